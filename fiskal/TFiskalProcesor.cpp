@@ -808,7 +808,17 @@ void TFiskalProcesor::ObradiOdgovor() {
             throw EFiskalizacija(fTransakcija + (fTipDokumenta == TD::fdPProstor
                                                      ? " Obrada izlaza: ID odgovara ne odgovara zahtjevu "
                                                      : " Obrada izlaza: ID odgovora ne odgovara zahtjevu "));
-        // Only an answer signed by the service counts.
+        // Only an answer signed by the service counts; without the service's certificate in the
+        // unit's folder it cannot be checked, and the user is told what is missing and where.
+        if (const QString nedostaje = TFiskalizacija::NedostatakCertifikataServisa(
+                fKWF->Putanje().certifikati_dir, fKWF->TESTmod());
+            !nedostaje.isEmpty())
+            throw EFiskalizacija(fTransakcija +
+                                 " Obrada izlaza: potpis odgovora nije moguće provjeriti: " + nedostaje +
+                                 ". Certifikat servisa spremite u mapu certifikata poslovne "
+                                 "jedinice (" +
+                                 TFiskalizacija::MjestoMapeCertifikata() +
+                                 "); račun ostaje nefiskaliziran dok ga ne fiskalizirate naknadno.");
         if (!TFiskalizacija::ProvjeriPotpisXML_X509(*fKWF, fOdgovor, stablo.get(), fIdValue,
                                                     QString::fromLatin1(v.answerElement)))
             throw EFiskalizacija(fTransakcija + " Obrada izlaza: potpis odgovora nije valjan ");

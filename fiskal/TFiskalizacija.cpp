@@ -32,6 +32,7 @@
 #include <libxml/valid.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 #include <xmlsec/base64.h>
@@ -792,6 +793,38 @@ bool TFiskalizacija::ProvjeriPotpisXML_X509(TKWF& kwf, const QByteArray& aUTF8_X
         TKWF::LogException(e);
         return false;
     }
+}
+
+QString TFiskalizacija::DatotekaCertifikataServisa(bool testMod) {
+    return testMod ? QStringLiteral("fiskalcistest.pem") : QStringLiteral("fiskalcis.pem");
+}
+
+QString TFiskalizacija::MjestoMapeCertifikata() {
+    return QStringLiteral("Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\", polje \"Certifikat:\"");
+}
+
+QString TFiskalizacija::NedostatakCertifikataServisa(const QString& mapa, bool testMod) {
+    const QString datoteka = DatotekaCertifikataServisa(testMod);
+    if (mapa.trimmed().isEmpty())
+        return QStringLiteral("nije upisana mapa certifikata poslovne jedinice, u kojoj mora biti "
+                              "certifikat fiskalizacijskog servisa \"%1\"")
+            .arg(datoteka);
+    const QString put = DodajZavrsnuKosuCrtu(mapa.trimmed()) + datoteka;
+    if (!QFileInfo(put).isFile())
+        return QStringLiteral("u mapi certifikata poslovne jedinice (%1) nema certifikata "
+                              "fiskalizacijskog servisa \"%2\"")
+            .arg(DodajZavrsnuKosuCrtu(mapa.trimmed()), datoteka);
+    QFile f(put);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("certifikat fiskalizacijskog servisa \"%1\" nije moguće pročitati").arg(put);
+    const QByteArray sadrzaj = f.read(1024 * 1024);
+    const BioPtr bio(BIO_new_mem_buf(sadrzaj.constData(), static_cast<int>(sadrzaj.size())));
+    std::unique_ptr<X509, Deleter<X509, X509_free>> cert(
+        bio ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+    ERR_clear_error();
+    if (!cert)
+        return QStringLiteral("datoteka \"%1\" nije certifikat fiskalizacijskog servisa (PEM)").arg(put);
+    return {};
 }
 
 // ---- service ----

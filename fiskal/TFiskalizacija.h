@@ -55,6 +55,15 @@ public:
     static bool ProvjeriPotpisXML_X509(TKWF& kwf, const QByteArray& aUTF8_XML, _xmlDoc* stablo,
                                        const QString& HrefID, const QString& CvorZahtjeva);
 
+    // The service's certificate every answer's signature is checked with: "fiskalcis.pem", in the
+    // test mode "fiskalcistest.pem", in the unit's certificate folder.
+    static QString DatotekaCertifikataServisa(bool testMod);
+    // What keeps the service's certificate in the folder from checking an answer, in the user's
+    // words (no folder set, no such file, a file that is no PEM certificate); empty when nothing.
+    static QString NedostatakCertifikataServisa(const QString& mapa, bool testMod);
+    // Where the folder is set.
+    static QString MjestoMapeCertifikata();
+
     // Enveloped XML signature of a request envelope (exclusive C14N, RSA-SHA256, SHA-256
     // digest, KeyInfo with X509Data). Returns the signed envelope; throws EFiskalizacija
     // with the step's message. Takes the lock itself.

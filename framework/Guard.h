@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/EAbort.h"
+#include "platform/ado/ActingScope.h"
 
 #include <QObject>
 #include <exception>
@@ -36,7 +37,12 @@ template <class F> void Guard(F&& handler) noexcept {
 // Connects a signal to a handler that takes no arguments, through Guard.
 template <class Sender, class Signal, class Fn>
 QMetaObject::Connection On(Sender* sender, Signal signal, const QObject* context, Fn handler) {
-    return QObject::connect(sender, signal, context, [handler = std::move(handler)]() { Guard(handler); });
+    // What the handler starts is the work of the sender's window (ado::ActingScope).
+    const QObject* actor = sender;
+    return QObject::connect(sender, signal, context, [actor, handler = std::move(handler)]() {
+        ado::ActingScope acting(actor);
+        Guard(handler);
+    });
 }
 
 } // namespace framework

@@ -126,7 +126,7 @@ void TDBNavigator::updateButtons() {
                                              down,
                                              canModify,
                                              canModify && !empty,
-                                             canModify && !editing,
+                                             canModify && !editing && (izmjenaNaPraznom_ || !empty),
                                              canModify && editing,
                                              canModify && editing,
                                              active,
@@ -134,6 +134,11 @@ void TDBNavigator::updateButtons() {
                                              false};
     for (int i = 0; i < kNavigateBtnCount; ++i)
         buttons_[static_cast<size_t>(i)]->setEnabled(enabled[i]);
+}
+
+void TDBNavigator::SetIzmjenaNaPraznom(bool dopustena) {
+    izmjenaNaPraznom_ = dopustena;
+    updateButtons();
 }
 
 void TDBNavigator::BtnClick(TNavigateBtn b) {

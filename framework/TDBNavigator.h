@@ -56,6 +56,10 @@ public:
 
     void updateButtons();
 
+    // Whether "Izmjeni" stays enabled on an empty list, where the data set starts a new row for it
+    // (as it always did); off, it is enabled only with a row to change.
+    void SetIzmjenaNaPraznom(bool dopustena);
+
 protected:
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -67,6 +71,7 @@ private:
     std::array<QPushButton*, kNavigateBtnCount> buttons_{};
     QString disabledHint_;
     bool hintShown_ = false;
+    bool izmjenaNaPraznom_ = true;
     std::array<QString, kNavigateBtnCount> ownHints_{};
     void showDisabledHint();
 };

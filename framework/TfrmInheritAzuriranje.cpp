@@ -446,6 +446,9 @@ void TfrmInheritAzuriranje::pcUnosEnter() {
 void TfrmInheritAzuriranje::qMainBeforeInsert(ado::TDataSet& dataSet) {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Dodavanje"), true))
         Abort();
+    // While another window's unsaved entry holds the transaction, nothing typed here could be saved.
+    if (qMain->Connection())
+        qMain->Connection()->CheckHolder();
     ado::TField* id = dataSet.FindField(QStringLiteral("ID"));
     ZapamceniID = id && !dataSet.IsEmpty() ? id->AsString() : QString();
 }
@@ -453,6 +456,8 @@ void TfrmInheritAzuriranje::qMainBeforeInsert(ado::TDataSet& dataSet) {
 void TfrmInheritAzuriranje::qMainBeforeEdit(ado::TDataSet& dataSet) {
     if (!ProvjeriPravoModula(FModul, QStringLiteral("Izmjena"), true))
         Abort();
+    if (qMain->Connection())
+        qMain->Connection()->CheckHolder();
     ado::TField* id = dataSet.FindField(QStringLiteral("ID"));
     ZapamceniID = id ? id->AsString() : QString();
 }
@@ -463,8 +468,10 @@ void TfrmInheritAzuriranje::qMainBeforeDelete(ado::TDataSet&) {
 }
 
 void TfrmInheritAzuriranje::qMainAfterInsert(ado::TDataSet& dataSet) {
-    if (UseTransactions)
+    if (UseTransactions) {
         qMain->Connection()->BeginTrans();
+        DrziTransakciju(*qMain->Connection());
+    }
     dataSet.FieldByName(QStringLiteral("ID")).SetAsString(NoviGUID());
     OmoguciSveNavigatore();
     pcUnos->setCurrentIndex(0);
@@ -474,8 +481,10 @@ void TfrmInheritAzuriranje::qMainAfterInsert(ado::TDataSet& dataSet) {
 }
 
 void TfrmInheritAzuriranje::qMainAfterEdit(ado::TDataSet&) {
-    if (UseTransactions && !PreskociBeforeEdit)
+    if (UseTransactions && !PreskociBeforeEdit) {
         qMain->Connection()->BeginTrans();
+        DrziTransakciju(*qMain->Connection());
+    }
     OmoguciSveNavigatore();
     btnIspisi->setEnabled(false);
     btnZaglavljaTrazi->setEnabled(false);

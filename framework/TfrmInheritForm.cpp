@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "platform/ado/ActingScope.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 
@@ -14,7 +15,27 @@
 
 namespace framework {
 
+namespace {
+// With no handler or data set saying who acts, the work is that of the window the user works
+// in: the modal dialog shown, else the control with the focus (a form inside the main window
+// shares its active window).
+void PostaviIzvorRada() {
+    static const bool postavljen = [] {
+        ado::SetActingWindowSource([]() -> const QObject* {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                return modal;
+            if (QWidget* fokus = QApplication::focusWidget())
+                return fokus;
+            return QApplication::activeWindow();
+        });
+        return true;
+    }();
+    Q_UNUSED(postavljen);
+}
+} // namespace
+
 TfrmInheritForm::TfrmInheritForm(QWidget* owner) : QDialog(owner) {
+    PostaviIzvorRada();
     setWindowTitle(QStringLiteral("Form"));
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(8);
@@ -218,6 +239,8 @@ bool TfrmInheritForm::eventFilter(QObject* watched, QEvent* e) {
     int key = ke->key();
     const Qt::KeyboardModifiers shift = ke->modifiers();
     keyShift_ = shift;
+    // What the form's key handlers start is the form's own work.
+    ado::ActingScope acting(w);
     if (e->type() == QEvent::KeyRelease) {
         if (ke->isAutoRepeat())
             return false;
@@ -236,8 +259,17 @@ bool TfrmInheritForm::eventFilter(QObject* watched, QEvent* e) {
     return ch.isNull();
 }
 
+const void* TfrmInheritForm::KljucVlasnika() const {
+    return static_cast<const void*>(static_cast<const QWidget*>(this));
+}
+
+void TfrmInheritForm::DrziTransakciju(ado::TADOConnection& veza) const {
+    veza.HoldTransaction(this, KljucVlasnika());
+}
+
 ado::TADOQuery* TfrmInheritForm::AddQuery(const QString& name) {
-    auto* q = Own<ado::TADOQuery>(static_cast<const void*>(static_cast<QWidget*>(this)), name);
+    auto* q = Own<ado::TADOQuery>(KljucVlasnika(), name);
+    q->SetOwnerObject(this);
     q->SetConnection(shellHooks().connMain);
     return q;
 }

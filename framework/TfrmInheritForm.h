@@ -14,6 +14,7 @@
 class QFormLayout;
 
 namespace ado {
+class TADOConnection;
 class TADOQuery;
 class TDataSet;
 class TDataSource;
@@ -76,6 +77,12 @@ public:
     // A query the form owns, on the main connection, and a data source the form owns.
     ado::TADOQuery* AddQuery(const QString& name);
     ado::TDataSource* AddDataSource(ado::TDataSet* dataSet);
+    // The key the form's data sets carry as their owner.
+    const void* KljucVlasnika() const;
+    // Records the form as the holder of the transaction it has just begun on the connection:
+    // until it ends, only the form's own work (its handlers, its data sets, the dialogs it opens)
+    // writes on the connection; another window's is refused with the reason.
+    void DrziTransakciju(ado::TADOConnection& veza) const;
 
     // Binding helpers, so that a screen reads as a list of its queries, fields and lookups.
     // A query the form owns with its SQL text, chained to a master data source when given.

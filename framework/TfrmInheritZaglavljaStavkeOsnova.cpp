@@ -327,6 +327,7 @@ void TfrmInheritZaglavljaStavkeOsnova::OtvoriTransakcijuStavke() {
     ado::TADOConnection* conn = qStavke->Connection();
     if (conn && !transakcijaNumeriranja_ && !conn->InTransaction()) {
         conn->BeginTrans();
+        DrziTransakciju(*conn);
         transakcijaNumeriranja_ = true;
     }
 }

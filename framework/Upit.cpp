@@ -1,5 +1,6 @@
 #include "framework/Upit.h"
 
+#include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QRegularExpression>
@@ -34,10 +35,14 @@ int Izvrsi(ado::TADOConnection& conn, const QString& sql, std::initializer_list<
     ado::TADOQuery q(nullptr, QStringLiteral("qIzvrsi"));
     q.SetConnection(&conn);
     postavi(q, sql, vrijednosti);
+    conn.CheckHolder();
     return q.ExecSQL();
 }
 
 void UTransakciji(ado::TADOConnection& conn, const std::function<void()>& posao) {
+    // Another window's unsaved entry keeps the transaction open: joined to it, this work would be
+    // reported done and lost if that entry is dropped.
+    conn.CheckHolder();
     const bool vlastita = !conn.InTransaction();
     if (vlastita)
         conn.BeginTrans();

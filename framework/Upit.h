@@ -24,10 +24,12 @@ QVariant Skalar(ado::TADOConnection& conn, const QString& sql,
 // own checks find him (the owner's name there is "dbo"); -1 when the login is no user of the
 // database. The one way the program finds whose settings rows are the user's.
 int UidKorisnika(ado::TADOConnection& conn);
-// Runs a statement that returns no rows; the number of rows it touched.
+// Runs a statement that returns no rows; the number of rows it touched. Refused, as UTransakciji
+// is, while another window holds the connection's transaction (TADOConnection::HoldTransaction).
 int Izvrsi(ado::TADOConnection& conn, const QString& sql, std::initializer_list<Vrijednost> vrijednosti = {});
 // Runs posao in the transaction open on the connection, or in one of its own that is
-// committed at the end and rolled back on any exception.
+// committed at the end and rolled back on any exception; refused before it begins while another
+// window's unsaved entry holds the open transaction.
 void UTransakciji(ado::TADOConnection& conn, const std::function<void()>& posao);
 // Takes the transaction-scoped advisory lock on a key text: another connection asking for
 // the same key waits until this transaction ends.

@@ -57,12 +57,13 @@ QString TablicaCjenika(const QString& vrsta) {
     return {};
 }
 
-double StopaPoreza(ado::TADOConnection& conn, const QString& tablica, const QString& porezID, bool prethodna,
-                   const QDateTime& datum) {
+// Opens the rate row of a tax header valid on the day of the date (with `prethodna` the one
+// before it, when there is one); false when none is valid or it cannot be read.
+bool otvoriStopuPoreza(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& tablica,
+                       const QString& porezID, bool prethodna, const QDateTime& datum) {
     const QString id = KljucLiteral(porezID);
     if (id.isEmpty())
-        return 0;
-    ado::TADOQuery q;
+        return false;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT z.Oznaka, z.Naziv, s.OdDatuma, s.Stopa FROM " + tablica + "Zaglavlja z JOIN " +
                   tablica + "Stavke s ON s.ZaglavljeID = z.ID WHERE z.ID = " + id +
@@ -70,13 +71,20 @@ double StopaPoreza(ado::TADOConnection& conn, const QString& tablica, const QStr
     try {
         q.Open();
         if (q.Eof())
-            return 0;
+            return false;
         if (prethodna && q.RecordCount() >= 2)
             q.Next();
-        return q.FieldByName("Stopa").AsFloat();
+        return true;
     } catch (const std::exception&) {
-        return 0;
+        return false;
     }
+}
+
+double StopaPoreza(ado::TADOConnection& conn, const QString& tablica, const QString& porezID, bool prethodna,
+                   const QDateTime& datum) {
+    ado::TADOQuery q;
+    return otvoriStopuPoreza(q, conn, tablica, porezID, prethodna, datum) ? q.FieldByName("Stopa").AsFloat()
+                                                                          : 0;
 }
 
 double ZadnjaNabavnaCijena(ado::TADOConnection& conn, const QString& RobaID,
@@ -127,6 +135,14 @@ double DajTecajValute(ado::TADOConnection& conn, const QString& ValutaID, const 
 double DajStopuPDVa(ado::TADOConnection& conn, const QString& PorezID, bool Prethodna,
                     const QDateTime& Datum) {
     return StopaPoreza(conn, "PoreziNaDodanuVrijednost", PorezID, Prethodna, Datum);
+}
+
+rtl::Currency DajStopuPDVaTocno(ado::TADOConnection& conn, const QString& PorezID, bool Prethodna,
+                                const QDateTime& Datum) {
+    ado::TADOQuery q;
+    return otvoriStopuPoreza(q, conn, "PoreziNaDodanuVrijednost", PorezID, Prethodna, Datum)
+               ? q.FieldByName("Stopa").AsCurrency()
+               : rtl::Currency();
 }
 
 double DajStopuPNP(ado::TADOConnection& conn, const QString& PorezID, bool Prethodna,

@@ -5,6 +5,8 @@
 // (contract), compared exactly; the tax kinds "PDV" and "PNP". Routines that look for a last
 // price in earlier documents stay within the currency period (kuna, euro) of the date.
 
+#include "platform/rtl/Currency.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -38,6 +40,10 @@ double DajTecajValute(ado::TADOConnection& conn, const QString& ValutaID, const 
 // before it (when there is one). 0 when none is valid.
 double DajStopuPDVa(ado::TADOConnection& conn, const QString& PorezID, bool Prethodna,
                     const QDateTime& Datum);
+// The same VAT rate in the program's decimal type, as its row holds it, for a rate that feeds an
+// amount.
+rtl::Currency DajStopuPDVaTocno(ado::TADOConnection& conn, const QString& PorezID, bool Prethodna,
+                                const QDateTime& Datum);
 double DajStopuPNP(ado::TADOConnection& conn, const QString& PorezID, bool Prethodna, const QDateTime& Datum);
 // The rate of the goods item's tax of the kind on the date: 0 without a header or valid
 // rate; -1 for an unknown item, another kind word or an error.

@@ -560,6 +560,7 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
                                                              : shell::dmFinancijsko;
     if (dm && dm->qPostavke.Active())
         dm->qPostavke.Requery();
+    framework::shellHooks().PostavkeModulaSpremljene();
     accept();
 }
 

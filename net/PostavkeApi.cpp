@@ -42,7 +42,8 @@ QString OtkrijTajnuApi(const QString& pohranjeno) {
 
 TfrmPostavkeApi::TfrmPostavkeApi(QWidget* owner, const QString& modul) : TfrmInheritAzuriranje(owner, modul) {
     setObjectName("frmPostavkeApi");
-    SetCaption(modul + " - Postavke API servera");
+    // Opened from the program's tab, which names no module: the window is the program's own.
+    SetCaption((modul.isEmpty() ? QStringLiteral("Program") : modul) + " - Postavke API servera");
     // The password and the key are withheld from users without the right to the stored
     // credentials: for them the list carries them empty and their boxes are off.
     ado::TADOConnection& conn = *qMain->Connection();

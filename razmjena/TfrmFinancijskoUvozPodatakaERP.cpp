@@ -155,8 +155,8 @@ void TfrmFinancijskoUvozPodatakaERP::FormShow() {
              QDir(putanja).entryList({QStringLiteral("C*")}, QDir::Files | QDir::Hidden)) {
             QString greska;
             if (!PremjestiUTemp(QDir(putanja).filePath(ime), temp, greska))
-                framework::ShowMessage(QString::fromUtf8("Nije moguće premjestiti datoteku: ") + ime +
-                                       QString::fromUtf8("\r\nGreška: ") + greska);
+                framework::WarningBox(QString::fromUtf8("Nije moguće premjestiti datoteku: ") + ime +
+                                      QString::fromUtf8("\r\nGreška: ") + greska);
         }
     }
     treeDatotekeZaUvoz->setEnabled(true);
@@ -188,8 +188,8 @@ bool TfrmFinancijskoUvozPodatakaERP::IzborDatoteka() {
         if (framework::ShowModal(d) == QDialog::Accepted)
             izabrane = d.selectedFiles();
     } catch (const std::exception& e) {
-        framework::ShowMessage(QString::fromUtf8("Izbor putanje nije uspio!\r\n\r\nPutanja: ") + mapa +
-                               QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
+        framework::ErrorBox(QString::fromUtf8("Izbor putanje nije uspio!\r\n\r\nPutanja: ") + mapa +
+                            QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
         return false;
     }
     DodajDatoteke(izabrane);
@@ -258,8 +258,13 @@ void TfrmFinancijskoUvozPodatakaERP::btnPrikaziClick() {
                 QString::number(r.neutvrdeni) +
                 QString::fromUtf8("\r\nNeutvrđene poslovne partnere zamjenjuje: ") + naziv + "\r\n ");
     }
+    // A refused run is told as the program's other refusals are: a failed file as an error, a file
+    // or setting that was passed over as a warning.
     if (!r.sazetak.isEmpty()) {
-        framework::ShowMessage(r.sazetak);
+        if (r.greska)
+            framework::ErrorBox(r.sazetak);
+        else
+            framework::WarningBox(r.sazetak);
         return;
     }
     framework::ShowMessage(QString::fromUtf8("Završen uvoz podataka. "));

@@ -39,6 +39,26 @@ const char* const kPomocPodaci =
     "ažurirani\r\n   na računalu nakon zadnjeg evidentiranog prijenosa,\r\n   tj. gdje je UpdateTime >= "
     "PoslovneJedinice.ServerPrimio.\r\n";
 
+const char* const kPomocVrsta =
+    "Uvoz i izvoz podataka koristite kada nemate vezu između servera i klijenata\r\nveć podatke prenosite "
+    "i razmjenjujete pomoću USB sticka, FTP lokacije i sl.\r\n\r\nZa izvoz i uvoz podataka potrebno je "
+    "postaviti naziv SQL servera\r\n(u sekciji Program -> Matični podaci -> Postavke SQL servera)\r\nkako "
+    "bi svi podaci nastali ili ažurirani na pojedinom SQL serveru\r\ndobili jedinstvenu identifikaciju "
+    "mjesta nastanka ili ažuriranja.\r\n\r\nNpr. SQL server centralnog računala možete nazvati "
+    "Server\r\na SQL servere po trgovinama npr. T01, T02, itd.\r\n\r\nVrste "
+    "izvoza\r\n-----------------------\r\nIzvoz sa Servera na POS\r\n- izvoze se samo predefinirane "
+    "tablice i kolone\r\n- na izabranoj lokaciji formira se datoteka npr: "
+    "naPOS_MP_{roID}_{pjID}.zip\r\nIzvoz sa POS-a na server\r\n- izvoze se samo predefinirane tablice i "
+    "kolone\r\n- na izabranoj lokaciji formira se datoteka npr: saPOS_MP_{roID}_{pjID}.zip\r\nInicijalni "
+    "izvoz sa Servera na POS\r\n- izvoze se sve vezane tablice i kolone\r\n- na izabranoj lokaciji "
+    "formira se datoteka npr: naPOS_MP_{roID}_{pjID}.zip\r\n\r\nIzvoz do prvog nezaključenog datuma "
+    "svih blagajni u PJ\r\n----------------------------------------------------------------------\r\nPri "
+    "izvozu sa POS-a na Server izvoze se samo podaci\r\ndo prvog nezaključenog datuma svih blagajni u toj "
+    "PJ.\r\n\r\nIzvoz samo predefiniranih kolona\r\n-----------------------------------------------------"
+    "\r\nOdnosi se samo na izvoze sa Servera na POS i s POS-a na Server.\r\nAko je opcija uključena "
+    "izvoze se samo predefinirane kolone.\r\n\r\nLokacija izvoza\r\n-----------------------\r\nLokacija "
+    "na koju će se navedene datoteke spremiti.\r\n";
+
 } // namespace
 
 TfrmPOSIzvozPodataka::TfrmPOSIzvozPodataka(QWidget* owner, ado::TADOConnection& conn,
@@ -85,6 +105,7 @@ TfrmPOSIzvozPodataka::TfrmPOSIzvozPodataka(QWidget* owner, ado::TADOConnection& 
     cbIzvozDoPrvogNezakljucenogDatumaSvihBlagajni->setChecked(true);
     cbIzvozSamoPredefiniranihKolona->setChecked(true);
     auto* btnHelpPodaci = new QPushButton(QStringLiteral("?"), gPod);
+    btnHelpPodaci->setObjectName(QStringLiteral("btnHelpPodaci"));
     gd->addWidget(rbSviDatumi, 0, 0);
     gd->addWidget(rbOdDatumaZadnjegPrijenosa, 1, 0);
     gd->addWidget(rbOdDatuma, 2, 0);
@@ -104,6 +125,9 @@ TfrmPOSIzvozPodataka::TfrmPOSIzvozPodataka(QWidget* owner, ado::TADOConnection& 
     gv->addWidget(rbVrstaServerPOS);
     gv->addWidget(rbVrstaPOSServer);
     gv->addWidget(rbVrstaServerPOSprazna);
+    auto* btnHelpVrsta = new QPushButton(QStringLiteral("?"), gVrsta);
+    btnHelpVrsta->setObjectName(QStringLiteral("btnHelpVrsta"));
+    gv->addWidget(btnHelpVrsta, 0, Qt::AlignRight);
     ld->addWidget(gVrsta);
     auto* gFormat = new QGroupBox(QStringLiteral("Format izvoza:"), dodatno);
     auto* gf = new QHBoxLayout(gFormat);
@@ -150,6 +174,7 @@ TfrmPOSIzvozPodataka::TfrmPOSIzvozPodataka(QWidget* owner, ado::TADOConnection& 
     framework::On(btnPokreniIzvoz, &QPushButton::clicked, this, [this] { btnPokreniIzvozClick(); });
     framework::On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
     framework::On(btnHelpPodaci, &QPushButton::clicked, this, &TfrmPOSIzvozPodataka::btnHelpPodaciClick);
+    framework::On(btnHelpVrsta, &QPushButton::clicked, this, &TfrmPOSIzvozPodataka::btnHelpVrstaClick);
     framework::On(rbOdDatuma, &QRadioButton::clicked, this, [this] { dtpOdDatuma->setEnabled(true); });
     for (QRadioButton* rb : {rbVrstaServerPOS, rbVrstaPOSServer, rbVrstaServerPOSprazna})
         framework::On(rb, &QRadioButton::clicked, this, [this] { rbVrstaClick(); });
@@ -255,6 +280,10 @@ void TfrmPOSIzvozPodataka::FormShow() {
 
 void TfrmPOSIzvozPodataka::btnHelpPodaciClick() {
     framework::ShowMessage(QString::fromUtf8(kPomocPodaci));
+}
+
+void TfrmPOSIzvozPodataka::btnHelpVrstaClick() {
+    framework::ShowMessage(QString::fromUtf8(kPomocVrsta));
 }
 
 void TfrmPOSIzvozPodataka::btnPokreniIzvozClick() {

@@ -58,6 +58,7 @@ public:
 private:
     void rbVrstaClick();
     static void btnHelpPodaciClick();
+    static void btnHelpVrstaClick();
     ado::TADOConnection& conn_;
     QString ro_, program_;
     bool utisano_ = false;

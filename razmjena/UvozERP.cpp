@@ -745,6 +745,7 @@ RezultatUvozaERP UvozERPPodataka::UveziERPPodatke(const QStringList& datoteke, b
                                       ? QString::fromUtf8("Redak %1: ").arg(linija_)
                                       : QString();
             sazetak += QString::fromUtf8("\r\nGreška: ") + (p ? p->poruka() : redak + ado::messageOf(e));
+            r.greska = true;
             break;
         }
         napredak(QString::fromUtf8("Premještanje datoteke ") + ime.trimmed() + ". ", pozicija += 4);

@@ -75,6 +75,7 @@ QString ProvjeriUpisanePodatke(const PostavkeERP& p, int brojDatoteka, QString* 
 
 struct RezultatUvozaERP {
     QString sazetak;     // trimmed; empty when every file was imported
+    bool greska = false; // the run ended on an error (the summary's "Greška: " line)
     int neutvrdeni = 0;  // rows given the undetermined partner
     QStringList uvezene; // the names of the files imported
 };

@@ -4,7 +4,6 @@
 #include "funkcije/Cijene.h"
 #include "funkcije/DodavanjePoslovnogPartnera.h"
 #include "funkcije/Dokumenti.h"
-#include "funkcije/IznosiDokumenta.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -37,8 +36,13 @@ rtl::Currency broj(const QString& t, const char* sto) {
     return *c;
 }
 
-long double uIznos(rtl::Currency c) {
-    return static_cast<long double>(c.raw()) / 10000;
+// round(amount x rate / 100, 2), halves away from zero, as the documents work a line's VAT; the
+// product of two amounts of ten-thousandths is exact in 128 bits, and a cent of it is 10^8.
+rtl::Currency pdvNaIznos(rtl::Currency iznos, rtl::Currency stopa) {
+    const rtl::Int128 umnozak = static_cast<rtl::Int128>(iznos.raw()) * stopa.raw();
+    constexpr rtl::Int128 cent = 100'000'000;
+    const rtl::Int128 centi = ((umnozak < 0 ? -umnozak : umnozak) + cent / 2) / cent;
+    return rtl::Currency::fromRaw(static_cast<int64_t>(umnozak < 0 ? -centi : centi) * 100);
 }
 
 QMap<QString, QString> atributi(const QXmlStreamReader& r) {
@@ -262,22 +266,22 @@ RezultatUvozaNarudzbi UveziNarudzbe(ado::TADOConnection& conn, const PostavkeUvo
             int rb = 0;
             const auto stavka = [&](const Roba& r, rtl::Currency kolicina, rtl::Currency cijena,
                                     rtl::Currency iznosStavke, bool b2bUvecaj) {
-                const double stopa = r.PorezID.isEmpty() ? 0.0
-                                                         : funkcije::DajStopuPDVa(conn, r.PorezID, false,
-                                                                                  QDateTime(danas, QTime()));
+                const rtl::Currency stopa =
+                    r.PorezID.isEmpty()
+                        ? rtl::Currency()
+                        : funkcije::DajStopuPDVaTocno(conn, r.PorezID, false, QDateTime(danas, QTime()));
                 // The line amount to the cent, as the documents keep it; a business order's
                 // amount is without VAT, and its line holds it with the line's own VAT.
                 rtl::Currency izn = iznosStavke.roundedTo(2);
                 if (b2bUvecaj)
-                    izn += rtl::Currency::fromDouble(
-                        static_cast<double>(funkcije::IznosiDokumenta::PdvStavke(false, stopa, uIznos(izn))));
+                    izn += pdvNaIznos(izn, stopa);
                 try {
                     conn.Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
                                  "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto, IzlaznaKolicina, "
                                  "IzlaznaCijena, "
                                  "IzlazniIznos, NamjenaID) VALUES (" +
                                  qn(zaglavlje) + ", " + QString::number(++rb) + ", " + qn(r.ID) + ", " +
-                                 qn(r.Naziv) + ", " + qn(r.PorezID) + ", " + QString::number(stopa) + ", " +
+                                 qn(r.Naziv) + ", " + qn(r.PorezID) + ", " + stopa.toSqlString() + ", " +
                                  kolicina.toSqlString() + ", " + cijena.toSqlString() + ", " +
                                  izn.toSqlString() + ", " + qn(namjena.toString()) + ")");
                 } catch (const std::exception& e) {

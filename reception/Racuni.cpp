@@ -209,6 +209,12 @@ QString PreduvjetiRacuna(ado::TADOConnection& conn, const QString& radnaOrganiza
             {{QStringLiteral("ro"), radnaOrganizacijaID}});
         if (!pocetak.isNull() && !funkcije::FiskalizacijaPrimjenjiva(conn, radnaOrganizacijaID))
             poruke << shell::PorukaFiskalizacijaNijeAktivna(pocetak.toDate());
+        // A cash bill is fiscalized, and the service's answer counts only when the service's
+        // certificate in the unit's folder checks it.
+        if (trenutak != TrenutakPreduvjeta::Upis)
+            if (const QString certifikat = sales::ProvjeriCertifikatServisa(conn, z.poslovnaJedinicaID);
+                !certifikat.isEmpty())
+                razlozi += QStringLiteral("- ") + certifikat + QStringLiteral(".") + kCRLF;
         if (trenutak != TrenutakPreduvjeta::Upis)
             if (const QString prostor = sales::ProvjeriPrijavuZaRacune(conn, z.poslovnaJedinicaID);
                 !prostor.isEmpty())

@@ -126,11 +126,12 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                 .toString();
         if (soba.isEmpty() || r.unitsId.trimmed().isEmpty())
             return QStringLiteral("Uvoz je završen.");
+        // Rentl's total is the price of the whole booking, and every row of it carries that price: the
+        // holder's row pays it, each further guest (marked "N" or "Y" at Rentl alike) pays no share, so
+        // the booking is billed once at its booked price.
         QList<RentlOsoba> osobe{{r.holder.id, r.holder.name, r.holder.dateOfBirth, 100}};
-        for (const TReservationDetails_additionalGuests& g : gosti) {
-            const QString dodatni = g.isAdditional.trimmed();
-            osobe.append({g.id, g.name, g.dateOfBirth, dodatni == QLatin1String("N") ? 100 : 0});
-        }
+        for (const TReservationDetails_additionalGuests& g : gosti)
+            osobe.append({g.id, g.name, g.dateOfBirth, 0});
         const QDate danas = QDate::currentDate();
         // The booking's business unit: the entity's default sales unit, else the one unit that is the
         // booking's property at Rentl ("Web API oznaka:"). Its rows need the unit and its accommodation
@@ -289,6 +290,17 @@ rentl::TReservationDetailsList::UveziRezervacije(ado::TADOConnection& conn,
                     throw std::runtime_error(PorukaZauzeto(nazivSobe(conn, soba)).toStdString());
                 throw;
             }
+            // An earlier import wrote a guest marked "N" with the whole share beside the holder's, so the
+            // booking was billed twice: while the holder's row pays, such an open row pays no share.
+            framework::Izvrsi(
+                conn,
+                QStringLiteral("UPDATE PoslovniPartneriKontakti SET PostotakZaCjenuSmjestaja = 0 WHERE") +
+                    otvoreni +
+                    QStringLiteral(
+                        " AND KontaktWebOznakaGosta IS DISTINCT FROM :h AND PostotakZaCjenuSmjestaja = 100"
+                        " AND EXISTS (SELECT 1 FROM PoslovniPartneriKontakti n WHERE n.KontaktWebOznaka = :r"
+                        " AND n.KontaktWebOznakaGosta = :h AND n.PostotakZaCjenuSmjestaja > 0)"),
+                {{QStringLiteral("r"), r.id}, {QStringLiteral("h"), r.holder.id}});
             framework::Zakljucaj(conn, QStringLiteral("KnjigaGostiju:") + QString::number(danas.year()));
             // A guest the booking no longer names goes, while his row is still open and holds the
             // import's placeholder identity; one checked in at the desk stays.

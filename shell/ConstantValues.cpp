@@ -16,7 +16,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QUuid>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace shell {
 
@@ -286,19 +288,10 @@ QString ProcitajTekstIzIni(const QString& sekcija, int vrsta, bool godina) {
     return t;
 }
 
-bool UveziTablicuIzIni(ado::TADOConnection& conn, const QString& tablica, const QString& tekst,
-                       bool prisilno) {
-    if (tekst.trimmed().isEmpty())
-        return false;
-    const QString table = constantsIdentifier(tablica);
-    if (!prisilno &&
-        conn.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong() != 0)
-        return false;
-    const QHash<QString, ConstantsColumn> columns = constantsColumns(conn, table);
-    QHash<QString, QVariant> lookups;
-    QStringList selfUpdates;
+namespace {
 
-    // rows end at the first `";` and one more character
+// The rows of an insert text: each ends at the first `";` and one more character.
+QStringList constantsRows(const QString& tekst) {
     QString rest = tekst;
     QStringList rows;
     while (!rest.trimmed().isEmpty()) {
@@ -310,75 +303,121 @@ bool UveziTablicuIzIni(ado::TADOConnection& conn, const QString& tablica, const 
         rows.append(rest.left(p + 1));
         rest = rest.mid(p + 3);
     }
+    return rows;
+}
 
-    for (const QString& row : rows) {
-        // A new key, unless the row gives its own (rows that others name by a fixed key).
-        QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        QStringList cols{QStringLiteral("ID")}, vals{QuotedStr(id)};
-        QList<std::pair<QString, ConstantsReference>> rowSelf;
-        bool ok = true;
-        for (const QString& field : constantsSplit(row.trimmed(), QStringLiteral(","))) {
-            const int colon = PozicijaIzvanNavodnika(QStringLiteral(":"), field);
-            if (colon == 0) {
-                ok = false;
-                break;
-            }
-            const QString column = field.left(colon - 1).trimmed();
-            const QString value = field.mid(colon).trimmed();
-            const auto col = columns.constFind(column.toLower());
-            if (!constantsIsIdentifier(column) || col == columns.constEnd()) {
-                ok = false;
-                break;
-            }
-            if (col->readOnly)
-                continue;
-            const QChar first = value.isEmpty() ? QChar() : value[0];
-            const bool reference = first.unicode() < 128 && first.isLetter();
-            if (!reference) {
-                const auto lit = constantsLiteral(*col, first == u'"' ? constantsDequote(value) : value);
-                if (!lit) {
-                    ok = false;
-                    break;
-                }
-                if (column.compare(QStringLiteral("ID"), Qt::CaseInsensitive) == 0) {
-                    id = first == u'"' ? constantsDequote(value) : value;
-                    vals[0] = *lit;
-                    continue;
-                }
-                cols.append(column);
-                vals.append(*lit);
-                continue;
-            }
-            const ConstantsReference ref = constantsParseReference(value);
-            if (ref.table.compare(table, Qt::CaseInsensitive) == 0) {
-                rowSelf.append({column, ref});
+// One row of an insert text as the columns and SQL values it gives (its key first), and the
+// references to rows of its own table, which are set once every row is in. Empty when a column
+// is unknown or a value unfit for its column (the row is skipped).
+struct ConstantsRow {
+    QString id;
+    QStringList cols, vals;
+    QList<std::pair<QString, ConstantsReference>> self;
+};
+
+std::optional<ConstantsRow> constantsRow(ado::TADOConnection& conn, const QString& table,
+                                         const QHash<QString, ConstantsColumn>& columns, const QString& row,
+                                         QHash<QString, QVariant>& lookups) {
+    // A new key, unless the row gives its own (rows that others name by a fixed key).
+    ConstantsRow r;
+    r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    r.cols = QStringList{QStringLiteral("ID")};
+    r.vals = QStringList{QuotedStr(r.id)};
+    for (const QString& field : constantsSplit(row.trimmed(), QStringLiteral(","))) {
+        const int colon = PozicijaIzvanNavodnika(QStringLiteral(":"), field);
+        if (colon == 0)
+            return std::nullopt;
+        const QString column = field.left(colon - 1).trimmed();
+        const QString value = field.mid(colon).trimmed();
+        const auto col = columns.constFind(column.toLower());
+        if (!constantsIsIdentifier(column) || col == columns.constEnd())
+            return std::nullopt;
+        if (col->readOnly)
+            continue;
+        const QChar first = value.isEmpty() ? QChar() : value[0];
+        const bool reference = first.unicode() < 128 && first.isLetter();
+        if (!reference) {
+            const auto lit = constantsLiteral(*col, first == u'"' ? constantsDequote(value) : value);
+            if (!lit)
+                return std::nullopt;
+            if (column.compare(QStringLiteral("ID"), Qt::CaseInsensitive) == 0) {
+                r.id = first == u'"' ? constantsDequote(value) : value;
+                r.vals[0] = *lit;
                 continue;
             }
-            const QString key = ref.table.toLower() + '.' + ref.key.toLower() + ':' + ref.value;
-            auto it = lookups.find(key);
-            if (it == lookups.end())
-                it = lookups.insert(
-                    key, conn.ExecuteScalar(QStringLiteral("SELECT ID FROM %1 WHERE %2 = %3 LIMIT 1")
-                                                .arg(ref.table, ref.key, QuotedStr(ref.value))));
-            cols.append(column);
-            vals.append(it->isNull() ? QStringLiteral("NULL") : QuotedStr(it->toString()));
+            r.cols.append(column);
+            r.vals.append(*lit);
+            continue;
         }
-        if (!ok)
+        const ConstantsReference ref = constantsParseReference(value);
+        if (ref.table.compare(table, Qt::CaseInsensitive) == 0) {
+            r.self.append({column, ref});
+            continue;
+        }
+        const QString key = ref.table.toLower() + '.' + ref.key.toLower() + ':' + ref.value;
+        auto it = lookups.find(key);
+        if (it == lookups.end())
+            it = lookups.insert(key,
+                                conn.ExecuteScalar(QStringLiteral("SELECT ID FROM %1 WHERE %2 = %3 LIMIT 1")
+                                                       .arg(ref.table, ref.key, QuotedStr(ref.value))));
+        r.cols.append(column);
+        r.vals.append(it->isNull() ? QStringLiteral("NULL") : QuotedStr(it->toString()));
+    }
+    return r;
+}
+
+} // namespace
+
+bool UveziTablicuIzIni(ado::TADOConnection& conn, const QString& tablica, const QString& tekst,
+                       bool prisilno) {
+    if (tekst.trimmed().isEmpty())
+        return false;
+    const QString table = constantsIdentifier(tablica);
+    if (!prisilno &&
+        conn.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong() != 0)
+        return false;
+    const QHash<QString, ConstantsColumn> columns = constantsColumns(conn, table);
+    QHash<QString, QVariant> lookups;
+    QStringList selfUpdates;
+    for (const QString& row : constantsRows(tekst)) {
+        const std::optional<ConstantsRow> r = constantsRow(conn, table, columns, row, lookups);
+        if (!r)
             continue;
         try {
             conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(table, cols.join(", "), vals.join(", ")));
+                             .arg(table, r->cols.join(", "), r->vals.join(", ")));
         } catch (const ado::EDatabaseError&) {
             // a refused row is skipped
             continue;
         }
-        for (const auto& [column, ref] : rowSelf)
+        for (const auto& [column, ref] : r->self)
             selfUpdates.append(QStringLiteral("UPDATE %1 SET %2 = (SELECT ID FROM %1 WHERE %3 = %4 LIMIT 1) "
                                               "WHERE ID = %5;")
-                                   .arg(table, column, ref.key, QuotedStr(ref.value), QuotedStr(id)));
+                                   .arg(table, column, ref.key, QuotedStr(ref.value), QuotedStr(r->id)));
     }
     if (!selfUpdates.isEmpty())
         conn.Execute(selfUpdates.join(QStringLiteral("\r\n")));
+    return true;
+}
+
+bool UveziPostavkeIzIni(ado::TADOConnection& conn, const QString& tablica, const QString& tekst) {
+    if (tekst.trimmed().isEmpty())
+        return false;
+    const QString table = constantsIdentifier(tablica);
+    if (conn.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toLongLong() == 0)
+        return UveziTablicuIzIni(conn, tablica, tekst, true);
+    const QHash<QString, ConstantsColumn> columns = constantsColumns(conn, table);
+    QHash<QString, QVariant> lookups;
+    const QStringList rows = constantsRows(tekst);
+    const std::optional<ConstantsRow> r = constantsRow(conn, table, columns, rows.value(0), lookups);
+    if (!r)
+        return false;
+    QStringList sets;
+    for (qsizetype i = 1; i < r->cols.size(); ++i)
+        sets.append(QStringLiteral("%1 = COALESCE(%1, %2)").arg(r->cols[i], r->vals[i]));
+    if (sets.isEmpty())
+        return false;
+    conn.Execute(QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(", ")));
     return true;
 }
 
@@ -503,7 +542,11 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
         constantsStoreGeneralSettings(conn);
         if (bezPrintera)
             constantsStorePrinterTemplates(conn);
-        insertAll({"PostavkeOpce", "PostavkeBackup"});
+        // The general settings' row, which the schema makes for its version, takes the section's
+        // values into its empty columns (the posting rules of paid R2 invoices among them).
+        UveziPostavkeIzIni(conn, QStringLiteral("PostavkeOpce"),
+                           ProcitajTekstIzIni(QStringLiteral("PostavkeOpce"), 0, false));
+        insertAll({"PostavkeBackup"});
         insertAll({"BlagajnaPostavke", "FakturiranjePostavke", "NabavaPostavke", "SkladisnoPostavke",
                    "ProizvodnjaPostavke", "FinancijskoPostavke", "NeprofitnoPostavke", "ObrtniciPostavke"},
                   true);

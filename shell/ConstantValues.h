@@ -28,6 +28,10 @@ QString ProcitajTekstIzIni(const QString& sekcija, int vrsta, bool godina);
 // nothing and gives false. Errors of the count and of reference look-ups reach the caller.
 bool UveziTablicuIzIni(ado::TADOConnection& conn, const QString& tablica, const QString& tekst,
                        bool prisilno);
+// The one row of a settings table (the general settings, whose row the schema makes): the section's
+// row fills the row's empty columns, literals and references alike, or is inserted when the table
+// is empty; true when it wrote. A column unknown or a value unfit for its column writes nothing.
+bool UveziPostavkeIzIni(ado::TADOConnection& conn, const QString& tablica, const QString& tekst);
 // Runs the update rows of an update text against the table; errors reach the caller.
 void UveziAzuriranjaIzIni(ado::TADOConnection& conn, const QString& tablica, const QString& tekst);
 

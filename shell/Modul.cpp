@@ -41,6 +41,11 @@ TfrmMain& glavni() {
 class PrijavaGlavnogProzora : public ribbon::IPrijavaOkruzenje {
 public:
     bool zatvoriSveProzore() override { return ZatvoriSveProzore(); }
+    void zapisiOdjavu() override {
+        ZapisiDogadaj(QStringLiteral("ODJAVA"),
+                      QStringLiteral("Odjava korisnika ") +
+                          (GlobalniParametri ? GlobalniParametri->User : QString()));
+    }
     bool prijava() override {
         TfrmPrijava dlg(&glavni());
         return framework::ShowModal(dlg) == QDialog::Accepted && dmMain && dmMain->connMain.Connected();
@@ -114,9 +119,6 @@ void registriraj(framework::FormRegistry& r) {
     namespace n = ribbon::rutine;
     r.registerRoutine(n::Izlaz, [](const Poziv&) { glavni().close(); });
     r.registerRoutine(n::OdjaviSe, [](const Poziv&) {
-        ZapisiDogadaj(QStringLiteral("ODJAVA"),
-                      QStringLiteral("Odjava korisnika ") +
-                          (GlobalniParametri ? GlobalniParametri->User : QString()));
         PrijavaGlavnogProzora env;
         ribbon::odjaviSe(env);
         if (frmMain && !ProgramSeZavrsava()) {

@@ -613,6 +613,7 @@ void Sesija::postaviOkvir() {
     };
     h.NazivRadneOrganizacije = [] { return podaci().subjektText("Naziv"); };
     h.OpcePostavkeSpremljene = [main] { main->OsvjeziOpcePostavke(); };
+    h.PostavkeModulaSpremljene = [main] { main->pcRibbonChange(); };
     h.PrinterSpremljen = [main](bool a4, int oznaka, const QString& naziv) {
         main->PrinterSpremljen(a4, oznaka, naziv);
     };

@@ -19,10 +19,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QStringList>
 #include <QUuid>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace obrtnicitest {
@@ -124,6 +126,26 @@ inline void upisiStopuPDVa(const QString& stopa) {
     e->setText(stopa);
     emit e->textEdited(stopa);
     f->btnPotvrdiClick();
+}
+
+// The bookkeeper's rules of paid R2 invoices in his craftsmen's settings row: the accounts' numbers
+// (unpaid invoice and VAT at 25, 13 and 5 %, carrier, paid VAT at 25, 13 and 5 %), the paid book,
+// the voucher kind and the automatic posting.
+inline std::string pravilaR2() {
+    QStringList konta;
+    for (const char* s :
+         {"R2R2IznosKontoID", "R2R2PretporezKontoID", "R2R2Pretporez13KontoID", "R2R2Pretporez5KontoID",
+          "R2IznosKontoID", "R2PretporezKontoID", "R2Pretporez13KontoID", "R2Pretporez5KontoID"})
+        konta
+            << QStringLiteral("(SELECT Konto FROM ObrtniciKontniPlan WHERE ID = p.%1)").arg(QLatin1String(s));
+    return knjigovodja()
+        .ExecuteScalar(
+            "SELECT concat_ws(' ', " + konta.join(", ") +
+            ", (SELECT Naziv FROM PorezneKnjige WHERE ID = p.R2KnjigaURAID), (SELECT Naziv FROM "
+            "ObrtniciDokumentiKnjizenja WHERE ID = p.R2DokumentID), p.AutomatskoKnjizenjeR2Racuna) FROM "
+            "ObrtniciPostavke p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = current_user")
+        .toString()
+        .toStdString();
 }
 
 // The bookkeeper's own craftsmen's settings typed into their window and confirmed, each field by its

@@ -78,13 +78,10 @@ protected:
         postavkeObrtnika({{"KnjizenjeGodina", "2026"},
                           {"Predlosci", "1"},
                           {"DefKnjigaURAID", knjiga("Knjiga ulaznih računa")},
-                          {"DefKnjigaIRAID", knjiga("Knjiga izlaznih računa")},
-                          {"AutomatskoKnjizenjeR2Racuna", "1"},
-                          {"R2R2IznosKontoID", okonto("2210")},
-                          {"R2R2PretporezKontoID", okonto("1409")},
-                          {"R2IznosKontoID", okonto("2211")},
-                          {"R2PretporezKontoID", okonto("1400")},
-                          {"R2DokumentID", odokument("Plaćeni R2 računi")}});
+                          {"DefKnjigaIRAID", knjiga("Knjiga izlaznih računa")}});
+        // The paid R2 invoices post by the rules his new settings row starts with, nothing typed.
+        EXPECT_EQ(pravilaR2(),
+                  "2210 1409 1409 1409 2211 1400 1400 1400 Knjiga ulaznih računa Plaćeni R2 računi 1");
     }
     void TearDown() override {
         zatvori();

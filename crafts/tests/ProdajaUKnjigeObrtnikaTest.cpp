@@ -724,6 +724,49 @@ TEST_F(ProdajaUKnjigeObrtnika, TheYearTransferCarriesExactlyTheOpenAmounts) {
         "1,2");
 }
 
+// A cash-basis supplier's invoice left unpaid at the year end is carried by the transfer dialog,
+// with nothing typed, into the shipped carry-over book of the R2 suppliers' book, which stays out of
+// the VAT return until the invoice is paid. Worked by hand: U-7 of 1.250,00 = 1.000,00 + 25 %
+// 250,00, unpaid, carries whole: 1.250,00 open, 1.000,00 base and 250,00 input VAT.
+TEST_F(ProdajaUKnjigeObrtnika, TheYearTransferCarriesAnUnpaidR2InvoiceIntoTheR2CarryOverBook) {
+    const QString z = ledger::neprofitno::Proknjizi(
+        knjigovodja(),
+        {obrt.ro,
+         odokument("Ulazni računi"),
+         0,
+         QDate(2026, 3, 25),
+         {{okonto("2210"), obrt.kupac, {}, {}, QStringLiteral("U-7"), "0", "1250"},
+          {okonto("4000"), {}, {}, {}, QStringLiteral("U-7"), "1000", "0"},
+          {okonto("1409"), {}, {}, {}, QStringLiteral("U-7"), "250", "0"}}},
+        ledger::Obrtnici());
+    const QString racun =
+        upit("SELECT ID FROM ObrtniciStavke WHERE RedniBroj = 1 AND ZaglavljeID = " + kljuc(z));
+    knjigovodja().Execute(
+        "INSERT INTO ObrtniciURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta, DatumValute, "
+        "UkupniIznos, Osnovica25, Pretporez25MSO) SELECT " +
+        kljuc(racun) +
+        ", ID, 'U-7', '2026-03-25', '2026-04-24', 1250, 1000, 250 FROM PorezneKnjige WHERE Naziv = 'Knjiga "
+        "ulaznih računa - R2 dobavljači'");
+    std::unique_ptr<ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos> d(
+        otvori<ledger::zakljucak::TfrmFinancijskoGodisnjiPrijenos>("TfrmObrtniciGodisnjiPrijenos"));
+    ASSERT_TRUE(d);
+    d->edtIzGodine->setText("2026");
+    d->dtpDatumDokumentaPST->SetDate(QDate(2027, 1, 1));
+    d->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Godišnji prijenos je obavljen.");
+    EXPECT_EQ(
+        upit("SELECT string_agg(k.Konto || ' ' || s.Potrazni::numeric(19,2) || '/' || "
+             "s.PotrazniOtvoren::numeric(19,2) || ' ' || u.BrojUlaznogRacuna || ' ' || "
+             "u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) || '/' || "
+             "u.Pretporez25MSO::numeric(19,2) || ' ' || b.Naziv, ', ') FROM ObrtniciZaglavlja z JOIN "
+             "ObrtniciStavke s ON s.ZaglavljeID = z.ID JOIN ObrtniciKontniPlan k ON k.ID = s.KontoID JOIN "
+             "ObrtniciURA u ON u.StavkaID = s.ID JOIN PorezneKnjige b ON b.ID = u.KnjigaID WHERE "
+             "z.RadnaOrganizacijaID = " +
+             kljuc(obrt.ro) + " AND z.Godina = 2027")
+            .toStdString(),
+        "2210 1250.00/1250.00 U-7 1250.00 1000.00/250.00 Knjiga ulaznih računa - R2 dobavljači - donos");
+}
+
 // The turnover book of March from the book of receipts and expenses against the table worked by
 // hand: an entry of February numbered 1 (the posting period starts on 1 February), an expense not
 // listed, a receipt in cash and one in cash and by transfer.

@@ -942,6 +942,67 @@ TEST_F(FiskalProcesor, AnswerInAnotherEncodingCountsOnlyWhenItReadsAsUtf8) {
     }
 }
 
+// The service answers a receipt with a JIR, but the unit's certificate folder lacks the service's
+// certificate of the mode (or holds a file that is none): the answer cannot be checked, the receipt
+// gets no JIR, and the user reads what is missing, in which folder, and where that folder is set,
+// instead of an invalid signature. Put back, the next receipt is confirmed.
+TEST_F(FiskalProcesor, AnAnswerThatCannotBeCheckedNamesTheMissingServiceCertificate) {
+    const QString mapa = env.path("certifikati") + "/";
+    struct Case {
+        const char* name;
+        bool testMod;
+        QByteArray content; // the file's content; none: no file
+        QString problem;
+    };
+    const Case cases[] = {
+        {"no fiskalcis.pem",
+         false,
+         {},
+         QString::fromUtf8("u mapi certifikata poslovne jedinice (") + mapa +
+             QString::fromUtf8(") nema certifikata fiskalizacijskog servisa \"fiskalcis.pem\"")},
+        {"no fiskalcistest.pem in the test mode",
+         true,
+         {},
+         QString::fromUtf8("u mapi certifikata poslovne jedinice (") + mapa +
+             QString::fromUtf8(") nema certifikata fiskalizacijskog servisa \"fiskalcistest.pem\"")},
+        {"a fiskalcis.pem that is no certificate", false, "nije certifikat\n",
+         QString::fromUtf8("datoteka \"") + mapa +
+             QString::fromUtf8("fiskalcis.pem\" nije certifikat fiskalizacijskog servisa (PEM)")},
+    };
+    env.kwf->TestCertifikat.oib = "12345678903";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.clearReceived();
+        env.kwf->setTESTmod(c.testMod);
+        const QString pem = mapa + (c.testMod ? "fiskalcistest.pem" : "fiskalcis.pem");
+        QFile::remove(pem);
+        if (!c.content.isEmpty()) {
+            QFile f(pem);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        const Outcome r = runRequest(env, racun());
+        const auto got = fake.received();
+        ASSERT_EQ(got.size(), 1u);
+        ASSERT_FALSE(got[0].jir.isEmpty()) << "the service did answer with a JIR";
+        EXPECT_TRUE(r.jir.isEmpty());
+        ASSERT_EQ(codes(r.greske), QStringList({"i612", "i611"}));
+        EXPECT_EQ(r.greske[1].PorukaGreske.toStdString(),
+                  ("Račun odgovor " + r.transakcija +
+                   " Obrada izlaza: potpis odgovora nije moguće provjeriti: " + c.problem +
+                   QString::fromUtf8(". Certifikat servisa spremite u mapu certifikata poslovne jedinice "
+                                     "(Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\", polje "
+                                     "\"Certifikat:\"); račun ostaje nefiskaliziran dok ga ne "
+                                     "fiskalizirate naknadno."))
+                      .toStdString());
+        QFile::remove(pem);
+        ASSERT_TRUE(QFile::copy(pki().serviceCertPem, pem));
+        const Outcome ponovo = runRequest(env, racun());
+        EXPECT_FALSE(ponovo.jir.isEmpty());
+        EXPECT_TRUE(ponovo.greske.empty()) << codes(ponovo.greske).join(',').toStdString();
+    }
+}
+
 // Closing the program while a worker posts: the settings object is freed only after the
 // worker's last use of it, its reports served meanwhile; past the limit it is left to the
 // worker instead of being freed under it.

@@ -1,6 +1,7 @@
 #include "FormFixtures.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/Upit.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -212,6 +213,114 @@ TEST_F(RegistryForm, CancelWithTransactionRollsBackDetailRowsToo) {
     EXPECT_EQ(scalarRegistryForm("SELECT count(*) FROM TestPartneri WHERE ID = '" + id + "'").toInt(), 0);
     EXPECT_EQ(scalarRegistryForm("SELECT count(*) FROM TestKontakti").toInt(), 0);
     EXPECT_EQ(form->qMain->RecordCount(), 3);
+}
+
+// One connection, two windows: the partners' window holds its transaction from "Dodaj" to its
+// save or cancel. Meanwhile the work of a second window (a plain register of the same rows, a
+// routine behind its button) is refused with the reason before it writes, and is not lost with
+// the first window's cancel; the first window's own work (its contacts, a routine behind its own
+// button, a dialog it opens) goes on. Once the entry ends, the second window's work is saved.
+TEST_F(RegistryForm, AnotherWindowsWorkIsRefusedWhileOneWindowHoldsItsEntry) {
+    const QString razlog = QStringLiteral("U drugom prozoru je u tijeku nespremljen unos: spremite ga ili "
+                                          "odustanite od njega pa ponovite radnju.");
+    ado::TADOConnection& veza = testsupport::connMain();
+    const auto upisi = [&veza](const QString& sifra) {
+        UTransakciji(veza, [&] {
+            Izvrsi(veza, "INSERT INTO TestPartneri (Sifra, Naziv) VALUES (:s, 'Rutina')", {{"s", sifra}});
+        });
+    };
+    const auto broj = [](const QString& uvjet) {
+        return scalarRegistryForm("SELECT count(*) FROM TestPartneri WHERE " + uvjet).toInt();
+    };
+    // The routine behind a button of each window, and a dialog the first window opens.
+    auto* vlastitiGumb = new QPushButton(QStringLiteral("Rutina"), form->tsOpcenito);
+    On(vlastitiGumb, &QPushButton::clicked, form.data(), [&] { upisi("R1"); });
+    auto* dijalogGumb = new QPushButton(QStringLiteral("Dijalog"), form->tsOpcenito);
+    On(dijalogGumb, &QPushButton::clicked, form.data(), [&] {
+        QDialog dlg(form);
+        auto* u = new QPushButton(QStringLiteral("Upiši"), &dlg);
+        On(u, &QPushButton::clicked, &dlg, [&] { upisi("D1"); });
+        ShowModal(dlg);
+    });
+    QPointer<TfrmTestPartneri> drugi = CreateForm<TfrmTestPartneri>(nullptr, QStringLiteral("Prodaja"));
+    drugi->show();
+    auto* tudjiGumb = new QPushButton(QStringLiteral("Rutina"), drugi->tsOpcenito);
+    On(tudjiGumb, &QPushButton::clicked, drugi.data(), [&] { upisi("T1"); });
+    // The second window began changing Beta before the first window's entry.
+    ASSERT_TRUE(drugi->qMain->Locate("Sifra", "B2", {}));
+    click(drugi->dbnCommand, nbEdit);
+    drugi->qMain->FieldByName("Naziv").SetAsString("Beta d.d.");
+
+    form->useTransactions() = true;
+    click(form->dbnCommand, nbInsert);
+    const QString id = form->qMain->FieldByName("ID").AsString();
+    type(form->edtSifra, "F6");
+    type(form->edtNaziv, "Fi");
+    click(form->dbnKontakti, nbInsert);
+    type(form->edtIme, "Iva");
+    click(form->dbnKontakti, nbPost);
+    ASSERT_EQ(scalarRegistryForm("SELECT count(*) FROM TestKontakti").toInt(), 1) << messages().toStdString();
+    vlastitiGumb->click();
+    seam.onShownDialog([](QDialog& d) { d.findChild<QPushButton*>()->click(); });
+    dijalogGumb->click();
+    EXPECT_EQ(broj("Sifra IN ('R1', 'D1')"), 2) << messages().toStdString();
+    seam.clear();
+
+    // The second window: its save, a new row, a delete and its routine, each refused before it writes.
+    click(drugi->dbnPC, nbPost);
+    EXPECT_EQ(seam.lastText(), razlog);
+    EXPECT_EQ(drugi->qMain->State(), ado::dsEdit) << "what he typed is kept for a later save";
+    click(drugi->dbnPC, nbCancel);
+    ASSERT_EQ(drugi->qMain->State(), ado::dsBrowse);
+    seam.clear();
+    drugi->qMain->Locate("Sifra", "A1", {});
+    click(drugi->dbnCommand, nbInsert);
+    EXPECT_EQ(seam.lastText(), razlog);
+    EXPECT_EQ(drugi->qMain->State(), ado::dsBrowse);
+    seam.clear();
+    seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
+    click(drugi->dbnCommand, nbDelete);
+    EXPECT_EQ(seam.lastText(), razlog);
+    seam.clear();
+    tudjiGumb->click();
+    EXPECT_EQ(seam.lastText(), razlog);
+    EXPECT_EQ(broj("Sifra = 'T1' OR Naziv = 'Beta d.d.'"), 0);
+    EXPECT_EQ(broj("Sifra = 'A1'"), 1);
+    EXPECT_TRUE(veza.InTransaction()) << "the first window's entry goes on";
+
+    // Cancelled, the first window's entry leaves nothing; the second window's row stays as it was.
+    click(form->dbnPC, nbCancel);
+    EXPECT_FALSE(veza.InTransaction());
+    EXPECT_EQ(broj("ID = '" + id + "' OR Sifra IN ('R1', 'D1', 'T1')"), 0);
+    EXPECT_EQ(scalarRegistryForm("SELECT count(*) FROM TestKontakti").toInt(), 0);
+    EXPECT_EQ(broj("Sifra IN ('A1', 'B2', 'C3')"), 3);
+
+    // With no entry held the same work of the second window is done.
+    seam.clear();
+    drugi->qMain->Locate("Sifra", "B2", {});
+    click(drugi->dbnCommand, nbEdit);
+    drugi->qMain->FieldByName("Naziv").SetAsString("Beta d.d.");
+    click(drugi->dbnPC, nbPost);
+    tudjiGumb->click();
+    EXPECT_TRUE(seam.shown().isEmpty()) << messages().toStdString();
+    EXPECT_EQ(broj("Sifra = 'T1' OR Naziv = 'Beta d.d.'"), 2);
+
+    // Saved, the first window's entry keeps its own rows only.
+    click(form->dbnCommand, nbInsert);
+    type(form->edtSifra, "G7");
+    type(form->edtNaziv, "Ge");
+    click(form->dbnKontakti, nbInsert);
+    type(form->edtIme, "Ana");
+    click(form->dbnKontakti, nbPost);
+    tudjiGumb->click();
+    EXPECT_EQ(seam.lastText(), razlog);
+    click(form->dbnPC, nbPost);
+    EXPECT_FALSE(veza.InTransaction());
+    EXPECT_EQ(
+        scalarRegistryForm("SELECT string_agg(Sifra::text, ' ' ORDER BY Sifra) FROM TestPartneri").toString(),
+        "A1 B2 C3 G7 T1");
+    EXPECT_EQ(scalarRegistryForm("SELECT string_agg(Ime::text, ' ') FROM TestKontakti").toString(), "Ana");
+    delete drugi.data();
 }
 
 TEST_F(RegistryForm, TheNavigatorsDeleteAsksFirstAndNoKeepsTheRow) {

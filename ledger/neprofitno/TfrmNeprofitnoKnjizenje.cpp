@@ -244,8 +244,11 @@ TfrmNeprofitnoKnjizenje::TfrmNeprofitnoKnjizenje(QWidget* owner, const QString& 
         lblFilter->setText(QStringLiteral("Dokumenti:"));
         // Connected after the base's check of a change, so that the check still sees the page left.
         prethodnaStranica_ = pcZaglavljaStavke->currentWidget();
-        framework::On(pcZaglavljaStavke, &QTabWidget::currentChanged, this,
-                      [this] { prethodnaStranica_ = pcZaglavljaStavke->currentWidget(); });
+        framework::On(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this] {
+            prethodnaStranica_ = pcZaglavljaStavke->currentWidget();
+            if (prethodnaStranica_ == tsZaglavlja && StavkeMijenjane)
+                procitajZaglavljaNaIstojTemeljnici();
+        });
         btnIspisZaglavlja = gumb(pnlZaglavljaCommand, "btnIspisZaglavlja", QStringLiteral("Pregled"));
         btnIspisStavki = gumb(pnlStavkeCommand, "btnIspisStavki", QStringLiteral("Pregled"));
         for (QPushButton* b : {btnIspisZaglavlja, btnIspisStavki})
@@ -943,13 +946,22 @@ void TfrmNeprofitnoKnjizenje::pitajZavrseno() {
     }
     // The header list read again (its sums and partner) on this voucher, the item kept current,
     // and the header page shown.
-    const QString stavka = idStavke();
-    qZaglavlja->Requery();
-    qZaglavlja->Locate(QStringLiteral("ID"), id, {});
-    if (!stavka.isEmpty())
-        qStavke->Locate(QStringLiteral("ID"), stavka, {});
+    procitajZaglavljaNaIstojTemeljnici();
     idiNaStranicu(tsZaglavlja);
     grdZaglavlja->setFocus();
+}
+
+void TfrmNeprofitnoKnjizenje::procitajZaglavljaNaIstojTemeljnici() {
+    StavkeMijenjane = false;
+    if (!qZaglavlja->Active())
+        return;
+    const QString id = qZaglavlja->IsEmpty() ? QString() : bezZagrada(tekst(*qZaglavlja, "ID"));
+    const QString stavka = idStavke();
+    qZaglavlja->Requery();
+    if (!id.isEmpty())
+        qZaglavlja->Locate(QStringLiteral("ID"), id, {});
+    if (!stavka.isEmpty())
+        qStavke->Locate(QStringLiteral("ID"), stavka, {});
 }
 
 QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn,
@@ -1143,6 +1155,7 @@ void TfrmNeprofitnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     OsvjeziSume();
     if (DodajemPoPredlosku)
         return;
+    StavkeMijenjane = true;
     OtvoriKnjigeStavke(d);
     if (&Knjiga_ != &Neprofitno())
         return;
@@ -1287,6 +1300,7 @@ void TfrmNeprofitnoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
 void TfrmNeprofitnoKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qStavkeAfterDelete(d);
     OsvjeziSume();
+    StavkeMijenjane = true;
 }
 
 void TfrmNeprofitnoKnjizenje::qStavkeAfterCancel(ado::TDataSet& d) {

@@ -174,6 +174,9 @@ public:
     // voucher is kept as a template once it is balanced and the user says it is finished.
     bool PamtimPredlozak = false, DodajemPoPredlosku = false;
     void PonudiPredlozakNeprofitno();
+    // An item was saved or deleted since the header list was last read: arriving on the header
+    // page reads it again (its sums, partner and description) on the same voucher.
+    bool StavkeMijenjane = false;
 
 protected:
     // The question asked before the VAT book's entry of an item whose document kind or account
@@ -196,6 +199,7 @@ private:
     QString idStavke() const;
     void citajStavku(ado::TADOQuery& q);
     void pitajZavrseno();
+    void procitajZaglavljaNaIstojTemeljnici();
     bool sam_ = false;
     int sirinaOpisa_ = 0, sirinaPartnera_ = 0, sirinaMjesta_ = 0;
     // The page shown before the change the page control asks about.

@@ -121,7 +121,8 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
                "SELECT string_agg(o.Naziv::text, ',' ORDER BY o.Naziv) FROM "
                "FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
                "d.OpisDokumentaKnjizenjaID WHERE o.Naziv IN ('PST','URA','IRA','BLA','GLB','BI','TEM')"),
-        "BI,BLA,BLA,GLB,IRA,PST,TEM,URA"); // the cash desk and the daily turnover both "BLA"
+        "BI,BLA,BLA,GLB,IRA,PST,TEM,URA,URA"); // the cash desk and the daily turnover both "BLA", the
+                                               // received and the paid R2 invoices both "URA"
     EXPECT_EQ(skalar(korisnik(),
                      "SELECT t.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN TipoviDokumenataKnjizenja t "
                      "ON t.ID = d.TipDokumentaKnjizenjaID WHERE d.Naziv = 'Ulazni računi'"),
@@ -133,9 +134,10 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
 
 // A new user's settings row, whether made with the user or on the first opening of the
 // settings, is ready for posting: this year and its periods, the document kinds by their
-// descriptions, the main books of received and issued invoices, the closing rules of classes 7
-// and 4 on the shipped chart. The year typed moves the posting period only, the spinner moves
-// both periods.
+// descriptions (the kind of received invoices "Ulazni računi", not the paid R2 invoices' kind of
+// the same description), the main books of received and issued invoices, the closing rules of
+// classes 7 and 4 on the shipped chart, the automatic posting of paid R2 invoices on. The year
+// typed moves the posting period only, the spinner moves both periods.
 TEST_F(KontniPlan, SettingsMakeTheUsersRowAndFollowTheYear) {
     ado::TADOConnection& c = korisnik();
     const QString uid = skalar(c, "SELECT uid FROM sysusers WHERE name = session_user");
@@ -178,6 +180,8 @@ TEST_F(KontniPlan, SettingsMakeTheUsersRowAndFollowTheYear) {
                             uid)
                   .toStdString(),
               "Temeljnica/7900/Temeljnica/4900/7000");
+    EXPECT_EQ(skalar(c, "SELECT AutomatskoKnjizenjeR2Racuna FROM FinancijskoPostavke WHERE UserID = " + uid),
+              "1");
     vlasnik().Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + uid);
     {
         ledger::TfrmFinancijskoPostavke f(nullptr, c);

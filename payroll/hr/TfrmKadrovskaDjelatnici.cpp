@@ -503,9 +503,13 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
         if (QWidget* unos = stranice_.Grupa(QString::fromUtf8(polja[0].stranica));
             unos->objectName().isEmpty())
             unos->setObjectName("pnl" + q->Name().mid(1) + "Unos");
-        // Named by its query, as the panel: "dbnPrebivalista" for qPrebivalista.
-        Navigator(s, izvor(q), gumbi)->setObjectName("dbn" + q->Name().mid(1));
+        // Named by its query, as the panel: "dbnPrebivalista" for qPrebivalista. "Izmjeni" waits
+        // for a row to change: on an empty list it would start a new one.
+        framework::TDBNavigator* n = Navigator(s, izvor(q), gumbi);
+        n->setObjectName("dbn" + q->Name().mid(1));
+        n->SetIzmjenaNaPraznom(false);
     };
+    dbnCommand->SetIzmjenaNaPraznom(false);
     stranica(qPrebivalista, "Prebivališta", "grdPrebivalista", kPoljaPrebivalista);
     stranica(qClanoviObitelji, "Obitelj", "grdClanoviObitelji", kPoljaObitelji);
     stranica(qGodisnjiOdmor, "Godišnji", "grdGodisnjiOdmor", kPoljaGodisnjih);
@@ -986,10 +990,14 @@ void TfrmKadrovskaDjelatnici::pcUnosChange(int stranica) {
         stranica_ = stranica;
         return;
     }
-    // The child row is saved or cancelled on its own page first; nothing is said.
+    // The child row is saved or cancelled on its own page first; the clerk is told why he stays.
     vracanjeStranice_ = true;
     pcUnos->setCurrentIndex(stranica_);
     vracanjeStranice_ = false;
+    framework::ShowMessage(
+        QStringLiteral("Redak na kartici \"%1\" nije spremljen: spremite ga ili odustanite "
+                       "od njega pa prijeđite na drugu karticu.")
+            .arg(pcUnos->tabText(stranica_).remove(QLatin1Char('&'))));
 }
 
 void TfrmKadrovskaDjelatnici::qMainAfterScroll(ado::TDataSet& d) {

@@ -3,8 +3,10 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmLookup.h"
+#include "framework/TfrmTrazenje.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
 
 #include <QComboBox>
@@ -61,6 +63,36 @@ void Napuni(QTableWidget* g, const QString& sql, const QStringList& naslovi, con
     }
     if (g->rowCount() > 0 && g->currentRow() < 0)
         g->setCurrentCell(0, 1);
+}
+
+void TraziUMrezi(QWidget* vlasnik, QTableWidget* g, const QString& sql) {
+    ado::TADOQuery q;
+    q.SetConnection(&Veza());
+    q.SQL.SetText(sql);
+    q.Open();
+    for (int c = 0; c < q.FieldCount(); ++c) {
+        ado::TField& f = q.Fields(c);
+        const QTableWidgetItem* naslov = c < g->columnCount() ? g->horizontalHeaderItem(c) : nullptr;
+        f.SetVisible(c > 0 && naslov);
+        if (naslov)
+            f.SetDisplayLabel(naslov->text());
+    }
+    if (!Kljuc(g).isEmpty())
+        q.Locate(q.Fields(0).FieldName(), Kljuc(g));
+    ado::TDataSource ds(&q);
+    ds.OnDataChange = [g, &q](ado::TDataSource&, ado::TField* polje) {
+        if (polje || !q.Active() || q.IsEmpty())
+            return;
+        const QString kljuc = q.Fields(0).AsString();
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 0) && g->item(r, 0)->text() == kljuc) {
+                g->setCurrentCell(r, 1);
+                return;
+            }
+    };
+    framework::TfrmTrazenje d(vlasnik);
+    d.AQuery = &q;
+    framework::ShowModal(d);
 }
 
 QString Kljuc(const QTableWidget* g) {

@@ -25,6 +25,10 @@ QString Iznos(const QString& t);
 // Fills the grid with the query's rows; the first column (the key) is kept hidden; the columns
 // listed in `iznosi` are shown as money.
 void Napuni(QTableWidget* g, const QString& sql, const QStringList& naslovi, const QList<int>& iznosi);
+// "&Traži" over a grid Napuni filled from `sql`: the find dialog over the same rows, each column
+// under the grid's title (the columns must be named in the query); every row it finds becomes
+// the grid's current row.
+void TraziUMrezi(QWidget* vlasnik, QTableWidget* g, const QString& sql);
 // The key of the grid's current row.
 QString Kljuc(const QTableWidget* g);
 QTableWidget* Mreza(QWidget* roditelj, const char* ime);

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,11 @@ TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const Q
     btnPregledIspravi = new QPushButton(QStringLiteral("Ispravi"), btnObrisiDjelatnika->parentWidget());
     btnPregledIspravi->setObjectName(QStringLiteral("btnPregledIspravi"));
     btnObrisiDjelatnika->parentWidget()->findChild<QHBoxLayout*>()->insertWidget(1, btnPregledIspravi);
+
+    // "&Traži" of the review finds an employee of the run.
+    btnStavkeTrazi = new QPushButton(QStringLiteral("&Traži"), btnObrisiDjelatnika->parentWidget());
+    btnStavkeTrazi->setObjectName(QStringLiteral("btnStavkeTrazi"));
+    btnObrisiDjelatnika->parentWidget()->findChild<QHBoxLayout*>()->insertWidget(3, btnStavkeTrazi);
 
     btnUnosPreracunPlace =
         new QPushButton(QStringLiteral("Preračun"), btnUnosIzracunObustava->parentWidget());
@@ -107,7 +113,44 @@ TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const Q
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 0)
             ZavrsiKorake();
+        // Without a run there is nothing to review or enter: the runs tab stays.
+        else if (AktivniObracunID().isEmpty())
+            pcMain->setCurrentIndex(0);
     });
+    connect(btnObracuniTrazi, &QPushButton::clicked, this, [this] { btnObracuniTraziClick(); });
+    connect(btnStavkeTrazi, &QPushButton::clicked, this, [this] { btnStavkeTraziClick(); });
+    // The lock buttons follow the current run, and are set again once the base's own handlers of
+    // these commands have run (connected before, so called before).
+    connect(grdObracuni, &QTableWidget::currentCellChanged, this, [this] { PostaviGumbeZakljucavanja(); });
+    for (QPushButton* b :
+         {btnNovi, btnIspravi, btnObrisi, btnSpremi, btnOdustani, btnZakljucaj, btnOtkljucaj})
+        connect(b, &QPushButton::clicked, this, [this] { PostaviGumbeZakljucavanja(); });
+    connect(pnlObracuniUnos->dbeMjesecnaSatnica, &QLineEdit::editingFinished, this,
+            [this] { PostaviGumbeZakljucavanja(); });
+    PostaviGumbeZakljucavanja();
+}
+
+void TfrmPlaceObracun::keyReleaseEvent(QKeyEvent* e) {
+    TfrmPlaceObracunNovaForma::keyReleaseEvent(e);
+    PostaviGumbeZakljucavanja();
+}
+
+void TfrmPlaceObracun::PostaviGumbeZakljucavanja() {
+    const int r = grdObracuni->currentRow();
+    const bool biraSe = Mod().isEmpty() && r >= 0 && grdObracuni->item(r, 6);
+    const bool zakljucan = biraSe && grdObracuni->item(r, 6)->text() == QLatin1String("Da");
+    btnZakljucaj->setEnabled(biraSe && !zakljucan);
+    btnOtkljucaj->setEnabled(biraSe && zakljucan);
+}
+
+void TfrmPlaceObracun::btnObracuniTraziClick() {
+    TraziUMrezi(this, grdObracuni, UpitObracuna());
+}
+
+void TfrmPlaceObracun::btnStavkeTraziClick() {
+    if (AktivniObracunID().isEmpty())
+        return;
+    TraziUMrezi(this, grdPregled, UpitPregleda(AktivniObracunID()));
 }
 
 void TfrmPlaceObracun::PrijeIzmjeneUnosa() {

@@ -40,6 +40,13 @@ public:
     // "Preračun": the current payroll recalculated from the amount "Preračun plaće" asks for
     // (the payroll's points proposed, else the employee's).
     void btnUnosPreracunPlaceClick();
+    // "&Traži" of the runs and of the review: the find dialog over the runs listed, over the run's
+    // employees.
+    void btnObracuniTraziClick();
+    void btnStavkeTraziClick();
+    // Outside entering and editing a run "Zaključaj" only for an open run and "Otključaj" only
+    // for a locked one; while a run is entered or edited neither.
+    void PostaviGumbeZakljucavanja();
     // Whether a chosen employee's personal deduction (his relief row on the calculation day) was
     // never confirmed; with `poruka` they are named in the warning.
     bool ProvjeraDjelatnika(bool poruka);
@@ -48,6 +55,7 @@ public:
     TPlaceObracunIzborDjelatnika* frmIzbor = nullptr;
     QPushButton* btnPregledDodaj = nullptr;
     QPushButton* btnPregledIspravi = nullptr;
+    QPushButton* btnStavkeTrazi = nullptr;
     QPushButton* btnUnosPreracunPlace = nullptr;
     QPushButton* btnPredlozakPotvrdi = nullptr;
     QPushButton* btnPredlozakOdustani = nullptr;
@@ -57,6 +65,9 @@ public:
     QString AkontacijaID;
     // The recalculation was done for the current payroll.
     bool PreracunPlaceObavljen = false;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     // Only the tabs of a step shown (the selection or the template), or the three main ones.

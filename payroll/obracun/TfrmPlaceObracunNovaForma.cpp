@@ -469,25 +469,28 @@ QString TfrmPlaceObracunNovaForma::AktivnoZaglavljeID() const {
     return Kljuc(grdPregled);
 }
 
+QString TfrmPlaceObracunNovaForma::UpitObracuna() const {
+    return "SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, "
+           "to_char(DatumObracuna, 'DD.MM.YYYY') AS DanObracuna, to_char(DatumIsplate, 'DD.MM.YYYY') AS "
+           "DanIsplate, CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END AS Zakljucan "
+           "FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
+           funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotka_) +
+           (odDatuma_.isValid()
+                ? " AND DatumIsplate::date >= " + rtl::QuotedStr(odDatuma_.toString(Qt::ISODate)) + "::date"
+                : QString()) +
+           (doDatuma_.isValid()
+                ? " AND DatumIsplate::date <= " + rtl::QuotedStr(doDatuma_.toString(Qt::ISODate)) + "::date"
+                : QString()) +
+           " ORDER BY DatumIsplate DESC, GodinaObracuna DESC, MjesecObracuna DESC";
+}
+
 void TfrmPlaceObracunNovaForma::OtvoriObracune() {
     const QString trenutni = AktivniObracunID();
-    Napuni(
-        grdObracuni,
-        "SELECT ID::text, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, to_char(DatumObracuna, "
-        "'DD.MM.YYYY'), "
-        "to_char(DatumIsplate, 'DD.MM.YYYY'), CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END "
-        "FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
-            funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotka_) +
-            (odDatuma_.isValid()
-                 ? " AND DatumIsplate::date >= " + rtl::QuotedStr(odDatuma_.toString(Qt::ISODate)) + "::date"
-                 : QString()) +
-            (doDatuma_.isValid()
-                 ? " AND DatumIsplate::date <= " + rtl::QuotedStr(doDatuma_.toString(Qt::ISODate)) + "::date"
-                 : QString()) +
-            " ORDER BY DatumIsplate DESC, GodinaObracuna DESC, MjesecObracuna DESC",
-        {QString(), QStringLiteral("Godina"), QStringLiteral("Mjesec"), QStringLiteral("Broj u mjesecu"),
-         QStringLiteral("Dat. obračuna"), QStringLiteral("Dat. isplate"), QStringLiteral("Plaća obračunata")},
-        {});
+    Napuni(grdObracuni, UpitObracuna(),
+           {QString(), QStringLiteral("Godina"), QStringLiteral("Mjesec"), QStringLiteral("Broj u mjesecu"),
+            QStringLiteral("Dat. obračuna"), QStringLiteral("Dat. isplate"),
+            QStringLiteral("Plaća obračunata")},
+           {});
     for (int r = 0; r < grdObracuni->rowCount(); ++r)
         if (grdObracuni->item(r, 0)->text() == trenutni)
             grdObracuni->setCurrentCell(r, 1);
@@ -502,59 +505,63 @@ void TfrmPlaceObracunNovaForma::btnFiltrirajClick() {
     OtvoriObracune();
 }
 
+QString TfrmPlaceObracunNovaForma::UpitPregleda(const QString& run) const {
+    return "SELECT Z.ID::text AS ID, D.Prezime || ' ' || D.Ime AS Djelatnik, Z.BrutoUkupno, "
+           "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
+           "P.IzPlace = 1) AS DoprinosiIz, "
+           "Z.NetoUkupno, Z.IskoristenoOslobodjenjeIznos, Z.PoreznaOsnovicaIznos, Z.PorezIznos, "
+           "Z.PrirezIznos, "
+           "Z.IznosObustava, Z.IznosIsplataNaRuke, "
+           "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
+           "coalesce(P.IzPlace, 0) = 0)::text AS DoprinosiNa, "
+           "Z.MinuliBruto, Z.SatiUkupno, Z.IznosNaknada, Z.PZ_FaktorOsobni, Z.KoeficijentOslobodjenja, "
+           "(SELECT sum(P.Postotak) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND P.IzPlace = "
+           "1) AS DoprinosiIzPostotak, "
+           "Z.IskoristenePremijeIznos, OP.Naziv AS Opcina, Z.PrirezPostotak, Z.IznosUmanjenjaPorezaZaHRVI, "
+           "Z.IznosUmanjenjaPorezaZaPPDS, CASE WHEN Z.RadNaPolaRadnogVremena = 1 THEN 'Da' ELSE 'Ne' END AS "
+           "PolaRadnogVremena, IP.Sifra AS IdentifikatorIPSifra, IP.Naziv AS IdentifikatorIPNaziv, MT.Oznaka "
+           "AS MjestoTroskaOznaka, MT.Naziv AS MjestoTroskaNaziv, ST.Naziv AS StatusDjelatnika "
+           "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID "
+           "LEFT JOIN Opcine OP ON OP.ID = Z.OpcinaID LEFT JOIN PlacaIdentifikatorObrazacIp IP ON IP.ID = "
+           "Z.PlacaIdentifikatorObrazacIPID LEFT JOIN MjestaTroska MT ON MT.ID = "
+           "Z.DjelatnikMjestoTroskaID "
+           "LEFT JOIN KadrovskaStatusiDjelatnika ST ON ST.ID = Z.StatusDjelatnikaID WHERE Z.ObracunID = " +
+           funkcije::GuidLiteral(run) + " ORDER BY D.Prezime, D.Ime";
+}
+
 void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
     const QString run = AktivniObracunID();
-    Napuni(
-        grdPregled,
-        "SELECT Z.ID::text, D.Prezime || ' ' || D.Ime, Z.BrutoUkupno, "
-        "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
-        "P.IzPlace = 1), "
-        "Z.NetoUkupno, Z.IskoristenoOslobodjenjeIznos, Z.PoreznaOsnovicaIznos, Z.PorezIznos, Z.PrirezIznos, "
-        "Z.IznosObustava, Z.IznosIsplataNaRuke, "
-        "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
-        "coalesce(P.IzPlace, 0) = 0)::text, "
-        "Z.MinuliBruto, Z.SatiUkupno, Z.IznosNaknada, Z.PZ_FaktorOsobni, Z.KoeficijentOslobodjenja, "
-        "(SELECT sum(P.Postotak) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND P.IzPlace = "
-        "1), "
-        "Z.IskoristenePremijeIznos, OP.Naziv, Z.PrirezPostotak, Z.IznosUmanjenjaPorezaZaHRVI, "
-        "Z.IznosUmanjenjaPorezaZaPPDS, CASE WHEN Z.RadNaPolaRadnogVremena = 1 THEN 'Da' ELSE 'Ne' END, "
-        "IP.Sifra, IP.Naziv, MT.Oznaka, MT.Naziv, ST.Naziv "
-        "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID "
-        "LEFT JOIN Opcine OP ON OP.ID = Z.OpcinaID LEFT JOIN PlacaIdentifikatorObrazacIp IP ON IP.ID = "
-        "Z.PlacaIdentifikatorObrazacIPID LEFT JOIN MjestaTroska MT ON MT.ID = "
-        "Z.DjelatnikMjestoTroskaID "
-        "LEFT JOIN KadrovskaStatusiDjelatnika ST ON ST.ID = Z.StatusDjelatnikaID WHERE Z.ObracunID = " +
-            funkcije::GuidLiteral(run) + " ORDER BY D.Prezime, D.Ime",
-        {QString(),
-         QStringLiteral("Djelatnik"),
-         QStringLiteral("Bruto"),
-         QStringLiteral("Doprinosi iz"),
-         QStringLiteral("Neto"),
-         QStringLiteral("Osobni odbitak"),
-         QStringLiteral("Porezna osnovica"),
-         QStringLiteral("Porez"),
-         QStringLiteral("Prirez"),
-         QStringLiteral("Obustave"),
-         QStringLiteral("Za isplatu"),
-         QStringLiteral("Doprinosi na"),
-         QStringLiteral("Minuli bruto"),
-         QStringLiteral("Sati"),
-         QStringLiteral("Naknade"),
-         QStringLiteral("Osobno osl."),
-         QStringLiteral("Koef.osl."),
-         QStringLiteral("Doprinosi iz %"),
-         QStringLiteral("Iskorištene premije"),
-         QStringLiteral("Općina"),
-         QStringLiteral("Prirez %"),
-         QStringLiteral("Iznos umanj. poreza HRVI"),
-         QStringLiteral("Iznos umanj. poreza PPDS"),
-         QStringLiteral("Pola r. v."),
-         QStringLiteral("Ident. IP šifra"),
-         QStringLiteral("Ident. IP naziv"),
-         QStringLiteral("Mj. tr. oznaka"),
-         QStringLiteral("Mj. tr. naziv"),
-         QStringLiteral("Status djelatnika")},
-        {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22});
+    Napuni(grdPregled, UpitPregleda(run),
+           {QString(),
+            QStringLiteral("Djelatnik"),
+            QStringLiteral("Bruto"),
+            QStringLiteral("Doprinosi iz"),
+            QStringLiteral("Neto"),
+            QStringLiteral("Osobni odbitak"),
+            QStringLiteral("Porezna osnovica"),
+            QStringLiteral("Porez"),
+            QStringLiteral("Prirez"),
+            QStringLiteral("Obustave"),
+            QStringLiteral("Za isplatu"),
+            QStringLiteral("Doprinosi na"),
+            QStringLiteral("Minuli bruto"),
+            QStringLiteral("Sati"),
+            QStringLiteral("Naknade"),
+            QStringLiteral("Osobno osl."),
+            QStringLiteral("Koef.osl."),
+            QStringLiteral("Doprinosi iz %"),
+            QStringLiteral("Iskorištene premije"),
+            QStringLiteral("Općina"),
+            QStringLiteral("Prirez %"),
+            QStringLiteral("Iznos umanj. poreza HRVI"),
+            QStringLiteral("Iznos umanj. poreza PPDS"),
+            QStringLiteral("Pola r. v."),
+            QStringLiteral("Ident. IP šifra"),
+            QStringLiteral("Ident. IP naziv"),
+            QStringLiteral("Mj. tr. oznaka"),
+            QStringLiteral("Mj. tr. naziv"),
+            QStringLiteral("Status djelatnika")},
+           {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22});
     lblBrojStavki->setText(QString::number(grdPregled->rowCount()));
     grdPregled->resizeColumnsToContents();
     if (run.isEmpty()) {

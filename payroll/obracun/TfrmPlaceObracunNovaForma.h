@@ -198,6 +198,9 @@ protected:
     // one refuses.
     bool ProvjeraObracunZakljucen(const char* pravo);
     void PanelSkriven();
+    // The statements of the runs' list (as filtered) and of a run's review, each column named.
+    QString UpitObracuna() const;
+    QString UpitPregleda(const QString& run) const;
     // Closes the current payroll before moving to another; false when it must stay open.
     bool ZatvoriPlacu();
     // A payroll opened for entry (the first after the picker, the next on "Idući"): an employee

@@ -89,7 +89,7 @@ TfrmPlaceIspisKontrolnaListaPoMjestuTroska::TfrmPlaceIspisKontrolnaListaPoMjestu
             [this] { framework::Guard([this] { btnPrikaziClick(); }); });
     connect(grdObracun, &QTableWidget::currentCellChanged, this,
             [this] { framework::Guard([this] { qObracuniAfterScroll(); }); });
-    connect(leMjestoTroska, &QComboBox::activated, this, [this] { rbMjestaTroskaJedno->setChecked(true); });
+    connect(leMjestoTroska, &QComboBox::activated, this, [this] { qMjestaTroskaAfterScroll(); });
     connect(lePrezime, &QComboBox::activated, this, [this] { rbDjelatniciJedan->setChecked(true); });
     connect(rbDjelatniciSvi, &QRadioButton::clicked, this, [this] { lePrezime->setCurrentIndex(-1); });
     connect(rbMjestaTroskaSva, &QRadioButton::clicked, this, [this] { leMjestoTroska->setCurrentIndex(-1); });
@@ -154,6 +154,12 @@ void TfrmPlaceIspisKontrolnaListaPoMjestuTroska::qObracuniAfterScroll() {
         lePrezime->addItem(q.FieldByName("Prezime").AsString() + " " + q.FieldByName("Ime").AsString());
     }
     lePrezime->setCurrentIndex(-1);
+}
+
+void TfrmPlaceIspisKontrolnaListaPoMjestuTroska::qMjestaTroskaAfterScroll() {
+    rbMjestaTroskaJedno->setChecked(true);
+    lePrezime->setCurrentIndex(-1);
+    rbDjelatniciSvi->setChecked(true);
 }
 
 void TfrmPlaceIspisKontrolnaListaPoMjestuTroska::btnPrikaziClick() {

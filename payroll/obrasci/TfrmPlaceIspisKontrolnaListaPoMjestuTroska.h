@@ -35,6 +35,9 @@ public:
 
     void FormShow() override;
     void qObracuniAfterScroll();
+    // A cost centre chosen: the list is for it, and the employee chosen before is cleared (he may
+    // belong to another centre); the list goes back to all employees.
+    void qMjestaTroskaAfterScroll();
     void btnPrikaziClick();
 
     const std::vector<QString>& ObracuniID() const { return obracuni_; }

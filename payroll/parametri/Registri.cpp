@@ -13,6 +13,7 @@
 #include "payroll/parametri/TfrmPlaceVrsteZaradaJOPPD.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 
@@ -289,18 +290,38 @@ void btnKorekcijaClick(sales::TfrmSifarnik& f) {
     framework::ShowModal(d);
 }
 
+// "&Korekcija" shows only where a correction can be made: the deduction allows them, the current
+// line is active and no line is being entered or changed.
+void PodesiDugmeZaKorekciju(sales::TfrmSifarnik& f, QPushButton* korekcija) {
+    ado::TADOQuery& q = *f.qStavke;
+    const bool moze = q.Active() && !q.IsEmpty() && !ado::InEditModes(q.State()) && f.qMain->Active() &&
+                      !f.qMain->IsEmpty() && f.qMain->FieldByName("DozvoljenaKorekcija").AsInteger() == 1 &&
+                      q.FieldByName("ObustavaAktivna").AsInteger() == 1;
+    korekcija->setVisible(moze);
+}
+
 void ObustaveDodaci(sales::TfrmSifarnik& f) {
     PravaStavki(f);
     Pomoc(f, PomocObustava);
     cbSamoAktivniClick(f, true);
     QWidget* stranica = f.findChild<QWidget*>(QStringLiteral("grdStavke"))->parentWidget();
-    auto* cb = new QCheckBox(QStringLiteral("Samo aktivne"), stranica);
+    auto* traka = new QWidget(stranica);
+    auto* red = new QHBoxLayout(traka);
+    red->setContentsMargins(0, 0, 0, 0);
+    auto* cb = new QCheckBox(QStringLiteral("Samo aktivne"), traka);
     cb->setObjectName(QStringLiteral("cbSamoAktivni"));
     cb->setChecked(true);
+    red->addWidget(cb);
+    red->addSpacing(16);
+    red->addWidget(new QLabel(QStringLiteral("Broj stavki:"), traka));
+    auto* brojStavki = new QLabel(QStringLiteral("0"), traka);
+    brojStavki->setObjectName(QStringLiteral("lblBrojStavki"));
+    red->addWidget(brojStavki);
+    red->addStretch();
     if (auto* l = qobject_cast<QBoxLayout*>(stranica->layout()))
-        l->insertWidget(0, cb);
+        l->insertWidget(0, traka);
     else
-        stranica->layout()->addWidget(cb);
+        stranica->layout()->addWidget(traka);
     auto* forma = &f;
     QObject::connect(cb, &QCheckBox::toggled, forma,
                      [forma](bool da) { framework::Guard([forma, da] { cbSamoAktivniClick(*forma, da); }); });
@@ -309,6 +330,17 @@ void ObustaveDodaci(sales::TfrmSifarnik& f) {
     stranica->layout()->addWidget(korekcija);
     QObject::connect(korekcija, &QPushButton::clicked, forma,
                      [forma] { framework::Guard([forma] { btnKorekcijaClick(*forma); }); });
+    // The number of lines listed follows every opening, save, delete and "Samo aktivne"; the
+    // button follows the current line, its "Obustava aktivna:", the deduction and the editing.
+    const auto osvjezi = [forma, korekcija, brojStavki] {
+        ado::TADOQuery& q = *forma->qStavke;
+        brojStavki->setText(QString::number(q.Active() ? q.RecordCount() : 0));
+        PodesiDugmeZaKorekciju(*forma, korekcija);
+    };
+    f.dsStavke->OnDataChange = [osvjezi](ado::TDataSource&, ado::TField*) { osvjezi(); };
+    f.dsStavke->OnStateChange = [osvjezi](ado::TDataSource&) { osvjezi(); };
+    f.dsMain->OnDataChange = [osvjezi](ado::TDataSource&, ado::TField*) { osvjezi(); };
+    osvjezi();
     f.qStavke->AfterInsert = [](ado::TDataSet& d) {
         d.FieldByName("Datum").SetValue(QDateTime(QDate::currentDate(), QTime()));
         d.FieldByName("ObustavaAktivna").SetAsInteger(1);

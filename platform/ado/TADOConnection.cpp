@@ -1,5 +1,6 @@
 #include "platform/ado/TADOConnection.h"
 
+#include "platform/ado/ActingScope.h"
 #include "platform/ado/detail/Pg.h"
 #include "platform/ado/detail/Spelling.h"
 
@@ -11,6 +12,12 @@
 #include <poll.h>
 
 namespace ado {
+
+namespace {
+// What a window is told when another window's unsaved entry holds the session's transaction.
+const char* const kUnosUDrugomProzoru = "U drugom prozoru je u tijeku nespremljen unos: spremite ga ili "
+                                        "odustanite od njega pa ponovite radnju.";
+} // namespace
 
 namespace detail {
 
@@ -835,12 +842,12 @@ QVariant TADOConnection::ExecuteScalar(const QString& sql) {
 void TADOConnection::BeginTrans() {
     std::lock_guard lock(d->mutex);
     if (d->inTransaction)
-        throw EDatabaseError(QStringLiteral("U drugom prozoru je u tijeku nespremljen unos: spremite ga "
-                                            "ili odustanite od njega pa ponovite radnju."),
-                             "25001", ErrorCategory::Unknown,
+        throw EDatabaseError(QString::fromUtf8(kUnosUDrugomProzoru), "25001", ErrorCategory::Unknown,
                              "Cannot start more transactions on this session.");
     // A transaction lost with the connection and never ended is over now.
     d->transactionLost = false;
+    holder_.clear();
+    holderKey_ = nullptr;
     // A session the server ended meanwhile is made again now, outside the transaction; the
     // BEGIN itself goes out with the first statement.
     d->checkOpen();
@@ -850,8 +857,27 @@ void TADOConnection::BeginTrans() {
     d->inTransaction = true;
 }
 
+void TADOConnection::HoldTransaction(const QObject* holder, const void* holderKey) {
+    holder_ = const_cast<QObject*>(holder);
+    holderKey_ = holderKey;
+}
+
+bool TADOConnection::HeldByAnother() const {
+    if (!holder_ || !InTransaction())
+        return false;
+    return !IsOwnWork(holder_, holderKey_);
+}
+
+void TADOConnection::CheckHolder() const {
+    if (HeldByAnother())
+        throw EDatabaseError(QString::fromUtf8(kUnosUDrugomProzoru), "25001", ErrorCategory::Unknown,
+                             "Another window holds the transaction open on this session.");
+}
+
 void TADOConnection::CommitTrans() {
     std::lock_guard lock(d->mutex);
+    holder_.clear();
+    holderKey_ = nullptr;
     if (d->transactionLost) {
         // The server rolled the work back when the connection broke: a commit cannot hold.
         d->transactionLost = false;
@@ -876,6 +902,8 @@ void TADOConnection::CommitTrans() {
 
 void TADOConnection::RollbackTrans() {
     std::lock_guard lock(d->mutex);
+    holder_.clear();
+    holderKey_ = nullptr;
     if (!d->transactionLost) {
         try {
             d->ensureAlive();

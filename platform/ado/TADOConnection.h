@@ -2,6 +2,8 @@
 
 #include "platform/ado/EDatabaseError.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -61,6 +63,17 @@ public:
     void CommitTrans();
     void RollbackTrans();
     bool InTransaction() const;
+    // The window that keeps the transaction open from its "Dodaj" or edit to its save or
+    // cancel (its key: the owner of its data sets); cleared when the transaction ends. While
+    // it holds it, a write of any other window is refused before anything is written
+    // (CheckHolder), so that its work is neither joined to the held transaction nor lost with it.
+    void HoldTransaction(const QObject* holder, const void* holderKey);
+    // Whether a window holds the open transaction and the work that runs now is not its own
+    // (ado::IsOwnWork).
+    bool HeldByAnother() const;
+    // Refuses the work that runs now, with the message the user reads, when another window holds
+    // the open transaction.
+    void CheckHolder() const;
 
     // Seconds to wait for the server when connecting (0: no limit).
     int ConnectionTimeout = 15;
@@ -81,6 +94,8 @@ public:
 
 private:
     std::unique_ptr<detail::ConnectionCore> d;
+    QPointer<QObject> holder_;
+    const void* holderKey_ = nullptr;
     ConnectionParams params_;
 };
 

@@ -743,6 +743,11 @@ void TCustomADODataSet::doPostRecord(bool inserting) {
     s.rewrite(e.rowId, std::move(cells));
 }
 
+void TCustomADODataSet::checkWrite() const {
+    if (connection_)
+        connection_->CheckHolder();
+}
+
 void TCustomADODataSet::doDeleteRecord() {
     checkConnection();
     Store& s = store();

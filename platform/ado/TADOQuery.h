@@ -106,6 +106,8 @@ protected:
     void doOpenCursor() override;
     void doPostRecord(bool inserting) override;
     void doDeleteRecord() override;
+    // Refused while another window holds the connection's transaction.
+    void checkWrite() const override;
     void checkConnection() const;
     // Executes the statement with the current parameter values.
     std::shared_ptr<void> runStatement(bool wantRows);

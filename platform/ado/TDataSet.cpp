@@ -1,5 +1,6 @@
 #include "platform/ado/TDataSet.h"
 
+#include "platform/ado/ActingScope.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/detail/Filter.h"
@@ -667,6 +668,7 @@ void TDataSet::UpdateRecord() {
 }
 
 void TDataSet::Edit() {
+    ActingScope acting(ownerObject_, owner_);
     checkActive();
     if (InEditModes(state_))
         return;
@@ -706,6 +708,7 @@ void TDataSet::Append() {
 
 // A new row before the current one (Insert) or after the last (Append).
 void TDataSet::beginInsert(bool atEnd) {
+    ActingScope acting(ownerObject_, owner_);
     checkActive();
     CheckBrowseMode();
     if (!CanModify())
@@ -752,9 +755,11 @@ void TDataSet::runWithErrorHandler(const TDataSetErrorEvent& handler, const std:
 }
 
 void TDataSet::Post() {
+    ActingScope acting(ownerObject_, owner_);
     checkActive();
     if (!InEditModes(state_))
         return;
+    checkWrite();
     UpdateRecord();
     fire(BeforePost);
     if (!InEditModes(state_))
@@ -774,6 +779,7 @@ void TDataSet::Post() {
 void TDataSet::Cancel() {
     if (!InEditModes(state_))
         return;
+    ActingScope acting(ownerObject_, owner_);
     fire(BeforeCancel);
     if (!InEditModes(state_))
         return;
@@ -806,6 +812,8 @@ void TDataSet::Delete() {
         throw dataSetError(*this, "Cannot perform this operation on an empty dataset");
     if (!CanModify())
         throw dataSetError(*this, "Cannot modify a read-only dataset.");
+    ActingScope acting(ownerObject_, owner_);
+    checkWrite();
     settleRows();
     fire(BeforeDelete);
     fire(BeforeScroll);

@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+
+class QObject;
 #include <vector>
 
 namespace ado {
@@ -62,6 +64,10 @@ public:
 
     // Component identity: the owning window (any pointer used as a key) and the name.
     const void* Owner() const { return owner_; }
+    // The owner as an object, where it is one (a window's own queries): who acts while the data
+    // set's changes and their handlers run (ActingScope).
+    const QObject* OwnerObject() const { return ownerObject_; }
+    void SetOwnerObject(const QObject* owner) { ownerObject_ = owner; }
     const QString& Name() const { return name_; }
     void SetName(const QString& name) { name_ = name; }
     int Tag = 0;
@@ -203,6 +209,9 @@ protected:
     virtual void doCloseCursor() {}
     virtual void doPostRecord(bool inserting) = 0;
     virtual void doDeleteRecord() = 0;
+    // Refuses a save or delete before anything is written, e.g. while another window holds the
+    // connection's transaction; called with the data set's changes as the acting work.
+    virtual void checkWrite() const {}
     // Called by doOpenCursor with the rows read: binds the fields (kept by name across
     // reopens) to the columns.
     void bindStore(std::unique_ptr<Store> store);
@@ -256,6 +265,7 @@ private:
     void beginInsert(bool atEnd);
 
     const void* owner_;
+    const QObject* ownerObject_ = nullptr;
     QString name_;
     TDataSetState state_ = dsInactive;
     bool bof_ = true;

@@ -3,6 +3,7 @@
 // carries the predefined columns of each table and the table list that describes them.
 #include "razmjena/IzvozPOS.h"
 #include "razmjena/PaketPodataka.h"
+#include "razmjena/TfrmPOSIzvozPodataka.h"
 
 #include "razmjena/tests/FiksturaRazmjene.h"
 
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -246,6 +249,46 @@ TEST_F(IzvozPOS, ATillToServerExportNeedsItsUnitAndTheServersName) {
     }
     testsupport::connOwner().Execute("INSERT INTO PostavkeServer (Naziv) VALUES ('T01')");
     EXPECT_TRUE(QDir(radna.path()).entryList(QDir::Files).isEmpty());
+}
+
+// The window's two "?" buttons, as the till clerk presses them: one tells the data options, the
+// other the export kinds with the names of their packages.
+TEST_F(IzvozPOS, TheHelpButtonsTellTheDataOptionsAndTheExportKinds) {
+    QPointer<razmjena::TfrmPOSIzvozPodataka> f =
+        new razmjena::TfrmPOSIzvozPodataka(nullptr, blagajnik(), "saPOS", ro, radna.path());
+    f->RunCreate();
+    f->show();
+    const struct {
+        const char* gumb;
+        const char* pocetak;
+        const char* sredina;
+        const char* kraj;
+    } gumbi[] = {
+        {"btnHelpPodaci", "Uvijek se prenose samo podaci ažurirani na tom računalu,\r\n",
+         "\r\n\r\n• Izvoz za sve datume.\r\n   Ako je uključeno, ne gleda se kolona .UpdateTime.\r\n",
+         "tj. gdje je UpdateTime >= PoslovneJedinice.ServerPrimio.\r\n"},
+        {"btnHelpVrsta", "Uvoz i izvoz podataka koristite kada nemate vezu između servera i klijenata\r\n",
+         "Vrste izvoza\r\n-----------------------\r\nIzvoz sa Servera na POS\r\n- izvoze se samo "
+         "predefinirane tablice i kolone\r\n- na izabranoj lokaciji formira se datoteka npr: "
+         "naPOS_MP_{roID}_{pjID}.zip\r\nIzvoz sa POS-a na server\r\n",
+         "Lokacija izvoza\r\n-----------------------\r\nLokacija na koju će se navedene datoteke "
+         "spremiti.\r\n"},
+    };
+    for (const auto& g : gumbi) {
+        SCOPED_TRACE(g.gumb);
+        dijalozi.clear();
+        auto* b = f->findChild<QPushButton*>(QLatin1String(g.gumb));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QStringLiteral("?"));
+        b->click();
+        ASSERT_EQ(dijalozi.shown().size(), 1);
+        const QString t = dijalozi.lastText();
+        EXPECT_TRUE(t.startsWith(QString::fromUtf8(g.pocetak))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(g.sredina))) << t.toStdString();
+        EXPECT_TRUE(t.endsWith(QString::fromUtf8(g.kraj))) << t.toStdString();
+    }
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

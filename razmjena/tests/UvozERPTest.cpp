@@ -293,6 +293,7 @@ TEST_F(UvozERP, TheBookkeeperPostsAFileOfInvoicesAndADayOnceThroughTheWindow) {
         "Broj neutvrđenih poslovnih partnera: 1\r\nNeutvrđene poslovne partnere zamjenjuje: "
         "Neutvrđeni partner")));
     EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Završen uvoz podataka. "));
+    EXPECT_EQ(dijalozi.shown().last().kind, framework::MessageKind::Information);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
 
@@ -469,6 +470,7 @@ TEST_F(UvozERP, TheFileChoiceAndTheFocusOfWhatIsMissing) {
     f->btnDodajDatotekuZaUvoz->click();
     EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Izbor putanje nije uspio!\r\n\r\nPutanja: ") +
                                        uvozna->path() + QStringLiteral("\r\n\r\nDijalog nije dostupan."));
+    EXPECT_EQ(dijalozi.shown().last().kind, framework::MessageKind::Error);
     EXPECT_EQ(f->datoteke.size(), 1);
 
     const struct {
@@ -495,12 +497,67 @@ TEST_F(UvozERP, TheFileChoiceAndTheFocusOfWhatIsMissing) {
             f->btnUkloniDatotekuZaUvozClick();
         f->btnPrikazi->click();
         EXPECT_EQ(dijalozi.lastText().toStdString(), s.poruka);
+        EXPECT_EQ(dijalozi.shown().last().kind, framework::MessageKind::Warning);
         ASSERT_NE(f->focusWidget(), nullptr);
         EXPECT_EQ(f->focusWidget()->objectName(), QLatin1String(s.fokus));
         EXPECT_TRUE(QFile::exists(put));
     }
     f->close();
     QFile::remove(put);
+}
+
+// The run's refusals through the window as the bookkeeper meets them: a file the run fails on
+// (a tax number with a blank inside) is told as an error, a file passed over (gone from its
+// place) as a warning; either way the window stays open with its list, and nothing is written.
+TEST_F(UvozERP, TheWindowTellsAFailedFileAsAnErrorAndAPassedOverOneAsAWarning) {
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    const QString los = uvozna->path() + "/ERP_12_001", nestala = uvozna->path() + "/ERP_12_002";
+    zapisi(los, {"12:0:", redERP(12,
+                                 {{1, "12.12.2026"},
+                                  {2, "Kupac s razmakom d.o.o."},
+                                  {3, "10"},
+                                  {14, "33392 005961"},
+                                  {17, "12.12.2026"},
+                                  {28, "R-401"}},
+                                 30)});
+    const struct {
+        const char* slucaj;
+        QString put;
+        framework::MessageKind vrsta;
+        QString poruka;
+    } slucajevi[] = {
+        {"neuspjela", los, framework::MessageKind::Error,
+         QString::fromUtf8(
+             "Greška: Redak 2: porezni broj \"33392 005961\" nije ispravan (razmak ili kontrolni "
+             "znak unutar broja).")},
+        {"preskočena", nestala, framework::MessageKind::Warning,
+         QString::fromUtf8("- Na izabranoj lokaciji uvoza ne postoji datoteka: ") + nestala},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        dijalozi.clear();
+        const int prije = static_cast<int>(knjizenja().size());
+        QPointer<razmjena::TfrmFinancijskoUvozPodatakaERP> f =
+            new razmjena::TfrmFinancijskoUvozPodatakaERP(nullptr, *a->knjigovoda, ro, uvozna->path());
+        f->bezIzboraPriOtvaranju = true;
+        f->RunCreate();
+        f->show();
+        f->DodajDatoteke({c.put});
+        f->btnPrikazi->click();
+        ASSERT_FALSE(dijalozi.shown().isEmpty());
+        EXPECT_EQ(dijalozi.lastText().toStdString(), c.poruka.toStdString());
+        EXPECT_EQ(dijalozi.shown().last().kind, c.vrsta);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(f.isNull());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->treeDatotekeZaUvoz->count(), 1);
+        EXPECT_EQ(knjizenja().size(), prije);
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(QFile::exists(los));
+    QFile::remove(los);
 }
 
 // A chosen file whose name trims to nothing, or to a dot, has no name to be kept under in

@@ -60,7 +60,7 @@ QString polje(const FakeHttpsServer::Request& r, const QString& ime) {
 
 class WebShop : public ::testing::Test {
 protected:
-    static inline QString ro, pj, dokB2C, dokB2B, pdv, majica, tenisice, nepoznata, dostava;
+    static inline QString ro, pj, dokB2C, dokB2B, pdv, majica, tenisice, nepoznata, dostava, knjiga, sapun;
     QTemporaryDir mapa;
     FakeHttpsServer shop;
     testsupport::ScriptedDialogs dijalozi;
@@ -89,17 +89,29 @@ protected:
         pdv = v.ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'")
                   .toString();
         ASSERT_FALSE(pdv.isEmpty()) << "the initial data hold no VAT rate of 25 %";
-        const auto roba = [&](const QString& oznaka, const QString& naziv, int skriveno) {
+        const auto roba = [&](const QString& oznaka, const QString& naziv, int skriveno,
+                              const QString& porez = pdv) {
             return id("INSERT INTO FakturiranjeRoba (Oznaka, Naziv, BarCode, PorezNaDodanuVrijednostID, "
                       "PrikazNaWebu, "
                       "UpdateTime) VALUES (" +
-                      sql(oznaka) + ", " + sql(naziv) + ", " + sql("385" + oznaka) + ", " + sql(pdv) + ", " +
-                      QString::number(skriveno) + ", localtimestamp)");
+                      sql(oznaka) + ", " + sql(naziv) + ", " + sql("385" + oznaka) + ", " + sql(porez) +
+                      ", " + QString::number(skriveno) + ", localtimestamp)");
         };
         majica = roba("W-1", "Majica & kapa", 0);
         tenisice = roba("W-2", "Tenisice <Pro>", 0);
         nepoznata = roba("W-NEP", "Nepoznati proizvod", 1);
         dostava = roba("W-DOST", "Dostava", 1);
+        // Two items under the shipped lower rates, 13 % and 5 %.
+        const auto stopa = [&](const char* oznaka) {
+            return v
+                .ExecuteScalar("SELECT ID FROM PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = " +
+                               sql(QString::fromLatin1(oznaka)))
+                .toString();
+        };
+        ASSERT_FALSE(stopa("PDV13").isEmpty() || stopa("PDV5").isEmpty())
+            << "the initial data hold no VAT rates of 13 % and 5 %";
+        knjiga = roba("W-3", "Knjiga", 1, stopa("PDV13"));
+        sapun = roba("W-4", "Sapun", 1, stopa("PDV5"));
         // The shipped home currency of today.
         const QString valuta = funkcije::IDDomaceValute(v, QDateTime::currentDateTime());
         ASSERT_FALSE(valuta.isEmpty()) << "the initial data hold no home currency of today";
@@ -373,6 +385,34 @@ TEST_F(WebShop, BusinessOrderAmountsAreRoundedAsDocumentsRoundThem) {
         return d.text.contains(
             QString::fromUtf8("Narudžba web shopa ima neispravan podatak total: \"5,00 EUR\"."));
     })) << dijalozi.lastText().toStdString();
+}
+
+// A business line's VAT is worked on the rate as its row holds it, to the cent with halves away
+// from zero. By hand, under the shipped rates: 10.50 at 13 % has 1.365 of VAT, 1.37, so 11.87;
+// 0.30 at 5 % has 0.015, 0.02, so 0.32 (a binary 0.015 lies below the half and would give 0.31);
+// 9.99 at 5 % has 0.4995, 0.50, so 10.49. Each line keeps its rate.
+TEST_F(WebShop, BusinessOrderLinesTakeTheirVatAtTheirOwnRateHalvesUp) {
+    shop.on("POST", "/narudzbeb2b", [](const FakeHttpsServer::Request&) {
+        FakeHttpsServer::Reply r;
+        r.body = R"(<Webshop><WebshopOrder id="8004"><OIB>69435151530</OIB><FirstName>Tvrtka</FirstName>
+            <WebshopOrderItem id="W-3" qty="1" price="10.50" total="10.50"/>
+            <WebshopOrderItem id="W-4" qty="3" price="0.10" total="0.30"/>
+            <WebshopOrderItem id="W-4" qty="1" price="9.99" total="9.99"/></WebshopOrder></Webshop>)";
+        return r;
+    });
+    dijalozi.clear();
+    ucitaj(false);
+    EXPECT_EQ(
+        testsupport::connMain()
+            .ExecuteScalar("SELECT string_agg(s.RobaNaziv || ' ' || s.IzlazniIznos::text || ' ' || "
+                           "s.PorezNaDodanuVrijednostPosto::numeric(9,2), '|' ORDER BY s.RedniBroj) FROM "
+                           "FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
+                           "WHERE z.Broj = 8004 AND z.DokumentFakturiranjaID = " +
+                           sql(dokB2B))
+            .toString()
+            .toStdString(),
+        "Knjiga 11.8700 13.00|Sapun 0.3200 5.00|Sapun 10.4900 5.00")
+        << dijalozi.lastText().toStdString();
 }
 
 // A sales clerk who may not read the stored credentials downloads orders all the same: the

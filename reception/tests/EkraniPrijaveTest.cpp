@@ -13,6 +13,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "reception/Prijave.h"
 #include "reception/Racuni.h"
 #include "reception/Rezervacije.h"
@@ -24,11 +25,13 @@
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/fakes/FakeFiscalService.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -40,6 +43,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -73,6 +77,13 @@ protected:
             novi("INSERT INTO FakturiranjeDjelatnici (Ime, Oznaka, OIB, Identifikator) VALUES ('Recepcija', "
                  "'RC', '66666666664', '9090')");
         sales::gotovinskiServisi().FiskalniTestniNacin = [] { return true; };
+        // The unit's certificate folder holds the service's certificates of both fiscal modes, which
+        // its answers are checked with.
+        for (const char* datoteka : {"/fiskalcis.pem", "/fiskalcistest.pem"})
+            QFile::copy(testsupport::FiscalTestPki::get().serviceCertPem, certifikati_.path() + datoteka);
+        testsupport::connOwner().Execute("UPDATE FakturiranjePoslovneJedinice SET FisPutanjaCertifikat = " +
+                                         rtl::QuotedStr(certifikati_.path() + "/") +
+                                         " WHERE ID = " + lit(h.jedinica));
     }
     void TearDown() override { sales::gotovinskiServisi().FiskalniTestniNacin = nullptr; }
     static void upisi(TDijalogBoravka& d, const char* stupac, const QString& tekst) {
@@ -100,6 +111,7 @@ protected:
         upisi(d, "BrojOsobnogDokumenta", QString::fromLatin1(dokument));
         odaberi(d, "VrstaOsobnogDokumentaID", QStringLiteral("Osobna iskaznica (domaća)"));
     }
+    QTemporaryDir certifikati_;
     testsupport::ScriptedDialogs dijalozi;
     Hotel h;
 };

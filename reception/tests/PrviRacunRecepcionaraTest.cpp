@@ -20,14 +20,17 @@
 #include "reception/TfrmRecepcijaUvid.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/fakes/FakeFiscalService.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -187,7 +190,8 @@ protected:
 
 // On a new installation a cash bill (the shipped cash-bill kinds make it the proposal) is refused
 // before the buyer's status is asked, naming every missing item and where it is set: the clerk of
-// "Fakturira:", the entity's fiscalization date, the unit's sequence mark and the premises the tax
+// "Fakturira:", the entity's fiscalization date, the unit's sequence mark, the unit's certificate folder
+// with the fiscalization service's certificate (of the fiscal mode) and the premises the tax
 // administration holds. The administrator sets them in their windows; a fiscalization date still
 // ahead refuses in the cash bills' words; with all set the buyer's status is asked.
 TEST_F(PrviRacunRecepcionara, ACashBillAsksEverythingItIsRefusedForBeforeItsFirstDialog) {
@@ -227,6 +231,25 @@ TEST_F(PrviRacunRecepcionara, ACashBillAsksEverythingItIsRefusedForBeforeItsFirs
         QString::fromUtf8("\" (Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\", "
                           "polje \"Oznaka slijednosti\" (P ili N); postavlja "
                           "administrator).\r\n");
+    // The unit's certificate folder, which a new installation leaves unset, and the service's
+    // certificate of each fiscal mode its answers are checked with.
+    QTemporaryDir certifikati;
+    const QString mapa = certifikati.path() + "/";
+    const auto certifikat = [&](const QString& problem) {
+        return QString::fromUtf8("- certifikat fiskalizacijskog servisa poslovne jedinice \"") + jedinica +
+               QStringLiteral("\": ") + problem +
+               QString::fromUtf8(
+                   " (mapa se upisuje u Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\", "
+                   "polje \"Certifikat:\"; datoteku u nju sprema administrator; bez nje se "
+                   "odgovor porezne uprave ne može provjeriti i račun ostaje "
+                   "nefiskaliziran).\r\n");
+    };
+    const QString bezMape = certifikat(QString::fromUtf8(
+        "nije upisana mapa certifikata poslovne jedinice, u kojoj mora biti certifikat fiskalizacijskog "
+        "servisa \"fiskalcis.pem\""));
+    const QString bezTestnog =
+        certifikat(QString::fromUtf8("u mapi certifikata poslovne jedinice (") + mapa +
+                   QString::fromUtf8(") nema certifikata fiskalizacijskog servisa \"fiskalcistest.pem\""));
     const QString prostor = QString::fromUtf8(
         "\r\nPoslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne mogu se izdavati "
         "računi dok se ne izvrši prijava: \r\n\r\nProstor nije prijavljen.\r\n\r\nPoslovni prostor i radno "
@@ -242,7 +265,8 @@ TEST_F(PrviRacunRecepcionara, ACashBillAsksEverythingItIsRefusedForBeforeItsFirs
 
     napravi();
     EXPECT_FALSE(pitano);
-    EXPECT_EQ(dijalozi.lastText(), razlozi + djelatnik + datum + slijednost + prostor);
+    EXPECT_EQ(dijalozi.lastText().toStdString(),
+              (razlozi + djelatnik + datum + slijednost + bezMape + prostor).toStdString());
     EXPECT_EQ(racuna(), "0");
 
     auto& kuke = framework::shellHooks();
@@ -251,13 +275,16 @@ TEST_F(PrviRacunRecepcionara, ACashBillAsksEverythingItIsRefusedForBeforeItsFirs
     const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
     djelatnikURegistru(QStringLiteral("Maja"), QString::fromUtf8("Maja Perić"), QStringLiteral("MP"),
                        QStringLiteral("98765432106"), QStringLiteral("4711"));
-    // The unit's sequence mark "P" in "Poslovne jedinice".
+    // The unit's sequence mark "P" and its certificate folder in "Poslovne jedinice"; the service's
+    // production certificate put into the folder.
+    ASSERT_TRUE(QFile::copy(testsupport::FiscalTestPki::get().serviceCertPem, mapa + "fiskalcis.pem"));
     {
         sales::TfrmPoslovneJedinice f(nullptr, QString(), h.ro);
         f.RunCreate();
         ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
         f.qMain->Edit();
         f.qMain->FieldByName(QStringLiteral("FisOznakaSlijednosti")).SetValue(QStringLiteral("P"));
+        f.qMain->FieldByName(QStringLiteral("FisPutanjaCertifikat")).SetValue(mapa);
         f.dbnPC->Button(framework::nbPost)->click();
         ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dijalozi.lastText().toStdString();
     }
@@ -287,9 +314,18 @@ TEST_F(PrviRacunRecepcionara, ACashBillAsksEverythingItIsRefusedForBeforeItsFirs
                   sutra.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("\r\n") + prostor.mid(2));
     EXPECT_EQ(racuna(), "0");
 
-    // Fiscalization from today, and the trial installation's fiscal test mode, which asks no service.
+    // Fiscalization from today, and the trial installation's fiscal test mode, which asks no service
+    // about the premises but sends the bill to the test service: its answers are checked with the test
+    // service's certificate, not yet in the folder.
     datumFiskalizacije(QDate::currentDate());
     g.FiskalniTestniNacin = [] { return true; };
+    napravi();
+    EXPECT_FALSE(pitano);
+    EXPECT_EQ(dijalozi.lastText().toStdString(), (razlozi + bezTestnog).toStdString());
+    EXPECT_EQ(racuna(), "0");
+
+    // The administrator puts it there: the buyer's status is asked.
+    ASSERT_TRUE(QFile::copy(testsupport::FiscalTestPki::get().serviceCertPem, mapa + "fiskalcistest.pem"));
     napravi();
     EXPECT_TRUE(pitano) << dijalozi.lastText().toStdString();
     EXPECT_EQ(racuna(), "0");

@@ -40,6 +40,7 @@
 #include "reception/TfrmRecepcijaIspisPregledKnjigeGostiju.h"
 #include "reception/TfrmRecepcijaIspisPregledSmjestaja.h"
 #include "reception/TfrmRecepcijaIspisStatusiSmjestajnihJedinica.h"
+#include "reception/TfrmRecepcijaUvid.h"
 #include "reports/UslugeAnaliza.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
@@ -49,6 +50,7 @@
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -1520,4 +1522,45 @@ TEST_F(Racuni, AFailureAfterTheDocumentIsWrittenLeavesNothingWritten) {
                     "FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
                     lit(zaduzenjeMinibara)),
               "1/1 2/2 3/3");
+}
+
+// The overview after the Horvat family's bill: the room's minibar on the extras page and the bill on the
+// bills page show their amounts in the Croatian way, as the hand-worked table gives them: the minibar
+// 2 x 3,00 + 10,00 = 16,00, the bill 366,75.
+TEST_F(Racuni, TheOverviewShowsTheExtrasAndTheBillsAmountsInCroatian) {
+    const RacunObitelji o = racunObitelji();
+    framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
+        return stupac == QLatin1String("ID") ? h.ro : QString();
+    };
+    const auto vrati = qScopeGuard([] { testsupport::postaviNeutralneKuke(); });
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    TfrmRecepcijaUvid u(nullptr, r(), QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.cbSamoNefakturirani->setChecked(false);
+    u.rbPeriod->setChecked(true);
+    u.meOdDatuma->SetDate(QDate(2026, 6, 28));
+    u.meDoDatuma->SetDate(QDate(2026, 7, 3));
+    u.btnPrikazi->click();
+    const auto iznos = [&](int stranica, const QString& kljuc) {
+        const QString id = QUuid::fromString(kljuc).toString(QUuid::WithoutBraces);
+        u.pcUnos->setCurrentIndex(stranica);
+        QApplication::processEvents();
+        QAbstractItemModel* m = u.Grid(stranica)->model();
+        ado::TADOQuery* q = u.Upit(stranica);
+        int stupac = -1;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Iznos"))
+                stupac = c;
+        for (int red = 0; stupac >= 0 && red < m->rowCount(); ++red)
+            if (q->ValueAt(red, q->FieldByName(QStringLiteral("ID")).Index())
+                    .toString()
+                    .compare(id, Qt::CaseInsensitive) == 0)
+                return m->index(red, stupac).data().toString();
+        return QStringLiteral("(nema retka)");
+    };
+    EXPECT_EQ(iznos(TfrmRecepcijaUvid::tsDodatno, o.extra).toStdString(), "16,00");
+    EXPECT_EQ(iznos(TfrmRecepcijaUvid::tsRacuni, o.b.id).toStdString(), "366,75");
 }

@@ -12,6 +12,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "masterdata/Sifarnici.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
 #include "net/PostavkeApi.h"
 #include "platform/ado/TADOQuery.h"
@@ -27,6 +28,7 @@
 #include "reception/TfrmRecepcijaUvid.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
+#include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeHttpsServer.h"
 
 #include <QApplication>
@@ -37,6 +39,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -142,19 +145,93 @@ protected:
         };
         netio::HttpClient::setDefaultCaFile(servis.s.caFile());
         postavke(servis.s.url() + "/v1", kKljucRentla);
-        // The unit is Rentl's property 77, the rooms its units 501 and 502 (the links its registers keep).
-        db().Execute("UPDATE FakturiranjePoslovneJedinice SET WebOznaka = '77', RentlioVrstaUslugeID = " +
-                     lit(h.nocenje) + " WHERE ID = " + lit(h.jedinica));
-        db().Execute(
-            "UPDATE PoslovniPartneri SET PartnerWebOznaka = NULL WHERE PartnerWebOznaka IN ('501', '502')");
-        db().Execute("UPDATE PoslovniPartneri SET PartnerWebOznaka = '501' WHERE ID = " + lit(h.soba101));
-        db().Execute("UPDATE PoslovniPartneri SET PartnerWebOznaka = '502' WHERE ID = " + lit(h.soba102));
+        // The unit is Rentl's property 77 with its accommodation service, the rooms its units 501 and
+        // 502, as the receptionist types them into the units' and the partners' registers (the rooms of
+        // earlier hotels of this database give the codes up first).
+        jedinicaURegistru(QStringLiteral("77"), h.nocenje);
+        const QStringList stare =
+            tekst("SELECT string_agg(CAST(ID AS text), ',') FROM PoslovniPartneri WHERE PartnerWebOznaka IN "
+                  "('501', '502')")
+                .split(',', Qt::SkipEmptyParts);
+        for (const QString& soba : stare)
+            oznakaSobe(soba, QString());
+        oznakaSobe(h.soba101, QStringLiteral("501"));
+        oznakaSobe(h.soba102, QStringLiteral("502"));
     }
+    // The receptionist's connection as the windows' own, for the time of one window.
+    auto kaoRecepcioner() {
+        framework::ShellHooks& kuke = framework::shellHooks();
+        ado::TADOConnection* prije = kuke.connMain;
+        kuke.connMain = h.recepcioner;
+        return qScopeGuard([&kuke, prije] { kuke.connMain = prije; });
+    }
+    // The receptionist's own data of his unit, saved in "Recepcija - Poslovne jedinice": its Rentl
+    // property ("Web API oznaka:") and its accommodation service for Rentl.
+    void jedinicaURegistru(const QString& web, const QString& usluga) {
+        const auto vrati = kaoRecepcioner();
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
+        f.RunCreate();
+        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        f.qMain->FieldByName(QStringLiteral("WebOznaka"))
+            .SetValue(web.isEmpty() ? QVariant() : QVariant(web));
+        f.qMain->FieldByName(QStringLiteral("RentlioVrstaUslugeID"))
+            .SetValue(usluga.isEmpty() ? QVariant() : QVariant(usluga));
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    }
+    // A room's Rentl unit, typed by the receptionist in the partner register (page "Dodatno",
+    // "Rentlio: Web oznaka:"); empty clears it.
+    void oznakaSobe(const QString& soba, const QString& oznaka) {
+        const auto vrati = kaoRecepcioner();
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), soba)) << soba.toStdString();
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsEdit) << poruke.lastText().toStdString();
+        f.qMain->FieldByName(QStringLiteral("PartnerWebOznaka"))
+            .SetValue(oznaka.isEmpty() ? QVariant() : QVariant(oznaka));
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+    }
+    // The administrator's row "rentl" typed into "Program - Postavke API servera" (its address and
+    // key); a row without its address, which that window refuses to save, as an older installation
+    // left it.
     void postavke(const QString& root, const QString& kljuc) {
-        ado::TADOConnection& v = testsupport::connOwner();
-        v.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'rentl'");
-        v.Execute("INSERT INTO PostavkeAPI (Naziv, ApiRootURL, WebApiKey) VALUES ('rentl', " +
-                  rtl::QuotedStr(root) + ", " + rtl::QuotedStr(net::SakrijTajnuApi(kljuc)) + ")");
+        if (root.isEmpty()) {
+            ado::TADOConnection& v = testsupport::connOwner();
+            v.Execute("UPDATE PostavkeAPI SET ApiRootURL = '', WebApiKey = " +
+                      rtl::QuotedStr(net::SakrijTajnuApi(kljuc)) + " WHERE Naziv = 'rentl'");
+            return;
+        }
+        framework::ShellHooks& kuke = framework::shellHooks();
+        ado::TADOConnection* prije = kuke.connMain;
+        kuke.connMain = &testsupport::connMain();
+        const auto vrati = qScopeGuard([&kuke, prije] { kuke.connMain = prije; });
+        testsupport::dajOpcePravo("Postavke");
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        QPointer<net::TfrmPostavkeApi> f =
+            framework::CreateForm<net::TfrmPostavkeApi>(nullptr, QStringLiteral("Program"));
+        const auto zatvori = qScopeGuard([&f] { delete f.data(); });
+        f->show();
+        QApplication::processEvents();
+        if (f->qMain->Locate(QStringLiteral("Naziv"), QStringLiteral("rentl"))) {
+            f->dbnCommand->Button(framework::nbEdit)->click();
+        } else {
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            f->qMain->FieldByName(QStringLiteral("Naziv")).SetAsString(QStringLiteral("rentl"));
+        }
+        ASSERT_TRUE(ado::InEditModes(f->qMain->State())) << poruke.lastText().toStdString();
+        f->qMain->FieldByName(QStringLiteral("ApiRootURL")).SetAsString(root);
+        f->edtApiKey->setText(kljuc);
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
     }
     // A booking of the fake, its guests' birthdays as Unix times.
     Json rezervacija(int id, int jedinica, const QDate& dolazak, int nocenja, const Json& nositelj,
@@ -313,7 +390,7 @@ TEST_F(Rentl, TheChosenReservationsAreImportedOnceWithTheirGuests) {
                dolazak.addDays(3).toString("yyyy-MM-dd") +
                " | 412.3500 | 5.00 | 3 | 1 | true\n"
                "33 | Đurđa | Šarić | " +
-               danas.addYears(-12).toString("yyyy-MM-dd") + " | 2 | 100 | " + oznaka + "-" + godina +
+               danas.addYears(-12).toString("yyyy-MM-dd") + " | 2 | 0 | " + oznaka + "-" + godina +
                "-9001 | " + dolazak.toString("yyyy-MM-dd") + " 14:00 | " +
                dolazak.addDays(3).toString("yyyy-MM-dd") + " | 412.3500 | 5.00 | 3 | 1 | true")
                   .toStdString());
@@ -431,25 +508,7 @@ TEST_F(Rentl, WithoutTheEntitysDefaultUnitABookingTakesTheUnitOfItsProperty) {
     framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
         return stupac == QLatin1String("ID") ? h.ro : QString();
     };
-    // The receptionist's own data of his unit, saved in "Recepcija - Poslovne jedinice".
-    const auto jedinica = [&](const QString& web, const QString& usluga) {
-        framework::ShellHooks& kuke = framework::shellHooks();
-        ado::TADOConnection* prije = kuke.connMain;
-        kuke.connMain = h.recepcioner;
-        const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
-        testsupport::ScriptedDialogs poruke;
-        poruke.allowUnscriptedNotices(true);
-        sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
-        f.RunCreate();
-        ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
-        f.dbnCommand->Button(framework::nbEdit)->click();
-        f.qMain->FieldByName(QStringLiteral("WebOznaka"))
-            .SetValue(web.isEmpty() ? QVariant() : QVariant(web));
-        f.qMain->FieldByName(QStringLiteral("RentlioVrstaUslugeID"))
-            .SetValue(usluga.isEmpty() ? QVariant() : QVariant(usluga));
-        f.dbnPC->Button(framework::nbPost)->click();
-        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
-    };
+    const auto jedinica = [&](const QString& web, const QString& usluga) { jedinicaURegistru(web, usluga); };
     const auto uveziBroj = [&](int broj) {
         uvezi([&](TfrmRecepcijaRentlPostavke& f) {
             f.pcRentl->setCurrentIndex(1);
@@ -835,6 +894,76 @@ TEST_F(Rentl, ABookingInEuroOnANewInstallationBillsItsPrice) {
                     "FakturiranjeStavke WHERE ZaglavljeID = " +
                     lit(b.id)),
               "1/1.00 x 412.35 = 412.35");
+}
+
+// A family's booking of three nights at Rentl, 412,345 EUR for the whole stay, booked in 2026 (the euro
+// the home currency, rate 1): the holder Marko, his wife Petra, whom Rentl marks "N" (no additional
+// guest), and their son Luka, marked "Y". Rentl's total is the whole booking's price: the holder's row
+// pays it and neither guest pays a share, so the overview lists the booking once among the stays, and
+// "Označi sve" there bills it once: 1 x 412,35 = 412,35 (not two lines, 824,70). A row an earlier
+// import wrote for Petra with the whole share pays none once the booking is imported again.
+TEST_F(Rentl, AGuestMarkedNPaysNoShareAndTheBookingIsBilledOnce) {
+    const QDate dolazak = QDate::currentDate().addDays(170);
+    Json r = rezervacija(9700, 501, dolazak, 3, {{"id", 701}, {"name", "Marko Matić"}},
+                         Json::array({{{"id", 702}, {"name", "Petra Matić"}, {"isAdditional", "N"}},
+                                      {{"id", 703},
+                                       {"name", "Luka Matić"},
+                                       {"dateOfBirth", unix(QDate::currentDate().addYears(-9))},
+                                       {"isAdditional", "Y"}}}));
+    r["discountPercentage"] = "0";
+    servis.dodaj(r);
+    const auto poBroju = [&] {
+        uvezi([&](TfrmRecepcijaRentlPostavke& f) {
+            f.pcRentl->setCurrentIndex(1);
+            f.edtBrojRezervacije->setText(QStringLiteral("9700"));
+            f.btnPotvrdi->click();
+        });
+    };
+    poBroju();
+    const auto udjeli = [&] {
+        return tekst(
+            "SELECT string_agg(KontaktWebOznakaGosta || ' ' || PostotakZaCjenuSmjestaja::numeric(5, 0), "
+            "', ' ORDER BY KontaktWebOznakaGosta) FROM PoslovniPartneriKontakti WHERE "
+            "KontaktWebOznaka = '9700'");
+    };
+    EXPECT_EQ(udjeli(), "701 100, 702 0, 703 0") << dijalozi.lastText().toStdString();
+
+    // The booking imported before this was mended: Petra's row with the whole share as well.
+    db().Execute("UPDATE PoslovniPartneriKontakti SET PostotakZaCjenuSmjestaja = 100 WHERE "
+                 "KontaktWebOznaka = '9700' AND KontaktWebOznakaGosta = '702'");
+    poBroju();
+    EXPECT_EQ(udjeli(), "701 100, 702 0, 703 0");
+
+    // The overview over the booked nights: "Označi sve" on the stays marks the booking once.
+    TfrmRecepcijaUvid u(nullptr, *h.recepcioner, QStringLiteral("Recepcija"));
+    u.RunCreate();
+    u.show();
+    QApplication::processEvents();
+    u.rbPeriod->setChecked(true);
+    u.meOdDatuma->SetDate(dolazak);
+    u.meDoDatuma->SetDate(dolazak.addDays(3));
+    u.btnPrikazi->click();
+    u.pcUnos->setCurrentIndex(TfrmRecepcijaUvid::tsSmjestaj);
+    QApplication::processEvents();
+    u.btnSelecAll->click();
+    const QString marko =
+        tekst("SELECT CAST(ID AS text) FROM PoslovniPartneriKontakti WHERE KontaktWebOznaka = '9700' AND "
+              "KontaktWebOznakaGosta = '701'");
+    QStringList booking;
+    for (const QString& id : u.OdabraniKljucevi(TfrmRecepcijaUvid::tsSmjestaj))
+        if (tekst("SELECT KontaktWebOznaka FROM PoslovniPartneriKontakti WHERE ID = " + lit(id)) == "9700")
+            booking << id;
+    ASSERT_EQ(booking, QStringList{marko});
+
+    ZahtjevRacuna z = racunBoravka(marko, dolazak.addDays(3));
+    z.smjestaji = booking;
+    const NapravljeniRacunRecepcije b = NapraviRacun(*h.recepcioner, z);
+    EXPECT_EQ(tekst("SELECT count(*) || '/' || string_agg(IzlaznaKolicina::numeric(19,2) || ' x ' || "
+                    "IzlaznaCijena::numeric(19,2) || ' = ' || IzlazniIznos::numeric(19,2), ', ') FROM "
+                    "FakturiranjeStavke WHERE ZaglavljeID = " +
+                    lit(b.id)),
+              "1/1.00 x 412.35 = 412.35");
+    EXPECT_NEAR(b.iznos, 412.35, 1e-9);
 }
 
 // A booking of the kuna era is priced in a foreign currency, the euro: at the latest rate of the

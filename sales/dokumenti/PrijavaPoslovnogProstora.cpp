@@ -1,6 +1,7 @@
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 
 #include "documents/PravilaZaglavljaProdaje.h"
+#include "fiskal/TFiskalizacija.h"
 #include "fiskalmodul/PrijaveRadnogVremena.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
@@ -136,6 +137,29 @@ QString ProvjeriPrijavuZaRacune(ado::TADOConnection& conn, const QString& poslov
     if (prijava.nedostupan || prijava.greska.trimmed().isEmpty())
         return {};
     return PorukaNeprijavljenogProstora(prijava.greska);
+}
+
+QString ProvjeriCertifikatServisa(ado::TADOConnection& conn, const QString& poslovnaJedinicaID) {
+    if (poslovnaJedinicaID.isEmpty())
+        return {};
+    const QString jedinica =
+        framework::Skalar(
+            conn,
+            QStringLiteral("SELECT coalesce(FisPutanjaCertifikat, '') || chr(31) || "
+                           "coalesce(Naziv, '') FROM FakturiranjePoslovneJedinice WHERE ID = :pj"),
+            {{"pj", GuidParametar(poslovnaJedinicaID)}})
+            .toString();
+    if (jedinica.isEmpty())
+        return {};
+    const QString nedostaje = fiskal::TFiskalizacija::NedostatakCertifikataServisa(
+        jedinica.section(QChar(31), 0, 0), gotovinskiServisi().FiskalniTestniNacin());
+    if (nedostaje.isEmpty())
+        return {};
+    return QStringLiteral(
+               "certifikat fiskalizacijskog servisa poslovne jedinice \"%1\": %2 (mapa se upisuje u "
+               "%3; datoteku u nju sprema administrator; bez nje se odgovor porezne uprave ne "
+               "može provjeriti i račun ostaje nefiskaliziran)")
+        .arg(jedinica.section(QChar(31), 1), nedostaje, fiskal::TFiskalizacija::MjestoMapeCertifikata());
 }
 
 void PrikaziPotvrduRadnogVremena(const ProvjeraPrijaveProstora& prijava, QWidget* owner) {

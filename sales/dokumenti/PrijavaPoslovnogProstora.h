@@ -54,6 +54,13 @@ QString PorukaNeprijavljenogProstora(const QString& greska);
 // later).
 QString ProvjeriPrijavuZaRacune(ado::TADOConnection& conn, const QString& poslovnaJedinicaID);
 
+// What keeps a receipt of the unit from being confirmed once it is sent: the fiscalization service's
+// certificate of the fiscal mode the cash bills' window works in ("fiskalcis.pem", in the test mode
+// "fiskalcistest.pem"), with which its answer is checked, missing from the unit's certificate folder
+// or no certificate. One line naming the unit, the folder and where the folder is set; empty when
+// the certificate is there.
+QString ProvjeriCertifikatServisa(ado::TADOConnection& conn, const QString& poslovnaJedinicaID);
+
 // The confirmation the check asks for: the working hours it found, by weekday, under its text in
 // the modal dialog "Radno vrijeme". Nothing when there is nothing to confirm.
 void PrikaziPotvrduRadnogVremena(const ProvjeraPrijaveProstora& prijava, QWidget* owner);

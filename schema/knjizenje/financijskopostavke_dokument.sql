@@ -1,6 +1,9 @@
--- The document kind of a description (the first by name, when several have it).
+-- The document kind of a description (the first by name, when several have it); the kind the
+-- general settings keep for the vouchers of paid R2 invoices comes last, so that a user's default
+-- kind of incoming invoices is the kind of the invoices themselves.
 CREATE OR REPLACE FUNCTION FinancijskoPostavke_dokument(opis text) RETURNS uuid LANGUAGE plpgsql STABLE AS $f$
 BEGIN
     RETURN (SELECT d.ID FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID
-     WHERE o.Naziv = opis ORDER BY d.Naziv, d.ID LIMIT 1);
+     WHERE o.Naziv = opis
+     ORDER BY EXISTS (SELECT 1 FROM PostavkeOpce p WHERE p.R2DokumentID = d.ID), d.Naziv, d.ID LIMIT 1);
 END $f$;

@@ -33,5 +33,8 @@ BEGIN
         COALESCE(NEW.Zatvaranje4RasporedTroskovaKlasa4KontoID, FinancijskoPostavke_konto('4900'));
     NEW.Zatvaranje4TroskoviKlasa7KontoID :=
         COALESCE(NEW.Zatvaranje4TroskoviKlasa7KontoID, FinancijskoPostavke_konto('7000'));
+    -- A paid R2 invoice (a cash-basis supplier's) posts its voucher of the deductible input VAT by
+    -- the general settings' rules as soon as it is matched with its payment.
+    NEW.AutomatskoKnjizenjeR2Racuna := COALESCE(NEW.AutomatskoKnjizenjeR2Racuna, 1);
     RETURN NEW;
 END $f$;

@@ -861,6 +861,191 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedServicesTheirRevenueAccount) {
         "Dostava 7600; Montaža 7510; Skela -; Vijak -");
 }
 
+// The shipped R2 suppliers' book of an older database gets the carry-over book a new installation
+// ships with it, under either kind of accounting, once; a carry-over book the administrator chose
+// is kept, and a book of that name that is not an R2 book gets none. The runner applies the
+// script once per database, so the further case runs the script's text on the state it leaves.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedR2BookItsCarryOverBook) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6830 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6830);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO OpisiPoreznihKnjiga (Naziv) SELECT 'URA' WHERE NOT EXISTS (SELECT 1 FROM "
+        "OpisiPoreznihKnjiga WHERE Naziv = 'URA'); "
+        "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, ObrazacURA, NeUlaziUPDVObrazac, KnjigaR2) "
+        "SELECT "
+        "n, ID, 1, 1, r FROM OpisiPoreznihKnjiga, (VALUES ('Knjiga ulaznih računa - R2 dobavljači', 1), "
+        "('Moj donos', 0)) v(n, r) WHERE Naziv = 'URA'; "
+        "INSERT INTO PorezneKnjige (Naziv, KnjigaR2) VALUES ('Knjiga ulaznih računa - R2 dobavljači', 0)");
+    const QString knjige = QStringLiteral(
+        "SELECT string_agg(k.Naziv || ' ' || coalesce(k.KnjigaR2, 0) || ': ' || coalesce(d.Naziv, '-') || ' "
+        "/ "
+        "' || coalesce(n.Naziv, '-'), '; ' ORDER BY k.Naziv, k.KnjigaR2) FROM PorezneKnjige k LEFT JOIN "
+        "PorezneKnjige d ON d.ID = k.DonosID LEFT JOIN PorezneKnjige n ON n.ID = "
+        "k.DonosPremaNaplacenojNaknadiID WHERE k.Naziv LIKE '%R2%'");
+    EXPECT_TRUE(schema::applyScripts(conn, poslije).contains(poslije.value(0).name));
+    EXPECT_EQ(
+        conn.ExecuteScalar(knjige).toString().toStdString(),
+        "Knjiga ulaznih računa - R2 dobavljači 0: - / -; "
+        "Knjiga ulaznih računa - R2 dobavljači 1: Knjiga ulaznih računa - R2 dobavljači - donos / Knjiga "
+        "ulaznih računa - R2 dobavljači - donos; "
+        "Knjiga ulaznih računa - R2 dobavljači - donos 1: - / -");
+    // The carry-over book: described "URA", out of the VAT return and of the URA form, an R2 book.
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT o.Naziv || ' ' || k.ObrazacURA || k.NeUlaziUPDVObrazac || k.KnjigaEU "
+                           "|| k.KnjigaTPPO || k.KnjigaR2 FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o "
+                           "ON o.ID = k.OpisPorezneKnjigeID WHERE k.Naziv LIKE '%R2 dobavljači - donos'")
+            .toString()
+            .toStdString(),
+        "URA 01001");
+    conn.Execute(
+        "UPDATE PorezneKnjige SET DonosID = (SELECT ID FROM PorezneKnjige WHERE Naziv = 'Moj donos'), "
+        "DonosPremaNaplacenojNaknadiID = NULL WHERE KnjigaR2 = 1 AND Naziv = 'Knjiga ulaznih računa - "
+        "R2 dobavljači'");
+    conn.Execute(poslije.value(0).sql);
+    EXPECT_EQ(conn.ExecuteScalar(knjige).toString().toStdString(),
+              "Knjiga ulaznih računa - R2 dobavljači 0: - / -; "
+              "Knjiga ulaznih računa - R2 dobavljači 1: Moj donos / Knjiga ulaznih računa - R2 dobavljači - "
+              "donos; "
+              "Knjiga ulaznih računa - R2 dobavljači - donos 1: - / -");
+}
+
+// The general ledger of an older database on the shipped chart and kinds gets the kind and the
+// account of the paid R2 invoices and the ten rules of its general settings; a database with an
+// account 2201 of its own gets neither that account nor the rules, and rules the administrator set
+// stay as they are. Further cases run the script's text on the state the one before left.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheGeneralLedgerThePaidR2RulesOnTheShippedChart) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6831 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6831);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO OpisiDokumenataKnjizenja (Naziv) SELECT 'URA' WHERE NOT EXISTS (SELECT 1 FROM "
+        "OpisiDokumenataKnjizenja WHERE Naziv = 'URA'); "
+        "INSERT INTO TipoviDokumenataKnjizenja (Naziv) SELECT 'Dugovni' WHERE NOT EXISTS (SELECT 1 FROM "
+        "TipoviDokumenataKnjizenja WHERE Naziv = 'Dugovni'); "
+        "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv, TipDokumentaKnjizenjaID, "
+        "OpisDokumentaKnjizenjaID) SELECT 'Ulazni računi', 'URA', (SELECT ID FROM TipoviDokumenataKnjizenja "
+        "WHERE Naziv = 'Dugovni'), ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'URA'; "
+        "INSERT INTO VrsteKonta (Naziv) SELECT 'Analitički' WHERE NOT EXISTS (SELECT 1 FROM VrsteKonta WHERE "
+        "Naziv = 'Analitički'); "
+        "INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga ulaznih računa'), ('Knjiga ulaznih računa - R2 "
+        "dobavljači'); "
+        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto, AopOznakaGfiPodBil, "
+        "KontoPotrazni) "
+        "SELECT '2200', 'Dobavljači u zemlji', ID, 0, '115', 1 FROM VrsteKonta WHERE Naziv = 'Analitički'; "
+        "INSERT INTO KontniPlan (Konto, Naziv, NijeOsnovniKonto) VALUES ('1400', 'Pretporez 25%', 0), "
+        "('1401', "
+        "'Pretporez 13%', 0), ('1402', 'Pretporez 5%', 0); "
+        "INSERT INTO KontniPlan (Konto, Naziv, NijeOsnovniKonto, KnjigaID) SELECT '1405', 'Pretporez R2', 0, "
+        "ID "
+        "FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa - R2 dobavljači'");
+    const QString pravila = QStringLiteral(
+        "SELECT concat_ws(' ', (SELECT Konto FROM KontniPlan WHERE ID = p.R2R2IznosKontoID), (SELECT Konto "
+        "FROM "
+        "KontniPlan WHERE ID = p.R2R2PretporezKontoID), (SELECT Konto FROM KontniPlan WHERE ID = "
+        "p.R2R2Pretporez13KontoID), (SELECT Konto FROM KontniPlan WHERE ID = p.R2R2Pretporez5KontoID), "
+        "(SELECT "
+        "Konto FROM KontniPlan WHERE ID = p.R2IznosKontoID), (SELECT Konto FROM KontniPlan WHERE ID = "
+        "p.R2PretporezKontoID), (SELECT Konto FROM KontniPlan WHERE ID = p.R2Pretporez13KontoID), (SELECT "
+        "Konto "
+        "FROM KontniPlan WHERE ID = p.R2Pretporez5KontoID), (SELECT Naziv FROM PorezneKnjige WHERE ID = "
+        "p.R2KnjigaURAID), (SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = p.R2DokumentID)) FROM "
+        "PostavkeOpce p");
+    EXPECT_TRUE(schema::applyScripts(conn, poslije).contains(poslije.value(0).name));
+    EXPECT_EQ(conn.ExecuteScalar(pravila).toString().toStdString(),
+              "2201 1405 1405 1405 2200 1400 1401 1402 Knjiga ulaznih računa Plaćeni R2 računi");
+    EXPECT_EQ(
+        conn.ExecuteScalar(
+                "SELECT d.KratkiNaziv || ' ' || o.Naziv || ' ' || t.Naziv FROM FinancijskoDokumentiKnjizenja "
+                "d JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID JOIN "
+                "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID WHERE d.Naziv = 'Plaćeni "
+                "R2 računi'")
+            .toString()
+            .toStdString(),
+        "R2 URA Dugovni");
+    // The unpaid invoices' account takes the suppliers' kind and balance sheet position, and the
+    // R2 suppliers' book.
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT k.Naziv || ' ' || v.Naziv || ' ' || k.AopOznakaGfiPodBil || ' ' || "
+                           "k.KontoPotrazni || ' ' || b.Naziv FROM KontniPlan k JOIN VrsteKonta v ON v.ID = "
+                           "k.VrstaKontaID JOIN PorezneKnjige b ON b.ID = k.KnjigaID WHERE k.Konto = '2201'")
+            .toString()
+            .toStdString(),
+        "Dobavljači u zemlji - neplaćeni R2 računi Analitički 115 1 Knjiga ulaznih računa - R2 dobavljači");
+
+    conn.Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = NULL, R2R2PretporezKontoID = NULL, "
+                 "R2R2Pretporez13KontoID = NULL, R2R2Pretporez5KontoID = NULL, R2IznosKontoID = NULL, "
+                 "R2PretporezKontoID = NULL, R2Pretporez13KontoID = NULL, R2Pretporez5KontoID = NULL, "
+                 "R2KnjigaURAID = NULL, R2DokumentID = NULL; "
+                 "UPDATE KontniPlan SET Naziv = 'Moj konto', KnjigaID = NULL WHERE Konto = '2201'");
+    conn.Execute(poslije.value(0).sql);
+    EXPECT_EQ(conn.ExecuteScalar(pravila).toString().toStdString(), "") << "an account 2201 of its own";
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(Naziv, ', ') FROM KontniPlan WHERE Konto = '2201'")
+                  .toString()
+                  .toStdString(),
+              "Moj konto");
+
+    conn.Execute(
+        "UPDATE KontniPlan SET Naziv = 'Dobavljači R2', KnjigaID = (SELECT ID FROM PorezneKnjige WHERE "
+        "Naziv = 'Knjiga ulaznih računa - R2 dobavljači') WHERE Konto = '2201'; "
+        "UPDATE PostavkeOpce SET R2DokumentID = (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE "
+        "Naziv = 'Ulazni računi')");
+    conn.Execute(poslije.value(0).sql);
+    EXPECT_EQ(conn.ExecuteScalar(pravila).toString().toStdString(), "Ulazni računi")
+        << "a rule the administrator set";
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Plaćeni R2 "
+                           "računi'")
+            .toInt(),
+        1);
+}
+
+// The craftsmen's settings rows of an older database that name no rule of the paid R2 invoices get
+// the shipped chart's rules a new row starts with; a row with a rule of its own keeps its rules, and
+// no row's automatic posting changes.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheCraftsmensRowsThePaidR2RulesOnTheShippedChart) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6832 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6832);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO ObrtniciKontniPlan (Konto, Naziv) VALUES ('1400', 'Pretporez'), ('1409', 'Pretporez "
+        "R2'), "
+        "('2210', 'Dobavljači - neplaćeni R2 računi'), ('2211', 'Dobavljači - plaćeni R2 računi'), ('2299', "
+        "'Moj R2'); "
+        "INSERT INTO ObrtniciDokumentiKnjizenja (Naziv) VALUES ('Plaćeni R2 računi'); "
+        // The rows as an older database holds them, written before its rows took any rule.
+        "ALTER TABLE ObrtniciPostavke DISABLE TRIGGER USER; "
+        "INSERT INTO ObrtniciPostavke (UserID, R2R2IznosKontoID, AutomatskoKnjizenjeR2Racuna) VALUES (101, "
+        "NULL, "
+        "0), (102, (SELECT ID FROM ObrtniciKontniPlan WHERE Konto = '2299'), 1); "
+        "ALTER TABLE ObrtniciPostavke ENABLE TRIGGER USER");
+    schema::applyScripts(conn, poslije);
+    const auto konto = [](const char* stupac) {
+        return QStringLiteral("coalesce((SELECT Konto FROM ObrtniciKontniPlan WHERE ID = p.%1), '-')")
+            .arg(QLatin1String(stupac));
+    };
+    EXPECT_EQ(
+        conn.ExecuteScalar(
+                "SELECT string_agg(p.UserID || ': ' || concat_ws(' ', " + konto("R2R2IznosKontoID") + ", " +
+                konto("R2R2PretporezKontoID") + ", " + konto("R2R2Pretporez13KontoID") + ", " +
+                konto("R2R2Pretporez5KontoID") + ", " + konto("R2IznosKontoID") + ", " +
+                konto("R2PretporezKontoID") + ", " + konto("R2Pretporez13KontoID") + ", " +
+                konto("R2Pretporez5KontoID") +
+                ", coalesce((SELECT Naziv FROM ObrtniciDokumentiKnjizenja WHERE ID = p.R2DokumentID), '-'), "
+                "coalesce(p.AutomatskoKnjizenjeR2Racuna, 0)), '; ' ORDER BY p.UserID) FROM ObrtniciPostavke "
+                "p")
+            .toString()
+            .toStdString(),
+        "101: 2210 1409 1409 1409 2211 1400 1400 1400 Plaćeni R2 računi 0; "
+        "102: 2299 - - - - - - - - 1");
+}
+
 // A database installed before the receipt codes were three digits, its initial data of that time
 // (the ISO purpose codes as the codes, the wage kinds pointing at them) and with every later
 // script already run, takes the script of the codes alone: its pay and other-income rows keep their

@@ -372,8 +372,11 @@ struct Ribbon::Impl {
         primijeniStanje(act, *m.akcija, *m.kartica);
         const Akcija* a = m.akcija;
         const Kartica* k = m.kartica;
-        QObject::connect(act, &QAction::triggered, act,
-                         [this, a, k] { framework::Guard([&] { izvrsi(*a, *k); }); });
+        // What an action starts is the main window's work, not that of the window with the focus.
+        QObject::connect(act, &QAction::triggered, act, [this, act, a, k] {
+            ado::ActingScope acting(act);
+            framework::Guard([&] { izvrsi(*a, *k); });
+        });
         stavke[naziv].append(act);
         return act;
     }

@@ -100,6 +100,8 @@ void udaljenaPodrska(IUdaljenaPodrska& env) {
 void odjaviSe(IPrijavaOkruzenje& env) {
     if (!env.zatvoriSveProzore())
         return; // the user stays signed in with the window that kept its changes
+    // Signed out only now that every window of his has closed.
+    env.zapisiOdjavu();
     env.ocistiStatus();
     do {
         if (!env.prijava()) {

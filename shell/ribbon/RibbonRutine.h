@@ -59,6 +59,8 @@ public:
     virtual ~IPrijavaOkruzenje() = default;
     // Every window of the user, each with its own closing; false when one refused to close.
     virtual bool zatvoriSveProzore() = 0;
+    // The sign-out of the user now leaving, into the activity log.
+    virtual void zapisiOdjavu() = 0;
     virtual bool prijava() = 0;             // the login dialog; false when cancelled
     virtual void zatvoriGlavniProzor() = 0; // ends the program by its normal shutdown
     virtual void UcitajPostavke() = 0;

@@ -168,7 +168,8 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     auto& c = testsupport::connOwner();
     testsupport::vlasnikVeze(c).Execute(
         "DELETE FROM PravaModuli; DELETE FROM Moduli; DELETE FROM Zupanije; DELETE FROM Drzave;"
-        "UPDATE PostavkeOpce SET EMailServer = NULL, POSRacunPodnozje = NULL");
+        "UPDATE PostavkeOpce SET EMailServer = NULL, POSRacunPodnozje = NULL, R2IznosKontoID = NULL, "
+        "R2DokumentID = (SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Ulazni računi')");
     testsupport::ScriptedDialogs dialogs;
     ASSERT_TRUE(InicijalizacijaPodataka(c, shippedIni())) << dialogs.lastText().toStdString();
     EXPECT_EQ(dialogs.lastText(), "Inicijalizacija baze je obavljena!");
@@ -190,6 +191,13 @@ TEST(InicijalizacijaPodataka, FillsEmptyTablesOnceFromTheShippedFile) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM POSPrinteri WHERE Oznaka = 1 AND KodnaStranica = '1250'"), 1);
     // No mail server of ours: the company's own is typed in the general settings.
     EXPECT_TRUE(c.ExecuteScalar("SELECT EMailServer FROM PostavkeOpce").isNull());
+    // The general settings' row takes the section's values into its empty columns only: a rule the
+    // administrator chose stays.
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT k.Konto || ' ' || d.Naziv FROM PostavkeOpce p JOIN KontniPlan k ON k.ID = "
+                        "p.R2IznosKontoID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = p.R2DokumentID")
+            .toString(),
+        u8ConstantValues("2200 Ulazni računi"));
     const QString podnozje = c.ExecuteScalar("SELECT POSRacunPodnozje FROM PostavkeOpce").toString();
     EXPECT_TRUE(podnozje.startsWith("========================================\r\n#B##DW#UKUPNO(Kn):"));
     EXPECT_TRUE(
@@ -302,6 +310,55 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
                         rtl::QuotedStr(a.vrijednost) + " AND " + a.kolona + " IS NOT NULL"),
                   1)
             << a.tablica.toStdString() << " " << a.vrijednost.toStdString() << "." << a.kolona.toStdString();
+    // A paid R2 invoice (a cash-basis supplier's) posts with nothing typed: the general settings'
+    // ten rules on the shipped chart (the unpaid invoice on 2201 and its VAT on 1405 at every rate;
+    // the carrier items on the suppliers' 2200, the paid VAT on 1400, 1401 and 1402, the main
+    // incoming book, the kind "Plaćeni R2 računi"), the craftsmen's on theirs (2210 and 1409;
+    // 2211 and 1400), both ledgers' automatic posting on; the R2 suppliers' book carries an unpaid
+    // invoice into its own carry-over book, out of the VAT return, under either kind of accounting.
+    const auto broj = [](const char* stupac, const char* plan) {
+        return QString("(SELECT Konto FROM %2 WHERE ID = p.%1)")
+            .arg(QLatin1String(stupac), QLatin1String(plan));
+    };
+    QStringList opci, obrtnicki;
+    for (const char* s :
+         {"R2R2IznosKontoID", "R2R2PretporezKontoID", "R2R2Pretporez13KontoID", "R2R2Pretporez5KontoID",
+          "R2IznosKontoID", "R2PretporezKontoID", "R2Pretporez13KontoID", "R2Pretporez5KontoID"}) {
+        opci << broj(s, "KontniPlan");
+        obrtnicki << broj(s, "ObrtniciKontniPlan");
+    }
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT concat_ws(' ', " + opci.join(", ") +
+                        ", (SELECT Naziv FROM PorezneKnjige WHERE ID = p.R2KnjigaURAID), (SELECT d.Naziv || "
+                        "'/' || d.KratkiNaziv || '/' || o.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN "
+                        "OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID WHERE d.ID = "
+                        "p.R2DokumentID)) FROM PostavkeOpce p")
+            .toString(),
+        u8ConstantValues(
+            "2201 1405 1405 1405 2200 1400 1401 1402 Knjiga ulaznih računa Plaćeni R2 računi/R2/URA"));
+    EXPECT_EQ(c.ExecuteScalar(
+                   "SELECT concat_ws(' ', " + obrtnicki.join(", ") +
+                   ", (SELECT Naziv FROM PorezneKnjige WHERE ID = p.R2KnjigaURAID), (SELECT Naziv FROM "
+                   "ObrtniciDokumentiKnjizenja WHERE ID = p.R2DokumentID), p.AutomatskoKnjizenjeR2Racuna) "
+                   "FROM ObrtniciPostavke p WHERE p.UserID = 1")
+                  .toString(),
+              u8ConstantValues(
+                  "2210 1409 1409 1409 2211 1400 1400 1400 Knjiga ulaznih računa Plaćeni R2 računi 1"));
+    EXPECT_EQ(count("SELECT AutomatskoKnjizenjeR2Racuna FROM FinancijskoPostavke WHERE UserID = 1"), 1);
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT k.Naziv || ' ' || b.Naziv || ' ' || coalesce(k.NijeOsnovniKonto, 0) FROM "
+                        "KontniPlan k JOIN PorezneKnjige b ON b.ID = k.KnjigaID WHERE k.Konto = '2201'")
+            .toString(),
+        u8ConstantValues(
+            "Dobavljači u zemlji - neplaćeni R2 računi Knjiga ulaznih računa - R2 dobavljači 0"));
+    EXPECT_EQ(
+        c.ExecuteScalar("SELECT d.Naziv || ' / ' || n.Naziv || ' ' || d.NeUlaziUPDVObrazac || d.KnjigaR2 || "
+                        "d.ObrazacURA FROM PorezneKnjige k JOIN PorezneKnjige d ON d.ID = k.DonosID JOIN "
+                        "PorezneKnjige n ON n.ID = k.DonosPremaNaplacenojNaknadiID WHERE k.Naziv = 'Knjiga "
+                        "ulaznih računa - R2 dobavljači'")
+            .toString(),
+        u8ConstantValues("Knjiga ulaznih računa - R2 dobavljači - donos / Knjiga ulaznih računa - R2 "
+                         "dobavljači - donos 110"));
     // A few rows as the bookkeeper knows them.
     EXPECT_EQ(c.ExecuteScalar("SELECT Naziv FROM KontniPlan WHERE Konto = '1200'").toString(),
               u8ConstantValues("Kupci u zemlji"));

@@ -2,11 +2,16 @@
 // in their caption, dialogs, presets, routines and "Zatvori".
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
+#include "framework/Upit.h"
+#include "platform/ado/TADOConnection.h"
 #include "shell/ribbon/Ribbon.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/TestDatabase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSet>
@@ -564,6 +569,42 @@ TEST_F(RibbonAction, LedgerOpenersMarkBankStatementsAndCheckInvoicesBookedTwice)
     ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_TRUE(dialogs.lastText().contains("TfrmFinancijskoKnjizenje takes no bank statements"))
         << dialogs.lastText().toStdString();
+}
+
+// A ribbon action is the main window's work, not that of the window that keeps the focus while
+// its clerk clicks the ribbon: run while that window's unsaved entry holds the session's
+// transaction, its routine is refused with the reason and writes nothing (it would be lost with
+// the entry); once the entry is over, it runs.
+TEST_F(RibbonAction, ARoutineRunWhileAWindowHoldsItsEntryIsRefused) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP() << "no test cluster";
+    ado::TADOConnection& veza = testsupport::connMain();
+    veza.Execute("CREATE TEMP TABLE IF NOT EXISTS RadRutine (n int); DELETE FROM RadRutine");
+    reg.registerRoutine("OsvjeziZaglavljaIStavkeTemeljnica", [&veza](const RoutineCall&) {
+        UTransakciji(veza, [&veza] { Izvrsi(veza, "INSERT INTO RadRutine VALUES (1)"); });
+    });
+    host.moduleRights << "Financijsko knjigovodstvo/Pristup";
+    Ribbon ribbon(host, &reg);
+    QTabWidget pc;
+    ribbon.izgradi(&pc);
+    const QList<QAction*> osvjezi = ribbon.stavke("actFinancijskoOsvjeziZaglavljaIStavke");
+    ASSERT_FALSE(osvjezi.isEmpty());
+    QLineEdit unos;
+    unos.show();
+    QApplication::setActiveWindow(&unos);
+    unos.setFocus();
+    veza.BeginTrans();
+    veza.HoldTransaction(&unos, &unos);
+    osvjezi[0]->trigger();
+    EXPECT_EQ(dialogs.lastText(),
+              "U drugom prozoru je u tijeku nespremljen unos: spremite ga ili odustanite od "
+              "njega pa ponovite radnju.");
+    EXPECT_EQ(veza.ExecuteScalar("SELECT count(*) FROM RadRutine").toInt(), 0);
+    veza.RollbackTrans();
+    dialogs.clear();
+    osvjezi[0]->trigger();
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(veza.ExecuteScalar("SELECT count(*) FROM RadRutine").toInt(), 1);
 }
 
 TEST_F(RibbonAction, PresetAfterOpeningNamesTheConditionTheKindAndTheUserDefault) {

@@ -189,6 +189,7 @@ struct Session : IPrijavaOkruzenje {
         log << "zatvori sve";
         return !windowRefuses;
     }
+    void zapisiOdjavu() override { log << "odjava"; }
     bool prijava() override {
         log << "prijava";
         return logins.isEmpty() ? false : logins.takeFirst();
@@ -219,13 +220,14 @@ TEST(RibbonRoutines, LogoutLoopsUntilAnEntityIsChosenOrTheLoginIsCancelled) {
     s.entities = {false, true}; // the first entity choice is cancelled: back to the login
     s.pictureFails = true;
     odjaviSe(s);
-    EXPECT_EQ(s.log, (QStringList{"zatvori sve", "bez korisnika", "prijava", "postavke", "subjekt", "prijava",
-                                  "postavke", "subjekt", "Korisnik: ana", "pozadina", "webapi", "kartice"}));
+    EXPECT_EQ(s.log, (QStringList{"zatvori sve", "odjava", "bez korisnika", "prijava", "postavke", "subjekt",
+                                  "prijava", "postavke", "subjekt", "Korisnik: ana", "pozadina", "webapi",
+                                  "kartice"}));
 
     Session cancelled;
     cancelled.logins = {false};
     odjaviSe(cancelled);
-    EXPECT_EQ(cancelled.log, (QStringList{"zatvori sve", "bez korisnika", "prijava", "kraj"}));
+    EXPECT_EQ(cancelled.log, (QStringList{"zatvori sve", "odjava", "bez korisnika", "prijava", "kraj"}));
 
     Session nobg;
     nobg.logins = {true};
@@ -234,7 +236,8 @@ TEST(RibbonRoutines, LogoutLoopsUntilAnEntityIsChosenOrTheLoginIsCancelled) {
     odjaviSe(nobg);
     EXPECT_FALSE(nobg.log.contains("pozadina"));
 
-    // A window that refused to close keeps its user signed in: no login, the status bar as it was.
+    // A window that refused to close keeps its user signed in: no sign-out logged, no login, the
+    // status bar as it was.
     Session kept;
     kept.logins = {true};
     kept.entities = {true};

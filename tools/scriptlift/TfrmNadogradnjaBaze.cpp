@@ -119,24 +119,32 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
     auto* ls = new QVBoxLayout(servis);
     cmbServisReindeksTablica = new QComboBox;
     cmbServisStatistikaTablica = new QComboBox;
-    const std::tuple<const char*, const char*, QComboBox*, void (TfrmNadogradnjaBaze::*)()> zadaci[] = {
-        {"btnServisShrinkBaza", "Sažimanje baze:", nullptr, &TfrmNadogradnjaBaze::btnServisShrinkBazaClick},
-        {"btnServisReindeksBaza", "Reindeksiranje baze:", nullptr,
+    const auto nazivBaze = [](const char* ime) {
+        auto* e = new QLineEdit;
+        e->setObjectName(ime);
+        e->setEnabled(false);
+        return e;
+    };
+    edtServisShrinkBaza = nazivBaze("edtServisShrinkBaza");
+    edtServisReindeksBaza = nazivBaze("edtServisReindeksBaza");
+    edtServisStatistikaBaza = nazivBaze("edtServisStatistikaBaza");
+    edtDodatnoBaza = nazivBaze("edtDodatnoBaza");
+    const std::tuple<const char*, const char*, QWidget*, void (TfrmNadogradnjaBaze::*)()> zadaci[] = {
+        {"btnServisShrinkBaza", "Sažimanje baze:", edtServisShrinkBaza,
+         &TfrmNadogradnjaBaze::btnServisShrinkBazaClick},
+        {"btnServisReindeksBaza", "Reindeksiranje baze:", edtServisReindeksBaza,
          &TfrmNadogradnjaBaze::btnServisReindeksBazaClick},
         {"btnServisReindeksTablica", "Reindeksiranje tablice:", cmbServisReindeksTablica,
          &TfrmNadogradnjaBaze::btnServisReindeksTablicaClick},
-        {"btnServisStatistikaBaza", "Ažur. statistike baze:", nullptr,
+        {"btnServisStatistikaBaza", "Ažur. statistike baze:", edtServisStatistikaBaza,
          &TfrmNadogradnjaBaze::btnServisStatistikaBazaClick},
         {"btnServisStatistikaTablica", "Ažur. statistike tablice:", cmbServisStatistikaTablica,
          &TfrmNadogradnjaBaze::btnServisStatistikaTablicaClick},
     };
-    for (const auto& [ime, naslov, lista, zadatak] : zadaci) {
+    for (const auto& [ime, naslov, polje, zadatak] : zadaci) {
         auto* r = new QHBoxLayout;
         r->addWidget(new QLabel(naslov));
-        if (lista)
-            r->addWidget(lista, 1);
-        else
-            r->addStretch();
+        r->addWidget(polje, 1);
         auto* b = new QPushButton("Pokreni");
         b->setObjectName(ime);
         r->addWidget(b);
@@ -149,6 +157,10 @@ TfrmNadogradnjaBaze::TfrmNadogradnjaBaze(QWidget* parent) : QWidget(parent) {
     // "Dodatno".
     auto* dodatno = new QWidget;
     auto* ldd = new QVBoxLayout(dodatno);
+    auto* redBaze = new QHBoxLayout;
+    redBaze->addWidget(new QLabel("Baza:"));
+    redBaze->addWidget(edtDodatnoBaza, 1);
+    ldd->addLayout(redBaze);
     ldd->addWidget(new QLabel("PROVJERE POSTAVKI MODULA, KORISNIKA I PRAVA"));
     const std::pair<const char*, void (TfrmNadogradnjaBaze::*)()> provjere[] = {
         {"Provjeri postojanje modula navedenih u tablici Postavke:",
@@ -344,6 +356,8 @@ void TfrmNadogradnjaBaze::cmbStaraBazaChange() {
     if (cmbStaraBaza->currentText().isEmpty())
         return;
     NapuniTabliceServisa();
+    for (QLineEdit* e : {edtServisShrinkBaza, edtServisReindeksBaza, edtServisStatistikaBaza, edtDodatnoBaza})
+        e->setText(cmbStaraBaza->currentText());
     UcitajSkripteZaBazu();
     lbVerzijaServeraNadogradnja->addItems(alati::PrikaziVerzijuServera(
         cmbStaraServer->currentText(), edtStaraPass->text(), edtStaraLogin->text()));

@@ -58,6 +58,11 @@ public:
     QPushButton* btnKrajRada;
     QComboBox* cmbServisReindeksTablica;
     QComboBox* cmbServisStatistikaTablica;
+    // The chosen database's name where its tasks are started (shown, not typed).
+    QLineEdit* edtServisShrinkBaza;
+    QLineEdit* edtServisReindeksBaza;
+    QLineEdit* edtServisStatistikaBaza;
+    QLineEdit* edtDodatnoBaza;
 
     // Start-up: the settings file's server and database, the version, the script files.
     void FormShow();

@@ -54,6 +54,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -451,6 +452,59 @@ TEST_F(Composition, LogoutClosesTheWindowsAndLogsInAgain) {
     EXPECT_EQ(framework::reportEnvironment().userName, seed().ime);
 }
 
+// A window that will not close (its own closing refuses) keeps its user signed in, and no sign-out is
+// logged; once it lets itself be closed, the sign-out is logged after it has closed and before the
+// login dialog asks for the next user.
+TEST_F(Composition, SigningOutIsLoggedOnlyOnceEveryWindowHasClosed) {
+    struct Tvrdoglav : QWidget {
+        bool odbija = true;
+        void closeEvent(QCloseEvent* e) override {
+            if (odbija)
+                e->ignore();
+            else
+                QWidget::closeEvent(e);
+        }
+    };
+    auto* prozor = new Tvrdoglav;
+    prozor->setWindowTitle("Probe - Tvrdoglav prozor");
+    QPointer<Tvrdoglav> pazi(prozor);
+    shell::OtvoriMDIFormu(prozor);
+    ASSERT_EQ(mdi().size(), 1);
+    // The sign-outs of the user in the program log.
+    const auto odjave = [&] {
+        shell::IsprazniZapisnik();
+        QFile zapisnik(QFileInfo(ini.path()).absolutePath() + "/LOG/welmo.log");
+        if (!zapisnik.open(QIODevice::ReadOnly))
+            return 0;
+        return int(QString::fromUtf8(zapisnik.readAll())
+                       .count(QString::fromUtf8("<ODJAVA> • Odjava korisnika ") + seed().ime));
+    };
+    const int prije = odjave();
+    ASSERT_TRUE(vrpca().izvrsi("actOdjaviSe"));
+    EXPECT_EQ(odjave(), prije);
+    EXPECT_EQ(mdi().size(), 1);
+    EXPECT_EQ(sesija->glavniProzor().panel(0), "Korisnik: " + seed().ime);
+
+    ASSERT_FALSE(pazi.isNull());
+    pazi->odbija = false;
+    QString prijePrijave;
+    dialogs.onDialog([&](QDialog& d) {
+        auto& prijava = dynamic_cast<shell::TfrmPrijava&>(d);
+        prijePrijave =
+            QString::number(mdi().size()) + " prozora, odjava " + QString::number(odjave() - prije);
+        prijava.show();
+        prijava.edtKorisnickoIme->setText(seed().ime);
+        prijava.edtLozinka->setText("Ana-1");
+        prijava.btnPotvrdi->click();
+        return prijava.result();
+    });
+    dialogs.onDialog(odaberiSubjekt(seed().alfa));
+    ASSERT_TRUE(vrpca().izvrsi("actOdjaviSe"));
+    EXPECT_EQ(prijePrijave, "0 prozora, odjava 1");
+    EXPECT_EQ(odjave(), prije + 1);
+    EXPECT_EQ(sesija->glavniProzor().panel(0), "Korisnik: " + seed().ime);
+}
+
 // The administrator signs out with his windows open: the users' register, the banks' register
 // with a new bank typed but not saved, and the code-page conversion in a window of its own. A
 // receptionist signs in. Each window is closed as its own closing would close it (the bank's
@@ -565,8 +619,24 @@ TEST_F(Composition, DocumentDialogsAreTheOnesModulesRegister) {
     }
 }
 
+// An administrator who may change the important master and fiscal data opens "Postavke API servera" from
+// the program's tab: its caption names the program in front, as a settings window names its module.
+TEST_F(Composition, TheAPISettingsCaptionNamesTheProgram) {
+    const QString administrator = uloga("api_postavke");
+    testsupport::kreirajKorisnikaPrograma(administrator, "Api-1");
+    testsupport::dajOpcePravoKorisniku(administrator, "VazniMaticniIFiskalniPodaci");
+    dialogs.onDialog(odaberiSubjekt(seed().alfa));
+    pokreniKao(ini, administrator, "Api-1");
+    sesija->glavniProzor().FormShow();
+    ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    ASSERT_TRUE(vrpca().izvrsi("actPostavkeAPIServera"));
+    ASSERT_EQ(mdi().size(), 1) << dialogs.lastText().toStdString();
+    EXPECT_EQ(mdi().first()->windowTitle(), "Program - Postavke API servera");
+}
+
 TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
     EXPECT_TRUE(vrpca().omogucena("actPostavkeAPIServera"));
+
     for (const char* forma :
          {"TfrmPostavkeApi", "TfrmFTPPrijenos", "TfrmFisValidacijaKupca",
           "TfrmFakturiranjeUparivanjeFisKataloga", "TfrmPOSFitosanitarniSustavPrijavaProdaje"})

@@ -366,18 +366,15 @@ protected:
         postaviKuke(o.ro, [] { return QList<QWidget*>{}; });
         // The administrator's posting period of the craftsmen's books, over the year and the next.
         postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = '2027-12-31'");
-        // The paid R2 invoices posted by the shipped chart's accounts; their book is the one a new
-        // settings row names.
+        // The paid R2 invoices post by the rules a new settings row starts with, nothing typed (the
+        // shipped chart's 2210 and 1409 unpaid, 2211 and 1400 paid, the kind "Plaćeni R2 računi", the
+        // main incoming book), with the automatic posting on.
         postavkeObrtnika({{"KnjizenjeGodina", "2026"},
                           {"DefKnjigaURAID", knjiga("Knjiga ulaznih računa")},
                           {"DefKnjigaIRAID", knjiga("Knjiga izlaznih računa")},
-                          {"DefKnjigaDPID", knjiga("Knjiga dnevnih prometa")},
-                          {"AutomatskoKnjizenjeR2Racuna", "1"},
-                          {"R2R2IznosKontoID", okonto("2210")},
-                          {"R2R2PretporezKontoID", okonto("1409")},
-                          {"R2IznosKontoID", okonto("2211")},
-                          {"R2PretporezKontoID", okonto("1400")},
-                          {"R2DokumentID", odokument("Plaćeni R2 računi")}});
+                          {"DefKnjigaDPID", knjiga("Knjiga dnevnih prometa")}});
+        EXPECT_EQ(pravilaR2(),
+                  "2210 1409 1409 1409 2211 1400 1400 1400 Knjiga ulaznih računa Plaćeni R2 računi 1");
         upisiStopuPDVa(QStringLiteral("25"));
 
         // The year's documents, in the order of the hand table.

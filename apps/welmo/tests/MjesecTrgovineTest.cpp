@@ -265,6 +265,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -2034,6 +2035,13 @@ void MjesecTrgovine::zatvaranje() {
     // The bookkeeper's ledger settings, opened from the ribbon: the posting period starts on the
     // first of the next month.
     const QDate sljedeci = zadnjiDan().addDays(1);
+    // On the ledger's ribbon page the status bar shows the period; the saved one at once.
+    QTabWidget* vrpcaStranice = sesija->glavniProzor().pcRibbon;
+    for (int i = 0; i < vrpcaStranice->count(); ++i)
+        if (vrpcaStranice->widget(i)->objectName() == QLatin1String("tsFinancijsko"))
+            vrpcaStranice->setCurrentIndex(i);
+    const QString noviPocetak = "Od datuma: " + sljedeci.toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_NE(sesija->glavniProzor().panel(2), noviPocetak);
     {
         auto* p = otvori<ledger::TfrmFinancijskoPostavke>("actFinancijskoPostavke");
         ASSERT_TRUE(p) << poruke();
@@ -2047,6 +2055,7 @@ void MjesecTrgovine::zatvaranje() {
         if (otvoren)
             otvoren->close();
     }
+    EXPECT_EQ(sesija->glavniProzor().panel(2), noviPocetak);
     // Read as the owner: a user's settings row is his alone.
     EXPECT_EQ(testsupport::connOwner()
                   .ExecuteScalar(

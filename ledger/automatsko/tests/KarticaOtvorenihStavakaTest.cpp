@@ -3,7 +3,8 @@
 // user: an invoice of 1.000,00 closed by a payment of 600,00 keeps 400,00 open; an amount out of
 // range is refused and nothing is written; with the automatic voucher of paid R2 invoices on, each
 // R2 invoice is paid by the amount closed against it (one payment settling two invoices, an
-// invoice paid in three parts moved whole to the cent), as the VAT return of each month shows.
+// invoice paid in three parts moved whole to the cent), as the VAT return of each month shows, by
+// the rules, accounts and books a new installation ships.
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -349,17 +350,9 @@ TEST_F(Kartica, TheClosingPageFindsCounterItemsByTheirDescription) {
 // its 800,00 + 200,00 and no more.
 class KarticaR2 : public Kartica {
 protected:
-    QString r2, nositelj, banka, dokBanka, knjigaNeplaceni, knjigaPlaceni;
+    QString r2, dokBanka, knjigaNeplaceni, knjigaPlaceni;
     QMap<QString, QString> pdv;
 
-    QString kontoR2(const QString& broj, const char* vrsta, const char* pozicija = nullptr) {
-        const QString k = broj + "-r2-" + suf;
-        testsupport::connOwner().Execute("DELETE FROM KontniPlan WHERE Konto = " + lit(k));
-        return noviAdministratora(
-            "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, PDVPozicija_v201401) SELECT " + lit(k) +
-            ", " + lit("Konto " + broj) + ", ID, " + (pozicija ? lit(pozicija) : QStringLiteral("NULL")) +
-            " FROM VrsteKonta WHERE Naziv = " + lit(vrsta) + " LIMIT 1");
-    }
     QString zaglavlje(const QString& dok, const char* datum) {
         return novi(
             "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
@@ -389,38 +382,34 @@ protected:
 
     void SetUp() override {
         Kartica::SetUp();
-        // The administrator's rows: the accounts, the tax books, the posting documents, the general
-        // rules of paid R2 invoices and the bookkeeper's settings.
+        // The rules of paid R2 invoices a new installation ships in its general settings, on the
+        // shipped chart and books: the unpaid invoice on 2201 into the R2 suppliers' book (out of
+        // the return), its VAT on 1405; the carriers on the suppliers' 2200 (return position 301),
+        // the paid VAT on 1400, into "Knjiga ulaznih računa"; the administrator's row of the
+        // bookkeeper's settings.
         ado::TADOConnection& uprava = testsupport::connOwner();
         automatskotest::isporuceniSifrarnici({"Sintetički"}, {});
-        r2 = kontoR2("2200", "Analitički");
-        nositelj = kontoR2("2201", "Analitički", "301");
-        for (const char* k : {"1401", "1402", "1403", "1404", "1405", "1406"})
-            pdv[k] = kontoR2(k, "Sintetički");
-        QString ura = tekst("SELECT ID FROM OpisiPoreznihKnjiga WHERE Naziv = 'URA' LIMIT 1");
-        if (ura.isEmpty())
-            ura = noviAdministratora("INSERT INTO OpisiPoreznihKnjiga (Naziv) VALUES ('URA')");
+        const auto pravilo = [](const char* stupac, const char* tablica, const char* kljuc) {
+            return tekst(QStringLiteral("SELECT t.%3 FROM PostavkeOpce p JOIN %2 t ON t.ID = p.%1")
+                             .arg(QLatin1String(stupac), QLatin1String(tablica), QLatin1String(kljuc)));
+        };
+        ASSERT_EQ(pravilo("R2R2IznosKontoID", "KontniPlan", "Konto"), "2201");
+        ASSERT_EQ(pravilo("R2R2PretporezKontoID", "KontniPlan", "Konto"), "1405");
+        ASSERT_EQ(pravilo("R2IznosKontoID", "KontniPlan", "Konto"), "2200");
+        ASSERT_EQ(pravilo("R2PretporezKontoID", "KontniPlan", "Konto"), "1400");
+        ASSERT_EQ(pravilo("R2KnjigaURAID", "PorezneKnjige", "Naziv"),
+                  QString::fromUtf8("Knjiga ulaznih računa"));
+        ASSERT_EQ(pravilo("R2DokumentID", "FinancijskoDokumentiKnjizenja", "Naziv"),
+                  QString::fromUtf8("Plaćeni R2 računi"));
+        r2 = tekst("SELECT R2R2IznosKontoID FROM PostavkeOpce");
+        pdv["1400"] = tekst("SELECT R2PretporezKontoID FROM PostavkeOpce");
         knjigaNeplaceni =
-            noviAdministratora("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
-                               "VALUES ('URA R2 neplaćeni', " +
-                               lit(ura) + ", 1)");
-        knjigaPlaceni =
-            noviAdministratora("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, NeUlaziUPDVObrazac) "
-                               "VALUES ('URA R2 plaćeni', " +
-                               lit(ura) + ", 0)");
-        const QString dokR2 =
-            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni R2')");
+            tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa - R2 dobavljači'");
+        knjigaPlaceni = tekst("SELECT R2KnjigaURAID FROM PostavkeOpce");
+        ASSERT_FALSE(knjigaNeplaceni.isEmpty());
         // The shipped voucher kind of bank statements.
         dokBanka = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Bankovni izvod'");
         ASSERT_FALSE(dokBanka.isEmpty());
-        uprava.Execute(
-            QStringLiteral("UPDATE PostavkeOpce SET R2R2IznosKontoID = %1, R2R2PretporezKontoID = %2, "
-                           "R2R2Pretporez13KontoID = %3, R2R2Pretporez5KontoID = %4, R2IznosKontoID = %5, "
-                           "R2PretporezKontoID = %6, R2Pretporez13KontoID = %7, R2Pretporez5KontoID = %8, "
-                           "R2KnjigaURAID = %9, R2DokumentID = %10")
-                .arg(lit(r2), lit(pdv["1401"]), lit(pdv["1402"]), lit(pdv["1403"]), lit(nositelj),
-                     lit(pdv["1404"]), lit(pdv["1405"]), lit(pdv["1406"]), lit(knjigaPlaceni))
-                .arg(lit(dokR2)));
         const QString korisnik =
             "(SELECT uid FROM sysusers WHERE name = " + lit(knjigovodaKarticeIme()) + ")";
         uprava.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
@@ -468,7 +457,7 @@ protected:
     QString placeniPDV(const char* broj) {
         return tekst(
             "SELECT COALESCE(SUM(Dugovni), 0)::numeric(19,2)::text FROM FinancijskoStavke WHERE KontoID = " +
-            lit(pdv["1404"]) + " AND Opis = " + lit(broj));
+            lit(pdv["1400"]) + " AND Opis = " + lit(broj));
     }
 };
 
@@ -510,7 +499,7 @@ TEST_F(KarticaR2, AnInvoicePaidInThreePartsIsMovedWholeToTheCent) {
     EXPECT_EQ(
         tekst("SELECT string_agg(s.Dugovni::numeric(19,2)::text, ' ' ORDER BY z.Broj) FROM "
               "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.KontoID = " +
-              lit(pdv["1404"])),
+              lit(pdv["1400"])),
         "66.67 66.66 66.67");
     EXPECT_EQ(
         tekst(

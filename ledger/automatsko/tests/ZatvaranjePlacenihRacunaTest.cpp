@@ -1,8 +1,14 @@
 // The voucher of a paid R2 invoice and of a paid import invoice, run by a program user after a
 // matching: the shares of the book row and of the input VAT worked out by hand, the carrier items
 // closed against each other, the link row; the rounding of a share; an invoice paid in parts and a
-// storno of a payment, each matched first; the cases that write nothing.
+// storno of a payment, each matched first; the cases that write nothing. The R2 invoices post by the
+// rules a new installation ships (the unpaid invoice on 2201 into the R2 suppliers' book, its VAT
+// on 1405 at every rate; the carrier items on 2200, the paid VAT on 1400, 1401 and 1402 into
+// "Knjiga ulaznih računa", the kind "Plaćeni R2 računi"); a rule the administrator changes is
+// picked in "Postavke automatskog knjiženja".
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
+
+#include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
 
 #include "funkcije/Numeracija.h"
 #include "funkcije/SqlPomocne.h"
@@ -14,7 +20,10 @@
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace ledger::automatsko;
@@ -47,6 +56,47 @@ std::unique_ptr<ado::TADOConnection> kaoZatvaratelj() {
 Currency iz(const char* s) {
     return *Currency::parse(QString::fromLatin1(s));
 }
+
+// The administrator who keeps the automatic postings' defaults: a program user with the general
+// right to the settings.
+ado::TADOConnection& postavljac() {
+    static std::unique_ptr<ado::TADOConnection> c = [] {
+        const QString ime = "postavke_r2_" + QString::number(QCoreApplication::applicationPid());
+        auto v = testsupport::vezaNovogKorisnika(ime, QStringLiteral("Postavke-2"));
+        testsupport::dajOpcePravoKorisniku(ime, QStringLiteral("Postavke"));
+        return v;
+    }();
+    return *c;
+}
+
+// The rules of paid R2 invoices picked in "Postavke automatskog knjiženja" (an account or book by
+// its key, empty for none), saved with "&Potvrdi".
+void pravilaR2(const QList<QPair<const char*, QString>>& izbor) {
+    admin::TfrmPostavkeAutomatskogKnjizenja f(nullptr, postavljac());
+    for (const auto& [stupac, redak] : izbor) {
+        auto* c = f.findChild<QComboBox*>(QString::fromLatin1(stupac));
+        ASSERT_TRUE(c) << stupac;
+        c->setCurrentIndex(redak.isEmpty() ? 0 : c->findData(QUuid(redak).toString(QUuid::WithoutBraces)));
+        if (!redak.isEmpty())
+            ASSERT_GT(c->currentIndex(), 0) << stupac;
+    }
+    f.btnPotvrdi->click();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+}
+
+// The ten rules as account numbers, the book and the kind, in the window's order.
+QString procitajPravilaR2() {
+    QStringList konta;
+    for (const char* s :
+         {"R2R2IznosKontoID", "R2R2PretporezKontoID", "R2R2Pretporez13KontoID", "R2R2Pretporez5KontoID",
+          "R2IznosKontoID", "R2PretporezKontoID", "R2Pretporez13KontoID", "R2Pretporez5KontoID"})
+        konta << QStringLiteral("(SELECT Konto FROM KontniPlan WHERE ID = p.%1)").arg(QLatin1String(s));
+    return tekst("SELECT concat_ws(' ', " + konta.join(", ") +
+                 ", (SELECT Naziv FROM PorezneKnjige WHERE ID = p.R2KnjigaURAID), (SELECT Naziv FROM "
+                 "FinancijskoDokumentiKnjizenja WHERE ID = p.R2DokumentID)) FROM PostavkeOpce p");
+}
+const char* const kIsporucenaPravilaR2 =
+    "2201 1405 1405 1405 2200 1400 1401 1402 Knjiga ulaznih računa Plaćeni R2 računi";
 
 // x * a / b (at most x) to the cent, halves to the even cent.
 TEST(UdioPlacenogRacuna, RoundsHalvesToTheEvenCentAndTakesAtMostTheWhole) {
@@ -103,14 +153,7 @@ protected:
             QString::number(QCoreApplication::applicationPid()) + "-" +
             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
         auto k = [&](const QString& b, const char* v) { return konto(b + "-" + sufiks, v); };
-        k("2200", "Analitički"); // unpaid R2 invoices
-        k("2201", "Analitički"); // carrier of paid R2 invoices
-        k("1401", "Sintetički"); // unpaid input VAT 25, 13, 5 %
-        k("1402", "Sintetički");
-        k("1403", "Sintetički");
-        k("1404", "Analitički"); // paid input VAT 25 % (with the partner)
-        k("1405", "Sintetički");
-        k("1406", "Sintetički");
+        k("1404", "Analitički"); // a paid input VAT account kept by partner
         k("1000", "Sintetički"); // bank
         k("2210", "Analitički"); // unpaid import invoices, their carrier, unpaid and paid import VAT
         k("2211", "Analitički");
@@ -118,29 +161,32 @@ protected:
         k("1411", "Sintetički");
         for (auto it = konta.begin(); it != konta.end(); ++it)
             konta[it.key().section('-', 0, 0)] = it.value();
-        // The administrator's rows: the entity, the chart's accounts, the posting documents, the tax
-        // books and the rules of the general and the closer's own settings.
+        // The shipped chart's accounts of the R2 invoices.
+        for (const char* broj : {"2200", "2201", "1400", "1401", "1402", "1405"}) {
+            konta[QString::fromLatin1(broj)] = tekst(
+                QStringLiteral("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(QLatin1String(broj)));
+            ASSERT_FALSE(konta[QString::fromLatin1(broj)].isEmpty()) << "the shipped chart holds no " << broj;
+        }
+        // The administrator's rows: the entity, the import invoices' accounts, voucher kind and book,
+        // and the import rules of the closer's own settings.
         ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Zatvaranje d.o.o.')");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + lit("Dobavljač " + sufiks) + ")");
         // The shipped voucher kinds of incoming invoices and of bank statements.
         dokRacun = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Ulazni računi'");
         dokBanka = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Bankovni izvod'");
         ASSERT_FALSE(dokRacun.isEmpty() || dokBanka.isEmpty());
-        dokR2 = noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni R2')");
+        dokR2 = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Plaćeni R2 računi'");
         dokUvoz =
             noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni uvoz')");
-        knjigaURA = noviAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA R2 neplaćeni')");
-        knjigaR2 = noviAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA R2 plaćeni')");
+        // The shipped R2 suppliers' book, which stays out of the VAT return, and the book of paid
+        // invoices, which enters it.
+        knjigaURA =
+            tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa - R2 dobavljači'");
+        knjigaR2 = tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa'");
+        ASSERT_FALSE(dokR2.isEmpty() || knjigaURA.isEmpty() || knjigaR2.isEmpty());
         knjigaUvoz = noviAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA uvoz plaćeni')");
-        uprava.Execute(
-            QStringLiteral("UPDATE PostavkeOpce SET R2R2IznosKontoID = %1, R2R2PretporezKontoID = %2, "
-                           "R2R2Pretporez13KontoID = %3, R2R2Pretporez5KontoID = %4, R2IznosKontoID = %5, "
-                           "R2PretporezKontoID = %6, R2Pretporez13KontoID = %7, R2Pretporez5KontoID = %8, "
-                           "R2KnjigaURAID = %9, R2DokumentID = %10")
-                .arg(lit(konta["2200"]), lit(konta["1401"]), lit(konta["1402"]), lit(konta["1403"]),
-                     lit(konta["2201"]), lit(konta["1404"]), lit(konta["1405"]), lit(konta["1406"]),
-                     lit(knjigaR2))
-                .arg(lit(dokR2)));
+        // The general settings hold the shipped rules (a test that changes one puts it back).
+        ASSERT_EQ(procitajPravilaR2().toStdString(), kIsporucenaPravilaR2);
         conn = kaoZatvaratelj();
         uprava.Execute(
             "DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
@@ -154,6 +200,11 @@ protected:
                            "%4, %5, %6 FROM sysusers WHERE name = %7")
                 .arg(lit(konta["2210"]), lit(konta["1410"]), lit(konta["1411"]), lit(knjigaUvoz),
                      lit(konta["2211"]), lit(dokUvoz), lit(zatvarateljIme())));
+    }
+
+    void TearDown() override {
+        if (procitajPravilaR2() != QString::fromUtf8(kIsporucenaPravilaR2))
+            pravilaR2({{"R2PretporezKontoID", konta["1400"]}, {"R2Pretporez5KontoID", konta["1402"]}});
     }
 
     ZatvaranjePlacenihRacuna zatvaranje() {
@@ -223,14 +274,14 @@ protected:
 };
 
 TEST_F(Zatvaranje, APaymentOfFortyPercentMovesFortyPercentOfTheBookRowAndOfEachRatesVat) {
-    const QString r = racun(konta["2200"], knjigaURA);
-    const QString p = placanje(konta["2200"], "498.80"); // 40 % of 1,247.00
+    const QString r = racun(konta["2201"], knjigaURA);
+    const QString p = placanje(konta["2201"], "498.80"); // 40 % of 1,247.00
     const QString z = zatvaranje().ZatvoriR2Racun(p, r, iz("498.80"));
     ASSERT_FALSE(z.isEmpty());
-    EXPECT_EQ(stavke(z), (QStringList{"2201 0.00 -498.80 0.00 0.00 P", "2201 0.00 498.80 0.00 0.00 P",
-                                      "1401 -80.00 0.00 0.00 0.00", "1402 -10.40 0.00 0.00 0.00",
-                                      "1403 -0.40 0.00 0.00 0.00", "1404 80.00 0.00 0.00 0.00 P",
-                                      "1405 10.40 0.00 0.00 0.00", "1406 0.40 0.00 0.00 0.00"}));
+    EXPECT_EQ(stavke(z), (QStringList{"2200 0.00 -498.80 0.00 0.00 P", "2200 0.00 498.80 0.00 0.00 P",
+                                      "1405 -80.00 0.00 0.00 0.00", "1405 -10.40 0.00 0.00 0.00",
+                                      "1405 -0.40 0.00 0.00 0.00", "1400 80.00 0.00 0.00 0.00",
+                                      "1401 10.40 0.00 0.00 0.00", "1402 0.40 0.00 0.00 0.00"}));
     EXPECT_EQ(tekst("SELECT Datum::date::text || ' ' || Broj || ' ' || Dugovni::numeric(19,2) || ' ' || "
                     "Potrazni::numeric(19,2) FROM FinancijskoZaglavlja WHERE ID = " +
                     lit(z)),
@@ -256,17 +307,30 @@ TEST_F(Zatvaranje, APaymentOfFortyPercentMovesFortyPercentOfTheBookRowAndOfEachR
     EXPECT_EQ(poruke, QStringList{"Generirana je temeljnica plaćenog R2 računa!"});
 }
 
+// A paid VAT account the administrator keeps by partner (an analytic account picked for the 25 % in
+// "Postavke automatskog knjiženja") takes the invoice's partner, the accounts kept without partners
+// take none: the 40 % case again.
+TEST_F(Zatvaranje, APaidVatAccountKeptByPartnerTakesTheInvoicesPartner) {
+    pravilaR2({{"R2PretporezKontoID", konta["1404"]}});
+    const QString r = racun(konta["2201"], knjigaURA);
+    const QString z = zatvaranje().ZatvoriR2Racun(placanje(konta["2201"], "498.80"), r, iz("498.80"));
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(stavke(z).mid(2), (QStringList{"1405 -80.00 0.00 0.00 0.00", "1405 -10.40 0.00 0.00 0.00",
+                                             "1405 -0.40 0.00 0.00 0.00", "1404 80.00 0.00 0.00 0.00 P",
+                                             "1401 10.40 0.00 0.00 0.00", "1402 0.40 0.00 0.00 0.00"}));
+}
+
 // A negative payment (a cancelled payment of -498.80, k = -0.4) moves a negative share: every
 // amount of the 40 % case with the opposite sign.
 TEST_F(Zatvaranje, ANegativePaymentMovesANegativeShare) {
-    const QString r = racun(konta["2200"], knjigaURA);
-    const QString p = placanje(konta["2200"], "-498.80");
+    const QString r = racun(konta["2201"], knjigaURA);
+    const QString p = placanje(konta["2201"], "-498.80");
     const QString z = zatvaranje().ZatvoriR2Racun(p, r, iz("-498.80"));
     ASSERT_FALSE(z.isEmpty());
-    EXPECT_EQ(stavke(z), (QStringList{"2201 0.00 498.80 0.00 0.00 P", "2201 0.00 -498.80 0.00 0.00 P",
-                                      "1401 80.00 0.00 0.00 0.00", "1402 10.40 0.00 0.00 0.00",
-                                      "1403 0.40 0.00 0.00 0.00", "1404 -80.00 0.00 0.00 0.00 P",
-                                      "1405 -10.40 0.00 0.00 0.00", "1406 -0.40 0.00 0.00 0.00"}));
+    EXPECT_EQ(stavke(z), (QStringList{"2200 0.00 498.80 0.00 0.00 P", "2200 0.00 -498.80 0.00 0.00 P",
+                                      "1405 80.00 0.00 0.00 0.00", "1405 10.40 0.00 0.00 0.00",
+                                      "1405 0.40 0.00 0.00 0.00", "1400 -80.00 0.00 0.00 0.00",
+                                      "1401 -10.40 0.00 0.00 0.00", "1402 -0.40 0.00 0.00 0.00"}));
     EXPECT_EQ(
         knjiga(z, "(u.KnjigaID = " + lit(knjigaURA) +
                       ")::text || ' ' || u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) "
@@ -275,18 +339,18 @@ TEST_F(Zatvaranje, ANegativePaymentMovesANegativeShare) {
 }
 
 TEST_F(Zatvaranje, APaymentLargerThanTheInvoiceMovesItWholeAndTheNumberGoesOn) {
-    const QString r = racun(konta["2200"], knjigaURA);
-    const QString z1 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "2000"), iz("1247"));
+    const QString r = racun(konta["2201"], knjigaURA);
+    const QString z1 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2201"], "2000"), iz("1247"));
     ASSERT_FALSE(z1.isEmpty());
     EXPECT_EQ(stavke(z1).mid(0, 3),
-              (QStringList{"2201 0.00 -1247.00 0.00 0.00 P", "2201 0.00 1247.00 0.00 0.00 P",
-                           "1401 -200.00 0.00 0.00 0.00"}));
-    const QString z2 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100"), iz("100"));
+              (QStringList{"2200 0.00 -1247.00 0.00 0.00 P", "2200 0.00 1247.00 0.00 0.00 P",
+                           "1405 -200.00 0.00 0.00 0.00"}));
+    const QString z2 = zatvaranje().ZatvoriR2Racun(r, placanje(konta["2201"], "100"), iz("100"));
     EXPECT_EQ(tekst("SELECT string_agg(Broj::text, ',' ORDER BY Broj) FROM FinancijskoZaglavlja WHERE "
                     "DokumentKnjizenjaID = " +
                     lit(dokR2)),
               "1,2");
-    EXPECT_EQ(stavke(z2).first(), "2201 0.00 -100.00 0.00 0.00 P");
+    EXPECT_EQ(stavke(z2).first(), "2200 0.00 -100.00 0.00 0.00 P");
 }
 
 // A bookkeeper on another workstation has the journal's next voucher of the kind open: the number
@@ -299,8 +363,8 @@ TEST_F(Zatvaranje, ANumberTheJournalOfAnotherWorkstationHoldsIsNotGivenAgain) {
     EXPECT_EQ(
         funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokR2, QStringLiteral("Financijsko"), {}, travanj, {}),
         1);
-    const QString r = racun(konta["2200"], knjigaURA);
-    const QString z1 = zatvaranje().ZatvoriR2Racun(placanje(konta["2200"], "498.80"), r, iz("498.80"));
+    const QString r = racun(konta["2201"], knjigaURA);
+    const QString z1 = zatvaranje().ZatvoriR2Racun(placanje(konta["2201"], "498.80"), r, iz("498.80"));
     ASSERT_FALSE(z1.isEmpty());
     EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z1)), "2");
     EXPECT_EQ(funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokUvoz, QStringLiteral("Financijsko"), {},
@@ -326,8 +390,8 @@ TEST_F(Zatvaranje, AnInvoiceClosedAgainstItsCreditNoteMovesNothing) {
                 .arg(lit(s), lit(knjigaURA)));
         return s;
     };
-    const QString r = racun(konta["2200"], knjigaURA);
-    const QString o = odobrenje(konta["2200"]);
+    const QString r = racun(konta["2201"], knjigaURA);
+    const QString o = odobrenje(konta["2201"]);
     EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(o, r, iz("-1247")).isEmpty());
     EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, o, iz("-1247")).isEmpty());
     const QString u = racun(konta["2210"], knjigaURA);
@@ -343,19 +407,19 @@ TEST_F(Zatvaranje, AnInvoiceClosedAgainstItsCreditNoteMovesNothing) {
 // rest of the payment closed elsewhere) pays half of it: 100.00 of the 25 % VAT, 13.00 of the 13 %, 0.50 of
 // the 5 %; a matching that closed nothing moves nothing.
 TEST_F(Zatvaranje, TheInvoiceIsPaidByTheAmountClosedNotByTheWholePayment) {
-    const QString r = racun(konta["2200"], knjigaURA);
-    const QString p = placanje(konta["2200"], "2000");
+    const QString r = racun(konta["2201"], knjigaURA);
+    const QString p = placanje(konta["2201"], "2000");
     ledger::ZatvoriStavku(*conn, ledger::Financijsko(), p, r, Currency(), iz("623.50"));
     const QString z = zatvaranje().ZatvoriR2Racun(p, r, iz("623.50"));
     ASSERT_FALSE(z.isEmpty());
-    EXPECT_EQ(stavke(z), (QStringList{"2201 0.00 -623.50 0.00 0.00 P", "2201 0.00 623.50 0.00 0.00 P",
-                                      "1401 -100.00 0.00 0.00 0.00", "1402 -13.00 0.00 0.00 0.00",
-                                      "1403 -0.50 0.00 0.00 0.00", "1404 100.00 0.00 0.00 0.00 P",
-                                      "1405 13.00 0.00 0.00 0.00", "1406 0.50 0.00 0.00 0.00"}));
+    EXPECT_EQ(stavke(z), (QStringList{"2200 0.00 -623.50 0.00 0.00 P", "2200 0.00 623.50 0.00 0.00 P",
+                                      "1405 -100.00 0.00 0.00 0.00", "1405 -13.00 0.00 0.00 0.00",
+                                      "1405 -0.50 0.00 0.00 0.00", "1400 100.00 0.00 0.00 0.00",
+                                      "1401 13.00 0.00 0.00 0.00", "1402 0.50 0.00 0.00 0.00"}));
     EXPECT_EQ(knjiga(z, "u.UkupniIznos::numeric(19,2) || ' ' || u.Osnovica25::numeric(19,2) || ' ' || "
                         "u.Pretporez25MSO::numeric(19,2)"),
               "-623.50 -400.00 -100.00|623.50 400.00 100.00");
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(placanje(konta["2200"], "300"), r, Currency()).isEmpty());
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(placanje(konta["2201"], "300"), r, Currency()).isEmpty());
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " + lit(dokR2)),
               "1");
 }
@@ -368,15 +432,15 @@ TEST_F(Zatvaranje, TheInvoiceIsPaidByTheAmountClosedNotByTheWholePayment) {
 // 200 (66,67). 13 %: 8,667 -> 8,67; 17,333 -> 17,33 (8,66); 26 (8,67). 5 %: 0,333 -> 0,33;
 // 0,667 -> 0,67 (0,34); 1 (0,33). Each rate reaches the paid account whole, to the cent.
 TEST_F(Zatvaranje, AStornoOfAPaymentTakesBackWhatItMovedAndPartsAddUpPerRate) {
-    const QString r = racun(konta["2200"], knjigaURA);
+    const QString r = racun(konta["2201"], knjigaURA);
     QStringList pdv25;
     auto plati = [&](const char* iznos) {
-        const QString p = placanje(konta["2200"], iznos);
+        const QString p = placanje(konta["2201"], iznos);
         ledger::ZatvoriStavku(*conn, ledger::Financijsko(), p, r, Currency(), iz(iznos));
         const QString z = zatvaranje().ZatvoriR2Racun(p, r, iz(iznos));
         EXPECT_FALSE(z.isEmpty()) << iznos;
         pdv25 << tekst("SELECT Dugovni::numeric(19,2)::text FROM FinancijskoStavke WHERE ZaglavljeID = " +
-                       lit(z) + " AND KontoID = " + lit(konta["1404"]));
+                       lit(z) + " AND KontoID = " + lit(konta["1400"]));
     };
     plati("623.50");
     plati("-623.50");
@@ -386,14 +450,19 @@ TEST_F(Zatvaranje, AStornoOfAPaymentTakesBackWhatItMovedAndPartsAddUpPerRate) {
     for (const char* iznos : {"415.67", "415.67", "415.66"})
         plati(iznos);
     EXPECT_EQ(pdv25, (QStringList{"100.00", "-100.00", "66.67", "66.66", "66.67"}));
-    auto suma = [&](const char* konto) {
-        return tekst("SELECT SUM(s.Dugovni)::numeric(19,2)::text FROM FinancijskoStavke s JOIN "
+    // Each rate's items of a voucher on an account, in their order (the unpaid VAT of the three
+    // rates stands on the one account 1405: its first item of a voucher is the 25 %, the second the
+    // 13 %, the third the 5 %).
+    auto suma = [&](const char* konto, int stopa) {
+        return tekst("SELECT SUM(x.Dugovni)::numeric(19,2)::text FROM (SELECT s.Dugovni, row_number() OVER "
+                     "(PARTITION BY s.ZaglavljeID ORDER BY s.RedniBroj) AS n FROM FinancijskoStavke s JOIN "
                      "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE z.DokumentKnjizenjaID = " +
-                     lit(dokR2) + " AND s.KontoID = " + lit(konta[konto]));
+                     lit(dokR2) + " AND s.KontoID = " + lit(konta[konto]) +
+                     ") x WHERE x.n = " + QString::number(stopa));
     };
-    EXPECT_EQ(
-        QStringList({suma("1404"), suma("1405"), suma("1406"), suma("1401"), suma("1402"), suma("1403")}),
-        (QStringList{"200.00", "26.00", "1.00", "-200.00", "-26.00", "-1.00"}));
+    EXPECT_EQ(QStringList({suma("1400", 1), suma("1401", 1), suma("1402", 1), suma("1405", 1),
+                           suma("1405", 2), suma("1405", 3)}),
+              (QStringList{"200.00", "26.00", "1.00", "-200.00", "-26.00", "-1.00"}));
     EXPECT_EQ(
         tekst("SELECT SUM(u.UkupniIznos)::numeric(19,2) || ' ' || SUM(u.Osnovica25)::numeric(19,2) || ' ' "
               "|| SUM(u.Osnovica13)::numeric(19,2) || ' ' || SUM(u.Osnovica5)::numeric(19,2) FROM "
@@ -403,7 +472,7 @@ TEST_F(Zatvaranje, AStornoOfAPaymentTakesBackWhatItMovedAndPartsAddUpPerRate) {
 }
 
 TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
-    const QString r = racun(konta["2200"], knjigaURA);
+    const QString r = racun(konta["2201"], knjigaURA);
     const QString banka = placanje(konta["1000"], "100");
     const QString druga = placanje(konta["1000"], "50");
     EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(banka, druga, iz("50")).isEmpty());
@@ -411,11 +480,12 @@ TEST_F(Zatvaranje, NoR2ItemAmongTheTwoOrAMissingRuleWritesNothing) {
     const QString istaTemeljnica =
         novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) SELECT "
              "ZaglavljeID, 2, " +
-             lit(konta["2200"]) + ", 10, 0 FROM FinancijskoStavke WHERE ID = " + lit(r));
+             lit(konta["2201"]) + ", 10, 0 FROM FinancijskoStavke WHERE ID = " + lit(r));
     EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, istaTemeljnica, iz("10")).isEmpty());
     EXPECT_TRUE(poruke.isEmpty());
-    testsupport::connOwner().Execute("UPDATE PostavkeOpce SET R2Pretporez5KontoID = NULL");
-    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, placanje(konta["2200"], "100"), iz("100")).isEmpty());
+    // The administrator empties the paid 5 % VAT account.
+    pravilaR2({{"R2Pretporez5KontoID", QString()}});
+    EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, placanje(konta["2201"], "100"), iz("100")).isEmpty());
     EXPECT_EQ(poruke, QStringList{"Nisu definirana pravila knjiženja R2 računa.\r\nProgram > Opće postavke"});
     EXPECT_EQ(obavijesti,
               QStringList{"[ZatvoriR2Racun] Nisu definirana pravila knjiženja R2 računa. Program > "
@@ -434,7 +504,7 @@ TEST_F(Zatvaranje, AClosingDatedInAClosedMonthIsRefusedWholeAndPostsOnceTheMonth
         bool r2;
         const char* poruka;
     } slucajevi[] = {
-        {"2200", true, "Generirana je temeljnica plaćenog R2 računa!"},
+        {"2201", true, "Generirana je temeljnica plaćenog R2 računa!"},
         {"2210", false, "Generirana je temeljnica plaćenog uvoznog ulaznog računa!"},
     };
     for (const auto& s : slucajevi) {

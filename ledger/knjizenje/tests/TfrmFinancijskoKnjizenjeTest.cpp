@@ -18,6 +18,7 @@
 #include "framework/TfrmTrazenje.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
+#include "ledger/automatsko/Modul.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
 #include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/Modul.h"
@@ -102,6 +103,12 @@ protected:
         if (!testsupport::haveTestCluster())
             GTEST_SKIP() << "no test cluster";
         testsupport::postaviNeutralneKuke();
+        // The vouchers of paid R2 and import invoices, which a matching asks for while the user's
+        // automatic posting of them is on (a new user's R2 posting is), are the automatic postings'
+        // module's: none of this suite's items is such an invoice, so they write nothing here.
+        auto& usluge = funkcije::knjizenjeUFinancijskoUsluge();
+        usluge.ZatvoriR2Racun = [](const QString&, const QString&, rtl::Currency) {};
+        usluge.ZatvoriUvozniRacun = [](const QString&, const QString&, rtl::Currency) {};
         testsupport::oslobodiJedinstvenePodatke(db());
         // Statuses of vouchers left by earlier tests are the administrator's to clear, and so are
         // the vouchers, within his own posting period (the years the tests write in).
@@ -1571,6 +1578,87 @@ TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoice
                                    "uvoz " + placanje + " " + racun + " 500.0000"}));
 }
 
+// A new bookkeeper pays a cash-basis supplier's invoice in the journal and matches it: with the
+// automatic posting a new settings row starts with, the automatic postings' module wired as the
+// program wires it and the general settings' shipped rules, the matching posts the paid R2
+// voucher, nothing typed. Worked by hand: R2-9 of 1.250,00 = 1.000,00 + 25 % 250,00 on 2201 in the
+// R2 suppliers' book, paid 500,00 = 0,4 of it: the carriers -/+500,00 on 2200, the VAT -100,00 on
+// 1405 and +100,00 on 1400, the book rows -/+500,00 (base 400,00, VAT 100,00), the paid one into
+// "Knjiga ulaznih računa"; the invoice keeps 750,00 open.
+TEST_F(Knjizenje, MatchingAPaidR2InvoicePostsItsVoucherByTheShippedRules) {
+    // The bookkeeper's own row, which he alone reads.
+    EXPECT_EQ(
+        korisnik
+            ->ExecuteScalar("SELECT AutomatskoKnjizenjeR2Racuna FROM FinancijskoPostavke WHERE UserID = " +
+                            QString::number(uid))
+            .toString(),
+        "1");
+    ledger::automatsko::registriraj(framework::FormRegistry::instance());
+    const QString r2 = tekst("SELECT ID FROM KontniPlan WHERE Konto = '2201'");
+    ASSERT_FALSE(r2.isEmpty());
+    const QString g = QString::number(QDate::currentDate().year());
+    const QString z = novi(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
+        lit(ro) + ", " + lit(ura) + ", 9, '" + g + "-02-01')");
+    const QString racun = novi(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, Dugovni, "
+        "Potrazni) VALUES (" +
+        lit(z) + ", 1, " + lit(r2) + ", " + lit(partner) + ", 'Račun R2-9', 0, 1250)");
+    db().Execute(
+        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta, DatumValute, "
+        "UkupniIznos, Osnovica25, Pretporez25MSO) SELECT " +
+        lit(racun) + ", ID, 'R2-9', '" + g + "-02-01', '" + g +
+        "-03-03', 1250, 1000, 250 FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa - R2 "
+        "dobavljači'");
+    otvori("BI", "Test bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    stavka(r2, partner, "Plaćanje R2-9", QString("500,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString placanje = stavkaID(r2, izvod);
+    form->btnZatvori->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
+    form->rbSve->click();
+    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+    form->PredloziIznoseZatvaranja();
+    EXPECT_EQ(form->edtPotrazni->text(), "500,00");
+    seam.allowUnscriptedNotices(true);
+    form->btnPotvrdi->click();
+    EXPECT_EQ(otvoreno(racun), "0.0000/750.0000") << seam.lastText().toStdString();
+    QStringList poruke;
+    for (const auto& p : seam.shown())
+        poruke << p.text;
+    EXPECT_TRUE(poruke.contains("Generirana je temeljnica plaćenog R2 računa!"))
+        << poruke.join('|').toStdString();
+    const QString r2z =
+        tekst("SELECT z.ID FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON "
+              "d.ID = z.DokumentKnjizenjaID WHERE d.Naziv = 'Plaćeni R2 računi' AND "
+              "z.RadnaOrganizacijaID = " +
+              lit(ro));
+    ASSERT_FALSE(r2z.isEmpty());
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(k.Konto || ':' || s.Dugovni::numeric(19,2) || ':' || "
+            "s.Potrazni::numeric(19,2), ',' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN KontniPlan k "
+            "ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+            lit(r2z)),
+        "2200:0.00:-500.00,2200:0.00:500.00,1405:-100.00:0.00,1400:100.00:0.00");
+    EXPECT_EQ(
+        tekst("SELECT string_agg(b.Naziv || ':' || u.UkupniIznos::numeric(19,2) || ':' || "
+              "u.Osnovica25::numeric(19,2) || ':' || u.Pretporez25MSO::numeric(19,2), ',' ORDER BY "
+              "s.RedniBroj) "
+              "FROM FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID JOIN PorezneKnjige b ON "
+              "b.ID "
+              "= u.KnjigaID WHERE s.ZaglavljeID = " +
+              lit(r2z)),
+        QString::fromUtf8("Knjiga ulaznih računa - R2 dobavljači:-500.00:-400.00:-100.00,Knjiga ulaznih "
+                          "računa:500.00:400.00:100.00"));
+    // The link keeps the matching of the payment (the journal's item) and the invoice.
+    EXPECT_EQ(
+        tekst("SELECT Stavka1ID::text || ' ' || Stavka2ID::text FROM FinancijskoR2Veze WHERE ZaglavljeID = " +
+              lit(r2z)),
+        placanje + " " + racun);
+}
+
 // The second item starts on the first one's account and partner with InicijalizacijaStavke,
 // with its description in any case; amounts are kept to the cent, open amounts only on an
 // analytic account.
@@ -2408,17 +2496,11 @@ TEST_F(Knjizenje, AFinishedVoucherBecomesTheTemplateOfTheNext) {
 }
 
 // Typing the link mark of an item on the R2 supplier account of a partner not marked for VAT
-// by collected fees asks to mark him, and Yes marks him in the partner register.
+// by collected fees asks to mark him, and Yes marks him in the partner register. The R2 supplier
+// account is the one a new installation's general settings name, 2201.
 TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
-    const QString r2r2 = tekst("SELECT ID FROM KontniPlan WHERE Konto = 'T2201'");
-    const QString konto = r2r2.isEmpty()
-                              ? novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) "
-                                     "SELECT 'T2201', 'Dobavljači R2', VrstaKontaID, 0 FROM KontniPlan WHERE "
-                                     "ID = " +
-                                     lit(dobavljaci))
-                              : r2r2;
-    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = " + lit(konto) +
-                 ", R2IznosKontoID = " + lit(dobavljaci));
+    const QString konto = tekst("SELECT R2R2IznosKontoID FROM PostavkeOpce");
+    ASSERT_EQ(tekst("SELECT Konto FROM KontniPlan WHERE ID = " + lit(konto)), "2201");
     testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
     db().Execute("UPDATE PoslovniPartneri SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " +
@@ -2436,7 +2518,6 @@ TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
         tekst("SELECT COALESCE(ObracunPremaNaplacenimNaknadama, 0)::int FROM PoslovniPartneri WHERE ID = " +
               lit(partner)),
         "1");
-    db().Execute("UPDATE PostavkeOpce SET R2R2IznosKontoID = NULL, R2IznosKontoID = NULL");
 }
 
 // The journal offers the cost centres of the current entity only: the list holds none of

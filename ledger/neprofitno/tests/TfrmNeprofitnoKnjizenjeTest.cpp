@@ -428,6 +428,54 @@ TEST_F(NeprofitnoKnjizenje, ClosingOnAnUnbalancedVoucherAsksFirst) {
     EXPECT_TRUE(!form || !form->isVisible());
 }
 
+// Items saved or deleted since the header page was left: the header list shows the voucher's new
+// sums when the page is shown again, by its button or by its tab, and stays on that voucher.
+TEST_F(NeprofitnoKnjizenje, TheHeaderListShowsTheItemsSavedOrDeletedWhenItsPageIsShownAgain) {
+    const int godina = QDate::currentDate().year();
+    ledger::neprofitno::Proknjizi(knjigovodja(),
+                                  {ro,
+                                   ndokument(QStringLiteral("Temeljnica")),
+                                   0,
+                                   QDate(godina, 1, 2),
+                                   {{nkonto("1621"), partner, {}, {}, QStringLiteral("Prva"), "10", "0"},
+                                    {nkonto("3211"), {}, {}, {}, QStringLiteral("Prva"), "0", "10"}}});
+    framework::Guard([&] { form->cmbFilterChange(); });
+    ASSERT_EQ(form->qZaglavlja->RecordCount(), 1);
+    const QString t = novaTemeljnica();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    stavka("1621", partner, 30, 0);
+    if (ado::InEditModes(form->qStavke->State()))
+        framework::Guard([&] { form->qStavke->Cancel(); });
+    seam.clear();
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    form->btnZaglavljaClick();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    EXPECT_EQ(form->qZaglavlja->RecordCount(), 2);
+    EXPECT_EQ(z("ID").AsString(), t) << "the list stays on the voucher just worked on";
+    EXPECT_EQ(z("Dugovni").AsCurrency(), *rtl::Currency::parse("30")) << "the saved item is counted";
+    EXPECT_EQ(z("Potrazni").AsCurrency(), *rtl::Currency::parse("0"));
+
+    // Its only item deleted and the header page shown by its tab: the sums are 0,00 again.
+    form->pcZaglavljaStavke->setCurrentWidget(form->tsStavke);
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsStavke);
+    ASSERT_EQ(form->qStavke->RecordCount(), 1);
+    seam.answer(QMessageBox::Yes, QStringLiteral("Želite obrisati stavku?"));
+    key(Qt::Key_Minus);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(form->qStavke->RecordCount(), 0) << seam.lastText().toStdString();
+    form->pcZaglavljaStavke->setCurrentWidget(form->tsZaglavlja);
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    EXPECT_EQ(z("ID").AsString(), t);
+    EXPECT_EQ(z("Dugovni").AsCurrency(), *rtl::Currency::parse("0")) << "the deleted item no longer counts";
+
+    // Nothing changed since: the list is not read again, the current voucher stays.
+    ASSERT_TRUE(form->qZaglavlja->Locate("Broj", 1, {}));
+    form->pcZaglavljaStavke->setCurrentWidget(form->tsStavke);
+    form->pcZaglavljaStavke->setCurrentWidget(form->tsZaglavlja);
+    EXPECT_EQ(z("Broj").AsInteger(), 1);
+    EXPECT_EQ(z("Dugovni").AsCurrency(), *rtl::Currency::parse("10"));
+}
+
 TEST_F(NeprofitnoKnjizenje, AMatchedItemIsNotChangedUntilItsMatchingIsUndone) {
     const QString t = novaTemeljnica();
     stavka("1621", partner, 100, 0);

@@ -3,7 +3,8 @@
 // the VAT return, and the R2 suppliers' book of unpaid cash-basis invoices, whose input VAT is
 // deductible only once paid, by the paid row in the main book), the carry-over links of the main
 // books and of the books of EU and third-country supplies, the reverse charge, own consumption,
-// acquisitions, services and imports (into the carry-over book outside the return), and the
+// acquisitions, services and imports (into the carry-over book outside the return), of the R2
+// suppliers' book (into its own carry-over book, outside the return and an R2 book too), and the
 // craftsmen's receipts and expenses book, whose payments the VAT return by collected fees counts.
 #include "shell/ConstantValues.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -51,7 +52,9 @@ TEST(PocetneKnjige, TheShippedInitialDataHoldTheBooksOfACroatianCompany) {
          "URA 0 0 0 - 0 0 Knjiga ulaznih računa - donos / Knjiga ulaznih računa - donos"},
         {"Knjiga ulaznih računa - tuzemni prijenos porezne obveze",
          "URA 0 0 1 - 0 0 Knjiga ulaznih računa - donos / Knjiga ulaznih računa - donos"},
-        {"Knjiga ulaznih računa - R2 dobavljači", "URA 1 0 0 - 1 1 - / -"},
+        {"Knjiga ulaznih računa - R2 dobavljači", "URA 1 0 0 - 1 1 Knjiga ulaznih računa - R2 dobavljači - "
+                                                  "donos / Knjiga ulaznih računa - R2 dobavljači - donos"},
+        {"Knjiga ulaznih računa - R2 dobavljači - donos", "URA 1 0 0 - 0 1 - / -"},
         {"Knjiga dnevnih prometa", "BLA 0 0 0 - - 0 - / -"},
         {"Knjiga primitaka i izdataka", "KPI 0 0 0 - - 0 - / -"},
         {"Pomoćne evidencije", "TEM 1 0 0 - - 0 - / -"},

@@ -79,7 +79,8 @@ TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) 
     EXPECT_EQ(
         isporucene(*ura->qMain),
         QStringList({"Knjiga ulaznih računa", "Knjiga ulaznih računa - R2 dobavljači",
-                     "Knjiga ulaznih računa - donos", "Knjiga ulaznih računa - donos po naplaćenoj naknadi",
+                     "Knjiga ulaznih računa - R2 dobavljači - donos", "Knjiga ulaznih računa - donos",
+                     "Knjiga ulaznih računa - donos po naplaćenoj naknadi",
                      "Knjiga ulaznih računa - stjecanje dobara i usluge iz EU",
                      "Knjiga ulaznih računa - tuzemni prijenos porezne obveze",
                      "Knjiga ulaznih računa - usluge iz trećih zemalja", "Knjiga ulaznih računa - uvoz"}));

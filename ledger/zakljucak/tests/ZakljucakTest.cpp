@@ -14,6 +14,7 @@
 #include "ledger/Podaci.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/Uparivanje.h"
+#include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
@@ -643,6 +644,93 @@ TEST_F(Zakljucak, OpenInvoicesOfTheShippedEuBooksGoIntoTheShippedCarryOverBooks)
                "s.ID = u.StavkaID WHERE s.ZaglavljeID = " +
                    kljuc(rez.Zaglavlje2)),
         isporucenaKnjiga(QStringLiteral("Knjiga ulaznih računa - donos")) + ":R-77:800.0000:200.0000");
+}
+
+// A cash-basis supplier's invoice left unpaid at the year end goes into the shipped carry-over book
+// of the R2 suppliers' book, out of the VAT return, whether the company itself accounts VAT by
+// collected fees or not; paid in the new year, the carried invoice posts its paid R2 voucher by the
+// shipped rules, with nothing typed. Worked by hand: the invoice U-9 of 1.250,00 = 1.000,00 +
+// 250,00 (25 %), on 2201 with its VAT on 1405, is open whole, so its row carries 1.250,00,
+// 1.000,00 and 250,00; a payment of 500,00 on 20 January pays 500,00 / 1.250,00 = 0,4 of it: the
+// carriers on 2200 -/+500,00, the book rows -/+500,00, -/+400,00 and -/+100,00 (out of the
+// carry-over book, into "Knjiga ulaznih računa"), the VAT -100,00 on 1405 and +100,00 on 1400.
+TEST_F(Zakljucak, AnUnpaidR2InvoiceIsCarriedIntoTheShippedR2CarryOverBookAndPostsOncePaid) {
+    const QString r2 = isporucenaKnjiga(QStringLiteral("Knjiga ulaznih računa - R2 dobavljači"));
+    const QString donos = isporucenaKnjiga(QStringLiteral("Knjiga ulaznih računa - R2 dobavljači - donos"));
+    const QString glavna = isporucenaKnjiga(QStringLiteral("Knjiga ulaznih računa"));
+    for (const bool poNaplati : {true, false}) {
+        SCOPED_TRACE(poNaplati ? "by collected fees" : "by invoices");
+        const QString naziv =
+            poNaplati ? QStringLiteral("R2 naplata d.o.o.") : QStringLiteral("R2 računi d.o.o.");
+        const QString ro = novaOrganizacija(naziv);
+        vlasnik().Execute(
+            "UPDATE RadneOrganizacije SET USustavuPDVa = 1, ObracunPremaNaplacenimNaknadama = " +
+            QString(poNaplati ? "1" : "0") + " WHERE ID = " + kljuc(ro));
+        naOrganizaciji(ro, naziv);
+        const QString dobavljac = noviPartner(naziv + " dobavljač");
+        Temeljnica u(ro, dokument("Ulazni računi"), "2025-12-10", 1);
+        const QString racun = u.stavka("2201", Currency(), c("1250.00"), dobavljac, "R2 U-9");
+        u.stavka("4100", c("1000.00"), Currency());
+        u.stavka("1405", c("250.00"), Currency());
+        korisnik().Execute(
+            "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta, "
+            "DatumValute, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" +
+            kljuc(racun) + ", " + kljuc(r2) + ", 'U-9', '2025-12-10', '2026-01-09', 1250, 1000, 250)");
+
+        ledger::zakljucak::ParametriPrijenosa p{
+            ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, {}};
+        EXPECT_EQ(ledger::zakljucak::RazloziProtivPrijenosa(korisnik(), p), QStringList{});
+        const auto rez = ledger::zakljucak::ObaviPrijenos(korisnik(), p);
+        EXPECT_EQ(rez.URA, 1);
+        const QString preneseni =
+            skalar(korisnik(), "SELECT '{' || upper(s.ID::text) || '}' FROM FinancijskoStavke s WHERE "
+                               "s.ZaglavljeID = " +
+                                   kljuc(rez.Zaglavlje2) + " AND s.KontoID = " + kljuc(konto("2201")));
+        ASSERT_FALSE(preneseni.isEmpty());
+        EXPECT_EQ(
+            skalar(korisnik(), "SELECT '{' || upper(u.KnjigaID::text) || '}' || ':' || u.BrojUlaznogRacuna "
+                               "|| ':' || u.UkupniIznos || ':' || u.Osnovica25 || ':' || u.Pretporez25MSO "
+                               "FROM FinancijskoURA u WHERE u.StavkaID = " +
+                                   kljuc(preneseni)),
+            donos + ":U-9:1250.0000:1000.0000:250.0000");
+        if (poNaplati)
+            continue; // the company's own return counts its input VAT once paid, without the R2 voucher
+
+        Nalog b(ro, QDate(2026, 1, 20), "BI", "Bankovni izvod");
+        b.stavka("2201", c("500.00"), Currency(), dobavljac, "Plaćanje U-9");
+        b.stavka("1000", Currency(), c("500.00"));
+        const QStringList bs = b.unesi();
+        ASSERT_EQ(bs.size(), 2);
+        ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), bs[0], preneseni, Currency(), c("500.00"));
+        QStringList poruke;
+        ledger::automatsko::OkruzenjeKnjizenja o{korisnik(), ro, knjigovodja(), QDate(2026, 1, 20), {}, {}};
+        o.Poruka = [&poruke](const QString& t) { poruke << t; };
+        const QString z =
+            ledger::automatsko::ZatvaranjePlacenihRacuna(o).ZatvoriR2Racun(bs[0], preneseni, c("500.00"));
+        ASSERT_FALSE(z.isEmpty()) << poruke.join('|').toStdString();
+        EXPECT_EQ(poruke, QStringList{"Generirana je temeljnica plaćenog R2 računa!"});
+        EXPECT_EQ(
+            skalar(korisnik(),
+                   "SELECT d.Naziv || ' ' || z.Datum::date || ' ' || string_agg(k.Konto || ':' || "
+                   "s.Dugovni::numeric(19,2) || ':' || s.Potrazni::numeric(19,2), ',' ORDER BY s.RedniBroj) "
+                   "FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+                   "z.DokumentKnjizenjaID JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k "
+                   "ON k.ID = s.KontoID WHERE z.ID = " +
+                       kljuc(z) + " GROUP BY d.Naziv, z.Datum"),
+            QString::fromUtf8("Plaćeni R2 računi 2026-01-20 2200:0.00:-500.00,2200:0.00:500.00,"
+                              "1405:-100.00:0.00,1400:100.00:0.00"));
+        EXPECT_EQ(
+            skalar(
+                korisnik(),
+                "SELECT string_agg((CASE u.KnjigaID WHEN " + kljuc(donos) + " THEN 'donos' WHEN " +
+                    kljuc(glavna) +
+                    " THEN 'glavna' ELSE '?' END) || ':' || u.UkupniIznos::numeric(19,2) || ':' || "
+                    "u.Osnovica25::numeric(19,2) || ':' || u.Pretporez25MSO::numeric(19,2), ',' ORDER BY "
+                    "s.RedniBroj) FROM FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID WHERE "
+                    "s.ZaglavljeID = " +
+                    kljuc(z)),
+            "donos:-500.00:-400.00:-100.00,glavna:500.00:400.00:100.00");
+    }
 }
 
 // The kuna books of 2022 become euro at 7,5345 kn for a euro whatever day of the new year the

@@ -367,7 +367,8 @@ TEST_F(Djelatnici, TheSaveListsWhatTheWorkPlaceLacks) {
 
 // A newcomer whose save was refused and who was then cancelled leaves nothing behind, however far
 // his work place got: saved on its own navigator, or left open while the clerk clicked another
-// page (the page stays until the row is saved or cancelled; once it is saved the page changes).
+// page (the page stays until the row is saved or cancelled, and he is told so; once it is saved
+// the page changes).
 // Mended and saved, he is there for every connection. Counted over another connection than the
 // form's, so that rows an open transaction holds back do not count.
 TEST_F(Djelatnici, ARefusedNewcomerWhoIsCancelledLeavesNothingBehind) {
@@ -400,9 +401,15 @@ TEST_F(Djelatnici, ARefusedNewcomerWhoIsCancelledLeavesNothingBehind) {
             if (forma->pcUnos->tabText(i) == QStringLiteral("Prebivališta"))
                 prebivalista = i;
         ASSERT_GE(prebivalista, 0);
+        seam.clear();
         QTest::mouseClick(kartice, Qt::LeftButton, {}, kartice->tabRect(prebivalista).center());
         EXPECT_EQ(forma->pcUnos->tabText(forma->pcUnos->currentIndex()).toStdString(),
                   s.spremiRadnoMjesto ? "Prebivališta" : "Radna mjesta");
+        // Kept on the page, he is told why.
+        EXPECT_EQ(seam.lastText().toStdString(),
+                  s.spremiRadnoMjesto ? ""
+                                      : "Redak na kartici \"Radna mjesta\" nije spremljen: spremite ga ili "
+                                        "odustanite od njega pa prijeđite na drugu karticu.");
         EXPECT_FALSE(spremi());
         EXPECT_TRUE(seam.lastText().contains(QStringLiteral("- Radno vrijeme na kartici radna mjesta.")))
             << seam.lastText().toStdString();
@@ -430,6 +437,25 @@ TEST_F(Djelatnici, ARefusedNewcomerWhoIsCancelledLeavesNothingBehind) {
                 .toStdString(),
             n);
     }
+}
+
+// "Izmjeni" waits for a row to change, on the employee list of an entity without employees and
+// on a newcomer's empty child list (there it would start a new row); "Dodaj" is there.
+TEST_F(Djelatnici, ChangeIsOfferedOnlyWithARowToChange) {
+    otvori("Kadrovska evidencija", radnaOrganizacija("Bez djelatnika d.o.o."));
+    ASSERT_TRUE(forma->qMain->IsEmpty());
+    EXPECT_FALSE(forma->dbnCommand->Button(framework::nbEdit)->isEnabled());
+    EXPECT_TRUE(forma->dbnCommand->Button(framework::nbInsert)->isEnabled());
+    noviDjelatnik("Prazan", "Popisić");
+    framework::TDBNavigator* n = navigatorDjeteta(forma->qPrebivalista);
+    EXPECT_TRUE(n->Button(framework::nbInsert)->isEnabled());
+    EXPECT_FALSE(n->Button(framework::nbEdit)->isEnabled());
+    ASSERT_TRUE(dijete(forma->qPrebivalista, {{"OdDatuma", d(2024, 1, 1)},
+                                              {"Adresa", "Ilica 7"},
+                                              {"Mjesto", "Zagreb"},
+                                              {"PostaID", sifra("Poste", "10000", "Broj")}}))
+        << seam.lastText().toStdString();
+    EXPECT_TRUE(n->Button(framework::nbEdit)->isEnabled());
 }
 
 // The contribution and tax grids head their columns with the captions of their entry panels.

@@ -9,6 +9,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
+#include "framework/TfrmTrazenje.h"
 #include "masterdata/Modul.h"
 #include "masterdata/StopeOpcina.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
@@ -2982,4 +2983,99 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
     EXPECT_EQ(s.pcMain->currentIndex(), 2);
     EXPECT_EQ(s.grdPregled->rowCount(), 1);
     EXPECT_EQ(s.grdUnos->rowCount(), 2);
+}
+
+namespace {
+
+// The find dialog as the user fills it: the column by its title, the value typed, "Pronađi" (and
+// "Pronađi idućeg" as often as asked), then "Zatvori"; the messages it showed.
+void traziUDijalogu(testsupport::ScriptedDialogs& seam, const QString& stupac, const QString& vrijednost,
+                    int jos = 0) {
+    seam.onShownDialog([stupac, vrijednost, jos](QDialog& d) {
+        auto& t = dynamic_cast<framework::TfrmTrazenje&>(d);
+        const int i = t.cmbPodatak->findText(stupac);
+        ASSERT_GE(i, 0) << stupac.toStdString();
+        t.cmbPodatak->setCurrentIndex(i);
+        t.edtVrijednost->setText(vrijednost);
+        t.btnPotvrdi->click();
+        for (int n = 0; n < jos; ++n)
+            t.btnPotvrdi->click();
+        t.btnZatvori->click();
+    });
+}
+
+} // namespace
+
+TEST_F(PlaceTest, TheOlderWindowFindsRunsAndEmployeesAndOffersOnlyTheLockItsRunAllows) {
+    const QString ro = tvrtka("Traži stara d.o.o.", "Ilica 196", "60738260126");
+    {
+        // No run yet: the other tabs are refused, neither lock button is offered.
+        payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
+        s.show();
+        s.pcMain->setCurrentIndex(1);
+        EXPECT_EQ(s.pcMain->currentIndex(), 0);
+        s.pcMain->setCurrentIndex(2);
+        EXPECT_EQ(s.pcMain->currentIndex(), 0);
+        EXPECT_FALSE(s.btnZakljucaj->isEnabled());
+        EXPECT_FALSE(s.btnOtkljucaj->isEnabled());
+    }
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    obracun(ro, "2026, 2, 1, '2026-02-28', '2026-03-10'");
+    const QString sijecanj =
+        id("PlacaObracunParametri", "RadnaOrganizacijaID = '" + ro + "' AND MjesecObracuna = 1");
+    const QString veljaca =
+        id("PlacaObracunParametri", "RadnaOrganizacijaID = '" + ro + "' AND MjesecObracuna = 2");
+    ASSERT_FALSE(sijecanj.isEmpty());
+    payroll::obracun::ObracunPlace calc(referent());
+    for (const char* prezime : {"Anić", "Babić", "Cvitan"})
+        ASSERT_FALSE(calc.DodajDjelatnika(sijecanj, zaposli(ro, QString::fromUtf8(prezime))).isEmpty())
+            << calc.Greska().toStdString();
+    payroll::obracun::TfrmPlaceObracun s(nullptr, "Plaće", ro);
+    s.show();
+    // The newest payment first: February's run is current, open, so only "Zaključaj" is offered.
+    ASSERT_EQ(s.grdObracuni->rowCount(), 2);
+    EXPECT_EQ(Kljuc(s.grdObracuni), veljaca);
+    EXPECT_TRUE(s.btnZakljucaj->isEnabled());
+    EXPECT_FALSE(s.btnOtkljucaj->isEnabled());
+    s.btnZakljucaj->click();
+    EXPECT_EQ(stupacObracuna(ro, "PlacaObracunata"), "1");
+    EXPECT_FALSE(s.btnZakljucaj->isEnabled());
+    EXPECT_TRUE(s.btnOtkljucaj->isEnabled());
+    // A run of month 1 is found and becomes the current run; January's is open again.
+    traziUDijalogu(seam, "Mjesec", "1");
+    s.btnObracuniTrazi->click();
+    EXPECT_EQ(Kljuc(s.grdObracuni), sijecanj);
+    EXPECT_TRUE(s.btnZakljucaj->isEnabled());
+    EXPECT_FALSE(s.btnOtkljucaj->isEnabled());
+    // While a new run is entered neither lock is offered; given up, the current run's is.
+    s.btnNovi->click();
+    EXPECT_FALSE(s.btnZakljucaj->isEnabled());
+    EXPECT_FALSE(s.btnOtkljucaj->isEnabled());
+    s.btnOdustani->click();
+    EXPECT_EQ(s.btnZakljucaj->isEnabled(), !s.btnOtkljucaj->isEnabled());
+    // A month with no run: the dialog says so and the current run stays.
+    seam.clear();
+    const QString prije = Kljuc(s.grdObracuni);
+    traziUDijalogu(seam, "Mjesec", "5");
+    s.btnObracuniTrazi->click();
+    EXPECT_EQ(porukeSa(seam, "Ne postoji stavka pod zadanim uvjetima.").size(), 1);
+    EXPECT_EQ(Kljuc(s.grdObracuni), prije);
+    // On the review of January's run, "Traži" finds the employee by a part of his name.
+    traziUDijalogu(seam, "Mjesec", "1");
+    s.btnObracuniTrazi->click();
+    ASSERT_EQ(Kljuc(s.grdObracuni), sijecanj);
+    s.pcMain->setCurrentIndex(1);
+    ASSERT_EQ(s.pcMain->currentIndex(), 1);
+    ASSERT_EQ(s.grdPregled->rowCount(), 3);
+    ASSERT_EQ(celija(s.grdPregled, 0, 1), QString::fromUtf8("Anić Test"));
+    traziUDijalogu(seam, "Djelatnik", QString::fromUtf8("Babić"));
+    s.btnStavkeTrazi->click();
+    EXPECT_EQ(s.grdPregled->currentRow(), 1);
+    EXPECT_EQ(celija(s.grdPregled, s.grdPregled->currentRow(), 1), QString::fromUtf8("Babić Test"));
+    // "Test" is in every name: the third press of "Pronađi idućeg" finds no more.
+    seam.clear();
+    traziUDijalogu(seam, "Djelatnik", "Test", 3);
+    s.btnStavkeTrazi->click();
+    EXPECT_EQ(porukeSa(seam, "Više nema stavki pod zadanim uvjetima.").size(), 1);
+    EXPECT_EQ(celija(s.grdPregled, s.grdPregled->currentRow(), 1), QString::fromUtf8("Cvitan Test"));
 }

@@ -5,6 +5,7 @@
 // the net pay to protected accounts calculated, typed and refused.
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
+#include "ledger/Registri.h"
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/tests/ProzorSubjekta.h"
@@ -356,6 +357,47 @@ TEST_F(StariObrasci, TheControlListSumsTheRunByCostCentre) {
     seam.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Ne postoje isplate za tražene uvjete.");
+}
+
+TEST_F(StariObrasci, ChoosingACostCentreClearsTheChosenEmployee) {
+    const QString run = sijecanj();
+    // The entity's cost centre entered in its registry, as the books keep it.
+    {
+        ledger::TfrmFinancijskoMjestaTroska mt(nullptr, "Plaće", entitet());
+        mt.RunCreate();
+        mt.show();
+        mt.dbnCommand->Button(framework::nbInsert)->click();
+        mt.qMain->FieldByName("Naziv").SetAsString("Uprava KL");
+        mt.qMain->FieldByName("Oznaka").SetAsString("UKL");
+        mt.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(mt.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    auto f = otvoriObrazac(new TfrmPlaceIspisKontrolnaListaPoMjestuTroska(nullptr, "Plaće", entitet()));
+    for (size_t i = 0; i < f->ObracuniID().size(); ++i)
+        if (f->ObracuniID()[i] == run)
+            f->grdObracun->setCurrentCell(static_cast<int>(i), 0);
+    ASSERT_EQ(f->lePrezime->count(), 8);
+    // One employee chosen, then a cost centre: the employee is cleared and all are listed again.
+    f->lePrezime->setCurrentIndex(2);
+    emit f->lePrezime->activated(2);
+    EXPECT_TRUE(f->rbDjelatniciJedan->isChecked());
+    const int uprava = f->leMjestoTroska->findText("Uprava KL");
+    ASSERT_GE(uprava, 0);
+    f->leMjestoTroska->setCurrentIndex(uprava);
+    emit f->leMjestoTroska->activated(uprava);
+    EXPECT_TRUE(f->rbMjestaTroskaJedno->isChecked());
+    EXPECT_EQ(f->lePrezime->currentIndex(), -1);
+    EXPECT_TRUE(f->rbDjelatniciSvi->isChecked());
+    // No employee of the run belongs to the new centre: its list has no rows.
+    seam.clear();
+    f->btnPrikazi->click();
+    EXPECT_EQ(seam.lastText(), "Ne postoje isplate za tražene uvjete.");
+    // All centres again: the run's eight employees under "* nedefinirano".
+    f->rbMjestaTroskaSva->click();
+    EXPECT_EQ(f->leMjestoTroska->currentIndex(), -1);
+    f->btnPrikazi->click();
+    EXPECT_EQ(stranica().count("Mjesto troška: <b>* nedefinirano</b>"), 1);
+    EXPECT_TRUE(stranica().contains(QString::fromUtf8(">8.</td><td>ZAGREBDIJETE, TEST<")));
 }
 
 TEST_F(StariObrasci, TheRSmLinesTotalsAndItsFile) {

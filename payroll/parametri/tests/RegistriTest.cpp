@@ -3,11 +3,13 @@
 // payroll rights is refused by the form ("Niste ovlašteni.") and by the database.
 #include "payroll/parametri/Registri.h"
 #include "Place.h"
+#include "payroll/hr/TfrmKadrovskaDjelatnici.h"
 #include "platform/ado/EDatabaseError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -375,4 +377,127 @@ TEST_F(Registri, RunParametersAndDeductionsWithTheirLines) {
     EXPECT_EQ(skalar(referent(),
                      "SELECT count(*) FROM PlacaDjelatnikObustave WHERE DjelatnikID = '" + djelatnik + "'"),
               "0");
+}
+
+namespace {
+
+// An employee entered by the clerk in the HR window, as its office enters one: his name and one
+// salaried work place on the shipped rows; his key.
+QString djelatnikKadrovske(const QString& ime, const QString& prezime) {
+    for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
+    payroll::hr::TfrmKadrovskaDjelatnici f(nullptr, QStringLiteral("Kadrovska evidencija"),
+                                           skalar(referent(), "SELECT ID::text FROM RadneOrganizacije "
+                                                              "ORDER BY Naziv LIMIT 1"));
+    f.RunCreate();
+    f.show();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    f.qMain->FieldByName("Ime").SetAsString(ime);
+    f.qMain->FieldByName("Prezime").SetAsString(prezime);
+    auto* n = f.findChild<framework::TDBNavigator*>("dbnRadnaMjesta");
+    if (!n) {
+        ADD_FAILURE() << "no work places' navigator";
+        return {};
+    }
+    n->Button(framework::nbInsert)->click();
+    const QList<std::pair<QString, QVariant>> rm = {
+        {"OdDatuma", dan(2024, 1, 1)},
+        {"PrimaPlacu", 1},
+        {"RadnoMjestoID", id("KadrovskaRadnaMjesta", "Naziv = 'Administrativni referent'")},
+        {"RadnoVrijemeID", id("KadrovskaRadnaVremena", "Naziv = 'Puno radno vrijeme'")},
+        {"OpcinaRadaID", id("Opcine", "Naziv = 'Zagreb'")},
+        {"KoeficijentRada", 1},
+        {"BrojBodova", 1}};
+    for (const auto& [p, v] : rm)
+        f.qRadnaMjesta->FieldByName(p).SetAsVariant(v);
+    n->Button(framework::nbPost)->click();
+    f.dbnPC->Button(framework::nbPost)->click();
+    if (ado::InEditModes(f.qMain->State())) {
+        ADD_FAILURE() << "the employee was not saved";
+        f.qRadnaMjesta->Cancel();
+        f.qMain->Cancel();
+        return {};
+    }
+    return f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
+}
+
+} // namespace
+
+TEST_F(Registri, TheDeductionLinesCountAndTheCorrectionShowsOnlyWhereOneCanBeMade) {
+    const QString horvat = djelatnikKadrovske("Ana", "Horvat");
+    const QString kovac = djelatnikKadrovske("Ivo", "Kovač");
+    ASSERT_FALSE(horvat.isEmpty());
+    ASSERT_FALSE(kovac.isEmpty());
+    otvori("TfrmKadrovskaKreditori");
+    novi();
+    polje("Naziv", "Kasa uzajamne pomoći - brojač");
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    otvori("TfrmPlaceObustave");
+    auto* r = dynamic_cast<payroll::parametri::TfrmPlaceRegistar*>(forma);
+    ASSERT_NE(r, nullptr);
+    r->cmbFilter->setCurrentIndex(r->cmbFilter->findText("Kasa uzajamne pomoći - brojač"));
+    novi();
+    polje("Naziv", "Kasa - brojač");
+    polje("DozvoljenaKorekcija", true);
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    auto* broj = forma->findChild<QLabel*>("lblBrojStavki");
+    auto* korekcija = forma->findChild<QPushButton*>("btnKorekcija");
+    auto* samoAktivne = forma->findChild<QCheckBox*>("cbSamoAktivni");
+    ASSERT_TRUE(broj && korekcija && samoAktivne);
+    ado::TADOQuery& st = *forma->qStavke;
+    // A new deduction has no lines: nothing to correct.
+    EXPECT_EQ(broj->text(), "0");
+    EXPECT_TRUE(korekcija->isHidden());
+    const auto linija = [&st](const QString& djelatnik) {
+        st.Append();
+        st.FieldByName("DjelatnikID").SetAsString(djelatnik);
+        st.FieldByName("Datum").SetValue(dan(2026, 1, 15));
+        st.FieldByName("UkupanIznos").SetAsString("500");
+    };
+    // While a line is entered the button is away; saved and active, it shows.
+    linija(horvat);
+    EXPECT_TRUE(korekcija->isHidden());
+    st.Post();
+    EXPECT_EQ(broj->text(), "1");
+    EXPECT_FALSE(korekcija->isHidden());
+    linija(kovac);
+    st.Post();
+    EXPECT_EQ(broj->text(), "2");
+    EXPECT_FALSE(korekcija->isHidden());
+    // Kovač's line made inactive: on it the button goes, on Horvat's it comes back.
+    st.Edit();
+    EXPECT_TRUE(korekcija->isHidden());
+    st.FieldByName("ObustavaAktivna").SetAsBoolean(false);
+    st.Post();
+    EXPECT_EQ(st.FieldByName("DjelatnikID").AsString().remove('{').remove('}').toLower(), kovac);
+    EXPECT_TRUE(korekcija->isHidden());
+    st.First();
+    EXPECT_FALSE(korekcija->isHidden());
+    st.Last();
+    EXPECT_TRUE(korekcija->isHidden());
+    // "Samo aktivne" lists one of the two lines; unticked, both.
+    st.Requery();
+    EXPECT_EQ(broj->text(), "1");
+    samoAktivne->setChecked(false);
+    EXPECT_EQ(broj->text(), "2");
+    samoAktivne->setChecked(true);
+    EXPECT_EQ(broj->text(), "1");
+    EXPECT_FALSE(korekcija->isHidden());
+    // The last active line deleted: none listed, nothing to correct.
+    st.Delete();
+    EXPECT_EQ(broj->text(), "0");
+    EXPECT_TRUE(korekcija->isHidden());
+    // A deduction that allows no corrections never shows the button, even on an active line.
+    novi();
+    polje("Naziv", "Sindikat - brojač");
+    spremi();
+    ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(broj->text(), "0");
+    linija(horvat);
+    st.Post();
+    EXPECT_EQ(broj->text(), "1");
+    EXPECT_EQ(st.FieldByName("ObustavaAktivna").AsInteger(), 1);
+    EXPECT_TRUE(korekcija->isHidden());
 }

@@ -471,6 +471,119 @@ TEST_F(PutniNalozi, ATakenNumberTypedIntoANewOrderIsRefused) {
         "1 2 9");
 }
 
+// The clerk's newcomer in the employee form holds its entry (the employee saved ahead of his work
+// place, both in one transaction) while he turns to other windows on the same session: a new bank
+// in the banks' register, a new travel order and the renumbering of the year (Shift+Ctrl+B) are
+// each refused with the reason before anything is written, so that none of it is joined to the
+// newcomer and lost with him. Cancelled, the newcomer leaves nothing of either window's work; saved,
+// only his rows. With no entry held, the same work is done.
+TEST_F(PutniNalozi, WorkInOtherWindowsWaitsForTheNewcomerInTheEmployeeForm) {
+    const QString razlog = QStringLiteral("U drugom prozoru je u tijeku nespremljen unos: spremite ga ili "
+                                          "odustanite od njega pa ponovite radnju.");
+    ado::TADOConnection& vlasnik = testsupport::connOwner();
+    testsupport::dajOpcePravoKorisniku(hrtest::referent().Params().User,
+                                       QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    const auto brojevi = [this] {
+        return stupac(
+            "SELECT string_agg(BrojNaloga::text, ' ' ORDER BY DatumNaloga) FROM PutniNaloziZaglavlja");
+    };
+    const auto vlasnikVidi = [&vlasnik](const QString& sql) { return hrtest::skalar(vlasnik, sql); };
+    for (const bool spremiNovaka : {false, true}) {
+        SCOPED_TRACE(spremiNovaka ? "newcomer saved" : "newcomer cancelled");
+        const QString prezime = spremiNovaka ? "Novak-Spremljeni" : "Novak-Odbaceni";
+        vlasnik.Execute("DELETE FROM Banke WHERE Oznaka = 'BNV'");
+        testsupport::vlasnikVeze(hrtest::referent())
+            .Execute(
+                "DELETE FROM PutniNaloziStavkeDnevnice; DELETE FROM PutniNaloziStavkeRelacije; DELETE FROM "
+                "PutniNaloziStavkeTroskovi; DELETE FROM PutniNaloziStavkePredujmovi; DELETE FROM "
+                "PutniNaloziZaglavlja");
+        // Two orders of the year, the second under the number 3 the clerk typed.
+        otvoriNaloge();
+        noviNalog({2026, 4, 1}, putnik);
+        klik(nalozi->dbnZaglavljaCommand, framework::nbInsert);
+        nalozi->qZaglavlja->FieldByName("DatumNaloga").SetAsDateTime(QDateTime({2026, 4, 2}, QTime()));
+        nalozi->qZaglavlja->FieldByName("DjelatnikID").SetAsString(putnik);
+        nalozi->qZaglavlja->FieldByName("BrojNaloga").SetAsInteger(3);
+        klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+        ASSERT_EQ(brojevi(), "1 3") << seam.lastText().toStdString();
+        sales::TfrmSifarnik banke(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniBanke"));
+        banke.RunCreate();
+        banke.show();
+        ASSERT_TRUE(banke.qMain->Active()) << seam.lastText().toStdString();
+
+        // The newcomer with his work place saved, the entry still open.
+        otvori();
+        noviDjelatnik("Ivo", prezime);
+        ASSERT_TRUE(dijete(forma->qRadnaMjesta, radnoMjesto(QDate(2026, 1, 1))))
+            << seam.lastText().toStdString();
+        ASSERT_TRUE(hrtest::referent().InTransaction());
+        const QString novak = forma->qMain->FieldByName("ID").AsString();
+
+        seam.clear();
+        klik(banke.dbnCommand, framework::nbInsert);
+        EXPECT_EQ(seam.lastText(), razlog);
+        EXPECT_EQ(banke.qMain->State(), ado::dsBrowse);
+        seam.clear();
+        klik(nalozi->dbnZaglavljaCommand, framework::nbInsert);
+        nalozi->qZaglavlja->FieldByName("DatumNaloga").SetAsDateTime(QDateTime({2026, 4, 3}, QTime()));
+        nalozi->qZaglavlja->FieldByName("DjelatnikID").SetAsString(putnik);
+        klik(nalozi->dbnZaglavljaPC, framework::nbPost);
+        EXPECT_EQ(seam.lastText(), razlog);
+        EXPECT_EQ(nalozi->qZaglavlja->State(), ado::dsInsert) << "the order typed is kept for a later save";
+        klik(nalozi->dbnZaglavljaPC, framework::nbCancel);
+        ASSERT_EQ(nalozi->qZaglavlja->State(), ado::dsBrowse);
+        seam.clear();
+        stranica(nalozi->tsZaglavlja);
+        seam.answer(QMessageBox::Yes, "Da li želite da se brojevi generiraju ponovo za 2026. godinu?");
+        QTest::keyClick(nalozi->grdZaglavlja, Qt::Key_B, Qt::ShiftModifier | Qt::ControlModifier);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_EQ(seam.lastText(), razlog);
+        // Nothing of it is there, not even inside the newcomer's transaction.
+        EXPECT_EQ(brojevi(), "1 3");
+        EXPECT_EQ(stupac("SELECT count(*) FROM Banke WHERE Oznaka = 'BNV'"), "0");
+        EXPECT_EQ(forma->qMain->State(), ado::dsEdit) << "the newcomer's entry goes on";
+
+        if (spremiNovaka) {
+            ASSERT_TRUE(spremi()) << seam.lastText().toStdString();
+            EXPECT_EQ(vlasnikVidi("SELECT count(*) FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = " +
+                                  hrtest::kljuc(novak)),
+                      "1");
+        } else {
+            odustani();
+            EXPECT_EQ(vlasnikVidi("SELECT count(*) FROM KadrovskaDjelatniciRadnaMjesta WHERE DjelatnikID = " +
+                                  hrtest::kljuc(novak)),
+                      "0");
+        }
+        EXPECT_FALSE(hrtest::referent().InTransaction());
+        EXPECT_EQ(vlasnikVidi("SELECT count(*) FROM KadrovskaDjelatnici WHERE Prezime = '" + prezime + "'"),
+                  spremiNovaka ? "1" : "0");
+        EXPECT_EQ(vlasnikVidi("SELECT string_agg(BrojNaloga::text, ' ' ORDER BY DatumNaloga) FROM "
+                              "PutniNaloziZaglavlja"),
+                  "1 3");
+        EXPECT_EQ(vlasnikVidi("SELECT count(*) FROM Banke WHERE Oznaka = 'BNV'"), "0");
+        if (spremiNovaka)
+            continue;
+
+        // With no entry held the same work is done: the bank, the order, the renumbering.
+        seam.clear();
+        klik(banke.dbnCommand, framework::nbInsert);
+        ASSERT_EQ(banke.qMain->State(), ado::dsInsert) << seam.lastText().toStdString();
+        banke.qMain->FieldByName("Naziv").SetAsString("Banka Novak d.d.");
+        banke.qMain->FieldByName("Oznaka").SetAsString("BNV");
+        klik(banke.dbnPC, framework::nbPost);
+        EXPECT_EQ(banke.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        noviNalog({2026, 4, 3}, putnik);
+        stranica(nalozi->tsZaglavlja);
+        seam.answer(QMessageBox::Yes, "Da li želite da se brojevi generiraju ponovo za 2026. godinu?");
+        QTest::keyClick(nalozi->grdZaglavlja, Qt::Key_B, Qt::ShiftModifier | Qt::ControlModifier);
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        EXPECT_EQ(vlasnikVidi("SELECT string_agg(BrojNaloga::text, ' ' ORDER BY DatumNaloga) FROM "
+                              "PutniNaloziZaglavlja"),
+                  "1 2 3");
+        EXPECT_EQ(vlasnikVidi("SELECT Naziv FROM Banke WHERE Oznaka = 'BNV'"), "Banka Novak d.d.");
+    }
+}
+
 // The clerk takes over the count of per diems by typing it: a half typed with a point or a comma
 // is a half, one and a half is one; the line's hours are then saved empty.
 TEST_F(PutniNalozi, ACountOfPerDiemsTypedByHandIsNormalised) {

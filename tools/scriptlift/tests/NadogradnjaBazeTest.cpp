@@ -192,6 +192,22 @@ TEST_F(NadogradnjaBazeTest, ChecksRefuseWithoutTheLoginData) {
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
+// The chosen database is named, not typed, where its tasks start: beside the three tasks of the
+// whole database on page "Servis" and on page "Dodatno"; the task lists of one table hold its
+// tables.
+TEST_F(NadogradnjaBazeTest, TheServiceAndCheckPagesNameTheChosenDatabase) {
+    izaberiBazu("25.01.01.0001");
+    for (const char* ime :
+         {"edtServisShrinkBaza", "edtServisReindeksBaza", "edtServisStatistikaBaza", "edtDodatnoBaza"}) {
+        SCOPED_TRACE(ime);
+        auto* e = w.findChild<QLineEdit*>(QLatin1String(ime));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->text(), testsupport::suiteDatabaseName());
+        EXPECT_FALSE(e->isEnabled());
+    }
+    EXPECT_NE(w.cmbServisReindeksTablica->findText("postavkeopce", Qt::MatchFixedString), -1);
+}
+
 // The data folder's settings name the server, the database and the login: the window offers
 // them, and once the password is typed, reading the database list keeps that database chosen
 // and reads its version, with no click on it.

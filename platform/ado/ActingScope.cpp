@@ -1,0 +1,71 @@
+#include "platform/ado/ActingScope.h"
+
+#include <QObject>
+#include <QVariant>
+#include <vector>
+
+namespace ado {
+
+namespace {
+struct Actor {
+    const QObject* object;
+    const void* key;
+};
+
+std::vector<Actor>& actors() {
+    thread_local std::vector<Actor> stack;
+    return stack;
+}
+
+std::function<const QObject*()>& windowSource() {
+    static std::function<const QObject*()> source;
+    return source;
+}
+
+bool descends(const QObject* o, const QObject* holder) {
+    for (; o; o = o->parent())
+        if (o == holder)
+            return true;
+    return false;
+}
+
+bool inModalWindow(const QObject* o) {
+    for (; o; o = o->parent())
+        if (o->isWidgetType() && o->property("modal").toBool())
+            return true;
+    return false;
+}
+} // namespace
+
+ActingScope::ActingScope(const QObject* actor, const void* ownerKey) {
+    actors().push_back({actor, ownerKey});
+}
+
+ActingScope::~ActingScope() {
+    actors().pop_back();
+}
+
+void SetActingWindowSource(std::function<const QObject*()> source) {
+    windowSource() = std::move(source);
+}
+
+bool IsOwnWork(const QObject* holder, const void* holderKey) {
+    const std::vector<Actor>& stack = actors();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (it->key && it->key == holderKey)
+            return true;
+        // A data set known only by its key (a dialog's own query) says nothing of the window:
+        // whoever changes it does.
+        if (it->object) {
+            if (descends(it->object, holder))
+                return true;
+            if (!inModalWindow(it->object))
+                return false;
+        }
+    }
+    // Nothing tells whose work it is (no window is shown or none has the focus): it is not refused.
+    const QObject* window = windowSource() ? windowSource()() : nullptr;
+    return !window || descends(window, holder);
+}
+
+} // namespace ado
