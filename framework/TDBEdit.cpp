@@ -35,8 +35,13 @@ void TDBEdit::refresh() {
                          : f->DataType() == ado::ftBoolean && !f->IsNull()
                              ? QString(f->AsBoolean() ? "1" : "0")
                              : f->Text();
-    if (text != QLineEdit::text())
-        setText(text);
+    if (text == QLineEdit::text())
+        return;
+    setText(text);
+    // A value the program puts into the box the user is in (a new row's proposed code) is
+    // selected, as the box selects its text when entered, so that typing replaces it.
+    if (hasFocus())
+        selectAll();
 }
 
 void TDBEdit::edited() {

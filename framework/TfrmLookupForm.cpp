@@ -473,6 +473,13 @@ bool TfrmLookupForm::eventFilter(QObject* watched, QEvent* e) {
     if (watched == grdLookup && press && ke->key() == Qt::Key_Delete &&
         (ke->modifiers() & Qt::ControlModifier))
         return true;
+    // Enter in the search box or the list takes the current row, as "Potvrdi" does.
+    if (press && (watched == edtPretrazivanje || watched == grdLookup) &&
+        (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
+        !(ke->modifiers() & ~Qt::KeypadModifier)) {
+        Guard([this] { btnPrikaziClick(); });
+        return true;
+    }
     if (watched == edtPretrazivanje) {
         if (press)
             Guard([&] { edtPretrazivanjeKeyDown(ke->key()); });

@@ -33,6 +33,9 @@ const QString kJedinicaCertifikat = QStringLiteral(
     "Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\": ponovno spremite certifikat i lozinku");
 const QString kDjelatnici =
     QStringLiteral("Prodaja > Matični podaci > Djelatnici / Operateri, stranica \"Fiskalizacija\"");
+const QString kOdlazakUMinus = QStringLiteral(
+    "Program > Matični podaci > Korisnici, stranica \"Robno\", pravo \"Dozvoli odlazak robe u minus\" (ili "
+    "Program > Poslovni subjekti, stranica \"Robno\", polje \"Ne provjeravaj odlazak robe u minus\")");
 const QString kKPDUvoz =
     QStringLiteral("Prodaja > Klasifikacija prema djelatnostima, \"Uvoz iz datoteke...\"");
 const QString kKPDSektor = QStringLiteral(
@@ -168,6 +171,21 @@ QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaPrveRacune(const QString& radna
         n << NedostajuciPodatak{
             QStringLiteral("djelatnik koji izdaje račune, s oznakom, OIB-om i identifikatorom za prijavu"),
             kDjelatnici};
+    // Goods sold beyond their stock are let go by a user who holds the right and authorizes the line;
+    // the owner is not offered for that (he signs in apart), so a program user must hold it.
+    if (!framework::Skalar(conn_,
+                           "SELECT ISNULL(RobnoNeProvjeravajOdlazakRobeUMinus, 0) FROM RadneOrganizacije "
+                           "WHERE ID = CAST(:ro AS uuid)",
+                           {{"ro", ro}})
+             .toBool() &&
+        framework::Skalar(
+            conn_, "SELECT count(*) FROM Prava INNER JOIN sysusers ON sysusers.uid = Prava.UserID "
+                   "WHERE sysusers.name <> 'dbo' AND ISNULL(Prava.RobnoDozvoliOdlazakRobeUMinus, 0) = 1")
+                .toInt() == 0)
+        n << NedostajuciPodatak{
+            QStringLiteral("korisnik s pravom \"Dozvoli odlazak robe u minus\" (odobrava prodaju robe "
+                           "koje nema na zalihi)"),
+            kOdlazakUMinus};
     if (framework::Skalar(conn_, "SELECT count(*) FROM KPD").toInt() == 0)
         n << NedostajuciPodatak{QStringLiteral("uvezena KPD klasifikacija"), kKPDUvoz};
     else if (framework::Skalar(conn_, "SELECT count(*) FROM KPDSektori WHERE coalesce(KoristiSe, 0) = 1")

@@ -169,7 +169,8 @@ Zapis PravilaRobe::ZadaneVrijednostiKlasifikatora(const QString& klasifikatorID,
     for (const auto& z : kZadane)
         stupci += QStringLiteral("k.") + z[0] + ", ";
     q.SQL.SetText("SELECT " + stupci +
-                  "(SELECT b.ID FROM FakturiranjeBrand b WHERE b.ID = k.BrandID) AS BrandID, k.Tagovi FROM "
+                  "(SELECT b.ID FROM FakturiranjeBrand b WHERE b.ID = k.BrandID) AS BrandID, k.Tagovi, "
+                  "k.DefKontoID FROM "
                   "FakturiranjeKlasifikatori k WHERE k.ID = " +
                   funkcije::GuidLiteral(klasifikatorID));
     q.Open();
@@ -182,6 +183,10 @@ Zapis PravilaRobe::ZadaneVrijednostiKlasifikatora(const QString& klasifikatorID,
     };
     for (const auto& par : kZadane)
         z[par[1]] = tekst(par[0]);
+    // The classifier's revenue account, where it names one (a service's revenue is not the goods'); an
+    // account the article has is not cleared by a classifier that names none.
+    if (const QString konto = tekst("DefKontoID"); !konto.isEmpty())
+        z["KontoID"] = konto;
     if (noviKlasifikator) {
         z["BrandID"] = tekst("BrandID");
         z["Tagovi"] = tekst("Tagovi");

@@ -620,6 +620,8 @@ std::vector<Sifarnik> napravi() {
               {kInicijalneVrijednosti, "DefOsnovnaRoba", "Osnovna roba:", Z},
               {kInicijalneVrijednosti, "DefIzvedenaRoba", "Izvedena roba:", Z},
               {kInicijalneVrijednosti, "DefUsluga", "Usluga:", Z},
+              {kInicijalneVrijednosti, "DefKontoID", "Konto prihoda:", L,
+               "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto", "Konto", "Naziv"},
               {kInicijalneVrijednosti, "DefKomisionaRoba", "Komisiona roba:", Z},
               {kInicijalneVrijednosti, "DefProizvodnjaAutomatskoZaduzenje", "Automatsko zaduženje:", Z},
               {kInicijalneVrijednosti, "DefProizvodnjaAutomatskoZaduzenjeSklRepro",

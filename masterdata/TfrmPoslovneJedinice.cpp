@@ -471,8 +471,12 @@ void TfrmPoslovneJedinice::btnProvjeraCertifikataClick() {
     }
     const QString mapa = qMain->FieldByName("FisPutanjaCertifikat").AsString();
     const QString datoteka = qMain->FieldByName("FisCertifikatFile").AsString();
-    if (mapa.trimmed().isEmpty() || datoteka.trimmed().isEmpty())
+    if (mapa.trimmed().isEmpty() || datoteka.trimmed().isEmpty()) {
+        framework::ShowMessage(QString::fromUtf8(
+            "Poslovna jedinica nema upisan certifikat: na stranici \"Fiskalizacija\" izaberite mapu i "
+            "datoteku certifikata, upišite njegovu lozinku i spremite, pa ponovite provjeru."));
         return;
+    }
     fiskal::TKWFPodaciCertifikata dlg(this);
     dlg.CertifikatFileName = shell::DodajZavrsnuKosuCrtu(mapa) + datoteka;
     dlg.CertifikatLozinka = PravilaPoslovneJedinice::LozinkaCertifikata(

@@ -1,6 +1,7 @@
 #include "shell/CommonFiles.h"
 
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/RazlogDatoteke.h"
 #include "shell/CommonMessage.h"
 #include "shell/CommonSql.h"
 
@@ -110,8 +111,9 @@ QByteArray filesElfSection(const QString& path, const char* name) {
 void KopirajDatoteku(const QString& izvor, const QString& cilj) {
     QFile in(izvor);
     if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(izvor, in.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("Datoteka \"%1\" ne može se otvoriti: %2.")
+                                     .arg(izvor, rtl::RazlogGreskeDatoteke(in))
+                                     .toStdString());
     // Truncating a target that is the source itself (another name, a link) would empty it.
     struct stat si, sc;
     if (::fstat(in.handle(), &si) == 0 && ::stat(QFile::encodeName(cilj).constData(), &sc) == 0 &&
@@ -120,21 +122,22 @@ void KopirajDatoteku(const QString& izvor, const QString& cilj) {
             QStringLiteral("Datoteka \"%1\" se ne može kopirati sama u sebe.").arg(cilj).toStdString());
     QFile out(cilj);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(cilj, out.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("Datoteka \"%1\" ne može se zapisati: %2.")
+                                     .arg(cilj, rtl::RazlogGreskeDatoteke(out))
+                                     .toStdString());
     // The opening emptied any earlier file of the target's name; what the disk took of the copy
     // is no copy, so none is left under that name.
     auto odustani = [&](const QString& razlog) {
         out.close();
         QFile::remove(cilj);
         throw std::runtime_error(
-            QStringLiteral("Copy of \"%1\" failed. %2").arg(izvor, razlog).toStdString());
+            QStringLiteral("Datoteka \"%1\" nije kopirana: %2.").arg(izvor, razlog).toStdString());
     };
     char buf[65536];
     for (;;) {
         const qint64 n = in.read(buf, sizeof buf);
         if (n < 0 || (n > 0 && out.write(buf, n) != n))
-            odustani(n < 0 ? in.errorString() : out.errorString());
+            odustani(rtl::RazlogGreskeDatoteke(n < 0 ? static_cast<const QFileDevice&>(in) : out));
         if (n == 0)
             break;
     }
@@ -142,7 +145,7 @@ void KopirajDatoteku(const QString& izvor, const QString& cilj) {
     if (out.flush())
         out.close();
     if (out.error() != QFileDevice::NoError)
-        odustani(out.errorString());
+        odustani(rtl::RazlogGreskeDatoteke(out));
 }
 
 void PopisDatotekaUMapi(const QString& mapa, QStringList& popis) {
@@ -237,7 +240,7 @@ bool RaspakirajZip(const QString& arhiva, const QString& mapa, const QString& ma
             const auto odbijeno = [&] {
                 ok = false;
                 if (razlog)
-                    *razlog = out.fileName() + QStringLiteral(": ") + out.errorString();
+                    *razlog = out.fileName() + QStringLiteral(": ") + rtl::RazlogGreskeDatoteke(out);
             };
             if (!zf) {
                 ok = false;

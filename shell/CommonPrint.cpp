@@ -7,6 +7,7 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/RazlogDatoteke.h"
 #include "platform/rtl/WholeFile.h"
 #include "shell/CommonMessage.h"
 #include "shell/CommonSql.h"
@@ -174,8 +175,9 @@ bool IspisiDatotekuNaPrinter(const QString& datoteka, int indeksPrintera) {
     try {
         QFile f(datoteka);
         if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error(
-                QStringLiteral("Cannot open file \"%1\". %2").arg(datoteka, f.errorString()).toStdString());
+            throw std::runtime_error(QStringLiteral("Datoteka \"%1\" ne može se otvoriti: %2.")
+                                         .arg(datoteka, rtl::RazlogGreskeDatoteke(f))
+                                         .toStdString());
         // lines end at CR LF, CR or LF; each is written with CR LF
         const QByteArray sadrzaj = f.readAll();
         qsizetype i = 0;

@@ -47,8 +47,12 @@ TKWFPodaciCertifikata::TKWFPodaciCertifikata(QWidget* owner) : QDialog(owner) {
     QFont f = labValid->font();
     f.setBold(true);
     labValid->setFont(f);
+    labSazetak = new QLabel(this);
+    labSazetak->setObjectName("labSazetak");
+    labSazetak->setWordWrap(true);
     glavni->addWidget(cbValid);
     glavni->addWidget(labValid);
+    glavni->addWidget(labSazetak);
     auto* zatvori = new QPushButton(QStringLiteral("Zatvori"), this);
     glavni->addWidget(zatvori, 0, Qt::AlignRight);
     framework::On(zatvori, &QPushButton::clicked, this, [this] { reject(); });
@@ -71,7 +75,10 @@ bool TKWFPodaciCertifikata::FormShow(const QDateTime& sada) {
     edPutanja->setText(CertifikatFileName);
     const TX509Podaci p = PodaciCertifikata(CertifikatFileName, CertifikatLozinka);
     if (!p.UspjesnaObrada) {
-        framework::ShowMessage(p.PorukaGreske);
+        framework::ShowMessage(
+            QString::fromUtf8(
+                "Certifikat nije moguće pročitati: provjerite njegovu datoteku i lozinku.\r\n\r\n") +
+            p.PorukaGreske);
         return false;
     }
     const QString fmt = QStringLiteral("dd.MM.yyyy. HH:mm:ss");
@@ -89,6 +96,15 @@ bool TKWFPodaciCertifikata::FormShow(const QDateTime& sada) {
     cbValid->setChecked(vrijedi);
     labValid->setText(vrijedi ? QString::fromUtf8("[CERTIFIKAT JE VAŽEĆI]")
                               : QString::fromUtf8("[CERTIFIKAT NIJE VAŽEĆI]"));
+    const QString vlasnik =
+        p.x509_sub_Organization.isEmpty() ? QString(p.x509_subject) : QString(p.x509_sub_Organization);
+    labSazetak->setText((vrijedi ? QString::fromUtf8("Certifikat je važeći.")
+                                 : QString::fromUtf8("Certifikat nije važeći.")) +
+                        QString::fromUtf8("\nVlasnik: ") + vlasnik +
+                        (p.x509_sub_OIB.isEmpty() ? QString() : QStringLiteral(", OIB ") + p.x509_sub_OIB) +
+                        QString::fromUtf8("\nVrijedi od ") +
+                        p.x509_notbefore.toString(QStringLiteral("dd.MM.yyyy.")) + QStringLiteral(" do ") +
+                        p.x509_notafter.toString(QStringLiteral("dd.MM.yyyy.")));
     QPalette pal = labValid->palette();
     pal.setColor(QPalette::WindowText, vrijedi ? QColor(Qt::blue) : QColor(Qt::red));
     labValid->setPalette(pal);

@@ -11,8 +11,9 @@ namespace fiskal {
 
 // "Podaci iz certifikata": the data of a PKCS#12 certificate file (subject, issuer, serial,
 // organisation, tax number, validity). The business-unit register sets the file and the
-// password before the modal run. A file that cannot be read is reported and the dialog
-// closes at once.
+// password before the modal run; the result is also told in a sentence (valid or not, the owner,
+// valid until). A file that cannot be read is reported with what to check and the dialog closes
+// at once.
 class TKWFPodaciCertifikata : public QDialog {
 public:
     explicit TKWFPodaciCertifikata(QWidget* owner = nullptr);
@@ -26,6 +27,8 @@ public:
               *edValidFrom = nullptr, *edValidTo = nullptr, *edPutanja = nullptr;
     QCheckBox* cbValid = nullptr;
     QLabel* labValid = nullptr;
+    // The check's result in words: valid or not, whose the certificate is and until when it holds.
+    QLabel* labSazetak = nullptr;
     QLabel* labPutanja = nullptr;
 
     // Reads the file and fills the boxes; false (after the message) when it cannot be read.

@@ -329,6 +329,17 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
     const QString djelatnik = QString::fromUtf8(
         "\r\n- djelatnik koji izdaje račune, s oznakom, OIB-om i identifikatorom za prijavu: Prodaja > "
         "Matični podaci > Djelatnici / Operateri, stranica \"Fiskalizacija\"");
+    // Nor a program user who may let goods go below their stock, which a sale of goods not in stock
+    // asks for (the administrator, the owner, is not offered for it).
+    ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM Prava JOIN sysusers ON sysusers.uid = Prava.UserID "
+                                 "WHERE sysusers.name <> 'dbo' AND Prava.RobnoDozvoliOdlazakRobeUMinus = 1")
+                  .toInt(),
+              0);
+    const QString minus = QString::fromUtf8(
+        "\r\n- korisnik s pravom \"Dozvoli odlazak robe u minus\" (odobrava prodaju robe koje nema na "
+        "zalihi): Program > Matični podaci > Korisnici, stranica \"Robno\", pravo \"Dozvoli odlazak robe u "
+        "minus\" (ili Program > Poslovni subjekti, stranica \"Robno\", polje \"Ne provjeravaj odlazak robe u "
+        "minus\")");
     // Asked for only while the classification is not imported (a new installation ships it).
     const QString kpd =
         db().ExecuteScalar("SELECT count(*) FROM KPD").toInt() > 0
@@ -339,7 +350,7 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
         pocetak +
         QString::fromUtf8("\r\n- poslovna jedinica s označenom prodajom: Prodaja > Poslovne jedinice, polje "
                           "\"Prodaja\"") +
-        djelatnik + kpd;
+        djelatnik + minus + kpd;
     ASSERT_FALSE(seam.shown().isEmpty());
     EXPECT_EQ(seam.lastText(), ocekivano);
     auto* obavijest = form->findChild<QLabel*>("lblPreduvjetiIzdavanja");
@@ -360,7 +371,18 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
                   QString::fromUtf8("\r\n- oznaka slijednosti poslovne jedinice \"Test PJ "
                                     "Ilica\": Prodaja > Poslovne jedinice, stranica "
                                     "\"Fiskalizacija\", polje \"Oznaka slijednosti\" (P ili N)") +
-                  djelatnik + kpd);
+                  djelatnik + minus + kpd);
+
+    // Once the administrator makes a clerk with the right in the users' window, it is no longer asked
+    // for.
+    const QString skladistar = "voditelj_skladista_" + QString::number(QCoreApplication::applicationPid());
+    testsupport::kreirajKorisnikaPrograma(skladistar, "Skladiste-1");
+    testsupport::dajOpcePravoKorisniku(skladistar, "RobnoDozvoliOdlazakRobeUMinus");
+    ASSERT_TRUE(form->qMain->Locate("ID", "{" + trenutni.toUpper() + "}", {}));
+    ASSERT_TRUE(form->qMain->Locate("ID", "{" + novi.toUpper() + "}", {}));
+    EXPECT_FALSE(obavijest->text().contains(QString::fromUtf8("odlazak robe u minus")))
+        << obavijest->text().toStdString();
+    EXPECT_TRUE(obavijest->text().endsWith(djelatnik + kpd)) << obavijest->text().toStdString();
 }
 
 TEST_F(RadneOrganizacijeForm, AnEMailFaultShowsItsPage) {

@@ -2,6 +2,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/detail/Pg.h"
 #include "platform/ado/detail/Store.h"
+#include "platform/ado/detail/UserErrors.h"
 
 #include <QSaveFile>
 #include <libpq-fe.h>
@@ -288,10 +289,7 @@ int TCustomADODataSet::SaveToBinaryFileByCopy(const QString& fileName,
             names << c.name;
         columns(names);
     }
-    const auto fileError = [&](const QFileDevice& f) {
-        return EDatabaseError(QString("Cannot write the file %1: %2").arg(fileName, f.errorString()), {},
-                              ErrorCategory::DataSet);
-    };
+    const auto fileError = [&](const QFileDevice& f) { return fileWriteError(fileName, f); };
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
         throw fileError(f);
@@ -335,11 +333,15 @@ int TCustomADODataSet::SaveToBinaryFileByCopy(const QString& fileName,
             }
             if (c != cols.size()) {
                 failure = std::make_exception_ptr(
-                    EDatabaseError(QString("A row of the copy of %1 has %2 fields, not %3.")
+                    EDatabaseError(QString("Redak kopije \"%1\" ima %2 polja umjesto %3.")
                                        .arg(fileName)
                                        .arg(c)
                                        .arg(cols.size()),
-                                   {}, ErrorCategory::DataSet));
+                                   {}, ErrorCategory::DataSet,
+                                   QString("A row of the copy of %1 has %2 fields, not %3.")
+                                       .arg(fileName)
+                                       .arg(c)
+                                       .arg(cols.size())));
             } else if (row) {
                 for (size_t i = 0; i < cols.size(); ++i) {
                     const char* cell = part.constData() + at[i].first;

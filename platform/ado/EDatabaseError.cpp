@@ -1,4 +1,8 @@
 #include "platform/ado/EDatabaseError.h"
+#include "platform/ado/detail/UserErrors.h"
+#include "platform/rtl/RazlogDatoteke.h"
+
+#include <QFileDevice>
 
 #include <QRegularExpression>
 
@@ -294,6 +298,40 @@ EDatabaseError rowNotFoundError() {
     return EDatabaseError(QString::fromUtf8("Zapis se ne može spremiti: u međuvremenu ga je promijenio ili "
                                             "obrisao drugi korisnik. Učitajte podatke ponovno."),
                           {}, ErrorCategory::RowNotFound, QString::fromUtf8(kTekstRedakNijePronaden));
+}
+
+EDatabaseError invalidValueError(const QString& value, const char* kind, const QString& sqlState) {
+    static const struct {
+        const char* english;
+        const char* hrvatski;
+    } vrste[] = {{"integer value", "cijeli broj"},
+                 {"floating point value", "broj"},
+                 {"number", "broj"},
+                 {"date", "datum"},
+                 {"date and time", "datum i vrijeme"},
+                 {"GUID value", "ispravan ključ zapisa (GUID)"},
+                 {"Boolean value", "logička vrijednost (da ili ne)"}};
+    QString vrsta = QStringLiteral("ispravna vrijednost");
+    for (const auto& v : vrste)
+        if (qstrcmp(v.english, kind) == 0)
+            vrsta = QString::fromUtf8(v.hrvatski);
+    return EDatabaseError(QStringLiteral("Vrijednost '%1' nije %2.").arg(value, vrsta), sqlState,
+                          ErrorCategory::DataError,
+                          QStringLiteral("'%1' is not a valid %2").arg(value, QString::fromLatin1(kind)));
+}
+
+EDatabaseError fileWriteError(const QString& fileName, const QFileDevice& f) {
+    return EDatabaseError(QStringLiteral("Datoteka \"%1\" ne može se zapisati: %2.")
+                              .arg(fileName, rtl::RazlogGreskeDatoteke(f)),
+                          {}, ErrorCategory::DataSet,
+                          QStringLiteral("Cannot write the file %1: %2").arg(fileName, f.errorString()));
+}
+
+EDatabaseError fileOpenError(const QString& fileName, const QFileDevice& f) {
+    return EDatabaseError(QStringLiteral("Datoteka \"%1\" ne može se otvoriti: %2.")
+                              .arg(fileName, rtl::RazlogGreskeDatoteke(f)),
+                          {}, ErrorCategory::DataSet,
+                          QStringLiteral("Cannot open the file %1: %2").arg(fileName, f.errorString()));
 }
 
 EDatabaseError connectionNotOpenError() {

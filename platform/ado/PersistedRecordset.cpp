@@ -5,6 +5,7 @@
 #include "platform/ado/TADOQuery.h"
 
 #include "platform/ado/detail/Store.h"
+#include "platform/ado/detail/UserErrors.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -224,9 +225,11 @@ void checkNumberCell(const ColumnInfo& c, const Cell& cell, const QString& fileN
         return;
     }
     if (cell && !isNumberText(*cell))
-        throw EDatabaseError(QString("The value '%1' of the column %2 in the file %3 is not a number.")
+        throw EDatabaseError(QString("Vrijednost '%1' stupca %2 u datoteci \"%3\" nije broj.")
                                  .arg(QString::fromUtf8(cell->left(40)), c.name, fileName),
-                             "22P02", ErrorCategory::DataSet);
+                             "22P02", ErrorCategory::DataSet,
+                             QString("The value '%1' of the column %2 in the file %3 is not a number.")
+                                 .arg(QString::fromUtf8(cell->left(40)), c.name, fileName));
 }
 
 // The binary form: a compact table gram of our own (the exchange is between installations
@@ -253,8 +256,7 @@ namespace {
 void saveBinary(const TDataSet::Store& s, const QString& fileName) {
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
-        throw EDatabaseError(QString("Cannot write the file %1: %2").arg(fileName, f.errorString()), {},
-                             ErrorCategory::DataSet);
+        throw fileWriteError(fileName, f);
     QDataStream out(&f);
     out.setVersion(QDataStream::Qt_6_0);
     const QByteArray head = binaryFileHead(s.columns);
@@ -287,14 +289,14 @@ void saveBinary(const TDataSet::Store& s, const QString& fileName) {
     }
     flush();
     if (out.status() != QDataStream::Ok || !f.commit())
-        throw EDatabaseError(QString("Cannot write the file %1: %2").arg(fileName, f.errorString()), {},
-                             ErrorCategory::DataSet);
+        throw fileWriteError(fileName, f);
 }
 
 std::unique_ptr<TDataSet::Store> loadBinary(QIODevice& f, const QString& fileName) {
     const auto broken = [&] {
-        return EDatabaseError(QString("The file %1 is not a persisted recordset.").arg(fileName), {},
-                              ErrorCategory::DataSet);
+        return EDatabaseError(QString("Datoteka \"%1\" nije spremljeni skup podataka.").arg(fileName), {},
+                              ErrorCategory::DataSet,
+                              QString("The file %1 is not a persisted recordset.").arg(fileName));
     };
     QDataStream in(&f);
     in.setVersion(QDataStream::Qt_6_0);
@@ -417,16 +419,14 @@ void TCustomADODataSet::SaveToFile(const QString& fileName, TPersistFormat forma
     out += "</rs:data>\n</xml>\n";
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(out.toUtf8()) < 0 || !f.commit())
-        throw EDatabaseError(QString("Cannot write the file %1: %2").arg(fileName, f.errorString()), {},
-                             ErrorCategory::DataSet);
+        throw fileWriteError(fileName, f);
 }
 
 void TCustomADODataSet::LoadFromFile(const QString& fileName) {
     Close();
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw EDatabaseError(QString("Cannot open the file %1: %2").arg(fileName, f.errorString()), {},
-                             ErrorCategory::DataSet);
+        throw fileOpenError(fileName, f);
     if (f.peek(1) != "<") {
         pendingFile_ = loadBinary(f, fileName);
         loadedFromFile_ = true;

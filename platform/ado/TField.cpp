@@ -3,6 +3,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/detail/Store.h"
+#include "platform/ado/detail/UserErrors.h"
 
 #include <cmath>
 
@@ -14,9 +15,8 @@ bool isCurrency(const QVariant& v) {
     return v.metaType() == QMetaType::fromType<rtl::Currency>();
 }
 
-EDatabaseError conversionError(const QString& what, const QVariant& v) {
-    return EDatabaseError(QString("'%1' is not a valid %2").arg(v.toString(), what), "22018",
-                          ErrorCategory::DataError);
+EDatabaseError conversionError(const char* what, const QVariant& v) {
+    return invalidValueError(v.toString(), what, "22018");
 }
 
 // A typed text that is no number of the field, in the words the users read.

@@ -1,6 +1,7 @@
 #include "platform/ado/TParameters.h"
 
 #include "platform/ado/EDatabaseError.h"
+#include "platform/ado/detail/UserErrors.h"
 
 #include <QLocale>
 #include <cmath>
@@ -313,8 +314,7 @@ ValueForm formOf(const QVariant& value, TFieldType type, const QString& name = {
             bool ok = false;
             const qlonglong v = value.toString().trimmed().toLongLong(&ok);
             if (!ok)
-                throw EDatabaseError(QString("'%1' is not a valid integer value").arg(value.toString()),
-                                     "22P02");
+                throw invalidValueError(value.toString(), "integer value", "22P02");
             f.text = QString::number(v);
         } else if (value.metaType() == QMetaType::fromType<rtl::Currency>()) {
             f.text = QString::number(std::llround(value.value<rtl::Currency>().toDouble()));
@@ -329,8 +329,7 @@ ValueForm formOf(const QVariant& value, TFieldType type, const QString& name = {
                 : (value.typeId() == QMetaType::QString ? text::parseNumber(value.toString()).value_or(NAN)
                                                         : value.toDouble());
         if (!std::isfinite(d))
-            throw EDatabaseError(QString("'%1' is not a valid floating point value").arg(value.toString()),
-                                 "22P02");
+            throw invalidValueError(value.toString(), "floating point value", "22P02");
         f.text = QString::number(d, 'g', QLocale::FloatingPointShortest);
         break;
     }
@@ -342,7 +341,7 @@ ValueForm formOf(const QVariant& value, TFieldType type, const QString& name = {
         else if (value.typeId() == QMetaType::QString) {
             auto p = text::parseCurrency(value.toString());
             if (!p)
-                throw EDatabaseError(QString("'%1' is not a valid number").arg(value.toString()), "22P02");
+                throw invalidValueError(value.toString(), "number", "22P02");
             c = *p;
         } else {
             // A decimal of 4 places holds less than 2^63 ten-thousandths.
@@ -367,7 +366,7 @@ ValueForm formOf(const QVariant& value, TFieldType type, const QString& name = {
         else if (auto p = text::parseDateTime(value.toString()))
             dt = *p;
         else
-            throw EDatabaseError(QString("'%1' is not a valid date").arg(value.toString()), "22007");
+            throw invalidValueError(value.toString(), "date", "22007");
         if (vt != ftTime && dt.date() == QDate(1899, 12, 30)) {
             f.null = true;
             return f;
@@ -395,7 +394,7 @@ ValueForm formOf(const QVariant& value, TFieldType type, const QString& name = {
                 f.null = true;
                 return f;
             }
-            throw EDatabaseError(QString("'%1' is not a valid GUID value").arg(value.toString()), "22P02");
+            throw invalidValueError(value.toString(), "GUID value", "22P02");
         }
         f.quoted = true;
         f.text = g;

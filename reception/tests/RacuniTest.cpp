@@ -603,12 +603,16 @@ TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
         "1");
 
     // The customer owes the bill's 366,75. The tourist tax 18,75 and the advance returned -100,00
-    // carry no VAT: -81,25 on 7510. The nights 432,00 hold accommodation's 13 % VAT: base
-    // 432,00 / 1,13 = 382,3009 -> 382,30, VAT 432,00 - 382,30 = 49,70. The minibar's 6,00 and the
-    // laundry's 10,00 hold 25 % VAT: bases 4,80 + 8,00 = 12,80, VAT 1,20 + 2,00 = 3,20 (credit
-    // -81,25 + 382,30 + 12,80 + 49,70 + 3,20 = 366,75).
+    // carry no VAT. The nights 432,00 hold accommodation's 13 % VAT: base 432,00 / 1,13 = 382,3009 ->
+    // 382,30, VAT 432,00 - 382,30 = 49,70. The minibar's 6,00 and the laundry's 10,00 hold 25 % VAT:
+    // bases 4,80 + 8,00, VAT 1,20 + 2,00 = 3,20 (credit -100,00 + 18,75 + 382,30 + 4,80 + 8,00 + 49,70 +
+    // 3,20 = 366,75). The services entered under the shipped "Usluge" (the tourist tax, the nights, the
+    // laundry) carry its revenue account, the shipped 7510 "Prihodi od prodaje usluga u zemlji", which
+    // goes before the rule's slot; the advance (no account of its own) and the minibar's goods take the
+    // rule's accounts (marked "pravilo").
     EXPECT_EQ(
-        tekst("SELECT string_agg(split_part(k.Konto, '-', 1) || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
+        tekst("SELECT string_agg(CASE WHEN k.Konto LIKE '%-%' THEN 'pravilo ' || split_part(k.Konto, '-', 1) "
+              "ELSE k.Konto END || ' ' || s.Dugovni::numeric(19,2) || ' ' || "
               "s.Potrazni::numeric(19,2), ', ' ORDER BY s.RedniBroj) || ' | ' || "
               "(SELECT sk.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja sk ON sk.ID = "
               "z.StatusKnjizenjaID WHERE z.ID = f.FakturiranjeZaglavljeID) || ' ' || fs.Oznaka FROM "
@@ -616,9 +620,11 @@ TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
               "JOIN FinancijskoStatusi fs ON fs.ID = t.StatusID JOIN FinancijskoStavke s ON "
               "s.ZaglavljeID = t.ID JOIN KontniPlan k ON k.ID = s.KontoID WHERE f.FakturiranjeZaglavljeID "
               "= " +
-              lit(o.b.id) + " GROUP BY f.FakturiranjeZaglavljeID, fs.Oznaka"),
-        "1200 366.75 0.00, 7510 0.00 -81.25, 7500 0.00 382.30, 7500 0.00 12.80, 2400 0.00 49.70, 2400 0.00 "
-        "3.20 | K A");
+              lit(o.b.id) + " GROUP BY f.FakturiranjeZaglavljeID, fs.Oznaka")
+            .toStdString(),
+        "pravilo 1200 366.75 0.00, pravilo 7510 0.00 -100.00, 7510 0.00 18.75, 7510 0.00 382.30, pravilo "
+        "7500 "
+        "0.00 4.80, 7510 0.00 8.00, pravilo 2400 0.00 49.70, pravilo 2400 0.00 3.20 | K A");
     // Its row in the output-VAT book holds the bill's total.
     EXPECT_EQ(
         tekst("SELECT i.UkupanIznos::numeric(19,2) FROM FakturiranjeFinancijsko f JOIN FinancijskoStavke "

@@ -349,6 +349,7 @@ void KontekstIspisa::TablicaStavaka() {
             // The sums.
             if (!da(qStavke, "Usluga")) {
                 s.KolicinaRobe += q;
+                s.ImaRobe = true;
                 // A line without a unit is no unit of its own: it keeps the total of the others.
                 const QString jedinica = S2("JedinicaMjere").trimmed().toLower();
                 if (!jedinica.isEmpty() && !s.JediniceRobe.contains(jedinica))
@@ -438,8 +439,9 @@ void KontekstIspisa::TablicaStavaka() {
     }
     h += "<tr style=\"font-weight: bold\"><td class=\"sum\" colspan=\"" + QString::number(brojStupaca - 6) +
          "\">" + (EN ? QStringLiteral("TOTAL:") : QStringLiteral("UKUPNO:")) + "</td>" +
-         // Pieces and hours (or kilograms) added together mean nothing: no quantity then.
-         tdDesno(s.JediniceRobe.size() > 1 ? QString() : Iznos(s.KolicinaRobe, 3));
+         // The quantity adds goods, not services: a document of services has none to show, and
+         // pieces and hours (or kilograms) added together mean nothing: no quantity then either.
+         tdDesno(!s.ImaRobe || s.JediniceRobe.size() > 1 ? QString() : Iznos(s.KolicinaRobe, 3));
     if (nabavni)
         h += "<td></td>" + tdDesno(Iznos(s.NabavniIznos)) + tdDesno(Iznos(s.RazlikaUCijeni));
     h += "<td></td>" + tdDesno(Iznos(s.IznosZaokruzeno)) + "<td></td>" + tdDesno(Iznos(s.Rabat)) +

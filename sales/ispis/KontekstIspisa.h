@@ -16,6 +16,7 @@ namespace sales::ispis {
 struct SumeIspisa {
     // The goods quantity is a sum of one unit only: the units of the lines it counts.
     QStringList JediniceRobe;
+    bool ImaRobe = false; // a line of goods (not a service) is in the quantity total
     long double KolicinaRobe = 0, Iznos = 0, IznosZaokruzeno = 0, Rabat = 0, Ukupno = 0, UkupnoZaokruzeno = 0;
     long double NabavniIznos = 0, RazlikaUCijeni = 0, Masa = 0;
     long double OsnovicaNaknadeZaOkolis = 0, OsnovicaPorezaNaVozila = 0;

@@ -14,6 +14,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookup.h"
+#include "framework/TfrmLookupForm.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/PreduvjetiIzdavanja.h"
@@ -609,6 +610,14 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     auto* f = otvori<sales::TfrmPoslovneJedinice>();
     f->PutanjaPrograma = program.path() + "/";
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F fiskalna", {}));
+    // Before a certificate is set, the check says what is missing instead of doing nothing.
+    seam.clear();
+    f->btnProvjeraCertifikata->click();
+    EXPECT_EQ(
+        seam.lastText(),
+        QString::fromUtf8("Poslovna jedinica nema upisan certifikat: na stranici \"Fiskalizacija\" izaberite "
+                          "mapu i datoteku certifikata, upišite njegovu lozinku i spremite, pa ponovite "
+                          "provjeru."));
     const auto gumb = [f](const char* ime) {
         auto* b = f->findChild<QPushButton*>(ime);
         EXPECT_TRUE(b) << ime;
@@ -666,15 +675,22 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     EXPECT_EQ(fiskal::CertifikatKljucaUBazi(db(), f->qMain->FieldByName("ID").AsString()),
               der.readAllStandardOutput());
 
-    QString oib, podaciGreske;
+    QString oib, podaciGreske, sazetak;
     seam.onShownDialog([&](QDialog& d) {
         auto& p = dynamic_cast<fiskal::TKWFPodaciCertifikata&>(d);
         oib = p.edOIB->text();
+        sazetak = p.labSazetak->text();
         testsupport::SlikaProzora(p, "maticni-poslovna-jedinica-podaci-certifikata.png", QSize(640, 480));
         p.accept();
     });
     f->btnProvjeraCertifikata->click();
     EXPECT_EQ(oib, "94577403194");
+    // The certificate made above for 30 days from today.
+    EXPECT_EQ(sazetak,
+              QString::fromUtf8("Certifikat je važeći.\nVlasnik: Test Ducan d.o.o. HR94577403194, OIB "
+                                "94577403194\nVrijedi od ") +
+                  QDate::currentDate().toString("dd.MM.yyyy.") + " do " +
+                  QDate::currentDate().addDays(30).toString("dd.MM.yyyy."));
     // While editing, the check is refused.
     f->dbnCommand->Button(nbEdit)->click();
     f->btnProvjeraCertifikata->click();
@@ -2779,4 +2795,47 @@ TEST_F(Registri, EveryGoodsPageIsReachedThroughItsTabRowOnASmallScreen) {
     EXPECT_EQ(f->pcUnos->currentWidget(), f->KPD->tsKPDDjelatnost);
     f->KPD->PrikaziKPDStranicu(0);
     EXPECT_FALSE(f->pcUnos->isTabVisible(f->pcUnos->indexOf(f->KPD->tsKPDDjelatnost)));
+}
+
+// A new article as the clerk types it: the proposed code is selected in its box, so the code he
+// types replaces it (not "1" followed by his code); the classifier is picked from its list by its
+// code and Enter, and the shipped "Usluge" makes the article a service.
+TEST_F(Registri, ANewArticlesTypedCodeReplacesTheProposedOneAndEnterPicksTheClassifier) {
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    dodaj(f);
+    ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+    QApplication::processEvents();
+    auto* oznaka = f->findChild<TDBEdit*>("edtOznaka");
+    ASSERT_TRUE(oznaka);
+    ASSERT_EQ(QApplication::focusWidget(), oznaka) << "a new article starts in its code";
+    const QString predlozena = f->qMain->FieldByName("Oznaka").AsString();
+    ASSERT_FALSE(predlozena.isEmpty()) << "the next free code is proposed";
+    EXPECT_EQ(oznaka->text(), predlozena);
+    EXPECT_EQ(oznaka->selectedText(), predlozena);
+    QTest::keyClicks(oznaka, "TF42");
+    EXPECT_EQ(oznaka->text(), "TF42");
+    type("Naziv", "Test F savjetovanje");
+
+    auto* klasifikator = f->findChild<TKWLookupEdit*>("edtKlasifikatorID");
+    ASSERT_TRUE(klasifikator);
+    bool prikazan = false;
+    seam.onShownDialog([&](QDialog& d) {
+        prikazan = true;
+        auto& dlg = static_cast<TfrmLookupForm&>(d);
+        dlg.edtPretrazivanje->setFocus();
+        // The shipped classifiers: 1 "Roba", 2 "Usluge"; the code finds the row, Enter takes it.
+        QTest::keyClicks(dlg.edtPretrazivanje, "2");
+        QTest::keyClick(dlg.edtPretrazivanje, Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible()) << "Enter closes the list";
+    });
+    klasifikator->setFocus();
+    QTest::keyClick(klasifikator, Qt::Key_F8);
+    ASSERT_TRUE(prikazan);
+    QApplication::processEvents();
+    EXPECT_EQ(klasifikator->text(), "Usluge");
+    EXPECT_EQ(
+        f->qMain->FieldByName("KlasifikatorID").AsString().toLower().remove('{').remove('}'),
+        db().ExecuteScalar("SELECT ID FROM FakturiranjeKlasifikatori WHERE Naziv = 'Usluge'").toString());
+    EXPECT_TRUE(f->qMain->FieldByName("Usluga").AsBoolean()) << "the classifier's default";
+    EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TF42");
 }

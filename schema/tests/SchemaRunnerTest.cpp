@@ -825,6 +825,42 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedNonProfitKindsTheirShortNames) {
         "Bankovni izvod: BI; Donacije: -; Temeljnica: T; Ulazni računi: URA");
 }
 
+// An older database's shipped "Usluge" gets the services' revenue account of its chart, and so do its
+// services that name no revenue account of their own; an account chosen by hand, another classifier
+// and goods of the classifier keep theirs.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedServicesTheirRevenueAccount) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6840 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6840);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO KontniPlan (Konto, Naziv) VALUES ('7510', 'Prihodi od prodaje usluga u zemlji'), "
+        "('7600', 'Prihodi od prodaje robe u zemlji'); "
+        "INSERT INTO FakturiranjeKlasifikatori (Oznaka, Naziv, DefUsluga) VALUES ('1', 'Roba', NULL), "
+        "('2', 'Usluge', 1), ('3', 'Najam', 1); "
+        "INSERT INTO FakturiranjeRoba (Naziv, Usluga, KlasifikatorID, KontoID) VALUES "
+        "('Montaža', 1, (SELECT ID FROM FakturiranjeKlasifikatori WHERE Oznaka = '2'), NULL), "
+        "('Dostava', 1, (SELECT ID FROM FakturiranjeKlasifikatori WHERE Oznaka = '2'), "
+        "(SELECT ID FROM KontniPlan WHERE Konto = '7600')), "
+        "('Vijak', 0, (SELECT ID FROM FakturiranjeKlasifikatori WHERE Oznaka = '2'), NULL), "
+        "('Skela', 1, (SELECT ID FROM FakturiranjeKlasifikatori WHERE Oznaka = '3'), NULL)");
+    schema::applyScripts(conn, poslije);
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(k.Naziv || ' ' || coalesce(p.Konto::text, '-'), '; ' ORDER BY "
+                           "k.Oznaka) FROM FakturiranjeKlasifikatori k LEFT JOIN KontniPlan p ON p.ID = "
+                           "k.DefKontoID")
+            .toString()
+            .toStdString(),
+        "Roba -; Usluge 7510; Najam -");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT string_agg(r.Naziv || ' ' || coalesce(p.Konto::text, '-'), '; ' ORDER BY "
+                           "r.Naziv) FROM FakturiranjeRoba r LEFT JOIN KontniPlan p ON p.ID = r.KontoID")
+            .toString()
+            .toStdString(),
+        "Dostava 7600; Montaža 7510; Skela -; Vijak -");
+}
+
 // The shipped R2 suppliers' book of an older database gets the carry-over book a new installation
 // ships with it, under either kind of accounting, once; a carry-over book the administrator chose
 // is kept, and a book of that name that is not an R2 book gets none. The runner applies the

@@ -67,7 +67,8 @@ public:
     virtual bool izborRadneOrganizacije() = 0;            // the entity choice; false when cancelled
     virtual QString korisnickoIme() = 0;                  // of the login parameters
     virtual void postaviStatus(const QString& tekst) = 0; // first status bar panel
-    // The status bar's user, entity and period emptied: no one is signed in until the next login.
+    // The status bar's user, entity and period emptied and the modules' tabs hidden: no one is
+    // signed in until the next login.
     virtual void ocistiStatus() = 0;
     virtual bool bezPozadine() = 0;    // first command-line argument is "/nobg"
     virtual void ucitajPozadinu() = 0; // may fail; the old picture stays

@@ -40,6 +40,23 @@ TEST(CommonFiles, CopySizesAndListing) {
     KopirajDatoteku(dir.filePath("a.txt"), dir.filePath("c.txt"));
     EXPECT_EQ(readFile(dir.filePath("c.txt")), "abc");
     EXPECT_THROW(KopirajDatoteku(dir.filePath("nema.txt"), dir.filePath("d.txt")), std::runtime_error);
+    // The user is told in Croatian which file and why.
+    const struct {
+        QString izvor, cilj, poruka;
+    } greske[] = {
+        {dir.filePath("nema.txt"), dir.filePath("d.txt"),
+         "Datoteka \"" + dir.filePath("nema.txt") + "\" ne može se otvoriti: datoteka ne postoji."},
+        {dir.filePath("a.txt"), dir.filePath("nema/d.txt"),
+         "Datoteka \"" + dir.filePath("nema/d.txt") + "\" ne može se zapisati: mapa ne postoji."},
+    };
+    for (const auto& g : greske) {
+        try {
+            KopirajDatoteku(g.izvor, g.cilj);
+            ADD_FAILURE() << "copied " << g.izvor.toStdString();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), g.poruka);
+        }
+    }
     QDir(dir.path()).mkdir("podmapa");
     QStringList popis{"postojeci"};
     PopisDatotekaUMapi(DodajZavrsnuKosuCrtu(dir.path()), popis);

@@ -789,11 +789,23 @@ TEST_F(Startup, SigningOutClearsTheStatusBarUntilTheNextUserHasSignedIn) {
         return run.main->panel(0) + "|" + run.main->panel(1) + "|" + run.main->panel(2) + "|" +
                run.main->panel(3);
     };
+    // The ribbon's tabs the user sees.
+    const auto kartice = [pc] {
+        QStringList k;
+        for (int i = 0; i < pc->count(); ++i)
+            if (pc->isTabVisible(i))
+                k << pc->tabText(i);
+        return k.join(',');
+    };
+    ASSERT_TRUE(kartice().contains("Prodaja")) << kartice().toStdString();
+    ASSERT_FALSE(kartice().contains("Recepcija")) << kartice().toStdString();
+    QStringList karticePrijave;
 
     QStringList zaPrijave;
     dialogs.onDialog([&](QDialog& d) {
         auto& dlg = dynamic_cast<shell::TfrmPrijava&>(d);
         zaPrijave << statusnaTraka();
+        karticePrijave << kartice();
         dlg.show();
         dlg.edtKorisnickoIme->setText(recepcionar);
         dlg.edtLozinka->setText("Recepcija-2");
@@ -803,6 +815,7 @@ TEST_F(Startup, SigningOutClearsTheStatusBarUntilTheNextUserHasSignedIn) {
     dialogs.onDialog([&](QDialog& d) {
         auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
         zaPrijave << statusnaTraka();
+        karticePrijave << kartice();
         dlg.show();
         EXPECT_TRUE(dlg.odaberi(seed().beta));
         dlg.btnPotvrdi->click();
@@ -810,6 +823,10 @@ TEST_F(Startup, SigningOutClearsTheStatusBarUntilTheNextUserHasSignedIn) {
     });
     ASSERT_TRUE(run.main->ribbonTabs()->izvrsi("actOdjaviSe"));
     EXPECT_EQ(zaPrijave.join(" / "), "||| / |||");
+    // Marko's tabs are gone while the next user signs in and chooses his entity; then his own show.
+    EXPECT_EQ(karticePrijave.join(" / "), "Program / Program");
+    EXPECT_TRUE(kartice().contains("Recepcija")) << kartice().toStdString();
+    EXPECT_FALSE(kartice().contains("Prodaja")) << kartice().toStdString();
     EXPECT_EQ(run.dm->connMain.ExecuteScalar("SELECT current_user").toString(), recepcionar);
     EXPECT_EQ(run.main->panel(0), "Korisnik: " + recepcionar);
     EXPECT_EQ(run.main->panel(1), "Poslovni subjekt: Beta");

@@ -856,7 +856,8 @@ TEST_F(ObrazacPDV, ACopyTheDiskCannotTakeIsReportedAsFailed) {
     f->btnKopirajDatoteku->click();
     const QString poruka = dialogs.lastText();
     EXPECT_TRUE(poruka.startsWith("Kopiranje datoteke nije uspjelo!\r\n\r\n")) << poruka.toStdString();
-    EXPECT_TRUE(poruka.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << poruka.toStdString();
+    // The reason in the user's words: the disk is full.
+    EXPECT_TRUE(poruka.contains(QString::fromUtf8("na disku nema mjesta"))) << poruka.toStdString();
     // No part of the return is left at the chosen place to be filed as the whole.
     EXPECT_FALSE(QFileInfo(cilj).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(cilj));

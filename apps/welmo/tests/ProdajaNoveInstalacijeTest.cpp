@@ -253,6 +253,54 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         f->close();
     }
 
+    // A service: classified under the shipped "Usluge", the article is a service and takes the
+    // services' revenue account of the shipped chart, 7510, not the goods' 7600.
+    {
+        auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
+        ASSERT_TRUE(f);
+        f->Pitaj = [](const QString&) { return true; };
+        ASSERT_NO_FATAL_FAILURE(novaRoba(*f, "Montaža", "PDV25"));
+        postavi(f->qMain->FieldByName("KlasifikatorID"),
+                idIz("FakturiranjeKlasifikatori", "Naziv = 'Usluge'"));
+        postavi(f->qMain->FieldByName("CijenaEuro"), 40);
+        f->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke();
+        f->close();
+    }
+    EXPECT_EQ(jedno("SELECT r.Usluga || ' ' || k.Konto FROM FakturiranjeRoba r JOIN KontniPlan k ON k.ID = "
+                    "r.KontoID WHERE r.Naziv = 'Montaža'"),
+              "1 7510");
+    const QString montaza = idIz("FakturiranjeRoba", "Naziv = 'Montaža'");
+    // Its invoice, 2 hours at 40,00 = 80,00 + 25 % VAT 20,00 = 100,00, posted by the shipped rules:
+    // the customer 1200 debit 100,00, the services' revenue 7510 credit 80,00, VAT 2400 credit 20,00.
+    {
+        auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
+        ASSERT_TRUE(f);
+        const QString racun = zaglavljeRacuna(*f, kupac, "Gotovina");
+        ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();
+        ASSERT_TRUE(ado::InEditModes(f->qStavke->State()));
+        postavi(f->qStavke->FieldByName("RobaID"), montaza);
+        postavi(f->qStavke->FieldByName("IzlaznaKolicina"), 2);
+        tipka(*f, Qt::Key_F12);
+        ASSERT_EQ(f->qStavke->State(), ado::dsBrowse) << poruke();
+        EXPECT_EQ(jedno("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" + racun + "'"),
+                  "100.0000");
+        f->pcZaglavljaStavke->setCurrentWidget(f->tsZaglavlja);
+        Guard([&] { f->mnuZakljuciDokumentClick(); });
+        ASSERT_EQ(f->btnKnjizi->text(), "Knjiži") << poruke();
+        f->btnKnjizi->click();
+        EXPECT_EQ(
+            jedno("SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
+                  "s.Potrazni::numeric(19, 2), ', ' ORDER BY s.RedniBroj) FROM FakturiranjeFinancijsko v "
+                  "JOIN FinancijskoStavke s ON s.ZaglavljeID = v.FinancijskoZaglavljeID JOIN KontniPlan k "
+                  "ON k.ID = s.KontoID WHERE v.FakturiranjeZaglavljeID = '" +
+                  racun + "'"),
+            "1200 100.00 0.00, 7510 0.00 80.00, 2400 0.00 20.00")
+            << poruke();
+        EXPECT_EQ(dialogs.lastText(), "Račun je proknjižen.");
+        f->close();
+    }
+
     // The cash invoice: the clerk identifies, the first receipt of the day takes its float,
     // one item, paid in cash and closed; its unit has every mark but no certificate, so its
     // fiscalization fails and it stays unfiscalized (the clerk closes the progress and leaves the

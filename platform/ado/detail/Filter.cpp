@@ -10,9 +10,11 @@ namespace ado::detail {
 
 namespace {
 
+// The user reads which condition the program could not apply; the reason, in the earlier platform's
+// words, stays with the error for the log.
 [[noreturn]] void fail(const QString& text, const QString& why) {
-    throw EDatabaseError(QString("Filter cannot be applied: %1 [%2]").arg(why, text), {},
-                         ErrorCategory::DataSet);
+    throw EDatabaseError(QString::fromUtf8("Uvjet izdvajanja podataka nije ispravan: %1").arg(text), {},
+                         ErrorCategory::DataSet, QString("Filter cannot be applied: %1 [%2]").arg(why, text));
 }
 
 // The text case-folded into `out` (its buffer reused): code point by code point, which is

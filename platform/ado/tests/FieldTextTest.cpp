@@ -361,6 +361,30 @@ TEST(Parameters, ValuesGoInAsLiteralsNeverAsSqlText) {
     }
     EXPECT_THROW(sqlLiteral("x", ftInteger), EDatabaseError);
     EXPECT_THROW(sqlLiteral("nije guid", ftGuid), EDatabaseError);
+    // A value of the wrong kind is told to the user in Croatian; the earlier platform's line stays
+    // with the error for the log.
+    const struct {
+        const char* value;
+        TFieldType type;
+        const char* poruka;
+        const char* engleski;
+    } odbijeni[] = {
+        {"x", ftInteger, "Vrijednost 'x' nije cijeli broj.", "'x' is not a valid integer value"},
+        {"abc", ftFloat, "Vrijednost 'abc' nije broj.", "'abc' is not a valid floating point value"},
+        {"nije guid", ftGuid, "Vrijednost 'nije guid' nije ispravan ključ zapisa (GUID).",
+         "'nije guid' is not a valid GUID value"},
+    };
+    for (const auto& o : odbijeni) {
+        SCOPED_TRACE(o.value);
+        try {
+            sqlLiteral(QString::fromUtf8(o.value), o.type);
+            ADD_FAILURE() << "accepted";
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(o.poruka));
+            EXPECT_EQ(e.serverText(), QString::fromUtf8(o.engleski));
+            EXPECT_FALSE(QString::fromUtf8(e.what()).contains("is not a valid")) << e.what();
+        }
+    }
 
     // A hostile value stays a value.
     testsupport::vlasnikVeze(adotest::conn())

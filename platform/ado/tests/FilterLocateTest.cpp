@@ -100,6 +100,15 @@ TEST_F(FilterLocate, InvalidFilterIsReportedAndLeavesFilteringOff) {
         SCOPED_TRACE(bad);
         q->SetFilter(bad);
         EXPECT_THROW(q->SetFiltered(true), EDatabaseError);
+        // The user reads the condition in Croatian; the reason in the earlier platform's words is for the
+        // log.
+        try {
+            q->SetFiltered(true);
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8("Uvjet izdvajanja podataka nije ispravan: ") + bad);
+            EXPECT_TRUE(e.serverText().startsWith("Filter cannot be applied: "))
+                << e.serverText().toStdString();
+        }
         EXPECT_FALSE(q->Filtered());
         EXPECT_EQ(q->RecordCount(), 4);
     }

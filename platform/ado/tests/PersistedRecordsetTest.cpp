@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -108,6 +109,25 @@ TEST_F(PersistedRecordset, ForeignOrBrokenFilesAreRefused) {
     EXPECT_THROW(ds.LoadFromFile(file), EDatabaseError);
     EXPECT_THROW(ds.LoadFromFile(dir.filePath("nema.XML")), EDatabaseError);
     EXPECT_FALSE(ds.Active());
+    // The user reads which file and why in Croatian; the system's words stay for the log.
+    const auto greska = [](const std::function<void()>& radnja) {
+        try {
+            radnja();
+        } catch (const EDatabaseError& e) {
+            return e;
+        }
+        return EDatabaseError("<no error>");
+    };
+    const EDatabaseError nema = greska([&] { ds.LoadFromFile(dir.filePath("nema.XML")); });
+    EXPECT_EQ(nema.message(),
+              "Datoteka \"" + dir.filePath("nema.XML") + "\" ne može se otvoriti: datoteka ne postoji.");
+    EXPECT_TRUE(nema.serverText().startsWith("Cannot open the file ")) << nema.serverText().toStdString();
+    auto q = adotest::query("SELECT 1 AS Broj");
+    q->Open();
+    const QString uNepostojecoj = dir.filePath("nema/spremljeno.XML");
+    const EDatabaseError zapis = greska([&] { q->SaveToFile(uNepostojecoj); });
+    EXPECT_EQ(zapis.message(), "Datoteka \"" + uNepostojecoj + "\" ne može se zapisati: mapa ne postoji.");
+    EXPECT_TRUE(zapis.serverText().startsWith("Cannot write the file ")) << zapis.serverText().toStdString();
 }
 
 // A number cell of a binary file must read as a finite number in the server's text form; every

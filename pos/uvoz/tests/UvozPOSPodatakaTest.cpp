@@ -373,7 +373,7 @@ TEST_F(UvozPOSPodataka, ADamagedForeignOrHostilePackageIsRefusedAndChangesNothin
              return paket(d);
          },
          "nije moguće raspakirati: datoteka nije zapisana na disk.\r\n" + rad.path() +
-             "/mapa/Napomena.txt: " + QString::fromLocal8Bit(std::strerror(ENOSPC))},
+             "/mapa/Napomena.txt: na disku nema mjesta ili sustav nema dovoljno resursa"},
         {"not a package name",
          [&] {
              const QString p = paket(dobar);

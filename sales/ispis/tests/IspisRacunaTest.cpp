@@ -168,6 +168,26 @@ TEST_F(IspisRacuna, TheQuantityTotalAddsOneUnitOnly) {
                               "<td align=\"right\" style=\"white-space: nowrap\">349,99</td>"));
 }
 
+// A document of services only has no goods quantity: the totals row leaves it empty instead of
+// 0,000; a goods line beside the service gives the goods' quantity alone.
+TEST_F(IspisRacuna, AServicesQuantityIsNoGoodsQuantity) {
+    conn.Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = '" + zaglavlje + "'");
+    const QString usluga = id("INSERT INTO FakturiranjeRoba (Naziv, Usluga) VALUES ('Savjetovanje', 1)");
+    // 3 x 40,00 at 25 % -> 150,00
+    stavka(1, usluga, "Savjetovanje", 3, 40, 25, 0, 150);
+    QString html = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_EQ(iza(html, "UKUPNO:").toStdString(), "");
+    EXPECT_TRUE(html.contains("<td align=\"right\" style=\"white-space: nowrap\">120,00</td><td></td>"
+                              "<td align=\"right\" style=\"white-space: nowrap\">0,00</td>"
+                              "<td align=\"right\" style=\"white-space: nowrap\">120,00</td>"))
+        << "the amounts stay";
+    const QString vijak = id("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Vijak')");
+    // 4 x 10,00 at 25 % -> 50,00
+    stavka(2, vijak, "Vijak", 4, 10, 25, 0, 50);
+    html = FormirajDokumentFakturiranja(conn, parametri());
+    EXPECT_EQ(iza(html, "UKUPNO:").toStdString(), "4,000");
+}
+
 TEST_F(IspisRacuna, PaymentAndReceiptCheckCodesDecodeToTheirTexts) {
     // The company's reference prefix names the model: the page, the code and the e-invoice give
     // model HR01 and reference 7-26.
