@@ -7,6 +7,7 @@
 #include "payroll/obracun/TfrmPlaceObracunPreracunPlace.h"
 #include "payroll/obracun/UredjivacPredloska.h"
 
+#include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/Upiti.h"
@@ -117,8 +118,8 @@ TfrmPlaceObracun::TfrmPlaceObracun(QWidget* owner, const QString& modul, const Q
         else if (AktivniObracunID().isEmpty())
             pcMain->setCurrentIndex(0);
     });
-    connect(btnObracuniTrazi, &QPushButton::clicked, this, [this] { btnObracuniTraziClick(); });
-    connect(btnStavkeTrazi, &QPushButton::clicked, this, [this] { btnStavkeTraziClick(); });
+    framework::On(btnObracuniTrazi, &QPushButton::clicked, this, [this] { btnObracuniTraziClick(); });
+    framework::On(btnStavkeTrazi, &QPushButton::clicked, this, [this] { btnStavkeTraziClick(); });
     // The lock buttons follow the current run, and are set again once the base's own handlers of
     // these commands have run (connected before, so called before).
     connect(grdObracuni, &QTableWidget::currentCellChanged, this, [this] { PostaviGumbeZakljucavanja(); });
