@@ -11,6 +11,7 @@
 #include "platform/rtl/SqlLiteral.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -423,6 +425,25 @@ void TfrmKorisnici::btnObrisiClick() {
     }
     zapisiAktivnost(QStringLiteral("Brisanje zapisa"), ime, uid);
     OsvjeziPopis();
+}
+
+bool TfrmKorisnici::ImaNespremljenihPromjena() const {
+    if (novi_)
+        return !edtIme->text().trimmed().isEmpty() || !edtLozinka->text().isEmpty();
+    return lstKorisnici->currentItem() && edtLozinka->text() != NepromijenjenaLozinka();
+}
+
+void TfrmKorisnici::closeEvent(QCloseEvent* e) {
+    if (ImaNespremljenihPromjena()) {
+        if (framework::AskYesNo(QStringLiteral("Želite spremiti promjene?")) == QMessageBox::Yes) {
+            framework::Guard([this] { btnSpremiClick(); });
+            if (ImaNespremljenihPromjena()) {
+                e->ignore();
+                return;
+            }
+        }
+    }
+    QWidget::closeEvent(e);
 }
 
 QString TfrmKorisnici::korisnikBaze() const {

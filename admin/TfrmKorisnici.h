@@ -33,6 +33,8 @@ public:
     void OznaciRedModula(int red);
     // The password box's text for an unchanged password (six characters); it is never set.
     static QString NepromijenjenaLozinka();
+    // A new user's name or password typed, or a listed user's new password, not yet saved.
+    bool ImaNespremljenihPromjena() const;
 
     QListWidget* lstKorisnici = nullptr;
     QLineEdit* edtIme = nullptr;
@@ -51,6 +53,11 @@ public:
     QList<QCheckBox*> cbPrava;
     // Acceptance of the facsimile terms, needed to switch facsimile printing on; not stored.
     QCheckBox* cbPrihvacamFaksimil = nullptr;
+
+protected:
+    // Unsaved input is asked about as in every register ("Želite spremiti promjene?"): "Da" saves
+    // and a save refused keeps the window open (and its user signed in), "Ne" drops it.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     // The database user of the listed user (the list shows his login): "dbo" for the owner.

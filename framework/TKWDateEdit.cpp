@@ -5,6 +5,8 @@
 #include "framework/Poruke.h"
 #include "platform/ado/TDataSet.h"
 
+#include <QMouseEvent>
+
 namespace framework {
 
 namespace {
@@ -239,6 +241,12 @@ void TKWDateEdit::DoExit() {
         ErrorBox(QStringLiteral("Upisani datum je neispravan.\r\n\r\nTKWDateEdit.DoExit(%1)\r\n\r\n%2")
                      .arg(text, QString::fromUtf8(e.what())));
     }
+}
+
+void TKWDateEdit::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    if (Text() == fPrazniTxtDate)
+        setCursorPosition(0);
 }
 
 void TKWDateEdit::focusOutEvent(QFocusEvent* e) {

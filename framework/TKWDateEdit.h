@@ -55,6 +55,8 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
+    // A click into an empty box starts the date at its first digit, wherever it landed.
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     bool IsValidDate(const QString& text) const;

@@ -274,6 +274,79 @@ TEST(AdministracijaForme, UsersScreenMakesAUserWithTheTickedRights) {
     su.Execute("DROP ROLE IF EXISTS " + ime);
 }
 
+// Closing "Korisnici" with a new user typed and not saved asks as every register does (the
+// sign-out closes it so too): "Ne" drops him and the window closes, "Da" saves him; a save the
+// screen refuses (a name already taken) keeps the window open with what was typed.
+TEST(AdministracijaForme, UsersScreenAsksAboutAnUnsavedUserWhenItCloses) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString postojeci = "welmo_test_zatvori_a_" + pid, odbaceni = "welmo_test_zatvori_b_" + pid,
+                  spremljeni = "welmo_test_zatvori_c_" + pid;
+    ado::TADOConnection su;
+    su.Open(testsupport::superuserParams());
+    const auto ocisti = [&] {
+        for (const QString& k : {postojeci, odbaceni, spremljeni})
+            su.Execute("DROP ROLE IF EXISTS " + k);
+    };
+    ocisti();
+    const auto uloga = [&](const QString& ime) {
+        return su.ExecuteScalar("SELECT count(*) FROM pg_roles WHERE rolname = " + rtl::QuotedStr(ime))
+                   .toInt() == 1;
+    };
+    testsupport::ScriptedDialogs dijalozi;
+    dijalozi.allowUnscriptedNotices(true);
+    {
+        TfrmKorisnici k(nullptr, testsupport::connOwner());
+        k.show();
+        k.btnNoviClick();
+        k.edtIme->setText(postojeci);
+        k.edtLozinka->setText("Lozinka.1");
+        k.btnSpremiClick();
+        ASSERT_TRUE(uloga(postojeci)) << dijalozi.lastText().toStdString();
+        // Nothing typed: closes without a question.
+        EXPECT_FALSE(k.ImaNespremljenihPromjena());
+    }
+    struct Slucaj {
+        const char* opis;
+        QString ime;
+        int odgovor;
+        bool otvoren;
+        bool napravljen;
+    };
+    for (const Slucaj& c :
+         {Slucaj{"Ne drops the new user", odbaceni, QMessageBox::No, false, false},
+          Slucaj{"Da with a taken name stays open", postojeci, QMessageBox::Yes, true, true},
+          Slucaj{"Da saves the new user", spremljeni, QMessageBox::Yes, false, true}}) {
+        TfrmKorisnici k(nullptr, testsupport::connOwner());
+        k.show();
+        k.btnNoviClick();
+        k.edtIme->setText(c.ime);
+        k.edtLozinka->setText("Lozinka.1");
+        dijalozi.answer(c.odgovor, "Želite spremiti promjene?");
+        EXPECT_EQ(k.close(), !c.otvoren) << c.opis;
+        EXPECT_EQ(dijalozi.pendingAnswers(), 0) << c.opis;
+        EXPECT_EQ(k.isVisible(), c.otvoren) << c.opis;
+        EXPECT_EQ(uloga(c.ime), c.napravljen) << c.opis;
+        if (c.otvoren) {
+            EXPECT_EQ(k.edtIme->text(), c.ime) << c.opis;
+            EXPECT_TRUE(dijalozi.lastText().contains("već postoji")) << dijalozi.lastText().toStdString();
+        }
+    }
+    // A listed user's password typed over and left: asked too ("Ne" keeps the old one).
+    {
+        TfrmKorisnici k(nullptr, testsupport::connOwner());
+        k.show();
+        k.lstKorisnici->setCurrentItem(k.lstKorisnici->findItems(spremljeni, Qt::MatchExactly).first());
+        k.edtLozinka->setText("Druga.2");
+        dijalozi.answer(QMessageBox::No, "Želite spremiti promjene?");
+        EXPECT_TRUE(k.close());
+        EXPECT_EQ(dijalozi.pendingAnswers(), 0);
+    }
+    EXPECT_TRUE(ulazi(testsupport::suiteDatabaseName(), spremljeni, "Lozinka.1"));
+    ocisti();
+}
+
 // The office registry's access level of a user: an administrator (a program user with the right to
 // maintain users) picks it on the page "Ovlasti" and saves; the user then reads what that level
 // opens (the registry's row policies). A user without that right raises his own level neither on

@@ -27,6 +27,30 @@ TEST(DateEditLayout, MaskEmptyTextAndPositionsFromTheFormat) {
     EXPECT_EQ(iso.posDan, 9);
 }
 
+// A date typed after a click into the empty box is the date typed, wherever the click landed in
+// it; a click into a filled box keeps its place, so one digit can be typed over.
+TEST(DateEdit, AClickIntoTheEmptyBoxTypesTheDateFromItsStart) {
+    QWidget form;
+    auto* l = new QVBoxLayout(&form);
+    TKWDateEdit* edit = new TKWDateEdit(&form);
+    l->addWidget(edit);
+    form.resize(300, 40);
+    form.show();
+    QApplication::processEvents();
+    const int sirina = edit->width();
+    for (const int x : {3, sirina / 4, sirina / 2, sirina - 3}) {
+        edit->setText(edit->PrazniTxtDate());
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+        QTest::keyClicks(edit, "01012027");
+        EXPECT_EQ(edit->Text(), "01.01.2027.") << "click at " << x;
+    }
+    edit->setText("05.03.2026.");
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
+    const int naPocetku = edit->cursorPosition();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(sirina / 2, edit->height() / 2));
+    EXPECT_GT(edit->cursorPosition(), naPocetku) << "a filled box keeps the click's place";
+}
+
 TEST(DateEdit, EmptyZeroAndInvalidValuesShowTheEmptyText) {
     TKWDateEdit e;
     EXPECT_TRUE(e.Date().isNull());
