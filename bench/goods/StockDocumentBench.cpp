@@ -5,6 +5,7 @@
 #include "goods/stock/ObracunPrimke.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/TestDatabase.h"
 
@@ -132,6 +133,67 @@ void BM_StockDocumentSave(benchmark::State& state) {
     state.counters["server_cpu_ms"] = (posluzitelj.ms() - prije) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StockDocumentSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The clerk corrects the quantity of every line of a saved, still open receipt of 100 lines, as
+// the entry form posts an edited line: the input figures again from the typed price and the line
+// written by its key, one statement a line, the database keeping the stock levels. Each round
+// moves every quantity (up, then back), so every statement changes its row.
+void BM_StockDocumentLinesEdit(benchmark::State& state) {
+    ado::TADOConnection& c = testsupport::connMain();
+    Primka& p = primka();
+    const goods::PravilaSkladisnogDokumenta pravila(c);
+    const goods::KljucBroja& k = p.zaglavlje.kljuc;
+    const int broj = pravila.BrojNovogZaglavlja(k, 1, 1);
+    const QString id =
+        c.ExecuteScalar(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                                "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID) VALUES (%1, %2, "
+                                "%3, '2026-06-01', %4, %5) RETURNING ID")
+                            .arg(rtl::QuotedStr(k.radnaOrganizacijaID), rtl::QuotedStr(k.poslovnaJedinicaID),
+                                 rtl::QuotedStr(k.dokumentID))
+                            .arg(broj)
+                            .arg(rtl::QuotedStr(p.zaglavlje.poslovniPartnerID)))
+            .toString();
+    QStringList stavke;
+    for (int i = 0; i < p.stavke.size(); ++i)
+        stavke << c.ExecuteScalar(
+                       QString("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, "
+                               "RobaNaziv, UlaznaKolicina, UlaznaCijena, StanjeNabavno) VALUES (%1, "
+                               "%2, %3, %4, 1, 1, 1) RETURNING ID")
+                           .arg(rtl::QuotedStr(id))
+                           .arg(i + 1)
+                           .arg(rtl::QuotedStr(p.stavke[i].robaID), rtl::QuotedStr(p.stavke[i].robaNaziv)))
+                      .toString();
+    const testsupport::ProcesorPosluzitelja posluzitelj(c);
+    const double prije = posluzitelj.ms();
+    long long krug = 0;
+    for (auto _ : state) {
+        ++krug;
+        for (int i = 0; i < p.stavke.size(); ++i) {
+            const NovaStavka& st = p.stavke[i];
+            goods::VrijednostiPrimke v;
+            v.P = st.cijena;
+            v.Q = st.kolicina + (krug % 2 == 1 ? 1 : 0);
+            v.r = st.rabatPosto;
+            v.v = st.pdvPosto;
+            v.UlaznaCijena = st.cijena;
+            goods::ObracunPrimke(v, false, true).IzCijene();
+            const auto n = [](long double x) { return QString::number(static_cast<double>(x), 'f', 4); };
+            c.Execute(QString("UPDATE FakturiranjeStavke SET UlaznaKolicina = %1, UlaznaCijena = %2, "
+                              "UlazniRabatPosto = %3, UlazniRabatCijena = %4, UlazniRabatIznos = %5, "
+                              "UlaznaCijenaBezPDVa = %6, UlazniIznosBezPDVa = %7, UlaznaPDVCijena = %8, "
+                              "UlazniPDVIznos = %9, UlaznaCijenaSPDVom = %10, UlazniIznosSPDVom = %11, "
+                              "UlaznaNabavnaCijena = %12, UlaznaNabavnaCijenaIznos = %13, "
+                              "PorezNaDodanuVrijednostPosto = %14, StanjeNabavno = %15 WHERE ID = %16")
+                          .arg(n(v.Q), n(v.UlaznaCijena), n(v.r), n(v.UlazniRabatCijena),
+                               n(v.UlazniRabatIznos), n(v.UlaznaCijenaBezPDVa), n(v.UlazniIznosBezPDVa),
+                               n(v.UlaznaPDVCijena), n(v.UlazniPDVIznos))
+                          .arg(n(v.UlaznaCijenaSPDVom), n(v.UlazniIznosSPDVom), n(v.UlaznaNabavnaCijena),
+                               n(v.UlaznaNabavnaCijenaIznos), n(v.v), n(v.Q), rtl::QuotedStr(stavke[i])));
+        }
+    }
+    state.counters["server_cpu_ms"] = (posluzitelj.ms() - prije) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StockDocumentLinesEdit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

@@ -33,8 +33,9 @@ Racun& racun() {
                   "', '2023-01-01', '2099-12-31')");
         x.ro = id("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa, PorezniBroj, ImeOdgovorneOsobe) VALUES"
                   " ('Bench d.o.o.', 1, '12345678903', 'Ana')");
-        c.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" + x.ro +
-                  "', 'HR1210010051863000160', 1)");
+        // The entity's bank accounts are the administrator's important data.
+        testsupport::connOwner().Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, Glavni) VALUES ('" +
+                                         x.ro + "', 'HR1210010051863000160', 1)");
         const QString pj = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv,"
                               " FiskalnaOznakaPJ) VALUES ('" +
                               x.ro + "', 'PJ1', 'Centrala', 'POS1')");

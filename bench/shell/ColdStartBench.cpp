@@ -101,7 +101,9 @@ Baza& baza() {
 
 void BM_ColdStartToMainWindow(benchmark::State& state) {
     Baza& b = baza();
-    ado::TADOConnection& db = testsupport::connMain();
+    // The activity log, which the program appends to at the login, is read and cleared as the
+    // administrator: a program user writes it only through the program's routine.
+    ado::TADOConnection& db = testsupport::connOwner();
     state.counters["stavaka"] = db.ExecuteScalar("SELECT count(*) FROM FinancijskoStavke").toDouble();
     const QString program = QCoreApplication::applicationDirPath() + "/../bin/welmo";
     for (auto _ : state) {

@@ -781,6 +781,34 @@ TEST_F(SkladisnoOkruzenje, LinesSavedTogetherMoveTheLevelsByTheirSums) {
     EXPECT_EQ(brojStavki(), 5);
 }
 
+// A line's quantity corrected in an open document moves the level by the difference, from and to
+// nothing as well, and only by the quantity its kind counts (a receipt's input, an issue note's
+// output; the shipped kinds). Hand-worked: a receipt of 5 and an issue note of 2 leave 3.
+TEST_F(SkladisnoOkruzenje, ACorrectedQuantityMovesTheLevelByTheDifference) {
+    const QString ulaz = primka(QDate::currentDate(), {}, 5);
+    const QString izlaz =
+        dokumentKrozFormu("Izdatnice", "Izdatnice", QDate::currentDate(), {{roba[0], {}, 2}});
+    ASSERT_DOUBLE_EQ(stanje(roba[0]), 3);
+    const struct {
+        const QString& dokument;
+        const char* stupac;
+        const char* kolicina;
+        double stanje;
+    } ispravci[] = {
+        {ulaz, "UlaznaKolicina", "8", 6},     {ulaz, "UlaznaKolicina", "2", 0},
+        {izlaz, "IzlaznaKolicina", "0", 2},   {ulaz, "UlaznaKolicina", "0", 0},
+        {ulaz, "UlaznaKolicina", "3.5", 3.5}, {ulaz, "IzlaznaKolicina", "4", 3.5},
+        {izlaz, "IzlaznaKolicina", "1", 2.5}, {izlaz, "UlaznaKolicina", "9", 2.5},
+    };
+    for (const auto& i : ispravci) {
+        SCOPED_TRACE(QString("%1 = %2").arg(i.stupac, i.kolicina).toStdString());
+        veza->Execute(QString("UPDATE FakturiranjeStavke SET %1 = %2 WHERE ZaglavljeID = %3")
+                          .arg(i.stupac, i.kolicina, lit(i.dokument)));
+        EXPECT_DOUBLE_EQ(stanje(roba[0]), i.stanje);
+    }
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStanje WHERE RobaID = " + lit(roba[0])), "1");
+}
+
 // The header of a closed, posted, processed or generated stock document is held as its lines
 // are: a program user over a plain connection changes none of what the document says and
 // deletes nothing, while the status moves, the refresh of the stored name and total writes,

@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPair>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QVariant>
 #include <memory>
 #include <stdexcept>

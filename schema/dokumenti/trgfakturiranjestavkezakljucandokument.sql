@@ -6,13 +6,19 @@ DECLARE
     zaglavlje uuid;
     vlasnik boolean;
 BEGIN
-    FOREACH zaglavlje IN ARRAY CASE TG_OP WHEN 'INSERT' THEN ARRAY[NEW.ZaglavljeID]
-                                          WHEN 'DELETE' THEN ARRAY[OLD.ZaglavljeID]
-                                          ELSE ARRAY[OLD.ZaglavljeID, NEW.ZaglavljeID] END
+    -- A line that stays in its document asks about that document once.
+    FOREACH zaglavlje IN ARRAY CASE WHEN TG_OP = 'INSERT' THEN ARRAY[NEW.ZaglavljeID]
+                                    WHEN TG_OP = 'DELETE' OR OLD.ZaglavljeID IS NOT DISTINCT FROM NEW.ZaglavljeID
+                                        THEN ARRAY[OLD.ZaglavljeID]
+                                    ELSE ARRAY[OLD.ZaglavljeID, NEW.ZaglavljeID] END
     LOOP
         SELECT s.Oznaka::text INTO oznaka
           FROM FakturiranjeZaglavlja h JOIN StatusiKnjizenja s ON s.ID = h.StatusKnjizenjaID
          WHERE h.ID = zaglavlje;
+        -- A document without a status, or in one that leaves its lines open, is not held: the
+        -- questions below (the owner, the paths, the columns of both rows) are asked only of the
+        -- others, not of every line saved in an open document.
+        CONTINUE WHEN coalesce(oznaka NOT IN ('Z', 'K', 'O', 'F', 'A', 'S'), true);
         IF (oznaka IN ('Z', 'K', 'O', 'F', 'A') OR (oznaka = 'S' AND welmo_putevi.StorniranIzvor(zaglavlje)))
            AND NOT pg_has_role(current_user, (SELECT c.relowner FROM pg_class c
                                                WHERE c.oid = TG_RELID), 'MEMBER')
@@ -41,8 +47,10 @@ BEGIN
            AND (ISNULL(OLD.UlaznaKolicina, 0) <> 0 OR ISNULL(OLD.IzlaznaKolicina, 0) <> 0
                 OR ISNULL(NEW.UlaznaKolicina, 0) <> 0 OR ISNULL(NEW.IzlaznaKolicina, 0) <> 0)) THEN
         vlasnik := pg_has_role(current_user, (SELECT c.relowner FROM pg_class c WHERE c.oid = TG_RELID), 'MEMBER');
-        FOREACH zaglavlje IN ARRAY CASE TG_OP WHEN 'DELETE' THEN ARRAY[OLD.ZaglavljeID]
-                                              ELSE ARRAY[OLD.ZaglavljeID, NEW.ZaglavljeID] END
+        FOREACH zaglavlje IN ARRAY CASE WHEN TG_OP = 'DELETE'
+                                             OR OLD.ZaglavljeID IS NOT DISTINCT FROM NEW.ZaglavljeID
+                                            THEN ARRAY[OLD.ZaglavljeID]
+                                        ELSE ARRAY[OLD.ZaglavljeID, NEW.ZaglavljeID] END
         LOOP
             IF NOT vlasnik AND welmo_putevi.StornoIzvora(zaglavlje) THEN
                 RAISE EXCEPTION 'Storno dokument se ne može brisati ni mijenjati dok je dokument koji stornira '

@@ -14,6 +14,11 @@ BEGIN
       JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID
      WHERE s.ID = OLD.StatusKnjizenjaID
        AND (coalesce(k.Skladisno, 0) = 1 OR coalesce(k.Nabava, 0) = 1);
+    -- Another kind's header, or a status that leaves the document open, is not held: the paths
+    -- and the columns of both rows are asked only of a held one.
+    IF coalesce(oznaka NOT IN ('Z', 'K', 'O', 'F', 'A', 'S'), true) THEN
+        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    END IF;
     IF (oznaka IN ('Z', 'K', 'O', 'F', 'A') OR (oznaka = 'S' AND welmo_putevi.StorniranIzvor(OLD.ID)))
        AND (TG_OP = 'DELETE'
             OR (OLD.DokumentFakturiranjaID, OLD.RadnaOrganizacijaID, OLD.PoslovnaJedinicaID, OLD.Broj, OLD.Datum,
