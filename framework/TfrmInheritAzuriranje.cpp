@@ -46,6 +46,10 @@ const QString kPomocNavigatoraDetalja =
     QStringLiteral("Stavke se dodaju i mijenjaju dok je zapis u izmjeni: najprije pritisnite \"Izmijeni\" "
                    "(ili \"Dodaj\" za novi zapis).");
 
+// The form's property with the activity entry of a new record written for its first line and not
+// yet saved by the user.
+const char* const kDodavanjeUTijeku = "dodavanjeUTijeku";
+
 } // namespace
 
 QString ZapamceniID;
@@ -518,7 +522,9 @@ void TfrmInheritAzuriranje::qMainAfterPost(ado::TDataSet&) {
     PostOk = false;
     if (UseTransactions && !PreskociAfterPost && qMain->Connection()->InTransaction())
         qMain->Connection()->CommitTrans();
-    // A new record is recorded once it is saved, by its name where it has one.
+    // A new record is recorded once it is saved, by its name where it has one. Written for its
+    // first line while the entry still holds the transaction, it is recorded at the entry's own
+    // save: "Odustani" rolls it back and nothing was added.
     if (qMainState == ado::dsInsert) {
         QString podatak = QStringLiteral("ID: ");
         if (ado::TField* id = qMain->FindField(QStringLiteral("ID")))
@@ -528,7 +534,13 @@ void TfrmInheritAzuriranje::qMainAfterPost(ado::TDataSet&) {
             naziv = qMain->FindField(QStringLiteral("Naziv1"));
         if (naziv)
             podatak = QStringLiteral("Naziv: ") + naziv->AsString() + ' ' + podatak;
-        ZapisiAktivnost(QStringLiteral("Dodan zapis"), podatak);
+        if (PreskociAfterPost && UseTransactions && qMain->Connection()->InTransaction())
+            setProperty(kDodavanjeUTijeku, podatak);
+        else
+            ZapisiAktivnost(QStringLiteral("Dodan zapis"), podatak);
+    } else if (!PreskociAfterPost && property(kDodavanjeUTijeku).isValid()) {
+        ZapisiAktivnost(QStringLiteral("Dodan zapis"), property(kDodavanjeUTijeku).toString());
+        setProperty(kDodavanjeUTijeku, QVariant());
     }
     OsvjeziOtvoreneForme();
     btnIspisi->setEnabled(true);
@@ -542,6 +554,7 @@ void TfrmInheritAzuriranje::qMainAfterPost(ado::TDataSet&) {
 
 void TfrmInheritAzuriranje::qMainAfterCancel(ado::TDataSet&) {
     CancelOk = false;
+    setProperty(kDodavanjeUTijeku, QVariant());
     if (UseTransactions && qMain->Connection()->InTransaction())
         qMain->Connection()->RollbackTrans();
     qMain->Requery();

@@ -380,8 +380,16 @@ TEST_F(Djelatnici, ARefusedNewcomerWhoIsCancelledLeavesNothingBehind) {
     } slucajevi[] = {{"work place saved, newcomer cancelled", "Odbijenić", true, false},
                      {"work place left open, newcomer cancelled", "Otvorenić", false, false},
                      {"work place saved, newcomer mended and saved", "Popravljenić", true, true}};
+    // The activity log tells an added employee only once he is saved.
+    QStringList dodani;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString&, const QString&,
+                                                 const QString& akcija, const QString&) {
+        if (akcija == QStringLiteral("Dodan zapis"))
+            dodani << akcija;
+    };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
+        dodani.clear();
         otvori();
         noviDjelatnik("Novi", QString::fromUtf8(s.prezime));
         forma->PrikaziStranicu(QStringLiteral("Radna mjesta"));
@@ -425,6 +433,7 @@ TEST_F(Djelatnici, ARefusedNewcomerWhoIsCancelledLeavesNothingBehind) {
             EXPECT_FALSE(ado::InEditModes(forma->qMain->State()));
         }
         const char* n = s.popravi ? "1" : "0";
+        EXPECT_EQ(dodani.size(), s.popravi ? 1 : 0);
         ado::TADOConnection& druga = testsupport::connOwner();
         const QString prezime = rtl::QuotedStr(QString::fromUtf8(s.prezime));
         EXPECT_EQ(skalar(druga, "SELECT count(*) FROM KadrovskaDjelatnici WHERE Prezime = " + prezime)
