@@ -33,6 +33,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -133,8 +134,8 @@ protected:
             return true;
         }();
         (void)prava;
-        // The administrator's rows: the entity, the code lists, the chart's accounts, the tax book and
-        // the posting documents (the shipped ones where the database has them).
+        // The administrator's rows: the entity and its partners; the chart's accounts, the tax book
+        // and the posting documents are those a new installation ships.
         ado::TADOConnection& uprava = testsupport::connOwner();
         const auto upravin = [&uprava](const QString& sql) {
             return uprava.ExecuteScalar(sql + " RETURNING ID").toString();
@@ -145,54 +146,33 @@ protected:
             novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Dobavljač d.o.o.', 0)");
         drugiPartner =
             novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Drugi d.o.o.', 0)");
-        const auto red = [&upravin](const QString& tablica, const QString& naziv) {
-            QString id = tekst("SELECT ID FROM " + tablica + " WHERE Naziv = " + lit(naziv) + " LIMIT 1");
-            return id.isEmpty() ? upravin("INSERT INTO " + tablica + " (Naziv) VALUES (" + lit(naziv) + ")")
-                                : id;
+        const auto isporuceno = [](const QString& upit) {
+            const QString id = tekst(upit);
+            EXPECT_FALSE(id.isEmpty()) << "not shipped: " << upit.toStdString();
+            return id;
         };
-        const QString analiticki = red("VrsteKonta", "Analitički"),
-                      sinteticki = red("VrsteKonta", "Sintetički");
-        const QString opisURA = red("OpisiKonta", "URA");
-        const QString dugovni = red("TipoviDokumenataKnjizenja", "Dugovni"),
-                      potrazni = red("TipoviDokumenataKnjizenja", "Potražni");
-        knjigaURA = upravin(
-            "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('Test "
-            "URA', " +
-            lit(red("OpisiPoreznihKnjiga", "URA")) + ", 0, 0)");
-        const auto konto = [&](const char* broj, const char* naziv, const QString& vrsta,
-                               const QString& opis) {
-            const QString postoji =
-                tekst(QStringLiteral("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(broj));
-            if (!postoji.isEmpty())
-                uprava.Execute(
-                    "DELETE FROM KontniPlan WHERE ID = " + lit(postoji) +
-                    " AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke WHERE KontoID = " + lit(postoji) + ")");
-            return upravin(QStringLiteral("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, OpisKontaID, "
-                                          "NijeOsnovniKonto) VALUES ('%1', '%2', %3, %4, 0)")
-                               .arg(broj, naziv, lit(vrsta), opis.isEmpty() ? "NULL" : lit(opis)));
+        knjigaURA = isporuceno("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa'");
+        const auto konto = [&](const char* broj) {
+            return isporuceno(QStringLiteral("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(broj));
         };
-        uprava.Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = NULL");
+        dobavljaci = konto("2200");
+        trosak = konto("4000");
+        pretporez = konto("1400");
+        ziro = konto("1000");
+        const auto vrsta = [&](const char* naziv) {
+            return isporuceno(
+                QStringLiteral("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'").arg(naziv));
+        };
+        ura = vrsta("Ulazni računi");
+        bi = vrsta("Bankovni izvod");
+        tem = vrsta("Temeljnica");
+        // The kinds' defaults that a test gave its kind are taken back to the shipped ones (none).
+        uprava.Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = NULL, "
+                       "PretpostavljenoMjestoTroskaID = NULL");
         uprava.Execute(
             "DELETE FROM KontniPlan WHERE Konto LIKE 'T%' AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke "
             "s WHERE s.KontoID = KontniPlan.ID)");
-        dobavljaci = konto("T2200", "Dobavljači u zemlji", analiticki, opisURA);
-        trosak = konto("T4000", "Troškovi materijala", sinteticki, {});
-        pretporez = konto("T1400", "Pretporez 25 %", sinteticki, {});
-        ziro = konto("T1000", "Žiro račun", sinteticki, {});
-        const auto vrsta = [&](const char* naziv, const char* opis, const QString& tip) {
-            uprava.Execute(
-                QStringLiteral("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'").arg(naziv));
-            return upravin(
-                QStringLiteral("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID, "
-                               "TipDokumentaKnjizenjaID, ZatvoriNaIstomDokumentu) VALUES ('%1', %2, %3, 0)")
-                    .arg(naziv, lit(red("OpisiDokumenataKnjizenja", opis)), lit(tip)));
-        };
-        ura = vrsta("Test ulazni računi", "URA", dugovni);
-        bi = vrsta("Test bankovni izvod", "BI", potrazni);
-        tem = vrsta("Test temeljnica", "TEM", dugovni);
         statusA = tekst("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'A'");
-        red("Strane", "Dugovna");
-        red("Strane", "Potražna");
 
         // The bookkeeper: a program user with the ledger's rights, and a colleague.
         ime = "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
@@ -207,14 +187,6 @@ protected:
         const int uidDrugog = a.DodajKorisnika(drugi, "Lozinka.2");
         for (const QString& pravo : admin::OperacijeModula())
             a.PostaviPravoModula(uidDrugog, kModul, pravo, true);
-        const int godina = QDate::currentDate().year();
-        testsupport::vlasnikVeze(db()).Execute(
-            QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '%1-01-01', "
-                           "KnjizenjeDoDatuma = '%1-12-31', PrikazOdDatuma = '%1-01-01', PrikazDoDatuma = "
-                           "'%1-12-31', DefKnjigaURAID = %2 WHERE UserID = %3")
-                .arg(godina)
-                .arg(knjigaURA.isEmpty() ? "NULL" : lit(knjigaURA))
-                .arg(uid));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = ime;
         p.Password = "Lozinka.1";
@@ -228,6 +200,19 @@ protected:
             return kolona == "ID" ? ro : QString();
         };
         framework::dokumentServisi().Korisnik = [this] { return ime; };
+        // The bookkeeper's periods (this year) and his input-VAT book, the shipped one, typed into
+        // his ledger settings' window.
+        {
+            const int godina = QDate::currentDate().year();
+            ledger::TfrmFinancijskoPostavke postavke(nullptr, *korisnik, ledger::Financijsko());
+            ASSERT_TRUE(testsupport::upisiUPostavke(postavke, {{"KnjizenjeOdDatuma", QDate(godina, 1, 1)},
+                                                               {"KnjizenjeDoDatuma", QDate(godina, 12, 31)},
+                                                               {"PrikazOdDatuma", QDate(godina, 1, 1)},
+                                                               {"PrikazDoDatuma", QDate(godina, 12, 31)},
+                                                               {"DefKnjigaURAID", knjigaURA}}));
+            Guard([&] { postavke.btnPotvrdiClick(); });
+            ASSERT_EQ(postavke.result(), QDialog::Accepted) << seam.lastText().toStdString();
+        }
         framework::FormRegistry::instance().registerForm(
             "TfrmFinancijskoURA", [this](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
                 knjiga.otvorene << args.VrijednostFiltera;
@@ -438,7 +423,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     // The incoming invoice: the supplier's credit 1.250,00 opens the input-VAT book at once, the
     // VAT books' own dialog, which the bookkeeper confirms as it proposes the row.
     praveKnjige();
-    otvori("URA", "Test ulazni računi");
+    otvori("URA", "Ulazni računi");
     QString naslovKnjige;
     seam.onDialog([&](QDialog& d) {
         d.show();
@@ -480,7 +465,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     EXPECT_EQ(tekst("SELECT InsertUser FROM FinancijskoStavke WHERE ID = " + lit(obveza)), ime);
 
     // The bank statement pays it: the debit of 1.250,00 on the supplier, matched by "Zatvori".
-    vrsta("BI", "Test bankovni izvod");
+    vrsta("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(dobavljaci, partner, "Plaćanje R-17/2026", QString("1.250,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -525,7 +510,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     // The print of the bank statement: both items in order with the totals, names escaped.
     const QString ispis = ledger::knjizenje::TijeloIspisaTemeljnice(*korisnik, izvod);
     EXPECT_TRUE(ispis.contains("Broj: 1")) << ispis.toStdString();
-    EXPECT_TRUE(ispis.contains("Dokument: Test bankovni izvod"));
+    EXPECT_TRUE(ispis.contains("Dokument: Bankovni izvod"));
     EXPECT_TRUE(ispis.contains("Posl. part. / Mje. troška / prof. centar"));
     EXPECT_LT(ispis.indexOf("Plaćanje R-17/2026"), ispis.indexOf("Izvod 1"));
     EXPECT_EQ(ispis.count("1.250,00"), 4) << "two items and the two totals";
@@ -580,7 +565,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
 // is dated on the period's last day, as the journal dates a voucher outside its period.
 TEST_F(Knjizenje, BackInTheJournalItShowsThePeriodsAndVouchersChangedMeanwhile) {
     admin::AdministracijaKorisnika(testsupport::connOwner()).PostaviPravo(uid, "Postavke", true);
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString a = temeljnicaNajma();
     form->btnZaglavljaClick();
     ASSERT_EQ(form->qZaglavlja->RecordCount(), 1);
@@ -623,7 +608,7 @@ TEST_F(Knjizenje, BackInTheJournalItShowsThePeriodsAndVouchersChangedMeanwhile) 
 // chooses him (as F8's list does), on an analytic account; a synthetic account takes no partner,
 // and what is typed there chooses nobody.
 TEST_F(Knjizenje, ThePartnerOfAnItemIsChosenByTypingTheStartOfHisName) {
-    otvori("URA", "Test ulazni računi");
+    otvori("URA", "Ulazni računi");
     novaTemeljnica();
     const auto utipkaj = [&](const QString& tekst) {
         form->grdStavke->setFocus();
@@ -661,7 +646,7 @@ TEST_F(Knjizenje, ThePartnerOfAnItemIsChosenByTypingTheStartOfHisName) {
 }
 
 TEST_F(Knjizenje, AnUnregisteredBookFailsWithItsName) {
-    otvori("URA", "Test ulazni računi");
+    otvori("URA", "Ulazni računi");
     novaTemeljnica();
     framework::FormRegistry::instance().unregister("TfrmFinancijskoURA");
     stavka(dobavljaci, partner, "R-18/2026", 0, QString("100,00"));
@@ -671,7 +656,7 @@ TEST_F(Knjizenje, AnUnregisteredBookFailsWithItsName) {
 // A voucher reserved by a colleague is refused to this user for changing, with who holds it;
 // a voucher posted automatically takes neither a change nor a deletion of it or its items.
 TEST_F(Knjizenje, ReservedAndPostedVouchersAreRefused) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     stavka(trosak, {}, "Najam", QString("100,00"), 0);
     stavka(ziro, {}, "Najam", 0, QString("100,00"));
@@ -934,7 +919,7 @@ TEST_F(Knjizenje, PostedAndClosedVouchersHoldAgainstAPlainConnection) {
 // Deleting an item takes its VAT-book row and releases its e-invoice in one transaction; when
 // the release fails nothing at all is deleted.
 TEST_F(Knjizenje, DeletingAnItemTakesItsBookAndEInvoiceRows) {
-    otvori("URA", "Test ulazni računi");
+    otvori("URA", "Ulazni računi");
     seam.onDialog([](QDialog&) { return int(QDialog::Rejected); });
     const QString t = novaTemeljnica();
     stavka(dobavljaci, partner, "R-19/2026", 0, QString("125,00"));
@@ -978,7 +963,7 @@ TEST_F(Knjizenje, DeletingAnItemTakesItsBookAndEInvoiceRows) {
 // e-invoices that cannot be released, or what the database refused; nothing is deleted.
 TEST_F(Knjizenje, DeletingAVoucherSaysWhyItIsRefused) {
     const QString g = QString::number(QDate::currentDate().year());
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     stavka(trosak, {}, "Najam", QString("100,00"), 0);
     stavka(dobavljaci, partner, "Najam", 0, QString("100,00"));
@@ -1063,7 +1048,7 @@ TEST_F(Knjizenje, DeletingAVoucherSaysWhyItIsRefused) {
 
 // Bad input is refused with the journal's Croatian message and nothing is written.
 TEST_F(Knjizenje, BadItemsAreRefusedAndNothingIsWritten) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     const QString nepostojeci = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const struct {
@@ -1146,7 +1131,7 @@ TEST_F(Knjizenje, LeavingTheLinkMarkMatchesTheNewItemAgainstItsInvoice) {
     };
     const QString trazeni = racun("123", "Avans 123", 7);
     racun("456", "Avans 456", 8);
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     set(s("KontoID"), dobavljaci);
@@ -1215,7 +1200,7 @@ TEST_F(Knjizenje, AnItemThatBalancesTheVoucherIsTheOneMatched) {
         "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, VeznaOznaka, "
         "Opis, Dugovni, Potrazni) VALUES (" +
         lit(zr) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '123', 'Avans 123', 1000, 0)");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(ziro, {}, "Izvod", QString("1.000,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1281,7 +1266,7 @@ TEST_F(Knjizenje, ReopeningAReportedLinkRecordsItsWithdrawal) {
                      "PrijavaID) FROM FinancijskoOdveze");
     };
     db().Execute("DELETE FROM FinancijskoOdveze");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const auto uDnevniku = [&](const QString& placanje, QPushButton* TfrmFinancijskoKnjizenje::*gumb) {
         if (form->pcZaglavljaStavke->currentWidget() != form->tsZaglavlja) {
             seam.answer(QMessageBox::Yes, "Temeljnica nije uparena. Da li ste završili?");
@@ -1383,7 +1368,7 @@ TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
             lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '" + opis + "', 0, 500)");
     };
     const QString a = racun(ura, 1, "A"), b = racun(bezTipa, 3, "B"), c = racun(ura, 5, "C");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(dobavljaci, partner, "Plaćanje", QString("1.500,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1495,7 +1480,7 @@ TEST_F(Knjizenje, LeavingTheLinkMarkOfABrowsedItemStartsMatching) {
         "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, Dugovni, "
         "Potrazni) VALUES (" +
         lit(zr) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 'R-4', 0, 1000)");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     set(s("KontoID"), dobavljaci);
@@ -1559,7 +1544,7 @@ TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoice
         novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
              "VeznaOznaka, Opis, Dugovni, Potrazni) VALUES (" +
              lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 'R2-5', 'Račun R2-5', 0, 500)");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(dobavljaci, partner, "Plaćanje R2-5", QString("800,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1610,7 +1595,7 @@ TEST_F(Knjizenje, MatchingAPaidR2InvoicePostsItsVoucherByTheShippedRules) {
         lit(racun) + ", ID, 'R2-9', '" + g + "-02-01', '" + g +
         "-03-03', 1250, 1000, 250 FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa - R2 "
         "dobavljači'");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(r2, partner, "Plaćanje R2-9", QString("500,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1667,7 +1652,7 @@ TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
                       QString::number(uid));
     db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = " + lit(dobavljaci) +
                  " WHERE ID = " + lit(tem));
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     EXPECT_EQ(QUuid(s("KontoID").AsString()), QUuid(dobavljaci)) << "the kind's default account";
@@ -1700,7 +1685,7 @@ TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
 // (40.000,00 paid in, 33.600,00 paid out, then 1.234.567,89): the sums beside them took more
 // room with every item, so the next click on "Dodaj" fell on "Obriši" and deleted the item.
 TEST_F(Knjizenje, TheItemsButtonsStayPutWhileTheSumsGrow) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     novaTemeljnica();
     form->resize(1600, 900);
     QApplication::processEvents();
@@ -1731,7 +1716,7 @@ TEST_F(Knjizenje, TheItemsButtonsStayPutWhileTheSumsGrow) {
 // A new voucher's sums start at 0,00: entered after a rent of 300,00, it showed the rent's sums
 // until its own first item was saved; back on the rent, its 300,00 again.
 TEST_F(Knjizenje, ANewVouchersSumsStartAtNought) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString najam = temeljnicaNajma();
     EXPECT_EQ(form->lblRazlika->text().toStdString(), "Ukupno: 300,00  300,00   Razlika: 0,00");
     form->btnZaglavljaClick();
@@ -1751,7 +1736,7 @@ TEST_F(Knjizenje, ABookkeeperWhoMayOnlyAddEntersAVoucherWithItsSums) {
     admin::AdministracijaKorisnika a(testsupport::connOwner());
     for (const char* pravo : {"Izmjena", "Brisanje"})
         a.PostaviPravoModula(uid, kModul, QString::fromLatin1(pravo), false);
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     stavka(trosak, {}, "Najam", QString("300,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1783,7 +1768,7 @@ TEST_F(Knjizenje, TheStatusMenuReservesTakesOverClosesClearsNotesAndRefreshes) {
     framework::dokumentServisi().PravoKorisnika = [&](const QString& k) {
         return prava.contains(k) ? QStringLiteral("1") : QString();
     };
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     stavka(trosak, {}, "Najam", QString("1.000,00"), 0);
     stavka(ziro, {}, "Najam", 0, QString("999,99"));
@@ -1876,7 +1861,7 @@ TEST_F(Knjizenje, TheStatusMenuReservesTakesOverClosesClearsNotesAndRefreshes) {
 // number and the negated amounts and marks the source "S"; a copy keeps the amounts; the
 // filter shows the vouchers without status, and refuses a status with "Bez statusa:".
 TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     // The cost item carries an input-VAT row, already numbered in its book.
     db().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, UkupniIznos, Osnovica25, Pretporez25MSO, "
@@ -1944,7 +1929,7 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     EXPECT_TRUE(z("StatusID").IsNull());
     EXPECT_EQ(aktivnosti, QStringList{"Financijsko knjigovodstvo | Kopiranje dokumenta | Obavljeno kopiranje "
                                       "dokumenta | Novi dokument broj: 2 od " +
-                                      QDate::currentDate().toString("dd.MM.yyyy") + " - Test temeljnica"});
+                                      QDate::currentDate().toString("dd.MM.yyyy") + " - Temeljnica"});
     EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
                     "FinancijskoStavke WHERE ZaglavljeID = " +
                     lit(kopija)),
@@ -1980,7 +1965,7 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
 // at the rate 7,5345 is 753,45 (by hand). The storno negates the amounts and keeps the rate it
 // was converted at (-100,00 / 7,5345 / -753,45); the copy keeps all three.
 TEST_F(Knjizenje, AStornoAndACopyOfAForeignCurrencyVatRowKeepItsRate) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     db().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, UkupniIznos, Osnovica25, Pretporez25MSO, "
                  "IznosUValuti, IznosTecaja, IznosUKunama) VALUES (" +
@@ -2019,7 +2004,7 @@ TEST_F(Knjizenje, AStornoAndACopyOfAForeignCurrencyVatRowKeepItsRate) {
 // The storno and copy dialogs take a date of the posting period only: a date after it is refused
 // with the journal's message and nothing is written.
 TEST_F(Knjizenje, AStornoOrACopyDatedOutsideThePostingPeriodIsRefused) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     const QDate izvan(QDate::currentDate().year() + 1, 1, 15);
     for (const Qt::Key tipka : {Qt::Key_S, Qt::Key_C}) {
@@ -2043,7 +2028,7 @@ TEST_F(Knjizenje, AStornoOrACopyDatedOutsideThePostingPeriodIsRefused) {
 // supplier items have no link, so they start entirely open (1.250,00 and -1.250,00), not with
 // the 250,00 left open on the source, which would show the new debt as paid.
 TEST_F(Knjizenje, ACopyAndAStornoOfAPaidInvoiceStartEntirelyOpen) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString racun = novaTemeljnica();
     stavka(dobavljaci, partner, "R-17", 0, QString("1.250,00"));
     stavka(trosak, {}, "R-17", QString("1.250,00"), 0);
@@ -2084,7 +2069,7 @@ TEST_F(Knjizenje, ACopyAndAStornoOfAPaidInvoiceStartEntirelyOpen) {
 // voucher is made (the items of 300,00 negated) and the other workstation is told nothing was
 // done, not a second storno that would count the voucher out twice.
 TEST_F(Knjizenje, TwoWorkstationsCancellingOneVoucherMakeOneStorno) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     form->btnZaglavljaClick();
     // Both cancellations stand waiting in the server before the header is let go.
@@ -2144,7 +2129,7 @@ TEST_F(Knjizenje, AnItemSavedWhileAColleagueClosesTheVoucherIsRefused) {
         SCOPED_TRACE(c.sto);
         // A journal of its own for each case, so that none inherits what the last one left.
         delete form.data();
-        otvori("TEM", "Test temeljnica");
+        otvori("TEM", "Temeljnica");
         const QString t = temeljnicaNajma();
         if (ado::InEditModes(form->qStavke->State()))
             Guard([&] { form->qStavke->Cancel(); });
@@ -2204,7 +2189,7 @@ TEST_F(Knjizenje, AnInvoiceNumberedForTheBookWhileItIsDeletedStays) {
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.sto);
         delete form.data();
-        otvori("URA", "Test ulazni računi");
+        otvori("URA", "Ulazni računi");
         seam.onDialog([](QDialog&) { return int(QDialog::Rejected); });
         const QString t = novaTemeljnica();
         const QString racun = QString("R-%1/2026").arg(20 + (&c - slucajevi));
@@ -2245,7 +2230,7 @@ TEST_F(Knjizenje, AnInvoiceNumberedForTheBookWhileItIsDeletedStays) {
 // reserved; it takes nothing over without the right, and with the right only after the question
 // that names the first user, so neither workstation's reservation silently replaces the other's.
 TEST_F(Knjizenje, TwoWorkstationsReservingOneVoucherAtOnceKeepTheFirstReservation) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     for (const bool kontrola : {false, true}) {
         SCOPED_TRACE(kontrola ? "with the right to take over" : "without the right to take over");
         form->btnZaglavljaClick();
@@ -2288,7 +2273,7 @@ TEST_F(Knjizenje, TwoWorkstationsReservingOneVoucherAtOnceKeepTheFirstReservatio
 // The storno dialog stays open while a colleague cancels the voucher: confirming it then says
 // the voucher was not cancelled, writes nothing and closes, instead of closing as if done.
 TEST_F(Knjizenje, AStornoConfirmedAfterAColleaguesStornoSaysSo) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     form->btnZaglavljaClick();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
@@ -2336,7 +2321,7 @@ TEST_F(Knjizenje, CopiesAndStornosOfAPostingWithAnEmptySideAndThreeDecimals) {
         "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
         lit(t) + ", 2, " + lit(ziro) + ", 0, 100.125)");
     ASSERT_EQ(otvoreno(stavkaID(dobavljaci, t)), "100.1250/0.0000");
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const auto naredba = [&](const QString& izvor, Qt::Key tipka) {
         form->qZaglavlja->Requery();
         EXPECT_TRUE(form->qZaglavlja->Locate("ID", izvor, {}));
@@ -2370,7 +2355,7 @@ TEST_F(Knjizenje, CopiesAndStornosOfAPostingWithAnEmptySideAndThreeDecimals) {
 // bookkeeper closes or reserves the voucher: once the storno is in, the voucher stays "S", so it
 // is not offered for a second storno.
 TEST_F(Knjizenje, ACloseOrReservationWaitingOnAColleaguesStornoKeepsItCancelled) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const struct {
         const char* naredba;
         Qt::Key tipka;
@@ -2471,7 +2456,7 @@ TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
 // new first debit of 2.000,00 on that account brings credits of 500,00 and 1.500,00.
 TEST_F(Knjizenje, AFinishedVoucherBecomesTheTemplateOfTheNext) {
     db().Execute("DELETE FROM FinancijskoPredlozakZaglavlja");
-    otvori("URA", "Test ulazni računi");
+    otvori("URA", "Ulazni računi");
     novaTemeljnica();
     stavka(trosak, {}, "Najam 1", QString("1.000,00"), 0);
     stavka(ziro, {}, "Najam 1", 0, QString("250,00"));
@@ -2505,7 +2490,7 @@ TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
         "UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
     db().Execute("UPDATE PoslovniPartneri SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " +
                  lit(partner));
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     novaTemeljnica();
     set(s("KontoID"), konto);
     set(s("PoslovniPartnerID"), partner);
@@ -2544,7 +2529,7 @@ TEST_F(Knjizenje, OnlyTheEntitysCostCentresAreOffered) {
                      lit(c.zadano) + " WHERE ID = " + lit(tem));
         if (form)
             delete form.data();
-        otvori("TEM", "Test temeljnica");
+        otvori("TEM", "Temeljnica");
         QStringList mjesta;
         for (form->qMjestaTroska->First(); !form->qMjestaTroska->Eof(); form->qMjestaTroska->Next())
             mjesta << form->qMjestaTroska->FieldByName("Naziv").AsString();
@@ -2762,14 +2747,18 @@ TEST_F(Knjizenje, ThePartnerCardReopensLinkByLinkSearchesAndStepsPartners) {
 }
 
 // Tab in the item grid: from the account's name it skips to the first column that takes input;
-// on an account of the other type than the voucher's a Tab into the debit goes on to the credit.
+// on an account of the other type than the voucher's a Tab into the debit goes on to the credit
+// (the shipped bank account is a debit one, the shipped general voucher a credit kind).
 TEST_F(Knjizenje, TabInTheItemGridSkipsWhatTheItemDoesNotTake) {
-    const QString potrazni = tekst("SELECT ID FROM TipoviKonta WHERE Naziv = 'Potražni' LIMIT 1");
-    db().Execute(
-        "UPDATE KontniPlan SET TipKontaID = " +
-        lit(potrazni.isEmpty() ? novi("INSERT INTO TipoviKonta (Naziv) VALUES ('Potražni')") : potrazni) +
-        " WHERE ID = " + lit(ziro));
-    otvori("TEM", "Test temeljnica");
+    ASSERT_EQ(
+        tekst("SELECT t.Naziv FROM KontniPlan k JOIN TipoviKonta t ON t.ID = k.TipKontaID WHERE k.ID = " +
+              lit(ziro)),
+        "Dugovni");
+    ASSERT_EQ(tekst("SELECT t.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN TipoviDokumenataKnjizenja t ON "
+                    "t.ID = d.TipDokumentaKnjizenjaID WHERE d.ID = " +
+                    lit(tem)),
+              "Potražni");
+    otvori("TEM", "Temeljnica");
     novaTemeljnica();
     set(s("KontoID"), ziro);
     const auto polje = [&] { return form->grdStavke->SelectedField()->FieldName(); };
@@ -2796,7 +2785,7 @@ TEST_F(Knjizenje, TheMatchingPageSearchesTheDescriptions) {
                      "Potrazni) VALUES (" +
                      lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '" + opis + "', 1000, 0)");
     }
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     novaTemeljnica();
     stavka(dobavljaci, partner, "Uplata", 0, QString("1.000,00"));
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -2847,7 +2836,7 @@ TEST_F(Knjizenje, TheOpenAmountsCorrectionsListTakesNoTypedChanges) {
 
 // The bank statements' voucher and item lists caption who wrote a row and when in Croatian.
 TEST_F(Knjizenje, TheBankStatementListsCaptionTheWritersColumnsInCroatian) {
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     novaTemeljnica();
     for (QTableView* g : std::initializer_list<QTableView*>{form->grdZaglavlja, form->grdStavke}) {
         SCOPED_TRACE(g->objectName().toStdString());
@@ -2866,14 +2855,14 @@ TEST_F(Knjizenje, TheBankStatementListsCaptionTheWritersColumnsInCroatian) {
 // on and the item being typed into it: its kind's list is not filled again nor a voucher chosen
 // anew.
 TEST_F(Knjizenje, ShownAgainTheJournalKeepsItsVoucherAndTheItemInEntry) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QStringList t = stavkaUUnosu(2, 0, "Popravak");
     ASSERT_EQ(t.size(), 2);
     const QString &prva = t[0], &druga = t[1];
 
     form->hide();
     form->show();
-    EXPECT_EQ(form->cmbFilter->currentText(), "Test temeljnica");
+    EXPECT_EQ(form->cmbFilter->currentText(), "Temeljnica");
     EXPECT_EQ(QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces), prva);
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     EXPECT_EQ(s("Opis").AsString(), "Popravak");
@@ -2891,7 +2880,7 @@ TEST_F(Knjizenje, ShownAgainTheJournalKeepsItsVoucherAndTheItemInEntry) {
 // items and keeps the bookkeeper's item current; an item a colleague deleted meanwhile leaves
 // the row nearest to where it stood.
 TEST_F(Knjizenje, ActivatedAgainTheJournalKeepsTheCurrentItem) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     stavka(trosak, {}, "Popravak", QString("50,00"), 0);
     if (ado::InEditModes(form->qStavke->State()))
@@ -2938,7 +2927,7 @@ TEST_F(Knjizenje, ActivatedAgainTheJournalKeepsTheCurrentItem) {
 // voucher's totals, the item stays in entry and is saved into that voucher, not into the last
 // one, and the new partner is offered in the item's partner list.
 TEST_F(Knjizenje, APartnerSavedInTheRegisterLeavesTheItemInEntryOnItsVoucher) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QStringList t = stavkaUUnosu(3, 1, "Servis klime");
     ASSERT_EQ(t.size(), 3);
     const QString &prva = t[0], &druga = t[1], &treca = t[2];
@@ -2958,7 +2947,7 @@ TEST_F(Knjizenje, APartnerSavedInTheRegisterLeavesTheItemInEntryOnItsVoucher) {
     }
     QApplication::setActiveWindow(form);
 
-    EXPECT_EQ(form->cmbFilter->currentText(), "Test temeljnica");
+    EXPECT_EQ(form->cmbFilter->currentText(), "Temeljnica");
     EXPECT_EQ(QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces), druga);
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     EXPECT_EQ(s("Opis").AsString(), "Servis klime");
@@ -2982,13 +2971,13 @@ TEST_F(Knjizenje, APartnerSavedInTheRegisterLeavesTheItemInEntryOnItsVoucher) {
 // bookkeeper types it: the refusal is said once for the whole attempt, not once per key, the
 // item keeps its account, and a second attempt after leaving the cell is said once again.
 TEST_F(Knjizenje, TypingIntoAMatchedItemIsRefusedOncePerAttempt) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     novaTemeljnica();
     stavka(dobavljaci, partner, "R-8", 0, QString("400,00"));
     stavka(trosak, {}, "R-8", QString("400,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     form->btnZaglavljaClick();
-    vrsta("BI", "Test bankovni izvod");
+    vrsta("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(dobavljaci, partner, "Plaćanje R-8", QString("400,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -3024,25 +3013,25 @@ TEST_F(Knjizenje, TypingIntoAMatchedItemIsRefusedOncePerAttempt) {
         }
     };
     seam.clear();
-    upisi("T100");
+    upisi("1000");
     EXPECT_EQ(zatvorena(), 1);
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
-    EXPECT_EQ(s("Konto").AsString(), "T2200");
+    EXPECT_EQ(s("Konto").AsString(), "2200");
     // Another column and back: a new attempt, refused once more.
     g->SetSelectedIndex(konto + 1);
-    upisi("T40");
+    upisi("40");
     EXPECT_EQ(zatvorena(), 2);
     EXPECT_EQ(
         tekst("SELECT k.Konto FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ID = " +
               lit(placanje)),
-        "T2200");
+        "2200");
 }
 
 // An account typed into a saved item, key by key, without "Izmijeni": the item enters edit with
 // the account the typing chose, leaving the row saves it, and then every row shows the account
 // it stores (the typed search leaves no row blank).
 TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     ASSERT_TRUE(form->qStavke->Locate("KontoID", ziro, {}));
@@ -3055,7 +3044,7 @@ TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
     const int red = form->qStavke->RecNo() - 1;
     g->setFocus();
     g->setCurrentIndex(g->Model()->index(red, konto));
-    for (const QChar z : QString("T14")) {
+    for (const QChar z : QString("1400")) {
         QKeyEvent dolje(QEvent::KeyPress, z.unicode(), Qt::NoModifier, QString(z));
         QApplication::sendEvent(g, &dolje);
         QKeyEvent gore(QEvent::KeyRelease, z.unicode(), Qt::NoModifier, QString(z));
@@ -3063,7 +3052,7 @@ TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
         QApplication::processEvents();
     }
     EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
-    EXPECT_EQ(g->Model()->data(g->Model()->index(red, konto), Qt::DisplayRole).toString(), "T1400");
+    EXPECT_EQ(g->Model()->data(g->Model()->index(red, konto), Qt::DisplayRole).toString(), "1400");
     const int drugi = red == 0 ? 1 : 0;
     QKeyEvent odlazak(QEvent::KeyPress, drugi > red ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(g, &odlazak);
@@ -3072,10 +3061,10 @@ TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
     EXPECT_EQ(tekst("SELECT string_agg(k.Konto, ',' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN "
                     "KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
                     lit(t)),
-              "T4000,T1400");
+              "4000,1400");
     for (int r = 0; r < 2; ++r)
         EXPECT_EQ(g->Model()->data(g->Model()->index(r, konto), Qt::DisplayRole).toString(),
-                  r == red ? "T1400" : "T4000")
+                  r == red ? "1400" : "4000")
             << r;
 }
 
@@ -3090,7 +3079,7 @@ TEST_F(Knjizenje, AVoucherMovedIntoLastYearTakesThatYearsNextNumber) {
                        "'%1-01-01' WHERE UserID = %2")
             .arg(prosla)
             .arg(uid));
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     // Back to the vouchers from a header saved without items: the empty item is left.
     const auto naZaglavlja = [&] {
         Guard([&] {
