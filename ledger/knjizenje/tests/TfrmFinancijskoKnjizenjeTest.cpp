@@ -200,19 +200,9 @@ protected:
             return kolona == "ID" ? ro : QString();
         };
         framework::dokumentServisi().Korisnik = [this] { return ime; };
-        // The bookkeeper's periods (this year) and his input-VAT book, the shipped one, typed into
-        // his ledger settings' window.
-        {
-            const int godina = QDate::currentDate().year();
-            ledger::TfrmFinancijskoPostavke postavke(nullptr, *korisnik, ledger::Financijsko());
-            ASSERT_TRUE(testsupport::upisiUPostavke(postavke, {{"KnjizenjeOdDatuma", QDate(godina, 1, 1)},
-                                                               {"KnjizenjeDoDatuma", QDate(godina, 12, 31)},
-                                                               {"PrikazOdDatuma", QDate(godina, 1, 1)},
-                                                               {"PrikazDoDatuma", QDate(godina, 12, 31)},
-                                                               {"DefKnjigaURAID", knjigaURA}}));
-            Guard([&] { postavke.btnPotvrdiClick(); });
-            ASSERT_EQ(postavke.result(), QDialog::Accepted) << seam.lastText().toStdString();
-        }
+        // The bookkeeper's input-VAT book, the shipped one, typed into his ledger settings' window
+        // (his posting and display periods are this year's, as a new user's row starts).
+        ASSERT_EQ(postavke({{"DefKnjigaURAID", knjigaURA}}), "");
         framework::FormRegistry::instance().registerForm(
             "TfrmFinancijskoURA", [this](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
                 knjiga.otvorene << args.VrijednostFiltera;
@@ -220,6 +210,22 @@ protected:
                 d->setProperty("stavka", args.VrijednostFiltera);
                 return d;
             });
+    }
+
+    // The bookkeeper's settings typed into his ledger settings' window and confirmed; the window's
+    // messages, empty when it saved them.
+    std::string postavke(const std::vector<std::pair<QString, QVariant>>& polja) {
+        const auto prije = seam.shown().size();
+        ledger::TfrmFinancijskoPostavke prozor(nullptr, *korisnik, ledger::Financijsko());
+        if (!testsupport::upisiUPostavke(prozor, polja))
+            return "not typed";
+        Guard([&] { prozor.btnPotvrdiClick(); });
+        QStringList poruke;
+        for (auto i = prije; i < seam.shown().size(); ++i)
+            poruke << seam.shown()[i].text;
+        if (prozor.result() != QDialog::Accepted && poruke.isEmpty())
+            poruke << "not saved";
+        return poruke.join(" | ").toStdString();
     }
 
     // The VAT books' own dialogs under their registered names, in place of the stand-in.
@@ -1515,10 +1521,7 @@ TEST_F(Knjizenje, LeavingTheLinkMarkOfABrowsedItemStartsMatching) {
 // invoice second, with the 500,00 the matching closed.
 TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoices) {
     // The bookkeeper's own settings row, his to write.
-    korisnik->Execute(
-        "UPDATE FinancijskoPostavke SET AutomatskoKnjizenjeR2Racuna = 1, AutomatskoKnjizenjeUvozRacuna = 1 "
-        "WHERE UserID = " +
-        QString::number(uid));
+    ASSERT_EQ(postavke({{"AutomatskoKnjizenjeR2Racuna", true}, {"AutomatskoKnjizenjeUvozRacuna", true}}), "");
     QStringList pozivi;
     auto& usluge = funkcije::knjizenjeUFinancijskoUsluge();
     usluge.ZatvoriR2Racun = [&](const QString& s1, const QString& s2, rtl::Currency zatvoreno) {
@@ -1648,8 +1651,7 @@ TEST_F(Knjizenje, MatchingAPaidR2InvoicePostsItsVoucherByTheShippedRules) {
 // with its description in any case; amounts are kept to the cent, open amounts only on an
 // analytic account.
 TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
-    korisnik->Execute("UPDATE FinancijskoPostavke SET InicijalizacijaStavke = 1 WHERE UserID = " +
-                      QString::number(uid));
+    ASSERT_EQ(postavke({{"InicijalizacijaStavke", true}}), "");
     db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = " + lit(dobavljaci) +
                  " WHERE ID = " + lit(tem));
     otvori("TEM", "Temeljnica");
