@@ -17,6 +17,7 @@
 #include "framework/TfrmProgress.h"
 #include "framework/TfrmTrazenje.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
+#include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
@@ -29,6 +30,7 @@
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
+#include "masterdata/Sifarnici.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/CekanjeZakljucavanja.h"
@@ -226,6 +228,32 @@ protected:
         if (prozor.result() != QDialog::Accepted && poruke.isEmpty())
             poruke << "not saved";
         return poruke.join(" | ").toStdString();
+    }
+
+    // A default of the general voucher kind chosen in the ledger's register of voucher kinds by
+    // the user who keeps the important master data (the suite's own user), as the office sets it.
+    void zadanoTemeljnice(const char* polje, const QString& vrijednost) {
+        auto& h = framework::shellHooks();
+        ado::TADOConnection* prije = h.connMain;
+        h.connMain = &db();
+        {
+            sales::TfrmSifarnik f(nullptr, kModul, ledger::OpisDokumenata());
+            f.RunCreate();
+            f.show();
+            if (f.qMain->Locate("ID", tem, {})) {
+                f.dbnCommand->Button(framework::nbEdit)->click();
+                Guard([&] { f.qMain->FieldByName(polje).SetAsString(vrijednost); });
+                f.dbnPC->Button(framework::nbPost)->click();
+                EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            } else
+                ADD_FAILURE() << "the register does not list the general voucher";
+        }
+        h.connMain = prije;
+        EXPECT_EQ(QUuid(tekst(
+                      QStringLiteral("SELECT %1 FROM FinancijskoDokumentiKnjizenja WHERE ID = ").arg(polje) +
+                      lit(tem))),
+                  QUuid(vrijednost))
+            << polje;
     }
 
     // The VAT books' own dialogs under their registered names, in place of the stand-in.
@@ -1652,8 +1680,7 @@ TEST_F(Knjizenje, MatchingAPaidR2InvoicePostsItsVoucherByTheShippedRules) {
 // analytic account.
 TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
     ASSERT_EQ(postavke({{"InicijalizacijaStavke", true}}), "");
-    db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = " + lit(dobavljaci) +
-                 " WHERE ID = " + lit(tem));
+    zadanoTemeljnice("PretpostavljeniKontoID", dobavljaci);
     otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
