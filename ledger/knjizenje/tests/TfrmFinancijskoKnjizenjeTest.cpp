@@ -18,6 +18,7 @@
 #include "framework/TfrmTrazenje.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/Registri.h"
+#include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
@@ -2542,16 +2543,53 @@ TEST_F(Knjizenje, OnlyTheEntitysCostCentresAreOffered) {
         testsupport::connOwner()
             .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID")
             .toString();
-    const QString nase = novi("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" + lit(ro) +
-                              ", 'Trgovina')"),
-                  tude = novi("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" +
-                              lit(drugaRO) + ", 'Tuđa trgovina')");
-    const QString vrsta = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Mjesto troška' LIMIT 1");
-    const QString konto = novi(
-        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) VALUES ('T4100', 'Troškovi "
-        "mjesta', " +
-        lit(vrsta.isEmpty() ? novi("INSERT INTO VrsteKonta (Naziv) VALUES ('Mjesto troška')") : vrsta) +
-        ", 0)");
+    // Each entity's cost centre added in its register, and the cost centres' account in the chart
+    // window (the shipped chart keeps none), by the user who keeps the master data.
+    QString nase, tude, konto;
+    {
+        auto& h = framework::shellHooks();
+        ado::TADOConnection* prije = h.connMain;
+        h.connMain = &db();
+        const auto mjesto = [&](const QString& subjekt, const QString& naziv) {
+            ledger::TfrmFinancijskoMjestaTroska f(nullptr, kModul, subjekt);
+            f.RunCreate();
+            f.show();
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            Guard([&] { f.qMain->FieldByName("Naziv").SetAsString(naziv); });
+            f.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            return tekst("SELECT ID FROM MjestaTroska WHERE RadnaOrganizacijaID = " + lit(subjekt) +
+                         " AND Naziv = " + lit(naziv));
+        };
+        nase = mjesto(ro, "Trgovina");
+        tude = mjesto(drugaRO, "Tuđa trgovina");
+        {
+            ledger::TfrmFinancijskoKontniPlan f(nullptr, kModul);
+            f.RunCreate();
+            f.show();
+            if (f.qMain->Locate("Konto", "4109", {}))
+                f.dbnCommand->Button(framework::nbEdit)->click();
+            else {
+                f.dbnCommand->Button(framework::nbInsert)->click();
+                Guard([&] { f.qMain->FieldByName("Konto").SetAsString("4109"); });
+                Guard([&] { f.qMain->FieldByName("Naziv").SetAsString("Troškovi po mjestima troška"); });
+            }
+            Guard([&] {
+                f.qMain->FieldByName("VrstaKontaID")
+                    .SetAsString(tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Mjesto troška'"));
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+        h.connMain = prije;
+        konto = tekst("SELECT ID FROM KontniPlan WHERE Konto = '4109'");
+    }
+    ASSERT_FALSE(nase.isEmpty());
+    ASSERT_FALSE(tude.isEmpty());
+    ASSERT_FALSE(konto.isEmpty());
+    // The kinds are every entity's: a default chosen while working for the other entity stays on
+    // the kind (the register offers the session's entity's cost centres, and this suite has no
+    // session's entity, so the default is written as that register would).
     const struct { QString zadano, ocekivano; } slucajevi[] = {{tude, {}}, {nase, nase}};
     for (const auto& c : slucajevi) {
         db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljenoMjestoTroskaID = " +
