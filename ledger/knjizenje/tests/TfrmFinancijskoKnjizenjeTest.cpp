@@ -2418,18 +2418,11 @@ TEST_F(Knjizenje, ACloseOrReservationWaitingOnAColleaguesStornoKeepsItCancelled)
 // into, and nowhere else; the e-invoice menu of a voucher without one says so.
 TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
     const QString g = QString::number(QDate::currentDate().year());
-    const QString ira = [&] {
-        db().Execute("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Test izlazni računi'");
-        return novi(
-            "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('Test "
-            "izlazni računi', (SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'IRA' LIMIT 1))");
-    }();
-    if (tekst("SELECT OpisDokumentaKnjizenjaID::text FROM FinancijskoDokumentiKnjizenja WHERE ID = " +
-              lit(ira))
-            .isEmpty())
-        db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET OpisDokumentaKnjizenjaID = " +
-                     lit(novi("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('IRA')")) +
-                     " WHERE ID = " + lit(ira));
+    // The shipped kind of output invoices, and the shipped invoices of sales.
+    const QString ira = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Izlazni računi'");
+    ASSERT_FALSE(ira.isEmpty());
+    const QString racuni = tekst("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Računi'");
+    ASSERT_FALSE(racuni.isEmpty());
     const auto temeljnica = [&](int broj) {
         return novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
                     "Datum) VALUES (" +
@@ -2437,13 +2430,12 @@ TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
     };
     const QString proknjizena = temeljnica(1), rucna = temeljnica(2);
     const QString racun =
-        novi("INSERT INTO FakturiranjeZaglavlja (DokumentFakturiranjaID) VALUES (" +
-             lit(novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Test račun')")) + ")");
+        novi("INSERT INTO FakturiranjeZaglavlja (DokumentFakturiranjaID) VALUES (" + lit(racuni) + ")");
     // The sales posting's link, written as its run leaves it.
     testsupport::connOwner().Execute(
         "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES (" +
         lit(racun) + ", " + lit(proknjizena) + ")");
-    otvori("IRA", "Test izlazni računi");
+    otvori("IRA", "Izlazni računi");
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", proknjizena, {}));
     EXPECT_TRUE(form->btnOtvoriRacun->isEnabled());
     // Without the sales journal among the program's screens the command fails with its name.
