@@ -1385,12 +1385,35 @@ TEST_F(Knjizenje, ReopeningAReportedLinkRecordsItsWithdrawal) {
 // refuses reopening, and "&Otvori sve stavke" opens the rest and returns to the items.
 TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
     const QString g = QString::number(QDate::currentDate().year());
-    db().Execute("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Test bez tipa'");
-    const QString bezTipa =
-        novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) "
-             "SELECT 'Test bez tipa', OpisDokumentaKnjizenjaID FROM "
-             "FinancijskoDokumentiKnjizenja WHERE ID = " +
-             lit(ura));
+    // A kind of input invoices the office added in the voucher kinds' register without a
+    // document type (of the invoices carried over from its former program).
+    QString bezTipa =
+        tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Preneseni ulazni računi'");
+    if (bezTipa.isEmpty()) {
+        auto& h = framework::shellHooks();
+        ado::TADOConnection* prije = h.connMain;
+        h.connMain = &db();
+        {
+            sales::TfrmSifarnik f(nullptr, kModul, ledger::OpisDokumenata());
+            f.RunCreate();
+            f.show();
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            Guard([&] {
+                f.qMain->FieldByName("Naziv").SetAsString("Preneseni ulazni računi");
+                f.qMain->FieldByName("OpisDokumentaKnjizenjaID")
+                    .SetAsString(tekst("SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'URA'"));
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+        h.connMain = prije;
+        bezTipa =
+            tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Preneseni ulazni računi'");
+    }
+    ASSERT_FALSE(bezTipa.isEmpty());
+    ASSERT_TRUE(tekst("SELECT TipDokumentaKnjizenjaID::text FROM FinancijskoDokumentiKnjizenja WHERE ID = " +
+                      lit(bezTipa))
+                    .isEmpty());
     const auto racun = [&](const QString& dok, int dan, const char* opis) {
         const QString z =
             novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) "
