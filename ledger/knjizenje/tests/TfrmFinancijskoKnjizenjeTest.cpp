@@ -3,7 +3,8 @@
 // that pays it, the two items matched and the partner card showing them closed and, after the
 // match is undone, open again; a voucher reserved by another user, a posted voucher, the
 // deletion of an item with its book and e-invoice rows, and bad input refused with nothing
-// written. Amounts are worked by hand: an invoice of 1.000,00 + 25 % VAT = 1.250,00.
+// written. The chart, voucher kinds and books are those a new installation ships. Amounts are
+// worked by hand: an invoice of 1.000,00 + 25 % VAT = 1.250,00.
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "admin/AdministracijaKorisnika.h"
 #include "framework/FormRegistry.h"
@@ -124,9 +125,6 @@ protected:
             "FROM FinancijskoURA; DELETE FROM FinancijskoIRA; "
             "DELETE FROM FinancijskoUlazniERacuni; DELETE FROM FinancijskoStavke; "
             "DELETE FROM FinancijskoZaglavlja");
-        testsupport::vlasnikVeze(db()).Execute(
-            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 14) "
-            "ON CONFLICT (Naziv) DO NOTHING");
         // The suite's own user writes the vouchers, the accounts and the rates the tests start from,
         // as the bookkeeper who keeps the ledger and its important master data (given once).
         static const bool prava = [] {
@@ -172,9 +170,6 @@ protected:
         // The kinds' defaults that a test gave its kind are taken back to the shipped ones (none).
         uprava.Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = NULL, "
                        "PretpostavljenoMjestoTroskaID = NULL");
-        uprava.Execute(
-            "DELETE FROM KontniPlan WHERE Konto LIKE 'T%' AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke "
-            "s WHERE s.KontoID = KontniPlan.ID)");
         statusA = tekst("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'A'");
 
         // The bookkeeper: a program user with the ledger's rights, and a colleague.
