@@ -143,10 +143,6 @@ protected:
         };
         ro =
             upravin("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjigovodstvo d.o.o.', 1)");
-        partner =
-            novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Dobavljač d.o.o.', 0)");
-        drugiPartner =
-            novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Drugi d.o.o.', 0)");
         const auto isporuceno = [](const QString& upit) {
             const QString id = tekst(upit);
             EXPECT_FALSE(id.isEmpty()) << "not shipped: " << upit.toStdString();
@@ -198,6 +194,26 @@ protected:
             return kolona == "ID" ? ro : QString();
         };
         framework::dokumentServisi().Korisnik = [this] { return ime; };
+        // The suite's partners, added by the bookkeeper in the partners' register.
+        const auto izRegistra = [this](const QString& naziv) {
+            auto* registar = new sales::TfrmMaticniPoslovniPartneri(nullptr, kModul, ro);
+            QPointer<QWidget> r = registar;
+            registar->RunCreate();
+            registar->show();
+            registar->dbnCommand->Button(framework::nbInsert)->click();
+            Guard([&] { registar->qMain->FieldByName("Naziv1").SetAsString(naziv); });
+            registar->dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(registar->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            const QString id = registar->qMain->FieldByName("ID").AsString();
+            delete r.data();
+            return QUuid(id).toString(QUuid::WithoutBraces);
+        };
+        partner = izRegistra("Dobavljač d.o.o.");
+        drugiPartner = izRegistra("Drugi d.o.o.");
+        ASSERT_EQ(tekst("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(partner)),
+                  "Dobavljač d.o.o.");
+        ASSERT_EQ(tekst("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(drugiPartner)),
+                  "Drugi d.o.o.");
         // The bookkeeper's input-VAT book, the shipped one, typed into his ledger settings' window
         // (his posting and display periods are this year's, as a new user's row starts).
         ASSERT_EQ(postavke({{"DefKnjigaURAID", knjigaURA}}), "");
