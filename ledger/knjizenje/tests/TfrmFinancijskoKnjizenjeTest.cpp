@@ -32,8 +32,10 @@
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
+#include "masterdata/Modul.h"
 #include "masterdata/Sifarnici.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
@@ -135,14 +137,34 @@ protected:
             return true;
         }();
         (void)prava;
-        // The administrator's rows: the entity and its partners; the chart's accounts, the tax book
-        // and the posting documents are those a new installation ships.
+        // The entity, added by the administrator in the entity register, in the VAT system; the
+        // chart's accounts, the tax book and the posting documents are those a new installation
+        // ships.
         ado::TADOConnection& uprava = testsupport::connOwner();
-        const auto upravin = [&uprava](const QString& sql) {
-            return uprava.ExecuteScalar(sql + " RETURNING ID").toString();
-        };
-        ro =
-            upravin("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjigovodstvo d.o.o.', 1)");
+        {
+            auto& h = framework::shellHooks();
+            ado::TADOConnection* prije = h.connMain;
+            h.connMain = &uprava;
+            framework::FormRegistry registar;
+            masterdata::registriraj(registar);
+            std::unique_ptr<sales::TfrmRadneOrganizacije> f(dynamic_cast<sales::TfrmRadneOrganizacije*>(
+                registar.create("TfrmRadneOrganizacije", nullptr, {})));
+            ASSERT_TRUE(f);
+            f->RunCreate();
+            f->show();
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            Guard([&] {
+                f->qMain->FieldByName("Naziv").SetAsString("Knjigovodstvo d.o.o.");
+                f->qMain->FieldByName("USustavuPDVa").SetValue(1);
+            });
+            f->dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            ro = QUuid(f->qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+            f.reset();
+            h.connMain = prije;
+        }
+        ASSERT_EQ(tekst("SELECT Naziv || ' ' || USustavuPDVa FROM RadneOrganizacije WHERE ID = " + lit(ro)),
+                  "Knjigovodstvo d.o.o. 1");
         const auto isporuceno = [](const QString& upit) {
             const QString id = tekst(upit);
             EXPECT_FALSE(id.isEmpty()) << "not shipped: " << upit.toStdString();
