@@ -141,28 +141,7 @@ protected:
         // chart's accounts, the tax book and the posting documents are those a new installation
         // ships.
         ado::TADOConnection& uprava = testsupport::connOwner();
-        {
-            auto& h = framework::shellHooks();
-            ado::TADOConnection* prije = h.connMain;
-            h.connMain = &uprava;
-            framework::FormRegistry registar;
-            masterdata::registriraj(registar);
-            std::unique_ptr<sales::TfrmRadneOrganizacije> f(dynamic_cast<sales::TfrmRadneOrganizacije*>(
-                registar.create("TfrmRadneOrganizacije", nullptr, {})));
-            ASSERT_TRUE(f);
-            f->RunCreate();
-            f->show();
-            f->dbnCommand->Button(framework::nbInsert)->click();
-            Guard([&] {
-                f->qMain->FieldByName("Naziv").SetAsString("Knjigovodstvo d.o.o.");
-                f->qMain->FieldByName("USustavuPDVa").SetValue(1);
-            });
-            f->dbnPC->Button(framework::nbPost)->click();
-            EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
-            ro = QUuid(f->qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
-            f.reset();
-            h.connMain = prije;
-        }
+        ro = subjektIzRegistra("Knjigovodstvo d.o.o.", true);
         ASSERT_EQ(tekst("SELECT Naziv || ' ' || USustavuPDVa FROM RadneOrganizacije WHERE ID = " + lit(ro)),
                   "Knjigovodstvo d.o.o. 1");
         const auto isporuceno = [](const QString& upit) {
@@ -246,6 +225,35 @@ protected:
                 d->setProperty("stavka", args.VrijednostFiltera);
                 return d;
             });
+    }
+
+    // An entity added by the administrator in the entity register (in the VAT system or not); its ID.
+    QString subjektIzRegistra(const QString& naziv, bool uSustavuPDVa) {
+        auto& h = framework::shellHooks();
+        ado::TADOConnection* prije = h.connMain;
+        h.connMain = &testsupport::connOwner();
+        QString id;
+        {
+            framework::FormRegistry registar;
+            masterdata::registriraj(registar);
+            std::unique_ptr<sales::TfrmRadneOrganizacije> f(dynamic_cast<sales::TfrmRadneOrganizacije*>(
+                registar.create("TfrmRadneOrganizacije", nullptr, {})));
+            if (f) {
+                f->RunCreate();
+                f->show();
+                f->dbnCommand->Button(framework::nbInsert)->click();
+                Guard([&] {
+                    f->qMain->FieldByName("Naziv").SetAsString(naziv);
+                    f->qMain->FieldByName("USustavuPDVa").SetValue(uSustavuPDVa ? 1 : 0);
+                });
+                f->dbnPC->Button(framework::nbPost)->click();
+                EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+                id = QUuid(f->qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+            } else
+                ADD_FAILURE() << "the entity register did not open";
+        }
+        h.connMain = prije;
+        return id;
     }
 
     // The bookkeeper's settings typed into his ledger settings' window and confirmed; the window's
@@ -2587,10 +2595,8 @@ TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
 // another entity's, and a kind's default cost centre of another entity is not put on a new
 // item, while one of this entity's is.
 TEST_F(Knjizenje, OnlyTheEntitysCostCentresAreOffered) {
-    const QString drugaRO =
-        testsupport::connOwner()
-            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID")
-            .toString();
+    const QString drugaRO = subjektIzRegistra("Druga d.o.o.", false);
+    ASSERT_FALSE(drugaRO.isEmpty());
     // Each entity's cost centre added in its register, and the cost centres' account in the chart
     // window (the shipped chart keeps none), by the user who keeps the master data.
     QString nase, tude, konto;
