@@ -196,21 +196,8 @@ protected:
         };
         framework::dokumentServisi().Korisnik = [this] { return ime; };
         // The suite's partners, added by the bookkeeper in the partners' register.
-        const auto izRegistra = [this](const QString& naziv) {
-            auto* registar = new sales::TfrmMaticniPoslovniPartneri(nullptr, kModul, ro);
-            QPointer<QWidget> r = registar;
-            registar->RunCreate();
-            registar->show();
-            registar->dbnCommand->Button(framework::nbInsert)->click();
-            Guard([&] { registar->qMain->FieldByName("Naziv1").SetAsString(naziv); });
-            registar->dbnPC->Button(framework::nbPost)->click();
-            EXPECT_EQ(registar->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
-            const QString id = registar->qMain->FieldByName("ID").AsString();
-            delete r.data();
-            return QUuid(id).toString(QUuid::WithoutBraces);
-        };
-        partner = izRegistra("Dobavljač d.o.o.");
-        drugiPartner = izRegistra("Drugi d.o.o.");
+        partner = partnerIzRegistra("Dobavljač d.o.o.");
+        drugiPartner = partnerIzRegistra("Drugi d.o.o.");
         ASSERT_EQ(tekst("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(partner)),
                   "Dobavljač d.o.o.");
         ASSERT_EQ(tekst("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(drugiPartner)),
@@ -225,6 +212,21 @@ protected:
                 d->setProperty("stavka", args.VrijednostFiltera);
                 return d;
             });
+    }
+
+    // A partner added by the bookkeeper in the partners' register; his ID.
+    QString partnerIzRegistra(const QString& naziv) {
+        auto* registar = new sales::TfrmMaticniPoslovniPartneri(nullptr, kModul, ro);
+        QPointer<QWidget> r = registar;
+        registar->RunCreate();
+        registar->show();
+        registar->dbnCommand->Button(framework::nbInsert)->click();
+        Guard([&] { registar->qMain->FieldByName("Naziv1").SetAsString(naziv); });
+        registar->dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(registar->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString id = registar->qMain->FieldByName("ID").AsString();
+        delete r.data();
+        return QUuid(id).toString(QUuid::WithoutBraces);
     }
 
     // An entity added by the administrator in the entity register (in the VAT system or not); its ID.
@@ -2803,7 +2805,7 @@ TEST_F(Knjizenje, ThePartnerCardReopensLinkByLinkSearchesAndStepsPartners) {
                   prva = st(bi, partner, "05", "Uplata 1", 600, 0),
                   druga = st(bi, partner, "10", "Uplata 2", 400, 0);
     st(ura, drugiPartner, "03", "R-9", 0, 50);
-    novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Zzz zadnji d.o.o.', 0)");
+    ASSERT_FALSE(partnerIzRegistra("Zzz zadnji d.o.o.").isEmpty());
     for (const auto& [uplata, iznos] : {std::pair{prva, "600"}, std::pair{druga, "400"}})
         ledger::knjizenje::ZatvoriStavke(*korisnik, uplata, racun, {}, *rtl::Currency::parse(iznos));
     ASSERT_EQ(otvoreno(racun), "0.0000/0.0000");
