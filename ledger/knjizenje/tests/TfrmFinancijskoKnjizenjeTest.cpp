@@ -2672,9 +2672,7 @@ TEST_F(Knjizenje, OnlyTheEntitysCostCentresAreOffered) {
 // synthetic one, only the first is listed and set back to 100,00; a period that is no date or
 // crosses from kuna to euro is refused and nothing is written.
 TEST_F(Knjizenje, TheCorrectionSetsBackOnlyUnlinkedAnalyticItems) {
-    db().Execute("DELETE FROM ValuteTecajevi");
-    db().Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Kuna', '1994-05-30', "
-                 "'2022-12-31'), ('Euro', '2023-01-01', '2099-12-31')");
+    // The shipped currency periods: the kuna to 31 December 2022, the euro from 1 January 2023.
     const QString g = QString::number(QDate::currentDate().year());
     const QString z = novi(
         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
@@ -2734,9 +2732,6 @@ TEST_F(Knjizenje, TheCorrectionSetsBackOnlyUnlinkedAnalyticItems) {
 // for that matching and then leaves the invoice, which now has a link, with its 10,00 open
 // (40,00 - 30,00); the payment stays closed.
 TEST_F(Knjizenje, TheCorrectionLeavesAnItemMatchedMeanwhileOnAnotherWorkstation) {
-    db().Execute("DELETE FROM ValuteTecajevi");
-    db().Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
-                 "'2099-12-31')");
     const QString g = QString::number(QDate::currentDate().year());
     const QString z = novi(
         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
