@@ -2574,10 +2574,15 @@ TEST_F(Knjizenje, AFinishedVoucherBecomesTheTemplateOfTheNext) {
 TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
     const QString konto = tekst("SELECT R2R2IznosKontoID FROM PostavkeOpce");
     ASSERT_EQ(tekst("SELECT Konto FROM KontniPlan WHERE ID = " + lit(konto)), "2201");
-    testsupport::connOwner().Execute(
-        "UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
-    db().Execute("UPDATE PoslovniPartneri SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " +
-                 lit(partner));
+    // Neither the entity nor the partner, as their registers added them, is marked.
+    ASSERT_EQ(
+        tekst("SELECT coalesce(ObracunPremaNaplacenimNaknadama, 0)::int FROM RadneOrganizacije WHERE ID = " +
+              lit(ro)),
+        "0");
+    ASSERT_EQ(
+        tekst("SELECT coalesce(ObracunPremaNaplacenimNaknadama, 0)::int FROM PoslovniPartneri WHERE ID = " +
+              lit(partner)),
+        "0");
     otvori("TEM", "Temeljnica");
     novaTemeljnica();
     set(s("KontoID"), konto);
