@@ -70,6 +70,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using framework::Guard;
 using ledger::knjizenje::TfrmFinancijskoKarticaPoslovnihPartnera;
