@@ -3,7 +3,8 @@
 // that pays it, the two items matched and the partner card showing them closed and, after the
 // match is undone, open again; a voucher reserved by another user, a posted voucher, the
 // deletion of an item with its book and e-invoice rows, and bad input refused with nothing
-// written. Amounts are worked by hand: an invoice of 1.000,00 + 25 % VAT = 1.250,00.
+// written. The chart, voucher kinds and books are those a new installation ships. Amounts are
+// worked by hand: an invoice of 1.000,00 + 25 % VAT = 1.250,00.
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "admin/AdministracijaKorisnika.h"
 #include "framework/FormRegistry.h"
@@ -17,6 +18,8 @@
 #include "framework/TfrmProgress.h"
 #include "framework/TfrmTrazenje.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
+#include "ledger/Registri.h"
+#include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/knjizenje/DijalogDatumaTemeljnice.h"
@@ -29,10 +32,14 @@
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
+#include "masterdata/Modul.h"
+#include "masterdata/Sifarnici.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -63,6 +70,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using framework::Guard;
 using ledger::knjizenje::TfrmFinancijskoKarticaPoslovnihPartnera;
@@ -120,9 +128,6 @@ protected:
             "FROM FinancijskoURA; DELETE FROM FinancijskoIRA; "
             "DELETE FROM FinancijskoUlazniERacuni; DELETE FROM FinancijskoStavke; "
             "DELETE FROM FinancijskoZaglavlja");
-        testsupport::vlasnikVeze(db()).Execute(
-            "INSERT INTO Moduli (Naziv, RedniBroj) VALUES ('Financijsko knjigovodstvo', 14) "
-            "ON CONFLICT (Naziv) DO NOTHING");
         // The suite's own user writes the vouchers, the accounts and the rates the tests start from,
         // as the bookkeeper who keeps the ledger and its important master data (given once).
         static const bool prava = [] {
@@ -133,66 +138,37 @@ protected:
             return true;
         }();
         (void)prava;
-        // The administrator's rows: the entity, the code lists, the chart's accounts, the tax book and
-        // the posting documents (the shipped ones where the database has them).
+        // The entity, added by the administrator in the entity register, in the VAT system; the
+        // chart's accounts, the tax book and the posting documents are those a new installation
+        // ships.
         ado::TADOConnection& uprava = testsupport::connOwner();
-        const auto upravin = [&uprava](const QString& sql) {
-            return uprava.ExecuteScalar(sql + " RETURNING ID").toString();
+        ro = subjektIzRegistra("Knjigovodstvo d.o.o.", true);
+        ASSERT_EQ(tekst("SELECT Naziv || ' ' || USustavuPDVa FROM RadneOrganizacije WHERE ID = " + lit(ro)),
+                  "Knjigovodstvo d.o.o. 1");
+        const auto isporuceno = [](const QString& upit) {
+            const QString id = tekst(upit);
+            EXPECT_FALSE(id.isEmpty()) << "not shipped: " << upit.toStdString();
+            return id;
         };
-        ro =
-            upravin("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Knjigovodstvo d.o.o.', 1)");
-        partner =
-            novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Dobavljač d.o.o.', 0)");
-        drugiPartner =
-            novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Drugi d.o.o.', 0)");
-        const auto red = [&upravin](const QString& tablica, const QString& naziv) {
-            QString id = tekst("SELECT ID FROM " + tablica + " WHERE Naziv = " + lit(naziv) + " LIMIT 1");
-            return id.isEmpty() ? upravin("INSERT INTO " + tablica + " (Naziv) VALUES (" + lit(naziv) + ")")
-                                : id;
+        knjigaURA = isporuceno("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa'");
+        const auto konto = [&](const char* broj) {
+            return isporuceno(QStringLiteral("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(broj));
         };
-        const QString analiticki = red("VrsteKonta", "Analitički"),
-                      sinteticki = red("VrsteKonta", "Sintetički");
-        const QString opisURA = red("OpisiKonta", "URA");
-        const QString dugovni = red("TipoviDokumenataKnjizenja", "Dugovni"),
-                      potrazni = red("TipoviDokumenataKnjizenja", "Potražni");
-        knjigaURA = upravin(
-            "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, KnjigaEU, KnjigaTPPO) VALUES ('Test "
-            "URA', " +
-            lit(red("OpisiPoreznihKnjiga", "URA")) + ", 0, 0)");
-        const auto konto = [&](const char* broj, const char* naziv, const QString& vrsta,
-                               const QString& opis) {
-            const QString postoji =
-                tekst(QStringLiteral("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(broj));
-            if (!postoji.isEmpty())
-                uprava.Execute(
-                    "DELETE FROM KontniPlan WHERE ID = " + lit(postoji) +
-                    " AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke WHERE KontoID = " + lit(postoji) + ")");
-            return upravin(QStringLiteral("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, OpisKontaID, "
-                                          "NijeOsnovniKonto) VALUES ('%1', '%2', %3, %4, 0)")
-                               .arg(broj, naziv, lit(vrsta), opis.isEmpty() ? "NULL" : lit(opis)));
+        dobavljaci = konto("2200");
+        trosak = konto("4000");
+        pretporez = konto("1400");
+        ziro = konto("1000");
+        const auto vrsta = [&](const char* naziv) {
+            return isporuceno(
+                QStringLiteral("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'").arg(naziv));
         };
-        uprava.Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = NULL");
-        uprava.Execute(
-            "DELETE FROM KontniPlan WHERE Konto LIKE 'T%' AND NOT EXISTS (SELECT 1 FROM FinancijskoStavke "
-            "s WHERE s.KontoID = KontniPlan.ID)");
-        dobavljaci = konto("T2200", "Dobavljači u zemlji", analiticki, opisURA);
-        trosak = konto("T4000", "Troškovi materijala", sinteticki, {});
-        pretporez = konto("T1400", "Pretporez 25 %", sinteticki, {});
-        ziro = konto("T1000", "Žiro račun", sinteticki, {});
-        const auto vrsta = [&](const char* naziv, const char* opis, const QString& tip) {
-            uprava.Execute(
-                QStringLiteral("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = '%1'").arg(naziv));
-            return upravin(
-                QStringLiteral("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID, "
-                               "TipDokumentaKnjizenjaID, ZatvoriNaIstomDokumentu) VALUES ('%1', %2, %3, 0)")
-                    .arg(naziv, lit(red("OpisiDokumenataKnjizenja", opis)), lit(tip)));
-        };
-        ura = vrsta("Test ulazni računi", "URA", dugovni);
-        bi = vrsta("Test bankovni izvod", "BI", potrazni);
-        tem = vrsta("Test temeljnica", "TEM", dugovni);
+        ura = vrsta("Ulazni računi");
+        bi = vrsta("Bankovni izvod");
+        tem = vrsta("Temeljnica");
+        // The kinds' defaults that a test gave its kind are taken back to the shipped ones (none).
+        uprava.Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = NULL, "
+                       "PretpostavljenoMjestoTroskaID = NULL");
         statusA = tekst("SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'A'");
-        red("Strane", "Dugovna");
-        red("Strane", "Potražna");
 
         // The bookkeeper: a program user with the ledger's rights, and a colleague.
         ime = "knjigovoda_" + QString::number(QCoreApplication::applicationPid());
@@ -207,14 +183,6 @@ protected:
         const int uidDrugog = a.DodajKorisnika(drugi, "Lozinka.2");
         for (const QString& pravo : admin::OperacijeModula())
             a.PostaviPravoModula(uidDrugog, kModul, pravo, true);
-        const int godina = QDate::currentDate().year();
-        testsupport::vlasnikVeze(db()).Execute(
-            QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '%1-01-01', "
-                           "KnjizenjeDoDatuma = '%1-12-31', PrikazOdDatuma = '%1-01-01', PrikazDoDatuma = "
-                           "'%1-12-31', DefKnjigaURAID = %2 WHERE UserID = %3")
-                .arg(godina)
-                .arg(knjigaURA.isEmpty() ? "NULL" : lit(knjigaURA))
-                .arg(uid));
         ado::ConnectionParams p = testsupport::suiteParams();
         p.User = ime;
         p.Password = "Lozinka.1";
@@ -228,6 +196,16 @@ protected:
             return kolona == "ID" ? ro : QString();
         };
         framework::dokumentServisi().Korisnik = [this] { return ime; };
+        // The suite's partners, added by the bookkeeper in the partners' register.
+        partner = partnerIzRegistra("Dobavljač d.o.o.");
+        drugiPartner = partnerIzRegistra("Drugi d.o.o.");
+        ASSERT_EQ(tekst("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(partner)),
+                  "Dobavljač d.o.o.");
+        ASSERT_EQ(tekst("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + lit(drugiPartner)),
+                  "Drugi d.o.o.");
+        // The bookkeeper's input-VAT book, the shipped one, typed into his ledger settings' window
+        // (his posting and display periods are this year's, as a new user's row starts).
+        ASSERT_EQ(postavke({{"DefKnjigaURAID", knjigaURA}}), "");
         framework::FormRegistry::instance().registerForm(
             "TfrmFinancijskoURA", [this](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
                 knjiga.otvorene << args.VrijednostFiltera;
@@ -235,6 +213,92 @@ protected:
                 d->setProperty("stavka", args.VrijednostFiltera);
                 return d;
             });
+    }
+
+    // A partner added by the bookkeeper in the partners' register; his ID.
+    QString partnerIzRegistra(const QString& naziv) {
+        auto* registar = new sales::TfrmMaticniPoslovniPartneri(nullptr, kModul, ro);
+        QPointer<QWidget> r = registar;
+        registar->RunCreate();
+        registar->show();
+        registar->dbnCommand->Button(framework::nbInsert)->click();
+        Guard([&] { registar->qMain->FieldByName("Naziv1").SetAsString(naziv); });
+        registar->dbnPC->Button(framework::nbPost)->click();
+        EXPECT_EQ(registar->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString id = registar->qMain->FieldByName("ID").AsString();
+        delete r.data();
+        return QUuid(id).toString(QUuid::WithoutBraces);
+    }
+
+    // An entity added by the administrator in the entity register (in the VAT system or not); its ID.
+    QString subjektIzRegistra(const QString& naziv, bool uSustavuPDVa) {
+        auto& h = framework::shellHooks();
+        ado::TADOConnection* prije = h.connMain;
+        h.connMain = &testsupport::connOwner();
+        QString id;
+        {
+            framework::FormRegistry registar;
+            masterdata::registriraj(registar);
+            std::unique_ptr<sales::TfrmRadneOrganizacije> f(dynamic_cast<sales::TfrmRadneOrganizacije*>(
+                registar.create("TfrmRadneOrganizacije", nullptr, {})));
+            if (f) {
+                f->RunCreate();
+                f->show();
+                f->dbnCommand->Button(framework::nbInsert)->click();
+                Guard([&] {
+                    f->qMain->FieldByName("Naziv").SetAsString(naziv);
+                    f->qMain->FieldByName("USustavuPDVa").SetValue(uSustavuPDVa ? 1 : 0);
+                });
+                f->dbnPC->Button(framework::nbPost)->click();
+                EXPECT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+                id = QUuid(f->qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+            } else
+                ADD_FAILURE() << "the entity register did not open";
+        }
+        h.connMain = prije;
+        return id;
+    }
+
+    // The bookkeeper's settings typed into his ledger settings' window and confirmed; the window's
+    // messages, empty when it saved them.
+    std::string postavke(const std::vector<std::pair<QString, QVariant>>& polja) {
+        const auto prije = seam.shown().size();
+        ledger::TfrmFinancijskoPostavke prozor(nullptr, *korisnik, ledger::Financijsko());
+        if (!testsupport::upisiUPostavke(prozor, polja))
+            return "not typed";
+        Guard([&] { prozor.btnPotvrdiClick(); });
+        QStringList poruke;
+        for (auto i = prije; i < seam.shown().size(); ++i)
+            poruke << seam.shown()[i].text;
+        if (prozor.result() != QDialog::Accepted && poruke.isEmpty())
+            poruke << "not saved";
+        return poruke.join(" | ").toStdString();
+    }
+
+    // A default of the general voucher kind chosen in the ledger's register of voucher kinds by
+    // the user who keeps the important master data (the suite's own user), as the office sets it.
+    void zadanoTemeljnice(const char* polje, const QString& vrijednost) {
+        auto& h = framework::shellHooks();
+        ado::TADOConnection* prije = h.connMain;
+        h.connMain = &db();
+        {
+            sales::TfrmSifarnik f(nullptr, kModul, ledger::OpisDokumenata());
+            f.RunCreate();
+            f.show();
+            if (f.qMain->Locate("ID", tem, {})) {
+                f.dbnCommand->Button(framework::nbEdit)->click();
+                Guard([&] { f.qMain->FieldByName(polje).SetAsString(vrijednost); });
+                f.dbnPC->Button(framework::nbPost)->click();
+                EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            } else
+                ADD_FAILURE() << "the register does not list the general voucher";
+        }
+        h.connMain = prije;
+        EXPECT_EQ(QUuid(tekst(
+                      QStringLiteral("SELECT %1 FROM FinancijskoDokumentiKnjizenja WHERE ID = ").arg(polje) +
+                      lit(tem))),
+                  QUuid(vrijednost))
+            << polje;
     }
 
     // The VAT books' own dialogs under their registered names, in place of the stand-in.
@@ -438,7 +502,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     // The incoming invoice: the supplier's credit 1.250,00 opens the input-VAT book at once, the
     // VAT books' own dialog, which the bookkeeper confirms as it proposes the row.
     praveKnjige();
-    otvori("URA", "Test ulazni računi");
+    otvori("URA", "Ulazni računi");
     QString naslovKnjige;
     seam.onDialog([&](QDialog& d) {
         d.show();
@@ -480,7 +544,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     EXPECT_EQ(tekst("SELECT InsertUser FROM FinancijskoStavke WHERE ID = " + lit(obveza)), ime);
 
     // The bank statement pays it: the debit of 1.250,00 on the supplier, matched by "Zatvori".
-    vrsta("BI", "Test bankovni izvod");
+    vrsta("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(dobavljaci, partner, "Plaćanje R-17/2026", QString("1.250,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -525,7 +589,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
     // The print of the bank statement: both items in order with the totals, names escaped.
     const QString ispis = ledger::knjizenje::TijeloIspisaTemeljnice(*korisnik, izvod);
     EXPECT_TRUE(ispis.contains("Broj: 1")) << ispis.toStdString();
-    EXPECT_TRUE(ispis.contains("Dokument: Test bankovni izvod"));
+    EXPECT_TRUE(ispis.contains("Dokument: Bankovni izvod"));
     EXPECT_TRUE(ispis.contains("Posl. part. / Mje. troška / prof. centar"));
     EXPECT_LT(ispis.indexOf("Plaćanje R-17/2026"), ispis.indexOf("Izvod 1"));
     EXPECT_EQ(ispis.count("1.250,00"), 4) << "two items and the two totals";
@@ -580,7 +644,7 @@ TEST_F(Knjizenje, IncomingInvoicePaidByTheBankMatchedAndReopenedOnThePartnerCard
 // is dated on the period's last day, as the journal dates a voucher outside its period.
 TEST_F(Knjizenje, BackInTheJournalItShowsThePeriodsAndVouchersChangedMeanwhile) {
     admin::AdministracijaKorisnika(testsupport::connOwner()).PostaviPravo(uid, "Postavke", true);
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString a = temeljnicaNajma();
     form->btnZaglavljaClick();
     ASSERT_EQ(form->qZaglavlja->RecordCount(), 1);
@@ -623,7 +687,7 @@ TEST_F(Knjizenje, BackInTheJournalItShowsThePeriodsAndVouchersChangedMeanwhile) 
 // chooses him (as F8's list does), on an analytic account; a synthetic account takes no partner,
 // and what is typed there chooses nobody.
 TEST_F(Knjizenje, ThePartnerOfAnItemIsChosenByTypingTheStartOfHisName) {
-    otvori("URA", "Test ulazni računi");
+    otvori("URA", "Ulazni računi");
     novaTemeljnica();
     const auto utipkaj = [&](const QString& tekst) {
         form->grdStavke->setFocus();
@@ -661,7 +725,7 @@ TEST_F(Knjizenje, ThePartnerOfAnItemIsChosenByTypingTheStartOfHisName) {
 }
 
 TEST_F(Knjizenje, AnUnregisteredBookFailsWithItsName) {
-    otvori("URA", "Test ulazni računi");
+    otvori("URA", "Ulazni računi");
     novaTemeljnica();
     framework::FormRegistry::instance().unregister("TfrmFinancijskoURA");
     stavka(dobavljaci, partner, "R-18/2026", 0, QString("100,00"));
@@ -671,7 +735,7 @@ TEST_F(Knjizenje, AnUnregisteredBookFailsWithItsName) {
 // A voucher reserved by a colleague is refused to this user for changing, with who holds it;
 // a voucher posted automatically takes neither a change nor a deletion of it or its items.
 TEST_F(Knjizenje, ReservedAndPostedVouchersAreRefused) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     stavka(trosak, {}, "Najam", QString("100,00"), 0);
     stavka(ziro, {}, "Najam", 0, QString("100,00"));
@@ -934,7 +998,7 @@ TEST_F(Knjizenje, PostedAndClosedVouchersHoldAgainstAPlainConnection) {
 // Deleting an item takes its VAT-book row and releases its e-invoice in one transaction; when
 // the release fails nothing at all is deleted.
 TEST_F(Knjizenje, DeletingAnItemTakesItsBookAndEInvoiceRows) {
-    otvori("URA", "Test ulazni računi");
+    otvori("URA", "Ulazni računi");
     seam.onDialog([](QDialog&) { return int(QDialog::Rejected); });
     const QString t = novaTemeljnica();
     stavka(dobavljaci, partner, "R-19/2026", 0, QString("125,00"));
@@ -978,7 +1042,7 @@ TEST_F(Knjizenje, DeletingAnItemTakesItsBookAndEInvoiceRows) {
 // e-invoices that cannot be released, or what the database refused; nothing is deleted.
 TEST_F(Knjizenje, DeletingAVoucherSaysWhyItIsRefused) {
     const QString g = QString::number(QDate::currentDate().year());
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     stavka(trosak, {}, "Najam", QString("100,00"), 0);
     stavka(dobavljaci, partner, "Najam", 0, QString("100,00"));
@@ -1063,7 +1127,7 @@ TEST_F(Knjizenje, DeletingAVoucherSaysWhyItIsRefused) {
 
 // Bad input is refused with the journal's Croatian message and nothing is written.
 TEST_F(Knjizenje, BadItemsAreRefusedAndNothingIsWritten) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     const QString nepostojeci = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const struct {
@@ -1146,7 +1210,7 @@ TEST_F(Knjizenje, LeavingTheLinkMarkMatchesTheNewItemAgainstItsInvoice) {
     };
     const QString trazeni = racun("123", "Avans 123", 7);
     racun("456", "Avans 456", 8);
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     set(s("KontoID"), dobavljaci);
@@ -1215,7 +1279,7 @@ TEST_F(Knjizenje, AnItemThatBalancesTheVoucherIsTheOneMatched) {
         "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, VeznaOznaka, "
         "Opis, Dugovni, Potrazni) VALUES (" +
         lit(zr) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '123', 'Avans 123', 1000, 0)");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(ziro, {}, "Izvod", QString("1.000,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1281,7 +1345,7 @@ TEST_F(Knjizenje, ReopeningAReportedLinkRecordsItsWithdrawal) {
                      "PrijavaID) FROM FinancijskoOdveze");
     };
     db().Execute("DELETE FROM FinancijskoOdveze");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const auto uDnevniku = [&](const QString& placanje, QPushButton* TfrmFinancijskoKnjizenje::*gumb) {
         if (form->pcZaglavljaStavke->currentWidget() != form->tsZaglavlja) {
             seam.answer(QMessageBox::Yes, "Temeljnica nije uparena. Da li ste završili?");
@@ -1365,12 +1429,35 @@ TEST_F(Knjizenje, ReopeningAReportedLinkRecordsItsWithdrawal) {
 // refuses reopening, and "&Otvori sve stavke" opens the rest and returns to the items.
 TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
     const QString g = QString::number(QDate::currentDate().year());
-    db().Execute("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Test bez tipa'");
-    const QString bezTipa =
-        novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) "
-             "SELECT 'Test bez tipa', OpisDokumentaKnjizenjaID FROM "
-             "FinancijskoDokumentiKnjizenja WHERE ID = " +
-             lit(ura));
+    // A kind of input invoices the office added in the voucher kinds' register without a
+    // document type (of the invoices carried over from its former program).
+    QString bezTipa =
+        tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Preneseni ulazni računi'");
+    if (bezTipa.isEmpty()) {
+        auto& h = framework::shellHooks();
+        ado::TADOConnection* prije = h.connMain;
+        h.connMain = &db();
+        {
+            sales::TfrmSifarnik f(nullptr, kModul, ledger::OpisDokumenata());
+            f.RunCreate();
+            f.show();
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            Guard([&] {
+                f.qMain->FieldByName("Naziv").SetAsString("Preneseni ulazni računi");
+                f.qMain->FieldByName("OpisDokumentaKnjizenjaID")
+                    .SetAsString(tekst("SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'URA'"));
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+        h.connMain = prije;
+        bezTipa =
+            tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Preneseni ulazni računi'");
+    }
+    ASSERT_FALSE(bezTipa.isEmpty());
+    ASSERT_TRUE(tekst("SELECT TipDokumentaKnjizenjaID::text FROM FinancijskoDokumentiKnjizenja WHERE ID = " +
+                      lit(bezTipa))
+                    .isEmpty());
     const auto racun = [&](const QString& dok, int dan, const char* opis) {
         const QString z =
             novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) "
@@ -1383,7 +1470,7 @@ TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
             lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '" + opis + "', 0, 500)");
     };
     const QString a = racun(ura, 1, "A"), b = racun(bezTipa, 3, "B"), c = racun(ura, 5, "C");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(dobavljaci, partner, "Plaćanje", QString("1.500,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1495,7 +1582,7 @@ TEST_F(Knjizenje, LeavingTheLinkMarkOfABrowsedItemStartsMatching) {
         "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, Dugovni, "
         "Potrazni) VALUES (" +
         lit(zr) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 'R-4', 0, 1000)");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     set(s("KontoID"), dobavljaci);
@@ -1530,10 +1617,7 @@ TEST_F(Knjizenje, LeavingTheLinkMarkOfABrowsedItemStartsMatching) {
 // invoice second, with the 500,00 the matching closed.
 TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoices) {
     // The bookkeeper's own settings row, his to write.
-    korisnik->Execute(
-        "UPDATE FinancijskoPostavke SET AutomatskoKnjizenjeR2Racuna = 1, AutomatskoKnjizenjeUvozRacuna = 1 "
-        "WHERE UserID = " +
-        QString::number(uid));
+    ASSERT_EQ(postavke({{"AutomatskoKnjizenjeR2Racuna", true}, {"AutomatskoKnjizenjeUvozRacuna", true}}), "");
     QStringList pozivi;
     auto& usluge = funkcije::knjizenjeUFinancijskoUsluge();
     usluge.ZatvoriR2Racun = [&](const QString& s1, const QString& s2, rtl::Currency zatvoreno) {
@@ -1559,7 +1643,7 @@ TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoice
         novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
              "VeznaOznaka, Opis, Dugovni, Potrazni) VALUES (" +
              lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", 'R2-5', 'Račun R2-5', 0, 500)");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(dobavljaci, partner, "Plaćanje R2-5", QString("800,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1610,7 +1694,7 @@ TEST_F(Knjizenje, MatchingAPaidR2InvoicePostsItsVoucherByTheShippedRules) {
         lit(racun) + ", ID, 'R2-9', '" + g + "-02-01', '" + g +
         "-03-03', 1250, 1000, 250 FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa - R2 "
         "dobavljači'");
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(r2, partner, "Plaćanje R2-9", QString("500,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1663,11 +1747,9 @@ TEST_F(Knjizenje, MatchingAPaidR2InvoicePostsItsVoucherByTheShippedRules) {
 // with its description in any case; amounts are kept to the cent, open amounts only on an
 // analytic account.
 TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
-    korisnik->Execute("UPDATE FinancijskoPostavke SET InicijalizacijaStavke = 1 WHERE UserID = " +
-                      QString::number(uid));
-    db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = " + lit(dobavljaci) +
-                 " WHERE ID = " + lit(tem));
-    otvori("TEM", "Test temeljnica");
+    ASSERT_EQ(postavke({{"InicijalizacijaStavke", true}}), "");
+    zadanoTemeljnice("PretpostavljeniKontoID", dobavljaci);
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     EXPECT_EQ(QUuid(s("KontoID").AsString()), QUuid(dobavljaci)) << "the kind's default account";
@@ -1700,7 +1782,7 @@ TEST_F(Knjizenje, NextItemCarriesTheAccountAndAmountsAreRounded) {
 // (40.000,00 paid in, 33.600,00 paid out, then 1.234.567,89): the sums beside them took more
 // room with every item, so the next click on "Dodaj" fell on "Obriši" and deleted the item.
 TEST_F(Knjizenje, TheItemsButtonsStayPutWhileTheSumsGrow) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     novaTemeljnica();
     form->resize(1600, 900);
     QApplication::processEvents();
@@ -1731,7 +1813,7 @@ TEST_F(Knjizenje, TheItemsButtonsStayPutWhileTheSumsGrow) {
 // A new voucher's sums start at 0,00: entered after a rent of 300,00, it showed the rent's sums
 // until its own first item was saved; back on the rent, its 300,00 again.
 TEST_F(Knjizenje, ANewVouchersSumsStartAtNought) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString najam = temeljnicaNajma();
     EXPECT_EQ(form->lblRazlika->text().toStdString(), "Ukupno: 300,00  300,00   Razlika: 0,00");
     form->btnZaglavljaClick();
@@ -1751,7 +1833,7 @@ TEST_F(Knjizenje, ABookkeeperWhoMayOnlyAddEntersAVoucherWithItsSums) {
     admin::AdministracijaKorisnika a(testsupport::connOwner());
     for (const char* pravo : {"Izmjena", "Brisanje"})
         a.PostaviPravoModula(uid, kModul, QString::fromLatin1(pravo), false);
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     stavka(trosak, {}, "Najam", QString("300,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1783,7 +1865,7 @@ TEST_F(Knjizenje, TheStatusMenuReservesTakesOverClosesClearsNotesAndRefreshes) {
     framework::dokumentServisi().PravoKorisnika = [&](const QString& k) {
         return prava.contains(k) ? QStringLiteral("1") : QString();
     };
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = novaTemeljnica();
     stavka(trosak, {}, "Najam", QString("1.000,00"), 0);
     stavka(ziro, {}, "Najam", 0, QString("999,99"));
@@ -1876,7 +1958,7 @@ TEST_F(Knjizenje, TheStatusMenuReservesTakesOverClosesClearsNotesAndRefreshes) {
 // number and the negated amounts and marks the source "S"; a copy keeps the amounts; the
 // filter shows the vouchers without status, and refuses a status with "Bez statusa:".
 TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     // The cost item carries an input-VAT row, already numbered in its book.
     db().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, UkupniIznos, Osnovica25, Pretporez25MSO, "
@@ -1944,7 +2026,7 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     EXPECT_TRUE(z("StatusID").IsNull());
     EXPECT_EQ(aktivnosti, QStringList{"Financijsko knjigovodstvo | Kopiranje dokumenta | Obavljeno kopiranje "
                                       "dokumenta | Novi dokument broj: 2 od " +
-                                      QDate::currentDate().toString("dd.MM.yyyy") + " - Test temeljnica"});
+                                      QDate::currentDate().toString("dd.MM.yyyy") + " - Temeljnica"});
     EXPECT_EQ(tekst("SELECT string_agg(Dugovni::text || '/' || Potrazni::text, ' ' ORDER BY RedniBroj) FROM "
                     "FinancijskoStavke WHERE ZaglavljeID = " +
                     lit(kopija)),
@@ -1980,7 +2062,7 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
 // at the rate 7,5345 is 753,45 (by hand). The storno negates the amounts and keeps the rate it
 // was converted at (-100,00 / 7,5345 / -753,45); the copy keeps all three.
 TEST_F(Knjizenje, AStornoAndACopyOfAForeignCurrencyVatRowKeepItsRate) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     db().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, UkupniIznos, Osnovica25, Pretporez25MSO, "
                  "IznosUValuti, IznosTecaja, IznosUKunama) VALUES (" +
@@ -2019,7 +2101,7 @@ TEST_F(Knjizenje, AStornoAndACopyOfAForeignCurrencyVatRowKeepItsRate) {
 // The storno and copy dialogs take a date of the posting period only: a date after it is refused
 // with the journal's message and nothing is written.
 TEST_F(Knjizenje, AStornoOrACopyDatedOutsideThePostingPeriodIsRefused) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     const QDate izvan(QDate::currentDate().year() + 1, 1, 15);
     for (const Qt::Key tipka : {Qt::Key_S, Qt::Key_C}) {
@@ -2043,7 +2125,7 @@ TEST_F(Knjizenje, AStornoOrACopyDatedOutsideThePostingPeriodIsRefused) {
 // supplier items have no link, so they start entirely open (1.250,00 and -1.250,00), not with
 // the 250,00 left open on the source, which would show the new debt as paid.
 TEST_F(Knjizenje, ACopyAndAStornoOfAPaidInvoiceStartEntirelyOpen) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString racun = novaTemeljnica();
     stavka(dobavljaci, partner, "R-17", 0, QString("1.250,00"));
     stavka(trosak, {}, "R-17", QString("1.250,00"), 0);
@@ -2084,7 +2166,7 @@ TEST_F(Knjizenje, ACopyAndAStornoOfAPaidInvoiceStartEntirelyOpen) {
 // voucher is made (the items of 300,00 negated) and the other workstation is told nothing was
 // done, not a second storno that would count the voucher out twice.
 TEST_F(Knjizenje, TwoWorkstationsCancellingOneVoucherMakeOneStorno) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     form->btnZaglavljaClick();
     // Both cancellations stand waiting in the server before the header is let go.
@@ -2144,7 +2226,7 @@ TEST_F(Knjizenje, AnItemSavedWhileAColleagueClosesTheVoucherIsRefused) {
         SCOPED_TRACE(c.sto);
         // A journal of its own for each case, so that none inherits what the last one left.
         delete form.data();
-        otvori("TEM", "Test temeljnica");
+        otvori("TEM", "Temeljnica");
         const QString t = temeljnicaNajma();
         if (ado::InEditModes(form->qStavke->State()))
             Guard([&] { form->qStavke->Cancel(); });
@@ -2204,7 +2286,7 @@ TEST_F(Knjizenje, AnInvoiceNumberedForTheBookWhileItIsDeletedStays) {
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.sto);
         delete form.data();
-        otvori("URA", "Test ulazni računi");
+        otvori("URA", "Ulazni računi");
         seam.onDialog([](QDialog&) { return int(QDialog::Rejected); });
         const QString t = novaTemeljnica();
         const QString racun = QString("R-%1/2026").arg(20 + (&c - slucajevi));
@@ -2245,7 +2327,7 @@ TEST_F(Knjizenje, AnInvoiceNumberedForTheBookWhileItIsDeletedStays) {
 // reserved; it takes nothing over without the right, and with the right only after the question
 // that names the first user, so neither workstation's reservation silently replaces the other's.
 TEST_F(Knjizenje, TwoWorkstationsReservingOneVoucherAtOnceKeepTheFirstReservation) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     for (const bool kontrola : {false, true}) {
         SCOPED_TRACE(kontrola ? "with the right to take over" : "without the right to take over");
         form->btnZaglavljaClick();
@@ -2288,7 +2370,7 @@ TEST_F(Knjizenje, TwoWorkstationsReservingOneVoucherAtOnceKeepTheFirstReservatio
 // The storno dialog stays open while a colleague cancels the voucher: confirming it then says
 // the voucher was not cancelled, writes nothing and closes, instead of closing as if done.
 TEST_F(Knjizenje, AStornoConfirmedAfterAColleaguesStornoSaysSo) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     form->btnZaglavljaClick();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
@@ -2336,7 +2418,7 @@ TEST_F(Knjizenje, CopiesAndStornosOfAPostingWithAnEmptySideAndThreeDecimals) {
         "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, Dugovni, Potrazni) VALUES (" +
         lit(t) + ", 2, " + lit(ziro) + ", 0, 100.125)");
     ASSERT_EQ(otvoreno(stavkaID(dobavljaci, t)), "100.1250/0.0000");
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const auto naredba = [&](const QString& izvor, Qt::Key tipka) {
         form->qZaglavlja->Requery();
         EXPECT_TRUE(form->qZaglavlja->Locate("ID", izvor, {}));
@@ -2370,7 +2452,7 @@ TEST_F(Knjizenje, CopiesAndStornosOfAPostingWithAnEmptySideAndThreeDecimals) {
 // bookkeeper closes or reserves the voucher: once the storno is in, the voucher stays "S", so it
 // is not offered for a second storno.
 TEST_F(Knjizenje, ACloseOrReservationWaitingOnAColleaguesStornoKeepsItCancelled) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const struct {
         const char* naredba;
         Qt::Key tipka;
@@ -2403,18 +2485,11 @@ TEST_F(Knjizenje, ACloseOrReservationWaitingOnAColleaguesStornoKeepsItCancelled)
 // into, and nowhere else; the e-invoice menu of a voucher without one says so.
 TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
     const QString g = QString::number(QDate::currentDate().year());
-    const QString ira = [&] {
-        db().Execute("DELETE FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Test izlazni računi'");
-        return novi(
-            "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('Test "
-            "izlazni računi', (SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'IRA' LIMIT 1))");
-    }();
-    if (tekst("SELECT OpisDokumentaKnjizenjaID::text FROM FinancijskoDokumentiKnjizenja WHERE ID = " +
-              lit(ira))
-            .isEmpty())
-        db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET OpisDokumentaKnjizenjaID = " +
-                     lit(novi("INSERT INTO OpisiDokumenataKnjizenja (Naziv) VALUES ('IRA')")) +
-                     " WHERE ID = " + lit(ira));
+    // The shipped kind of output invoices, and the shipped invoices of sales.
+    const QString ira = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Izlazni računi'");
+    ASSERT_FALSE(ira.isEmpty());
+    const QString racuni = tekst("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Računi'");
+    ASSERT_FALSE(racuni.isEmpty());
     const auto temeljnica = [&](int broj) {
         return novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, "
                     "Datum) VALUES (" +
@@ -2422,13 +2497,12 @@ TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
     };
     const QString proknjizena = temeljnica(1), rucna = temeljnica(2);
     const QString racun =
-        novi("INSERT INTO FakturiranjeZaglavlja (DokumentFakturiranjaID) VALUES (" +
-             lit(novi("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Test račun')")) + ")");
+        novi("INSERT INTO FakturiranjeZaglavlja (DokumentFakturiranjaID) VALUES (" + lit(racuni) + ")");
     // The sales posting's link, written as its run leaves it.
     testsupport::connOwner().Execute(
         "INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID, FinancijskoZaglavljeID) VALUES (" +
         lit(racun) + ", " + lit(proknjizena) + ")");
-    otvori("IRA", "Test izlazni računi");
+    otvori("IRA", "Izlazni računi");
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", proknjizena, {}));
     EXPECT_TRUE(form->btnOtvoriRacun->isEnabled());
     // Without the sales journal among the program's screens the command fails with its name.
@@ -2471,7 +2545,7 @@ TEST_F(Knjizenje, TheSalesDocumentAndTheEInvoiceOfAVoucher) {
 // new first debit of 2.000,00 on that account brings credits of 500,00 and 1.500,00.
 TEST_F(Knjizenje, AFinishedVoucherBecomesTheTemplateOfTheNext) {
     db().Execute("DELETE FROM FinancijskoPredlozakZaglavlja");
-    otvori("URA", "Test ulazni računi");
+    otvori("URA", "Ulazni računi");
     novaTemeljnica();
     stavka(trosak, {}, "Najam 1", QString("1.000,00"), 0);
     stavka(ziro, {}, "Najam 1", 0, QString("250,00"));
@@ -2501,11 +2575,16 @@ TEST_F(Knjizenje, AFinishedVoucherBecomesTheTemplateOfTheNext) {
 TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
     const QString konto = tekst("SELECT R2R2IznosKontoID FROM PostavkeOpce");
     ASSERT_EQ(tekst("SELECT Konto FROM KontniPlan WHERE ID = " + lit(konto)), "2201");
-    testsupport::connOwner().Execute(
-        "UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " + lit(ro));
-    db().Execute("UPDATE PoslovniPartneri SET ObracunPremaNaplacenimNaknadama = 0 WHERE ID = " +
-                 lit(partner));
-    otvori("TEM", "Test temeljnica");
+    // Neither the entity nor the partner, as their registers added them, is marked.
+    ASSERT_EQ(
+        tekst("SELECT coalesce(ObracunPremaNaplacenimNaknadama, 0)::int FROM RadneOrganizacije WHERE ID = " +
+              lit(ro)),
+        "0");
+    ASSERT_EQ(
+        tekst("SELECT coalesce(ObracunPremaNaplacenimNaknadama, 0)::int FROM PoslovniPartneri WHERE ID = " +
+              lit(partner)),
+        "0");
+    otvori("TEM", "Temeljnica");
     novaTemeljnica();
     set(s("KontoID"), konto);
     set(s("PoslovniPartnerID"), partner);
@@ -2524,27 +2603,62 @@ TEST_F(Knjizenje, TheR2AccountOfASupplierNotMarkedAsksToMarkHim) {
 // another entity's, and a kind's default cost centre of another entity is not put on a new
 // item, while one of this entity's is.
 TEST_F(Knjizenje, OnlyTheEntitysCostCentresAreOffered) {
-    const QString drugaRO =
-        testsupport::connOwner()
-            .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga d.o.o.') RETURNING ID")
-            .toString();
-    const QString nase = novi("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" + lit(ro) +
-                              ", 'Trgovina')"),
-                  tude = novi("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" +
-                              lit(drugaRO) + ", 'Tuđa trgovina')");
-    const QString vrsta = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Mjesto troška' LIMIT 1");
-    const QString konto = novi(
-        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto) VALUES ('T4100', 'Troškovi "
-        "mjesta', " +
-        lit(vrsta.isEmpty() ? novi("INSERT INTO VrsteKonta (Naziv) VALUES ('Mjesto troška')") : vrsta) +
-        ", 0)");
+    const QString drugaRO = subjektIzRegistra("Druga d.o.o.", false);
+    ASSERT_FALSE(drugaRO.isEmpty());
+    // Each entity's cost centre added in its register, and the cost centres' account in the chart
+    // window (the shipped chart keeps none), by the user who keeps the master data.
+    QString nase, tude, konto;
+    {
+        auto& h = framework::shellHooks();
+        ado::TADOConnection* prije = h.connMain;
+        h.connMain = &db();
+        const auto mjesto = [&](const QString& subjekt, const QString& naziv) {
+            ledger::TfrmFinancijskoMjestaTroska f(nullptr, kModul, subjekt);
+            f.RunCreate();
+            f.show();
+            f.dbnCommand->Button(framework::nbInsert)->click();
+            Guard([&] { f.qMain->FieldByName("Naziv").SetAsString(naziv); });
+            f.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            return tekst("SELECT ID FROM MjestaTroska WHERE RadnaOrganizacijaID = " + lit(subjekt) +
+                         " AND Naziv = " + lit(naziv));
+        };
+        nase = mjesto(ro, "Trgovina");
+        tude = mjesto(drugaRO, "Tuđa trgovina");
+        {
+            ledger::TfrmFinancijskoKontniPlan f(nullptr, kModul);
+            f.RunCreate();
+            f.show();
+            if (f.qMain->Locate("Konto", "4109", {}))
+                f.dbnCommand->Button(framework::nbEdit)->click();
+            else {
+                f.dbnCommand->Button(framework::nbInsert)->click();
+                Guard([&] { f.qMain->FieldByName("Konto").SetAsString("4109"); });
+                Guard([&] { f.qMain->FieldByName("Naziv").SetAsString("Troškovi po mjestima troška"); });
+            }
+            Guard([&] {
+                f.qMain->FieldByName("VrstaKontaID")
+                    .SetAsString(tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Mjesto troška'"));
+            });
+            f.dbnPC->Button(framework::nbPost)->click();
+            EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        }
+        h.connMain = prije;
+        konto = tekst("SELECT ID FROM KontniPlan WHERE Konto = '4109'");
+    }
+    ASSERT_FALSE(nase.isEmpty());
+    ASSERT_FALSE(tude.isEmpty());
+    ASSERT_FALSE(konto.isEmpty());
+    // The kinds are every entity's: a default chosen while working for the other entity stays on
+    // the kind (the register offers the session's entity's cost centres, and this suite has no
+    // session's entity, so the default is written as that register would).
     const struct { QString zadano, ocekivano; } slucajevi[] = {{tude, {}}, {nase, nase}};
     for (const auto& c : slucajevi) {
         db().Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljenoMjestoTroskaID = " +
                      lit(c.zadano) + " WHERE ID = " + lit(tem));
         if (form)
             delete form.data();
-        otvori("TEM", "Test temeljnica");
+        otvori("TEM", "Temeljnica");
         QStringList mjesta;
         for (form->qMjestaTroska->First(); !form->qMjestaTroska->Eof(); form->qMjestaTroska->Next())
             mjesta << form->qMjestaTroska->FieldByName("Naziv").AsString();
@@ -2564,9 +2678,7 @@ TEST_F(Knjizenje, OnlyTheEntitysCostCentresAreOffered) {
 // synthetic one, only the first is listed and set back to 100,00; a period that is no date or
 // crosses from kuna to euro is refused and nothing is written.
 TEST_F(Knjizenje, TheCorrectionSetsBackOnlyUnlinkedAnalyticItems) {
-    db().Execute("DELETE FROM ValuteTecajevi");
-    db().Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Kuna', '1994-05-30', "
-                 "'2022-12-31'), ('Euro', '2023-01-01', '2099-12-31')");
+    // The shipped currency periods: the kuna to 31 December 2022, the euro from 1 January 2023.
     const QString g = QString::number(QDate::currentDate().year());
     const QString z = novi(
         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
@@ -2626,9 +2738,6 @@ TEST_F(Knjizenje, TheCorrectionSetsBackOnlyUnlinkedAnalyticItems) {
 // for that matching and then leaves the invoice, which now has a link, with its 10,00 open
 // (40,00 - 30,00); the payment stays closed.
 TEST_F(Knjizenje, TheCorrectionLeavesAnItemMatchedMeanwhileOnAnotherWorkstation) {
-    db().Execute("DELETE FROM ValuteTecajevi");
-    db().Execute("INSERT INTO ValuteTecajevi (Naziv, OdDatuma, DoDatuma) VALUES ('Euro', '2023-01-01', "
-                 "'2099-12-31')");
     const QString g = QString::number(QDate::currentDate().year());
     const QString z = novi(
         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
@@ -2697,7 +2806,7 @@ TEST_F(Knjizenje, ThePartnerCardReopensLinkByLinkSearchesAndStepsPartners) {
                   prva = st(bi, partner, "05", "Uplata 1", 600, 0),
                   druga = st(bi, partner, "10", "Uplata 2", 400, 0);
     st(ura, drugiPartner, "03", "R-9", 0, 50);
-    novi("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Zzz zadnji d.o.o.', 0)");
+    ASSERT_FALSE(partnerIzRegistra("Zzz zadnji d.o.o.").isEmpty());
     for (const auto& [uplata, iznos] : {std::pair{prva, "600"}, std::pair{druga, "400"}})
         ledger::knjizenje::ZatvoriStavke(*korisnik, uplata, racun, {}, *rtl::Currency::parse(iznos));
     ASSERT_EQ(otvoreno(racun), "0.0000/0.0000");
@@ -2762,14 +2871,18 @@ TEST_F(Knjizenje, ThePartnerCardReopensLinkByLinkSearchesAndStepsPartners) {
 }
 
 // Tab in the item grid: from the account's name it skips to the first column that takes input;
-// on an account of the other type than the voucher's a Tab into the debit goes on to the credit.
+// on an account of the other type than the voucher's a Tab into the debit goes on to the credit
+// (the shipped bank account is a debit one, the shipped general voucher a credit kind).
 TEST_F(Knjizenje, TabInTheItemGridSkipsWhatTheItemDoesNotTake) {
-    const QString potrazni = tekst("SELECT ID FROM TipoviKonta WHERE Naziv = 'Potražni' LIMIT 1");
-    db().Execute(
-        "UPDATE KontniPlan SET TipKontaID = " +
-        lit(potrazni.isEmpty() ? novi("INSERT INTO TipoviKonta (Naziv) VALUES ('Potražni')") : potrazni) +
-        " WHERE ID = " + lit(ziro));
-    otvori("TEM", "Test temeljnica");
+    ASSERT_EQ(
+        tekst("SELECT t.Naziv FROM KontniPlan k JOIN TipoviKonta t ON t.ID = k.TipKontaID WHERE k.ID = " +
+              lit(ziro)),
+        "Dugovni");
+    ASSERT_EQ(tekst("SELECT t.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN TipoviDokumenataKnjizenja t ON "
+                    "t.ID = d.TipDokumentaKnjizenjaID WHERE d.ID = " +
+                    lit(tem)),
+              "Potražni");
+    otvori("TEM", "Temeljnica");
     novaTemeljnica();
     set(s("KontoID"), ziro);
     const auto polje = [&] { return form->grdStavke->SelectedField()->FieldName(); };
@@ -2796,7 +2909,7 @@ TEST_F(Knjizenje, TheMatchingPageSearchesTheDescriptions) {
                      "Potrazni) VALUES (" +
                      lit(z) + ", 1, " + lit(dobavljaci) + ", " + lit(partner) + ", '" + opis + "', 1000, 0)");
     }
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     novaTemeljnica();
     stavka(dobavljaci, partner, "Uplata", 0, QString("1.000,00"));
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -2847,7 +2960,7 @@ TEST_F(Knjizenje, TheOpenAmountsCorrectionsListTakesNoTypedChanges) {
 
 // The bank statements' voucher and item lists caption who wrote a row and when in Croatian.
 TEST_F(Knjizenje, TheBankStatementListsCaptionTheWritersColumnsInCroatian) {
-    otvori("BI", "Test bankovni izvod");
+    otvori("BI", "Bankovni izvod");
     novaTemeljnica();
     for (QTableView* g : std::initializer_list<QTableView*>{form->grdZaglavlja, form->grdStavke}) {
         SCOPED_TRACE(g->objectName().toStdString());
@@ -2866,14 +2979,14 @@ TEST_F(Knjizenje, TheBankStatementListsCaptionTheWritersColumnsInCroatian) {
 // on and the item being typed into it: its kind's list is not filled again nor a voucher chosen
 // anew.
 TEST_F(Knjizenje, ShownAgainTheJournalKeepsItsVoucherAndTheItemInEntry) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QStringList t = stavkaUUnosu(2, 0, "Popravak");
     ASSERT_EQ(t.size(), 2);
     const QString &prva = t[0], &druga = t[1];
 
     form->hide();
     form->show();
-    EXPECT_EQ(form->cmbFilter->currentText(), "Test temeljnica");
+    EXPECT_EQ(form->cmbFilter->currentText(), "Temeljnica");
     EXPECT_EQ(QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces), prva);
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     EXPECT_EQ(s("Opis").AsString(), "Popravak");
@@ -2891,7 +3004,7 @@ TEST_F(Knjizenje, ShownAgainTheJournalKeepsItsVoucherAndTheItemInEntry) {
 // items and keeps the bookkeeper's item current; an item a colleague deleted meanwhile leaves
 // the row nearest to where it stood.
 TEST_F(Knjizenje, ActivatedAgainTheJournalKeepsTheCurrentItem) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     stavka(trosak, {}, "Popravak", QString("50,00"), 0);
     if (ado::InEditModes(form->qStavke->State()))
@@ -2938,7 +3051,7 @@ TEST_F(Knjizenje, ActivatedAgainTheJournalKeepsTheCurrentItem) {
 // voucher's totals, the item stays in entry and is saved into that voucher, not into the last
 // one, and the new partner is offered in the item's partner list.
 TEST_F(Knjizenje, APartnerSavedInTheRegisterLeavesTheItemInEntryOnItsVoucher) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QStringList t = stavkaUUnosu(3, 1, "Servis klime");
     ASSERT_EQ(t.size(), 3);
     const QString &prva = t[0], &druga = t[1], &treca = t[2];
@@ -2958,7 +3071,7 @@ TEST_F(Knjizenje, APartnerSavedInTheRegisterLeavesTheItemInEntryOnItsVoucher) {
     }
     QApplication::setActiveWindow(form);
 
-    EXPECT_EQ(form->cmbFilter->currentText(), "Test temeljnica");
+    EXPECT_EQ(form->cmbFilter->currentText(), "Temeljnica");
     EXPECT_EQ(QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces), druga);
     ASSERT_EQ(form->qStavke->State(), ado::dsInsert);
     EXPECT_EQ(s("Opis").AsString(), "Servis klime");
@@ -2982,13 +3095,13 @@ TEST_F(Knjizenje, APartnerSavedInTheRegisterLeavesTheItemInEntryOnItsVoucher) {
 // bookkeeper types it: the refusal is said once for the whole attempt, not once per key, the
 // item keeps its account, and a second attempt after leaving the cell is said once again.
 TEST_F(Knjizenje, TypingIntoAMatchedItemIsRefusedOncePerAttempt) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     novaTemeljnica();
     stavka(dobavljaci, partner, "R-8", 0, QString("400,00"));
     stavka(trosak, {}, "R-8", QString("400,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     form->btnZaglavljaClick();
-    vrsta("BI", "Test bankovni izvod");
+    vrsta("BI", "Bankovni izvod");
     const QString izvod = novaTemeljnica();
     stavka(dobavljaci, partner, "Plaćanje R-8", QString("400,00"), 0);
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -3024,25 +3137,25 @@ TEST_F(Knjizenje, TypingIntoAMatchedItemIsRefusedOncePerAttempt) {
         }
     };
     seam.clear();
-    upisi("T100");
+    upisi("1000");
     EXPECT_EQ(zatvorena(), 1);
     EXPECT_EQ(form->qStavke->State(), ado::dsBrowse);
-    EXPECT_EQ(s("Konto").AsString(), "T2200");
+    EXPECT_EQ(s("Konto").AsString(), "2200");
     // Another column and back: a new attempt, refused once more.
     g->SetSelectedIndex(konto + 1);
-    upisi("T40");
+    upisi("40");
     EXPECT_EQ(zatvorena(), 2);
     EXPECT_EQ(
         tekst("SELECT k.Konto FROM FinancijskoStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE s.ID = " +
               lit(placanje)),
-        "T2200");
+        "2200");
 }
 
 // An account typed into a saved item, key by key, without "Izmijeni": the item enters edit with
 // the account the typing chose, leaving the row saves it, and then every row shows the account
 // it stores (the typed search leaves no row blank).
 TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     const QString t = temeljnicaNajma();
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     ASSERT_TRUE(form->qStavke->Locate("KontoID", ziro, {}));
@@ -3055,7 +3168,7 @@ TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
     const int red = form->qStavke->RecNo() - 1;
     g->setFocus();
     g->setCurrentIndex(g->Model()->index(red, konto));
-    for (const QChar z : QString("T14")) {
+    for (const QChar z : QString("1400")) {
         QKeyEvent dolje(QEvent::KeyPress, z.unicode(), Qt::NoModifier, QString(z));
         QApplication::sendEvent(g, &dolje);
         QKeyEvent gore(QEvent::KeyRelease, z.unicode(), Qt::NoModifier, QString(z));
@@ -3063,7 +3176,7 @@ TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
         QApplication::processEvents();
     }
     EXPECT_EQ(form->qStavke->State(), ado::dsEdit);
-    EXPECT_EQ(g->Model()->data(g->Model()->index(red, konto), Qt::DisplayRole).toString(), "T1400");
+    EXPECT_EQ(g->Model()->data(g->Model()->index(red, konto), Qt::DisplayRole).toString(), "1400");
     const int drugi = red == 0 ? 1 : 0;
     QKeyEvent odlazak(QEvent::KeyPress, drugi > red ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(g, &odlazak);
@@ -3072,10 +3185,10 @@ TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
     EXPECT_EQ(tekst("SELECT string_agg(k.Konto, ',' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN "
                     "KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
                     lit(t)),
-              "T4000,T1400");
+              "4000,1400");
     for (int r = 0; r < 2; ++r)
         EXPECT_EQ(g->Model()->data(g->Model()->index(r, konto), Qt::DisplayRole).toString(),
-                  r == red ? "T1400" : "T4000")
+                  r == red ? "1400" : "4000")
             << r;
 }
 
@@ -3090,7 +3203,7 @@ TEST_F(Knjizenje, AVoucherMovedIntoLastYearTakesThatYearsNextNumber) {
                        "'%1-01-01' WHERE UserID = %2")
             .arg(prosla)
             .arg(uid));
-    otvori("TEM", "Test temeljnica");
+    otvori("TEM", "Temeljnica");
     // Back to the vouchers from a header saved without items: the empty item is left.
     const auto naZaglavlja = [&] {
         Guard([&] {
