@@ -60,7 +60,10 @@ StatementKind kindOf(const QByteArray& sql) {
             static const QList<QByteArray> settings = {"SET", "RESET", "SHOW"};
             if (w.isEmpty() || (!reads.contains(w) && !settings.contains(w)))
                 return StatementKind::Write;
-            if (w == "SET" && word(i + 4) == "LOCAL")
+            int next = i + w.size();
+            while (next < n && std::isspace(static_cast<unsigned char>(sql[next])))
+                ++next;
+            if (w == "SET" && word(next) == "LOCAL")
                 return StatementKind::Write; // it would stay with the held transaction
             if (reads.contains(w))
                 kind = StatementKind::Read;
