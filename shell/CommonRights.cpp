@@ -84,6 +84,17 @@ void UpisiAktivnost(const QString& RadnaOrganizacija, const QString& Modul, cons
         ZapisiDogadaj(QStringLiteral("AKTIVNOST"),
                       mjesto + ": " + Akcija + (Podatak.isEmpty() ? QString() : " - " + Podatak));
     }
+    // While another window's unsaved entry holds the session's transaction the entry would go
+    // into it and be lost with its cancel (and the server refuses it there): it is left out,
+    // and the program log says so, rather than trouble the user with a message.
+    if (dmMain->connMain.HeldByAnother()) {
+        const QString mjesto = forma.isEmpty() ? modul : modul + " / " + forma;
+        ZapisiDogadaj(QStringLiteral("AKTIVNOST"),
+                      mjesto + ": " + Akcija +
+                          QString::fromUtf8(" - nije upisano u dnevnik aktivnosti: "
+                                            "u drugom prozoru je u tijeku unos"));
+        return;
+    }
     try {
         dmMain->connMain.Execute(QString("SELECT UpisiAktivnost(%1, %2, %3, %4, %5)")
                                      .arg(QuotedStr(RadnaOrganizacija), QuotedStr(modul), QuotedStr(forma),

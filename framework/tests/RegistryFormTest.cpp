@@ -2,14 +2,18 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
+#include "platform/ado/ActingScope.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace framework;
@@ -288,6 +292,71 @@ TEST_F(RegistryForm, AnotherWindowsWorkIsRefusedWhileOneWindowHoldsItsEntry) {
     EXPECT_EQ(broj("Sifra = 'A1'"), 1);
     EXPECT_TRUE(veza.InTransaction()) << "the first window's entry goes on";
 
+    // Statements the second window sends as text: a write, also one hidden in a read (a
+    // writing WITH) or after a read, is refused before it is done; its reads are answered.
+    struct Izravno {
+        const char* naziv;
+        std::function<void()> rad;
+    };
+    const Izravno izravni[] = {
+        {"Execute INSERT",
+         [&] { veza.Execute("INSERT INTO TestPartneri (Sifra, Naziv) VALUES ('E1', 'Izravno')"); }},
+        {"Execute UPDATE after a comment",
+         [&] {
+             veza.Execute("/* ispravak */ UPDATE TestPartneri SET Naziv = 'Izravno' WHERE Sifra = 'C3'");
+         }},
+        {"Execute SELECT; DELETE",
+         [&] { veza.Execute("SELECT 1; DELETE FROM TestPartneri WHERE Sifra = 'C3'"); }},
+        {"ExecuteScalar writing WITH",
+         [&] {
+             veza.ExecuteScalar("WITH n AS (INSERT INTO TestPartneri (Sifra, Naziv) VALUES ('E2', 'Izravno') "
+                                "RETURNING 1) SELECT count(*) FROM n");
+         }},
+        {"query ExecSQL", [&] {
+             ado::TADOQuery q;
+             q.SetConnection(&veza);
+             q.SQL.SetText("DELETE FROM TestPartneri WHERE Sifra = 'C3'");
+             q.ExecSQL();
+         }}};
+    for (const Izravno& c : izravni) {
+        seam.clear();
+        auto* gumb = new QPushButton(QString::fromUtf8(c.naziv), drugi->tsOpcenito);
+        On(gumb, &QPushButton::clicked, drugi.data(), c.rad);
+        gumb->click();
+        EXPECT_EQ(seam.lastText(), razlog) << c.naziv;
+        EXPECT_TRUE(veza.InTransaction()) << c.naziv;
+    }
+    EXPECT_EQ(broj("Sifra IN ('E1', 'E2') OR Naziv = 'Izravno'"), 0);
+    EXPECT_EQ(broj("Sifra = 'C3'"), 1);
+    seam.clear();
+    QVariant procitano;
+    auto* citaj = new QPushButton(QStringLiteral("Čitaj"), drugi->tsOpcenito);
+    On(citaj, &QPushButton::clicked, drugi.data(), [&] {
+        procitano = veza.ExecuteScalar("SELECT count(*) FROM TestPartneri WHERE Sifra IN ('A1', 'B2', 'C3')");
+    });
+    citaj->click();
+    EXPECT_TRUE(seam.shown().isEmpty()) << messages().toStdString();
+    EXPECT_EQ(procitano.toInt(), 3);
+
+    // Another window opened and closed from the ribbon meanwhile: it reads its rows, tells
+    // nothing, and the first window's entry stays whole.
+    const ado::TDataSetState unos = form->qMain->State();
+    ASSERT_TRUE(ado::InEditModes(unos));
+    {
+        QAction naredba(QStringLiteral("Partneri"));
+        ado::ActingScope vrpca(&naredba);
+        QPointer<TfrmTestPartneri> treci = CreateForm<TfrmTestPartneri>(nullptr, QStringLiteral("Prodaja"));
+        treci->show();
+        EXPECT_GE(treci->qMain->RecordCount(), 3);
+        treci->close();
+        delete treci.data();
+    }
+    EXPECT_TRUE(seam.shown().isEmpty()) << messages().toStdString();
+    EXPECT_TRUE(veza.InTransaction());
+    EXPECT_EQ(form->qMain->State(), unos);
+    EXPECT_EQ(form->qMain->FieldByName("ID").AsString(), id);
+    EXPECT_EQ(form->qMain->FieldByName("Naziv").AsString(), "Fi");
+
     // Cancelled, the first window's entry leaves nothing; the second window's row stays as it was.
     click(form->dbnPC, nbCancel);
     EXPECT_FALSE(veza.InTransaction());
@@ -321,6 +390,57 @@ TEST_F(RegistryForm, AnotherWindowsWorkIsRefusedWhileOneWindowHoldsItsEntry) {
         "A1 B2 C3 G7 T1");
     EXPECT_EQ(scalarRegistryForm("SELECT string_agg(Ime::text, ' ') FROM TestKontakti").toString(), "Ana");
     delete drugi.data();
+}
+
+// A register the ribbon's command opens as a modal window and that holds its entry: the
+// handlers it connects plainly find only the command acting, and are the modal window's work
+// all the same; a timer's work meanwhile is refused.
+TEST_F(RegistryForm, AModalWindowsEntryKeepsItsWorkUnderTheCommandThatOpenedIt) {
+    const QString razlog = QStringLiteral("U drugom prozoru je u tijeku nespremljen unos: spremite ga ili "
+                                          "odustanite od njega pa ponovite radnju.");
+    ado::TADOConnection& veza = testsupport::connMain();
+    QAction naredba(QStringLiteral("Partneri"));
+    ado::ActingScope vrpca(&naredba);
+    QPointer<TfrmTestPartneri> modalni = CreateForm<TfrmTestPartneri>(nullptr, QStringLiteral("Prodaja"));
+    modalni->setWindowModality(Qt::ApplicationModal);
+    modalni->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), modalni.data());
+    auto* gumb = new QPushButton(QStringLiteral("Upiši"), modalni->tsOpcenito);
+    QString greska;
+    QObject::connect(gumb, &QPushButton::clicked, [&] {
+        try {
+            Izvrsi(veza, "INSERT INTO TestPartneri (Sifra, Naziv) VALUES ('M2', 'Rutina')", {});
+            veza.Execute("UPDATE TestPartneri SET Mjesto = 'Rijeka' WHERE Sifra = 'M2'");
+        } catch (const ado::EDatabaseError& e) {
+            greska = e.message();
+        }
+    });
+    modalni->useTransactions() = true;
+    click(modalni->dbnCommand, nbInsert);
+    type(modalni->edtSifra, "M1");
+    type(modalni->edtNaziv, "Modalni");
+    gumb->click();
+    EXPECT_EQ(greska, QString());
+    EXPECT_TRUE(seam.shown().isEmpty()) << messages().toStdString();
+    QTimer sat;
+    bool odbijen = false;
+    {
+        ado::ActingScope tajmer(&sat);
+        try {
+            veza.Execute("INSERT INTO TestPartneri (Sifra, Naziv) VALUES ('S1', 'Sat')");
+        } catch (const ado::EDatabaseError& e) {
+            odbijen = e.message() == razlog;
+        }
+    }
+    EXPECT_TRUE(odbijen);
+    click(modalni->dbnPC, nbPost);
+    EXPECT_FALSE(veza.InTransaction());
+    EXPECT_EQ(
+        scalarRegistryForm("SELECT string_agg(Sifra || ' ' || coalesce(Mjesto, '-'), ', ' ORDER BY Sifra) "
+                           "FROM TestPartneri WHERE Sifra IN ('M1', 'M2', 'S1')")
+            .toString(),
+        "M1 -, M2 Rijeka");
+    delete modalni.data();
 }
 
 TEST_F(RegistryForm, TheNavigatorsDeleteAsksFirstAndNoKeepsTheRow) {

@@ -50,6 +50,11 @@ void SetActingWindowSource(std::function<const QObject*()> source) {
 }
 
 bool IsOwnWork(const QObject* holder, const void* holderKey) {
+    const QObject* window = windowSource() ? windowSource()() : nullptr;
+    // While a modal window is shown the user can work in it only: a command outside every modal
+    // window (the ribbon's, which opened it and waits for it) leaves it to that window. A timer
+    // or another window's control does not.
+    const bool modalShown = window && inModalWindow(window);
     const std::vector<Actor>& stack = actors();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         if (it->key && it->key == holderKey)
@@ -59,12 +64,14 @@ bool IsOwnWork(const QObject* holder, const void* holderKey) {
         if (it->object) {
             if (descends(it->object, holder))
                 return true;
-            if (!inModalWindow(it->object))
+            if (!inModalWindow(it->object)) {
+                if (modalShown && it->object->inherits("QAction"))
+                    break;
                 return false;
+            }
         }
     }
     // Nothing tells whose work it is (no window is shown or none has the focus): it is not refused.
-    const QObject* window = windowSource() ? windowSource()() : nullptr;
     return !window || descends(window, holder);
 }
 

@@ -24,8 +24,9 @@ void SetActingWindowSource(std::function<const QObject*()> source);
 
 // Whether the work that runs now is that of the holder (the window, or its key as the owner
 // of its data sets): the innermost actor that is a control or a window's data set decides; one
-// in a modal dialog that is not the holder's leaves it to the one that opened the dialog; with
-// none, the window the user works in; when not even that is known, the work is taken as his.
+// in a modal dialog that is not the holder's leaves it to the one that opened the dialog, and
+// a command (QAction) outside every modal dialog leaves it to the modal dialog shown; with none, the window
+// the user works in; when not even that is known, the work is taken as his.
 bool IsOwnWork(const QObject* holder, const void* holderKey);
 
 } // namespace ado

@@ -17,6 +17,84 @@ namespace {
 // What a window is told when another window's unsaved entry holds the session's transaction.
 const char* const kUnosUDrugomProzoru = "U drugom prozoru je u tijeku nespremljen unos: spremite ga ili "
                                         "odustanite od njega pa ponovite radnju.";
+
+EDatabaseError heldByAnotherError() {
+    return EDatabaseError(QString::fromUtf8(kUnosUDrugomProzoru), "25001", ErrorCategory::Unknown,
+                          "Another window holds the transaction open on this session.");
+}
+
+enum class StatementKind { Read, Setting, Write };
+
+// The first word of every statement of the text (outside quotes, comments and dollar quotes)
+// decides: any statement but a read or a session setting makes the text a write.
+StatementKind kindOf(const QByteArray& sql) {
+    StatementKind kind = StatementKind::Setting;
+    bool atStart = true;
+    const int n = sql.size();
+    int i = 0;
+    auto word = [&](int from) {
+        int j = from;
+        while (j < n && (std::isalpha(static_cast<unsigned char>(sql[j])) || sql[j] == '_'))
+            ++j;
+        return sql.mid(from, j - from).toUpper();
+    };
+    while (i < n) {
+        const char c = sql[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+            while (i < n && sql[i] != '\n')
+                ++i;
+        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            const int end = sql.indexOf("*/", i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c == ';') {
+            atStart = true;
+            ++i;
+        } else if (atStart && c == '(') {
+            ++i; // a parenthesised SELECT
+        } else if (atStart) {
+            atStart = false;
+            const QByteArray w = word(i);
+            static const QList<QByteArray> reads = {"SELECT", "WITH", "VALUES", "TABLE", "EXPLAIN"};
+            static const QList<QByteArray> settings = {"SET", "RESET", "SHOW"};
+            if (w.isEmpty() || (!reads.contains(w) && !settings.contains(w)))
+                return StatementKind::Write;
+            int next = i + w.size();
+            while (next < n && std::isspace(static_cast<unsigned char>(sql[next])))
+                ++next;
+            if (w == "SET" && word(next) == "LOCAL")
+                return StatementKind::Write; // it would stay with the held transaction
+            if (reads.contains(w))
+                kind = StatementKind::Read;
+            i += w.size();
+        } else if (c == '\'' || c == '"') {
+            for (++i; i < n; ++i)
+                if (sql[i] == c) {
+                    if (i + 1 < n && sql[i + 1] == c)
+                        ++i;
+                    else
+                        break;
+                }
+            ++i;
+        } else if (c == '$') {
+            int j = i + 1;
+            while (j < n && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_'))
+                ++j;
+            if (j < n && sql[j] == '$' &&
+                !(j > i + 1 && std::isdigit(static_cast<unsigned char>(sql[i + 1])))) {
+                const QByteArray tag = sql.mid(i, j - i + 1);
+                const int end = sql.indexOf(tag, j + 1);
+                i = end < 0 ? n : end + tag.size();
+            } else {
+                i = j;
+            }
+        } else {
+            ++i;
+        }
+    }
+    return kind;
+}
 } // namespace
 
 namespace detail {
@@ -568,7 +646,8 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
     // a transaction begun here whose BEGIN goes out with this statement.
     const auto tx = PQtransactionStatus(conn);
     const bool inBlock = beginPending || tx == PQTRANS_INTRANS;
-    if (!st.multi && (inBlock || tx == PQTRANS_IDLE) && keepable(st.sql)) {
+    const bool isolated = st.readOnly && inBlock;
+    if (!isolated && !st.multi && (inBlock || tx == PQTRANS_IDLE) && keepable(st.sql)) {
         const std::string key = keyOf(st);
         if (Prepared* p = preparedFor(key)) {
             try {
@@ -586,10 +665,12 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
             return runPipelined(st, inBlock, p);
         }
     }
-    if (inBlock && !st.multi) {
+    if (inBlock && !st.multi && !isolated) {
         result = runPipelined(st, true);
     } else {
-        if (inBlock)
+        if (isolated)
+            runPlain("SAVEPOINT ado_statement; SET LOCAL transaction_read_only = on");
+        else if (inBlock)
             runPlain("SAVEPOINT ado_statement");
         if (st.multi) {
             if (!PQsendQuery(conn, st.sql.constData()))
@@ -614,14 +695,20 @@ PgResultPtr ConnectionCore::run(const Statement& st) {
         }
         if (PQstatus(conn) != CONNECTION_OK)
             lost(inBlock, failure ? errorOf(failure.get(), conn).message() : fromPg(PQerrorMessage(conn)));
-        if (failure) {
+        if (failure || isolated) {
             if (inBlock)
                 runPlain("ROLLBACK TO SAVEPOINT ado_statement; RELEASE SAVEPOINT ado_statement");
+        }
+        if (failure) {
             if (timedOut)
                 throw timeoutError();
+            // A read of another window that called a function that writes (read_only_sql_transaction).
+            const char* state = PQresultErrorField(failure.get(), PG_DIAG_SQLSTATE);
+            if (isolated && state && qstrcmp(state, "25006") == 0)
+                throw heldByAnotherError();
             throwFrom(failure.get());
         }
-        if (inBlock && PQtransactionStatus(conn) == PQTRANS_INTRANS)
+        if (inBlock && !isolated && PQtransactionStatus(conn) == PQTRANS_INTRANS)
             runPlain("RELEASE SAVEPOINT ado_statement");
     }
     return result;
@@ -819,11 +906,26 @@ bool TADOConnection::InTransaction() const {
     return d->inTransaction;
 }
 
+void TADOConnection::CheckDirect(detail::Statement& st) const {
+    if (!holder_ || !InTransaction() || !HeldByAnother())
+        return;
+    switch (kindOf(st.sql)) {
+    case StatementKind::Write:
+        throw heldByAnotherError();
+    case StatementKind::Read:
+        st.readOnly = true;
+        break;
+    case StatementKind::Setting:
+        break;
+    }
+}
+
 int TADOConnection::Execute(const QString& sql) {
     detail::Statement st;
     st.sql = sql.toUtf8();
     st.multi = true;
     st.timeoutSeconds = CommandTimeout;
+    CheckDirect(st);
     return detail::rowsAffected(d->run(st));
 }
 
@@ -832,6 +934,7 @@ QVariant TADOConnection::ExecuteScalar(const QString& sql) {
     st.sql = sql.toUtf8();
     st.multi = true;
     st.timeoutSeconds = CommandTimeout;
+    CheckDirect(st);
     detail::PgResultPtr r = d->run(st);
     if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) == 0 ||
         PQnfields(r.get()) == 0 || PQgetisnull(r.get(), 0, 0))
@@ -870,8 +973,7 @@ bool TADOConnection::HeldByAnother() const {
 
 void TADOConnection::CheckHolder() const {
     if (HeldByAnother())
-        throw EDatabaseError(QString::fromUtf8(kUnosUDrugomProzoru), "25001", ErrorCategory::Unknown,
-                             "Another window holds the transaction open on this session.");
+        throw heldByAnotherError();
 }
 
 void TADOConnection::CommitTrans() {

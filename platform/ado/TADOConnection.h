@@ -13,7 +13,8 @@ namespace ado {
 
 namespace detail {
 struct ConnectionCore;
-}
+struct Statement;
+} // namespace detail
 
 // Where and as whom to connect. Server is a host name, an address, or the folder of a
 // Unix socket (a value that begins with "/").
@@ -74,6 +75,11 @@ public:
     // Refuses the work that runs now, with the message the user reads, when another window holds
     // the open transaction.
     void CheckHolder() const;
+    // A statement given as text (Execute, ExecuteScalar, a query's Open or ExecSQL) while another
+    // window holds the transaction: one that writes is refused as CheckHolder does, before it is
+    // sent; a read (SELECT, WITH, VALUES, EXPLAIN) runs read-only and leaves nothing behind, so
+    // a function that writes is refused by the server; SET, RESET and SHOW run as they are.
+    void CheckDirect(detail::Statement& st) const;
 
     // Seconds to wait for the server when connecting (0: no limit).
     int ConnectionTimeout = 15;

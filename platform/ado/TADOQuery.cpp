@@ -173,6 +173,7 @@ std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
     st.multi = text.batch || (!text.parameterised && !wantRows);
     if (!st.values.empty() && connection_->OnWillExecute)
         st.displaySql = boundText(true).bound.sql.toUtf8();
+    connection_->CheckDirect(st);
     PgResultPtr r;
     try {
         r = connection_->core().run(st);
@@ -183,6 +184,7 @@ std::shared_ptr<void> TCustomADODataSet::runStatement(bool wantRows) {
             lit.sql = boundText(true).bound.sql.toUtf8();
             lit.timeoutSeconds = CommandTimeout;
             lit.learn = st.learn;
+            lit.readOnly = st.readOnly;
             lit.internal = true; // the hook saw this text already, as displaySql
 
             r = connection_->core().run(lit);

@@ -2,6 +2,7 @@
 // module rights and tabs, the business entity, and the activity log.
 #include "ShellTestDb.h"
 #include "fiskal/TKWF.h"
+#include "platform/ado/ActingScope.h"
 #include "shell/CommonRights.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/Modul.h"
@@ -426,6 +427,25 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
     pc->setCurrentIndex(0);
     EXPECT_TRUE(run.main->panel(2).isEmpty());
 
+    // While another window's entry holds the session's transaction, what a window that is not
+    // that one does is left out of the activity log (it would go with the entry's cancel) and the
+    // program log says so, without a message; the entry goes on.
+    {
+        QWidget unos;
+        QWidget drugi;
+        ado::TADOConnection& veza = run.dm->connMain;
+        veza.BeginTrans();
+        veza.HoldTransaction(&unos, &unos);
+        {
+            ado::ActingScope rad(&drugi);
+            shell::UpisiAktivnost("Alfa", "Matični podaci", "Banke", "Izmijenjen zapis", "Oznaka: BNV");
+        }
+        EXPECT_TRUE(veza.InTransaction());
+        veza.RollbackTrans();
+        EXPECT_EQ(brojAktivnosti("Izmijenjen zapis"), 0);
+        shell::UpisiAktivnost("Alfa", "Matični podaci", "Banke", "Izmijenjen zapis", "Oznaka: BNV");
+        EXPECT_EQ(brojAktivnosti("Izmijenjen zapis"), 1);
+    }
     // Closing asks every time; No keeps the program running, Yes logs the exit.
     run.main->show();
     dialogs.answer(QMessageBox::No, QString::fromUtf8("Želite izaći iz programa?"));
@@ -448,6 +468,10 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
         "<AKTIVNOST> • Matični podaci / Poslovni partneri: Dodan zapis - Naziv: Kupac d.o.o.")))
         << log.toStdString();
     EXPECT_FALSE(log.contains("Pristup")) << log.toStdString();
+    EXPECT_TRUE(log.contains(
+        QString::fromUtf8("<AKTIVNOST> • Matični podaci / Banke: Izmijenjen zapis - nije upisano "
+                          "u dnevnik aktivnosti: u drugom prozoru je u tijeku unos")))
+        << log.toStdString();
     EXPECT_TRUE(log.contains(QString::fromUtf8("<ODJAVA> • Izlaz iz programa, korisnik ") + seed().markoIme))
         << log.toStdString();
 }

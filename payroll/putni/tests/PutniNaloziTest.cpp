@@ -18,8 +18,10 @@
 #include "payroll/putni/TfrmPutniNaloziIspisDokumenata.h"
 #include "payroll/putni/TfrmPutniNaloziKnjizenje.h"
 #include "payroll/putni/TfrmPutniNaloziPostavke.h"
+#include "platform/ado/ActingScope.h"
 #include "testsupport/IstodobneVeze.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -542,6 +544,22 @@ TEST_F(PutniNalozi, WorkInOtherWindowsWaitsForTheNewcomerInTheEmployeeForm) {
         EXPECT_EQ(brojevi(), "1 3");
         EXPECT_EQ(stupac("SELECT count(*) FROM Banke WHERE Oznaka = 'BNV'"), "0");
         EXPECT_EQ(forma->qMain->State(), ado::dsEdit) << "the newcomer's entry goes on";
+        // Another register opened from the ribbon and closed meanwhile reads its rows and tells nothing.
+        seam.clear();
+        {
+            QAction naredba(QStringLiteral("Banke"));
+            ado::ActingScope vrpca(&naredba);
+            sales::TfrmSifarnik jos(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniBanke"));
+            jos.RunCreate();
+            jos.show();
+            EXPECT_TRUE(jos.qMain->Active());
+            EXPECT_EQ(jos.qMain->RecordCount(), banke.qMain->RecordCount());
+            jos.close();
+        }
+        EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
+        EXPECT_TRUE(hrtest::referent().InTransaction());
+        EXPECT_EQ(forma->qMain->State(), ado::dsEdit);
+        EXPECT_EQ(forma->qMain->FieldByName("Prezime").AsString(), prezime);
 
         if (spremiNovaka) {
             ASSERT_TRUE(spremi()) << seam.lastText().toStdString();

@@ -56,9 +56,12 @@ struct Statement {
     std::vector<char> isNull;
     std::vector<Oid> types;
     int timeoutSeconds = 30;
-    bool multi = false;         // several statements, no parameters
-    bool internal = false;      // the layer's own (catalog) statement: no pre-execute hook
-    bool learn = false;         // may create or alter tables (an executed statement)
+    bool multi = false;    // several statements, no parameters
+    bool internal = false; // the layer's own (catalog) statement: no pre-execute hook
+    bool learn = false;    // may create or alter tables (an executed statement)
+    // Another window's read inside a transaction a window holds: it runs read-only under a
+    // savepoint that is rolled back after, so it leaves nothing in the held transaction.
+    bool readOnly = false;
     QByteArray displaySql = {}; // for the pre-execute hook: the text with its values as literals
 };
 
