@@ -164,6 +164,8 @@ void TDBNavigator::BtnClick(TNavigateBtn b) {
         ds->Insert();
         break;
     case nbDelete:
+        if (PotvrdaBrisanja && !PotvrdaBrisanja())
+            return;
         ds->Delete();
         break;
     case nbEdit:

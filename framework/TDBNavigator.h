@@ -53,6 +53,9 @@ public:
     // Runs the command as a click does (BeforeAction first).
     void BtnClick(TNavigateBtn b);
     std::function<void(TNavigateBtn)> BeforeAction;
+    // Asked after BeforeAction before "Obriši" deletes; false leaves the row. Unset, the
+    // navigator deletes without asking.
+    std::function<bool()> PotvrdaBrisanja;
 
     void updateButtons();
 

@@ -98,7 +98,8 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
     btnZaglavljaTrazi = new QPushButton(QStringLiteral("&Traži"), pnlZaglavljaCommand);
     btnKnjizi = new QPushButton(QStringLiteral("&Knjiži"), pnlZaglavljaCommand);
     btnKnjizi->hide();
-    NapraviNavigatore(pnlZaglavljaCommand, dsZaglavlja, dbnZaglavljaCommand, dbnZaglavljaPC);
+    NapraviNavigatore(pnlZaglavljaCommand, dsZaglavlja, dbnZaglavljaCommand, dbnZaglavljaPC,
+                      [this] { return PotvrdjenoBrisanje(); });
     btnKnjiziMenu = new QPushButton(QStringLiteral("▼"), pnlZaglavljaCommand);
     btnKnjiziMenu->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{btnStavke, btnZaglavljaTrazi, btnKnjizi,
@@ -125,7 +126,8 @@ TfrmInheritZaglavljaStavke::TfrmInheritZaglavljaStavke(QWidget* owner, const QSt
     auto* sc = Redak(pnlStavkeCommand);
     btnZaglavlja = new QPushButton(QStringLiteral("&Zaglavlja"), pnlStavkeCommand);
     btnStavkeTrazi = new QPushButton(QStringLiteral("&Traži"), pnlStavkeCommand);
-    NapraviNavigatore(pnlStavkeCommand, dsStavke, dbnStavkeCommand, dbnStavkePC);
+    NapraviNavigatore(pnlStavkeCommand, dsStavke, dbnStavkeCommand, dbnStavkePC,
+                      [this] { return PotvrdjenoBrisanje(); });
     for (QWidget* w :
          std::initializer_list<QWidget*>{btnZaglavlja, btnStavkeTrazi, dbnStavkeCommand, dbnStavkePC})
         sc->addWidget(w);
@@ -620,6 +622,12 @@ void TfrmInheritZaglavljaStavke::logCommand(ado::TADOQuery* q, TNavigateBtn butt
     ZapisiAktivnost(akcija, QStringLiteral("ID: ") + idOf(q));
 }
 
+bool TfrmInheritZaglavljaStavke::PotvrdjenoBrisanje() {
+    // A user without the right is told so before he is asked to confirm.
+    return ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true) &&
+           AskYesNo(QStringLiteral("Želite obrisati zapis?")) == QMessageBox::Yes;
+}
+
 void TfrmInheritZaglavljaStavke::dbnZaglavljaCommandBeforeAction(TNavigateBtn button) {
     if (ado::InEditModes(qZaglavlja->State()))
         odbij(QStringLiteral("Prvo završite ažuriranje tekućeg zapisa."));
@@ -671,9 +679,7 @@ void TfrmInheritZaglavljaStavke::FormKeyUp(int& key, Qt::KeyboardModifiers shift
         } else if (key == Qt::Key_Asterisk && (shift & Qt::KeypadModifier)) {
             q->Edit();
         } else if (key == Qt::Key_Minus) {
-            // A user without the right is told so before he is asked to confirm.
-            if (ProvjeriPravoModula(FModul, QStringLiteral("Brisanje"), true) &&
-                AskYesNo(QStringLiteral("Želite obrisati zapis?")) == QMessageBox::Yes)
+            if (PotvrdjenoBrisanje())
                 q->Delete();
         } else if (key == Qt::Key_F5) {
             const QString id = idOf(q);

@@ -102,6 +102,8 @@ public:
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    // What "-" and "Obriši" ask before a header or line is deleted (the right first).
+    bool PotvrdjenoBrisanje();
     void btnStavkeClick() override;
     void btnZaglavljaClick() override;
     void cmbFilterChange() override;

@@ -54,7 +54,8 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
     auto* zc = Redak(pnlZaglavljaCommand);
     btnStavke = new QPushButton(QStringLiteral("&Stavke"), pnlZaglavljaCommand);
     btnZaglavljaTrazi = new QPushButton(QStringLiteral("&Traži"), pnlZaglavljaCommand);
-    NapraviNavigatore(pnlZaglavljaCommand, dsZaglavlja, dbnZaglavljaCommand, dbnZaglavljaPC);
+    NapraviNavigatore(pnlZaglavljaCommand, dsZaglavlja, dbnZaglavljaCommand, dbnZaglavljaPC,
+                      [this] { return PotvrdjenoBrisanje(false); });
     zc->addWidget(btnStavke);
     zc->addWidget(btnZaglavljaTrazi);
     zc->addStretch();
@@ -83,7 +84,8 @@ TfrmInheritZaglavljaStavkeGrid::TfrmInheritZaglavljaStavkeGrid(QWidget* owner, c
     auto* sc = Redak(pnlStavkeCommand);
     btnZaglavlja = new QPushButton(QStringLiteral("&Zaglavlja"), pnlStavkeCommand);
     btnStavkeTrazi = new QPushButton(QStringLiteral("&Traži"), pnlStavkeCommand);
-    NapraviNavigatore(pnlStavkeCommand, dsStavke, dbnStavkeCommand, dbnStavkePC);
+    NapraviNavigatore(pnlStavkeCommand, dsStavke, dbnStavkeCommand, dbnStavkePC,
+                      [this] { return PotvrdjenoBrisanje(true); });
     sc->addWidget(btnZaglavlja);
     sc->addWidget(btnStavkeTrazi);
     sc->addStretch();
@@ -363,6 +365,11 @@ void TfrmInheritZaglavljaStavkeGrid::FormKeyDown(int& key, Qt::KeyboardModifiers
     ShiftCtrl = mods == (Qt::ShiftModifier | Qt::ControlModifier);
 }
 
+bool TfrmInheritZaglavljaStavkeGrid::PotvrdjenoBrisanje(bool stavka) {
+    return AskYesNo(stavka ? QStringLiteral("Želite obrisati stavku?") : PitanjeBrisanjaZaglavlja) ==
+           QMessageBox::Yes;
+}
+
 void TfrmInheritZaglavljaStavkeGrid::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritForm::FormKeyUp(key, shift);
     const bool lines = pcZaglavljaStavke->currentWidget() == tsStavke;
@@ -377,8 +384,7 @@ void TfrmInheritZaglavljaStavkeGrid::FormKeyUp(int& key, Qt::KeyboardModifiers s
         } else if (isMultiply(key, shift)) {
             q->Edit();
         } else if (key == Qt::Key_Minus) {
-            if (AskYesNo(lines ? QStringLiteral("Želite obrisati stavku?") : PitanjeBrisanjaZaglavlja) ==
-                QMessageBox::Yes)
+            if (PotvrdjenoBrisanje(lines))
                 q->Delete();
         } else if (key == Qt::Key_F5) {
             q->Requery();

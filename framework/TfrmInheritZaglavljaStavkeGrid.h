@@ -78,8 +78,10 @@ protected:
     ado::TDataSetState qZaglavljaState = ado::dsInactive;
     QString RedniBrojeviPolje;
     bool FilterWithAll = false;
-    // The question "-" asks before a header is deleted.
+    // The question "-" and "Obriši" ask before a header is deleted.
     QString PitanjeBrisanjaZaglavlja = QStringLiteral("Želite obrisati zaglavlje?");
+    // Asked before a line (or a header) goes, by the minus key and by "Obriši" alike.
+    bool PotvrdjenoBrisanje(bool stavka);
 
 private:
     void OsvjeziFormeZaglavlja();

@@ -92,8 +92,10 @@ void TfrmInheritZaglavljaStavkeOsnova::NapraviGridZaglavlja(QBoxLayout* stranica
 }
 
 void TfrmInheritZaglavljaStavkeOsnova::NapraviNavigatore(QWidget* panel, ado::TDataSource* ds,
-                                                         TDBNavigator*& command, TDBNavigator*& pc) {
+                                                         TDBNavigator*& command, TDBNavigator*& pc,
+                                                         std::function<bool()> potvrdaBrisanja) {
     command = new TDBNavigator({nbInsert, nbDelete, nbEdit}, panel);
+    command->PotvrdaBrisanja = std::move(potvrdaBrisanja);
     pc = new TDBNavigator({nbPost, nbCancel}, panel);
     command->SetDataSource(ds);
     pc->SetDataSource(ds);

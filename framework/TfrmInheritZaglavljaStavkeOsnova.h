@@ -126,8 +126,10 @@ protected:
     // The panel of the read-only header grid on the headers page, stretched in its layout.
     void NapraviGridZaglavlja(QBoxLayout* stranica);
     // The command navigator (insert, delete, edit) and the post/cancel navigator of a
-    // panel, on a data source.
-    void NapraviNavigatore(QWidget* panel, ado::TDataSource* ds, TDBNavigator*& command, TDBNavigator*& pc);
+    // panel, on a data source; "Obriši" deletes only when `potvrdaBrisanja` (the question the
+    // minus key asks on that page) says yes.
+    void NapraviNavigatore(QWidget* panel, ado::TDataSource* ds, TDBNavigator*& command, TDBNavigator*& pc,
+                           std::function<bool()> potvrdaBrisanja = {});
     // The activity-log action of a navigator command on a query: "Dodavanje", "Brisanje"
     // or "Ažuriranje" and what, empty for other commands. Insert appends the row itself,
     // logs it with the new row's ID and aborts the navigator's own insert.

@@ -188,4 +188,34 @@ QString ProvjeraGostiKojiSuPrijavljeniANisuPrijavljeniNaEVisitor(ado::TADOConnec
     return redovi.join(kCRLF).trimmed();
 }
 
+QString SobeIzvanPlanera(ado::TADOConnection& conn) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT coalesce(p.Naziv1, '') AS Soba, EXISTS (SELECT 1 FROM "
+                       "PoslovniPartneriKontakti k WHERE k.PoslovniPartnerID = p.ID) AS Ima"
+                       " FROM PoslovniPartneri p WHERE p.SmjestajnaJedinica = 1 ORDER BY p.Naziv1"));
+    q.Open();
+    QStringList bez;
+    int sobe = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        ++sobe;
+        if (!q.FieldByName(QStringLiteral("Ima")).AsBoolean())
+            bez << q.FieldByName(QStringLiteral("Soba")).AsString();
+    }
+    if (sobe == 0)
+        return QStringLiteral("Nema nijedne smještajne jedinice: sobu upišite u \"Poslovni partneri\" i na "
+                              "stranici \"Statusi\" označite \"Smještajna jedinica:\".");
+    if (bez.isEmpty())
+        return {};
+    constexpr int kNajvise = 12;
+    QString popis = bez.mid(0, kNajvise).join(QStringLiteral(", "));
+    if (bez.size() > kNajvise)
+        popis += QStringLiteral(" i još %1").arg(bez.size() - kNajvise);
+    return QStringLiteral("Soba se prikazuje na planeru od svoje prve rezervacije. Bez rezervacije (%1): %2. "
+                          "Prvu rezervaciju sobe upišite u \"Recepcija uvid\" gumbom \"Nova rezervacija\".")
+        .arg(bez.size())
+        .arg(popis);
+}
+
 } // namespace reception

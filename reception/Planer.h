@@ -60,6 +60,12 @@ struct PodaciPlanera {
 PodaciPlanera UcitajPlaner(ado::TADOConnection& conn, const ProzorPlanera& prozor,
                            const FilterPlanera& filter, const QDate& danas);
 
+// What keeps rooms off the board, for the notice above it: a room comes on the board with its
+// first reservation row, so the rooms (accommodation units) that have none are named with where
+// the first one is written, and a register without a single room says where a room is marked.
+// Empty when every room has a reservation row.
+QString SobeIzvanPlanera(ado::TADOConnection& conn);
+
 // "ImeIPrezime | room" of every checked-in guest without an eVisitor registration whose stay
 // meets the window, one per line (CR LF), trimmed.
 QString ProvjeraGostiKojiSuPrijavljeniANisuPrijavljeniNaEVisitor(ado::TADOConnection& conn,

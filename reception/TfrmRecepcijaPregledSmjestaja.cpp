@@ -96,6 +96,12 @@ TfrmRecepcijaPregledSmjestaja::TfrmRecepcijaPregledSmjestaja(QWidget* owner, ado
     vrh->addWidget(togglePlannerMod);
     glavni->addLayout(vrh);
 
+    lbSobeIzvanPlanera = new QLabel(this);
+    lbSobeIzvanPlanera->setObjectName(QStringLiteral("lbSobeIzvanPlanera"));
+    lbSobeIzvanPlanera->setTextFormat(Qt::PlainText);
+    lbSobeIzvanPlanera->setWordWrap(true);
+    lbSobeIzvanPlanera->hide();
+    glavni->addWidget(lbSobeIzvanPlanera);
     plSmjestaj = new TPlannerSmjestaj(this);
     glavni->addWidget(plSmjestaj, 1);
     kalendar = new QCalendarWidget(this);
@@ -346,6 +352,9 @@ void TfrmRecepcijaPregledSmjestaja::UcitajTPlannerSmjestaj(const QDate& dan) {
         }
         plSmjestaj->PostaviSobe(sobe);
         plSmjestaj->PostaviStavke(stavke);
+        const QString izvan = SobeIzvanPlanera(conn_);
+        lbSobeIzvanPlanera->setText(izvan);
+        lbSobeIzvanPlanera->setVisible(!izvan.isEmpty());
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Nije moguće učitati podatke za smještaj. ") + kCRLF +
                                ado::messageOf(e));

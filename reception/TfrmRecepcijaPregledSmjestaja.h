@@ -36,6 +36,7 @@ public:
     QPushButton *btnDatumPrikazaPrethodni, *btnDatumPrikazaSljedeci, *btnDatumPrikazaKalendar, *btnOsvjezi,
         *sbPonistiStatusSoba, *btnPretrazivanje, *togglePlannerMod, *btnMenuDodatno, *btnZatvori;
     QLabel *lbOdDatuma, *lbDoDatuma;
+    QLabel* lbSobeIzvanPlanera; // what keeps rooms off the board, hidden when nothing does
     QCheckBox *cbSamoPromet, *cbDanasnjiDolasci, *cbDanasnjiOdlasci;
     QComboBox* lePoslovniPartneriStatusiNaziv;
     QLineEdit* edtPretrazivanje;

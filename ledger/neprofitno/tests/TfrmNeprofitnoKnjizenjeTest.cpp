@@ -476,6 +476,45 @@ TEST_F(NeprofitnoKnjizenje, TheHeaderListShowsTheItemsSavedOrDeletedWhenItsPageI
     EXPECT_EQ(z("Dugovni").AsCurrency(), *rtl::Currency::parse("10"));
 }
 
+// "Obriši" under the items asks what the minus key asks: No keeps the item, Yes deletes it; on
+// the headers page it asks for the header.
+TEST_F(NeprofitnoKnjizenje, TheDeleteButtonAsksBeforeAnItemOrHeaderGoes) {
+    const QString t = novaTemeljnica();
+    stavka("1621", partner, 40, 0);
+    stavka("3211", {}, 0, 40);
+    if (ado::InEditModes(form->qStavke->State()))
+        framework::Guard([&] { form->qStavke->Cancel(); });
+    const auto stavki = [&] {
+        return skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoStavke WHERE ZaglavljeID = " + kljuc(t));
+    };
+    ASSERT_EQ(stavki(), QStringLiteral("2"));
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse);
+    QPushButton* obrisi = form->dbnStavkeCommand->Button(framework::nbDelete);
+    ASSERT_EQ(obrisi->text(), QString::fromUtf8("Obriši"));
+
+    seam.clear();
+    seam.answer(QMessageBox::No, QStringLiteral("Želite obrisati stavku?"));
+    obrisi->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0) << "the button deleted without asking";
+    EXPECT_EQ(stavki(), QStringLiteral("2")) << "No keeps the item";
+
+    seam.answer(QMessageBox::Yes, QStringLiteral("Želite obrisati stavku?"));
+    obrisi->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0);
+    EXPECT_EQ(stavki(), QStringLiteral("1")) << seam.lastText().toStdString();
+
+    seam.answer(QMessageBox::Yes, QStringLiteral("Temeljnica nije uparena. Da li ste završili?"));
+    form->btnZaglavljaClick();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZaglavlja);
+    ASSERT_EQ(z("ID").AsString(), t);
+    seam.clear();
+    seam.answer(QMessageBox::No, QStringLiteral("Želite obrisati zaglavlje?"));
+    form->dbnZaglavljaCommand->Button(framework::nbDelete)->click();
+    EXPECT_EQ(seam.pendingAnswers(), 0) << "the header's button deleted without asking";
+    EXPECT_EQ(skalar(knjigovodja(), "SELECT count(*) FROM NeprofitnoZaglavlja WHERE ID = " + kljuc(t)),
+              QStringLiteral("1"));
+}
+
 TEST_F(NeprofitnoKnjizenje, AMatchedItemIsNotChangedUntilItsMatchingIsUndone) {
     const QString t = novaTemeljnica();
     stavka("1621", partner, 100, 0);

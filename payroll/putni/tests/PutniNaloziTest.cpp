@@ -663,7 +663,10 @@ TEST_F(PutniNalozi, TheFormsGuardAndTheDeleteOfAnOrderWithLines) {
     // With a per diem the order is not deleted.
     dnevnice({{2026, 5, 4}, {8, 0}}, {{2026, 5, 4}, {18, 0}});
     stranica(nalozi->tsZaglavlja);
+    // "Obriši" asks as the minus key does; the yes meets the refusal of an order with lines.
+    seam.answer(QMessageBox::Yes, QStringLiteral("Želite obrisati zapis?"));
     klik(nalozi->dbnZaglavljaCommand, framework::nbDelete);
+    EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(seam.lastText(), QStringLiteral("Brisanje nije dozvoljeno dok postoje stavke."));
     EXPECT_EQ(stupac("SELECT count(*) FROM PutniNaloziZaglavlja WHERE ID = " + hrtest::kljuc(id)), "1");
     // A closed order takes no line.
