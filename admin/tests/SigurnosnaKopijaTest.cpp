@@ -6,6 +6,7 @@
 #include "admin/BackupBaze.h"
 #include "admin/TfrmBackupRestore.h"
 #include "framework/TfrmProgress.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "schema/SchemaRunner.h"
 #include "shell/CommonFiles.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -984,8 +985,13 @@ TEST(SigurnosnaKopijaPrava, AProgramUserWithTheRightIsToldTheAdministratorRestor
     QTemporaryDir mapa;
     const QString datoteka = mapa.filePath("KWBaza_korisnik.bak");
     SigurnosnaKopija(testsupport::superuserParams()).IzradiKopiju(baza, datoteka);
-    const auto brojBaza = [] {
-        return testsupport::connSuperuser().ExecuteScalar("SELECT count(*) FROM pg_database").toInt();
+    // The databases a restore of this one would make or rename all begin with its name; other
+    // suites make and drop their own meanwhile.
+    const auto brojBaza = [&baza] {
+        return testsupport::connSuperuser()
+            .ExecuteScalar("SELECT count(*) FROM pg_database WHERE left(datname, 40) = " +
+                           rtl::QuotedStr(baza.left(40)))
+            .toInt();
     };
     const int prije = brojBaza();
     try {
