@@ -298,7 +298,7 @@ TEST_F(BrojeviProdaje, TheWholeSaveAndAScreenTakeTheOpenFiscalNumbersUnderOneLoc
         while (zakljucano.isEmpty() && sat.elapsed() < 30000)
             zakljucano =
                 conn.ExecuteScalar("SELECT string_agg(locktype, ',') FROM pg_locks WHERE NOT granted "
-                                   "AND pid = " +
+                                   "AND locktype <> 'extend' AND pid = " +
                                    pid)
                     .toString();
         drzi->CommitTrans();

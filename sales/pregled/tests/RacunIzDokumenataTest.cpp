@@ -955,7 +955,7 @@ TEST_F(RacunIzDokumenata, TwoWorkstationsInvoicingTheSameNotesBillThemOnce) {
         sat.start();
         while (ceka.isEmpty() && sat.elapsed() < 30000)
             ceka = conn.ExecuteScalar("SELECT string_agg(locktype, ',') FROM pg_locks WHERE NOT granted AND "
-                                      "pid = " +
+                                      "locktype <> 'extend' AND pid = " +
                                       pid)
                        .toString();
         prva->CommitTrans();

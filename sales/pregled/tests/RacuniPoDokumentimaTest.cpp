@@ -620,12 +620,15 @@ TEST_F(RacuniPoDokumentima, ANoteInvoicedFromTheOverviewMeanwhileIsNotBilledAgai
                 greska = e.what();
             }
         });
-        // Bounded: a run that waited for nothing ends on its own.
+        // Bounded: a run that waited for nothing ends on its own. A wait to extend a table's file
+        // is the server's own and passes by itself; only a wait for the other workstation counts.
         QString ceka;
         QElapsedTimer sat;
         sat.start();
         while (ceka.isEmpty() && sat.elapsed() < 30000)
-            ceka = v("SELECT string_agg(locktype, ',') FROM pg_locks WHERE NOT granted AND pid = " + pid)
+            ceka = v("SELECT string_agg(locktype, ',') FROM pg_locks WHERE NOT granted AND locktype <> "
+                     "'extend' AND pid = " +
+                     pid)
                        .toString();
         prva->CommitTrans();
         nit.join();
