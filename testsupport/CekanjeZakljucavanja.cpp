@@ -17,12 +17,12 @@ int pustiKadCeka(ado::TADOConnection& nadzor, const QString& sesije, const std::
         QElapsedTimer sat;
         sat.start();
         while (cekaju == 0 && sat.elapsed() < ms) {
-            cekaju =
-                nadzor
-                    .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                                   "AND (" +
-                                   sesije + ")")
-                    .toInt();
+            cekaju = nadzor
+                         .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = "
+                                        "'Lock' AND wait_event <> 'extend' "
+                                        "AND (" +
+                                        sesije + ")")
+                         .toInt();
             if (cekaju == 0)
                 QThread::msleep(10);
         }

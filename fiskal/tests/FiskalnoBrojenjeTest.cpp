@@ -233,7 +233,7 @@ TEST_F(FiskalnoBrojenje, TheNumberReadAfterTheLockCountsWhatItsHolderCommitted) 
     clock.start();
     while (!waits && clock.elapsed() < 30000)
         waits = conn.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
-                                   " AND wait_event_type = 'Lock'")
+                                   " AND wait_event_type = 'Lock' AND wait_event <> 'extend'")
                     .toInt() == 1;
     holder->CommitTrans();
     t.join();

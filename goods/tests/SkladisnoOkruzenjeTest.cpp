@@ -185,7 +185,9 @@ TEST_F(SkladisnoOkruzenje, TwoServerNameChangesAtOnceLeaveTheNameThatStaysOnNewL
     // The second change has ended, or waits for the first one to end.
     for (int i = 0;
          i < 100000 && !gotovo &&
-         db().ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid).toInt() == 0;
+         db().ExecuteScalar(
+                 "SELECT count(*) FROM pg_locks WHERE NOT granted AND locktype <> 'extend' AND pid = " + pid)
+                 .toInt() == 0;
          ++i) {
     }
     prvi.CommitTrans();

@@ -191,7 +191,8 @@ TEST(BrisanjeNavedenihZapisa, AnInvoiceWrittenDuringTheDeleteIsRefusedInsteadOfN
         });
         // Until the invoice is written or waits for the partner.
         for (int i = 0; i < 250 && !gotovo; ++i) {
-            if (broj("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid) > 0)
+            if (broj("SELECT count(*) FROM pg_locks WHERE NOT granted AND locktype <> 'extend' AND pid = " +
+                     pid) > 0)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }

@@ -165,9 +165,9 @@ TEST_F(IstodobniUpis, ReceiptSurvivesAProcessKilledWhileWritingAnItem) {
     sat.start();
     bool ceka = false;
     while (!ceka && sat.elapsed() < 20000) {
-        ceka = c.ExecuteScalar(
-                    "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND pid = " +
-                    QString::number(pid))
+        ceka = c.ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                               "wait_event <> 'extend' AND pid = " +
+                               QString::number(pid))
                    .toInt() == 1;
         if (!ceka)
             QThread::msleep(10);

@@ -210,7 +210,9 @@ TEST_F(BrojeviProdaje, ASaveRefusedForATakenNumberRetriesWithTheNext) {
     // The save's first header waits on the uncommitted one of the same number.
     for (int i = 0;
          i < 1000 &&
-         conn.ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid).toInt() == 0;
+         conn.ExecuteScalar(
+                 "SELECT count(*) FROM pg_locks WHERE NOT granted AND locktype <> 'extend' AND pid = " + pid)
+                 .toInt() == 0;
          ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     rucno->CommitTrans();

@@ -248,7 +248,7 @@ TEST_F(GotovinskiRacuni, AReceiptEmptiedWhileTheClosingWaitsIsRefused) {
     sat.start();
     while (!ceka && sat.elapsed() < 30000)
         ceka = conn.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
-                                  " AND wait_event_type = 'Lock'")
+                                  " AND wait_event_type = 'Lock' AND wait_event <> 'extend'")
                    .toInt() == 1;
     spremanje->CommitTrans();
     t.join();

@@ -264,7 +264,8 @@ TEST_F(Administrator, SetUpHandsNothingToTheUserRoleWhileTheOwnerHoldsALock) {
     QElapsedTimer t;
     t.start();
     while (!run.done && t.elapsed() < 60000 &&
-           super.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+           super.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                               "wait_event <> 'extend' "
                                "AND datname = current_database()")
                    .toInt() == 0)
         QThread::msleep(20);
@@ -344,7 +345,8 @@ TEST_F(Administrator, SetUpRefusesAViewTheOwnerSwapsInForHisTableOfRights) {
     QElapsedTimer t;
     t.start();
     while (!run.done && t.elapsed() < 60000 &&
-           super.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+           super.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                               "wait_event <> 'extend' "
                                "AND datname = current_database()")
                    .toInt() == 0)
         QThread::msleep(20);

@@ -318,7 +318,7 @@ protected:
             while (!ceka && sat.elapsed() < 30000) {
                 ceka = nadzor
                            ->ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid +
-                                           " AND wait_event_type = 'Lock'")
+                                           " AND wait_event_type = 'Lock' AND wait_event <> 'extend'")
                            .toInt() == 1;
                 if (!ceka)
                     QThread::msleep(20);

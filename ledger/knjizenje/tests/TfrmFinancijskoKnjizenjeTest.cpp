@@ -480,12 +480,12 @@ protected:
         QElapsedTimer sat;
         sat.start();
         while (r.cekaju < 2 && sat.elapsed() < 20000) {
-            r.cekaju =
-                testsupport::connSuperuser()
-                    .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                                   "AND usename IN (" +
-                                   lit(ime) + ", " + lit(drugi) + ")")
-                    .toInt();
+            r.cekaju = testsupport::connSuperuser()
+                           .ExecuteScalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
+                                          "'Lock' AND wait_event <> 'extend' "
+                                          "AND usename IN (" +
+                                          lit(ime) + ", " + lit(drugi) + ")")
+                           .toInt();
             if (r.cekaju < 2)
                 QThread::msleep(10);
         }

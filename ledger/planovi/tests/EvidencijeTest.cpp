@@ -431,6 +431,7 @@ TEST_F(Evidencije, AContractPostedMeanwhileOnAnotherWorkstationIsNotPostedAgain)
     for (int i = 0; i < 200 && !ceka; ++i) {
         ceka = druga
                    .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                                  "wait_event <> 'extend' AND "
                                   "usename = current_user AND pid <> pg_backend_pid()")
                    .toInt() > 0;
         if (!ceka)
@@ -469,6 +470,7 @@ TEST_F(Evidencije, ACreditInitialisedMeanwhileOnAnotherWorkstationIsNotWrittenTw
     const auto cekaju = [&] {
         return treca
             .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                           "wait_event <> 'extend' AND "
                            "usename = current_user AND pid <> pg_backend_pid()")
             .toInt();
     };
@@ -900,6 +902,7 @@ TEST_F(Evidencije, TwoWorkstationsSavingAPlanAtOnceGetTwoNumbers) {
         for (int i = 0; i < 200 && !ceka; ++i) {
             ceka = treca
                        .ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+                                      "AND wait_event <> 'extend' "
                                       "AND usename = current_user AND pid <> pg_backend_pid()")
                        .toInt() > 0;
             if (!ceka)

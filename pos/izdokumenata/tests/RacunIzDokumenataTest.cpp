@@ -194,7 +194,10 @@ TEST_F(RacunIzDokumenata, TwoWorkstationsTakingOverlappingOffersAtOnceBothFinish
     // Whether the backend waits for a lock, within ten seconds.
     auto ceka = [&](const QString& p) {
         for (int i = 0; i < 1000; ++i) {
-            if (c.ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + p).toInt() > 0)
+            if (c.ExecuteScalar(
+                     "SELECT count(*) FROM pg_locks WHERE NOT granted AND locktype <> 'extend' AND pid = " +
+                     p)
+                    .toInt() > 0)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

@@ -196,7 +196,10 @@ protected:
     // Whether the server's process `pid` waits for a lock, asked on `nadzor` within ten seconds.
     static bool cekaZakljucavanje(ado::TADOConnection& nadzor, const QString& pid) {
         for (int i = 0; i < 1000; ++i) {
-            if (nadzor.ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + pid)
+            if (nadzor
+                    .ExecuteScalar("SELECT count(*) FROM pg_locks WHERE NOT granted AND locktype <> 'extend' "
+                                   "AND pid = " +
+                                   pid)
                     .toInt() > 0)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

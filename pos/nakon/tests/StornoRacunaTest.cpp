@@ -302,9 +302,10 @@ TEST_F(StornoRacuna, TwoWorkstationsBuildingAStornoOfOneReceiptOnlyOneBuildsIt) 
             std::thread prvi([&] { ishodi[0] = pos::PripremaRacuna(*veza1, o1).StornirajRacun(racun); });
             std::thread drugi([&] { ishodi[1] = pos::PripremaRacuna(*veza2, o2).StornirajRacun(racun); });
             // Both wait on the lock before it is let go.
-            for (int i = 0; i < 200 && jedna("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
-                                             "'Lock' AND datname = current_database()")
-                                               .toInt() < 2;
+            for (int i = 0;
+                 i < 200 && jedna("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
+                                  "'Lock' AND wait_event <> 'extend' AND datname = current_database()")
+                                    .toInt() < 2;
                  ++i)
                 QThread::msleep(25);
             brava->Execute("COMMIT");

@@ -467,7 +467,7 @@ TEST_F(ZakljucakBlagajne, ClosingKilledHalfWayLeavesTheDayOpen) {
         ceka = drzac
                    ->ExecuteScalar(
                        QString("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = "
-                               "'Lock'")
+                               "'Lock' AND wait_event <> 'extend'")
                            .arg(pid))
                    .toInt() > 0;
         if (!ceka)
