@@ -9,6 +9,7 @@
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/tests/ProzorSubjekta.h"
 #include "masterdata/tests/RegistarOpcina.h"
+#include "payroll/hr/tests/UpisDjelatnika.h"
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/Registri.h"
@@ -56,30 +57,26 @@ struct Osoba {
     const char* faktorDjeca;
 };
 
-// The employee's master data as the employee record keeps them, valid since 2020.
+// The employee's master data entered through the employee record, valid since 2020: his
+// residence, the shipped work place "Računovođa" in Zagreb, full time, no points, his relief
+// period (the children's factor 0 or that of one child, worked by the record), his contribution
+// and tax groups.
 QString djelatnik(const Osoba& o) {
+    hrtest::NoviDjelatnik n;
+    n.prezime = QString::fromUtf8(o.prezime);
+    n.radnaOrganizacijaID = entitet();
+    n.opcina = QString::fromUtf8(o.opcina);
+    n.djeca = QString::fromLatin1(o.faktorDjeca).toDouble() > 0 ? 1 : 0;
+    n.grupaDoprinosa = o.samoPrviStup ? QStringLiteral("Radnik - samo I. stup mirovinskog osiguranja")
+                                      : QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+    n.grupaPoreza = QString::fromUtf8(o.grupaPoreza);
     ado::TADOConnection& c = kadrovska();
-    const QString d = skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime) VALUES ('Test', '" +
-                                    QString::fromUtf8(o.prezime) + "') RETURNING ID::text");
-    const QString od = QStringLiteral("'2020-01-01'");
-    c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '" + d +
-              "', " + od + ", ID FROM Opcine WHERE Naziv = '" + QString::fromUtf8(o.opcina) + "'");
-    c.Execute("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, "
-              "PrimaPlacu) VALUES ('" +
-              d + "', '" + entitet() + "', " + od + ", 1)");
-    c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, "
-              "FaktorDjeca) VALUES ('" +
-              d + "', " + od + ", 1, " + QString::fromLatin1(o.faktorDjeca) + ")");
-    const QString grupaDop = o.samoPrviStup ? QStringLiteral("Radnik - samo I. stup mirovinskog osiguranja")
-                                            : QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
-    c.Execute("INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
-              "VrstaDohotkaID) SELECT '" +
-              d + "', " + od + ", ID, '" + placa() + "' FROM PlacaGrupaDoprinosa WHERE Naziv = '" + grupaDop +
-              "'");
-    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
-              "SELECT '" +
-              d + "', " + od + ", ID, '" + placa() + "' FROM PlacaGrupaPoreza WHERE Naziv = '" +
-              QString::fromUtf8(o.grupaPoreza) + "'");
+    const QString d = hrtest::upisiDjelatnika(c, n);
+    EXPECT_EQ(skalar(c, "SELECT coalesce(FaktorDjeca, 0)::numeric(5,2)::text FROM KadrovskaDjelatniciOslobodjenja "
+                        "WHERE DjelatnikID = '" +
+                            d + "'"),
+              QString::number(QString::fromLatin1(o.faktorDjeca).toDouble(), 'f', 2))
+        << o.prezime << ": the children's factor of the hand table";
     return d;
 }
 

@@ -15,6 +15,7 @@
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/tests/ProzorSubjekta.h"
 #include "masterdata/tests/RegistarOpcina.h"
+#include "payroll/hr/tests/UpisDjelatnika.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
@@ -99,12 +100,8 @@ void pravaKadrovske() {
         testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
 }
 
-// The shipped work place, and a qualification with its coefficient and base entered in the
-// registry "Stručne spreme" (the shipped ones carry neither), made once.
-QString radnoMjesto() {
-    static const QString rm = id("KadrovskaRadnaMjesta", "Naziv = 'Administrativni referent'");
-    return rm;
-}
+// A qualification with its coefficient and base entered in the registry "Stručne spreme" (the
+// shipped ones carry neither), made once.
 QString strucnaSprema() {
     static const QString ss = [] {
         pravaKadrovske();
@@ -116,32 +113,22 @@ QString strucnaSprema() {
     return ss;
 }
 
-// An employee of the entity in Samobor (20 % / 30 %) in both pillars, valid since 2020, at a
-// work place of one point, with a qualification, paid by salaries (form identifier "1").
-QString zaposli(const QString& ro, const QString& prezime) {
-    ado::TADOConnection& c = referent();
-    const QString d =
-        skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, StrucnaSpremaID, "
-                  "PlacaIdentifikatorObrazacIdID) SELECT 'Test', '" +
-                      prezime + "', '" + strucnaSprema() +
-                      "', ID FROM PlacaIdentifikatoriObrazacId WHERE Identifikator = '1' RETURNING ID::text");
-    c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '" + d +
-              "', '2020-01-01', ID FROM Opcine WHERE Naziv = 'Samobor'");
-    c.Execute(
-        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, PrimaPlacu, "
-        "RadnoMjestoID, BrojBodova, KoeficijentRada) VALUES ('" +
-        d + "', '" + ro + "', '2020-01-01', 1, '" + radnoMjesto() + "', 1, 1)");
-    c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni) VALUES ('" +
-              d + "', '2020-01-01', 1)");
-    c.Execute("INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
-              "VrstaDohotkaID) SELECT '" +
-              d + "', '2020-01-01', ID, '" + vrstaPlaca() +
-              "' FROM PlacaGrupaDoprinosa WHERE Naziv = 'Radnik - I. i II. stup mirovinskog osiguranja'");
-    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
-              "SELECT '" +
-              d + "', '2020-01-01', ID, '" + vrstaPlaca() +
-              "' FROM PlacaGrupaPoreza WHERE Naziv = 'Porez na dohodak'");
-    return d;
+// An employee of the entity in Samobor (20 % / 30 %) in both pillars, valid since 2020, entered
+// through the employee record: the shipped work place "Administrativni referent" in Zagreb, full
+// time, of one point, with a qualification, paid by salaries (the record's form identifier "1");
+// his personal deduction confirmed unless asked otherwise.
+QString zaposli(const QString& ro, const QString& prezime, bool potvrda = true) {
+    hrtest::NoviDjelatnik n;
+    n.prezime = prezime;
+    n.radnaOrganizacijaID = ro;
+    n.opcina = QStringLiteral("Samobor");
+    n.radnoMjesto = QStringLiteral("Administrativni referent");
+    n.brojBodova = 1;
+    n.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+    n.grupaPoreza = QStringLiteral("Porez na dohodak");
+    n.polja = {{"StrucnaSpremaID", strucnaSprema()}};
+    n.potvrda = potvrda;
+    return hrtest::upisiDjelatnika(referent(), n);
 }
 
 // A wage kind of the unit named, taxed and bearing contributions, with the receipt code of pay,
@@ -2520,10 +2507,11 @@ TEST_F(PlaceTest, TheNextEmployeesFirstPillarReviewOpensOnlyInAnOpenRun) {
 TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     pravaKadrovske();
     vrstaBruto();
+    // Their personal deductions entered with "Potvrda unosa" unticked.
     const auto tvrtkaSDjelatnicima = [](const QString& naziv, const char* oib) {
         const QString ro = tvrtka(naziv, "Ilica 31", oib);
-        zaposli(ro, "Anić");
-        zaposli(ro, "Babić");
+        zaposli(ro, "Anić", false);
+        zaposli(ro, "Babić", false);
         obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
         return ro;
     };
