@@ -1570,23 +1570,32 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
         "0");
 }
 
-// A new user's employees of January 2026: one entered without a contribution setting, a tax group
-// or a qualification is left out of the picker, and the notice names him with all three and the
-// pages they are entered on, also when he is the only one and the list is empty; one with his
-// contribution setting but neither of the other two is listed, and confirming him is refused for
-// the tax group (the qualification only a wage kind in hours needs, and none is known yet); the
+// A new user's employees of January 2026: those entered without a contribution setting are left
+// out of the picker, and the notice names each with what stops him (the contribution setting, and
+// the tax group where he has none) and the pages they are entered on, also when they are the only
+// ones and the list is empty; a missing qualification is not named there (only a wage kind in
+// hours needs it, and the picker names it where one is likely). One with his contribution setting
+// but neither of the other two is listed, and confirming him is refused for the tax group; the
 // complete one is put into the run.
 TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
     pravaKadrovske();
     const QString ro = tvrtka("Nepotpuni djelatnici d.o.o.", "Ilica 17", "50238416677");
-    ado::TADOConnection& c = referent();
-    const auto bez = [&](const QString& d, bool doprinosi) {
-        c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = NULL WHERE ID = '" + d + "'");
-        c.Execute("DELETE FROM PlacaDjelatnikPorez WHERE DjelatnikID = '" + d + "'");
-        if (!doprinosi)
-            c.Execute("DELETE FROM PlacaDjelatnikDoprinos WHERE DjelatnikID = '" + d + "'");
+    // Entered with no qualification, and without the contribution setting or the tax group asked.
+    const auto nepotpun = [&ro](const QString& prezime, bool doprinosi, bool porez) {
+        hrtest::NoviDjelatnik n;
+        n.prezime = prezime;
+        n.radnaOrganizacijaID = ro;
+        n.opcina = QStringLiteral("Samobor");
+        n.radnoMjesto = QStringLiteral("Administrativni referent");
+        n.brojBodova = 1;
+        if (doprinosi)
+            n.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+        if (porez)
+            n.grupaPoreza = QStringLiteral("Porez na dohodak");
+        return hrtest::upisiDjelatnika(referent(), n);
     };
-    bez(zaposli(ro, "Lovrić"), false);
+    nepotpun("Lovrić", false, false);
+    nepotpun("Jurić", false, true);
     vrstaBruto();
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
@@ -1594,10 +1603,9 @@ TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
     ASSERT_EQ(f.grdObracuni->rowCount(), 1);
     const QString lovric =
         "Ovi djelatnici nisu na popisu jer nemaju doprinose za plaće na dan obračuna 31.01.2026.:\r\n\r\n"
-        "Lovrić, Test: doprinosi za plaće, grupa poreza za plaće, stručna sprema\r\n\r\nU Plaće > Matični "
-        "podaci > Djelatnici upišite: grupu doprinosa na stranici \"Doprinosi\" (\"Doprinosi za plaće:\"), "
-        "grupu poreza na stranici \"Porezi\" (\"Porezi za plaće:\"), stručnu spremu na stranici "
-        "\"Dodatno\" (\"Stručna sprema:\").";
+        "Jurić, Test: doprinosi za plaće\r\nLovrić, Test: doprinosi za plaće, grupa poreza za plaće\r\n\r\nU "
+        "Plaće > Matični podaci > Djelatnici upišite: grupu doprinosa na stranici \"Doprinosi\" (\"Doprinosi "
+        "za plaće:\"), grupu poreza na stranici \"Porezi\" (\"Porezi za plaće:\").";
 
     int redova = -1;
     seam.onShownDialog([&](QDialog& dlg) {
@@ -1611,7 +1619,7 @@ TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
     EXPECT_EQ(seam.shown()[0].text, lovric);
 
     zaposli(ro, "Kovač");
-    bez(zaposli(ro, "Marić"), true);
+    nepotpun("Marić", true, false);
     seam.clear();
     QString popis;
     QString odbijeno;
