@@ -285,4 +285,81 @@ inline QString upisiDjelatnika(ado::TADOConnection& c, const NoviDjelatnik& n) {
     return id;
 }
 
+// A change recorded on a page of an employee's record from a day on, as the clerk records it:
+// the employee found in the module's list, "Izmjeni", the page's last period closed the day
+// before (its "Do datuma:"; a page of groups keeps its rows), a new row from the day with the fields given
+// (and the children ticked on the relief page), saved through the page's navigator, then the employee saved.
+// False when the record refused a step, with the test failed by its message.
+inline bool noviPeriod(const QString& ro, const QString& djelatnikID,
+                       ado::TADOQuery* payroll::hr::TfrmKadrovskaDjelatnici::*upit, const QString& stranica,
+                       const QDate& od, const QList<std::pair<QString, QVariant>>& polja, int djeca = 0,
+                       const QString& modul = QStringLiteral("Plaće")) {
+    using framework::nbEdit;
+    using framework::nbInsert;
+    using framework::nbPost;
+    using upis::klik;
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    auto forma = std::make_unique<payroll::hr::TfrmKadrovskaDjelatnici>(nullptr, modul, ro);
+    forma->RunCreate();
+    forma->show();
+    QApplication::setActiveWindow(forma.get());
+    const auto odustani = qScopeGuard([&] {
+        for (ado::TADOQuery* q : forma->Djeca())
+            if (ado::InEditModes(q->State()))
+                q->Cancel();
+        if (ado::InEditModes(forma->qMain->State())) {
+            poruke.answer(QMessageBox::No, QStringLiteral("Želite spremiti promjene?"));
+            forma->qMain->Cancel();
+        }
+    });
+    if (!forma->qMain->Locate("ID", QVariant(djelatnikID))) {
+        ADD_FAILURE() << djelatnikID.toStdString() << ": not in the list of " << modul.toStdString();
+        return false;
+    }
+    ado::TADOQuery* q = (*forma).*upit;
+    auto* nav = forma->findChild<framework::TDBNavigator*>("dbn" + q->Name().mid(1));
+    if (!nav) {
+        ADD_FAILURE() << q->Name().toStdString() << ": no navigator";
+        return false;
+    }
+    const auto neuspjeh = [&](const char* korak) {
+        ADD_FAILURE() << stranica.toStdString() << ", " << korak << ": " << poruke.lastText().toStdString();
+        return false;
+    };
+    forma->PrikaziStranicu(stranica);
+    QApplication::processEvents();
+    klik(forma->dbnCommand, nbEdit);
+    // A page of dated periods closes the one before; a page of groups takes the newest by its date.
+    if (!q->IsEmpty() && q->FindField(QStringLiteral("DoDatuma"))) {
+        q->Last();
+        klik(nav, nbEdit);
+        if (!ado::InEditModes(q->State()))
+            return neuspjeh("the last row not opened");
+        q->FieldByName("DoDatuma").SetAsVariant(QDateTime(od.addDays(-1), QTime()));
+        klik(nav, nbPost);
+        if (ado::InEditModes(q->State()))
+            return neuspjeh("the last row not closed");
+    }
+    klik(nav, nbInsert);
+    if (q->State() != ado::dsInsert)
+        return neuspjeh("no new row");
+    q->FieldByName(q->FindField(QStringLiteral("OdDatuma")) ? QStringLiteral("OdDatuma")
+                                                            : QStringLiteral("VaziOdDatuma"))
+        .SetAsVariant(QDateTime(od, QTime()));
+    for (const auto& [p, v] : polja)
+        q->FieldByName(p).SetAsVariant(v);
+    for (int i = 0; i < djeca; ++i)
+        if (auto* b = forma->findChild<QCheckBox*>(
+                QStringLiteral("chk%1Dijete").arg(QString::fromLatin1(payroll::hr::RedniBrojeviDjece()[i]))))
+            b->click();
+    klik(nav, nbPost);
+    if (ado::InEditModes(q->State()))
+        return neuspjeh("the new row refused");
+    klik(forma->dbnPC, nbPost);
+    if (ado::InEditModes(forma->qMain->State()))
+        return neuspjeh("the employee not saved");
+    return true;
+}
+
 } // namespace hrtest

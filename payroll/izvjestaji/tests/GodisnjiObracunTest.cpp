@@ -47,20 +47,18 @@ public:
         babic = djelatnik({"Babić", "Zagreb", ""});
         cvitic = djelatnik({"Cvitić", "Zagreb", ""});
         duzic = djelatnik({"Dužić", "Zagreb", ""});
-        ado::TADOConnection& c = referent();
-        // The child born in June raises the allowance from the June payout on.
-        c.Execute("UPDATE KadrovskaDjelatniciOslobodjenja SET DoDatuma = '2026-05-31' WHERE DjelatnikID = '" +
-                  cvitic + "'");
-        c.Execute(
-            "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, FaktorDjeca) "
-            "VALUES ('" +
-            cvitic + "', '2026-06-01', 1, 0.5)");
-        c.Execute("UPDATE KadrovskaDjelatniciPrebivalista SET DoDatuma = '2026-06-30' WHERE DjelatnikID = '" +
-                  duzic + "'");
-        c.Execute(
-            "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID, Mjesto, Adresa) "
-            "SELECT '" +
-            duzic + "', '2026-07-01', ID, Naziv, 'Trg 2' FROM Opcine WHERE Naziv = 'Samobor'");
+        // The child born in June raises the allowance from the June payout on; Dužić moves to
+        // Samobor in July: both recorded on their pages of the employee record.
+        ASSERT_TRUE(hrtest::noviPeriod(entitet(), cvitic,
+                                       &payroll::hr::TfrmKadrovskaDjelatnici::qOslobodjenja,
+                                       QStringLiteral("Osobni odbitak"), QDate(2026, 6, 1), {}, 1));
+        ASSERT_TRUE(
+            hrtest::noviPeriod(entitet(), duzic, &payroll::hr::TfrmKadrovskaDjelatnici::qPrebivalista,
+                               QStringLiteral("Prebivališta"), QDate(2026, 7, 1),
+                               {{"Adresa", QStringLiteral("Trg 2")},
+                                {"Mjesto", QStringLiteral("Samobor")},
+                                {"PostaID", hrtest::postaOpcine(referent(), QStringLiteral("Samobor"))},
+                                {"OpcinaID", id("Opcine", "Naziv = 'Samobor'")}}));
         const QString bruto = vrstaZarade();
         for (int m = 1; m <= 12; ++m) {
             const QString r = obracun(QDate(2026, m, 1).addDays(-1), QDate(2026, m, 10));
@@ -560,22 +558,13 @@ TEST_F(Godisnji, AnEmployeeWithoutOibResidenceOrTaxGroupIsNamedAndLeftOut) {
 TEST_F(Godisnji, AYoungWorkersYearKeepsTheReliefAndGetsBackTheMonthsHigherRate) {
     const char* const do25 = "Mladi do 25 godina - oslobođenje 100 %";
     const char* const do30 = "Mladi od 26 do 30 godina - oslobođenje 50 %";
-    const QString mladi24 = djelatnik({"Mladi24", "Zagreb", ""});
-    const QString mladi28 = djelatnik({"Mladi28", "Zagreb", ""});
-    const QString mladi26 = djelatnik({"Mladi26", "Zagreb", ""});
-    ado::TADOConnection& c = referent();
-    const auto grupa = [&](const QString& d, const char* naziv) {
-        c.Execute("UPDATE PlacaDjelatnikPorez SET GrupaPorezaID = (SELECT ID FROM PlacaGrupaPoreza WHERE "
-                  "Naziv = '" +
-                  QString::fromUtf8(naziv) + "') WHERE DjelatnikID = '" + d + "'");
-    };
-    grupa(mladi24, do25);
-    grupa(mladi28, do30);
-    grupa(mladi26, do25);
-    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
-              "SELECT '" +
-              mladi26 + "', '2026-01-01', ID, '" + placa() + "' FROM PlacaGrupaPoreza WHERE Naziv = '" +
-              QString::fromUtf8(do30) + "'");
+    const QString mladi24 = djelatnik({"Mladi24", "Zagreb", ""}, {}, QString::fromUtf8(do25));
+    const QString mladi28 = djelatnik({"Mladi28", "Zagreb", ""}, {}, QString::fromUtf8(do30));
+    const QString mladi26 = djelatnik({"Mladi26", "Zagreb", ""}, {}, QString::fromUtf8(do25));
+    ASSERT_TRUE(hrtest::noviPeriod(
+        entitet(), mladi26, &payroll::hr::TfrmKadrovskaDjelatnici::qPoreziZaPlace, QStringLiteral("Porezi"),
+        QDate(2026, 1, 1),
+        {{"GrupaPorezaID", id("PlacaGrupaPoreza", "Naziv = '" + QString::fromUtf8(do30) + "'")}}));
     const QString bruto = vrstaZarade();
     for (int m = 1; m <= 12; ++m) {
         const QString r = obracun(QDate(2026, m, 1).addDays(-1), QDate(2026, m, 10));

@@ -164,8 +164,10 @@ public:
     // An employee's master data entered through the employee record, valid since 2020: his OIB
     // (one of his own, as the record wants within the entity) and current account, his residence,
     // the shipped work place "Računovođa" in Zagreb, full time, his relief period without
-    // children, both pension pillars and the income tax.
-    QString djelatnik(const Osoba& o) {
+    // children, both pension pillars and the tax group given; the record's other fields given
+    // (his bank, another account) typed after those.
+    QString djelatnik(const Osoba& o, const QList<std::pair<QString, QVariant>>& polja = {},
+                      const QString& grupaPoreza = QStringLiteral("Porez na dohodak")) {
         static int n = 0;
         hrtest::NoviDjelatnik d;
         d.prezime = QString::fromUtf8(o.prezime);
@@ -174,8 +176,10 @@ public:
         d.opcina = QString::fromUtf8(o.opcina);
         d.adresa = QStringLiteral("Trg 1");
         d.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
-        d.grupaPoreza = QStringLiteral("Porez na dohodak");
-        d.polja = {{"PlaceBrojTekucegRacuna", QStringLiteral("HR8923400093216548794")}};
+        d.grupaPoreza = grupaPoreza;
+        d.polja = QList<std::pair<QString, QVariant>>{{"PlaceBrojTekucegRacuna",
+                                                       QStringLiteral("HR8923400093216548794")}} +
+                  polja;
         return hrtest::upisiDjelatnika(referent(), d);
     }
 

@@ -149,11 +149,10 @@ public:
         // The wage kind pays the receipt code of pay, as its registry sets it.
         const QString bruto = vrstaZarade();
         for (const Red& r : kRedovi) {
-            const QString d = djelatnik(r.osoba);
             const QString prezime = QString::fromUtf8(r.osoba.prezime);
-            c.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" + banka +
-                      "', PlaceBrojTekucegRacuna = '" + QString::fromLatin1(Racun(prezime)) +
-                      "' WHERE ID = '" + d + "'");
+            const QString d =
+                djelatnik(r.osoba, {{"PlaceBankaID", banka},
+                                    {"PlaceBrojTekucegRacuna", QString::fromLatin1(Racun(prezime))}});
             if (prezime == "Samobor1500")
                 c.Execute("INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
                           "DonosSaldaKredita, ObustavaAktivna, Model, PozivNaBroj) VALUES ('" +
@@ -1552,15 +1551,14 @@ TEST_F(Nalozi, TheSlipsOfASplitPayKeepThePayrollsOwnCode) {
 // 2.400,00 - 600,00 = 1.800,00 to the regular one.
 TEST_F(Nalozi, TwoRunsChosenTogetherSendTheSumOfTheirProtectedAmounts) {
     ado::TADOConnection& c = referent();
-    const QString d = djelatnik({"ZasticenDvaput", "Zagreb", "1500.00"});
-    c.Execute("UPDATE PlacaDjelatnikPorez SET GrupaPorezaID = (SELECT ID FROM PlacaGrupaPoreza WHERE "
-              "Naziv = 'Mladi do 25 godina - oslobođenje 100 %') WHERE DjelatnikID = '" +
-              d + "'");
-    c.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = (SELECT ID FROM Banke WHERE Oznaka = 'ZABA' "
-              "LIMIT 1), PlaceBrojTekucegRacuna = 'HR5123600003101234564', PlaceZasticeniRacunJeAktivan = 1, "
-              "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 25, PlaceBrojZasticenogRacuna = "
-              "'HR8423600003201234568' WHERE ID = '" +
-              d + "'");
+    const QString d =
+        djelatnik({"ZasticenDvaput", "Zagreb", "1500.00"},
+                  {{"PlaceBankaID", skalar(c, "SELECT ID::text FROM Banke WHERE Oznaka = 'ZABA' LIMIT 1")},
+                   {"PlaceBrojTekucegRacuna", QStringLiteral("HR5123600003101234564")},
+                   {"PlaceZasticeniRacunJeAktivan", 1},
+                   {"PlacePostotakNetoZaIsplatuNaZasticeniRacun", 25},
+                   {"PlaceBrojZasticenogRacuna", QStringLiteral("HR8423600003201234568")}},
+                  QStringLiteral("Mladi do 25 godina - oslobođenje 100 %"));
     const QString bruto = vrstaZarade();
     QStringList obracuni;
     for (int i = 0; i < 2; ++i) {
