@@ -362,4 +362,64 @@ inline bool noviPeriod(const QString& ro, const QString& djelatnikID,
     return true;
 }
 
+// Fields of an employee changed as the clerk changes them: the employee found in the module's
+// list, "Izmjeni", the fields typed into the employee's own pages (no page query given) or into
+// the last row of the page's query ("Izmjeni" of its navigator, saved through it), then the
+// employee saved. False when the record refused, with the test failed by its message.
+inline bool promijeni(const QString& ro, const QString& djelatnikID,
+                      ado::TADOQuery* payroll::hr::TfrmKadrovskaDjelatnici::*upit,
+                      const QList<std::pair<QString, QVariant>>& polja,
+                      const QString& modul = QStringLiteral("Plaće")) {
+    using framework::nbEdit;
+    using framework::nbPost;
+    using upis::klik;
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    auto forma = std::make_unique<payroll::hr::TfrmKadrovskaDjelatnici>(nullptr, modul, ro);
+    forma->RunCreate();
+    forma->show();
+    QApplication::setActiveWindow(forma.get());
+    const auto odustani = qScopeGuard([&] {
+        for (ado::TADOQuery* q : forma->Djeca())
+            if (ado::InEditModes(q->State()))
+                q->Cancel();
+        if (ado::InEditModes(forma->qMain->State())) {
+            poruke.answer(QMessageBox::No, QStringLiteral("Želite spremiti promjene?"));
+            forma->qMain->Cancel();
+        }
+    });
+    const auto neuspjeh = [&](const char* korak) {
+        ADD_FAILURE() << djelatnikID.toStdString() << ", " << korak << ": "
+                      << poruke.lastText().toStdString();
+        return false;
+    };
+    if (!forma->qMain->Locate("ID", QVariant(djelatnikID)))
+        return neuspjeh("not in the module's list");
+    klik(forma->dbnCommand, nbEdit);
+    if (!ado::InEditModes(forma->qMain->State()))
+        return neuspjeh("not opened for a change");
+    if (upit) {
+        ado::TADOQuery* q = (*forma).*upit;
+        auto* nav = forma->findChild<framework::TDBNavigator*>("dbn" + q->Name().mid(1));
+        if (!nav || q->IsEmpty())
+            return neuspjeh("no row on the page");
+        q->Last();
+        klik(nav, nbEdit);
+        if (!ado::InEditModes(q->State()))
+            return neuspjeh("the row not opened");
+        for (const auto& [p, v] : polja)
+            q->FieldByName(p).SetAsVariant(v);
+        klik(nav, nbPost);
+        if (ado::InEditModes(q->State()))
+            return neuspjeh("the row refused");
+    } else {
+        for (const auto& [p, v] : polja)
+            forma->qMain->FieldByName(p).SetAsVariant(v);
+    }
+    klik(forma->dbnPC, nbPost);
+    if (ado::InEditModes(forma->qMain->State()))
+        return neuspjeh("the employee not saved");
+    return true;
+}
+
 } // namespace hrtest

@@ -72,10 +72,11 @@ QString djelatnik(const Osoba& o) {
     n.grupaPoreza = QString::fromUtf8(o.grupaPoreza);
     ado::TADOConnection& c = kadrovska();
     const QString d = hrtest::upisiDjelatnika(c, n);
-    EXPECT_EQ(skalar(c, "SELECT coalesce(FaktorDjeca, 0)::numeric(5,2)::text FROM KadrovskaDjelatniciOslobodjenja "
-                        "WHERE DjelatnikID = '" +
-                            d + "'"),
-              QString::number(QString::fromLatin1(o.faktorDjeca).toDouble(), 'f', 2))
+    EXPECT_EQ(
+        skalar(c, "SELECT coalesce(FaktorDjeca, 0)::numeric(5,2)::text FROM KadrovskaDjelatniciOslobodjenja "
+                  "WHERE DjelatnikID = '" +
+                      d + "'"),
+        QString::number(QString::fromLatin1(o.faktorDjeca).toDouble(), 'f', 2))
         << o.prezime << ": the children's factor of the hand table";
     return d;
 }
@@ -865,9 +866,9 @@ TEST_F(ObracunPlaceTest, ACrisisTaxByBracketAndTheShareOfAProtectedAccount) {
     ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
     zatvori();
     const QString d = djelatnik({"Zasticeni", "Samobor", false, kOpci, "0"});
-    kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
-                        "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50 WHERE ID = '" +
-                        d + "'");
+    ASSERT_TRUE(hrtest::promijeni(
+        entitet(), d, nullptr,
+        {{"PlaceZasticeniRacunJeAktivan", 1}, {"PlacePostotakNetoZaIsplatuNaZasticeniRacun", 50}}));
     run = obracun(2030, 1, "2030-02-10");
     const QString h = calc.DodajDjelatnika(run, d);
     calc.DodajStavku(h, vrstaZarade("Plaća u bruto iznosu", "Iznos bruto"), "1500.00");
@@ -1093,12 +1094,10 @@ TEST_F(ObracunPlaceTest, HoursAtTheWorkPlacesValueAndAnAverageOfTheMonthsBefore)
     const QString sat = vrstaZarade("Rad po satu", "Sat", {{"UlaziUProsjek", true}, {"UlaziUSatnicu", true}});
     const QString prosjek = vrstaZarade("Naknada po prosjeku", "Prosjek", {{"BrojMjeseciProsjeka", 3}});
     const QString d = djelatnik({"Satničar", "Samobor", false, kOpci, "0"});
-    ado::TADOConnection& c = kadrovska();
     const QString sprema = strucnaSprema();
-    c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
-    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
-              "DjelatnikID = '" +
-              d + "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, nullptr, {{"StrucnaSpremaID", sprema}}));
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"BrojBodova", 2}, {"KoeficijentRada", 1}}));
 
     run = obracun(2026, 1, "2026-02-10", 0, satnica);
     const QString h = calc.DodajDjelatnika(run, d);
@@ -1134,24 +1133,37 @@ TEST_F(ObracunPlaceTest, HoursAtTheWorkPlacesValueAndAnAverageOfTheMonthsBefore)
 TEST_F(ObracunPlaceTest, APayrollWhoseMasterDataChangedIsRefused) {
     run = obracun(2026, 1, "2026-02-10");
     const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
-    ado::TADOConnection& c = kadrovska();
+    using payroll::hr::TfrmKadrovskaDjelatnici;
+    // Each change recorded on its page of the employee record from 1 January 2026, the period
+    // before closed on 31 December 2025.
     const struct {
         const char* prezime;
-        const char* promjena;
+        ado::TADOQuery* TfrmKadrovskaDjelatnici::*stranica;
+        const char* naziv;
+        QList<std::pair<QString, QVariant>> polja;
+        int djeca;
         const char* poruka;
     } slucajevi[] = {
         {"Preselio",
-         "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '%1', "
-         "'2026-01-01', ID FROM Opcine WHERE Naziv = 'Zagreb'",
+         &TfrmKadrovskaDjelatnici::qPrebivalista,
+         "Prebivališta",
+         {{"Adresa", QStringLiteral("Ilica 9")},
+          {"PostaID", id("Poste", "Broj = '10000'")},
+          {"OpcinaID", id("Opcine", "Naziv = 'Zagreb'")}},
+         0,
          "Došlo je do promjene u Općinama - morate obrisati ovog djelatnika i ponoviti unos"},
         {"Dobio dijete",
-         "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, "
-         "FaktorDjeca) VALUES ('%1', '2026-01-01', 1, 0.5)",
+         &TfrmKadrovskaDjelatnici::qOslobodjenja,
+         "Osobni odbitak",
+         {},
+         1,
          "Došlo je do promjene u koef.oslobođenja - morate obrisati ovog djelatnika i ponoviti unos"},
         {"Prvi stup",
-         "INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
-         "VrstaDohotkaID) SELECT '%1', '2026-01-01', ID, VrstaDohotkaID FROM PlacaGrupaDoprinosa WHERE "
-         "Naziv = 'Radnik - samo I. stup mirovinskog osiguranja'",
+         &TfrmKadrovskaDjelatnici::qDoprinosiZaPlace,
+         "Doprinosi",
+         {{"GrupaDoprinosaID",
+           id("PlacaGrupaDoprinosa", "Naziv = 'Radnik - samo I. stup mirovinskog osiguranja'")}},
+         0,
          "Došlo je do promjene u Doprinosima - morate obrisati ovog djelatnika i ponoviti unos"},
     };
     for (const auto& s : slucajevi) {
@@ -1161,7 +1173,8 @@ TEST_F(ObracunPlaceTest, APayrollWhoseMasterDataChangedIsRefused) {
         calc.DodajStavku(h, bruto, "1500.00");
         ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
         EXPECT_EQ(calc.PromjenaMaticnihPodataka(h), "");
-        c.Execute(QString::fromUtf8(s.promjena).arg(d));
+        ASSERT_TRUE(hrtest::noviPeriod(entitet(), d, s.stranica, QString::fromUtf8(s.naziv),
+                                       QDate(2026, 1, 1), s.polja, s.djeca));
         const QString prije = zaglavlje(h, "IznosIsplataNaRuke");
         EXPECT_FALSE(calc.Izracunaj(run, h));
         EXPECT_EQ(calc.Greska(), QString::fromUtf8(s.poruka));
@@ -1271,18 +1284,16 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
     ado::TADOConnection& c = kadrovska();
     const QString d = djelatnik({"Stažist", "Samobor", false, kOpci, "0"});
     const QString sprema = strucnaSprema();
-    c.Execute("UPDATE KadrovskaDjelatnici SET StazGodina = 4, StrucnaSpremaID = '" + sprema +
-              "' WHERE ID = '" + d + "'");
-    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
-              "DjelatnikID = '" +
-              d + "'");
-    c.Execute("UPDATE KadrovskaDjelatniciPrebivalista SET CijenaDnevneKarte = 3.5 WHERE DjelatnikID = '" + d +
-              "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, nullptr, {{"StazGodina", 4}, {"StrucnaSpremaID", sprema}}));
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"BrojBodova", 2}, {"KoeficijentRada", 1}}));
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qPrebivalista,
+                                  {{"CijenaDnevneKarte", 3.5}}));
     const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
     const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
                                      "('Volonter', 1) RETURNING ID::text");
-    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET StatusDjelatnikaID = '" + status +
-              "' WHERE DjelatnikID = '" + v + "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), v, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"StatusDjelatnikaID", status}}));
     ASSERT_EQ(funkcije::IzracunajGodineRadnogStaza(referent(), d, QDate(2026, 1, 1)), 10);
 
     const QList<QPair<QString, QVariant>> satnica = {
@@ -1328,13 +1339,12 @@ TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContribution
     const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
     const QString r = djelatnik({"Radnik", "Samobor", false, kOpci, "0"});
     for (const QString& d : {v, r}) {
-        c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
-        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
-                  "DjelatnikID = '" +
-                  d + "'");
+        ASSERT_TRUE(hrtest::promijeni(entitet(), d, nullptr, {{"StrucnaSpremaID", sprema}}));
+        ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                      {{"BrojBodova", 2}, {"KoeficijentRada", 1}}));
     }
-    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET StatusDjelatnikaID = '" + status +
-              "' WHERE DjelatnikID = '" + v + "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), v, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"StatusDjelatnikaID", status}}));
     run = obracun(2026, 1, "2026-02-10", 0,
                   {{"MjesecnaSatnica", 160}, {"VrijednostBoda", 500}, {"IznosStalnogDodatka", 0}});
     const QString sv = calc.DodajStavku(calc.DodajDjelatnika(run, v), kind, "160");
@@ -1365,10 +1375,9 @@ TEST_F(ObracunPlaceTest, TheHighestBaseOfARowCapsItsContributionWhateverTheHours
         SCOPED_TRACE(c.prezime);
         const QString d = djelatnik({c.prezime, "Samobor", false, kOpci, "0"});
         if (c.skraceno)
-            kadrovska().Execute(
-                "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadnoVrijemeID = (SELECT ID FROM "
-                "KadrovskaRadnaVremena WHERE Naziv = 'Skraćeno radno vrijeme') WHERE DjelatnikID = '" +
-                d + "'");
+            ASSERT_TRUE(hrtest::promijeni(
+                entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                {{"RadnoVrijemeID", id("KadrovskaRadnaVremena", "Naziv = 'Skraćeno radno vrijeme'")}}));
         const QString h = calc.DodajDjelatnika(run, d);
         payroll::obracun::PodaciStavke p;
         p.odDatuma = QDate(2027, 1, 32 - c.doDana);
