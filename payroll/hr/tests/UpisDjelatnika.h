@@ -331,7 +331,7 @@ inline bool noviPeriod(const QString& ro, const QString& djelatnikID,
     QApplication::processEvents();
     klik(forma->dbnCommand, nbEdit);
     // A page of dated periods closes the one before; a page of groups takes the newest by its date.
-    if (!q->IsEmpty() && q->FindField(QStringLiteral("DoDatuma"))) {
+    if (od.isValid() && !q->IsEmpty() && q->FindField(QStringLiteral("DoDatuma"))) {
         q->Last();
         klik(nav, nbEdit);
         if (!ado::InEditModes(q->State()))
@@ -344,9 +344,10 @@ inline bool noviPeriod(const QString& ro, const QString& djelatnikID,
     klik(nav, nbInsert);
     if (q->State() != ado::dsInsert)
         return neuspjeh("no new row");
-    q->FieldByName(q->FindField(QStringLiteral("OdDatuma")) ? QStringLiteral("OdDatuma")
-                                                            : QStringLiteral("VaziOdDatuma"))
-        .SetAsVariant(QDateTime(od, QTime()));
+    if (od.isValid())
+        q->FieldByName(q->FindField(QStringLiteral("OdDatuma")) ? QStringLiteral("OdDatuma")
+                                                                : QStringLiteral("VaziOdDatuma"))
+            .SetAsVariant(QDateTime(od, QTime()));
     for (const auto& [p, v] : polja)
         q->FieldByName(p).SetAsVariant(v);
     for (int i = 0; i < djeca; ++i)

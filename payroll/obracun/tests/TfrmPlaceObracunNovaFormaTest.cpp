@@ -116,15 +116,16 @@ QString strucnaSprema() {
 // An employee of the entity in Samobor (20 % / 30 %) in both pillars, valid since 2020, entered
 // through the employee record: the shipped work place "Administrativni referent" in Zagreb, full
 // time, of one point, with a qualification, paid by salaries (the record's form identifier "1");
-// his personal deduction confirmed unless asked otherwise.
-QString zaposli(const QString& ro, const QString& prezime, bool potvrda = true) {
+// his personal deduction confirmed and his contribution group entered unless asked otherwise.
+QString zaposli(const QString& ro, const QString& prezime, bool potvrda = true, bool doprinosi = true) {
     hrtest::NoviDjelatnik n;
     n.prezime = prezime;
     n.radnaOrganizacijaID = ro;
     n.opcina = QStringLiteral("Samobor");
     n.radnoMjesto = QStringLiteral("Administrativni referent");
     n.brojBodova = 1;
-    n.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+    if (doprinosi)
+        n.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
     n.grupaPoreza = QStringLiteral("Porez na dohodak");
     n.polja = {{"StrucnaSpremaID", strucnaSprema()}};
     n.potvrda = potvrda;
@@ -1072,8 +1073,8 @@ TEST_F(PlaceTest, TheReviewShowsTheEmployeesIpIdentifierAndCostCentre) {
     const QString mt = skalar(testsupport::connOwner(),
                               "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES ('" + ro +
                                   "', 'MT7', 'Uprava') RETURNING ID::text");
-    referent().Execute("UPDATE KadrovskaDjelatnici SET PlacaIdentifikatorObrazacIpID = '" + ip +
-                       "', MjestoTroskaID = '" + mt + "' WHERE ID = '" + d + "'");
+    ASSERT_TRUE(
+        hrtest::promijeni(ro, d, nullptr, {{"PlacaIdentifikatorObrazacIpID", ip}, {"MjestoTroskaID", mt}}));
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -1142,18 +1143,18 @@ TEST_F(PlaceTest, TheRunsAreFilteredByTheirPaymentDate) {
 TEST_F(PlaceTest, TheEntryShowsAProtectedAccountAndTheGrossAtAllEmployers) {
     pravaKadrovske();
     const QString ro = tvrtka("Račun plaće d.o.o.", "Savska 11", "27182818283");
-    zaposli(ro, "Fabijanić");
-    zaposli(ro, "Golub");
+    const QString fabijanic = zaposli(ro, "Fabijanić");
+    const QString golub = zaposli(ro, "Golub");
     vrstaBruto();
     // Fabijanić has half of his payout paid to a protected account; Golub earns 3.000,00 gross
     // at his other employers and 50 % of the first-pillar base applies here.
-    referent().Execute("UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
-                       "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, PlaceBrojZasticenogRacuna = "
-                       "'HR1723600001101234565' WHERE Prezime = 'Fabijanić'");
-    referent().Execute(
-        "UPDATE PlacaDjelatnikDoprinos SET IznosBrutoPlaceSvihPoslodavaca = 3000, "
-        "PostotakPrimjeneOsnoviceMIO1 = 50 WHERE DjelatnikID = (SELECT ID FROM KadrovskaDjelatnici "
-        "WHERE Prezime = 'Golub')");
+    ASSERT_TRUE(hrtest::promijeni(ro, fabijanic, nullptr,
+                                  {{"PlaceZasticeniRacunJeAktivan", 1},
+                                   {"PlacePostotakNetoZaIsplatuNaZasticeniRacun", 50},
+                                   {"PlaceBrojZasticenogRacuna", QStringLiteral("HR1723600001101234565")}}));
+    ASSERT_TRUE(
+        hrtest::promijeni(ro, golub, &payroll::hr::TfrmKadrovskaDjelatnici::qDoprinosiZaPlace,
+                          {{"IznosBrutoPlaceSvihPoslodavaca", 3000}, {"PostotakPrimjeneOsnoviceMIO1", 50}}));
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -1448,24 +1449,33 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
     const QString anic = zaposli(ro, "Anić");
     const QString babic = zaposli(ro, "Babić");
     const QString cvitic = zaposli(ro, "Cvitić");
-    const QString dujic = zaposli(ro, "Dujić");
+    zaposli(ro, "Dujić", true, false); // entered without his contribution setting
     const QString erceg = zaposli(ro, "Erceg");
     const QString fabijanic = zaposli(ro, "Fabijanić");
     const QString golub = zaposli(ro, "Golub");
-    const auto mjesto = [&](const QString& d, const QString& set) {
-        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET " + set + " WHERE DjelatnikID = '" + d + "'");
+    using payroll::hr::TfrmKadrovskaDjelatnici;
+    const auto mjesto = [&ro](const QString& d, const char* stupac, const QVariant& v) {
+        ASSERT_TRUE(hrtest::promijeni(ro, d, &TfrmKadrovskaDjelatnici::qRadnaMjesta, {{stupac, v}}));
     };
-    mjesto(babic, "BrojBodova = 0");
-    mjesto(cvitic, "SamostalniPoduzetnik = 1");
-    c.Execute("DELETE FROM PlacaDjelatnikDoprinos WHERE DjelatnikID = '" + dujic + "'");
-    mjesto(erceg, "OdDatuma = '2026-02-01'");
-    mjesto(fabijanic, "DoDatuma = '2026-01-01'");
+    mjesto(babic, "BrojBodova", 0);
+    mjesto(cvitic, "SamostalniPoduzetnik", 1);
+    mjesto(erceg, "OdDatuma", dan(2026, 2, 1));
+    mjesto(fabijanic, "DoDatuma", dan(2026, 1, 1));
+    // A second relief period overlapping the first, which the record would refuse: written as
+    // an older database may hold it.
     c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni) VALUES ('" +
               golub + "', '2025-06-01', 1)");
-    c.Execute("INSERT INTO KadrovskaDjelatniciObavijesti (DjelatnikID, OdDatuma, DoDatuma, TekstObavijesti, "
-              "ObavijestiPrijePerioda, ObavijestiUnutarPerioda, ObavijestiIzvanPerioda) VALUES ('" +
-              anic + "', '2026-01-01', '2026-12-31', 'Ugovor istječe 31.12.2026.', 0, 1, 0), ('" + anic +
-              "', '2025-01-01', '2025-12-31', 'Godišnji odmor planirati.', 1, 0, 0)");
+    for (const auto& [od, do_, tekst, prije, unutar] :
+         {std::tuple{dan(2026, 1, 1), dan(2026, 12, 31), "Ugovor istječe 31.12.2026.", 0, 1},
+          std::tuple{dan(2025, 1, 1), dan(2025, 12, 31), "Godišnji odmor planirati.", 1, 0}})
+        ASSERT_TRUE(hrtest::noviPeriod(ro, anic, &TfrmKadrovskaDjelatnici::qKadrovskaDjelatniciObavijesti,
+                                       QStringLiteral("Obavijesti"), {},
+                                       {{"OdDatuma", od},
+                                        {"DoDatuma", do_},
+                                        {"TekstObavijesti", QString::fromUtf8(tekst)},
+                                        {"ObavijestiPrijePerioda", prije},
+                                        {"ObavijestiUnutarPerioda", unutar},
+                                        {"ObavijestiIzvanPerioda", 0}}));
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -1674,11 +1684,11 @@ TEST_F(PlaceTest, AMonthlyGrossNeedsNoPointsButALineInHoursWithoutThemIsWarnedOf
     const QString d = zaposli(ro, "Kovač");
     const QString lukic = zaposli(ro, "Lukić");
     ado::TADOConnection& c = referent();
+    // The record asks for the points and the work coefficient: a new office types 0 for both.
     for (const QString& k : {d, lukic}) {
-        c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + k + "'");
-        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = NULL, KoeficijentRada = NULL WHERE "
-                  "DjelatnikID = '" +
-                  k + "'");
+        ASSERT_TRUE(hrtest::promijeni(ro, k, nullptr, {{"StrucnaSpremaID", sprema}}));
+        ASSERT_TRUE(hrtest::promijeni(ro, k, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                      {{"BrojBodova", 0}, {"KoeficijentRada", 0}}));
     }
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -2414,15 +2424,13 @@ TEST_F(PlaceTest, ThePanelShowsTheReductionOfTheContributionsOnThePay) {
     pravaKadrovske();
     const QString ro = tvrtka("Minimalac d.o.o.", "Ilica 27", "35851672047");
     const QString d = zaposli(ro, "Anić");
-    referent().Execute("UPDATE PlacaDjelatnikDoprinos SET PostotakUmanjenjaDoprinosaNaPlacu = 50 WHERE "
-                       "DjelatnikID = '" +
-                       d + "'");
+    ASSERT_TRUE(hrtest::promijeni(ro, d, &payroll::hr::TfrmKadrovskaDjelatnici::qDoprinosiZaPlace,
+                                  {{"PostotakUmanjenjaDoprinosaNaPlacu", 50}}));
     vrstaBruto();
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     // He works for several employers: his first-pillar reduction is reviewed as his entry opens.
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadKodVisePoslodavaca = 1 WHERE DjelatnikID = '" + d +
-        "'");
+    ASSERT_TRUE(hrtest::promijeni(ro, d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"RadKodVisePoslodavaca", 1}}));
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
     potvrdiIzbor(seam);
@@ -2461,9 +2469,8 @@ TEST_F(PlaceTest, TheNextEmployeesFirstPillarReviewOpensOnlyInAnOpenRun) {
     const QString babic = zaposli(ro, "Babić");
     vrstaBruto();
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadKodVisePoslodavaca = 1 WHERE DjelatnikID = '" + babic +
-        "'");
+    ASSERT_TRUE(hrtest::promijeni(ro, babic, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"RadKodVisePoslodavaca", 1}}));
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
     QStringList pregledi;
@@ -2588,11 +2595,21 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
               "molimo vas da u matičnim podacima kroz izmjenu potvrdite faktore osobnog odbitka. "
               "\r\n\r\nTest Anić\r\nTest Babić");
     EXPECT_EQ(s.grdPregled->rowCount(), 0);
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
-        "DjelatnikID IN (SELECT DjelatnikID FROM KadrovskaDjelatniciRadnaMjesta WHERE "
-        "RadnaOrganizacijaID = '" +
-        stara + "')");
+    // The clerk confirms them as the warning asks: "Potvrda unosa" ticked on their relief periods
+    // in the employee record (whose own entries of the activity log this test does not follow).
+    framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&,
+                                                const QString&, const QString&) {};
+    ado::TADOQuery zaposleni;
+    zaposleni.SetConnection(&referent());
+    zaposleni.SQL.SetText(
+        "SELECT DjelatnikID::text FROM KadrovskaDjelatniciRadnaMjesta WHERE RadnaOrganizacijaID = '" + stara +
+        "'");
+    zaposleni.Open();
+    for (; !zaposleni.Eof(); zaposleni.Next())
+        ASSERT_TRUE(hrtest::promijeni(stara, zaposleni.Fields(0).AsString(),
+                                      &payroll::hr::TfrmKadrovskaDjelatnici::qOslobodjenja,
+                                      {{"PotvrdaPodatakaDjelatniciOslobodjenja", 1}}));
+    biljezi(aktivnosti);
     s.btnPregledDodaj->click();
     // The entity uses a template and nobody is in the run yet: its tab comes next.
     ASSERT_EQ(s.pcMain->currentIndex(), 3);
@@ -2679,10 +2696,6 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
     pravaKadrovske();
     const QString ro = tvrtka("Akontacija d.o.o.", "Ilica 33", "72149605833");
     const QString anic = zaposli(ro, "Anić");
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
-        "DjelatnikID = '" +
-        anic + "'");
     urediEntitet(ro, "PlaceKoristenjePredloska", 1);
     // The municipalities' rates are important master data, entered with that right.
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
@@ -2888,10 +2901,6 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
     pravaKadrovske();
     const QString ro = tvrtka("Bodovi bruto d.o.o.", "Ilica 35", "19283746509");
     const QString anic = zaposli(ro, "Anić");
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
-        "DjelatnikID = '" +
-        anic + "'");
     urediEntitet(ro, "PlaceBodoviSuBruto", 1);
     // The municipalities' rates are important master data, entered with that right.
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
