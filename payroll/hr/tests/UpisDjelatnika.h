@@ -423,4 +423,44 @@ inline bool promijeni(const QString& ro, const QString& djelatnikID,
     return true;
 }
 
+// The last row of a page of an employee's record deleted as the clerk deletes it: "Izmjeni", the
+// row's "Obriši" answered Yes, the employee saved. False when the record refused.
+inline bool obrisiRedak(const QString& ro, const QString& djelatnikID,
+                        ado::TADOQuery* payroll::hr::TfrmKadrovskaDjelatnici::*upit,
+                        const QString& modul = QStringLiteral("Plaće")) {
+    using framework::nbDelete;
+    using framework::nbEdit;
+    using framework::nbPost;
+    using upis::klik;
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    auto forma = std::make_unique<payroll::hr::TfrmKadrovskaDjelatnici>(nullptr, modul, ro);
+    forma->RunCreate();
+    forma->show();
+    QApplication::setActiveWindow(forma.get());
+    const auto odustani = qScopeGuard([&] {
+        if (ado::InEditModes(forma->qMain->State())) {
+            poruke.answer(QMessageBox::No, QStringLiteral("Želite spremiti promjene?"));
+            forma->qMain->Cancel();
+        }
+    });
+    ado::TADOQuery* q = (*forma).*upit;
+    auto* nav = forma->findChild<framework::TDBNavigator*>("dbn" + q->Name().mid(1));
+    if (!forma->qMain->Locate("ID", QVariant(djelatnikID)) || !nav || q->IsEmpty()) {
+        ADD_FAILURE() << djelatnikID.toStdString() << ": no row to delete";
+        return false;
+    }
+    klik(forma->dbnCommand, nbEdit);
+    q->Last();
+    const int prije = q->RecordCount();
+    poruke.answer(QMessageBox::Yes);
+    klik(nav, nbDelete);
+    klik(forma->dbnPC, nbPost);
+    if (q->RecordCount() != prije - 1 || ado::InEditModes(forma->qMain->State())) {
+        ADD_FAILURE() << djelatnikID.toStdString() << ": not deleted: " << poruke.lastText().toStdString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace hrtest

@@ -468,8 +468,8 @@ TEST_F(Godisnji, ADatabaseErrorInThePassClosesItsProgressWindow) {
 // reconciliation refuses the run that holds nobody else.
 TEST_F(Godisnji, AnEmployeeHiredInTheYearIsNamedAndRefused) {
     const QString d = djelatnik({"Novak", "Zagreb", ""});
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciRadnaMjesta SET OdDatuma = '2026-03-01' WHERE DjelatnikID = '" + d + "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"OdDatuma", dan(2026, 3, 1)}}));
     prosinac = obracun(QDate(2026, 11, 30), QDate(2026, 12, 10));
     const QString h = calc.DodajDjelatnika(prosinac, d);
     calc.DodajStavku(h, vrstaZarade(), "1500.00");
@@ -510,10 +510,10 @@ TEST_F(Godisnji, AnEmployeeWithoutOibResidenceOrTaxGroupIsNamedAndLeftOut) {
     ASSERT_TRUE(calc.Izracunaj(prosinac)) << calc.Greska().toStdString();
     // The HR clerk's records as they stand after the run: an OIB cleared, a residence and a tax
     // group removed.
-    ado::TADOConnection& kadrovska = testsupport::connOwner();
-    kadrovska.Execute("UPDATE KadrovskaDjelatnici SET OIB = NULL WHERE ID = '" + bezOiba + "'");
-    kadrovska.Execute("DELETE FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = '" + bezOpcine + "'");
-    kadrovska.Execute("DELETE FROM PlacaDjelatnikPorez WHERE DjelatnikID = '" + bezGrupe + "'");
+    using payroll::hr::TfrmKadrovskaDjelatnici;
+    ASSERT_TRUE(hrtest::promijeni(entitet(), bezOiba, nullptr, {{"OIB", QVariant()}}));
+    ASSERT_TRUE(hrtest::obrisiRedak(entitet(), bezOpcine, &TfrmKadrovskaDjelatnici::qPrebivalista));
+    ASSERT_TRUE(hrtest::obrisiRedak(entitet(), bezGrupe, &TfrmKadrovskaDjelatnici::qPoreziZaPlace));
     stope();
     auto dlg = dijalog();
     seam.clear();

@@ -284,6 +284,14 @@ public:
         return framework::fromCp1250(f.readAll());
     }
 
+    // The key of the run's employee of that surname.
+    QString djelatnikObracuna(const QString& prezime) {
+        return skalar(referent(),
+                      "SELECT Z.DjelatnikID::text FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici K ON "
+                      "K.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
+                          run + "' AND K.Prezime = '" + prezime + "' LIMIT 1");
+    }
+
     QTemporaryDir program;
     payroll::obracun::ObracunPlace calc{referent()};
     QString run;

@@ -72,6 +72,16 @@ QString XmllintNaloga(const QString& datoteka) {
     return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
 }
 
+// Half of the net pay to a protected account, with its model and reference, as the record's page
+// "Banke/računi" takes them.
+QList<std::pair<QString, QVariant>> zasticeniRacun() {
+    return {{"PlaceZasticeniRacunJeAktivan", 1},
+            {"PlacePostotakNetoZaIsplatuNaZasticeniRacun", 50},
+            {"PlaceBrojZasticenogRacuna", QStringLiteral("HR1423600003201234567")},
+            {"PlaceModelZaZasticeniRacun", QStringLiteral("HR69")},
+            {"PlacePozivNaBrojZaZasticeniRacun", QStringLiteral("777")}};
+}
+
 // The employees' accounts at Zagrebačka banka (valid IBANs), by surname.
 const char* Racun(const QString& prezime) {
     if (prezime == "Samobor1500")
@@ -467,14 +477,9 @@ TEST_F(Nalozi, TheAggregateOrderFileEqualsTheHandWrittenFile) {
 // characters 549-551 of each payment's record.
 TEST_F(Nalozi, ThePayoutListsReferenceEndsInEachPayrollsOwnReceiptCode) {
     sijecanjSObustavama();
-    ado::TADOConnection& c = referent();
-    c.Execute(
-        "UPDATE KadrovskaDjelatnici SET PlaceModel = 'HR69', PlacePozivNaBroj = '12345' WHERE Prezime = "
-        "'Samobor1500'");
-    const auto vrati = qScopeGuard([&] {
-        c.Execute("UPDATE KadrovskaDjelatnici SET PlaceModel = NULL, PlacePozivNaBroj = NULL WHERE Prezime = "
-                  "'Samobor1500'");
-    });
+    ASSERT_TRUE(hrtest::promijeni(
+        entitet(), djelatnikObracuna("Samobor1500"), nullptr,
+        {{"PlaceModel", QStringLiteral("HR69")}, {"PlacePozivNaBroj", QStringLiteral("12345")}}));
     TfrmPlaceIspisPoTekRacunima f(nullptr, "Plaće", entitet());
     f.show();
     for (int r = 0; r < f.grdObracun->rowCount(); ++r)
@@ -751,11 +756,9 @@ TEST_F(Nalozi, TheNetPayOrdersCarryThePurposeCodeSalaByDefault) {
 // order's payee place is the post office's number and name, and the file is written valid.
 TEST_F(Nalozi, TheNetPayOrderTakesThePayeesPlaceFromTheResidencesPostOffice) {
     sijecanjSObustavama();
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciPrebivalista SET Mjesto = NULL, PostaID = (SELECT ID FROM "
-        "Poste WHERE Broj = '10410') WHERE DjelatnikID IN (SELECT Z.DjelatnikID FROM "
-        "PlacaZaglavlja Z JOIN KadrovskaDjelatnici K ON K.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
-        run + "' AND K.Prezime = 'Samobor1500')");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), djelatnikObracuna("Samobor1500"),
+                                  &payroll::hr::TfrmKadrovskaDjelatnici::qPrebivalista,
+                                  {{"Mjesto", QVariant()}, {"PostaID", id("Poste", "Broj = '10410'")}}));
     auto f = forma(VrstaNaloga::NetoPlaca);
     const QString put = xml(*f);
     ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
@@ -1249,11 +1252,8 @@ TEST_F(Nalozi, TheCombinedFormFiltersByBankAndStopsOnAnEmployeeWithoutOne) {
     EXPECT_EQ(f->chklb[0]->count(), 3);
     f->rbPlaceBankeSve->click();
     EXPECT_EQ(f->lePlaceBanke->currentIndex(), -1);
-    testsupport::connOwner().Execute(
-        "UPDATE KadrovskaDjelatnici SET PlaceBankaID = NULL WHERE ID = (SELECT DjelatnikID "
-        "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE "
-        "Z.ObracunID = '" +
-        run + "' AND D.Prezime = 'Zagreb970')");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), djelatnikObracuna("Zagreb970"), nullptr,
+                                  {{"PlaceBankaID", QVariant()}}));
     seam.clear();
     f->findChild<QPushButton*>("btnPrikazi")->click();
     EXPECT_EQ(seam.lastText(), "Ne možete nastaviti zato što postoje\ndjelatnici za koje nije ažurirana "
@@ -1310,14 +1310,11 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
                                          run + "' AND D.Prezime = 'Zagreb970'");
     const QString banka =
         skalar(v, "SELECT PlaceBankaID::text FROM KadrovskaDjelatnici WHERE ID = '" + zagreb + "'");
-    v.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = NULL WHERE ID = '" + zagreb + "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), zagreb, nullptr, {{"PlaceBankaID", QVariant()}}));
     struct Vracanje {
         std::function<void()> f;
         ~Vracanje() { f(); }
-    } vracanje{[&] {
-        v.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" + banka + "' WHERE ID = '" + zagreb +
-                  "'");
-    }};
+    } vracanje{[&] { hrtest::promijeni(entitet(), zagreb, nullptr, {{"PlaceBankaID", banka}}); }};
     f->Banke.rbPlaceBankeSve->click();
     ASSERT_EQ(f->chklbStavke->count(), 3) << "the employee without a bank is listed";
     testsupport::SlikaProzora(*f, "place-nalozi-neto-2016-banke.png", QSize(900, 760));
@@ -1357,24 +1354,10 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
 // without them; the 2016 layout with one total debited describes the protected part.
 TEST_F(Nalozi, TheNetPayOrdersCarryThePaymentCodeOfEachEmployee) {
     sijecanjSObustavama();
-    ado::TADOConnection& c = referent();
-    const auto djelatnici = [&](const QString& set) {
-        c.Execute("UPDATE KadrovskaDjelatnici SET " + set + " WHERE Prezime = 'Zagreb970'");
-    };
-    djelatnici("PlaceZasticeniRacunJeAktivan = 1, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, "
-               "PlaceBrojZasticenogRacuna = 'HR1423600003201234567', PlaceModelZaZasticeniRacun = 'HR69', "
-               "PlacePozivNaBrojZaZasticeniRacun = '777'");
-    c.Execute(
-        "UPDATE KadrovskaDjelatnici SET PlaceModel = 'HR69', PlacePozivNaBroj = '12345' WHERE Prezime = "
-        "'Samobor1500'");
-    struct Vracanje {
-        std::function<void()> f;
-        ~Vracanje() { f(); }
-    } vracanje{[&] {
-        djelatnici("PlaceZasticeniRacunJeAktivan = 0, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 0");
-        c.Execute("UPDATE KadrovskaDjelatnici SET PlaceModel = NULL, PlacePozivNaBroj = NULL WHERE Prezime = "
-                  "'Samobor1500'");
-    }};
+    ASSERT_TRUE(hrtest::promijeni(entitet(), djelatnikObracuna("Zagreb970"), nullptr, zasticeniRacun()));
+    ASSERT_TRUE(hrtest::promijeni(
+        entitet(), djelatnikObracuna("Samobor1500"), nullptr,
+        {{"PlaceModel", QStringLiteral("HR69")}, {"PlacePozivNaBroj", QStringLiteral("12345")}}));
     ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
 
     auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNaloziZajednicki>(nullptr, "Plaće", entitet());
@@ -1498,19 +1481,7 @@ TEST_F(Nalozi, TheNetPayOrdersCarryThePaymentCodeOfEachEmployee) {
 // (the split changes only a slip's amount, model and reference).
 TEST_F(Nalozi, TheSlipsOfASplitPayKeepThePayrollsOwnCode) {
     sijecanjSObustavama();
-    ado::TADOConnection& c = referent();
-    const auto djelatnici = [&](const QString& set) {
-        c.Execute("UPDATE KadrovskaDjelatnici SET " + set + " WHERE Prezime = 'Zagreb970'");
-    };
-    djelatnici("PlaceZasticeniRacunJeAktivan = 1, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, "
-               "PlaceBrojZasticenogRacuna = 'HR1423600003201234567', PlaceModelZaZasticeniRacun = 'HR69', "
-               "PlacePozivNaBrojZaZasticeniRacun = '777'");
-    struct Vracanje {
-        std::function<void()> f;
-        ~Vracanje() { f(); }
-    } vracanje{[&] {
-        djelatnici("PlaceZasticeniRacunJeAktivan = 0, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 0");
-    }};
+    ASSERT_TRUE(hrtest::promijeni(entitet(), djelatnikObracuna("Zagreb970"), nullptr, zasticeniRacun()));
     ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
 
     auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNaloziZajednicki>(nullptr, "Plaće", entitet());
