@@ -651,12 +651,8 @@ TEST_F(Godisnji, TheReconciledDecembersJoppdCarriesEachRefundOnItsOwnLine) {
     ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
     zatvori();
     godina();
-    // Their work in Zagreb, as their work places would say it, and the December run's submitter.
-    for (const QString& d : {anic, babic, cvitic, duzic})
-        referent().Execute(
-            "UPDATE KadrovskaDjelatniciRadnaMjesta SET OpcinaRadaID = (SELECT ID FROM Opcine WHERE "
-            "Naziv = 'Zagreb' LIMIT 1) WHERE DjelatnikID = '" +
-            d + "'");
+    // Their work in Zagreb, as their work places entered in the record say it, and the December
+    // run's submitter.
     referent().Execute("UPDATE PlacaObracunParametri SET PodnositeljIzvjescaID = (SELECT ID FROM "
                        "PlacaPodnositeljiIzvjesca WHERE Oznaka = '1') WHERE ID = '" +
                        prosinac + "'");

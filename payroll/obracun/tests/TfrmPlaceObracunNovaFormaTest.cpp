@@ -2877,8 +2877,15 @@ TEST_F(PlaceTest, EmployeesWithoutTheirMunicipalitysCodeAreToldOfInOneMessage) {
     pravaKadrovske();
     const QString ro = tvrtka("Bez šifre općine d.o.o.", "Ilica 46", "61803398877");
     for (const char* prezime : {"Anić", "Babić"}) {
-        const QString d = zaposli(ro, QString::fromUtf8(prezime));
-        referent().Execute("DELETE FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = '" + d + "'");
+        hrtest::NoviDjelatnik n;
+        n.prezime = QString::fromUtf8(prezime);
+        n.radnaOrganizacijaID = ro;
+        n.radnoMjesto = QStringLiteral("Administrativni referent");
+        n.brojBodova = 1;
+        n.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+        n.grupaPoreza = QStringLiteral("Porez na dohodak");
+        n.polja = {{"StrucnaSpremaID", strucnaSprema()}};
+        ASSERT_FALSE(hrtest::upisiDjelatnika(referent(), n).isEmpty());
     }
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
