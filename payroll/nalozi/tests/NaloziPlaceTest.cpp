@@ -170,11 +170,15 @@ public:
             const QString h = calc.DodajDjelatnika(run, d);
             calc.DodajStavku(h, bruto, QString::fromLatin1(r.osoba.bruto));
             if (prezime == "Zagreb7000") {
-                const QString l =
-                    skalar(c, "INSERT INTO PlacaKrediti (KreditorID, DjelatnikID, Naziv, Model, "
-                              "BrojPartijeKredita) VALUES ('" +
-                                  banka2 + "', '" + d + "', 'Stambeni kredit', 'HR01', '" + partija +
-                                  "') RETURNING ID::text");
+                // His loan, typed on the record's page "Krediti".
+                ASSERT_TRUE(hrtest::noviPeriod(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qKrediti,
+                                               QStringLiteral("Krediti"), {},
+                                               {{"KreditorID", banka2},
+                                                {"Naziv", QStringLiteral("Stambeni kredit")},
+                                                {"Model", QStringLiteral("HR01")},
+                                                {"BrojPartijeKredita", partija}}));
+                const QString l = skalar(c, "SELECT ID::text FROM PlacaKrediti WHERE DjelatnikID = '" + d +
+                                                "' AND Naziv = 'Stambeni kredit'");
                 // The instalment withheld in this run (the loan records write no such line of their own).
                 testsupport::connOwner().Execute(
                     "INSERT INTO PlacaKreditiPrometna (KreditID, ZaglavljeID, IznosKredita) "

@@ -1626,10 +1626,16 @@ TEST_F(ObracunPlaceTest, ADeductionAndALoanInstalmentAreMadeAnewOnTheEntry) {
     referent().Execute(
         "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, ObustavaAktivna) VALUES ('" +
         o + "', '" + d + "', '2026-01-01', 1)");
-    kadrovska().Execute(
-        "INSERT INTO PlacaKrediti (DjelatnikID, RadnaOrganizacijaID, Datum, Naziv, UkupanIznos, "
-        "BrojRata, IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, KreditAktivan) VALUES ('" +
-        d + "', '" + entitet() + "', '2026-01-01', 'Zajam', 250, 2, 150, 100, 0, 1)");
+    ASSERT_TRUE(hrtest::noviPeriod(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qKrediti,
+                                   QStringLiteral("Krediti"), {},
+                                   {{"Datum", dan(2026, 1, 1)},
+                                    {"Naziv", QStringLiteral("Zajam")},
+                                    {"UkupanIznos", 250},
+                                    {"BrojRata", 2},
+                                    {"IznosPrveRate", 150},
+                                    {"IznosOstaleRate", 100},
+                                    {"DonosSaldaKredita", 0},
+                                    {"KreditAktivan", 1}}));
     const auto rate = [](const QString& z) {
         return skalar(referent(),
                       "SELECT count(*) || ' ' || coalesce(sum(IznosKredita), 0)::numeric(19, 2) FROM "
@@ -1670,10 +1676,16 @@ TEST_F(ObracunPlaceTest, ADeductionAndALoanInstalmentAreMadeAnewOnTheEntry) {
     calc.DodajStavku(z5, bruto, "1500.00");
     ASSERT_TRUE(calc.Izracunaj(r5, z5));
     EXPECT_EQ(zaglavlje(z5, "IznosObustava"), "60.00");
-    kadrovska().Execute(
-        "INSERT INTO PlacaKrediti (DjelatnikID, RadnaOrganizacijaID, Datum, Naziv, UkupanIznos, "
-        "BrojRata, IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, KreditAktivan) VALUES ('" +
-        d + "', '" + entitet() + "', '2026-05-01', 'Drugi zajam', 200, 3, 80, 60, 0, 1)");
+    ASSERT_TRUE(hrtest::noviPeriod(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qKrediti,
+                                   QStringLiteral("Krediti"), {},
+                                   {{"Datum", dan(2026, 5, 1)},
+                                    {"Naziv", QStringLiteral("Drugi zajam")},
+                                    {"UkupanIznos", 200},
+                                    {"BrojRata", 3},
+                                    {"IznosPrveRate", 80},
+                                    {"IznosOstaleRate", 60},
+                                    {"DonosSaldaKredita", 0},
+                                    {"KreditAktivan", 1}}));
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(calc.PripremiObustaveIKredite(r5, z5)) << calc.Greska().toStdString();
         EXPECT_EQ(rate(z5), "1 80.00");
