@@ -84,21 +84,27 @@ void UpisiAktivnost(const QString& RadnaOrganizacija, const QString& Modul, cons
         ZapisiDogadaj(QStringLiteral("AKTIVNOST"),
                       mjesto + ": " + Akcija + (Podatak.isEmpty() ? QString() : " - " + Podatak));
     }
+    const QString upis = QString("SELECT UpisiAktivnost(%1, %2, %3, %4, %5)")
+                             .arg(QuotedStr(RadnaOrganizacija), QuotedStr(modul), QuotedStr(forma),
+                                  QuotedStr(Akcija), QuotedStr(Podatak));
     // While another window's unsaved entry holds the session's transaction the entry would go
-    // into it and be lost with its cancel (and the server refuses it there): it is left out,
-    // and the program log says so, rather than trouble the user with a message.
+    // into it and be lost with its cancel (and the server refuses it there): it waits, without a
+    // word to the user, and is written once that entry is saved or cancelled; the program log
+    // says so.
     if (dmMain->connMain.HeldByAnother()) {
         const QString mjesto = forma.isEmpty() ? modul : modul + " / " + forma;
         ZapisiDogadaj(QStringLiteral("AKTIVNOST"),
                       mjesto + ": " + Akcija +
-                          QString::fromUtf8(" - nije upisano u dnevnik aktivnosti: "
-                                            "u drugom prozoru je u tijeku unos"));
+                          QString::fromUtf8(" - u dnevnik aktivnosti upisuje se kad se spremi ili "
+                                            "odustane od unosa u drugom prozoru"));
+        dmMain->connMain.AfterTransaction([upis](bool) {
+            if (dmMain)
+                dmMain->connMain.Execute(upis);
+        });
         return;
     }
     try {
-        dmMain->connMain.Execute(QString("SELECT UpisiAktivnost(%1, %2, %3, %4, %5)")
-                                     .arg(QuotedStr(RadnaOrganizacija), QuotedStr(modul), QuotedStr(forma),
-                                          QuotedStr(Akcija), QuotedStr(Podatak)));
+        dmMain->connMain.Execute(upis);
     } catch (const std::exception&) {
     }
 }
