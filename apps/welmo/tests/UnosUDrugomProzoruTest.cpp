@@ -127,8 +127,8 @@ protected:
 // window's order timer ticks and he opens the work places' register beside it: the tick does
 // nothing and tells him nothing (the program log says it waited), the register opens, and its
 // entry in the activity log is not written into the newcomer's transaction. Cancelled, the
-// newcomer leaves no row, the register's entry is in the log, and the next tick does the timer's
-// work (it says the automatic download is not there yet and stops).
+// newcomer leaves no row, the register's entry and the clerk's own "Dodaj" are in the log, and the
+// next tick does the timer's work (it says the automatic download is not there yet and stops).
 TEST_F(UnosUDrugomProzoru, TimersAndTheActivityLogWaitForTheNewcomersEntry) {
     prava("Kadrovska evidencija");
     // The clerk also keeps the web shop's settings: the orders come down by themselves.
@@ -195,10 +195,8 @@ TEST_F(UnosUDrugomProzoru, TimersAndTheActivityLogWaitForTheNewcomersEntry) {
     EXPECT_TRUE(dialogs.shown().isEmpty()) << poruke();
     EXPECT_EQ(djelatnici->qMain->State(), ado::dsInsert) << "the newcomer's entry goes on";
     EXPECT_EQ(vlasnikUredaVidi(pristupi), prije);
-    EXPECT_TRUE(
-        zapisnik().contains(QString::fromUtf8("Radna mjesta: Pristup - u dnevnik aktivnosti upisuje se "
-                                              "kad se spremi ili odustane od unosa u drugom prozoru")))
-        << zapisnik().right(600).toStdString();
+    // Opening a window is not what the program log records, waiting or not.
+    EXPECT_FALSE(zapisnik().contains("Radna mjesta: Pristup")) << zapisnik().right(600).toStdString();
 
     dialogs.answer(QMessageBox::No, "spremiti");
     djelatnici->dbnPC->Button(framework::nbCancel)->click();
@@ -207,6 +205,12 @@ TEST_F(UnosUDrugomProzoru, TimersAndTheActivityLogWaitForTheNewcomersEntry) {
     EXPECT_EQ(vlasnikUredaVidi("SELECT count(*) FROM KadrovskaDjelatnici WHERE Prezime = 'Novak-Timer'"),
               "0");
     const int odgodjeno = vlasnikUredaVidi(pristupi).toInt() - prije.toInt();
+    // The clerk's own "Dodaj" is in the usage log though its newcomer was cancelled.
+    EXPECT_EQ(
+        vlasnikUredaVidi("SELECT count(*) FROM PregledAktivnosti WHERE Forma = 'Djelatnici' AND Akcija = "
+                         "'Dodavanje zapisa' AND Korisnik = " +
+                         sql(referentUreda())),
+        "1");
 
     dialogs.clear();
     QMetaObject::invokeMethod(glavni.timerWebApiExportSaWeba, "timeout");
