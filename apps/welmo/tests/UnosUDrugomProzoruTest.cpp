@@ -24,11 +24,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
 
 using namespace shelltest;
 using framework::Guard;

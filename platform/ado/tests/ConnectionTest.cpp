@@ -6,7 +6,9 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <thread>
 
 using namespace ado;
