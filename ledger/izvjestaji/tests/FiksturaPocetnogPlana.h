@@ -287,6 +287,26 @@ protected:
             << dialogs.lastText().toStdString();
     }
 
+    // A voucher header and its items written by the bookkeeper's own statements, as an import or an
+    // older program leaves them: amounts with parts of a cent, unbalanced vouchers, headers that do
+    // not follow their items, none of which the journal window writes and which the checks and the
+    // refresh exist to find and mend. The header of the fixture's entity unless another is given.
+    QString zaglavljeIzvana(const QString& dokument, int broj, const QString& datum,
+                            const QString& entitet = {}) {
+        return id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+                  "VALUES (" +
+                  sql(entitet.isEmpty() ? ro : entitet) + ", " + sql(dokument) + ", " + sql(datum) + ", " +
+                  QString::number(broj) + ")");
+    }
+    QString stavkaIzvana(const QString& zaglavlje, int rb, const QString& kontoID, const QString& partner,
+                         const QString& mjesto, const QString& opis, const QString& d, const QString& p) {
+        auto ili = [](const QString& x) { return x.isEmpty() ? QString("NULL") : sql(x); };
+        return id("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                  "MjestoTroskaID, Opis, Dugovni, Potrazni) VALUES (" +
+                  sql(zaglavlje) + ", " + QString::number(rb) + ", " + sql(kontoID) + ", " + ili(partner) +
+                  ", " + ili(mjesto) + ", " + sql(opis) + ", " + d + ", " + p + ")");
+    }
+
     // The journal's matching of item 1 against counter item 2 by its debit and credit sides.
     static void zatvori(const QString& s1, const QString& s2, int dug, int pot) {
         ledger::knjizenje::ZatvoriStavke(knjigovoda().conn(), s1, s2, rtl::Currency::fromInt(dug),

@@ -21,30 +21,14 @@ protected:
     QString dok(const QString& id) {
         return skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(id));
     }
-    QString zaglavlje(const QString& dokument, int broj, const QString& datum,
-                      const QString& radnaOrganizacija = {}) {
-        return id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
-                  "VALUES (" +
-                  sql(radnaOrganizacija.isEmpty() ? ro : radnaOrganizacija) + ", " + sql(dokument) + ", " +
-                  sql(datum) + ", " + QString::number(broj) + ")");
-    }
-    QString stavka(const QString& z, int rb, const QString& kontoID, const QString& mjesto,
-                   const QString& opis, const QString& d, const QString& p) {
-        return id(
-            "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, MjestoTroskaID, Opis, Dugovni, "
-            "Potrazni) VALUES (" +
-            sql(z) + ", " + QString::number(rb) + ", " + sql(kontoID) + ", " +
-            (mjesto.isEmpty() ? QString("NULL") : sql(mjesto)) + ", " + sql(opis) + ", " + d + ", " + p +
-            ")");
-    }
 };
 
 TEST_F(KontroleTest, ThePairingControlListsOnlyTheUnbalancedVoucher) {
     KontrolaUparenosti k;
     EXPECT_EQ(redovi(stranica(k, filteri())), QStringList{""});
-    const QString z = zaglavlje(tem, 7, "2026-08-08");
-    stavka(z, 1, k1000, {}, "", "100", "0");
-    stavka(z, 2, k4191, uprava, "Krivo", "0", "90");
+    const QString z = zaglavljeIzvana(tem, 7, "2026-08-08");
+    stavkaIzvana(z, 1, k1000, {}, {}, "", "100", "0");
+    stavkaIzvana(z, 2, k4191, {}, uprava, "Krivo", "0", "90");
     EXPECT_EQ(redovi(stranica(k, filteri())),
               (QStringList{"", "08.08.2026.|" + dok(tem) + "|7|Krivo|100,00|90,00", ""}));
 }
@@ -97,12 +81,12 @@ protected:
     // items' IDs in order.
     QStringList temeljnicaSa(const QString& dokument, int broj, const QString& datum,
                              const QStringList& stavke, const QString& radnaOrganizacija = {}) {
-        const QString z = zaglavlje(dokument, broj, datum, radnaOrganizacija);
+        const QString z = zaglavljeIzvana(dokument, broj, datum, radnaOrganizacija);
         QStringList ids;
         int rb = 0;
         for (const QString& s : stavke) {
             const QStringList d = s.split(':');
-            ids << stavka(z, ++rb, d[0], {}, d.value(3), d[1], d[2]);
+            ids << stavkaIzvana(z, ++rb, d[0], {}, {}, d.value(3), d[1], d[2]);
         }
         return ids;
     }
