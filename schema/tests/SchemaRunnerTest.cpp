@@ -1154,6 +1154,93 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheLedgerRowsThePaidImportRulesOnTheShipped
               1);
 }
 
+// The non-profit ledger of an older database on the shipped chart, books and kinds gets the kind of
+// the paid R2 invoices, and every non-profit settings row that names no rule of them the seven
+// rules, its automatic posting left as it was; a row with a rule of its own keeps it. A row a new
+// user gets afterwards starts with the rules, the posting on and the invoices' own kind as his
+// default kind of incoming invoices. With an account 1292 of the database's own no rule is taken
+// and a new row's posting stays off. Further cases run the script's text on the state the one
+// before left.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheNonProfitRowsThePaidR2RulesOnTheShippedChart) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6866 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6866);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO OpisiDokumenataKnjizenja (Naziv) SELECT 'URA' WHERE NOT EXISTS (SELECT 1 FROM "
+        "OpisiDokumenataKnjizenja WHERE Naziv = 'URA'); "
+        "INSERT INTO TipoviDokumenataKnjizenja (Naziv) SELECT 'Dugovni' WHERE NOT EXISTS (SELECT 1 FROM "
+        "TipoviDokumenataKnjizenja WHERE Naziv = 'Dugovni'); "
+        "INSERT INTO NeprofitnoDokumentiKnjizenja (Naziv, KratkiNaziv, TipDokumentaKnjizenjaID, "
+        "OpisDokumentaKnjizenjaID) SELECT 'Ulazni računi', 'URA', (SELECT ID FROM TipoviDokumenataKnjizenja "
+        "WHERE Naziv = 'Dugovni'), ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'URA'; "
+        "INSERT INTO OpisiPoreznihKnjiga (Naziv) SELECT 'URA' WHERE NOT EXISTS (SELECT 1 FROM "
+        "OpisiPoreznihKnjiga WHERE Naziv = 'URA'); "
+        "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, ObrazacURA, NeUlaziUPDVObrazac, KnjigaR2) "
+        "SELECT n, ID, 1, u, r FROM OpisiPoreznihKnjiga, (VALUES ('Knjiga ulaznih računa', 0, 0), ('Knjiga "
+        "ulaznih računa - R2 dobavljači', 1, 1)) v(n, u, r) WHERE Naziv = 'URA'; "
+        "INSERT INTO NeprofitnoKontniPlan (Konto, Naziv) VALUES ('1291', 'Potraživanja za pretporez'), "
+        "('1292', 'Potraživanja za pretporez iz neplaćenih R2 računa'), ('2321', 'Obveze prema "
+        "dobavljačima'); "
+        // The rows as an older database holds them, written before any row took an R2 rule.
+        "ALTER TABLE NeprofitnoPostavke DISABLE TRIGGER USER; "
+        "INSERT INTO NeprofitnoPostavke (UserID, KnjizenjeGodina, R2PretporezKontoID, "
+        "AutomatskoKnjizenjeR2Racuna) VALUES (201, 2026, NULL, 0), (202, 2026, (SELECT ID FROM "
+        "NeprofitnoKontniPlan WHERE Konto = '2321'), 1); "
+        "ALTER TABLE NeprofitnoPostavke ENABLE TRIGGER USER");
+    const auto konto = [](const char* stupac) {
+        return QStringLiteral("coalesce((SELECT Konto FROM NeprofitnoKontniPlan WHERE ID = p.%1), '-')")
+            .arg(QLatin1String(stupac));
+    };
+    const auto knjiga = [](const char* stupac) {
+        return QStringLiteral("coalesce((SELECT Naziv FROM PorezneKnjige WHERE ID = p.%1), '-')")
+            .arg(QLatin1String(stupac));
+    };
+    const QString pravila =
+        "SELECT string_agg(p.UserID || ': ' || concat_ws(' ', " + konto("R2R2IznosKontoID") + ", " +
+        konto("R2R2PretporezKontoID") + ", " + knjiga("R2R2KnjigaURAID") + ", " + konto("R2IznosKontoID") +
+        ", " + konto("R2PretporezKontoID") + ", " + knjiga("R2KnjigaURAID") +
+        ", coalesce((SELECT Naziv FROM NeprofitnoDokumentiKnjizenja WHERE ID = p.R2DokumentID), '-'), "
+        "coalesce(p.AutomatskoKnjizenjeR2Racuna::text, '-')), '; ' ORDER BY p.UserID) FROM "
+        "NeprofitnoPostavke p";
+    const auto tekst = [&](const QString& sql) { return conn.ExecuteScalar(sql).toString().toStdString(); };
+    EXPECT_TRUE(schema::applyScripts(conn, poslije).contains(poslije.value(0).name));
+    EXPECT_EQ(
+        tekst(pravila),
+        "201: 2321 1292 Knjiga ulaznih računa - R2 dobavljači 2321 1291 Knjiga ulaznih računa Plaćeni R2 "
+        "računi 0; 202: - - - - 2321 - - 1");
+    EXPECT_EQ(
+        tekst("SELECT d.KratkiNaziv || ' ' || o.Naziv || ' ' || t.Naziv FROM NeprofitnoDokumentiKnjizenja d "
+              "JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID JOIN "
+              "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID WHERE d.Naziv = 'Plaćeni R2 "
+              "računi'"),
+        "R2 URA Dugovni");
+    conn.Execute("INSERT INTO NeprofitnoPostavke (UserID, KnjizenjeGodina) VALUES (203, 2026)");
+    EXPECT_EQ(
+        tekst(pravila + " WHERE p.UserID = 203"),
+        "203: 2321 1292 Knjiga ulaznih računa - R2 dobavljači 2321 1291 Knjiga ulaznih računa Plaćeni R2 "
+        "računi 1");
+    EXPECT_EQ(tekst("SELECT d.Naziv FROM NeprofitnoPostavke p JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = "
+                    "p.DefDokUlazniRacuniID WHERE p.UserID = 203"),
+              "Ulazni računi");
+
+    conn.Execute(
+        "UPDATE NeprofitnoPostavke SET R2R2IznosKontoID = NULL, R2R2PretporezKontoID = NULL, "
+        "R2R2KnjigaURAID = NULL, R2IznosKontoID = NULL, R2PretporezKontoID = NULL, R2KnjigaURAID = NULL, "
+        "R2DokumentID = NULL WHERE UserID = 201; "
+        "UPDATE NeprofitnoKontniPlan SET Naziv = 'Moj konto' WHERE Konto = '1292'");
+    conn.Execute(poslije.value(0).sql);
+    conn.Execute("INSERT INTO NeprofitnoPostavke (UserID, KnjizenjeGodina) VALUES (204, 2026)");
+    EXPECT_EQ(tekst(pravila + " WHERE p.UserID IN (201, 204)"), "201: - - - - - - - 0; 204: - - - - - - - -")
+        << "an account 1292 of its own";
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = 'Plaćeni R2 "
+                           "računi'")
+            .toInt(),
+        1);
+}
+
 // A database installed before the receipt codes were three digits, its initial data of that time
 // (the ISO purpose codes as the codes, the wage kinds pointing at them) and with every later
 // script already run, takes the script of the codes alone: its pay and other-income rows keep their
