@@ -173,6 +173,43 @@ protected:
         }
     }
 
+    // A field of a shipped account's card changed in the chart window (an empty value clears it).
+    void naKarticiKonta(const QString& broj, const QString& polje, const QString& vrijednost) {
+        ledger::TfrmFinancijskoKontniPlan f(nullptr, "Financijsko knjigovodstvo");
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+        ASSERT_TRUE(f.qMain->Locate("Konto", broj, {})) << broj.toStdString();
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        framework::Guard([&] {
+            if (vrijednost.isEmpty())
+                f.qMain->FieldByName(polje).Clear();
+            else
+                f.qMain->FieldByName(polje).SetAsString(vrijednost);
+        });
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
+
+    // A field of a voucher kind changed in the ledger's register of voucher kinds
+    // ("Financijsko knjigovodstvo - Dokumenti"; an empty value clears it).
+    void uRegistruDokumenata(const QString& dokument, const QString& polje, const QString& vrijednost) {
+        sales::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+        ASSERT_TRUE(f.qMain->Locate("ID", dokument, {}));
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        framework::Guard([&] {
+            if (vrijednost.isEmpty())
+                f.qMain->FieldByName(polje).Clear();
+            else
+                f.qMain->FieldByName(polje).SetAsString(vrijednost);
+        });
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
+
     // A rate of the currency typed into the rates' registry ("Tečajevi") unless it is there.
     void tecaj(const QString& valuta, const QDate& dan, double prodajni, double srednji) {
         if (skalar("SELECT count(*) FROM FakturiranjeTecajevi WHERE ValutaID = " + sql(valuta) +
