@@ -85,7 +85,11 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
         {"1200", "Kupci u zemlji", "Analitički", "Dugovni", "IRA", "0", ""},
         {"1400", "Pretporez 25%", "Sintetički", "Dugovni", "PDV", "0", "Knjiga ulaznih računa"},
         {"1404", "Pretporez pri uvozu", "Sintetički", "Dugovni", "PDV", "0", "Knjiga ulaznih računa - uvoz"},
+        {"1406", "Pretporez pri uvozu (nije plaćeno)", "Sintetički", "Dugovni", "PDV", "0",
+         "Knjiga ulaznih računa - neplaćeni uvoz"},
         {"2200", "Dobavljači u zemlji", "Analitički", "Potražni", "URA", "0", ""},
+        {"2211", "Dobavljači u inozemstvu - neplaćeni uvozni računi", "Analitički", "Potražni", "URA", "0",
+         "Knjiga ulaznih računa - neplaćeni uvoz"},
         {"2400", "Obveza za PDV 25%", "Sintetički", "Potražni", "PDV", "0", "Knjiga izlaznih računa"},
         {"2500", "Dugoročne obveze za zajmove", "Sintetički", "Potražni", "", "0", ""},
         {"4100", "Telefon, internet i poštanske usluge", "Sintetički", "Dugovni", "", "0", ""},
@@ -121,8 +125,9 @@ TEST_F(KontniPlan, ANewDatabaseHasTheChartTheDocumentKindsAndTheStatuses) {
                "SELECT string_agg(o.Naziv::text, ',' ORDER BY o.Naziv) FROM "
                "FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = "
                "d.OpisDokumentaKnjizenjaID WHERE o.Naziv IN ('PST','URA','IRA','BLA','GLB','BI','TEM')"),
-        "BI,BLA,BLA,GLB,IRA,PST,TEM,URA,URA"); // the cash desk and the daily turnover both "BLA", the
-                                               // received and the paid R2 invoices both "URA"
+        "BI,BLA,BLA,GLB,IRA,PST,TEM,URA,URA,URA"); // the cash desk and the daily turnover both "BLA", the
+                                                   // received, the paid R2 and the paid import invoices
+                                                   // all "URA"
     EXPECT_EQ(skalar(korisnik(),
                      "SELECT t.Naziv FROM FinancijskoDokumentiKnjizenja d JOIN TipoviDokumenataKnjizenja t "
                      "ON t.ID = d.TipDokumentaKnjizenjaID WHERE d.Naziv = 'Ulazni računi'"),

@@ -1,9 +1,16 @@
 -- The document kind of a description (the first by name, when several have it); the kind the
--- general settings keep for the vouchers of paid R2 invoices comes last, so that a user's default
--- kind of incoming invoices is the kind of the invoices themselves.
-CREATE OR REPLACE FUNCTION FinancijskoPostavke_dokument(opis text) RETURNS uuid LANGUAGE plpgsql STABLE AS $f$
+-- general settings keep for the vouchers of paid R2 invoices and the kind `osim` (a settings row's
+-- kind of the vouchers of paid import invoices) come last, so that a user's default kind of
+-- incoming invoices is the kind of the invoices themselves.
+CREATE OR REPLACE FUNCTION FinancijskoPostavke_dokument(opis text, osim uuid) RETURNS uuid LANGUAGE plpgsql STABLE AS $f$
 BEGIN
     RETURN (SELECT d.ID FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID
      WHERE o.Naziv = opis
-     ORDER BY EXISTS (SELECT 1 FROM PostavkeOpce p WHERE p.R2DokumentID = d.ID), d.Naziv, d.ID LIMIT 1);
+     ORDER BY EXISTS (SELECT 1 FROM PostavkeOpce p WHERE p.R2DokumentID = d.ID) OR d.ID IS NOT DISTINCT FROM osim,
+              d.Naziv, d.ID LIMIT 1);
+END $f$;
+
+CREATE OR REPLACE FUNCTION FinancijskoPostavke_dokument(opis text) RETURNS uuid LANGUAGE plpgsql STABLE AS $f$
+BEGIN
+    RETURN FinancijskoPostavke_dokument(opis, NULL::uuid);
 END $f$;

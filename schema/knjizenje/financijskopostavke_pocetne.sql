@@ -1,7 +1,41 @@
 CREATE OR REPLACE FUNCTION FinancijskoPostavke_pocetne() RETURNS trigger LANGUAGE plpgsql AS $f$
 DECLARE
     g integer := extract(year FROM current_date)::integer;
+    uvoz uuid[];
 BEGIN
+    -- A paid import invoice posts its voucher of the deductible import VAT by the shipped chart's
+    -- rules: the unpaid invoice on 2211 and its VAT on 1406, each into the book of unpaid imports
+    -- (out of the VAT return); the carrier items on the foreign suppliers' 2210, the paid VAT on
+    -- 1404 into "Knjiga ulaznih računa - uvoz", the kind "Plaćeni uvozni računi". A row that names
+    -- a rule of its own, or a chart without one of them (an account 2211 or 1406 of the database's
+    -- own outside that book), gets none; the automatic posting is on only with all six.
+    IF num_nonnulls(NEW.UvozIznosKontoID, NEW.UvozPretporezKontoID, NEW.UvozPlacenoPretporezKontoID,
+                    NEW.UvozPlacenoKnjigaURAID, NEW.UvozPlacenoIznosKontoID, NEW.UvozPlacenoDokumentID) = 0 THEN
+        uvoz := ARRAY[
+            (SELECT k.ID FROM KontniPlan k JOIN PorezneKnjige b ON b.ID = k.KnjigaID
+              WHERE k.Konto = '2211' AND coalesce(k.NijeOsnovniKonto, 0) = 0
+                AND b.Naziv = 'Knjiga ulaznih računa - neplaćeni uvoz' ORDER BY k.ID LIMIT 1),
+            (SELECT k.ID FROM KontniPlan k JOIN PorezneKnjige b ON b.ID = k.KnjigaID
+              WHERE k.Konto = '1406' AND coalesce(k.NijeOsnovniKonto, 0) = 0
+                AND b.Naziv = 'Knjiga ulaznih računa - neplaćeni uvoz' ORDER BY k.ID LIMIT 1),
+            FinancijskoPostavke_konto('1404'),
+            (SELECT b.ID FROM PorezneKnjige b WHERE b.Naziv = 'Knjiga ulaznih računa - uvoz' ORDER BY b.ID LIMIT 1),
+            FinancijskoPostavke_konto('2210'),
+            (SELECT d.ID FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID
+              WHERE d.Naziv = 'Plaćeni uvozni računi' AND o.Naziv = 'URA' ORDER BY d.ID LIMIT 1)];
+        IF array_position(uvoz, NULL) IS NULL THEN
+            NEW.UvozIznosKontoID := uvoz[1];
+            NEW.UvozPretporezKontoID := uvoz[2];
+            NEW.UvozPlacenoPretporezKontoID := uvoz[3];
+            NEW.UvozPlacenoKnjigaURAID := uvoz[4];
+            NEW.UvozPlacenoIznosKontoID := uvoz[5];
+            NEW.UvozPlacenoDokumentID := uvoz[6];
+        END IF;
+    END IF;
+    NEW.AutomatskoKnjizenjeUvozRacuna := COALESCE(NEW.AutomatskoKnjizenjeUvozRacuna,
+        CASE WHEN num_nulls(NEW.UvozIznosKontoID, NEW.UvozPretporezKontoID, NEW.UvozPlacenoPretporezKontoID,
+                            NEW.UvozPlacenoKnjigaURAID, NEW.UvozPlacenoIznosKontoID, NEW.UvozPlacenoDokumentID) = 0
+             THEN 1 END);
     NEW.KnjizenjeGodina := COALESCE(NEW.KnjizenjeGodina, g);
     NEW.KnjizenjeOdDatuma := COALESCE(NEW.KnjizenjeOdDatuma, make_date(NEW.KnjizenjeGodina, 1, 1));
     NEW.KnjizenjeDoDatuma := COALESCE(NEW.KnjizenjeDoDatuma, make_date(NEW.KnjizenjeGodina, 12, 31));
@@ -9,7 +43,8 @@ BEGIN
     NEW.PrikazDoDatuma := COALESCE(NEW.PrikazDoDatuma, make_date(NEW.KnjizenjeGodina, 12, 31));
     NEW.DefDokumentID := COALESCE(NEW.DefDokumentID, FinancijskoPostavke_dokument('TEM'));
     NEW.DefDokBankovniIzvodiID := COALESCE(NEW.DefDokBankovniIzvodiID, FinancijskoPostavke_dokument('BI'));
-    NEW.DefDokUlazniRacuniID := COALESCE(NEW.DefDokUlazniRacuniID, FinancijskoPostavke_dokument('URA'));
+    NEW.DefDokUlazniRacuniID := COALESCE(NEW.DefDokUlazniRacuniID,
+        FinancijskoPostavke_dokument('URA', NEW.UvozPlacenoDokumentID));
     NEW.DefDokIzlazniRacuniID := COALESCE(NEW.DefDokIzlazniRacuniID, FinancijskoPostavke_dokument('IRA'));
     NEW.DefDokBlagajnaID := COALESCE(NEW.DefDokBlagajnaID, FinancijskoPostavke_dokument('GLB'));
     -- The daily turnover: the shipped kind "Dnevni prometi", described as the daily turnover ("BLA", as

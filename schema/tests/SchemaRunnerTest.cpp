@@ -1046,6 +1046,201 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheCraftsmensRowsThePaidR2RulesOnTheShipped
         "102: 2299 - - - - - - - - 1");
 }
 
+// The general ledger of an older database on the shipped chart, books and kinds gets the book, the
+// two accounts and the kind of the paid import invoices, and every ledger settings row that names no
+// rule of them the six rules, its automatic posting left as it was; a row with a rule of its own
+// keeps it. A row a new user gets afterwards starts with the rules and the posting on. With an
+// account 2211 of the database's own neither that account nor any rule is taken, and a new row's
+// posting stays off. Further cases run the script's text on the state the one before left.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheLedgerRowsThePaidImportRulesOnTheShippedChart) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6865 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6865);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO OpisiDokumenataKnjizenja (Naziv) SELECT 'URA' WHERE NOT EXISTS (SELECT 1 FROM "
+        "OpisiDokumenataKnjizenja WHERE Naziv = 'URA'); "
+        "INSERT INTO TipoviDokumenataKnjizenja (Naziv) SELECT 'Dugovni' WHERE NOT EXISTS (SELECT 1 FROM "
+        "TipoviDokumenataKnjizenja WHERE Naziv = 'Dugovni'); "
+        "INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv, TipDokumentaKnjizenjaID, "
+        "OpisDokumentaKnjizenjaID) SELECT 'Ulazni računi', 'URA', (SELECT ID FROM TipoviDokumenataKnjizenja "
+        "WHERE Naziv = 'Dugovni'), ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'URA'; "
+        "INSERT INTO OpisiPoreznihKnjiga (Naziv) SELECT 'URA' WHERE NOT EXISTS (SELECT 1 FROM "
+        "OpisiPoreznihKnjiga WHERE Naziv = 'URA'); "
+        "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, ObrazacURA, NeUlaziUPDVObrazac) SELECT n, "
+        "ID, "
+        "0, u FROM OpisiPoreznihKnjiga, (VALUES ('Knjiga ulaznih računa - uvoz', 0), ('Knjiga ulaznih računa "
+        "- donos', 1)) v(n, u) WHERE Naziv = 'URA'; "
+        "INSERT INTO VrsteKonta (Naziv) SELECT n FROM (VALUES ('Analitički'), ('Sintetički')) v(n) WHERE NOT "
+        "EXISTS (SELECT 1 FROM VrsteKonta WHERE Naziv = n); "
+        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, NijeOsnovniKonto, AopOznakaGfiPodBil, "
+        "KontoDugovni, KontoPotrazni, KnjigaID) SELECT v.k, v.n, (SELECT ID FROM VrsteKonta WHERE Naziv = "
+        "v.vrsta), 0, v.aop, v.d, v.p, (SELECT ID FROM PorezneKnjige WHERE Naziv = v.knjiga) FROM (VALUES "
+        "('1404', 'Pretporez pri uvozu', 'Sintetički', '051', 1, 0, 'Knjiga ulaznih računa - uvoz'), "
+        "('2210', 'Dobavljači u inozemstvu', 'Analitički', '115', 0, 1, NULL)) v(k, n, vrsta, aop, d, p, "
+        "knjiga); "
+        // The rows as an older database holds them, written before any row took an import rule.
+        "ALTER TABLE FinancijskoPostavke DISABLE TRIGGER USER; "
+        "INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina, UvozPlacenoIznosKontoID, "
+        "AutomatskoKnjizenjeUvozRacuna) VALUES (101, 2026, NULL, 0), (102, 2026, (SELECT ID FROM KontniPlan "
+        "WHERE Konto = '1404'), 1); "
+        "ALTER TABLE FinancijskoPostavke ENABLE TRIGGER USER");
+    const auto konto = [](const char* stupac) {
+        return QStringLiteral("coalesce((SELECT Konto FROM KontniPlan WHERE ID = p.%1), '-')")
+            .arg(QLatin1String(stupac));
+    };
+    const QString pravila =
+        "SELECT string_agg(p.UserID || ': ' || concat_ws(' ', " + konto("UvozIznosKontoID") + ", " +
+        konto("UvozPretporezKontoID") + ", " + konto("UvozPlacenoPretporezKontoID") +
+        ", coalesce((SELECT Naziv FROM PorezneKnjige WHERE ID = p.UvozPlacenoKnjigaURAID), '-'), " +
+        konto("UvozPlacenoIznosKontoID") +
+        ", coalesce((SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = p.UvozPlacenoDokumentID), "
+        "'-'), coalesce(p.AutomatskoKnjizenjeUvozRacuna::text, '-')), '; ' ORDER BY p.UserID) FROM "
+        "FinancijskoPostavke p";
+    const auto tekst = [&](const QString& sql) { return conn.ExecuteScalar(sql).toString().toStdString(); };
+    EXPECT_TRUE(schema::applyScripts(conn, poslije).contains(poslije.value(0).name));
+    EXPECT_EQ(tekst(pravila),
+              "101: 2211 1406 1404 Knjiga ulaznih računa - uvoz 2210 Plaćeni uvozni računi 0; "
+              "102: - - - - 1404 - 1");
+    // The book of unpaid imports: described "URA", out of the VAT return and of the URA form,
+    // carried over into the incoming invoices' carry-over book under either kind of accounting.
+    EXPECT_EQ(
+        tekst("SELECT o.Naziv || ' ' || k.ObrazacURA || k.NeUlaziUPDVObrazac || k.KnjigaEU || "
+              "k.KnjigaTPPO || k.KnjigaR2 || ' ' || d.Naziv || ' / ' || n.Naziv FROM PorezneKnjige k JOIN "
+              "OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID JOIN PorezneKnjige d ON d.ID = "
+              "k.DonosID JOIN PorezneKnjige n ON n.ID = k.DonosPremaNaplacenojNaknadiID WHERE k.Naziv = "
+              "'Knjiga ulaznih računa - neplaćeni uvoz'"),
+        "URA 01000 Knjiga ulaznih računa - donos / Knjiga ulaznih računa - donos");
+    // Each new account takes the kind, sides and balance sheet position of the account it stands
+    // beside (1404, 2210), and the book of unpaid imports.
+    EXPECT_EQ(
+        tekst("SELECT string_agg(k.Konto || ' ' || k.Naziv || ' ' || v.Naziv || ' ' || "
+              "k.AopOznakaGfiPodBil || ' ' || k.KontoDugovni || k.KontoPotrazni || ' ' || b.Naziv, '; ' "
+              "ORDER BY k.Konto) FROM KontniPlan k JOIN VrsteKonta v ON v.ID = k.VrstaKontaID JOIN "
+              "PorezneKnjige b ON b.ID = k.KnjigaID WHERE k.Konto IN ('1406', '2211')"),
+        "1406 Pretporez pri uvozu (nije plaćeno) Sintetički 051 10 Knjiga ulaznih računa - neplaćeni uvoz; "
+        "2211 Dobavljači u inozemstvu - neplaćeni uvozni računi Analitički 115 01 Knjiga ulaznih računa - "
+        "neplaćeni uvoz");
+    EXPECT_EQ(
+        tekst("SELECT d.KratkiNaziv || ' ' || o.Naziv || ' ' || t.Naziv FROM FinancijskoDokumentiKnjizenja "
+              "d JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID JOIN "
+              "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID WHERE d.Naziv = 'Plaćeni "
+              "uvozni računi'"),
+        "UV URA Dugovni");
+    // A new user's row: the rules, the posting on, and his default kind of incoming invoices the
+    // invoices' own kind, not the paid imports' kind that sorts before it.
+    conn.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina) VALUES (103, 2026)");
+    EXPECT_EQ(tekst(pravila + " WHERE p.UserID = 103"),
+              "103: 2211 1406 1404 Knjiga ulaznih računa - uvoz 2210 Plaćeni uvozni računi 1");
+    EXPECT_EQ(
+        tekst("SELECT d.Naziv FROM FinancijskoPostavke p JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+              "p.DefDokUlazniRacuniID WHERE p.UserID = 103"),
+        "Ulazni računi");
+
+    conn.Execute(
+        "UPDATE FinancijskoPostavke SET UvozIznosKontoID = NULL, UvozPretporezKontoID = NULL, "
+        "UvozPlacenoPretporezKontoID = NULL, UvozPlacenoKnjigaURAID = NULL, UvozPlacenoIznosKontoID = "
+        "NULL, UvozPlacenoDokumentID = NULL WHERE UserID = 101; "
+        "UPDATE KontniPlan SET Naziv = 'Moj konto', KnjigaID = NULL WHERE Konto = '2211'");
+    conn.Execute(poslije.value(0).sql);
+    conn.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina) VALUES (104, 2026)");
+    EXPECT_EQ(tekst(pravila + " WHERE p.UserID IN (101, 104)"), "101: - - - - - - 0; 104: - - - - - - -")
+        << "an account 2211 of its own";
+    EXPECT_EQ(tekst("SELECT string_agg(Naziv, ', ') FROM KontniPlan WHERE Konto = '2211'"), "Moj konto");
+    EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Plaćeni "
+                                 "uvozni računi'")
+                  .toInt(),
+              1);
+}
+
+// The non-profit ledger of an older database on the shipped chart, books and kinds gets the kind of
+// the paid R2 invoices, and every non-profit settings row that names no rule of them the seven
+// rules, its automatic posting left as it was; a row with a rule of its own keeps it. A row a new
+// user gets afterwards starts with the rules, the posting on and the invoices' own kind as his
+// default kind of incoming invoices. With an account 1292 of the database's own no rule is taken
+// and a new row's posting stays off. Further cases run the script's text on the state the one
+// before left.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheNonProfitRowsThePaidR2RulesOnTheShippedChart) {
+    QList<schema::Script> prije, poslije;
+    for (const schema::Script& s : schema::bundledScripts())
+        (s.number < 6866 ? prije : poslije) << s;
+    ASSERT_EQ(poslije.value(0).number, 6866);
+    schema::applyScripts(conn, prije);
+    conn.Execute(
+        "INSERT INTO OpisiDokumenataKnjizenja (Naziv) SELECT 'URA' WHERE NOT EXISTS (SELECT 1 FROM "
+        "OpisiDokumenataKnjizenja WHERE Naziv = 'URA'); "
+        "INSERT INTO TipoviDokumenataKnjizenja (Naziv) SELECT 'Dugovni' WHERE NOT EXISTS (SELECT 1 FROM "
+        "TipoviDokumenataKnjizenja WHERE Naziv = 'Dugovni'); "
+        "INSERT INTO NeprofitnoDokumentiKnjizenja (Naziv, KratkiNaziv, TipDokumentaKnjizenjaID, "
+        "OpisDokumentaKnjizenjaID) SELECT 'Ulazni računi', 'URA', (SELECT ID FROM TipoviDokumenataKnjizenja "
+        "WHERE Naziv = 'Dugovni'), ID FROM OpisiDokumenataKnjizenja WHERE Naziv = 'URA'; "
+        "INSERT INTO OpisiPoreznihKnjiga (Naziv) SELECT 'URA' WHERE NOT EXISTS (SELECT 1 FROM "
+        "OpisiPoreznihKnjiga WHERE Naziv = 'URA'); "
+        "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, ObrazacURA, NeUlaziUPDVObrazac, KnjigaR2) "
+        "SELECT n, ID, 1, u, r FROM OpisiPoreznihKnjiga, (VALUES ('Knjiga ulaznih računa', 0, 0), ('Knjiga "
+        "ulaznih računa - R2 dobavljači', 1, 1)) v(n, u, r) WHERE Naziv = 'URA'; "
+        "INSERT INTO NeprofitnoKontniPlan (Konto, Naziv) VALUES ('1291', 'Potraživanja za pretporez'), "
+        "('1292', 'Potraživanja za pretporez iz neplaćenih R2 računa'), ('2321', 'Obveze prema "
+        "dobavljačima'); "
+        // The rows as an older database holds them, written before any row took an R2 rule.
+        "ALTER TABLE NeprofitnoPostavke DISABLE TRIGGER USER; "
+        "INSERT INTO NeprofitnoPostavke (UserID, KnjizenjeGodina, R2PretporezKontoID, "
+        "AutomatskoKnjizenjeR2Racuna) VALUES (201, 2026, NULL, 0), (202, 2026, (SELECT ID FROM "
+        "NeprofitnoKontniPlan WHERE Konto = '2321'), 1); "
+        "ALTER TABLE NeprofitnoPostavke ENABLE TRIGGER USER");
+    const auto konto = [](const char* stupac) {
+        return QStringLiteral("coalesce((SELECT Konto FROM NeprofitnoKontniPlan WHERE ID = p.%1), '-')")
+            .arg(QLatin1String(stupac));
+    };
+    const auto knjiga = [](const char* stupac) {
+        return QStringLiteral("coalesce((SELECT Naziv FROM PorezneKnjige WHERE ID = p.%1), '-')")
+            .arg(QLatin1String(stupac));
+    };
+    const QString pravila =
+        "SELECT string_agg(p.UserID || ': ' || concat_ws(' ', " + konto("R2R2IznosKontoID") + ", " +
+        konto("R2R2PretporezKontoID") + ", " + knjiga("R2R2KnjigaURAID") + ", " + konto("R2IznosKontoID") +
+        ", " + konto("R2PretporezKontoID") + ", " + knjiga("R2KnjigaURAID") +
+        ", coalesce((SELECT Naziv FROM NeprofitnoDokumentiKnjizenja WHERE ID = p.R2DokumentID), '-'), "
+        "coalesce(p.AutomatskoKnjizenjeR2Racuna::text, '-')), '; ' ORDER BY p.UserID) FROM "
+        "NeprofitnoPostavke p";
+    const auto tekst = [&](const QString& sql) { return conn.ExecuteScalar(sql).toString().toStdString(); };
+    EXPECT_TRUE(schema::applyScripts(conn, poslije).contains(poslije.value(0).name));
+    EXPECT_EQ(
+        tekst(pravila),
+        "201: 2321 1292 Knjiga ulaznih računa - R2 dobavljači 2321 1291 Knjiga ulaznih računa Plaćeni R2 "
+        "računi 0; 202: - - - - 2321 - - 1");
+    EXPECT_EQ(
+        tekst("SELECT d.KratkiNaziv || ' ' || o.Naziv || ' ' || t.Naziv FROM NeprofitnoDokumentiKnjizenja d "
+              "JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID JOIN "
+              "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID WHERE d.Naziv = 'Plaćeni R2 "
+              "računi'"),
+        "R2 URA Dugovni");
+    conn.Execute("INSERT INTO NeprofitnoPostavke (UserID, KnjizenjeGodina) VALUES (203, 2026)");
+    EXPECT_EQ(
+        tekst(pravila + " WHERE p.UserID = 203"),
+        "203: 2321 1292 Knjiga ulaznih računa - R2 dobavljači 2321 1291 Knjiga ulaznih računa Plaćeni R2 "
+        "računi 1");
+    EXPECT_EQ(tekst("SELECT d.Naziv FROM NeprofitnoPostavke p JOIN NeprofitnoDokumentiKnjizenja d ON d.ID = "
+                    "p.DefDokUlazniRacuniID WHERE p.UserID = 203"),
+              "Ulazni računi");
+
+    conn.Execute(
+        "UPDATE NeprofitnoPostavke SET R2R2IznosKontoID = NULL, R2R2PretporezKontoID = NULL, "
+        "R2R2KnjigaURAID = NULL, R2IznosKontoID = NULL, R2PretporezKontoID = NULL, R2KnjigaURAID = NULL, "
+        "R2DokumentID = NULL WHERE UserID = 201; "
+        "UPDATE NeprofitnoKontniPlan SET Naziv = 'Moj konto' WHERE Konto = '1292'");
+    conn.Execute(poslije.value(0).sql);
+    conn.Execute("INSERT INTO NeprofitnoPostavke (UserID, KnjizenjeGodina) VALUES (204, 2026)");
+    EXPECT_EQ(tekst(pravila + " WHERE p.UserID IN (201, 204)"), "201: - - - - - - - 0; 204: - - - - - - - -")
+        << "an account 1292 of its own";
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT count(*) FROM NeprofitnoDokumentiKnjizenja WHERE Naziv = 'Plaćeni R2 "
+                           "računi'")
+            .toInt(),
+        1);
+}
+
 // A database installed before the receipt codes were three digits, its initial data of that time
 // (the ISO purpose codes as the codes, the wage kinds pointing at them) and with every later
 // script already run, takes the script of the codes alone: its pay and other-income rows keep their

@@ -359,6 +359,63 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
             .toString(),
         u8ConstantValues("Knjiga ulaznih računa - R2 dobavljači - donos / Knjiga ulaznih računa - R2 "
                          "dobavljači - donos 110"));
+    // A paid import invoice posts with nothing typed: the first user's ledger settings hold the six
+    // rules on the shipped chart (the unpaid invoice on 2211 and its VAT on 1406, both into the
+    // book of unpaid imports, which stays out of the VAT return and carries over into the incoming
+    // invoices' carry-over book; the carrier items on 2210, the paid VAT on 1404 into "Knjiga ulaznih
+    // računa - uvoz", the kind "Plaćeni uvozni računi") with the automatic posting on, and his
+    // default kind of incoming invoices is still "Ulazni računi".
+    EXPECT_EQ(
+        c.ExecuteScalar(
+             "SELECT concat_ws(' ', (SELECT Konto FROM KontniPlan WHERE ID = p.UvozIznosKontoID), (SELECT "
+             "Konto "
+             "FROM KontniPlan WHERE ID = p.UvozPretporezKontoID), (SELECT Konto FROM KontniPlan WHERE ID = "
+             "p.UvozPlacenoPretporezKontoID), (SELECT Naziv FROM PorezneKnjige WHERE ID = "
+             "p.UvozPlacenoKnjigaURAID), (SELECT Konto FROM KontniPlan WHERE ID = "
+             "p.UvozPlacenoIznosKontoID), "
+             "(SELECT d.Naziv || '/' || d.KratkiNaziv || '/' || o.Naziv FROM FinancijskoDokumentiKnjizenja d "
+             "JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID WHERE d.ID = "
+             "p.UvozPlacenoDokumentID), p.AutomatskoKnjizenjeUvozRacuna, (SELECT Naziv FROM "
+             "FinancijskoDokumentiKnjizenja WHERE ID = p.DefDokUlazniRacuniID)) FROM FinancijskoPostavke p "
+             "WHERE p.UserID = 1")
+            .toString(),
+        u8ConstantValues("2211 1406 1404 Knjiga ulaznih računa - uvoz 2210 Plaćeni uvozni računi/UV/URA 1 "
+                         "Ulazni računi"));
+    EXPECT_EQ(c.ExecuteScalar(
+                   "SELECT string_agg(k.Konto || ' ' || k.Naziv || ' ' || coalesce(k.NijeOsnovniKonto, 0), "
+                   "'; ' ORDER BY k.Konto) || ' | ' || min(b.Naziv) || ' ' || min(b.NeUlaziUPDVObrazac) || "
+                   "min(b.ObrazacURA) || ' ' || min(d.Naziv) || ' / ' || min(n.Naziv) FROM KontniPlan k "
+                   "JOIN PorezneKnjige b ON b.ID = k.KnjigaID JOIN PorezneKnjige d ON d.ID = b.DonosID "
+                   "JOIN PorezneKnjige n ON n.ID = b.DonosPremaNaplacenojNaknadiID WHERE k.Konto IN "
+                   "('1406', '2211')")
+                  .toString(),
+              u8ConstantValues(
+                  "1406 Pretporez pri uvozu (nije plaćeno) 0; 2211 Dobavljači u inozemstvu - neplaćeni "
+                  "uvozni računi 0 | Knjiga ulaznih računa - neplaćeni uvoz 10 Knjiga ulaznih računa - "
+                  "donos / Knjiga ulaznih računa - donos"));
+    // A non-profit body's paid R2 invoice posts with nothing typed: the first user's non-profit
+    // settings hold the seven rules on the shipped chart (the invoice on the suppliers' 2321 in the
+    // R2 suppliers' book, its VAT on 1292; the carrier items on 2321 into "Knjiga ulaznih računa",
+    // the VAT on 1291, the non-profit kind "Plaćeni R2 računi") with the automatic posting on, and
+    // his default kind of incoming invoices is still "Ulazni računi".
+    EXPECT_EQ(
+        c.ExecuteScalar(
+             "SELECT concat_ws(' ', (SELECT Konto FROM NeprofitnoKontniPlan WHERE ID = p.R2R2IznosKontoID), "
+             "(SELECT Konto FROM NeprofitnoKontniPlan WHERE ID = p.R2R2PretporezKontoID), (SELECT Naziv FROM "
+             "PorezneKnjige WHERE ID = p.R2R2KnjigaURAID), (SELECT Konto FROM NeprofitnoKontniPlan WHERE ID "
+             "= "
+             "p.R2IznosKontoID), (SELECT Konto FROM NeprofitnoKontniPlan WHERE ID = p.R2PretporezKontoID), "
+             "(SELECT Naziv FROM PorezneKnjige WHERE ID = p.R2KnjigaURAID), (SELECT d.Naziv || '/' || "
+             "d.KratkiNaziv || '/' || o.Naziv FROM NeprofitnoDokumentiKnjizenja d JOIN "
+             "OpisiDokumenataKnjizenja "
+             "o ON o.ID = d.OpisDokumentaKnjizenjaID WHERE d.ID = p.R2DokumentID), "
+             "p.AutomatskoKnjizenjeR2Racuna, "
+             "(SELECT Naziv FROM NeprofitnoDokumentiKnjizenja WHERE ID = p.DefDokUlazniRacuniID)) FROM "
+             "NeprofitnoPostavke p WHERE p.UserID = 1")
+            .toString(),
+        u8ConstantValues(
+            "2321 1292 Knjiga ulaznih računa - R2 dobavljači 2321 1291 Knjiga ulaznih računa Plaćeni "
+            "R2 računi/R2/URA 1 Ulazni računi"));
     // A few rows as the bookkeeper knows them.
     EXPECT_EQ(c.ExecuteScalar("SELECT Naziv FROM KontniPlan WHERE Konto = '1200'").toString(),
               u8ConstantValues("Kupci u zemlji"));

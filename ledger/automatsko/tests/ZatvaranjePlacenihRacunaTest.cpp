@@ -5,10 +5,14 @@
 // rules a new installation ships (the unpaid invoice on 2201 into the R2 suppliers' book, its VAT
 // on 1405 at every rate; the carrier items on 2200, the paid VAT on 1400, 1401 and 1402 into
 // "Knjiga ulaznih računa", the kind "Plaćeni R2 računi"); a rule the administrator changes is
-// picked in "Postavke automatskog knjiženja".
+// picked in "Postavke automatskog knjiženja". The import invoices post by the rules a new user's
+// ledger settings start with (the unpaid invoice on 2211 and its VAT on 1406 in the book of unpaid
+// imports; the carrier items on 2210, the paid VAT on 1404 into "Knjiga ulaznih računa - uvoz",
+// the kind "Plaćeni uvozni računi"); a rule the closer changes is typed into his settings window.
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 
 #include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 
 #include "funkcije/Numeracija.h"
 #include "funkcije/SqlPomocne.h"
@@ -16,6 +20,7 @@
 #include "ledger/Uparivanje.h"
 #include "ledger/automatsko/tests/KnjigovodjaAutomatskog.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -98,6 +103,23 @@ QString procitajPravilaR2() {
 const char* const kIsporucenaPravilaR2 =
     "2201 1405 1405 1405 2200 1400 1401 1402 Knjiga ulaznih računa Plaćeni R2 računi";
 
+// The six import rules of the user's own ledger settings, read on his connection, as account
+// numbers, the book and the kind, in the window's order, and the automatic posting.
+QString procitajPravilaUvoza(ado::TADOConnection& korisnik) {
+    QStringList dijelovi;
+    for (const char* s : {"UvozIznosKontoID", "UvozPretporezKontoID", "UvozPlacenoPretporezKontoID"})
+        dijelovi << QStringLiteral("(SELECT Konto FROM KontniPlan WHERE ID = p.%1)").arg(QLatin1String(s));
+    dijelovi << "(SELECT Naziv FROM PorezneKnjige WHERE ID = p.UvozPlacenoKnjigaURAID)"
+             << "(SELECT Konto FROM KontniPlan WHERE ID = p.UvozPlacenoIznosKontoID)"
+             << "(SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = p.UvozPlacenoDokumentID)"
+             << "p.AutomatskoKnjizenjeUvozRacuna";
+    return korisnik
+        .ExecuteScalar("SELECT concat_ws(' ', " + dijelovi.join(", ") +
+                       ") FROM FinancijskoPostavke p WHERE p.UserID = (SELECT uid FROM sysusers WHERE name = "
+                       "current_user)")
+        .toString();
+}
+
 // x * a / b (at most x) to the cent, halves to the even cent.
 TEST(UdioPlacenogRacuna, RoundsHalvesToTheEvenCentAndTakesAtMostTheWhole) {
     struct Slucaj {
@@ -124,7 +146,8 @@ TEST(UdioPlacenogRacuna, RoundsHalvesToTheEvenCentAndTakesAtMostTheWhole) {
 
 class Zatvaranje : public ::testing::Test {
 protected:
-    QString ro, partner, dokRacun, dokBanka, dokR2, dokUvoz, knjigaURA, knjigaR2, knjigaUvoz;
+    QString ro, partner, dokRacun, dokBanka, dokR2, dokUvoz, knjigaURA, knjigaR2, knjigaUvoz,
+        knjigaNeplaceniUvoz;
     QMap<QString, QString> konta;
     std::unique_ptr<ado::TADOConnection> conn;
     QStringList poruke, obavijesti;
@@ -153,22 +176,18 @@ protected:
             QString::number(QCoreApplication::applicationPid()) + "-" +
             QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
         auto k = [&](const QString& b, const char* v) { return konto(b + "-" + sufiks, v); };
-        k("1404", "Analitički"); // a paid input VAT account kept by partner
+        k("1499", "Analitički"); // a paid input VAT account kept by partner
         k("1000", "Sintetički"); // bank
-        k("2210", "Analitički"); // unpaid import invoices, their carrier, unpaid and paid import VAT
-        k("2211", "Analitički");
-        k("1410", "Sintetički");
-        k("1411", "Sintetički");
         for (auto it = konta.begin(); it != konta.end(); ++it)
             konta[it.key().section('-', 0, 0)] = it.value();
-        // The shipped chart's accounts of the R2 invoices.
-        for (const char* broj : {"2200", "2201", "1400", "1401", "1402", "1405"}) {
+        // The shipped chart's accounts of the R2 and of the import invoices.
+        for (const char* broj :
+             {"2200", "2201", "1400", "1401", "1402", "1405", "2210", "2211", "1404", "1406"}) {
             konta[QString::fromLatin1(broj)] = tekst(
                 QStringLiteral("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(QLatin1String(broj)));
             ASSERT_FALSE(konta[QString::fromLatin1(broj)].isEmpty()) << "the shipped chart holds no " << broj;
         }
-        // The administrator's rows: the entity, the import invoices' accounts, voucher kind and book,
-        // and the import rules of the closer's own settings.
+        // The administrator's row: the entity.
         ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Zatvaranje d.o.o.')");
         partner = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + lit("Dobavljač " + sufiks) + ")");
         // The shipped voucher kinds of incoming invoices and of bank statements.
@@ -176,15 +195,18 @@ protected:
         dokBanka = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Bankovni izvod'");
         ASSERT_FALSE(dokRacun.isEmpty() || dokBanka.isEmpty());
         dokR2 = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Plaćeni R2 računi'");
-        dokUvoz =
-            noviAdministratora("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Plaćeni uvoz')");
+        dokUvoz = tekst("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Plaćeni uvozni računi'");
         // The shipped R2 suppliers' book, which stays out of the VAT return, and the book of paid
         // invoices, which enters it.
         knjigaURA =
             tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa - R2 dobavljači'");
         knjigaR2 = tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa'");
         ASSERT_FALSE(dokR2.isEmpty() || knjigaURA.isEmpty() || knjigaR2.isEmpty());
-        knjigaUvoz = noviAdministratora("INSERT INTO PorezneKnjige (Naziv) VALUES ('URA uvoz plaćeni')");
+        // The shipped book of unpaid imports, out of the VAT return, and that of paid imports.
+        knjigaNeplaceniUvoz =
+            tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa - neplaćeni uvoz'");
+        knjigaUvoz = tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa - uvoz'");
+        ASSERT_FALSE(dokUvoz.isEmpty() || knjigaNeplaceniUvoz.isEmpty() || knjigaUvoz.isEmpty());
         // The general settings hold the shipped rules (a test that changes one puts it back).
         ASSERT_EQ(procitajPravilaR2().toStdString(), kIsporucenaPravilaR2);
         conn = kaoZatvaratelj();
@@ -192,14 +214,14 @@ protected:
             "DELETE FROM FinancijskoPostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
             lit(zatvarateljIme()) + ")");
         // The closer works in the fixture's year, 2026, whatever today is: his posting period is
-        // that whole year, as a settings row of the working year 2026 holds it.
+        // that whole year, as a new settings row of the working year 2026 holds it, with the import
+        // rules and the automatic posting a new row starts with.
         uprava.Execute(
-            QStringLiteral("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina, UvozIznosKontoID, "
-                           "UvozPretporezKontoID, UvozPlacenoPretporezKontoID, UvozPlacenoKnjigaURAID, "
-                           "UvozPlacenoIznosKontoID, UvozPlacenoDokumentID) SELECT uid, 2026, %1, %2, %3, "
-                           "%4, %5, %6 FROM sysusers WHERE name = %7")
-                .arg(lit(konta["2210"]), lit(konta["1410"]), lit(konta["1411"]), lit(knjigaUvoz),
-                     lit(konta["2211"]), lit(dokUvoz), lit(zatvarateljIme())));
+            "INSERT INTO FinancijskoPostavke (UserID, KnjizenjeGodina) SELECT uid, 2026 FROM sysusers "
+            "WHERE name = " +
+            lit(zatvarateljIme()));
+        ASSERT_EQ(procitajPravilaUvoza(*conn).toStdString(),
+                  "2211 1406 1404 Knjiga ulaznih računa - uvoz 2210 Plaćeni uvozni računi 1");
     }
 
     void TearDown() override {
@@ -311,12 +333,12 @@ TEST_F(Zatvaranje, APaymentOfFortyPercentMovesFortyPercentOfTheBookRowAndOfEachR
 // "Postavke automatskog knjiženja") takes the invoice's partner, the accounts kept without partners
 // take none: the 40 % case again.
 TEST_F(Zatvaranje, APaidVatAccountKeptByPartnerTakesTheInvoicesPartner) {
-    pravilaR2({{"R2PretporezKontoID", konta["1404"]}});
+    pravilaR2({{"R2PretporezKontoID", konta["1499"]}});
     const QString r = racun(konta["2201"], knjigaURA);
     const QString z = zatvaranje().ZatvoriR2Racun(placanje(konta["2201"], "498.80"), r, iz("498.80"));
     ASSERT_FALSE(z.isEmpty());
     EXPECT_EQ(stavke(z).mid(2), (QStringList{"1405 -80.00 0.00 0.00 0.00", "1405 -10.40 0.00 0.00 0.00",
-                                             "1405 -0.40 0.00 0.00 0.00", "1404 80.00 0.00 0.00 0.00 P",
+                                             "1405 -0.40 0.00 0.00 0.00", "1499 80.00 0.00 0.00 0.00 P",
                                              "1401 10.40 0.00 0.00 0.00", "1402 0.40 0.00 0.00 0.00"}));
 }
 
@@ -370,8 +392,8 @@ TEST_F(Zatvaranje, ANumberTheJournalOfAnotherWorkstationHoldsIsNotGivenAgain) {
     EXPECT_EQ(funkcije::DajSljedeciBrojDokumenta(*druga, ro, dokUvoz, QStringLiteral("Financijsko"), {},
                                                  travanj, {}),
               1);
-    const QString u = racun(konta["2210"], knjigaURA);
-    const QString z2 = zatvaranje().ZatvoriUvozniRacun(u, placanje(konta["2210"], "623.50"), iz("623.50"));
+    const QString u = racun(konta["2211"], knjigaNeplaceniUvoz);
+    const QString z2 = zatvaranje().ZatvoriUvozniRacun(u, placanje(konta["2211"], "623.50"), iz("623.50"));
     ASSERT_FALSE(z2.isEmpty());
     EXPECT_EQ(tekst("SELECT Broj::text FROM FinancijskoZaglavlja WHERE ID = " + lit(z2)), "2");
 }
@@ -380,22 +402,24 @@ TEST_F(Zatvaranje, ANumberTheJournalOfAnotherWorkstationHoldsIsNotGivenAgain) {
 // of minus the invoice) is cancelled, not paid: no VAT becomes deductible, in either order, and
 // the import invoices' kind likewise.
 TEST_F(Zatvaranje, AnInvoiceClosedAgainstItsCreditNoteMovesNothing) {
-    auto odobrenje = [&](const QString& konto) {
+    auto odobrenje = [&](const QString& konto, const QString& knjigaUlaz) {
         const QString s = stavka(zaglavlje(dokRacun, "2026-03-05", 2), konto, "1247", "0");
         db().Execute(
             QStringLiteral("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, "
                            "DatumDokumenta, DatumValute, UkupniIznos, Osnovica25, Pretporez25MSO, "
                            "Osnovica13, Pretporez13MSO, Osnovica5, Pretporez5MSO) VALUES (%1, %2, '3/1/1', "
                            "'2026-03-05', '2026-03-05', -1247, -800, -200, -200, -26, -20, -1)")
-                .arg(lit(s), lit(knjigaURA)));
+                .arg(lit(s), lit(knjigaUlaz)));
         return s;
     };
     const QString r = racun(konta["2201"], knjigaURA);
-    const QString o = odobrenje(konta["2201"]);
+    const QString o = odobrenje(konta["2201"], knjigaURA);
     EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(o, r, iz("-1247")).isEmpty());
     EXPECT_TRUE(zatvaranje().ZatvoriR2Racun(r, o, iz("-1247")).isEmpty());
-    const QString u = racun(konta["2210"], knjigaURA);
-    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(odobrenje(konta["2210"]), u, iz("-1247")).isEmpty());
+    const QString u = racun(konta["2211"], knjigaNeplaceniUvoz);
+    EXPECT_TRUE(zatvaranje()
+                    .ZatvoriUvozniRacun(odobrenje(konta["2211"], knjigaNeplaceniUvoz), u, iz("-1247"))
+                    .isEmpty());
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID IN (" + lit(dokR2) +
                     ", " + lit(dokUvoz) + ")"),
               "0");
@@ -505,12 +529,12 @@ TEST_F(Zatvaranje, AClosingDatedInAClosedMonthIsRefusedWholeAndPostsOnceTheMonth
         const char* poruka;
     } slucajevi[] = {
         {"2201", true, "Generirana je temeljnica plaćenog R2 računa!"},
-        {"2210", false, "Generirana je temeljnica plaćenog uvoznog ulaznog računa!"},
+        {"2211", false, "Generirana je temeljnica plaćenog uvoznog ulaznog računa!"},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.racunKonto);
         poruke.clear();
-        const QString r = racun(konta[s.racunKonto], knjigaURA);
+        const QString r = racun(konta[s.racunKonto], s.r2 ? knjigaURA : knjigaNeplaceniUvoz);
         const QString p = placanje(konta[s.racunKonto], "498.80");
         auto zatvori = [&] {
             return s.r2 ? zatvaranje().ZatvoriR2Racun(p, r, iz("498.80"))
@@ -549,27 +573,41 @@ TEST_F(Zatvaranje, AClosingDatedInAClosedMonthIsRefusedWholeAndPostsOnceTheMonth
 }
 
 TEST_F(Zatvaranje, AnImportInvoiceMovesTheSumOfItsVatWithoutThe13PercentColumnsOrTheNumber) {
-    const QString r = racun(konta["2210"], knjigaURA);
+    const QString r = racun(konta["2211"], knjigaNeplaceniUvoz);
     const QString z =
-        zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "623.50"), iz("623.50")); // half
+        zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2211"], "623.50"), iz("623.50")); // half
     ASSERT_FALSE(z.isEmpty());
     // VAT summed over the rates it carries: 200.00 + 1.00 (the 13 % VAT is not among them) = 201.00, half
-    // 100.50.
-    EXPECT_EQ(stavke(z), (QStringList{"2211 0.00 -623.50 0.00 0.00 P", "2211 0.00 623.50 0.00 0.00 P",
-                                      "1410 -100.50 0.00 0.00 0.00 P", "1411 100.50 0.00 0.00 0.00 P"}));
+    // 100.50, moved from the unpaid 1406 to the paid 1404, both items with the invoice's partner; the
+    // carrier items on the foreign suppliers' 2210.
+    EXPECT_EQ(stavke(z), (QStringList{"2210 0.00 -623.50 0.00 0.00 P", "2210 0.00 623.50 0.00 0.00 P",
+                                      "1406 -100.50 0.00 0.00 0.00 P", "1404 100.50 0.00 0.00 0.00 P"}));
+    // Half the row out of the book of unpaid imports, into the book of paid imports.
     EXPECT_EQ(
-        knjiga(z, "(u.BrojUlaznogRacuna IS NULL)::text || ' ' || u.Osnovica25::numeric(19,2) || ' ' || "
+        knjiga(z, "(SELECT Naziv FROM PorezneKnjige WHERE ID = u.KnjigaID) || ' ' || (u.BrojUlaznogRacuna "
+                  "IS NULL)::text || ' ' || u.Osnovica25::numeric(19,2) || ' ' || "
                   "u.Pretporez25MSO::numeric(19,2) || ' ' || ISNULL(u.Osnovica13, -1)::numeric(19,2) || ' ' "
                   "|| u.Pretporez5MSO::numeric(19,2)"),
-        "true -400.00 -100.00 -1.00 -0.50|true 400.00 100.00 -1.00 0.50");
+        "Knjiga ulaznih računa - neplaćeni uvoz true -400.00 -100.00 -1.00 -0.50|"
+        "Knjiga ulaznih računa - uvoz true 400.00 100.00 -1.00 0.50");
     EXPECT_EQ(tekst("SELECT count(*) FROM FinancijskoR2Veze"), "0");
     EXPECT_EQ(poruke, QStringList{"Generirana je temeljnica plaćenog uvoznog ulaznog računa!"});
 }
 
+// The closer empties the paid imports' kind in his ledger settings window.
 TEST_F(Zatvaranje, AnImportRuleMissingShowsItsMessageAndSendsNoReport) {
-    const QString r = racun(konta["2210"], knjigaURA);
-    testsupport::connOwner().Execute("UPDATE FinancijskoPostavke SET UvozPlacenoDokumentID = NULL");
-    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2210"], "100"), iz("100")).isEmpty());
+    const QString r = racun(konta["2211"], knjigaNeplaceniUvoz);
+    {
+        testsupport::ScriptedDialogs dijalozi;
+        dijalozi.allowUnscriptedNotices(true);
+        ledger::TfrmFinancijskoPostavke prozor(nullptr, *conn, ledger::Financijsko());
+        ASSERT_TRUE(testsupport::upisiUPostavke(prozor, {{"UvozPlacenoDokumentID", QVariant()}}));
+        prozor.btnPotvrdiClick();
+        ASSERT_EQ(prozor.result(), QDialog::Accepted) << testsupport::porukeProzora(dijalozi);
+    }
+    ASSERT_EQ(procitajPravilaUvoza(*conn).toStdString(),
+              "2211 1406 1404 Knjiga ulaznih računa - uvoz 2210 1");
+    EXPECT_TRUE(zatvaranje().ZatvoriUvozniRacun(r, placanje(konta["2211"], "100"), iz("100")).isEmpty());
     EXPECT_EQ(poruke,
               QStringList{"Nisu definirana pravila knjiženja uvoznih ulaznih računa.\r\nMatični podaci > "
                           "Postavke"});

@@ -173,6 +173,43 @@ protected:
         }
     }
 
+    // A field of a shipped account's card changed in the chart window (an empty value clears it).
+    void naKarticiKonta(const QString& broj, const QString& polje, const QString& vrijednost) {
+        ledger::TfrmFinancijskoKontniPlan f(nullptr, "Financijsko knjigovodstvo");
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+        ASSERT_TRUE(f.qMain->Locate("Konto", broj, {})) << broj.toStdString();
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        framework::Guard([&] {
+            if (vrijednost.isEmpty())
+                f.qMain->FieldByName(polje).Clear();
+            else
+                f.qMain->FieldByName(polje).SetAsString(vrijednost);
+        });
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
+
+    // A field of a voucher kind changed in the ledger's register of voucher kinds
+    // ("Financijsko knjigovodstvo - Dokumenti"; an empty value clears it).
+    void uRegistruDokumenata(const QString& dokument, const QString& polje, const QString& vrijednost) {
+        sales::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
+        f.RunCreate();
+        f.show();
+        ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
+        ASSERT_TRUE(f.qMain->Locate("ID", dokument, {}));
+        f.dbnCommand->Button(framework::nbEdit)->click();
+        framework::Guard([&] {
+            if (vrijednost.isEmpty())
+                f.qMain->FieldByName(polje).Clear();
+            else
+                f.qMain->FieldByName(polje).SetAsString(vrijednost);
+        });
+        f.dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(f.qMain->State(), ado::dsBrowse) << dialogs.lastText().toStdString();
+    }
+
     // A rate of the currency typed into the rates' registry ("Tečajevi") unless it is there.
     void tecaj(const QString& valuta, const QDate& dan, double prodajni, double srednji) {
         if (skalar("SELECT count(*) FROM FakturiranjeTecajevi WHERE ValutaID = " + sql(valuta) +
@@ -285,6 +322,26 @@ protected:
         const QString tablica = forma == "TfrmFinancijskoIRA" ? "FinancijskoIRA" : "FinancijskoURA";
         EXPECT_EQ(skalar("SELECT count(*) FROM " + tablica + " WHERE StavkaID = " + sql(stavka)), "1")
             << dialogs.lastText().toStdString();
+    }
+
+    // A voucher header and its items written by the bookkeeper's own statements, as an import or an
+    // older program leaves them: amounts with parts of a cent, unbalanced vouchers, headers that do
+    // not follow their items, none of which the journal window writes and which the checks and the
+    // refresh exist to find and mend. The header of the fixture's entity unless another is given.
+    QString zaglavljeIzvana(const QString& dokument, int broj, const QString& datum,
+                            const QString& entitet = {}) {
+        return id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) "
+                  "VALUES (" +
+                  sql(entitet.isEmpty() ? ro : entitet) + ", " + sql(dokument) + ", " + sql(datum) + ", " +
+                  QString::number(broj) + ")");
+    }
+    QString stavkaIzvana(const QString& zaglavlje, int rb, const QString& kontoID, const QString& partner,
+                         const QString& mjesto, const QString& opis, const QString& d, const QString& p) {
+        auto ili = [](const QString& x) { return x.isEmpty() ? QString("NULL") : sql(x); };
+        return id("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, "
+                  "MjestoTroskaID, Opis, Dugovni, Potrazni) VALUES (" +
+                  sql(zaglavlje) + ", " + QString::number(rb) + ", " + sql(kontoID) + ", " + ili(partner) +
+                  ", " + ili(mjesto) + ", " + sql(opis) + ", " + d + ", " + p + ")");
     }
 
     // The journal's matching of item 1 against counter item 2 by its debit and credit sides.

@@ -1,6 +1,8 @@
 // The forms of the second set of ledger reports as the bookkeeper uses them: each registered
 // under the ribbon's class name, their own checks with their messages, the voucher list's
-// highest number, the statistics' comparison forcing bars, and a run through "&Prikaži".
+// highest number, the statistics' comparison forcing bars, and a run through "&Prikaži", on the
+// fixture of FiksturaPocetnogPlana.h (the shipped chart and kinds, the year typed into the journal
+// window); the vouchers a test adds beside it are written by the fixture's statements.
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
 #include "ledger/izvjestaji/Modul.h"
@@ -8,7 +10,7 @@
 #include "ledger/izvjestaji/TfrmFinancijskoIspisFinancijskiPlan.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspisListaTemeljnica.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspisStatistika.h"
-#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/izvjestaji/tests/FiksturaPocetnogPlana.h"
 #include "ledger/knjizenje/Postavke.h"
 
 #include <QCheckBox>
@@ -25,11 +27,11 @@ using namespace ledger::izvjestaji;
 
 namespace {
 
-class FormeII : public Fikstura {
+class FormeII : public FiksturaPlana {
 protected:
     framework::FormRegistry registar;
     void SetUp() override {
-        Fikstura::SetUp();
+        FiksturaPlana::SetUp();
         registriraj(registar);
     }
     template <class T> std::unique_ptr<T> forma(const char* klasa) {
@@ -94,7 +96,7 @@ TEST_F(FormeII, VoucherListProposesTheYearsHighestNumber) {
     f->rbJedanDokument->setChecked(true);
     f->Dokument.postavi(
         testsupport::connOwner()
-            .ExecuteScalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv))
+            .ExecuteScalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(bi))
             .toString());
     EXPECT_EQ(f->edtDoBroja->text(), "3");
     f->edtZaGodinu->setText("2030");
@@ -126,53 +128,54 @@ QStringList temeljniceListe(const QString& html) {
     return r;
 }
 
-// Hand-worked from the fixture's table. By number (2 to 3 of 2026): IZV 2, IZV 3, TEM 2, TEM 3,
+// Hand-worked from the fixture's table. By number (2 to 3 of 2026): BI 2, BI 3, TEM 2, TEM 3,
 // by year, document kind and number; TEM 2 of 2025 and number 2 of another entity are not
 // listed, and "Do broja" proposes the entity's 9, not the other entity's 99. By date (10.02. to 01.04.2026,
-// IZV 8 at 16:00 on the to-date): IZV 1, IZV 2, IZV 8, TEM 2, again by kind and number, not by date; 31.01.
+// BI 8 at 16:00 on the to-date): BI 1, BI 2, BI 8, TEM 2, again by kind and number, not by date; 31.01.
 // 23:59 is before the period. A from-number above the to-number lists nothing.
 TEST_F(FormeII, VoucherListByNumberOrByDateListsItsVouchersWithItemsAndTotals) {
-    const QString z25 = temeljnica(tem, 2, "2025-06-01");
-    stavka(z25, 1, k91000, {}, {}, "Lani", "5", "0");
-    stavka(z25, 2, k91200, {}, {}, "Lani", "0", "5");
+    const QString z25 = zaglavljeIzvana(tem, 2, "2025-06-01");
+    stavkaIzvana(z25, 1, k1000, {}, {}, "Lani", "5", "0");
+    stavkaIzvana(z25, 2, k1200, {}, {}, "Lani", "0", "5");
     const QString druga =
         id("INSERT INTO RadneOrganizacije (Naziv) VALUES (" +
            sql("Druga lista " + QString::number(QDateTime::currentMSecsSinceEpoch())) + ")");
     const QString zd = id(
         "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
         sql(druga) + ", " + sql(tem) + ", '2026-03-01', 2) ");
-    stavka(zd, 1, k91000, {}, {}, "Tuđa", "7", "0");
+    stavkaIzvana(zd, 1, k1000, {}, {}, "Tuđa", "7", "0");
     id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Broj) VALUES (" +
        sql(druga) + ", " + sql(tem) + ", '2026-03-02', 99) ");
-    QString z = temeljnica(izv, 8, "2026-04-01 16:00");
-    stavka(z, 1, k91000, {}, {}, "Kasno", "9", "0");
-    stavka(z, 2, k91200, alfa, {}, "Kasno", "0", "9");
-    z = temeljnica(izv, 9, "2026-01-31 23:59");
-    stavka(z, 1, k91000, {}, {}, "Rano", "8", "0");
+    QString z = zaglavljeIzvana(bi, 8, "2026-04-01 16:00");
+    stavkaIzvana(z, 1, k1000, {}, {}, "Kasno", "9", "0");
+    stavkaIzvana(z, 2, k1200, alfa, {}, "Kasno", "0", "9");
+    z = zaglavljeIzvana(bi, 9, "2026-01-31 23:59");
+    stavkaIzvana(z, 1, k1000, {}, {}, "Rano", "8", "0");
 
     const QString t = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem)),
-                  i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv)),
+                  i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(bi)),
                   A = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(alfa)),
                   B = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(beta)),
                   G = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(gama));
     const QStringList izv1{"Datum: 10.02.2026. Naziv: " + i + " Broj: 1",
-                           "91000|Žiro račun||Priljev|600,00|0,00",
-                           "91200|Kupci|" + A + "|Uplata Alfa|0,00|600,00", "|600,00|600,00"};
+                           "1000|Transakcijski račun||Priljev|600,00|0,00",
+                           "1200|Kupci u zemlji|" + A + "|Uplata Alfa|0,00|600,00", "|600,00|600,00"};
     const QStringList izv2{"Datum: 01.04.2026. Naziv: " + i + " Broj: 2",
-                           "92200|Dobavljači|" + B + "|Plaćanje Beta|500,00|0,00",
-                           "91000|Žiro račun||Odljev|0,00|500,00", "|500,00|500,00"};
+                           "2200|Dobavljači u zemlji|" + B + "|Plaćanje Beta|500,00|0,00",
+                           "1000|Transakcijski račun||Odljev|0,00|500,00", "|500,00|500,00"};
     const QStringList izv3{"Datum: 20.11.2026. Naziv: " + i + " Broj: 3",
-                           "91000|Žiro račun||Priljev Gama|300,00|0,00",
-                           "91200|Kupci|" + G + "|Uplata Gama|0,00|300,00", "|300,00|300,00"};
-    const QStringList izv8{"Datum: 01.04.2026. Naziv: " + i + " Broj: 8", "91000|Žiro račun||Kasno|9,00|0,00",
-                           "91200|Kupci|" + A + "|Kasno|0,00|9,00", "|9,00|9,00"};
+                           "1000|Transakcijski račun||Priljev Gama|300,00|0,00",
+                           "1200|Kupci u zemlji|" + G + "|Uplata Gama|0,00|300,00", "|300,00|300,00"};
+    const QStringList izv8{"Datum: 01.04.2026. Naziv: " + i + " Broj: 8",
+                           "1000|Transakcijski račun||Kasno|9,00|0,00",
+                           "1200|Kupci u zemlji|" + A + "|Kasno|0,00|9,00", "|9,00|9,00"};
     const QStringList tem2{"Datum: 05.03.2026. Naziv: " + t + " Broj: 2",
-                           "94000|Troškovi|Uprava|Usluga|400,00|0,00",
-                           "91400|Pretporez||Pretporez|100,00|0,00",
-                           "92200|Dobavljači|" + B + "|Račun Beta|0,00|500,00", "|500,00|500,00"};
-    const QStringList tem3{"Datum: 10.06.2026. Naziv: " + t + " Broj: 3",
-                           "91200|Kupci|" + G + "|Račun Gama|750,00|0,00",
-                           "97500|Prihodi|Uprava|Prihod Gama|0,00|750,00", "|750,00|750,00"};
+                           "4191|Troškovi po mjestima troška|Uprava|Usluga|400,00|0,00",
+                           "1400|Pretporez 25%||Pretporez|100,00|0,00",
+                           "2200|Dobavljači u zemlji|" + B + "|Račun Beta|0,00|500,00", "|500,00|500,00"};
+    const QStringList tem3{
+        "Datum: 10.06.2026. Naziv: " + t + " Broj: 3", "1200|Kupci u zemlji|" + G + "|Račun Gama|750,00|0,00",
+        "7511|Prihodi po mjestima troška|Uprava|Prihod Gama|0,00|750,00", "|750,00|750,00"};
 
     auto f = forma<TfrmFinancijskoIspisListaTemeljnica>("TfrmFinancijskoIspisListaTemeljnica");
     ASSERT_TRUE(f);
@@ -210,9 +213,9 @@ TEST_F(FormeII, VoucherListByNumberListsAYearOutsideTheCurrencyRegister) {
     for (const int godina : {1950, 1901}) {
         SCOPED_TRACE(godina);
         const QString g = QString::number(godina);
-        const QString z = temeljnica(tem, 1, g + "-03-01");
-        stavka(z, 1, k91000, {}, {}, "Stara", "5", "0");
-        stavka(z, 2, k91200, {}, {}, "Stara", "0", "5");
+        const QString z = zaglavljeIzvana(tem, 1, g + "-03-01");
+        stavkaIzvana(z, 1, k1000, {}, {}, "Stara", "5", "0");
+        stavkaIzvana(z, 2, k1200, {}, {}, "Stara", "0", "5");
         f->edtZaGodinu->setText(g);
         EXPECT_EQ(f->edtDoBroja->text(), "1");
         QFile::remove(framework::reportEnvironment().reportFile(false));
@@ -225,8 +228,8 @@ TEST_F(FormeII, VoucherListByNumberListsAYearOutsideTheCurrencyRegister) {
                                   "</td></tr><tr><td><b>Valuta:</b></td><td></td>"))
             << html.left(2000).toStdString();
         EXPECT_EQ(temeljniceListe(html), (QStringList{"Datum: 01.03." + g + ". Naziv: " + t + " Broj: 1",
-                                                      "91000|Žiro račun||Stara|5,00|0,00",
-                                                      "91200|Kupci||Stara|0,00|5,00", "|5,00|5,00"}));
+                                                      "1000|Transakcijski račun||Stara|5,00|0,00",
+                                                      "1200|Kupci u zemlji||Stara|0,00|5,00", "|5,00|5,00"}));
     }
 
     f->rbPoDatumu->click();
@@ -240,11 +243,11 @@ TEST_F(FormeII, VoucherListByNumberListsAYearOutsideTheCurrencyRegister) {
 
 // The item filters pick items, not vouchers, and each voucher's total covers only the items
 // shown (period 10.02. to 01.04.2026 by date, the fixture's table):
-//  - accounts 91200 to 92200: IZV 1 only its 91200 credit 600, IZV 2 its 92200 debit 500,
-//    TEM 2 its 91400 debit 100 and 92200 credit 500;
-//  - the URA book that holds Beta's invoice: only TEM 2's item 92200; with an IRA book as well
+//  - accounts 1200 to 2200: BI 1 only its 1200 credit 600, BI 2 its 2200 debit 500,
+//    TEM 2 its 1400 debit 100 and 2200 credit 500;
+//  - the URA book that holds Beta's invoice: only TEM 2's item 2200; with an IRA book as well
 //    nothing (no item is in both);
-//  - debit > 499: IZV 1's 91000 debit 600 and IZV 2's 92200 debit 500.
+//  - debit > 499: BI 1's 1000 debit 600 and BI 2's 2200 debit 500.
 TEST_F(FormeII, VoucherListItemFiltersPickItemsAndTotalOnlyThose) {
     // The shipped books of received and issued invoices.
     const QString uraNaziv = QStringLiteral("Knjiga ulaznih računa"),
@@ -257,7 +260,7 @@ TEST_F(FormeII, VoucherListItemFiltersPickItemsAndTotalOnlyThose) {
     conn.Execute("UPDATE FinancijskoIRA SET KnjigaID = " + sql(iraKnjiga));
 
     const QString t = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem)),
-                  i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv)),
+                  i = skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(bi)),
                   A = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(alfa)),
                   B = skalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + sql(beta));
     const QString izv1 = "Datum: 10.02.2026. Naziv: " + i + " Broj: 1",
@@ -269,22 +272,23 @@ TEST_F(FormeII, VoucherListItemFiltersPickItemsAndTotalOnlyThose) {
     f->rbPoDatumu->click();
     f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 2, 10), QTime()));
     f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 4, 1), QTime()));
-    ASSERT_TRUE(f->OdKonta.postavi("91200"));
-    ASSERT_TRUE(f->DoKonta.postavi("92200"));
+    ASSERT_TRUE(f->OdKonta.postavi("1200"));
+    ASSERT_TRUE(f->DoKonta.postavi("2200"));
     ASSERT_TRUE(f->rbOdDo->isChecked());
     f->btnPrikazi->click();
     EXPECT_EQ(temeljniceListe(procitaj()),
-              (QStringList{izv1, "91200|Kupci|" + A + "|Uplata Alfa|0,00|600,00", "|0,00|600,00", izv2,
-                           "92200|Dobavljači|" + B + "|Plaćanje Beta|500,00|0,00", "|500,00|0,00", tem2,
-                           "91400|Pretporez||Pretporez|100,00|0,00",
-                           "92200|Dobavljači|" + B + "|Račun Beta|0,00|500,00", "|100,00|500,00"}));
+              (QStringList{izv1, "1200|Kupci u zemlji|" + A + "|Uplata Alfa|0,00|600,00", "|0,00|600,00",
+                           izv2, "2200|Dobavljači u zemlji|" + B + "|Plaćanje Beta|500,00|0,00",
+                           "|500,00|0,00", tem2, "1400|Pretporez 25%||Pretporez|100,00|0,00",
+                           "2200|Dobavljači u zemlji|" + B + "|Račun Beta|0,00|500,00", "|100,00|500,00"}));
 
     f->rbSvaKonta->click();
     ASSERT_TRUE(f->KnjigaURA.postavi(uraNaziv));
     ASSERT_TRUE(f->rbURAKnjigaJedna->isChecked());
     f->btnPrikazi->click();
-    EXPECT_EQ(temeljniceListe(procitaj()),
-              (QStringList{tem2, "92200|Dobavljači|" + B + "|Račun Beta|0,00|500,00", "|0,00|500,00"}));
+    EXPECT_EQ(
+        temeljniceListe(procitaj()),
+        (QStringList{tem2, "2200|Dobavljači u zemlji|" + B + "|Račun Beta|0,00|500,00", "|0,00|500,00"}));
     ASSERT_TRUE(f->KnjigaIRA.postavi(iraNaziv));
     f->btnPrikazi->click();
     EXPECT_EQ(temeljniceListe(procitaj()), QStringList{});
@@ -296,8 +300,8 @@ TEST_F(FormeII, VoucherListItemFiltersPickItemsAndTotalOnlyThose) {
     f->edtDugovni->setText("499");
     f->btnPrikazi->click();
     EXPECT_EQ(temeljniceListe(procitaj()),
-              (QStringList{izv1, "91000|Žiro račun||Priljev|600,00|0,00", "|600,00|0,00", izv2,
-                           "92200|Dobavljači|" + B + "|Plaćanje Beta|500,00|0,00", "|500,00|0,00"}));
+              (QStringList{izv1, "1000|Transakcijski račun||Priljev|600,00|0,00", "|600,00|0,00", izv2,
+                           "2200|Dobavljači u zemlji|" + B + "|Plaćanje Beta|500,00|0,00", "|500,00|0,00"}));
 }
 
 // The cost-centre range in the parameter block of the synthetics, of the balances by cost centre
@@ -350,7 +354,7 @@ TEST_F(FormeII, VoucherListDocumentChoiceRecomputesDoBroja) {
     ASSERT_EQ(f->edtDoBroja->text(), "4");
     const QString izvod =
         testsupport::connOwner()
-            .ExecuteScalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(izv))
+            .ExecuteScalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(bi))
             .toString();
     ASSERT_TRUE(f->Dokument.postavi(izvod));
     EXPECT_TRUE(f->rbJedanDokument->isChecked());
@@ -374,7 +378,7 @@ TEST_F(FormeII, VoucherListParameterBlockNamesItsCriterion) {
     f->edtZaGodinu->setText("2026");
     f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 2, 1), QTime()));
     f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 6, 30), QTime()));
-    ASSERT_TRUE(f->OdKonta.postavi("91200"));
+    ASSERT_TRUE(f->OdKonta.postavi("1200"));
     f->btnPrikazi->click();
     QString html = procitaj();
     EXPECT_TRUE(html.contains(
@@ -400,15 +404,15 @@ TEST_F(FormeII, StatisticsParameterBlockNamesTheAccountsAndTheLimit) {
     ASSERT_TRUE(f);
     f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
     f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
-    ASSERT_TRUE(f->OdKonta.postavi("94000"));
+    ASSERT_TRUE(f->OdKonta.postavi("4191"));
     ASSERT_TRUE(f->rbOdDo->isChecked());
     f->cbPrikazPrvih->setChecked(true);
     f->edtPrvih->setText("5");
     f->btnPrikazi->click();
     QString html = procitaj();
     EXPECT_TRUE(
-        html.contains("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Konto:</b></td><td>94000 "
-                      "Troškovi</td></tr><tr><td><b>Prvih 5 konta</b></td></tr></table>"))
+        html.contains("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Konto:</b></td><td>4191 "
+                      "Troškovi po mjestima troška</td></tr><tr><td><b>Prvih 5 konta</b></td></tr></table>"))
         << html.left(2500).toStdString();
 
     auto k = forma<TfrmFinancijskoIspisStatistikaProdajeZaPojedinacnogKupca>(
@@ -476,7 +480,7 @@ TEST_F(FormeII, CostStatisticsComparisonForcesBars) {
 // shows 01.01.2028 - 29.02.2028 and beside it 01.01.2027 - 28.02.2027 (twelve months earlier,
 // the day clipped to February's length); the customer form starts on 1 January of this year.
 // The run counts the cost of the leap day in the period and that of 28.02.2027 23:59:59 in the
-// comparison, not that of 01.03.2027. Worked by hand: 94000 70,00 beside 30,00.
+// comparison, not that of 01.03.2027. Worked by hand: 4191 70,00 beside 30,00.
 TEST_F(FormeII, TheStatisticsComparisonIsTwelveMonthsEarlierWithTheLeapDayClipped) {
     const QString korisnik = "UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)";
     ledger::knjizenje::UcitajPostavke(conn); // the user's settings row
@@ -495,9 +499,9 @@ TEST_F(FormeII, TheStatisticsComparisonIsTwelveMonthsEarlierWithTheLeapDayClippe
     int broj = 60;
     for (const auto& [datum, iznos] : {std::pair{"2028-02-29", "70"}, std::pair{"2027-02-28 23:59:59", "30"},
                                        std::pair{"2027-03-01", "9"}}) {
-        const QString z = temeljnica(tem, ++broj, datum);
-        stavka(z, 1, k94000, {}, uprava, "Trošak", iznos, "0");
-        stavka(z, 2, k91000, {}, {}, "Odljev", "0", iznos);
+        const QString z = zaglavljeIzvana(tem, ++broj, datum);
+        stavkaIzvana(z, 1, k4191, {}, uprava, "Trošak", iznos, "0");
+        stavkaIzvana(z, 2, k1000, {}, {}, "Odljev", "0", iznos);
     }
     auto datumi = [](TfrmFinancijskoIspisStatistika* f) {
         QStringList r;
@@ -509,11 +513,12 @@ TEST_F(FormeII, TheStatisticsComparisonIsTwelveMonthsEarlierWithTheLeapDayClippe
     auto t = forma<TfrmFinancijskoIspisStatistikaTroskova>("TfrmFinancijskoIspisStatistikaTroskova");
     ASSERT_TRUE(t);
     EXPECT_EQ(datumi(t.get()), (QStringList{"2028-01-01", "2028-02-29", "2027-01-01", "2027-02-28"}));
-    ASSERT_TRUE(t->OdKonta.postavi("94000"));
+    ASSERT_TRUE(t->OdKonta.postavi("4191"));
     t->cbUsporedba->click();
     t->btnPrikazi->click();
     const QString html = procitaj();
-    EXPECT_EQ(redovi(html), (QStringList{"", "94000|Troškovi|70,00|30,00", "Ukupno:|70,00|30,00"}))
+    EXPECT_EQ(redovi(html),
+              (QStringList{"", "4191|Troškovi po mjestima troška|70,00|30,00", "Ukupno:|70,00|30,00"}))
         << html.toStdString();
     EXPECT_TRUE(
         html.contains(t->dtpUsporedbaOdDatuma->text() + " - " + t->dtpUsporedbaDoDatuma->text() + "</th>"));
@@ -582,15 +587,15 @@ TEST_F(FormeII, ThePicturesOfTheLookFollowTheChoice) {
 }
 
 // The plan's form: without a budget it stops with its message and writes nothing; with the
-// entity's budget chosen the report compares 94000 Troškovi (650,00 debit in 2026) with its
+// entity's budget chosen the report compares 4191 Troškovi po mjestima troška (650,00 debit in 2026) with its
 // plan of 1.300,00: 50,00 %.
 TEST_F(FormeII, FinancialPlanFormAsksForABudgetThenReportsTheChosenOne) {
     const QString plan =
         id("INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun) VALUES (" + sql(ro) +
            ", '2026', 3)");
     conn.Execute("INSERT INTO FinancijskoPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" + sql(plan) +
-                 ", " + sql(k94000) + ", 1300)");
-    // The budget goes however the test ends: its line would hold 94000 for the next test's set-up.
+                 ", " + sql(k4191) + ", 1300)");
+    // The budget goes however the test ends: its line would hold 4191 for the next test's set-up.
     const auto pospremi = qScopeGuard([&] {
         testsupport::connOwner().Execute("DELETE FROM FinancijskoPlanZaglavlja WHERE ID = " + sql(plan));
     });
@@ -608,7 +613,7 @@ TEST_F(FormeII, FinancialPlanFormAsksForABudgetThenReportsTheChosenOne) {
     ASSERT_TRUE(f->Proracun.postavi("2026: 3"));
     f->btnPrikazi->click();
     const QStringList r = redovi(procitaj());
-    EXPECT_EQ(r, (QStringList{"1|94000|Troškovi|650,00|0,00|650,00|0,00|1.300,00|50,00",
+    EXPECT_EQ(r, (QStringList{"1|4191|Troškovi po mjestima troška|650,00|0,00|650,00|0,00|1.300,00|50,00",
                               "|650,00|0,00|650,00|0,00|"}))
         << r.join("\n").toStdString();
 }

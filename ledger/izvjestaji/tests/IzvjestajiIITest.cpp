@@ -1,15 +1,16 @@
-// The second set of general-ledger reports on the fixture of FiksturaIzvjestaja.h, run as its
-// bookkeeper (a program user), each figure against the table worked by hand there or in the
-// test: the posting journal, voucher synthetics, the ageing of analytic balances, the
-// statistics with their chart, the financial plan, the profit and loss simulation and the
-// balances by partner and cost centre.
+// The second set of general-ledger reports on the fixture of FiksturaPocetnogPlana.h (the shipped
+// chart, kinds and dollar, the year typed into the journal window), run as its bookkeeper (a
+// program user), each figure against the table worked by hand there or in the test (the vouchers
+// a test adds beside the fixture's written by the fixture's statements): the posting journal, voucher
+// synthetics, the ageing of analytic balances, the statistics with their chart, the financial plan, the
+// profit and loss simulation and the balances by partner and cost centre.
 #include "ledger/izvjestaji/AnalizaDospjelosti.h"
 #include "ledger/izvjestaji/DnevnikKnjizenja.h"
 #include "ledger/izvjestaji/FinancijskiPlan.h"
 #include "ledger/izvjestaji/SintetikaTemeljnica.h"
 #include "ledger/izvjestaji/StanjePoPartneruIMjestuTroska.h"
 #include "ledger/izvjestaji/Statistika.h"
-#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/izvjestaji/tests/FiksturaPocetnogPlana.h"
 #include "platform/ado/TADOQuery.h"
 #include "testsupport/DiskDoGranice.h"
 
@@ -25,9 +26,9 @@ using namespace ledger::izvjestaji;
 
 namespace {
 
-class IzvjestajiII : public Fikstura {
+class IzvjestajiII : public FiksturaPlana {
 protected:
-    // The budgets name the fixture's accounts, which the next test makes anew.
+    // A budget goes with the test that made it.
     void TearDown() override { testsupport::connOwner().Execute("DELETE FROM FinancijskoPlanZaglavlja"); }
     QString naziv(const QString& partner) const {
         return testsupport::connOwner()
@@ -53,9 +54,9 @@ TEST_F(IzvjestajiII, PostingJournalListsEveryVoucherWithItsTotalsAndTheCounts) {
         << html.toStdString();
     EXPECT_TRUE(
         sadrzi(r, "Konto|Naziv konta|Posl. part. / Prof. centar / mje. troška|Opis|Dugovni|Potražni"));
-    EXPECT_TRUE(sadrzi(r, "91200|Kupci|" + a + "|Račun 1|1.000,00|0,00"));
+    EXPECT_TRUE(sadrzi(r, "1200|Kupci u zemlji|" + a + "|Račun 1|1.000,00|0,00"));
     // An item with a cost centre and no partner shows the centre's name.
-    EXPECT_TRUE(sadrzi(r, "97500|Prihodi|Prodaja|Prihod 1|0,00|1.000,00"));
+    EXPECT_TRUE(sadrzi(r, "7511|Prihodi po mjestima troška|Prodaja|Prihod 1|0,00|1.000,00"));
     EXPECT_TRUE(sadrzi(r, "|1.000,00|1.000,00"));
     EXPECT_TRUE(sadrzi(r, "|3.900,00|3.900,00"));
     EXPECT_TRUE(sadrzi(r, "Ukupno zaglavlja:|7"));
@@ -68,10 +69,12 @@ TEST_F(IzvjestajiII, PostingJournalListsEveryVoucherWithItsTotalsAndTheCounts) {
 
 TEST_F(IzvjestajiII, PostingJournalOnTheOldChartShowsOldNumbersAndAnEmptyPeriodOnlyTotalsAndZeroCounts) {
     DnevnikKnjizenja d;
+    // The customers' account carries its number of the old chart, typed into its card.
+    stariBrojevi({{"1200", "9120"}});
     Filteri f = filteri();
     f.StariKontniPlan = true;
     QString html = stranica(d, f);
-    EXPECT_TRUE(sadrzi(redovi(html), "9120|Kupci|" + naziv(alfa) + "|Račun 1|1.000,00|0,00"));
+    EXPECT_TRUE(sadrzi(redovi(html), "9120|Kupci u zemlji|" + naziv(alfa) + "|Račun 1|1.000,00|0,00"));
     EXPECT_TRUE(html.contains("<b>Kontni plan:</b></td><td>stari, do 31.12.2015.")) << html.toStdString();
 
     f = filteri();
@@ -81,13 +84,13 @@ TEST_F(IzvjestajiII, PostingJournalOnTheOldChartShowsOldNumbersAndAnEmptyPeriodO
     EXPECT_EQ(r, (QStringList{"", "|0,00|0,00", "Ukupno zaglavlja:|0", "Ukupno stavaka:|0", "Sveukupno:|0"}));
 }
 
-// Synthetics: the vouchers grouped by document kind ("Izvod" before "Temeljnica") with the
+// Synthetics: the vouchers grouped by document kind ("Bankovni izvod" before "Temeljnica") with the
 // sums of their items, the open parts and a subtotal per kind; with a range of one account a
 // voucher totals only its items on that account and is marked unbalanced.
 TEST_F(IzvjestajiII, VoucherSyntheticsSumsEachVoucherAndEachDocumentKind) {
     SintetikaTemeljnica s;
     QStringList r = redovi(stranica(s, filteri()));
-    const QString izvod = dokument(izv), temelj = dokument(tem);
+    const QString izvod = dokument(bi), temelj = dokument(tem);
     EXPECT_EQ(r, (QStringList{
                      "10.02.2026.|" + izvod + "|1|Priljev|600,00|600,00|0,00|0,00|",
                      "01.04.2026.|" + izvod + "|2|Plaćanje Beta|500,00|500,00|0,00|0,00|",
@@ -102,8 +105,8 @@ TEST_F(IzvjestajiII, VoucherSyntheticsSumsEachVoucherAndEachDocumentKind) {
 
     Filteri f = filteri();
     f.RasponKonta = true;
-    f.OdKonta = f.DoKonta = "91200";
-    f.OdKontaNaziv = f.DoKontaNaziv = "Kupci";
+    f.OdKonta = f.DoKonta = "1200";
+    f.OdKontaNaziv = f.DoKontaNaziv = "Kupci u zemlji";
     f.DokumentID = tem;
     f.DokumentNaziv = temelj;
     SintetikaTemeljnica jedan;
@@ -114,13 +117,13 @@ TEST_F(IzvjestajiII, VoucherSyntheticsSumsEachVoucherAndEachDocumentKind) {
                               "|1.750,00|0,00|1.150,00|0,00"}));
     EXPECT_TRUE(html.contains("<td class=\"sum\" colspan=\"3\">")) << html.toStdString();
     EXPECT_TRUE(html.contains("<b>Dokument:</b></td><td>" + temelj));
-    EXPECT_TRUE(html.contains("<b>Konto:</b></td><td>91200 Kupci"));
+    EXPECT_TRUE(html.contains("<b>Konto:</b></td><td>1200 Kupci u zemlji"));
 }
 
-// The edge vouchers of the fixture: the journal lists TEM 92 first and TEM 94 last, the
-// storno's items with their minus; ten vouchers with twenty-one items, 3.900 + 1 - 100 + 2 on
-// each side. The synthetics add them to the kind "Temeljnica" in number order, TEM 94 with
-// its time of day; open parts: TEM 92 1,00 debit, TEM 93 -100,00 debit, TEM 94 2,00 credit.
+// The edge vouchers of the fixture: the journal lists TEM 5 (1 January) first and TEM 7 (31
+// December) last, the storno's items with their minus; ten vouchers with twenty-one items, 3.900
+// + 1 - 100 + 2 on each side. The synthetics add them to the kind "Temeljnica" in number order;
+// open parts: TEM 5 1,00 debit, TEM 6 -100,00 debit, TEM 7 2,00 credit.
 TEST_F(IzvjestajiII, JournalAndSyntheticsOnTheYearsEdgesWithAStornoAndAnotherEntity) {
     rubneTemeljnice();
     DnevnikKnjizenja d;
@@ -128,9 +131,9 @@ TEST_F(IzvjestajiII, JournalAndSyntheticsOnTheYearsEdgesWithAStornoAndAnotherEnt
     const QString temelj = dokument(tem);
     const QStringList naslovi = r.filter("Datum: ");
     ASSERT_EQ(naslovi.size(), 10);
-    EXPECT_EQ(naslovi.first(), "Datum: 01.01.2026.     Dokument: " + temelj + "     Broj: 92");
-    EXPECT_EQ(naslovi.last(), "Datum: 31.12.2026.     Dokument: " + temelj + "     Broj: 94");
-    EXPECT_TRUE(sadrzi(r, "91200|Kupci|" + naziv(gama) + "|Rub 93|-100,00|0,00"));
+    EXPECT_EQ(naslovi.first(), "Datum: 01.01.2026.     Dokument: " + temelj + "     Broj: 5");
+    EXPECT_EQ(naslovi.last(), "Datum: 31.12.2026.     Dokument: " + temelj + "     Broj: 7");
+    EXPECT_TRUE(sadrzi(r, "1200|Kupci u zemlji|" + naziv(gama) + "|Storno|-100,00|0,00"));
     EXPECT_TRUE(sadrzi(r, "|-100,00|-100,00"));
     EXPECT_TRUE(sadrzi(r, "|3.803,00|3.803,00"));
     EXPECT_TRUE(sadrzi(r, "Ukupno zaglavlja:|10"));
@@ -141,35 +144,36 @@ TEST_F(IzvjestajiII, JournalAndSyntheticsOnTheYearsEdgesWithAStornoAndAnotherEnt
     const QStringList t = redovi(stranica(s, filteri()));
     ASSERT_EQ(t.size(), 12);
     EXPECT_EQ(t.mid(8), (QStringList{
-                            "01.01.2026.|" + temelj + "|92|Rub 92|1,00|1,00|1,00|0,00|",
-                            "01.07.2026.|" + temelj + "|93|Rub 93|-100,00|-100,00|-100,00|0,00|",
-                            "31.12.2026. 23:59:59|" + temelj + "|94|Rub 94|2,00|2,00|0,00|2,00|",
+                            "01.01.2026.|" + temelj + "|5|Prvi dan|1,00|1,00|1,00|0,00|",
+                            "01.07.2026.|" + temelj + "|6|Storno|-100,00|-100,00|-100,00|0,00|",
+                            "31.12.2026.|" + temelj + "|7|Zadnji dan|2,00|2,00|0,00|2,00|",
                             "|2.403,00|2.403,00|1.051,00|2,00",
                         }));
 }
 
-// Three vouchers of 1.8.2026 in the journal: "Izvod" before "Temeljnica", then by number
-// (IZV 7, TEM 6, TEM 7); an item with both a partner and a cost centre shows both names run
+// Three vouchers of 1.8.2026 in the journal: "Bankovni izvod" before "Temeljnica", then by number
+// (BI 7, TEM 6, TEM 7); an item with both a partner and a cost centre shows both names run
 // together.
 TEST_F(IzvjestajiII, JournalOrdersOneDaysVouchersByKindAndNumber) {
-    for (const auto& [dok, broj] : {std::pair{tem, 7}, std::pair{izv, 7}, std::pair{tem, 6}}) {
-        const QString z = temeljnica(dok, broj, "2026-08-01");
-        stavka(z, 1, k94000, beta, uprava, "Dan " + QString::number(broj), "10", "0");
-        stavka(z, 2, k91000, {}, {}, "Dan " + QString::number(broj), "0", "10");
+    for (const auto& [dok, broj] : {std::pair{tem, 7}, std::pair{bi, 7}, std::pair{tem, 6}}) {
+        const QString z = zaglavljeIzvana(dok, broj, "2026-08-01");
+        stavkaIzvana(z, 1, k4191, beta, uprava, "Dan " + QString::number(broj), "10", "0");
+        stavkaIzvana(z, 2, k1000, {}, {}, "Dan " + QString::number(broj), "0", "10");
     }
     DnevnikKnjizenja d;
     const QStringList r = redovi(stranica(d, filteri())).filter("01.08.2026.");
-    EXPECT_EQ(r, (QStringList{"Datum: 01.08.2026.     Dokument: " + dokument(izv) + "     Broj: 7",
+    EXPECT_EQ(r, (QStringList{"Datum: 01.08.2026.     Dokument: " + dokument(bi) + "     Broj: 7",
                               "Datum: 01.08.2026.     Dokument: " + dokument(tem) + "     Broj: 6",
                               "Datum: 01.08.2026.     Dokument: " + dokument(tem) + "     Broj: 7"}));
-    EXPECT_TRUE(sadrzi(redovi(procitaj()), "94000|Troškovi|" + naziv(beta) + "Uprava|Dan 6|10,00|0,00"));
+    EXPECT_TRUE(sadrzi(redovi(procitaj()),
+                       "4191|Troškovi po mjestima troška|" + naziv(beta) + "Uprava|Dan 6|10,00|0,00"));
 }
 
-// Two document kinds of one name (the fixture's "Izvod" and a second one so named): each
+// Two document kinds of one name (the shipped "Bankovni izvod" and a second one so named): each
 // voucher of the journal stays one block, and each kind of the synthetics one group with its
 // own subtotal, whichever of the two comes first.
 //
-//  kind     voucher  date       91000 debit  91200 Gama credit
+//  kind     voucher  date       1000 debit  1200 Gama credit
 //  Izvod    8        01.08.2026  5,00         5,00
 //  Izvod 2  8        01.08.2026  7,00         7,00
 //  Izvod 2  2        02.08.2026  4,00         4,00
@@ -178,17 +182,17 @@ TEST_F(IzvjestajiII, JournalOrdersOneDaysVouchersByKindAndNumber) {
 // Temeljnica as in the fixture.
 TEST_F(IzvjestajiII, TwoDocumentKindsOfOneNameKeepTheirVouchersAndGroupsApart) {
     const QString izv2 = id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, KratkiNaziv) VALUES (" +
-                            sql(dokument(izv)) + ", 'IZ2')");
+                            sql(dokument(bi)) + ", 'IZ2')");
     struct {
         QString dok;
         int broj;
         const char *datum, *iznos;
     } const temeljnice[] = {
-        {izv, 8, "2026-08-01", "5"}, {izv2, 8, "2026-08-01", "7"}, {izv2, 2, "2026-08-02", "4"}};
+        {bi, 8, "2026-08-01", "5"}, {izv2, 8, "2026-08-01", "7"}, {izv2, 2, "2026-08-02", "4"}};
     for (const auto& t : temeljnice) {
-        const QString z = temeljnica(t.dok, t.broj, t.datum);
-        stavka(z, 1, k91000, {}, {}, "Izvod " + QString::number(t.broj), t.iznos, "0");
-        stavka(z, 2, k91200, gama, {}, "Izvod " + QString::number(t.broj), "0", t.iznos);
+        const QString z = zaglavljeIzvana(t.dok, t.broj, t.datum);
+        stavkaIzvana(z, 1, k1000, {}, {}, "Izvod " + QString::number(t.broj), t.iznos, "0");
+        stavkaIzvana(z, 2, k1200, gama, {}, "Izvod " + QString::number(t.broj), "0", t.iznos);
     }
     DnevnikKnjizenja d;
     const QStringList r = redovi(stranica(d, filteri()));
@@ -250,9 +254,9 @@ TEST_F(IzvjestajiII, AgeingPutsEachOpenInvoiceIntoItsBucketAtTheEndDate) {
     int broj = 10;
     for (const Racun& x : racuni) {
         const QDate dospijece = kraj.addDays(-x.kasni), datum = dospijece.addDays(-x.rok);
-        const QString z = temeljnica(tem, broj++, datum.toString(Qt::ISODate));
-        const QString s = stavka(z, 1, k91200, delta, {}, "Račun Delta", x.iznos, "0");
-        stavka(z, 2, k97500, {}, prodaja, "Prihod Delta", "0", x.iznos);
+        const QString z = zaglavljeIzvana(tem, broj++, datum.toString(Qt::ISODate));
+        const QString s = stavkaIzvana(z, 1, k1200, delta, {}, "Račun Delta", x.iznos, "0");
+        stavkaIzvana(z, 2, k7511, {}, prodaja, "Prihod Delta", "0", x.iznos);
         conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(s) +
                      ", " + sql(datum.toString(Qt::ISODate)) + ", " + sql(dospijece.toString(Qt::ISODate)) +
                      ")");
@@ -261,13 +265,13 @@ TEST_F(IzvjestajiII, AgeingPutsEachOpenInvoiceIntoItsBucketAtTheEndDate) {
     const QStringList r = redovi(stranica(a, filteri()));
     const QString dn = "Delta " + suf;
     EXPECT_EQ(r, (QStringList{
-                     naziv(alfa) + "|91200|1.000,00|600,00|400,00|0,00|0,00|0,00|400,00",
+                     naziv(alfa) + "|1200|1.000,00|600,00|400,00|0,00|0,00|0,00|400,00",
                      "|1.000,00|600,00|400,00|0,00|0,00|0,00|400,00",
-                     naziv(beta) + "|92200|500,00|500,00|0,00|0,00|0,00|0,00|0,00",
+                     naziv(beta) + "|2200|500,00|500,00|0,00|0,00|0,00|0,00|0,00",
                      "|500,00|500,00|0,00|0,00|0,00|0,00|0,00",
-                     dn + "|91200|1.050,00|0,00|1.050,00|50,00|100,00|500,00|400,00",
+                     dn + "|1200|1.050,00|0,00|1.050,00|50,00|100,00|500,00|400,00",
                      "|1.050,00|0,00|1.050,00|50,00|100,00|500,00|400,00",
-                     naziv(gama) + "|91200|750,00|300,00|450,00|0,00|0,00|0,00|750,00",
+                     naziv(gama) + "|1200|750,00|300,00|450,00|0,00|0,00|0,00|750,00",
                      "|750,00|300,00|450,00|0,00|0,00|0,00|750,00",
                      "|3.300,00|1.400,00|1.900,00|50,00|100,00|500,00|1.550,00",
                  }));
@@ -284,7 +288,7 @@ TEST_F(IzvjestajiII, AgeingPutsEachOpenInvoiceIntoItsBucketAtTheEndDate) {
     // Largest debit turnover first; the contact data under the name.
     ASSERT_FALSE(rk.isEmpty());
     EXPECT_EQ(rk.first(), dn + "Ana, Ilica 1, Zagreb, Tel: 01 "
-                               "234|91200|1.050,00|0,00|1.050,00|50,00|100,00|500,00|400,00|500,00");
+                               "234|1200|1.050,00|0,00|1.050,00|50,00|100,00|500,00|400,00|500,00");
     EXPECT_TRUE(html.contains("30 do 60 dana"));
     EXPECT_TRUE(html.contains("<b>Vrsta ispisa:</b></td><td>Poredak po dugovnom prometu"));
 }
@@ -322,25 +326,25 @@ TEST_F(IzvjestajiII, AgeingBucketsTakeEachEdgeDayAndThePartOfAnInvoiceStillOpen)
     for (const Racun& x : racuni) {
         const QDate dospijece = kraj.addDays(-x.kasni);
         const QDate datum = x.bezValute ? dospijece.addDays(-15) : dospijece.addDays(-25);
-        const QString z = temeljnica(tem, broj++, datum.toString(Qt::ISODate));
-        const QString s = stavka(z, 1, k91200, epsilon, {}, "Račun Epsilon", x.iznos, "0");
+        const QString z = zaglavljeIzvana(tem, broj++, datum.toString(Qt::ISODate));
+        const QString s = stavkaIzvana(z, 1, k1200, epsilon, {}, "Račun Epsilon", x.iznos, "0");
         conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(s) +
                      ", " + sql(datum.toString(Qt::ISODate)) + ", " +
                      (x.bezValute ? QString("NULL") : sql(dospijece.toString(Qt::ISODate))) + ")");
         djelomicni = s;
     }
-    const QString z = temeljnica(izv, 40, "2026-12-15");
-    const QString uplata = stavka(z, 1, k91200, epsilon, {}, "Uplata Epsilon", "0", "100");
-    zatvori(djelomicni, uplata, "0", "100");
+    const QString z = zaglavljeIzvana(bi, 40, "2026-12-15");
+    const QString uplata = stavkaIzvana(z, 1, k1200, epsilon, {}, "Uplata Epsilon", "0", "100");
+    zatvori(djelomicni, uplata, 0, 100);
     AnalizaDospjelosti a{OpcijeDospjelosti()};
     const QStringList r = redovi(stranica(a, filteri()));
-    EXPECT_TRUE(r.contains("Epsilon " + suf + "|91200|611,00|100,00|511,00|3,00|140,00|304,00|64,00"))
+    EXPECT_TRUE(r.contains("Epsilon " + suf + "|1200|611,00|100,00|511,00|3,00|140,00|304,00|64,00"))
         << r.join("\n").toStdString();
 }
 
 // An item with several VAT-book rows counts once, by one row: the issued-invoice book before the
 // received one, within a book the row due first, a row without any date last. One partner's
-// four issued invoices on 91200 at the end date 31.12.2026, each row entered in the order shown
+// four issued invoices on 1200 at the end date 31.12.2026, each row entered in the order shown
 // (the first row entered is never the one that counts):
 //
 //  amount  rows (book, due date)                        counts    days late  bucket
@@ -367,9 +371,9 @@ TEST_F(IzvjestajiII, AgeingTakesOneVatBookRowOfAnItemWithSeveral) {
                             {"20", {{"IRA", ""}, {"IRA", "2026-12-31"}}}};
     int broj = 70;
     for (const Racun& x : racuni) {
-        const QString z = temeljnica(tem, broj++, "2026-08-20");
-        const QString s = stavka(z, 1, k91200, zeta, {}, "Račun Zeta", x.iznos, "0");
-        stavka(z, 2, k97500, {}, prodaja, "Prihod Zeta", "0", x.iznos);
+        const QString z = zaglavljeIzvana(tem, broj++, "2026-08-20");
+        const QString s = stavkaIzvana(z, 1, k1200, zeta, {}, "Račun Zeta", x.iznos, "0");
+        stavkaIzvana(z, 2, k7511, {}, prodaja, "Prihod Zeta", "0", x.iznos);
         for (const Redak& r : x.redovi) {
             const QString datum = QString(r.valuta).isEmpty() ? QString("NULL") : sql("2026-08-20");
             const QString valuta = QString(r.valuta).isEmpty() ? QString("NULL") : sql(r.valuta);
@@ -380,7 +384,7 @@ TEST_F(IzvjestajiII, AgeingTakesOneVatBookRowOfAnItemWithSeveral) {
     }
     AnalizaDospjelosti a{OpcijeDospjelosti()};
     const QStringList r = redovi(stranica(a, filteri()));
-    const qsizetype i = r.indexOf("Zeta " + suf + "|91200|440,00|0,00|440,00|100,00|0,00|40,00|300,00");
+    const qsizetype i = r.indexOf("Zeta " + suf + "|1200|440,00|0,00|440,00|100,00|0,00|40,00|300,00");
     ASSERT_GE(i, 0) << r.join("\n").toStdString();
     ASSERT_LT(i + 1, r.size());
     EXPECT_EQ(r[i + 1], "|440,00|0,00|440,00|100,00|0,00|40,00|300,00");
@@ -388,7 +392,7 @@ TEST_F(IzvjestajiII, AgeingTakesOneVatBookRowOfAnItemWithSeveral) {
 
 // The same choice when the row due first was entered first, and with a due date worked from the
 // document's date (+ 15 days) against a later stated one. Partner Eta's two issued invoices on
-// 91200, end date 31.12.2026, rows in the order entered:
+// 1200, end date 31.12.2026, rows in the order entered:
 //
 //  amount  rows (book, document date, due date)                 counts    days late  bucket
 //      50  IRA -, 01.11.2026;  IRA -, 20.12.2026                01.11.    60         30 to 90
@@ -412,9 +416,9 @@ TEST_F(IzvjestajiII, AgeingTakesTheRowDueFirstWhateverTheOrderTheRowsWereEntered
     const auto ili = [](const char* x) { return QString(x).isEmpty() ? QString("NULL") : sql(x); };
     int broj = 80;
     for (const Racun& x : racuni) {
-        const QString z = temeljnica(tem, broj++, "2026-08-20");
-        const QString s = stavka(z, 1, k91200, eta, {}, "Račun Eta", x.iznos, "0");
-        stavka(z, 2, k97500, {}, prodaja, "Prihod Eta", "0", x.iznos);
+        const QString z = zaglavljeIzvana(tem, broj++, "2026-08-20");
+        const QString s = stavkaIzvana(z, 1, k1200, eta, {}, "Račun Eta", x.iznos, "0");
+        stavkaIzvana(z, 2, k7511, {}, prodaja, "Prihod Eta", "0", x.iznos);
         for (const Redak& r : x.redovi)
             conn.Execute("INSERT INTO Financijsko" + QString(r.knjiga) +
                          " (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(s) + ", " +
@@ -422,13 +426,13 @@ TEST_F(IzvjestajiII, AgeingTakesTheRowDueFirstWhateverTheOrderTheRowsWereEntered
     }
     AnalizaDospjelosti a{OpcijeDospjelosti()};
     const QStringList r = redovi(stranica(a, filteri()));
-    EXPECT_TRUE(r.contains("Eta " + suf + "|91200|80,00|0,00|80,00|0,00|30,00|50,00|0,00"))
+    EXPECT_TRUE(r.contains("Eta " + suf + "|1200|80,00|0,00|80,00|0,00|30,00|50,00|0,00"))
         << r.join("\n").toStdString();
 }
 
 // Of two rows of one book due on the same day the one of the lower key counts, whichever was
 // entered first; here it decides the payment-term criterion (30 to 60 days would miss both
-// other rows, 10 to 60 takes both invoices). Partner Theta's two invoices on 91200 of the voucher
+// other rows, 10 to 60 takes both invoices). Partner Theta's two invoices on 1200 of the voucher
 // of 01.06.2026, end date 31.12.2026, each with its rows entered higher key first:
 //
 //  amount  rows (book, key, document date, due date)     counts  term (IRA: from its date;
@@ -456,9 +460,9 @@ TEST_F(IzvjestajiII, AgeingTakesTheRowOfTheLowerKeyOfTwoDueOnOneDay) {
                             {"URA", "70", {{"f4", "2026-06-26"}, {"f3", "2026-06-10"}}}};
     int broj = 85;
     for (const Racun& x : racuni) {
-        const QString z = temeljnica(tem, broj++, "2026-06-01");
-        const QString s = stavka(z, 1, k91200, theta, {}, "Račun Theta", x.iznos, "0");
-        stavka(z, 2, k97500, {}, prodaja, "Prihod Theta", "0", x.iznos);
+        const QString z = zaglavljeIzvana(tem, broj++, "2026-06-01");
+        const QString s = stavkaIzvana(z, 1, k1200, theta, {}, "Račun Theta", x.iznos, "0");
+        stavkaIzvana(z, 2, k7511, {}, prodaja, "Prihod Theta", "0", x.iznos);
         for (const Redak& r : x.redovi)
             conn.Execute("INSERT INTO Financijsko" + QString(x.knjiga) +
                          " (ID, StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(baza + r.kljuc) +
@@ -470,22 +474,22 @@ TEST_F(IzvjestajiII, AgeingTakesTheRowOfTheLowerKeyOfTwoDueOnOneDay) {
     o.kriterijDo = 60;
     AnalizaDospjelosti a{o};
     const QStringList r = redovi(stranica(a, filteri()));
-    EXPECT_TRUE(r.contains("Theta " + suf + "|91200|270,00|0,00|270,00|0,00|0,00|0,00|270,00|270,00"))
+    EXPECT_TRUE(r.contains("Theta " + suf + "|1200|270,00|0,00|270,00|0,00|0,00|0,00|270,00|270,00"))
         << r.join("\n").toStdString();
 }
 
-// With the previous period (2025) Alfa's row gets its 2025 turnover on 91200: the fixture's
-// 200,00 of TEM 90 and 300,00 here, 500,00 debit, and 120,00 credit, saldo 380,00, beside its
+// With the previous period (2025) Alfa's row gets its 2025 turnover on 1200: the fixture's
+// 200,00 of TEM 1/2025 and 300,00 here, 500,00 debit, and 120,00 credit, saldo 380,00, beside its
 // 2026 figures; Gama, with nothing in 2025, gets zeros,
 // and Eta, with turnover only in 2025, no row at all.
 TEST_F(IzvjestajiII, AgeingWithThePreviousPeriodAddsItsTurnoverToThePartnersOfThePeriod) {
     const QString suf = naziv(alfa).mid(5);
     const QString eta = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES (" + sql("Eta " + suf) + ")");
-    QString z = temeljnica(tem, 60, "2025-03-10");
-    stavka(z, 1, k91200, alfa, {}, "Račun 2025", "300", "0");
-    stavka(z, 2, k91200, eta, {}, "Račun Eta 2025", "70", "0");
-    z = temeljnica(izv, 60, "2025-11-20");
-    stavka(z, 1, k91200, alfa, {}, "Uplata 2025", "0", "120");
+    QString z = zaglavljeIzvana(tem, 60, "2025-03-10");
+    stavkaIzvana(z, 1, k1200, alfa, {}, "Račun 2025", "300", "0");
+    stavkaIzvana(z, 2, k1200, eta, {}, "Račun Eta 2025", "70", "0");
+    z = zaglavljeIzvana(bi, 60, "2025-11-20");
+    stavkaIzvana(z, 1, k1200, alfa, {}, "Uplata 2025", "0", "120");
     OpcijeDospjelosti o;
     o.prethodniPeriod = true;
     o.prethodniOd = QDate(2025, 1, 1);
@@ -494,9 +498,9 @@ TEST_F(IzvjestajiII, AgeingWithThePreviousPeriodAddsItsTurnoverToThePartnersOfTh
     const QString html = stranica(a, filteri());
     const QStringList r = redovi(html);
     EXPECT_TRUE(
-        r.contains(naziv(alfa) + "|91200|500,00|120,00|380,00|1.000,00|600,00|400,00|0,00|0,00|0,00|400,00"))
+        r.contains(naziv(alfa) + "|1200|500,00|120,00|380,00|1.000,00|600,00|400,00|0,00|0,00|0,00|400,00"))
         << r.join("\n").toStdString();
-    EXPECT_TRUE(r.contains(naziv(gama) + "|91200|0,00|0,00|0,00|750,00|300,00|450,00|0,00|0,00|0,00|750,00"))
+    EXPECT_TRUE(r.contains(naziv(gama) + "|1200|0,00|0,00|0,00|750,00|300,00|450,00|0,00|0,00|0,00|750,00"))
         << r.join("\n").toStdString();
     EXPECT_FALSE(html.contains("Eta " + suf));
     EXPECT_TRUE(html.contains("Prethodni period<br>od 01.01.2025. do 31.12.2025.")) << html.toStdString();
@@ -507,17 +511,17 @@ TEST_F(IzvjestajiII, AgeingKeepsTwoPartnersOfOneNameInTheirOwnBlocks) {
     // 10 days late at the end date: its own block and subtotal beside Gama's 750 - 300.
     const QString podruznica =
         id("INSERT INTO PoslovniPartneri (Naziv1, Naziv2) VALUES (" + sql(naziv(gama)) + ", 'PJ Graz')");
-    const QString z = temeljnica(tem, 20, "2026-12-01");
-    const QString s = stavka(z, 1, k91200, podruznica, {}, "Račun Graz", "200", "0");
-    stavka(z, 2, k97500, {}, prodaja, "Prihod Graz", "0", "200");
+    const QString z = zaglavljeIzvana(tem, 20, "2026-12-01");
+    const QString s = stavkaIzvana(z, 1, k1200, podruznica, {}, "Račun Graz", "200", "0");
+    stavkaIzvana(z, 2, k7511, {}, prodaja, "Prihod Graz", "0", "200");
     conn.Execute("INSERT INTO FinancijskoIRA (StavkaID, DatumDokumenta, DatumValute) VALUES (" + sql(s) +
                  ", '2026-12-01', '2026-12-21')");
     AnalizaDospjelosti a{OpcijeDospjelosti()};
     const QStringList r = redovi(stranica(a, filteri()));
-    EXPECT_TRUE(r.contains(naziv(gama) + "|91200|750,00|300,00|450,00|0,00|0,00|0,00|750,00"))
+    EXPECT_TRUE(r.contains(naziv(gama) + "|1200|750,00|300,00|450,00|0,00|0,00|0,00|750,00"))
         << r.join("\n").toStdString();
     EXPECT_TRUE(r.contains("|750,00|300,00|450,00|0,00|0,00|0,00|750,00")) << r.join("\n").toStdString();
-    EXPECT_TRUE(r.contains(naziv(gama) + "|91200|200,00|0,00|200,00|0,00|200,00|0,00|0,00"))
+    EXPECT_TRUE(r.contains(naziv(gama) + "|1200|200,00|0,00|200,00|0,00|200,00|0,00|0,00"))
         << r.join("\n").toStdString();
     EXPECT_TRUE(r.contains("|200,00|0,00|200,00|0,00|200,00|0,00|0,00")) << r.join("\n").toStdString();
     EXPECT_TRUE(r.contains("|2.450,00|1.400,00|1.050,00|0,00|200,00|0,00|1.150,00"))
@@ -527,7 +531,7 @@ TEST_F(IzvjestajiII, AgeingKeepsTwoPartnersOfOneNameInTheirOwnBlocks) {
 // The rows by partner name without regard to case, in the Croatian alphabet (c, č, ć, d), and
 // two partners of one name (in another case, told apart by their second name line) by their keys,
 // the one entered first having the higher key. Beside the fixture's Alfa (1.000,00 debit), Beta
-// (500,00) and Gama (750,00), each partner here has one invoice on 91200 in 2026:
+// (500,00) and Gama (750,00), each partner here has one invoice on 1200 in 2026:
 //
 //  name    key ends  debit   by name  by debit turnover (equal turnover by name)
 //  čvor    ...a3     10,00   4        7
@@ -554,9 +558,9 @@ TEST_F(IzvjestajiII, AgeingListsPartnersByNameWithoutRegardToCaseThenByKey) {
         const QString p = id("INSERT INTO PoslovniPartneri (ID, Naziv1, Naziv2) VALUES (" +
                              sql(baza + x.kljuc) + ", " + sql(QString::fromUtf8(x.ime) + " " + suf) + ", " +
                              (QString(x.drugi).isEmpty() ? QString("NULL") : sql(x.drugi)) + ")");
-        const QString z = temeljnica(tem, broj++, "2026-06-10");
-        stavka(z, 1, k91200, p, {}, "Račun", x.iznos, "0");
-        stavka(z, 2, k97500, {}, prodaja, "Prihod", "0", x.iznos);
+        const QString z = zaglavljeIzvana(tem, broj++, "2026-06-10");
+        stavkaIzvana(z, 1, k1200, p, {}, "Račun", x.iznos, "0");
+        stavkaIzvana(z, 2, k7511, {}, prodaja, "Prihod", "0", x.iznos);
     }
     // Each partner's row as its name and debit turnover (the subtotals have no name).
     const auto poredak = [&](const OpcijeDospjelosti& o) {
@@ -593,7 +597,7 @@ TEST_F(IzvjestajiII, AgeingCriterionMustBeTwoWholeNumbersAboveZeroInOrder) {
 TEST_F(IzvjestajiII, CostStatisticsOfListedAccountsWithComparisonAndItsChart) {
     StatistikaTroskova::Opcije o;
     o.konta = IzborKonta::Izbor;
-    o.izbor = {"94000 Troškovi", "97500 Prihodi"};
+    o.izbor = {"4191 Troškovi po mjestima troška", "7511 Prihodi po mjestima troška"};
     o.usporedba = true;
     o.usporedbaOd = QDate(2025, 1, 1);
     o.usporedbaDo = QDate(2025, 12, 31);
@@ -604,13 +608,13 @@ TEST_F(IzvjestajiII, CostStatisticsOfListedAccountsWithComparisonAndItsChart) {
     StatistikaTroskova s{o};
     const QString html = stranica(s, filteri());
     const QStringList r = redovi(html);
-    EXPECT_TRUE(sadrzi(r, "94000|Troškovi|650,00|0,00")) << html.toStdString();
-    EXPECT_TRUE(sadrzi(r, "97500|Prihodi|1.750,00|200,00"));
+    EXPECT_TRUE(sadrzi(r, "4191|Troškovi po mjestima troška|650,00|0,00")) << html.toStdString();
+    EXPECT_TRUE(sadrzi(r, "7511|Prihodi po mjestima troška|1.750,00|200,00"));
     EXPECT_TRUE(sadrzi(r, "Ukupno:|2.400,00|200,00"));
     EXPECT_TRUE(html.contains("<img src=\"chart1.bmp\""));
     ASSERT_EQ(s.Slika().serije.size(), 2);
     EXPECT_EQ(s.Slika().serije[0].naslov, "01.01.2026. - 31.12.2026.");
-    EXPECT_EQ(s.Slika().serije[1].tocke.value(1), (QPair<QString, double>{"97500", 200.0}));
+    EXPECT_EQ(s.Slika().serije[1].tocke.value(1), (QPair<QString, double>{"7511", 200.0}));
     const QString slika =
         QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp");
     const QImage img(slika);
@@ -630,7 +634,7 @@ TEST_F(IzvjestajiII, CostStatisticsOfListedAccountsWithComparisonAndItsChart) {
 TEST_F(IzvjestajiII, CostStatisticsWhoseChartTheDiskRefusesFailAndLeaveNoPicture) {
     StatistikaTroskova::Opcije o;
     o.konta = IzborKonta::Izbor;
-    o.izbor = {"94000 Troškovi", "97500 Prihodi"};
+    o.izbor = {"4191 Troškovi po mjestima troška", "7511 Prihodi po mjestima troška"};
     StatistikaTroskova prvi{o};
     stranica(prvi, filteri());
     const QString slika =
@@ -670,41 +674,52 @@ TEST_F(IzvjestajiII, CostStatisticsWhoseChartTheDiskRefusesFailAndLeaveNoPicture
 }
 
 // The revenue form's "all revenue accounts" are the codes from 74 up to (not including) 8,
-// the first N of the order by amount the largest.
+// the first N of the order by amount the largest. Worked by hand (turnover = debit + credit in
+// 2026): 7399 (added) 10,00 and the shipped 8000 40,00 are outside; 7400 (added) 20,00, the
+// shipped 7500 5,00 + 30,00 = 35,00 and the fixture's 7511 1.000,00 + 750,00 = 1.750,00 count,
+// 1.805,00 in all; the first by amount is 7511.
 TEST_F(IzvjestajiII, RevenueStatisticsTakesCodesFrom74BelowEightAndTheFirstN) {
-    const QString r7399 = konto("7399", "", "Ostali prihodi", "Analitički");
-    const QString r7400 = konto("7400", "", "Prihodi od prodaje", "Analitički");
-    const QString r7500 = konto("7500", "", "Prihodi od usluga", "Analitički");
-    const QString r8000 = konto("8000", "", "Izvanredni", "Analitički");
-    const QString z = temeljnica(tem, 50, "2026-05-05");
-    stavka(z, 1, r7399, {}, {}, "a", "0", "10");
-    stavka(z, 2, r7400, {}, {}, "b", "0", "20");
-    stavka(z, 3, r7500, {}, {}, "c", "5", "30");
-    stavka(z, 4, r8000, {}, {}, "d", "0", "40");
+    const QString r7399 = dodajKonto("7399", "Ostali prihodi", "Sintetički", "Potražni");
+    const QString r7400 = dodajKonto("7400", "Prihodi od prodaje", "Sintetički", "Potražni");
+    const QString r7500 = kontoID("7500"), r8000 = kontoID("8000");
+    ASSERT_FALSE(r7500.isEmpty() || r8000.isEmpty()) << "the shipped chart's 7500 and 8000";
+    const QString z = zaglavljeIzvana(tem, 50, "2026-05-05");
+    stavkaIzvana(z, 1, r7399, {}, {}, "a", "0", "10");
+    stavkaIzvana(z, 2, r7400, {}, {}, "b", "0", "20");
+    stavkaIzvana(z, 3, r7500, {}, {}, "c", "5", "30");
+    stavkaIzvana(z, 4, r8000, {}, {}, "d", "0", "40");
     StatistikaTroskova::Opcije o;
     o.prihodi = true;
     StatistikaTroskova s{o};
-    EXPECT_EQ(redovi(stranica(s, filteri())), (QStringList{"", "7400|Prihodi od prodaje|20,00",
-                                                           "7500|Prihodi od usluga|35,00", "Ukupno:|55,00"}));
+    EXPECT_EQ(
+        redovi(stranica(s, filteri())),
+        (QStringList{"", "7400|Prihodi od prodaje|20,00", "7500|Prihodi od prodaje proizvoda u zemlji|35,00",
+                     "7511|Prihodi po mjestima troška|1.750,00", "Ukupno:|1.805,00"}));
     o.poIznosu = true;
     o.padajuci = true;
     o.prvih = 1;
     o.torta = true;
     StatistikaTroskova prvi{o};
     const QString html = stranica(prvi, filteri());
-    EXPECT_EQ(redovi(html), (QStringList{"", "7500|Prihodi od usluga|35,00", "Ukupno:|35,00"}));
+    EXPECT_EQ(redovi(html),
+              (QStringList{"", "7511|Prihodi po mjestima troška|1.750,00", "Ukupno:|1.750,00"}));
     EXPECT_TRUE(html.contains("<tr><td><b>Prvih 1 konta</b></td></tr>"));
     EXPECT_FALSE(
         QImage(QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp"))
             .isNull());
 }
 
-// One customer by quarter: the periods of the whole year from the calendar, zeros where
-// nothing was posted; without "Uključi početno stanje" document kinds without a description
-// drop out; beside the comparison year the rows pair from the first period on.
+// One customer by quarter on the customers' account the shipped chart describes "IRA": the
+// periods of the whole year from the calendar, zeros where nothing was posted; without "Uključi
+// početno stanje" the opening balance (the shipped kind "Početno stanje", described "PST": 50,00
+// of Alfa's on 1 May) drops out; beside the comparison year the rows pair from the first period
+// on. Alfa's turnover by hand: quarter 1 1.000,00 debit (TEM 1) and 600,00 credit (BI 1),
+// quarter 2 the opening 50,00.
 TEST_F(IzvjestajiII, CustomerStatisticsByQuarterFromTheCalendarWithComparison) {
-    const QString ira = id("INSERT INTO OpisiKonta (Naziv) VALUES ('IRA')");
-    conn.Execute("UPDATE KontniPlan SET OpisKontaID = " + sql(ira) + " WHERE ID = " + sql(k91200));
+    const QString pocetno =
+        skalar("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Početno stanje'");
+    ASSERT_FALSE(pocetno.isEmpty());
+    stavkaIzvana(zaglavljeIzvana(pocetno, 1, "2026-05-01"), 1, k1200, alfa, {}, "Početno stanje", "50", "0");
     Filteri f = filteri();
     f.PartnerID = alfa;
     f.PartnerNaziv = naziv(alfa);
@@ -716,11 +731,11 @@ TEST_F(IzvjestajiII, CustomerStatisticsByQuarterFromTheCalendarWithComparison) {
     o.analizaNaplate = true;
     StatistikaKupca s{o};
     EXPECT_EQ(redovi(stranica(s, f)),
-              (QStringList{"", "2026 - 1|1.000,00|600,00", "2026 - 2|0,00|0,00", "2026 - 3|0,00|0,00",
-                           "2026 - 4|0,00|0,00", "Ukupno:|1.000,00|600,00"}));
+              (QStringList{"", "2026 - 1|1.000,00|600,00", "2026 - 2|50,00|0,00", "2026 - 3|0,00|0,00",
+                           "2026 - 4|0,00|0,00", "Ukupno:|1.050,00|600,00"}));
     o.pocetnoStanje = false;
     StatistikaKupca bez{o};
-    EXPECT_TRUE(sadrzi(redovi(stranica(bez, f)), "Ukupno:|0,00|0,00"));
+    EXPECT_TRUE(sadrzi(redovi(stranica(bez, f)), "Ukupno:|1.000,00|600,00"));
 
     o.pocetnoStanje = true;
     o.analizaNaplate = false;
@@ -738,14 +753,14 @@ TEST_F(IzvjestajiII, CustomerStatisticsByQuarterFromTheCalendarWithComparison) {
     EXPECT_EQ(u.Slika().serije.size(), 2);
 }
 
-// The statistics on the year's edges (rubneTemeljnice of FiksturaIzvjestaja.h): 01.01.2026 00:00
-// and 31.12.2026 23:59:59 count in 2026, 31.12.2025 23:59:59 in 2025, 01.01.2027 in neither,
+// The statistics on the year's edges (rubneTemeljnice of FiksturaPocetnogPlana.h): 01.01.2026
+// and 31.12.2026 count in 2026, 31.12.2025 in 2025, 01.01.2027 in neither,
 // the storno of 01.07.2026 lowers the turnover and another entity's 55,00 never counts. Worked
 // by hand:
 //
 //  costs (debit + credit)   2026                                        2025
-//  91200 Kupci              1+1.000+750-100 + 600+300+2 = 2.553,00      200+10 = 210,00
-//  97500 Prihodi            1+1.000+750-100 = 1.651,00                  200+10 = 210,00
+//  1200 Kupci u zemlji     1+1.000+750-100 + 600+300+2 = 2.553,00      200+10 = 210,00
+//  7511 Prihodi p. m. t.   1+1.000+750-100 = 1.651,00                  200+10 = 210,00
 //
 //  Gama by quarter (turnover / collection): 1: 0 / 0; 2: 750 / 0; 3: -100 / 0; 4: 0 / 302
 //  Alfa by year beside 2025: 2026 1.001,00 / 600,00; 2025 210,00 / 0,00
@@ -753,17 +768,15 @@ TEST_F(IzvjestajiII, StatisticsOnTheYearsEdgesWithAStornoAndAnotherEntity) {
     rubneTemeljnice();
     StatistikaTroskova::Opcije o;
     o.konta = IzborKonta::Izbor;
-    o.izbor = {"91200 Kupci", "97500 Prihodi"};
+    o.izbor = {"1200 Kupci u zemlji", "7511 Prihodi po mjestima troška"};
     o.usporedba = true;
     o.usporedbaOd = QDate(2025, 1, 1);
     o.usporedbaDo = QDate(2025, 12, 31);
     StatistikaTroskova t{o};
     EXPECT_EQ(redovi(stranica(t, filteri())),
-              (QStringList{"", "91200|Kupci|2.553,00|210,00", "97500|Prihodi|1.651,00|210,00",
-                           "Ukupno:|4.204,00|420,00"}));
+              (QStringList{"", "1200|Kupci u zemlji|2.553,00|210,00",
+                           "7511|Prihodi po mjestima troška|1.651,00|210,00", "Ukupno:|4.204,00|420,00"}));
 
-    const QString ira = id("INSERT INTO OpisiKonta (Naziv) VALUES ('IRA')");
-    conn.Execute("UPDATE KontniPlan SET OpisKontaID = " + sql(ira) + " WHERE ID = " + sql(k91200));
     Filteri f = filteri();
     f.PartnerID = gama;
     f.PartnerNaziv = naziv(gama);
@@ -786,7 +799,7 @@ TEST_F(IzvjestajiII, StatisticsOnTheYearsEdgesWithAStornoAndAnotherEntity) {
                                                    "Ukupno:|1.001,00|600,00||210,00|0,00"}));
 }
 
-// Alfa's sales on the receivable account 91200 (described "IRA") around two Februaries: 70,00 on
+// Alfa's sales on the receivable account 1200 (described "IRA") around two Februaries: 70,00 on
 // the leap day 29.02.2028, 30,00 on 28.02.2027 23:59:59, 9,00 on 01.03.2027. January has no
 // turnover. The comparison is twelve months earlier, 29.02.2028 going back to 28.02.2027.
 // Worked by hand:
@@ -797,14 +810,12 @@ TEST_F(IzvjestajiII, StatisticsOnTheYearsEdgesWithAStornoAndAnotherEntity) {
 //  daily    28.02. - 29.02.2028       28.02. - 28.02.2027       28.02.2028. 0,00 | 28.02.2027. 30,00
 //                                                               29.02.2028. 70,00 | (none)
 TEST_F(IzvjestajiII, CustomerStatisticsOverALeapFebruaryBesideTheYearBefore) {
-    const QString ira = id("INSERT INTO OpisiKonta (Naziv) VALUES ('IRA')");
-    conn.Execute("UPDATE KontniPlan SET OpisKontaID = " + sql(ira) + " WHERE ID = " + sql(k91200));
     int broj = 70;
     for (const auto& [datum, iznos] : {std::pair{"2028-02-29", "70"}, std::pair{"2027-02-28 23:59:59", "30"},
                                        std::pair{"2027-03-01", "9"}}) {
-        const QString z = temeljnica(tem, ++broj, datum);
-        stavka(z, 1, k91200, alfa, {}, "Račun", iznos, "0");
-        stavka(z, 2, k97500, {}, prodaja, "Prihod", "0", iznos);
+        const QString z = zaglavljeIzvana(tem, ++broj, datum);
+        stavkaIzvana(z, 1, k1200, alfa, {}, "Račun", iznos, "0");
+        stavkaIzvana(z, 2, k7511, {}, prodaja, "Prihod", "0", iznos);
     }
     Filteri f = filteri();
     f.PartnerID = alfa;
@@ -857,8 +868,6 @@ TEST_F(IzvjestajiII, StatisticsOfAnEmptyPeriodWriteTheirZeroTotalsAndAnEmptyChar
         EXPECT_EQ(redovi(stranica(s, f)), (QStringList{"", "Ukupno:|0,00"})) << torta;
         EXPECT_EQ(QImage(slika).size(), QSize(1300, 800)) << torta;
     }
-    const QString ira = id("INSERT INTO OpisiKonta (Naziv) VALUES ('IRA')");
-    conn.Execute("UPDATE KontniPlan SET OpisKontaID = " + sql(ira) + " WHERE ID = " + sql(k91200));
     f.PartnerID = alfa;
     f.PartnerNaziv = naziv(alfa);
     StatistikaKupca::Opcije o;
@@ -881,8 +890,8 @@ TEST_F(IzvjestajiII, FinancialPlanComparesTheBalanceWithThePlannedAmount) {
         id("INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun) VALUES (" + sql(ro) +
            ", '2026', 1)");
     conn.Execute("INSERT INTO FinancijskoPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" + sql(plan) +
-                 ", " + sql(k94000) + ", 1000), (" + sql(plan) + ", " + sql(k97500) + ", 2500), (" +
-                 sql(plan) + ", " + sql(k91400) + ", 0), (" + sql(plan) + ", " + sql(k92200) + ", 100)");
+                 ", " + sql(k4191) + ", 1000), (" + sql(plan) + ", " + sql(k7511) + ", 2500), (" + sql(plan) +
+                 ", " + sql(k1400) + ", 0), (" + sql(plan) + ", " + sql(k2200) + ", 100)");
     const QString drugi = id("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Druga " + naziv(alfa) + "')");
     conn.Execute("INSERT INTO FinancijskoPlanZaglavlja (RadnaOrganizacijaID, Godina, Proracun) VALUES (" +
                  sql(drugi) + ", '2026', 7)");
@@ -896,9 +905,9 @@ TEST_F(IzvjestajiII, FinancialPlanComparesTheBalanceWithThePlannedAmount) {
     EXPECT_EQ(q.FieldByName("Naziv").AsString(), "2026: 1");
     FinancijskiPlan p{plan};
     EXPECT_EQ(redovi(stranica(p, filteri())),
-              (QStringList{"1|92200|Dobavljači|500,00|500,00|0,00|0,00|100,00|0,00",
-                           "2|94000|Troškovi|650,00|0,00|650,00|0,00|1.000,00|65,00",
-                           "3|97500|Prihodi|0,00|1.750,00|0,00|1.750,00|2.500,00|70,00",
+              (QStringList{"1|2200|Dobavljači u zemlji|500,00|500,00|0,00|0,00|100,00|0,00",
+                           "2|4191|Troškovi po mjestima troška|650,00|0,00|650,00|0,00|1.000,00|65,00",
+                           "3|7511|Prihodi po mjestima troška|0,00|1.750,00|0,00|1.750,00|2.500,00|70,00",
                            "|1.150,00|2.250,00|650,00|1.750,00|"}));
 }
 
@@ -927,12 +936,13 @@ TEST_F(IzvjestajiII, FinancialPlanPercentageIsRoundedOnceToTheCent) {
                            {"95005", "3", {"2", "0"}}};
     int broj = 70;
     for (const Red& r : tablica) {
-        const QString k = konto(r.konto, {}, QString("Plan ") + r.konto, "Sintetički");
+        const QString k =
+            dodajKonto(QString::fromLatin1(r.konto), QString("Plan ") + r.konto, "Sintetički", "Dugovni");
         conn.Execute("INSERT INTO FinancijskoPlanStavke (ZaglavljeID, KontoID, Iznos) VALUES (" + sql(plan) +
                      ", " + sql(k) + ", " + r.plan + ")");
-        const QString z = temeljnica(tem, broj++, "2026-05-05");
+        const QString z = zaglavljeIzvana(tem, broj++, "2026-05-05");
         for (int i = 0; i + 1 < r.stavke.size(); i += 2)
-            stavka(z, i / 2 + 1, k, {}, {}, "plan", r.stavke[i], r.stavke[i + 1]);
+            stavkaIzvana(z, i / 2 + 1, k, {}, {}, "plan", r.stavke[i], r.stavke[i + 1]);
     }
     FinancijskiPlan p{plan};
     const QStringList r = redovi(stranica(p, filteri()));
@@ -946,21 +956,24 @@ TEST_F(IzvjestajiII, FinancialPlanPercentageIsRoundedOnceToTheCent) {
 }
 
 // Revenues are the class 7 credits, expenses the class 7 debits and the class 4 debits (the
-// class 4 credits are not deducted).
+// class 4 credits are not deducted). Worked by hand on the shipped 7500 and 4000 beside the
+// fixture's 7511 (credits 1.000,00 + 750,00) and 4191 (debits 400,00 + 250,00): revenues 10.000,00
+// + 1.750,00 = 11.750,00; expenses 500,00 + 6.000,00 + 650,00 = 7.150,00; a profit of 4.600,00,
+// and a loss of 0,01 once 4.600,01 more is spent.
 TEST_F(IzvjestajiII, ProfitAndLossSimulationFromClassesSevenAndFour) {
-    const QString k7 = konto("75000", "", "Prihodi od prodaje", "Analitički");
-    const QString k4 = konto("40000", "", "Materijal", "Analitički");
-    const QString z = temeljnica(tem, 60, "2026-08-08");
-    stavka(z, 1, k7, {}, {}, "p", "500", "10000");
-    stavka(z, 2, k4, {}, {}, "t", "6000", "1000");
+    const QString k7 = kontoID("7500"), k4 = kontoID("4000");
+    ASSERT_FALSE(k7.isEmpty() || k4.isEmpty()) << "the shipped chart's 7500 and 4000";
+    const QString z = zaglavljeIzvana(tem, 60, "2026-08-08");
+    stavkaIzvana(z, 1, k7, {}, {}, "p", "500", "10000");
+    stavkaIzvana(z, 2, k4, {}, {}, "t", "6000", "1000");
     SimulacijaDobitiGubitka s;
     const QString html = stranica(s, filteri());
-    for (const char* d : {"Ukupni prihodi:</th>", ">10.000,00</td><td></td>", "Ukupni rashodi:</th>",
-                          ">6.500,00</td><td></td>", "Razlika prihoda i rashoda:</th>", ">3.500,00</td>",
+    for (const char* d : {"Ukupni prihodi:</th>", ">11.750,00</td><td></td>", "Ukupni rashodi:</th>",
+                          ">7.150,00</td><td></td>", "Razlika prihoda i rashoda:</th>", ">4.600,00</td>",
                           "text-align: center\">dobitak</td>"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(d))) << d << html.toStdString();
-    const QString z2 = temeljnica(tem, 61, "2026-08-09");
-    stavka(z2, 1, k4, {}, {}, "t", "3500.01", "0");
+    const QString z2 = zaglavljeIzvana(tem, 61, "2026-08-09");
+    stavkaIzvana(z2, 1, k4, {}, {}, "t", "4600.01", "0");
     SimulacijaDobitiGubitka g;
     const QString gubitak = stranica(g, filteri());
     EXPECT_TRUE(gubitak.contains(">-0,01</td>")) << gubitak.toStdString();
@@ -974,7 +987,7 @@ TEST_F(IzvjestajiII, BalancesByPartnerAndCostCentreBlockPerAccountAndPartner) {
     Filteri f = filteri();
     f.Opcije = {{"cbNovaStranica", false}};
     const QString html = stranica(s, f);
-    EXPECT_TRUE(html.contains("Konto: <b>94000 Troškovi</b><br>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("Konto: <b>4191 Troškovi po mjestima troška</b><br>")) << html.toStdString();
     EXPECT_TRUE(html.contains("Poslovni partner: <b>[bez poslovnog partnera]</b>"));
     const QStringList r = redovi(html);
     EXPECT_TRUE(sadrzi(r, "Prodaja|02|250,00|0,00|250,00|0,00|250,00"));
@@ -988,7 +1001,7 @@ TEST_F(IzvjestajiII, BalancesByPartnerAndCostCentreBlockPerAccountAndPartner) {
     StanjePoPartneruIMjestuTroska n;
     const QString nova = stranica(n, f);
     EXPECT_EQ(nova.count("page-break-after: always"), 1);
-    EXPECT_LT(nova.indexOf("page-break-after: always"), nova.indexOf("Konto: <b>97500"));
+    EXPECT_LT(nova.indexOf("page-break-after: always"), nova.indexOf("Konto: <b>7511"));
 }
 
 } // namespace

@@ -1,19 +1,22 @@
-// The pairing and VAT controls on the fixture of FiksturaIzvjestaja.h: the fixture's vouchers
-// all balance; an unbalanced voucher is listed with its first description; the VAT posted on
-// the VAT account against the VAT books (to the cent), each way round.
+// The pairing and VAT controls on the fixture of FiksturaPocetnogPlana.h (the shipped chart, kinds
+// and VAT accounts): the fixture's vouchers all balance; an unbalanced voucher is listed with its
+// first description; the VAT posted on the VAT accounts against the VAT books (to the cent), each
+// way round. The vouchers a test adds beside the fixture's are written by its own statements: the
+// journal window keeps every amount to the cent, and these hold the parts of a cent and the
+// unbalanced vouchers an import or another workstation may leave, which the controls exist to find.
 #include "ledger/izvjestaji/Kontrole.h"
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
 #include "ledger/izvjestaji/Modul.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
-#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/izvjestaji/tests/FiksturaPocetnogPlana.h"
 
 using namespace izvjestajitest;
 using namespace ledger::izvjestaji;
 
 namespace {
 
-class KontroleTest : public Fikstura {
+class KontroleTest : public FiksturaPlana {
 protected:
     QString dok(const QString& id) {
         return skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(id));
@@ -23,9 +26,9 @@ protected:
 TEST_F(KontroleTest, ThePairingControlListsOnlyTheUnbalancedVoucher) {
     KontrolaUparenosti k;
     EXPECT_EQ(redovi(stranica(k, filteri())), QStringList{""});
-    const QString z = temeljnica(tem, 7, "2026-08-08");
-    stavka(z, 1, k91000, {}, {}, "", "100", "0");
-    stavka(z, 2, k94000, {}, uprava, "Krivo", "0", "90");
+    const QString z = zaglavljeIzvana(tem, 7, "2026-08-08");
+    stavkaIzvana(z, 1, k1000, {}, {}, "", "100", "0");
+    stavkaIzvana(z, 2, k4191, {}, uprava, "Krivo", "0", "90");
     EXPECT_EQ(redovi(stranica(k, filteri())),
               (QStringList{"", "08.08.2026.|" + dok(tem) + "|7|Krivo|100,00|90,00", ""}));
 }
@@ -52,12 +55,13 @@ TEST_F(KontroleTest, TheVatControlComparesTheVatAccountWithTheBooksToTheCent) {
 class KontroleFormeTest : public KontroleTest {
 protected:
     framework::FormRegistry registar;
-    QString k24000, drugaRO;
+    QString k2400, drugaRO;
 
     void SetUp() override {
         KontroleTest::SetUp();
         registriraj(registar);
-        k24000 = konto("24000", "2400", "Obveza za PDV", "Sintetički", "PDV");
+        k2400 = kontoID("2400");
+        ASSERT_FALSE(k2400.isEmpty()) << "the shipped chart's output VAT account";
         drugaRO = id("INSERT INTO RadneOrganizacije (Naziv) VALUES (" +
                      sql("Druga d.o.o. " + QString::number(QDateTime::currentMSecsSinceEpoch())) + ")");
     }
@@ -77,15 +81,12 @@ protected:
     // items' IDs in order.
     QStringList temeljnicaSa(const QString& dokument, int broj, const QString& datum,
                              const QStringList& stavke, const QString& radnaOrganizacija = {}) {
-        const QString z = id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, "
-                             "Datum, Broj) VALUES (" +
-                             sql(radnaOrganizacija.isEmpty() ? ro : radnaOrganizacija) + ", " +
-                             sql(dokument) + ", " + sql(datum) + ", " + QString::number(broj) + ")");
+        const QString z = zaglavljeIzvana(dokument, broj, datum, radnaOrganizacija);
         QStringList ids;
         int rb = 0;
         for (const QString& s : stavke) {
             const QStringList d = s.split(':');
-            ids << stavka(z, ++rb, d[0], {}, {}, d.value(3), d[1], d[2]);
+            ids << stavkaIzvana(z, ++rb, d[0], {}, {}, d.value(3), d[1], d[2]);
         }
         return ids;
     }
@@ -99,76 +100,74 @@ protected:
     }
 };
 
-// Hand-worked: "Knjiženo" is debit plus credit on the accounts described "PDV" (91400 input,
-// 24000 output), "Porez iz knjige" the deductible input VAT of the URA rows plus the VAT of the
+// Hand-worked: "Knjiženo" is debit plus credit on the accounts described "PDV" (1400 input,
+// 2400 output), "Porez iz knjige" the deductible input VAT of the URA rows plus the VAT of the
 // IRA rows of the voucher's items; a voucher is listed when the two differ after rounding to
-// the cent. Ordered by document kind ("Izvod" before "Temeljnica"), then number.
+// the cent. Ordered by document kind ("Bankovni izvod" before "Temeljnica"), then number.
 //
 //  voucher  date         posted on VAT accounts     books                          listed
-//  TEM 10   01.07.       91400 D 20,00              URA 12,50 (25%) + 7,50 (13%)   no
-//  TEM 11   02.07.       91400 D 25,01              URA 25,00                      25,01 | 25,00
-//  TEM 12   03.07.       24000 C 25,00              IRA 25,00                      no
-//  TEM 13   04.07.       24000 C 26,00              IRA 20,00 + 5,99               26,00 | 25,99
-//  TEM 14   05.07.       91400 D 25 + 24000 C 25    URA 25 + IRA 25 (reverse)      no
-//  TEM 15   06.07.       91400 D 25 + 24000 C 25    URA 25 only                    50,00 | 25,00
-//  TEM 16   07.07.       91400 D -20,00 (storno)    URA -20,00                     no
-//  TEM 17   08.07.       91400 D -20,00 (storno)    URA 20,00                      -20,00 | 20,00
-//  TEM 18   09.07.       91400 D 10,004             URA 10,001                     no (both 10,00)
-//  TEM 19   10.07.       91400 D 10,005             URA 10,004                     10,01 | 10,00
-//  TEM 20   11.07.       91400 D 25 and C 25        URA 25,00                      50,00 | 25,00
+//  TEM 10   01.07.       1400 D  20,00              URA 12,50 (25%) + 7,50 (13%)   no
+//  TEM 11   02.07.       1400 D  25,01              URA 25,00                      25,01 | 25,00
+//  TEM 12   03.07.       2400 C  25,00              IRA 25,00                      no
+//  TEM 13   04.07.       2400 C  26,00              IRA 20,00 + 5,99               26,00 | 25,99
+//  TEM 14   05.07.       1400 D  25 + 2400 C  25    URA 25 + IRA 25 (reverse)      no
+//  TEM 15   06.07.       1400 D  25 + 2400 C  25    URA 25 only                    50,00 | 25,00
+//  TEM 16   07.07.       1400 D  -20,00 (storno)    URA -20,00                     no
+//  TEM 17   08.07.       1400 D  -20,00 (storno)    URA 20,00                      -20,00 | 20,00
+//  TEM 18   09.07.       1400 D  10,004             URA 10,001                     no (both 10,00)
+//  TEM 19   10.07.       1400 D  10,005             URA 10,004                     10,01 | 10,00
+//  TEM 20   11.07.       1400 D  25 and C 25        URA 25,00                      50,00 | 25,00
 //  TEM 21   12.07.       none                       none                           no
 //  TEM 22   13.07.       none                       URA 25,00                      0,00 | 25,00
-//  TEM 23   14.07.       91400 D 10 + D 20          URA 10 and 20 on two items     no
-//  TEM 24   31.07. 18:30 91400 D 1,00               none                           1,00 | 0,00
-//  IZV 5    20.07.       24000 C 7,00               IRA 7,70                       7,00 | 7,70
-//  TEM 30   30.06.       91400 D 1,00               none                           no (before)
-//  TEM 32   01.08.       91400 D 1,00               none                           no (after)
-//  TEM 33   15.07.       91400 D 1,00 (other entity) none                          no
+//  TEM 23   14.07.       1400 D  10 + D 20          URA 10 and 20 on two items     no
+//  TEM 24   31.07. 18:30 1400 D  1,00               none                           1,00 | 0,00
+//  BI 5     20.07.       2400 C  7,00               IRA 7,70                       7,00 | 7,70
+//  TEM 30   30.06.       1400 D  1,00               none                           no (before)
+//  TEM 32   01.08.       1400 D  1,00               none                           no (after)
+//  TEM 33   15.07.       1400 D  1,00 (other entity) none                          no
 TEST_F(KontroleFormeTest, TheVatControlFindsEveryVoucherWhoseVatDiffersFromTheBooksToTheCent) {
     const QString p25 = "Pretporez25MSO|", p13 = "Pretporez13MSO|";
-    QStringList s =
-        temeljnicaSa(tem, 10, "2026-07-01", {k94000 + ":80:0", k91400 + ":20:0", k92200 + ":0:100"});
+    QStringList s = temeljnicaSa(tem, 10, "2026-07-01", {k4191 + ":80:0", k1400 + ":20:0", k2200 + ":0:100"});
     ura(s[2], "Pretporez25MSO, Pretporez13MSO|12.50, 7.50");
-    s = temeljnicaSa(tem, 11, "2026-07-02", {k94000 + ":100:0", k91400 + ":25.01:0", k92200 + ":0:125.01"});
+    s = temeljnicaSa(tem, 11, "2026-07-02", {k4191 + ":100:0", k1400 + ":25.01:0", k2200 + ":0:125.01"});
     ura(s[2], p25 + "25.00");
-    s = temeljnicaSa(tem, 12, "2026-07-03", {k91200 + ":125:0", k97500 + ":0:100", k24000 + ":0:25"});
+    s = temeljnicaSa(tem, 12, "2026-07-03", {k1200 + ":125:0", k7511 + ":0:100", k2400 + ":0:25"});
     ira(s[0], "Porez25|25");
-    s = temeljnicaSa(tem, 13, "2026-07-04", {k91200 + ":130:0", k97500 + ":0:104", k24000 + ":0:26"});
+    s = temeljnicaSa(tem, 13, "2026-07-04", {k1200 + ":130:0", k7511 + ":0:104", k2400 + ":0:26"});
     ira(s[0], "Porez25, Porez13|20, 5.99");
     s = temeljnicaSa(tem, 14, "2026-07-05",
-                     {k94000 + ":100:0", k91400 + ":25:0", k24000 + ":0:25", k92200 + ":0:100"});
+                     {k4191 + ":100:0", k1400 + ":25:0", k2400 + ":0:25", k2200 + ":0:100"});
     ura(s[3], p25 + "25");
     ira(s[3], "Porez25|25");
     s = temeljnicaSa(tem, 15, "2026-07-06",
-                     {k94000 + ":100:0", k91400 + ":25:0", k24000 + ":0:25", k92200 + ":0:100"});
+                     {k4191 + ":100:0", k1400 + ":25:0", k2400 + ":0:25", k2200 + ":0:100"});
     ura(s[3], p25 + "25");
-    s = temeljnicaSa(tem, 16, "2026-07-07", {k94000 + ":-80:0", k91400 + ":-20:0", k92200 + ":0:-100"});
+    s = temeljnicaSa(tem, 16, "2026-07-07", {k4191 + ":-80:0", k1400 + ":-20:0", k2200 + ":0:-100"});
     ura(s[2], p25 + "-20");
-    s = temeljnicaSa(tem, 17, "2026-07-08", {k94000 + ":-80:0", k91400 + ":-20:0", k92200 + ":0:-100"});
+    s = temeljnicaSa(tem, 17, "2026-07-08", {k4191 + ":-80:0", k1400 + ":-20:0", k2200 + ":0:-100"});
     ura(s[2], p25 + "20");
-    s = temeljnicaSa(tem, 18, "2026-07-09", {k94000 + ":40:0", k91400 + ":10.004:0", k92200 + ":0:50.004"});
+    s = temeljnicaSa(tem, 18, "2026-07-09", {k4191 + ":40:0", k1400 + ":10.004:0", k2200 + ":0:50.004"});
     ura(s[2], p25 + "10.001");
-    s = temeljnicaSa(tem, 19, "2026-07-10", {k94000 + ":40:0", k91400 + ":10.005:0", k92200 + ":0:50.005"});
+    s = temeljnicaSa(tem, 19, "2026-07-10", {k4191 + ":40:0", k1400 + ":10.005:0", k2200 + ":0:50.005"});
     ura(s[2], p25 + "10.004");
     s = temeljnicaSa(tem, 20, "2026-07-11",
-                     {k94000 + ":100:0", k91400 + ":25:0", k91400 + ":0:25", k92200 + ":0:100"});
+                     {k4191 + ":100:0", k1400 + ":25:0", k1400 + ":0:25", k2200 + ":0:100"});
     ura(s[3], p25 + "25");
-    temeljnicaSa(tem, 21, "2026-07-12", {k94000 + ":100:0", k91000 + ":0:100"});
-    s = temeljnicaSa(tem, 22, "2026-07-13", {k94000 + ":125:0", k92200 + ":0:125"});
+    temeljnicaSa(tem, 21, "2026-07-12", {k4191 + ":100:0", k1000 + ":0:100"});
+    s = temeljnicaSa(tem, 22, "2026-07-13", {k4191 + ":125:0", k2200 + ":0:125"});
     ura(s[1], p25 + "25");
-    s = temeljnicaSa(
-        tem, 23, "2026-07-14",
-        {k94000 + ":120:0", k91400 + ":10:0", k91400 + ":20:0", k92200 + ":0:60", k92200 + ":0:90"});
+    s = temeljnicaSa(tem, 23, "2026-07-14",
+                     {k4191 + ":120:0", k1400 + ":10:0", k1400 + ":20:0", k2200 + ":0:60", k2200 + ":0:90"});
     ura(s[3], p13 + "10");
     ura(s[4], p25 + "20");
-    temeljnicaSa(tem, 24, "2026-07-31 18:30", {k94000 + ":0:1", k91400 + ":1:0"});
-    s = temeljnicaSa(izv, 5, "2026-07-20", {k91000 + ":77:0", k97500 + ":0:70", k24000 + ":0:7"});
+    temeljnicaSa(tem, 24, "2026-07-31 18:30", {k4191 + ":0:1", k1400 + ":1:0"});
+    s = temeljnicaSa(bi, 5, "2026-07-20", {k1000 + ":77:0", k7511 + ":0:70", k2400 + ":0:7"});
     ira(s[0], "Porez25|7.70");
-    temeljnicaSa(tem, 30, "2026-06-30 23:59", {k94000 + ":0:1", k91400 + ":1:0"});
-    temeljnicaSa(tem, 32, "2026-08-01", {k94000 + ":0:1", k91400 + ":1:0"});
-    temeljnicaSa(tem, 33, "2026-07-15", {k94000 + ":0:1", k91400 + ":1:0"}, drugaRO);
+    temeljnicaSa(tem, 30, "2026-06-30 23:59", {k4191 + ":0:1", k1400 + ":1:0"});
+    temeljnicaSa(tem, 32, "2026-08-01", {k4191 + ":0:1", k1400 + ":1:0"});
+    temeljnicaSa(tem, 33, "2026-07-15", {k4191 + ":0:1", k1400 + ":1:0"}, drugaRO);
 
-    const QString t = dok(tem), i = dok(izv);
+    const QString t = dok(tem), i = dok(bi);
     EXPECT_EQ(pokreni("TfrmFinancijskoIspisKontrolaPDVa"),
               (QStringList{"20.07.2026.|" + i + "|5|7,00|7,70", "02.07.2026.|" + t + "|11|25,01|25,00",
                            "04.07.2026.|" + t + "|13|26,00|25,99", "06.07.2026.|" + t + "|15|50,00|25,00",
@@ -188,16 +187,16 @@ TEST_F(KontroleFormeTest, TheVatControlCountsEachVatColumnOfBothBooks) {
     const QStringList iraStupci{"Porez5", "Porez10", "Porez13", "Porez22", "Porez23", "Porez25"};
     int broj = 50;
     for (const QString& c : uraStupci) {
-        const QStringList s = temeljnicaSa(tem, ++broj, "2026-07-15", {k91400 + ":1:0", k92200 + ":0:1"});
+        const QStringList s = temeljnicaSa(tem, ++broj, "2026-07-15", {k1400 + ":1:0", k2200 + ":0:1"});
         ura(s[1], c + "|1");
     }
     for (const QString& c : iraStupci) {
-        const QStringList s = temeljnicaSa(tem, ++broj, "2026-07-16", {k91200 + ":1:0", k24000 + ":0:1"});
+        const QStringList s = temeljnicaSa(tem, ++broj, "2026-07-16", {k1200 + ":1:0", k2400 + ":0:1"});
         ira(s[0], c + "|1");
     }
-    QStringList s = temeljnicaSa(tem, 70, "2026-07-17", {k94000 + ":1:0", k92200 + ":0:1"});
+    QStringList s = temeljnicaSa(tem, 70, "2026-07-17", {k4191 + ":1:0", k2200 + ":0:1"});
     ura(s[1], "Pretporez25NMSO|1");
-    s = temeljnicaSa(tem, 71, "2026-07-18", {k94000 + ":1:0", k92200 + ":0:1"});
+    s = temeljnicaSa(tem, 71, "2026-07-18", {k4191 + ":1:0", k2200 + ":0:1"});
     ura(s[1], "Pretporez25NMSO, Pretporez5MSO|1, 1");
     EXPECT_EQ(pokreni("TfrmFinancijskoIspisKontrolaPDVa"),
               (QStringList{"18.07.2026.|" + dok(tem) + "|71|0,00|1,00", ""}));
@@ -217,13 +216,13 @@ TEST_F(KontroleFormeTest, TheVatControlCountsEachVatColumnOfBothBooks) {
 //  TEM 46   10.07.  10 / - (other entity)                                     no
 TEST_F(KontroleFormeTest, ThePairingControlFindsEveryUnbalancedVoucherOfThePeriodAndEntity) {
     temeljnicaSa(tem, 40, "2026-07-02",
-                 {k91000 + ":100:0:A", k91200 + ":0:100:B", k91000 + ":-30:0", k91200 + ":0:-30"});
-    temeljnicaSa(tem, 42, "2026-07-03", {k91000 + ":100:0", k91200 + ":0:99.99:Drugi"});
-    temeljnicaSa(tem, 41, "2026-07-03", {k91000 + ":-50:0", k91200 + ":0:50"});
-    temeljnicaSa(tem, 43, "2026-07-04", {k91000 + ":0.0001:0"});
-    temeljnicaSa(tem, 44, "2026-06-30 23:59", {k91000 + ":10:0"});
-    temeljnicaSa(tem, 45, "2026-08-01", {k91000 + ":10:0"});
-    temeljnicaSa(tem, 46, "2026-07-10", {k91000 + ":10:0"}, drugaRO);
+                 {k1000 + ":100:0:A", k1200 + ":0:100:B", k1000 + ":-30:0", k1200 + ":0:-30"});
+    temeljnicaSa(tem, 42, "2026-07-03", {k1000 + ":100:0", k1200 + ":0:99.99:Drugi"});
+    temeljnicaSa(tem, 41, "2026-07-03", {k1000 + ":-50:0", k1200 + ":0:50"});
+    temeljnicaSa(tem, 43, "2026-07-04", {k1000 + ":0.0001:0"});
+    temeljnicaSa(tem, 44, "2026-06-30 23:59", {k1000 + ":10:0"});
+    temeljnicaSa(tem, 45, "2026-08-01", {k1000 + ":10:0"});
+    temeljnicaSa(tem, 46, "2026-07-10", {k1000 + ":10:0"}, drugaRO);
     const QString t = dok(tem);
     EXPECT_EQ(pokreni("TfrmFinancijskoIspisKontrolaUparenosti"),
               (QStringList{"", "03.07.2026.|" + t + "|41||-50,00|50,00", "",

@@ -1,12 +1,15 @@
 // The processing runs beside the reports, as the bookkeeper runs them on the fixture of
-// FiksturaIzvjestaja.h: the refresh of every voucher header and item ("Osvježi zaglavlja i
-// stavke") and the check of invoice and cash items against the VAT books.
+// FiksturaPocetnogPlana.h (the shipped chart and kinds, the year typed into the journal window):
+// the refresh of every voucher header and item ("Osvježi zaglavlja i stavke") and the check of
+// invoice and cash items against the VAT books. The vouchers the refresh mends (amounts with parts
+// of a cent, headers that do not follow their items) are written by the bookkeeper's statements,
+// as an import leaves them; the journal window writes none of them.
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
 #include "ledger/Modul.h"
 #include "ledger/ProvjeraVezaStavki.h"
 #include "ledger/TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja.h"
-#include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
+#include "ledger/izvjestaji/tests/FiksturaPocetnogPlana.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/OsvjezavanjeTemeljnica.h"
 #include "shell/ribbon/Ribbon.h"
@@ -22,7 +25,7 @@ using namespace izvjestajitest;
 
 namespace {
 
-class Obrade : public Fikstura {
+class Obrade : public FiksturaPlana {
 protected:
     QString polje(const QString& tablica, const QString& stupac, const QString& id) {
         return testsupport::connOwner()
@@ -35,14 +38,14 @@ protected:
 // its items, open amounts 0 on non-analytic accounts only; a voucher without items keeps no
 // partner, cost centre or description; a second run changes nothing; "No" changes nothing.
 TEST_F(Obrade, RefreshBringsHeadersInLineWithTheirItemsAndTidiesAmounts) {
-    const QString z = temeljnica(tem, 70, "2026-10-10");
-    const QString prva = stavka(z, 2, k91200, beta, uprava, "Prva", "1.005", "0");
-    const QString druga = stavka(z, 3, k91200, gama, prodaja, "Druga", "0", "1.005");
-    const QString sint = stavka(z, 4, k94000, {}, prodaja, "Trošak", "2", "0");
+    const QString z = zaglavljeIzvana(tem, 70, "2026-10-10");
+    const QString prva = stavkaIzvana(z, 2, k1200, beta, uprava, "Prva", "1.005", "0");
+    const QString druga = stavkaIzvana(z, 3, k1200, gama, prodaja, "Druga", "0", "1.005");
+    const QString sint = stavkaIzvana(z, 4, k4191, {}, prodaja, "Trošak", "2", "0");
     conn.Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 2 WHERE ID = " + sql(sint));
     conn.Execute("UPDATE FinancijskoZaglavlja SET PoslovniPartnerID = " + sql(alfa) +
                  ", Opis = 'staro' WHERE ID = " + sql(z));
-    const QString prazna = temeljnica(tem, 71, "2026-10-11");
+    const QString prazna = zaglavljeIzvana(tem, 71, "2026-10-11");
     conn.Execute("UPDATE FinancijskoZaglavlja SET PoslovniPartnerID = " + sql(alfa) +
                  ", MjestoTroskaID = " + sql(uprava) + ", Opis = 'bez stavaka' WHERE ID = " + sql(prazna));
 
@@ -110,14 +113,16 @@ TEST_F(Obrade, RefreshBringsHeadersInLineWithTheirItemsAndTidiesAmounts) {
 // amounts of four decimals; the refresh still runs through: the free item beside them gets its
 // two decimals, every header its first item and the open amounts of non-analytic items 0.
 TEST_F(Obrade, RefreshLeavesHeldItemsAsPostedAndRefreshesTheRest) {
-    const QString racun = temeljnica(tem, 80, "2026-11-02");
-    const QString vezana = stavka(racun, 1, k91200, beta, {}, "Vezana", "10.005", "0");
-    const QString slobodna = stavka(racun, 2, k91200, gama, {}, "Slobodna", "2.345", "0");
-    const QString uplata = temeljnica(tem, 81, "2026-11-03");
-    const QString placanje = stavka(uplata, 1, k91200, beta, {}, "Uplata", "0", "10.005");
-    zatvori(vezana, placanje, "0", "10.005");
-    const QString zakljucena = temeljnica(tem, 82, "2026-11-04");
-    const QString zakljucenaStavka = stavka(zakljucena, 1, k94000, {}, prodaja, "Zaključena", "3.335", "0");
+    const QString racun = zaglavljeIzvana(tem, 80, "2026-11-02");
+    const QString vezana = stavkaIzvana(racun, 1, k1200, beta, {}, "Vezana", "10.005", "0");
+    const QString slobodna = stavkaIzvana(racun, 2, k1200, gama, {}, "Slobodna", "2.345", "0");
+    const QString uplata = zaglavljeIzvana(tem, 81, "2026-11-03");
+    const QString placanje = stavkaIzvana(uplata, 1, k1200, beta, {}, "Uplata", "0", "10.005");
+    ledger::knjizenje::ZatvoriStavke(conn, vezana, placanje, rtl::Currency(),
+                                     *rtl::Currency::parse("10.005"));
+    const QString zakljucena = zaglavljeIzvana(tem, 82, "2026-11-04");
+    const QString zakljucenaStavka =
+        stavkaIzvana(zakljucena, 1, k4191, {}, prodaja, "Zaključena", "3.335", "0");
     conn.Execute("UPDATE FinancijskoStavke SET DugovniOtvoren = 3.335 WHERE ID = " + sql(zakljucenaStavka));
     conn.Execute("UPDATE FinancijskoZaglavlja SET StatusID = (SELECT ID FROM FinancijskoStatusi WHERE "
                  "Oznaka = 'Z'), Opis = 'staro' WHERE ID = " +
@@ -142,12 +147,12 @@ TEST_F(Obrade, RefreshLeavesHeldItemsAsPostedAndRefreshesTheRest) {
 // the database keeps a closed month's amounts; March's item gets its two decimals. Any other
 // change of February's header is still refused.
 TEST_F(Obrade, RefreshRunsThroughAClosedMonthAndKeepsItsBookedAmounts) {
-    const QString veljaca = temeljnica(tem, 90, "2026-02-10");
-    const QString stavkaVeljace = stavka(veljaca, 1, k91200, beta, uprava, "Veljača", "4.005", "0");
+    const QString veljaca = zaglavljeIzvana(tem, 90, "2026-02-10");
+    const QString stavkaVeljace = stavkaIzvana(veljaca, 1, k1200, beta, uprava, "Veljača", "4.005", "0");
     conn.Execute("UPDATE FinancijskoZaglavlja SET PoslovniPartnerID = " + sql(alfa) +
                  ", MjestoTroskaID = NULL, Opis = 'staro' WHERE ID = " + sql(veljaca));
-    const QString ozujak = temeljnica(tem, 91, "2026-03-10");
-    const QString stavkaOzujka = stavka(ozujak, 1, k91200, gama, {}, "Ožujak", "2.345", "0");
+    const QString ozujak = zaglavljeIzvana(tem, 91, "2026-03-10");
+    const QString stavkaOzujka = stavkaIzvana(ozujak, 1, k1200, gama, {}, "Ožujak", "2.345", "0");
     testsupport::postaviRazdobljeKnjizenja(conn, "2026-03-01", "2026-03-31");
 
     dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
@@ -187,12 +192,12 @@ TEST_F(Obrade, RefreshRunsThroughAClosedMonthAndKeepsItsBookedAmounts) {
 //   header                           -1,02     1,00
 //   other entity, 2019:  5,555 : 0 -> 5,56 : 0, header 5,56 : 0
 TEST_F(Obrade, RefreshRoundsStornoAmountsAwayFromZeroAndSumsTheRoundedItems) {
-    const QString z = temeljnica(tem, 90, "2026-12-01");
+    const QString z = zaglavljeIzvana(tem, 90, "2026-12-01");
     const QStringList iznosi{"-1.005|0", "0|-2.3449", "-0.005|0", "0.0049|0", "0|3.335"};
     QStringList stavke;
     for (int i = 0; i < iznosi.size(); ++i)
-        stavke << stavka(z, i + 1, k91200, beta, {}, "Storno " + QString::number(i + 1),
-                         iznosi[i].section('|', 0, 0), iznosi[i].section('|', 1, 1));
+        stavke << stavkaIzvana(z, i + 1, k1200, beta, {}, "Storno " + QString::number(i + 1),
+                               iznosi[i].section('|', 0, 0), iznosi[i].section('|', 1, 1));
     ado::TADOConnection& vlasnik = testsupport::connOwner();
     const QString drugi =
         vlasnik
@@ -206,7 +211,7 @@ TEST_F(Obrade, RefreshRoundsStornoAmountsAwayFromZeroAndSumsTheRoundedItems) {
                 "VALUES (" +
                 sql(drugi) + ", " + sql(tem) + ", '2019-06-06', 1) RETURNING ID")
             .toString();
-    const QString tudjaStavka = stavka(tudja, 1, k91200, beta, {}, "Tuđa", "5.555", "0");
+    const QString tudjaStavka = stavkaIzvana(tudja, 1, k1200, beta, {}, "Tuđa", "5.555", "0");
 
     dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
     ledger::knjizenje::OsvjeziZaglavljaIStavkeTemeljnica(conn);
@@ -229,27 +234,28 @@ TEST_F(Obrade, RefreshRoundsStornoAmountsAwayFromZeroAndSumsTheRoundedItems) {
 // described "URA": none listed under neither check with one book row, the item without a row
 // under the first, the one with two rows under the second; the title names ledger and year.
 TEST_F(Obrade, LinkCheckListsItemsWithoutOrWithMoreThanOneVATBookRow) {
-    // The shipped kind of received invoices and book of received invoices, both described "URA".
+    // The shipped kind of received invoices and the shipped suppliers' account 2201, which books
+    // into the R2 suppliers' book, both described "URA".
     const QString dok =
         skalar("SELECT d.ID FROM FinancijskoDokumentiKnjizenja d JOIN OpisiDokumenataKnjizenja o ON "
                "o.ID = d.OpisDokumentaKnjizenjaID WHERE d.Naziv = 'Ulazni računi' AND o.Naziv = 'URA'");
+    const QString kontoURA = kontoID("2201");
     const QString knjiga =
-        skalar("SELECT k.ID FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
-               "k.OpisPorezneKnjigeID WHERE k.Naziv = 'Knjiga ulaznih računa' AND o.Naziv = 'URA'");
+        skalar("SELECT k.ID FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID "
+               "JOIN KontniPlan p ON p.KnjigaID = k.ID WHERE p.ID = " +
+               sql(kontoURA) + " AND o.Naziv = 'URA'");
     ASSERT_FALSE(dok.isEmpty() || knjiga.isEmpty())
-        << "the initial data hold the kind and book of received invoices";
-    const QString kontoURA = konto("92210", "9221", "Dobavljači URA", "Analitički");
-    conn.Execute("UPDATE KontniPlan SET KnjigaID = " + sql(knjiga) + " WHERE ID = " + sql(kontoURA));
-    const QString z = temeljnica(dok, 1, "2026-05-05");
-    stavka(z, 1, kontoURA, beta, {}, "Bez veze", "0", "10");
-    const QString jedna = stavka(z, 2, kontoURA, beta, {}, "Jedna veza", "0", "20");
-    const QString dvije = stavka(z, 3, kontoURA, beta, {}, "Dvije veze", "0", "30");
-    stavka(z, 4, k91000, {}, {}, "Bez knjige", "60", "0");
+        << "the initial data hold the kind of received invoices and an account of their book";
+    const QString z = zaglavljeIzvana(dok, 1, "2026-05-05");
+    stavkaIzvana(z, 1, kontoURA, beta, {}, "Bez veze", "0", "10");
+    const QString jedna = stavkaIzvana(z, 2, kontoURA, beta, {}, "Jedna veza", "0", "20");
+    const QString dvije = stavkaIzvana(z, 3, kontoURA, beta, {}, "Dvije veze", "0", "30");
+    stavkaIzvana(z, 4, k1000, {}, {}, "Bez knjige", "60", "0");
     for (const QString& s : {jedna, dvije, dvije})
         conn.Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID) VALUES (" + sql(s) + ", " +
                      sql(knjiga) + ")");
-    const QString z25 = temeljnica(dok, 2, "2025-05-05");
-    stavka(z25, 1, kontoURA, beta, {}, "Druga godina", "0", "40");
+    const QString z25 = zaglavljeIzvana(dok, 2, "2025-05-05");
+    stavkaIzvana(z25, 1, kontoURA, beta, {}, "Druga godina", "0", "40");
 
     EXPECT_EQ(ledger::NapisiProvjeruVeza(conn, ledger::Financijsko(), ro, 2026,
                                          ledger::VrstaProvjereVeza::NemajuVezu),
@@ -260,7 +266,7 @@ TEST_F(Obrade, LinkCheckListsItemsWithoutOrWithMoreThanOneVATBookRow) {
         << html.toStdString();
     EXPECT_EQ(redovi(html),
               (QStringList{"05.05.2026.|" + polje("FinancijskoDokumentiKnjizenja", "Naziv", dok) +
-                           "|1.|1.|92210|" + polje("PoslovniPartneri", "Naziv1", beta) + "|0,00|10,00"}));
+                           "|1.|1.|2201|" + polje("PoslovniPartneri", "Naziv1", beta) + "|0,00|10,00"}));
 
     // Through the form: the second kind of check, run by "&Pokreni".
     ledger::TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja f(nullptr, conn, ro);
@@ -277,7 +283,7 @@ TEST_F(Obrade, LinkCheckListsItemsWithoutOrWithMoreThanOneVATBookRow) {
     f.btnPrikazi->click();
     html = procitaj();
     EXPECT_EQ(redovi(html).size(), 1);
-    EXPECT_TRUE(html.contains("|3.|") || redovi(html).value(0).contains("|3.|92210|")) << html.toStdString();
+    EXPECT_TRUE(html.contains("|3.|") || redovi(html).value(0).contains("|3.|2201|")) << html.toStdString();
     EXPECT_TRUE(aktivnosti.contains("Program - Administratorski alati|Financijsko knjiženje 2026. - SVE "
                                     "STAVKE KOJE IMAJU VIŠE OD JEDNE VEZE NA "
                                     "KNJIGE URA/IRA|Pregled prikazan"))

@@ -1662,85 +1662,117 @@ TEST_F(Knjizenje, MatchingAPaidInvoiceAsksForTheVouchersOfPaidR2AndImportInvoice
                                    "uvoz " + placanje + " " + racun + " 500.0000"}));
 }
 
-// A new bookkeeper pays a cash-basis supplier's invoice in the journal and matches it: with the
-// automatic posting a new settings row starts with, the automatic postings' module wired as the
-// program wires it and the general settings' shipped rules, the matching posts the paid R2
-// voucher, nothing typed. Worked by hand: R2-9 of 1.250,00 = 1.000,00 + 25 % 250,00 on 2201 in the
-// R2 suppliers' book, paid 500,00 = 0,4 of it: the carriers -/+500,00 on 2200, the VAT -100,00 on
-// 1405 and +100,00 on 1400, the book rows -/+500,00 (base 400,00, VAT 100,00), the paid one into
-// "Knjiga ulaznih računa"; the invoice keeps 750,00 open.
-TEST_F(Knjizenje, MatchingAPaidR2InvoicePostsItsVoucherByTheShippedRules) {
+// A new bookkeeper pays a cash-basis supplier's invoice, and an import invoice, in the journal and
+// matches each: with the automatic postings a new settings row starts with, the automatic postings'
+// module wired as the program wires it and the shipped rules (the general settings' for R2, his new
+// row's for imports), the matching posts the paid invoice's voucher, nothing typed. Worked by hand:
+// an invoice of 1.250,00 = 1.000,00 + 25 % 250,00, paid 500,00 = 0,4 of it: the carriers -/+500,00,
+// the VAT -100,00 off the unpaid and +100,00 onto the paid input-VAT account, the book rows
+// -/+500,00 (base 400,00, VAT 100,00) out of the unpaid book into the paid one; the invoice keeps
+// 750,00 open. R2-9 on 2201 in the R2 suppliers' book: carriers on 2200, VAT 1405 to 1400, into
+// "Knjiga ulaznih računa", the link of payment and invoice kept. Import UV-10 on 2211 in the book of
+// unpaid imports: carriers on the foreign suppliers' 2210, VAT 1406 to 1404, into "Knjiga ulaznih
+// računa - uvoz", no link.
+TEST_F(Knjizenje, MatchingAPaidR2OrImportInvoicePostsItsVoucherByTheShippedRules) {
     // The bookkeeper's own row, which he alone reads.
     EXPECT_EQ(
         korisnik
-            ->ExecuteScalar("SELECT AutomatskoKnjizenjeR2Racuna FROM FinancijskoPostavke WHERE UserID = " +
+            ->ExecuteScalar("SELECT AutomatskoKnjizenjeR2Racuna || ' ' || AutomatskoKnjizenjeUvozRacuna FROM "
+                            "FinancijskoPostavke WHERE UserID = " +
                             QString::number(uid))
             .toString(),
-        "1");
+        "1 1");
     ledger::automatsko::registriraj(framework::FormRegistry::instance());
-    const QString r2 = tekst("SELECT ID FROM KontniPlan WHERE Konto = '2201'");
-    ASSERT_FALSE(r2.isEmpty());
+    const struct {
+        const char *oznaka, *konto, *knjiga;
+        int broj;
+        const char *poruka, *vrsta, *stavke, *knjige;
+        bool veza;
+    } slucajevi[] = {
+        {"R2", "2201", "Knjiga ulaznih računa - R2 dobavljači", 9,
+         "Generirana je temeljnica plaćenog R2 računa!", "Plaćeni R2 računi",
+         "2200:0.00:-500.00,2200:0.00:500.00,1405:-100.00:0.00,1400:100.00:0.00",
+         "Knjiga ulaznih računa - R2 dobavljači:-500.00:-400.00:-100.00,Knjiga ulaznih "
+         "računa:500.00:400.00:100.00",
+         true},
+        {"UV", "2211", "Knjiga ulaznih računa - neplaćeni uvoz", 10,
+         "Generirana je temeljnica plaćenog uvoznog ulaznog računa!", "Plaćeni uvozni računi",
+         "2210:0.00:-500.00,2210:0.00:500.00,1406:-100.00:0.00,1404:100.00:0.00",
+         "Knjiga ulaznih računa - neplaćeni uvoz:-500.00:-400.00:-100.00,Knjiga ulaznih računa - "
+         "uvoz:500.00:400.00:100.00",
+         false},
+    };
     const QString g = QString::number(QDate::currentDate().year());
-    const QString z = novi(
-        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) VALUES (" +
-        lit(ro) + ", " + lit(ura) + ", 9, '" + g + "-02-01')");
-    const QString racun = novi(
-        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, Dugovni, "
-        "Potrazni) VALUES (" +
-        lit(z) + ", 1, " + lit(r2) + ", " + lit(partner) + ", 'Račun R2-9', 0, 1250)");
-    db().Execute(
-        "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta, DatumValute, "
-        "UkupniIznos, Osnovica25, Pretporez25MSO) SELECT " +
-        lit(racun) + ", ID, 'R2-9', '" + g + "-02-01', '" + g +
-        "-03-03', 1250, 1000, 250 FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa - R2 "
-        "dobavljači'");
-    otvori("BI", "Bankovni izvod");
-    const QString izvod = novaTemeljnica();
-    stavka(r2, partner, "Plaćanje R2-9", QString("500,00"), 0);
-    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
-    const QString placanje = stavkaID(r2, izvod);
-    form->btnZatvori->click();
-    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
-    form->rbSve->click();
-    ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
-    form->PredloziIznoseZatvaranja();
-    EXPECT_EQ(form->edtPotrazni->text(), "500,00");
-    seam.allowUnscriptedNotices(true);
-    form->btnPotvrdi->click();
-    EXPECT_EQ(otvoreno(racun), "0.0000/750.0000") << seam.lastText().toStdString();
-    QStringList poruke;
-    for (const auto& p : seam.shown())
-        poruke << p.text;
-    EXPECT_TRUE(poruke.contains("Generirana je temeljnica plaćenog R2 računa!"))
-        << poruke.join('|').toStdString();
-    const QString r2z =
-        tekst("SELECT z.ID FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON "
-              "d.ID = z.DokumentKnjizenjaID WHERE d.Naziv = 'Plaćeni R2 računi' AND "
-              "z.RadnaOrganizacijaID = " +
-              lit(ro));
-    ASSERT_FALSE(r2z.isEmpty());
-    EXPECT_EQ(
-        tekst(
-            "SELECT string_agg(k.Konto || ':' || s.Dugovni::numeric(19,2) || ':' || "
-            "s.Potrazni::numeric(19,2), ',' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN KontniPlan k "
-            "ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
-            lit(r2z)),
-        "2200:0.00:-500.00,2200:0.00:500.00,1405:-100.00:0.00,1400:100.00:0.00");
-    EXPECT_EQ(
-        tekst("SELECT string_agg(b.Naziv || ':' || u.UkupniIznos::numeric(19,2) || ':' || "
-              "u.Osnovica25::numeric(19,2) || ':' || u.Pretporez25MSO::numeric(19,2), ',' ORDER BY "
-              "s.RedniBroj) "
-              "FROM FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID JOIN PorezneKnjige b ON "
-              "b.ID "
-              "= u.KnjigaID WHERE s.ZaglavljeID = " +
-              lit(r2z)),
-        QString::fromUtf8("Knjiga ulaznih računa - R2 dobavljači:-500.00:-400.00:-100.00,Knjiga ulaznih "
-                          "računa:500.00:400.00:100.00"));
-    // The link keeps the matching of the payment (the journal's item) and the invoice.
-    EXPECT_EQ(
-        tekst("SELECT Stavka1ID::text || ' ' || Stavka2ID::text FROM FinancijskoR2Veze WHERE ZaglavljeID = " +
-              lit(r2z)),
-        placanje + " " + racun);
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.oznaka);
+        const QString brojRacuna = QString::fromLatin1(c.oznaka) + "-" + QString::number(c.broj);
+        const QString konto =
+            tekst("SELECT ID FROM KontniPlan WHERE Konto = " + lit(QString::fromLatin1(c.konto)));
+        ASSERT_FALSE(konto.isEmpty());
+        const QString z =
+            novi("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Broj, Datum) "
+                 "VALUES (" +
+                 lit(ro) + ", " + lit(ura) + ", " + QString::number(c.broj) + ", '" + g + "-02-01')");
+        const QString racun =
+            novi("INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, "
+                 "Dugovni, Potrazni) VALUES (" +
+                 lit(z) + ", 1, " + lit(konto) + ", " + lit(partner) + ", " + lit("Račun " + brojRacuna) +
+                 ", 0, 1250)");
+        db().Execute(
+            "INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta, "
+            "DatumValute, UkupniIznos, Osnovica25, Pretporez25MSO) SELECT " +
+            lit(racun) + ", ID, " + lit(brojRacuna) + ", '" + g + "-02-01', '" + g +
+            "-03-03', 1250, 1000, 250 FROM PorezneKnjige WHERE Naziv = " + lit(QString::fromUtf8(c.knjiga)));
+        if (form) {
+            for (ado::TADOQuery* q : {form->qStavke, form->qZaglavlja})
+                if (ado::InEditModes(q->State()))
+                    Guard([&] { q->Cancel(); });
+            delete form.data();
+        }
+        otvori("BI", "Bankovni izvod");
+        const QString izvod = novaTemeljnica();
+        stavka(konto, partner, "Plaćanje " + brojRacuna, QString("500,00"), 0);
+        ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString placanje = stavkaID(konto, izvod);
+        form->btnZatvori->click();
+        ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
+        form->rbSve->click();
+        ASSERT_EQ(form->qOtvoreneStavke->RecordCount(), 1);
+        form->PredloziIznoseZatvaranja();
+        EXPECT_EQ(form->edtPotrazni->text(), "500,00");
+        seam.allowUnscriptedNotices(true);
+        const auto prije = seam.shown().size();
+        form->btnPotvrdi->click();
+        EXPECT_EQ(otvoreno(racun), "0.0000/750.0000") << seam.lastText().toStdString();
+        QStringList poruke;
+        for (auto i = prije; i < seam.shown().size(); ++i)
+            if (seam.shown()[i].text.startsWith("Generirana je temeljnica"))
+                poruke << seam.shown()[i].text;
+        EXPECT_EQ(poruke, QStringList{QString::fromUtf8(c.poruka)});
+        const QString placena =
+            tekst("SELECT z.ID FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON "
+                  "d.ID = z.DokumentKnjizenjaID WHERE d.Naziv = " +
+                  lit(QString::fromUtf8(c.vrsta)) + " AND z.RadnaOrganizacijaID = " + lit(ro));
+        ASSERT_FALSE(placena.isEmpty());
+        EXPECT_EQ(tekst("SELECT string_agg(k.Konto || ':' || s.Dugovni::numeric(19,2) || ':' || "
+                        "s.Potrazni::numeric(19,2), ',' ORDER BY s.RedniBroj) FROM FinancijskoStavke s JOIN "
+                        "KontniPlan k ON k.ID = s.KontoID WHERE s.ZaglavljeID = " +
+                        lit(placena)),
+                  QString::fromLatin1(c.stavke));
+        EXPECT_EQ(
+            tekst("SELECT string_agg(b.Naziv || ':' || u.UkupniIznos::numeric(19,2) || ':' || "
+                  "u.Osnovica25::numeric(19,2) || ':' || u.Pretporez25MSO::numeric(19,2), ',' ORDER BY "
+                  "s.RedniBroj) FROM FinancijskoURA u JOIN FinancijskoStavke s ON s.ID = u.StavkaID JOIN "
+                  "PorezneKnjige b ON b.ID = u.KnjigaID WHERE s.ZaglavljeID = " +
+                  lit(placena)),
+            QString::fromUtf8(c.knjige));
+        // The link keeps the matching of the payment (the journal's item) and the invoice.
+        EXPECT_EQ(
+            tekst("SELECT coalesce(string_agg(Stavka1ID::text || ' ' || Stavka2ID::text, ','), '') FROM "
+                  "FinancijskoR2Veze WHERE ZaglavljeID = " +
+                  lit(placena)),
+            c.veza ? placanje + " " + racun : QString());
+    }
 }
 
 // The second item starts on the first one's account and partner with InicijalizacijaStavke,

@@ -3,8 +3,11 @@
 // invoice of 125,00 = 100,00 + 25,00 VAT paid with 62,50, share 1/2): the carrier pair -62,50 /
 // +62,50 on the supplier account closed with each other, the input VAT 12,50 moved from the
 // unpaid (1292) to the paid (1291) account, the unpaid R2 book reversed by half and the paid book
-// given the half with all its VAT deductible, both on the payment's day. Missing rules are
-// refused with their message and post nothing.
+// given the half with all its VAT deductible, both on the payment's day. The rules are those a
+// new non-profit settings row starts with on the shipped chart (2321 with the R2 suppliers' book
+// and 1292 unpaid; 2321, 1291, "Knjiga ulaznih računa" and the kind "Plaćeni R2 računi" paid, the
+// automatic posting on). A rule the bookkeeper empties in his settings window is refused with its
+// message and posts nothing.
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -12,6 +15,8 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/Knjige.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
 #include "ledger/neprofitno/Temeljnica.h"
@@ -23,6 +28,7 @@
 #include "ledger/pdv/TfrmKnjigaPDV.h"
 #include "ledger/pdv/tests/OtvaranjeKnjige.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/PostavkeUProzoru.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +51,25 @@ QString knjigaPoNazivu(const char* naziv) {
     return skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = '" + QString::fromUtf8(naziv) + "'");
 }
 
+// The seven rules of the bookkeeper's non-profit settings as account numbers, books and the kind,
+// in the window's order, and the automatic posting.
+QString pravilaR2() {
+    QStringList dijelovi;
+    for (const char* s : {"R2R2IznosKontoID", "R2R2PretporezKontoID", "R2R2KnjigaURAID", "R2IznosKontoID",
+                          "R2PretporezKontoID", "R2KnjigaURAID"})
+        dijelovi << (QLatin1String(s).contains(QLatin1String("Knjiga"))
+                         ? QStringLiteral("(SELECT Naziv FROM PorezneKnjige WHERE ID = p.%1)")
+                         : QStringLiteral("(SELECT Konto FROM NeprofitnoKontniPlan WHERE ID = p.%1)"))
+                        .arg(QLatin1String(s));
+    return skalar(knjigovodja(),
+                  "SELECT concat_ws(' ', " + dijelovi.join(", ") +
+                      ", (SELECT Naziv FROM NeprofitnoDokumentiKnjizenja WHERE ID = p.R2DokumentID), "
+                      "p.AutomatskoKnjizenjeR2Racuna) FROM NeprofitnoPostavke p WHERE p.UserID = "
+                      "(SELECT uid FROM sysusers WHERE login = current_user)");
+}
+const char* const kIsporucenaPravila = "2321 1292 Knjiga ulaznih računa - R2 dobavljači 2321 1291 Knjiga "
+                                       "ulaznih računa Plaćeni R2 računi 1";
+
 class NeprofitniR2 : public IzvjestajNeprofitnog {
 protected:
     QPointer<TfrmFinancijskoKarticaOtvorenihStavaka> kartica;
@@ -63,24 +88,37 @@ protected:
         ledger::pdv::okruzenje().KorisnikID = [] {
             return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
         };
-        // The bookkeeper's settings: the year, the unpaid R2 book as his default incoming book, the
-        // paid-R2 rules and their automatic posting.
+        // The bookkeeper's settings: the year and the unpaid R2 book as his default incoming book;
+        // the paid-R2 rules and their automatic posting are those his new row started with.
         postavke(knjigovodja(), "NeprofitnoPostavke",
                  "KnjizenjeOdDatuma = '2025-01-01', KnjizenjeDoDatuma = '2025-12-31', PrikazOdDatuma = "
-                 "'2025-01-01', PrikazDoDatuma = '2025-12-31', AutomatskoKnjizenjeR2Racuna = 1, "
-                 "DefKnjigaURAID = " +
-                     kljuc(knjigaPoNazivu("Knjiga ulaznih računa - R2 dobavljači")) +
-                     ", R2R2IznosKontoID = " + kljuc(nkonto("2321")) +
-                     ", R2R2PretporezKontoID = " + kljuc(nkonto("1292")) +
-                     ", R2R2KnjigaURAID = " + kljuc(knjigaPoNazivu("Knjiga ulaznih računa - R2 dobavljači")) +
-                     ", R2IznosKontoID = " + kljuc(nkonto("2321")) +
-                     ", R2PretporezKontoID = " + kljuc(nkonto("1291")) +
-                     ", R2KnjigaURAID = " + kljuc(knjigaPoNazivu("Knjiga ulaznih računa")) +
-                     ", R2DokumentID = " + kljuc(ndokument("Temeljnica")));
+                 "'2025-01-01', PrikazDoDatuma = '2025-12-31', DefKnjigaURAID = " +
+                     kljuc(knjigaPoNazivu("Knjiga ulaznih računa - R2 dobavljači")));
+        ASSERT_EQ(pravilaR2().toStdString(), kIsporucenaPravila);
     }
     void TearDown() override {
         delete kartica.data();
+        // A rule a test emptied is picked again in the settings window.
+        if (pravilaR2() != QString::fromUtf8(kIsporucenaPravila))
+            EXPECT_EQ(
+                uPostavke({{"R2PretporezKontoID", nkonto("1291")}, {"AutomatskoKnjizenjeR2Racuna", true}}),
+                "");
         IzvjestajNeprofitnog::TearDown();
+    }
+    // The bookkeeper's non-profit settings typed into his settings window and confirmed; the
+    // window's messages, empty when it saved them.
+    std::string uPostavke(const std::vector<std::pair<QString, QVariant>>& polja) {
+        const auto prije = seam.shown().size();
+        ledger::TfrmFinancijskoPostavke prozor(nullptr, knjigovodja(), ledger::Neprofitno());
+        if (!testsupport::upisiUPostavke(prozor, polja))
+            return "not typed";
+        framework::Guard([&] { prozor.btnPotvrdiClick(); });
+        QStringList poruke;
+        for (auto i = prije; i < seam.shown().size(); ++i)
+            poruke << seam.shown()[i].text;
+        if (prozor.result() != QDialog::Accepted && poruke.isEmpty())
+            poruke << "not saved";
+        return poruke.join(" | ").toStdString();
     }
     StavkaTemeljnice st(const char* konto, const char* d, const char* p, bool partner) {
         return {nkonto(QString::fromLatin1(konto)),
@@ -149,7 +187,7 @@ protected:
     QString r2Temeljnica() {
         return skalar(knjigovodja(),
                       "SELECT ID FROM NeprofitnoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
-                          " AND DokumentKnjizenjaID = " + kljuc(ndokument("Temeljnica")));
+                          " AND DokumentKnjizenjaID = " + kljuc(ndokument("Plaćeni R2 računi")));
     }
     // The items of a voucher: account, debit/credit, open parts, the book row where there is one.
     static std::string stavkeTemeljnice(const QString& zaglavlje) {
@@ -251,8 +289,7 @@ TEST_F(NeprofitniR2, ThePostingScreensMatchingPostsThePaidShareWhenTheSettingsAs
         // Each case its own supplier, so that only its invoice is offered.
         dobavljac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Papirnica R2 " + ro +
                                           QString::number(++n) + "') RETURNING ID");
-        postavke(knjigovodja(), "NeprofitnoPostavke",
-                 QStringLiteral("AutomatskoKnjizenjeR2Racuna = ") + (c.automatski ? "1" : "0"));
+        ASSERT_EQ(uPostavke({{"AutomatskoKnjizenjeR2Racuna", c.automatski}}), "");
         const QString racun = racunUKnjiziR2();
         framework::FormRegistry registar;
         ledger::neprofitno::registriraj(registar);
@@ -307,7 +344,10 @@ TEST_F(NeprofitniR2, ThePostingScreensMatchingPostsThePaidShareWhenTheSettingsAs
 
 TEST_F(NeprofitniR2, MissingRulesAreRefusedAndPostNothing) {
     const auto [racun, placanje] = racunIPlacanje();
-    postavke(knjigovodja(), "NeprofitnoPostavke", "R2PretporezKontoID = NULL");
+    ASSERT_EQ(uPostavke({{"R2PretporezKontoID", QVariant()}}), "");
+    ASSERT_EQ(
+        pravilaR2().toStdString(),
+        "2321 1292 Knjiga ulaznih računa - R2 dobavljači 2321 Knjiga ulaznih računa Plaćeni R2 računi 1");
     zatvoriNaKartici(racun, placanje);
     EXPECT_EQ(seam.lastText(), "Nisu definirana pravila knjiženja R2 računa.\r\nMatični podaci > Postavke");
     EXPECT_TRUE(r2Temeljnica().isEmpty());

@@ -81,6 +81,7 @@ TEST_F(RegistarKnjiga, ANewBookIsOfTheRegistrysKindAndOfferedAtOnceAsCarryOver) 
         QStringList({"Knjiga ulaznih računa", "Knjiga ulaznih računa - R2 dobavljači",
                      "Knjiga ulaznih računa - R2 dobavljači - donos", "Knjiga ulaznih računa - donos",
                      "Knjiga ulaznih računa - donos po naplaćenoj naknadi",
+                     "Knjiga ulaznih računa - neplaćeni uvoz",
                      "Knjiga ulaznih računa - stjecanje dobara i usluge iz EU",
                      "Knjiga ulaznih računa - tuzemni prijenos porezne obveze",
                      "Knjiga ulaznih računa - usluge iz trećih zemalja", "Knjiga ulaznih računa - uvoz"}));

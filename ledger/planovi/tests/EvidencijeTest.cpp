@@ -1,7 +1,9 @@
-// Contracts, credits and plans on the trial-balance fixture (FiksturaBilance.h), as the
-// bookkeeper works them on their screens: the instalment arithmetic and plan against the
-// examples worked by hand, a contract saved with its plan and posted as the customer's
-// receivables, the credit users' codes, credits initialised from the ledger's items with their
+// Contracts, credits and plans on the trial-balance fixture on the shipped chart
+// (FiksturaBilancePlana.h), as the bookkeeper works them on their screens (the customers' account
+// 1200 kept for contracts in its card in the chart window, the general voucher's default account
+// in the register of voucher kinds, his contract and credit defaults in his settings window): the instalment
+// arithmetic and plan against the examples worked by hand, a contract saved with its plan and posted as the
+// customer's receivables, the credit users' codes, credits initialised from the ledger's items with their
 // plans and recapped, a plan entered, checked, copied and its execution analysed.
 #include "ledger/planovi/Evidencije.h"
 #include "framework/FormRegistry.h"
@@ -12,6 +14,8 @@
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/TfrmIzvjestaj.h"
+#include "ledger/Knjige.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/InicijalizacijaKredita.h"
@@ -21,11 +25,12 @@
 #include "ledger/planovi/Planovi.h"
 #include "ledger/planovi/Rate.h"
 #include "ledger/planovi/TfrmFinancijskoInicijalizacijaKredita.h"
-#include "ledger/planovi/tests/FiksturaBilance.h"
+#include "ledger/planovi/tests/FiksturaBilancePlana.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
+#include "testsupport/PostavkeUProzoru.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -159,39 +164,48 @@ TEST(Planovi, TheExecutionOfAnAccountAsTheCasesWorkedByHand) {
     EXPECT_EQ(IzracunajIzvrsenje(c("1000"), {}, {}, 364, 364).PeriodPlan, c("1000"));
 }
 
-class Evidencije : public FiksturaBilance {
+class Evidencije : public FiksturaBilancePlana {
 protected:
     QString kvartalno, mjesecno, knjiga;
 
     void SetUp() override {
-        FiksturaBilance::SetUp();
+        FiksturaBilancePlana::SetUp();
         kvartalno = skalar("SELECT ID FROM FinancijskoPeriodiOtplate WHERE BrojMjeseciPerioda = 3 LIMIT 1");
         mjesecno = skalar("SELECT ID FROM FinancijskoPeriodiOtplate WHERE BrojMjeseciPerioda = 1 LIMIT 1");
-        ado::TADOConnection& vlasnik = testsupport::connOwner();
-        knjiga =
-            vlasnik.ExecuteScalar("INSERT INTO PorezneKnjige (Naziv) VALUES ('IRA ugovori') RETURNING ID")
-                .toString();
-        vlasnik.Execute("UPDATE KontniPlan SET UgovoriDefDokumentFinancijskogZaduzenjaID = " + sql(tem) +
-                        ", KnjigaID = " + sql(knjiga) + " WHERE ID = " + sql(k91200));
+        // The contracts post into the shipped book of issued invoices by the general voucher.
+        knjiga = skalar("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga izlaznih računa'");
+        ASSERT_FALSE(kvartalno.isEmpty() || mjesecno.isEmpty() || knjiga.isEmpty());
+        naKarticiKonta("1200", "UgovoriDefDokumentFinancijskogZaduzenjaID", tem);
+        naKarticiKonta("1200", "KnjigaID", knjiga);
         // The contracts' document balances each instalment on its default account, the revenue.
-        vlasnik.Execute("UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = " + sql(k97500) +
-                        " WHERE ID = " + sql(tem));
+        uRegistruDokumenata(tem, "PretpostavljeniKontoID", k7511);
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        {
+            ledger::TfrmFinancijskoPostavke prozor(nullptr, conn, ledger::Financijsko());
+            ASSERT_TRUE(testsupport::upisiUPostavke(
+                prozor, {{"UgovoriDefPeriodOtplateID", kvartalno},
+                         {"UgovoriDefPocetakOtplateDana", QString()},
+                         {"UgovoriDefPocetakOtplateMjeseci", QString("1")},
+                         {"UgovoriDefPocetakOtplateGodina", QString()},
+                         {"UgovoriDefPocetakOtplateOdPrvogDana", true},
+                         {"UgovoriDefBrojDanaValute", QString("15")},
+                         {"KreditiDefPeriodOtplateID", mjesecno},
+                         {"KreditiDefPocetakOtplateMjeseci", QString("1")},
+                         {"KreditiDefPocetakOtplateOdPrvogDana", true},
+                         {"KreditiDefBrojDanaValute", QString("10")},
+                         {"KreditiMaksimalniBrojRata", QString("12")},
+                         {"KreditiMinimalniIznosMjesecneRate", QString("150,00")}}));
+            framework::Guard([&] { prozor.btnPotvrdiClick(); });
+            ASSERT_EQ(prozor.result(), QDialog::Accepted) << testsupport::porukeProzora(poruke);
+        }
         ledger::knjizenje::UcitajPostavke(conn);
-        conn.Execute("UPDATE FinancijskoPostavke SET UgovoriDefPeriodOtplateID = " + sql(kvartalno) +
-                     ", UgovoriDefPocetakOtplateDana = NULL, UgovoriDefPocetakOtplateMjeseci = 1, "
-                     "UgovoriDefPocetakOtplateGodina = NULL, UgovoriDefPocetakOtplateOdPrvogDana = 1, "
-                     "UgovoriDefBrojDanaValute = 15, KreditiDefPeriodOtplateID = " +
-                     sql(mjesecno) +
-                     ", KreditiDefPocetakOtplateMjeseci = 1, KreditiDefPocetakOtplateOdPrvogDana = 1, "
-                     "KreditiDefBrojDanaValute = 10, KreditiMaksimalniBrojRata = 12, "
-                     "KreditiMinimalniIznosMjesecneRate "
-                     "= 150 WHERE UserID = (SELECT uid FROM sysusers WHERE name = session_user)");
     }
     void TearDown() override {
-        // The fixture's chart is written again by the next test: the document lets go its account.
-        testsupport::connOwner().Execute(
-            "UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = NULL WHERE ID = " + sql(tem));
-        FiksturaBilance::TearDown();
+        // The general voucher lets go its default account, as the next test's fixture types its
+        // vouchers without one.
+        uRegistruDokumenata(tem, "PretpostavljeniKontoID", QString());
+        FiksturaBilancePlana::TearDown();
     }
     static void unos(sales::TfrmSifarnik& f) { f.dbnCommand->Button(framework::nbInsert)->click(); }
     static void spremi(sales::TfrmSifarnik& f) { f.dbnPC->Button(framework::nbPost)->click(); }
@@ -243,7 +257,7 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
         << dialogs.lastText().toStdString();
     d.FieldByName("Naziv").SetAsString("Ugovor Alfa");
     d.FieldByName("Oznaka").SetAsString("U-1");
-    d.FieldByName("KontoID").SetAsString(k91200);
+    d.FieldByName("KontoID").SetAsString(k1200);
     d.FieldByName("KupacID").SetAsString(alfa);
     d.FieldByName("UrBrojUgovora").SetAsString("2176-1");
     d.FieldByName("Datum").SetValue(QDateTime(QDate(2026, 1, 20), QTime()));
@@ -301,7 +315,7 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
                      "FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN "
                      "FinancijskoIRA i ON "
                      "i.StavkaID = s.ID WHERE z.MjestoTroskaID = " +
-                     sql(ugovor) + " AND s.KontoID = " + sql(k91200) +
+                     sql(ugovor) + " AND s.KontoID = " + sql(k1200) +
                      " AND s.PoslovniPartnerID = " + sql(alfa) + " AND i.KnjigaID = " + sql(knjiga)),
               "5|01.02.2026|333.33|333.33|16.02.2026;6|01.05.2026|333.33|333.33|16.05.2026;7|01.08.2026|333."
               "34|333.34|"
@@ -312,7 +326,7 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
         skalar("SELECT string_agg(z.Broj || '|' || s.RedniBroj || '|' || s.Potrazni::numeric(19,2), ';' "
                "ORDER BY z.Datum) FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID "
                "= z.ID WHERE z.MjestoTroskaID = " +
-               sql(ugovor) + " AND s.KontoID = " + sql(k97500) + " AND s.Dugovni = 0"),
+               sql(ugovor) + " AND s.KontoID = " + sql(k7511) + " AND s.Dugovni = 0"),
         "5|2|333.33;6|2|333.33;7|2|333.34");
     EXPECT_EQ(skalar("SELECT sum(s.Dugovni)::numeric(19,2) || '|' || sum(s.Potrazni)::numeric(19,2) FROM "
                      "FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID WHERE "
@@ -372,10 +386,10 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
 }
 
 TEST_F(Evidencije, AnAccountWithoutTheContractSettingsCannotBePosted) {
-    testsupport::connOwner().Execute("UPDATE KontniPlan SET KnjigaID = NULL WHERE ID = " + sql(k91200));
+    naKarticiKonta("1200", "KnjigaID", QString());
     const QString ugovor =
         id("INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv, KupacID, KontoID) VALUES (" + sql(ro) +
-           ", 'Bez postavki', " + sql(alfa) + ", " + sql(k91200) + ")");
+           ", 'Bez postavki', " + sql(alfa) + ", " + sql(k1200) + ")");
     EXPECT_EQ(ProknjiziUgovor(conn, ugovor, ro), "U kontnom planu nisu definirane postavke za ugovore.");
 }
 
@@ -386,17 +400,15 @@ TEST_F(Evidencije, AContractWhoseDocumentHasNoCounterAccountIsRefused) {
         "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv, Oznaka, KupacID, KontoID, KlasaUgovora, "
         "UrBrojUgovora, Datum, UkupanIznos, BrojRata, IznosRate, IznosZadnjeRate, PeriodOtplateID, "
         "DatumPocetkaOtplate) VALUES (" +
-        sql(ro) + ", 'Ugovor bez protukonta', 'U-3', " + sql(alfa) + ", " + sql(k91200) +
+        sql(ro) + ", 'Ugovor bez protukonta', 'U-3', " + sql(alfa) + ", " + sql(k1200) +
         ", '400-01/26-03', '2176-3', '2026-03-01', 200, 2, 100, 100, " + sql(kvartalno) + ", '2026-03-01')");
     ASSERT_EQ(GenerirajPlan(conn, ugovor, false), "");
     const QString poruka = QStringLiteral(
         "Dokument zaduženja po ugovorima nema pretpostavljeni konto za protustavku rate.\r\nUpišite ga u "
         "Financijsko knjigovodstvo - Dokumenti, u polje \"Pretpostavljeni konto:\" dokumenta koji je u "
         "kontnom planu zadan za ugovore (konto različit od konta ugovora).");
-    for (const QString& protukonto : {QStringLiteral("NULL"), sql(k91200)}) {
-        testsupport::connOwner().Execute(
-            "UPDATE FinancijskoDokumentiKnjizenja SET PretpostavljeniKontoID = " + protukonto +
-            " WHERE ID = " + sql(tem));
+    for (const QString& protukonto : {QString(), k1200}) {
+        uRegistruDokumenata(tem, "PretpostavljeniKontoID", protukonto);
         EXPECT_EQ(ProknjiziUgovor(conn, ugovor, ro), poruka);
     }
     EXPECT_EQ(skalar("SELECT count(*) FROM FinancijskoZaglavlja WHERE MjestoTroskaID = " + sql(ugovor)), "0");
@@ -412,7 +424,7 @@ TEST_F(Evidencije, AContractPostedMeanwhileOnAnotherWorkstationIsNotPostedAgain)
         "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv, Oznaka, KupacID, KontoID, KlasaUgovora, "
         "UrBrojUgovora, Datum, UkupanIznos, BrojRata, IznosRate, IznosZadnjeRate, PeriodOtplateID, "
         "DatumPocetkaOtplate) VALUES (" +
-        sql(ro) + ", 'Ugovor dvaput', 'U-2', " + sql(alfa) + ", " + sql(k91200) +
+        sql(ro) + ", 'Ugovor dvaput', 'U-2', " + sql(alfa) + ", " + sql(k1200) +
         ", '400-01/26-02', '2176-2', '2026-03-01', 200, 2, 100, 100, " + sql(kvartalno) + ", '2026-03-01')");
     ASSERT_EQ(GenerirajPlan(conn, ugovor, false), "");
     const QString k = skalar("SELECT ID FROM StatusiKnjizenja WHERE Oznaka = 'K'");
@@ -453,7 +465,7 @@ TEST_F(Evidencije, ACreditInitialisedMeanwhileOnAnotherWorkstationIsNotWrittenTw
     k.MjestoTroskaID = uprava;
     k.Naziv = "Kredit istodobno " + QString::number(QDateTime::currentMSecsSinceEpoch());
     k.Oznaka = "12/2026";
-    k.KontoID = k91200;
+    k.KontoID = k1200;
     k.PeriodOtplateID = mjesecno;
     k.Datum = QDate(2026, 12, 5);
     k.DatumPocetkaOtplate = QDate(2027, 1, 1);
@@ -503,8 +515,8 @@ TEST_F(Evidencije, ACreditInitialisedMeanwhileOnAnotherWorkstationIsNotWrittenTw
               "2");
 }
 
-// The credit users' codes: the customer's code and five digits; a code of another credit user
-// of the entity refused.
+// The credit users' codes: the customer's code and five digits, none without a code; a code of
+// another credit user of the entity refused.
 TEST_F(Evidencije, ACreditUserTakesTheFirstFreeOrTheNextCodeOfItsCustomer) {
     const QString k7 = "K7" + ro.left(4).toUpper();
     conn.Execute("UPDATE PoslovniPartneri SET Oznaka = " + sql(k7) + " WHERE ID = " + sql(gama));
@@ -513,6 +525,12 @@ TEST_F(Evidencije, ACreditUserTakesTheFirstFreeOrTheNextCodeOfItsCustomer) {
                      sql(ro) + ", " + sql(gama) + ", " + sql(k7 + n) + ", 'Korisnik')");
     EXPECT_EQ(SljedecaOznakaKorisnika(conn, ro, gama, 1), k7 + "00002");
     EXPECT_EQ(SljedecaOznakaKorisnika(conn, ro, gama, 2), k7 + "00004");
+    // Beta has the code the partners' register gave him: his first credit user takes it and 00001.
+    const QString b = skalar("SELECT Oznaka FROM PoslovniPartneri WHERE ID = " + sql(beta));
+    ASSERT_FALSE(b.isEmpty());
+    EXPECT_EQ(SljedecaOznakaKorisnika(conn, ro, beta, 2), b + "00001");
+    // A customer whose code was emptied gives none.
+    conn.Execute("UPDATE PoslovniPartneri SET Oznaka = NULL WHERE ID = " + sql(beta));
     EXPECT_EQ(SljedecaOznakaKorisnika(conn, ro, beta, 2), "");
     TfrmEvidencija f(nullptr, "Financijsko knjigovodstvo", TfrmEvidencija::Vrsta::KorisniciKredita, ro);
     f.RunCreate();
@@ -535,9 +553,9 @@ TEST_F(Evidencije, ACreditUserTakesTheFirstFreeOrTheNextCodeOfItsCustomer) {
 TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped) {
     conn.Execute("UPDATE MjestaTroska SET KupacID = " + sql(alfa) +
                  ", OIB = '12345678903' WHERE ID = " + sql(uprava));
-    const QString z = temeljnica(tem, 70, "2026-11-12");
-    stavka(z, 1, k91200, alfa, uprava, "Kredit", "1000", "0");
-    stavka(z, 2, k97500, {}, {}, "Kredit", "0", "1000");
+    const QString z = zaglavljeIzvana(tem, 70, "2026-11-12");
+    stavkaIzvana(z, 1, k1200, alfa, uprava, "Kredit", "1000", "0");
+    stavkaIzvana(z, 2, k7511, {}, {}, "Kredit", "0", "1000");
     TfrmFinancijskoInicijalizacijaKredita f(nullptr, conn, ro);
     f.RunCreate();
     f.FormShow();
@@ -547,7 +565,7 @@ TEST_F(Evidencije, CreditsAreInitialisedFromLedgerItemsWithTheirPlansAndRecapped
     f.dtpNaDatum->SetDate(QDateTime(QDate(2026, 12, 5), QTime()));
     ASSERT_TRUE(
         f.Dokument.postavi(skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem))));
-    ASSERT_TRUE(f.Konto.postavi("91200"));
+    ASSERT_TRUE(f.Konto.postavi("1200"));
     f.edtOznaka->setText("11/2026");
     f.btnPrikazi->click();
     ASSERT_EQ(f.grdMain->rowCount(), 1) << dialogs.lastText().toStdString();
@@ -643,9 +661,9 @@ TEST_F(Evidencije, ARecapWhoseFileRefusesItsRowsSaysSoAndEndsItsRun) {
                  "KreditiMinimalniIznosMjesecneRate = 2.5 WHERE UserID = (SELECT uid FROM sysusers WHERE "
                  "name = session_user)");
     ledger::knjizenje::UcitajPostavke(conn);
-    const QString z = temeljnica(tem, 71, "2026-11-12");
-    stavka(z, 1, k91200, alfa, uprava, "Kredit", "1000", "0");
-    stavka(z, 2, k97500, {}, {}, "Kredit", "0", "1000");
+    const QString z = zaglavljeIzvana(tem, 71, "2026-11-12");
+    stavkaIzvana(z, 1, k1200, alfa, uprava, "Kredit", "1000", "0");
+    stavkaIzvana(z, 2, k7511, {}, {}, "Kredit", "0", "1000");
     {
         TfrmFinancijskoInicijalizacijaKredita f(nullptr, conn, ro);
         f.RunCreate();
@@ -655,7 +673,7 @@ TEST_F(Evidencije, ARecapWhoseFileRefusesItsRowsSaysSoAndEndsItsRun) {
         f.dtpNaDatum->SetDate(QDateTime(QDate(2026, 12, 5), QTime()));
         ASSERT_TRUE(f.Dokument.postavi(
             skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem))));
-        ASSERT_TRUE(f.Konto.postavi("91200"));
+        ASSERT_TRUE(f.Konto.postavi("1200"));
         f.edtOznaka->setText("11/2026");
         f.btnPrikazi->click();
         ASSERT_EQ(f.grdMain->rowCount(), 1) << dialogs.lastText().toStdString();
@@ -740,7 +758,7 @@ TEST_F(Evidencije, ACreditPeriodAcrossTheChangeOfTheHomeCurrencyIsRefused) {
     f.dtpDoDatuma->SetDate(QDateTime(QDate(2023, 1, 15), QTime()));
     ASSERT_TRUE(
         f.Dokument.postavi(skalar("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = " + sql(tem))));
-    ASSERT_TRUE(f.Konto.postavi("91200"));
+    ASSERT_TRUE(f.Konto.postavi("1200"));
     dialogs.clear();
     f.btnPrikazi->click();
     EXPECT_TRUE(dialogs.lastText().contains("U traženom periodu datuma valuta nije ista."))
@@ -792,7 +810,7 @@ TEST_F(Evidencije, APlanIsEnteredCopiedAndItsExecutionAnalysed) {
     spremi(f);
     ASSERT_EQ(d.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
     const QString plan = d.FieldByName("ID").AsString();
-    for (const auto& [konto, dug, pot] : {std::tuple{k97500, 0.0, 2000.0}, std::tuple{k94000, 500.0, 0.0}}) {
+    for (const auto& [konto, dug, pot] : {std::tuple{k7511, 0.0, 2000.0}, std::tuple{k4191, 500.0, 0.0}}) {
         f.qStavke->Append();
         f.qStavke->FieldByName("KontoID").SetAsString(konto);
         f.qStavke->FieldByName("Dugovni").SetValue(dug);
@@ -828,7 +846,7 @@ TEST_F(Evidencije, APlanIsEnteredCopiedAndItsExecutionAnalysed) {
                "ORDER BY k.Konto) FROM FinancijskoPlanStavke s JOIN KontniPlan k ON k.ID = s.KontoID WHERE "
                "s.ZaglavljeID = " +
                sql(kopija)),
-        "94000|500.00|0.00;97500|0.00|2000.00");
+        "4191|500.00|0.00;7511|0.00|2000.00");
 
     f.qMain->Locate("ID", plan, {});
     f.btnZaglavljaIspisi->click();
@@ -844,9 +862,9 @@ TEST_F(Evidencije, APlanIsEnteredCopiedAndItsExecutionAnalysed) {
     EXPECT_TRUE(ispis.contains("|Saldo: 1.500,00")) << spoji(ispis);
 
     // The analysis over the plan's whole year: the period plan is the plan.
-    //  94000: booked 650,00 debit, plan -500,00: 130%, rest -1.150,00.
-    //  97500: booked 1.750,00 credit, plan 2.000,00: 87%, rest 250,00.
-    //  91000: balance 1.150,00 debit, no plan: 200%, rest -1.150,00.
+    //  4191: booked 650,00 debit, plan -500,00: 130%, rest -1.150,00.
+    //  7511: booked 1.750,00 credit, plan 2.000,00: 87%, rest 250,00.
+    //  1000: balance 1.150,00 debit, no plan: 200%, rest -1.150,00.
     TfrmFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana a(nullptr);
     a.RunCreate();
     a.FormShow();
@@ -856,17 +874,22 @@ TEST_F(Evidencije, APlanIsEnteredCopiedAndItsExecutionAnalysed) {
     ASSERT_TRUE(a.Plan.postavi("1"));
     a.btnPrikazi->click();
     const QStringList r = redovi(procitaj());
-    EXPECT_TRUE(r.contains("91000|Žiro račun|1.900,00|750,00|1.150,00|0,00|0,00|200%|-1.150,00")) << spoji(r);
-    EXPECT_TRUE(r.contains("94000|Troškovi|650,00|0,00|650,00|-500,00|-500,00|130%|-1.150,00")) << spoji(r);
-    EXPECT_TRUE(r.contains("97500|Prihodi|0,00|1.750,00|1.750,00|2.000,00|2.000,00|87%|250,00")) << spoji(r);
+    EXPECT_TRUE(r.contains("1000|Transakcijski račun|1.900,00|750,00|1.150,00|0,00|0,00|200%|-1.150,00"))
+        << spoji(r);
+    EXPECT_TRUE(
+        r.contains("4191|Troškovi po mjestima troška|650,00|0,00|650,00|-500,00|-500,00|130%|-1.150,00"))
+        << spoji(r);
+    EXPECT_TRUE(
+        r.contains("7511|Prihodi po mjestima troška|0,00|1.750,00|1.750,00|2.000,00|2.000,00|87%|250,00"))
+        << spoji(r);
     // Only the planned accounts: the two rows, the sums of every account all the same.
     a.cbPrikazSamoKontaIzFinPlana->click();
     a.btnPrikazi->click();
     QStringList konta;
     for (const QString& x : redovi(procitaj()))
-        if (x.section('|', 0, 0).size() == 5)
+        if (x.section('|', 0, 0).size() == 4)
             konta << x.section('|', 0, 0);
-    EXPECT_EQ(spoji(konta), spoji({"94000", "97500"}));
+    EXPECT_EQ(spoji(konta), spoji({"4191", "7511"}));
 }
 
 // Two workstations save a new plan at once: the other one holds the entity's plan numbers in its
@@ -942,13 +965,11 @@ namespace {
 // the account of the item the cursor stood on; Tab passes the cost centre of an account
 // without one and the side a one-sided account cannot carry.
 TEST_F(Evidencije, APlanItemStartsFromTheLastSavedAndTabPassesWhatItsAccountCannotCarry) {
-    ado::TADOConnection& vlasnik = testsupport::connOwner();
-    vlasnik.Execute("INSERT INTO TipoviKonta (Oznaka, Naziv) SELECT 'P', 'Potražni' WHERE NOT EXISTS (SELECT "
-                    "1 FROM TipoviKonta WHERE Naziv = 'Potražni')");
-    vlasnik.Execute(
-        "UPDATE KontniPlan SET TipKontaID = (SELECT ID FROM TipoviKonta WHERE Naziv = 'Potražni' LIMIT 1) "
-        "WHERE ID = " +
-        sql(k97500));
+    // The fixture's 7511 is kept on the credit side, as it was added in the chart window.
+    ASSERT_EQ(
+        skalar("SELECT t.Naziv FROM KontniPlan k JOIN TipoviKonta t ON t.ID = k.TipKontaID WHERE k.ID = " +
+               sql(k7511)),
+        "Potražni");
     conn.Execute("UPDATE FinancijskoPostavke SET InicijalizacijaStavke = 1 WHERE UserID = (SELECT uid FROM "
                  "sysusers WHERE name = session_user)");
     TfrmFinancijskoPlanProracun f(nullptr, "Financijsko knjigovodstvo", ro);
@@ -982,14 +1003,14 @@ TEST_F(Evidencije, APlanItemStartsFromTheLastSavedAndTabPassesWhatItsAccountCann
     // The plan's first item: the account column is not left while it has no account.
     s.Append();
     EXPECT_EQ(tab("Konto"), "Konto");
-    s.FieldByName("KontoID").SetAsString(k94000);
+    s.FieldByName("KontoID").SetAsString(k4191);
     s.FieldByName("Opis").SetAsString("Materijal");
     s.FieldByName("Dugovni").SetValue(300.0);
     framework::Guard([&] { s.Post(); });
     ASSERT_EQ(s.State(), ado::dsBrowse) << dialogs.lastText().toStdString();
 
     s.Append();
-    EXPECT_EQ(QUuid(s.FieldByName("KontoID").AsString()), QUuid(k94000));
+    EXPECT_EQ(QUuid(s.FieldByName("KontoID").AsString()), QUuid(k4191));
     EXPECT_EQ(s.FieldByName("Opis").AsString(), "Materijal");
     EXPECT_EQ(s.FieldByName("Dugovni").AsCurrency(), rtl::Currency());
     EXPECT_EQ(s.FieldByName("Potrazni").AsCurrency(), rtl::Currency());
@@ -1000,11 +1021,11 @@ TEST_F(Evidencije, APlanItemStartsFromTheLastSavedAndTabPassesWhatItsAccountCann
 
     // An analytic account without a cost centre: on to the description, the cost centre closed.
     s.Append();
-    s.FieldByName("KontoID").SetAsString(k91200);
+    s.FieldByName("KontoID").SetAsString(k1200);
     EXPECT_EQ(tab("Konto"), "Opis");
     EXPECT_TRUE(s.FieldByName("MjestoTroska").ReadOnly());
     // A credit account: the debit column is passed over.
-    s.FieldByName("KontoID").SetAsString(k97500);
+    s.FieldByName("KontoID").SetAsString(k7511);
     EXPECT_EQ(tab("Opis"), "Potrazni");
     s.Cancel();
 }
@@ -1071,13 +1092,13 @@ TEST_F(Evidencije, ThePlanItemsPageNamesItsPlanAndListsByName) {
         auto& l = dynamic_cast<framework::TfrmLookup&>(d);
         naslov = l.windowTitle();
         prvoPolje = l.LookupDataSet()->Fields(1).FieldName();
-        EXPECT_TRUE(l.LookupDataSet()->Locate("ID", k94000, {}));
+        EXPECT_TRUE(l.LookupDataSet()->Locate("ID", k4191, {}));
         return static_cast<int>(QDialog::Accepted);
     });
     QTest::keyRelease(f.grdStavke, Qt::Key_F8);
     EXPECT_EQ(naslov, "Kontni plan");
     EXPECT_EQ(prvoPolje, "Naziv");
-    EXPECT_EQ(QUuid(f.qStavke->FieldByName("KontoID").AsString()), QUuid(k94000));
+    EXPECT_EQ(QUuid(f.qStavke->FieldByName("KontoID").AsString()), QUuid(k4191));
     f.qStavke->Cancel();
 }
 

@@ -733,6 +733,86 @@ TEST_F(Zakljucak, AnUnpaidR2InvoiceIsCarriedIntoTheShippedR2CarryOverBookAndPost
     }
 }
 
+// An import invoice left unpaid at the year end goes out of the shipped book of unpaid imports
+// into the incoming invoices' carry-over book, both out of the VAT return; paid in the new year, the
+// carried invoice posts its paid import voucher by the rules the bookkeeper's settings row started
+// with, nothing typed. Worked by hand: the import UV-3 of 1.250,00 = 1.000,00 + 250,00 (25 %) on
+// 2211 with its VAT on 1406, open whole, carries 1.250,00, 1.000,00 and 250,00; a payment of 500,00
+// on 20 January pays 0,4 of it: the carriers on 2210 -/+500,00, the book rows -/+500,00, -/+400,00
+// and -/+100,00 (out of the carry-over book, into "Knjiga ulaznih računa - uvoz", without the
+// invoice's number), the VAT -100,00 on 1406 and +100,00 on 1404.
+TEST_F(Zakljucak, AnUnpaidImportInvoiceIsCarriedOutOfTheReturnAndPostsOncePaid) {
+    const QString neplaceni = isporucenaKnjiga(QStringLiteral("Knjiga ulaznih računa - neplaćeni uvoz"));
+    const QString donos = isporucenaKnjiga(QStringLiteral("Knjiga ulaznih računa - donos"));
+    const QString uvoz = isporucenaKnjiga(QStringLiteral("Knjiga ulaznih računa - uvoz"));
+    const QString ro = novaOrganizacija("Uvoz d.o.o.");
+    vlasnik().Execute("UPDATE RadneOrganizacije SET USustavuPDVa = 1 WHERE ID = " + kljuc(ro));
+    naOrganizaciji(ro, "Uvoz d.o.o.");
+    const QString dobavljac = noviPartner("Carinarnica uvoza");
+    Temeljnica u(ro, dokument("Ulazni računi"), "2025-12-10", 1);
+    const QString racun = u.stavka("2211", Currency(), c("1250.00"), dobavljac, "Uvoz UV-3");
+    u.stavka("4100", c("1000.00"), Currency());
+    u.stavka("1406", c("250.00"), Currency());
+    korisnik().Execute("INSERT INTO FinancijskoURA (StavkaID, KnjigaID, BrojUlaznogRacuna, DatumDokumenta, "
+                       "DatumValute, UkupniIznos, Osnovica25, Pretporez25MSO) VALUES (" +
+                       kljuc(racun) + ", " + kljuc(neplaceni) +
+                       ", 'UV-3', '2025-12-10', '2026-01-09', 1250, 1000, 250)");
+
+    ledger::zakljucak::ParametriPrijenosa p{
+        ro, 2025, QDate(2026, 1, 1), dokument("Početno stanje"), true, false, false, {}};
+    EXPECT_EQ(ledger::zakljucak::RazloziProtivPrijenosa(korisnik(), p), QStringList{});
+    const auto rez = ledger::zakljucak::ObaviPrijenos(korisnik(), p);
+    EXPECT_EQ(rez.URA, 1);
+    const QString preneseni =
+        skalar(korisnik(), "SELECT '{' || upper(s.ID::text) || '}' FROM FinancijskoStavke s "
+                           "WHERE s.ZaglavljeID = " +
+                               kljuc(rez.Zaglavlje2) + " AND s.KontoID = " + kljuc(konto("2211")));
+    ASSERT_FALSE(preneseni.isEmpty());
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT '{' || upper(u.KnjigaID::text) || '}' || ':' || u.BrojUlaznogRacuna || "
+                           "':' || u.UkupniIznos || ':' || u.Osnovica25 || ':' || u.Pretporez25MSO FROM "
+                           "FinancijskoURA u WHERE u.StavkaID = " +
+                               kljuc(preneseni)),
+        donos + ":UV-3:1250.0000:1000.0000:250.0000");
+    EXPECT_EQ(
+        skalar(korisnik(), "SELECT NeUlaziUPDVObrazac::text FROM PorezneKnjige WHERE ID = " + kljuc(donos)),
+        "1");
+
+    Nalog b(ro, QDate(2026, 1, 20), "BI", "Bankovni izvod");
+    b.stavka("2211", c("500.00"), Currency(), dobavljac, "Plaćanje UV-3");
+    b.stavka("1000", Currency(), c("500.00"));
+    const QStringList bs = b.unesi();
+    ASSERT_EQ(bs.size(), 2);
+    ledger::ZatvoriStavku(korisnik(), ledger::Financijsko(), bs[0], preneseni, Currency(), c("500.00"));
+    QStringList poruke;
+    ledger::automatsko::OkruzenjeKnjizenja o{korisnik(), ro, knjigovodja(), QDate(2026, 1, 20), {}, {}};
+    o.Poruka = [&poruke](const QString& t) { poruke << t; };
+    const QString z =
+        ledger::automatsko::ZatvaranjePlacenihRacuna(o).ZatvoriUvozniRacun(bs[0], preneseni, c("500.00"));
+    ASSERT_FALSE(z.isEmpty()) << poruke.join('|').toStdString();
+    EXPECT_EQ(poruke, QStringList{"Generirana je temeljnica plaćenog uvoznog ulaznog računa!"});
+    EXPECT_EQ(
+        skalar(korisnik(),
+               "SELECT d.Naziv || ' ' || z.Datum::date || ' ' || string_agg(k.Konto || ':' || "
+               "s.Dugovni::numeric(19,2) || ':' || s.Potrazni::numeric(19,2), ',' ORDER BY s.RedniBroj) "
+               "FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+               "z.DokumentKnjizenjaID JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k "
+               "ON k.ID = s.KontoID WHERE z.ID = " +
+                   kljuc(z) + " GROUP BY d.Naziv, z.Datum"),
+        QString::fromUtf8("Plaćeni uvozni računi 2026-01-20 2210:0.00:-500.00,2210:0.00:500.00,"
+                          "1406:-100.00:0.00,1404:100.00:0.00"));
+    EXPECT_EQ(
+        skalar(korisnik(),
+               "SELECT string_agg((CASE u.KnjigaID WHEN " + kljuc(donos) + " THEN 'donos' WHEN " +
+                   kljuc(uvoz) +
+                   " THEN 'uvoz' ELSE '?' END) || ':' || coalesce(u.BrojUlaznogRacuna, '-') || ':' || "
+                   "u.UkupniIznos::numeric(19,2) || ':' || u.Osnovica25::numeric(19,2) || ':' || "
+                   "u.Pretporez25MSO::numeric(19,2), ',' ORDER BY s.RedniBroj) FROM FinancijskoURA u JOIN "
+                   "FinancijskoStavke s ON s.ID = u.StavkaID WHERE s.ZaglavljeID = " +
+                   kljuc(z)),
+        "donos:-:-500.00:-400.00:-100.00,uvoz:-:500.00:400.00:100.00");
+}
+
 // The kuna books of 2022 become euro at 7,5345 kn for a euro whatever day of the new year the
 // opening vouchers are dated: 18.836,25 kn = 2.500,00 EUR of capital, 15.069,00 kn = 2.000,00 EUR
 // in the bank and 3.767,25 kn = 500,00 EUR still owed by the customer (worked by hand). The same
