@@ -864,3 +864,46 @@ TEST_F(Startup, SigningOutClearsTheStatusBarUntilTheNextUserHasSignedIn) {
     EXPECT_EQ(zaPrijave.join(" / "), "||| / ||| / |||");
     EXPECT_TRUE(shell::ProgramSeZavrsava());
 }
+
+// At the first start no one is signed in yet: the login dialog and the entity choice stand under the
+// Program tab alone. The seller's own tabs show once he has chosen his entity, the first of them after
+// the ledger's page (the page in front when the window is made, which his modules leave hidden) in front.
+TEST_F(Startup, AtTheFirstStartOnlyTheProgramTabShowsUntilTheUserHasSignedIn) {
+    const QString prodavac = uloga("prodavac");
+    testsupport::kreirajKorisnikaPrograma(prodavac, "Prodaja-3");
+    testsupport::dajPravoModulaKorisniku(prodavac, "Prodaja", "Pristup");
+    Postavke ini;
+    Program run({ini.sw(), "/login", "/nobg"});
+    QTabWidget* pc = run.main->pcRibbon;
+    const auto kartice = [pc] {
+        QStringList k;
+        for (int i = 0; i < pc->count(); ++i)
+            if (pc->isTabVisible(i))
+                k << pc->tabText(i);
+        return k.join(',');
+    };
+    QStringList karticePrijave;
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmPrijava&>(d);
+        karticePrijave << kartice() + ":" + pc->tabText(pc->currentIndex());
+        dlg.show();
+        dlg.edtKorisnickoIme->setText(prodavac);
+        dlg.edtLozinka->setText("Prodaja-3");
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        karticePrijave << kartice() + ":" + pc->tabText(pc->currentIndex());
+        dlg.show();
+        EXPECT_TRUE(dlg.odaberi(seed().alfa));
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    run.main->FormShow();
+    ASSERT_TRUE(run.main->prijavljen());
+    EXPECT_EQ(karticePrijave.join(" / ").toStdString(), "Program:Program / Program:Program");
+    EXPECT_EQ(kartice().toStdString(), "Program,Prodaja");
+    EXPECT_EQ(pc->tabText(pc->currentIndex()).toStdString(), "Prodaja");
+    EXPECT_EQ(run.main->panel(0), "Korisnik: " + prodavac);
+}
