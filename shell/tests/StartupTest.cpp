@@ -428,8 +428,9 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
     EXPECT_TRUE(run.main->panel(2).isEmpty());
 
     // While another window's entry holds the session's transaction, what a window that is not
-    // that one does is left out of the activity log (it would go with the entry's cancel) and the
-    // program log says so, without a message; the entry goes on.
+    // that one does waits for the entry's end (it would go with the entry's cancel) and the
+    // program log says so, without a message; the entry goes on, and once it is cancelled the
+    // activity log has the other window's row.
     {
         QWidget unos;
         QWidget drugi;
@@ -441,10 +442,11 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
             shell::UpisiAktivnost("Alfa", "Matični podaci", "Banke", "Izmijenjen zapis", "Oznaka: BNV");
         }
         EXPECT_TRUE(veza.InTransaction());
-        veza.RollbackTrans();
         EXPECT_EQ(brojAktivnosti("Izmijenjen zapis"), 0);
-        shell::UpisiAktivnost("Alfa", "Matični podaci", "Banke", "Izmijenjen zapis", "Oznaka: BNV");
+        veza.RollbackTrans();
         EXPECT_EQ(brojAktivnosti("Izmijenjen zapis"), 1);
+        shell::UpisiAktivnost("Alfa", "Matični podaci", "Banke", "Izmijenjen zapis", "Oznaka: BNV");
+        EXPECT_EQ(brojAktivnosti("Izmijenjen zapis"), 2);
     }
     // Closing asks every time; No keeps the program running, Yes logs the exit.
     run.main->show();
@@ -469,8 +471,8 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
         << log.toStdString();
     EXPECT_FALSE(log.contains("Pristup")) << log.toStdString();
     EXPECT_TRUE(log.contains(
-        QString::fromUtf8("<AKTIVNOST> • Matični podaci / Banke: Izmijenjen zapis - nije upisano "
-                          "u dnevnik aktivnosti: u drugom prozoru je u tijeku unos")))
+        QString::fromUtf8("<AKTIVNOST> • Matični podaci / Banke: Izmijenjen zapis - u dnevnik aktivnosti "
+                          "upisuje se kad se spremi ili odustane od unosa u drugom prozoru")))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QString::fromUtf8("<ODJAVA> • Izlaz iz programa, korisnik ") + seed().markoIme))
         << log.toStdString();
