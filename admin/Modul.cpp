@@ -1,5 +1,6 @@
 #include "admin/Modul.h"
 
+#include "admin/AdministracijaKorisnika.h"
 #include "admin/MaleFormeAdministracije.h"
 #include "admin/TfrmAdministratorskeInformacije.h"
 #include "admin/TfrmAdministriranjeIzvrsavanjeSQLUpita.h"
@@ -17,6 +18,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
 #include "shell/CommonRights.h"
+#include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/dmMain.h"
 
 #include <QApplication>
@@ -45,6 +47,14 @@ void postaviPonovnoPokretanje(std::function<void()> ponovnoPokreni) {
 }
 
 void registriraj(framework::FormRegistry& registar) {
+    // A refusal for want of a user who holds a right names the right's page in the users' window.
+    shell::TfrmIzborAutorizacijaKorisnika::MjestoPrava = [](const QString& stupac) {
+        for (const OpcePravo& p : OpcaPrava())
+            if (stupac.compare(QLatin1String(p.stupac), Qt::CaseInsensitive) == 0)
+                return QStringLiteral("stranica \"%1\", pravo \"%2\"")
+                    .arg(QString::fromUtf8(p.stranica), QString::fromUtf8(p.natpis));
+        return QString();
+    };
     registar.registerRoutine("PokreniBackupNaZahtjev", [](const framework::RoutineCall& poziv) {
         PokreniBackupPoZakljuckuBlagajne(poziv.host.ownerWidget(), veza(), false, false);
     });

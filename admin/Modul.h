@@ -3,7 +3,8 @@
 // The administration module's one registration entry point: the backup on request
 // ("PokreniBackupNaZahtjev"), the restore ("TfrmBackupRestore"), the users
 // ("TfrmKorisnici"), the general settings ("TfrmPostavkeOpce") and the user's own settings
-// ("TfrmPostavkeMoje"), all over the program's connection.
+// ("TfrmPostavkeMoje"), all over the program's connection; the authorization dialog's refusal for
+// want of a holder learns there where the users' window gives each right.
 
 #include "admin/TObaviBackupDBThread.h"
 

@@ -70,7 +70,21 @@ QList<Greska> PravilaRobe::ProvjeriSpremanje(Zapis& z, const QString& kpd) const
     for (const char* f : kZastaviceNula)
         if (z.value(f).isEmpty())
             z[f] = "0";
+    // A service that names no revenue account of its own takes the services' revenue account (the
+    // one the classifier that makes services names, the shipped "Usluge" 7510), whatever classifier
+    // it stands under: its invoices then post to the services' revenue, not to the rule's goods
+    // revenue. An account chosen by hand is kept.
+    if (z.contains("KontoID") && z.value("Usluga") == "1" && z.value("KontoID").trimmed().isEmpty())
+        z["KontoID"] = KontoPrihodaUsluga();
     return {};
+}
+
+QString PravilaRobe::KontoPrihodaUsluga() const {
+    return funkcije::TekstIliPrazno(conn_,
+                                    "SELECT " + funkcije::GuidTekst(QStringLiteral("kp.ID")) +
+                                        " FROM FakturiranjeKlasifikatori k JOIN KontniPlan kp ON kp.ID = "
+                                        "k.DefKontoID WHERE ISNULL(k.DefUsluga, 0) = 1 ORDER BY "
+                                        "k.Oznaka, k.Naziv LIMIT 1");
 }
 
 QString PravilaRobe::ZabranaBrisanja(const QString& ID) const {

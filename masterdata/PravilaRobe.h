@@ -16,8 +16,12 @@ public:
     // The checks of a save in their order; each refusal is one message with its page and
     // column, the missing required fields all named in one. A duplicate code gives one message per code it
     // shares with the first other article found. On success the names are normalised and NULL flags become 0
-    // in z. kpd: the KPD code shown (trimmed: empty or 8 characters).
+    // in z, and a service without a revenue account of its own takes the services' (below). kpd: the
+    // KPD code shown (trimmed: empty or 8 characters).
     QList<Greska> ProvjeriSpremanje(Zapis& z, const QString& kpd) const;
+    // The services' revenue account: the one the classifier that makes its articles services names
+    // (the shipped "Usluge": 7510), as braced text; empty when none names one.
+    QString KontoPrihodaUsluga() const;
 
     // The duplicate-code step of the save alone: the messages for the codes this article
     // shares with the first other article found (none when it shares none). Also what a save

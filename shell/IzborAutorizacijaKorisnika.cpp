@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUuid>
 
@@ -100,12 +101,17 @@ void TfrmIzborAutorizacijaKorisnika::showEvent(QShowEvent* e) {
 }
 
 QString TfrmIzborAutorizacijaKorisnika::porukaNemaKorisnika() const {
-    // Where the right is given, so that the user knows whom to ask.
+    // Where the right is given, so that the user knows whom to ask: for a filter of one right, its
+    // page and caption in the users' window.
+    static const QRegularExpression jednoPravo(QStringLiteral("^\\s*(\\w+)\\s*=\\s*1\\s*$"));
+    const QRegularExpressionMatch m = jednoPravo.match(filterKorisnici);
+    const QString mjesto = m.hasMatch() && MjestoPrava ? MjestoPrava(m.captured(1)) : QString();
     return QString::fromUtf8("Nema korisnika s potrebnim pravima: \r\n") + opisPrava + "\r\n" +
            QString::fromUtf8("Tekući korisnik: ") +
            (GlobalniParametri ? GlobalniParametri->User : QString()) +
            QString::fromUtf8("\r\n\r\nTo pravo korisniku daje administrator u prozoru \"Korisnici\" "
-                             "(Program > Matični podaci > Korisnici).");
+                             "(Program > Matični podaci > Korisnici") +
+           (mjesto.isEmpty() ? QString() : QStringLiteral(", ") + mjesto) + QStringLiteral(").");
 }
 
 void TfrmIzborAutorizacijaKorisnika::FormShow() {

@@ -54,6 +54,10 @@ public:
     // Whether the administration connection is there now; without it the button is hidden.
     static inline std::function<bool()> PomocNaDaljinuDostupna;
     void btnPomocClick();
+    // Where the users' window gives a right of Prava: its page and caption there ("stranica
+    // \"Robno\", pravo \"Dozvoli odlazak robe u minus\""), empty for a column it does not show. The
+    // administration module sets it; a refusal for want of a holder names that place.
+    static inline std::function<QString(const QString& stupac)> MjestoPrava;
     // The administrator granted the request sent for help: the dialog closes as authorized.
     void SocketIoAccepted() { accept(); }
 

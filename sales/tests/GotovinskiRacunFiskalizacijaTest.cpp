@@ -15,6 +15,8 @@
 #include "fiskal/tests/FiskalnoDijete.h"
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
+#include "fiskalmodul/PrijaveRadnogVremena.h"
+#include "fiskalmodul/RadnoVrijemeZahtjevi.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -164,6 +166,8 @@ protected:
                 return "{" + p.pj.toUpper() + "}";
             if (kolona == "RobnoNeProvjeravajOdlazakRobeUMinus")
                 return "True";
+            if (kolona == "PorezniBroj")
+                return fiskaltest::pki().clientOib;
             return {};
         };
         dokumentServisi().PravoKorisnika = [](const QString&) { return QStringLiteral("True"); };
@@ -671,3 +675,92 @@ TEST_F(CashSale, ProgramKilledWhileTheRequestWaitsLosesNothingAndGetsOneJir) {
 }
 
 } // namespace
+
+// In production mode a new unit's window first asks the service for the premises' working hours, as
+// the program wires it (the request signed with the unit's certificate). While the tax administration
+// holds none, the window is refused, naming who registers them; once the taxpayer has registered them
+// in ePorezna, it shows them to be confirmed, marks the unit as sent, and the receipt is issued and
+// fiscalized with its JIR.
+TEST_F(CashSale, InProductionTheWindowChecksThePremisesHoursWithTheServiceThenIssuesTheReceipt) {
+    // A unit as the administrator adds it: neither sent nor its hours registered through the program.
+    testsupport::vlasnikVeze(db()).Execute(
+        "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = NULL, "
+        "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = " +
+        lit(p.pj));
+    fiskal::radnovrijeme::PostaviVezu(&db());
+    sales::gotovinskiServisi().DohvatiRadnoVrijeme = [this](const auto& z) {
+        return fiskal::radnovrijeme::DohvatiRadnoVrijemePoslovnogProstora(env.kwf.get(), z);
+    };
+    const auto jedinica = [this](const char* stupac) {
+        return db().ExecuteScalar(
+            QString("SELECT %1 FROM FakturiranjePoslovneJedinice WHERE ID = ").arg(stupac) + lit(p.pj));
+    };
+    const auto provjeraRadnogVremena = [this] {
+        const auto got = fake.received();
+        ASSERT_FALSE(got.empty());
+        const Fake::Received& r = got.back();
+        EXPECT_EQ(r.element, "DohvatiRadnoVrijemeZahtjev");
+        EXPECT_TRUE(r.schemaValid) << r.schemaErrors.toStdString();
+        EXPECT_TRUE(r.signatureValid);
+        EXPECT_EQ(r.requestOib, fiskaltest::pki().clientOib);
+        EXPECT_EQ(r.certificateOib, fiskaltest::pki().clientOib);
+        EXPECT_EQ(element(r.body, "OznPosPr"), "PJ1");
+        EXPECT_EQ(element(r.body, "VrstaRadnogVremena"), "SVE");
+    };
+
+    open();
+    QApplication::processEvents();
+    ASSERT_EQ(fake.received().size(), 1u);
+    provjeraRadnogVremena();
+    EXPECT_EQ(
+        seam.lastText(),
+        QString::fromUtf8(
+            "\r\nPoslovni prostor i radno vrijeme nisu prijavljeni u sustav ePorezne. Ne mogu se izdavati "
+            "računi dok se ne izvrši prijava: \r\n\r\n[Provjera prijave poslovnog prostora] \r\nNije "
+            "pronađeno radno vrijeme.\r\n\r\nPoslovni prostor i radno vrijeme prijavljuju se u sustavu "
+            "ePorezna; prijavu potvrđuje administrator u Prodaja > Poslovne jedinice, gumb \"Potvrda "
+            "prijave poslovnog prostora\" (radno vrijeme: \"Potvrdi radno vrijeme\")."));
+    EXPECT_TRUE(!form || !form->isVisible()) << "the window closes";
+    EXPECT_TRUE(jedinica("FisDatumVrijemeSlanja").isNull());
+    delete form.data();
+
+    // Registered in ePorezna: Monday to Friday 08:00 to 16:00 from 1 January 2026.
+    fake.registerWorkingHours(fiskaltest::pki().clientOib, "PJ1", QDate(2026, 1, 1));
+    fake.clearReceived();
+    QString naslov, poruka;
+    fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor prikazano;
+    seam.onShownDialog([&](QDialog& d) {
+        naslov = d.windowTitle();
+        if (auto* g = dynamic_cast<fiskal::TfrmPorukaRadnoVrijemeGrid*>(&d)) {
+            poruka = g->glavna_poruka;
+            prikazano = g->FDohvatAktivnihRadnihVremenaPPOdgovor;
+        }
+        d.accept();
+    });
+    open();
+    QApplication::processEvents();
+    ASSERT_EQ(fake.received().size(), 1u);
+    provjeraRadnogVremena();
+    EXPECT_EQ(naslov, "Radno vrijeme");
+    EXPECT_TRUE(poruka.startsWith("Potvrdite prijavljeno radno vrijeme.")) << poruka.toStdString();
+    const auto& redovno = prikazano.PoslovniProstorRadnoVrijeme.RadnoVrijeme.Redovno;
+    EXPECT_EQ(redovno.DatumOd, QDate(2026, 1, 1));
+    ASSERT_EQ(redovno.Jednokratno.size(), 5u);
+    EXPECT_EQ(redovno.Jednokratno.front().DanUTjednu, "1");
+    EXPECT_EQ(redovno.Jednokratno.front().RadnoVrijemeOd, "08:00");
+    EXPECT_EQ(redovno.Jednokratno.back().RadnoVrijemeDo, "16:00");
+    ASSERT_TRUE(form && form->isVisible()) << seam.lastText().toStdString();
+    EXPECT_FALSE(jedinica("FisDatumVrijemeSlanja").isNull()) << "the unit is marked as sent";
+
+    // The receipt: 2 x 12,50 paid in cash, fiscalized with its JIR.
+    const QString id = racun(2, true);
+    plati(25, 0);
+    const auto got = fake.received();
+    ASSERT_EQ(got.size(), 2u) << seam.lastText().toStdString();
+    EXPECT_EQ(got.back().element, "RacunZahtjev");
+    EXPECT_TRUE(got.back().schemaValid) << got.back().schemaErrors.toStdString();
+    EXPECT_TRUE(got.back().signatureValid);
+    EXPECT_EQ(element(got.back().body, "IznosUkupno"), "25.00");
+    ASSERT_FALSE(got.back().jir.isEmpty());
+    EXPECT_EQ(stupac("FisJIR", id).toString(), got.back().jir);
+}

@@ -2839,3 +2839,53 @@ TEST_F(Registri, ANewArticlesTypedCodeReplacesTheProposedOneAndEnterPicksTheClas
     EXPECT_TRUE(f->qMain->FieldByName("Usluga").AsBoolean()) << "the classifier's default";
     EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TF42");
 }
+
+// A service typed into the register under the goods' classifier, its kind ticked on "Podjela": saved
+// without a revenue account of its own, it takes the services' revenue of the shipped chart, 7510
+// "Prihodi od prodaje usluga u zemlji" (which the shipped "Usluge" names), so that its invoices do
+// not post to the goods' 7600; goods keep none, and an account chosen by hand stays.
+TEST_F(Registri, AServiceSavedWithoutARevenueAccountTakesTheServicesRevenue) {
+    const QString jm = salestest::isporuceniRed("FakturiranjeJediniceMjere", "Oznaka = 'SAT'"),
+                  roba = salestest::isporuceniRed("FakturiranjeKlasifikatori", "Naziv = 'Roba'"),
+                  pdv = salestest::pdv("PDV25");
+    const auto konto = [](const char* broj) {
+        return db()
+            .ExecuteScalar(QString("SELECT ID FROM KontniPlan WHERE Konto = '%1'").arg(broj))
+            .toString();
+    };
+    ASSERT_EQ(db().ExecuteScalar("SELECT Naziv FROM KontniPlan WHERE Konto = '7510'").toString(),
+              "Prihodi od prodaje usluga u zemlji");
+    const struct {
+        const char* naziv;
+        bool usluga;
+        const char* odabrani; // the account chosen by hand, if any
+        const char* spremljeni;
+    } slucajevi[] = {{"Test F montaža", true, nullptr, "7510"},
+                     {"Test F vijak", false, nullptr, ""},
+                     {"Test F najam", true, "7500", "7500"}};
+    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        dodaj(f);
+        ASSERT_EQ(f->qMain->State(), ado::dsInsert);
+        type("Naziv", QString::fromUtf8(c.naziv));
+        f->qMain->FieldByName("JedinicaMjereID").SetAsString(jm);
+        f->qMain->FieldByName("KlasifikatorID").SetAsString(roba);
+        f->qMain->FieldByName("PorezNaDodanuVrijednostID").SetAsString(pdv);
+        ASSERT_FALSE(f->qMain->FieldByName("Usluga").AsBoolean()) << "the goods' classifier makes goods";
+        if (c.usluga)
+            klikni("Usluga");
+        if (c.odabrani)
+            f->qMain->FieldByName("KontoID").SetAsString(konto(c.odabrani));
+        spremi(f);
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(
+            db().ExecuteScalar("SELECT r.Usluga::int || ' ' || coalesce(k.Konto, '') FROM FakturiranjeRoba "
+                               "r LEFT JOIN KontniPlan k ON k.ID = r.KontoID WHERE r.Naziv = " +
+                               rtl::QuotedStr(QString::fromUtf8(c.naziv)))
+                .toString()
+                .toStdString(),
+            QString("%1 %2").arg(c.usluga ? 1 : 0).arg(c.spremljeni).toStdString());
+    }
+    testsupport::connOwner().Execute("DELETE FROM FakturiranjeRoba WHERE Naziv LIKE 'Test F%'");
+}

@@ -474,7 +474,8 @@ struct FakeFiscalService::Impl {
     std::condition_variable lateCv;
     QByteArray foreignReference;
     std::vector<Received> received;
-    // Registered working hours: the RadnoVrijeme element as sent, by OIB and premises mark.
+    // Registered working hours: the RadnoVrijeme element as sent (or as registered outside the
+    // program), by OIB and premises mark.
     std::map<QString, QByteArray> radnaVremena;
     QByteArray strangerKeyPem;
     xmlSecKeysMngrPtr trusted = nullptr; // reads the certificates of request signatures
@@ -990,6 +991,18 @@ std::vector<FakeFiscalService::Received> FakeFiscalService::received() const {
 void FakeFiscalService::clearReceived() {
     std::lock_guard lock(d->m);
     d->received.clear();
+}
+
+void FakeFiscalService::registerWorkingHours(const QString& oib, const QString& premises, const QDate& from) {
+    QByteArray rv = "<tns:RadnoVrijeme><tns:Redovno><tns:DatumOd>" +
+                    from.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + "</tns:DatumOd>";
+    for (int dan = 1; dan <= 5; ++dan)
+        rv += "<tns:Jednokratno><tns:DanUTjednu>" + QByteArray::number(dan) +
+              "</tns:DanUTjednu><tns:RadnoVrijemeOd>08:00</tns:RadnoVrijemeOd><tns:RadnoVrijemeDo>16:00</"
+              "tns:RadnoVrijemeDo></tns:Jednokratno>";
+    rv += "</tns:Redovno></tns:RadnoVrijeme>";
+    std::lock_guard lock(d->m);
+    d->radnaVremena[oib.trimmed() + "/" + premises.trimmed()] = rv;
 }
 
 } // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -100,6 +101,11 @@ public:
     void setForeignReference(const QString& uri);
     std::vector<Received> received() const;
     void clearReceived();
+    // Working hours the taxpayer registered for his premises outside the program (in ePorezna), as
+    // the service then holds them: regular hours from `from`, Monday to Friday 08:00 to 16:00. A
+    // fetch of the premises' hours answers them until the program registers others; without any,
+    // it answers an empty RadnoVrijeme.
+    void registerWorkingHours(const QString& oib, const QString& premises, const QDate& from);
 
     // The official schema folder (xsd/ of the source tree).
     static QString schemaDir();

@@ -2,10 +2,14 @@
 // can be pointed at it: it listens on a loopback port and writes into a folder the issuer's
 // certificate for the given OIB (its password printed), the service's answer-signing
 // certificate and the authority of its TLS certificate. Each request it receives is printed.
+// The premises marks after the OIB are premises whose working hours the taxpayer registered in
+// ePorezna (Monday to Friday 08:00 to 16:00 from the first of the year), as the service then
+// answers a fetch of their hours.
 //
-//   welmo-lazni-fiskal PORT FOLDER [OIB]
+//   welmo-lazni-fiskal PORT FOLDER [OIB [OZNAKA_PROSTORA ...]]
 #include "testsupport/fakes/FakeFiscalService.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -36,8 +40,8 @@ bool kopiraj(const QString& izvor, const QString& cilj) {
 int main(int argc, char** argv) {
     using testsupport::FakeFiscalService;
     using testsupport::FiscalTestPki;
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "Upotreba: %s PORT MAPA [OIB]\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "Upotreba: %s PORT MAPA [OIB [OZNAKA_PROSTORA ...]]\n", argv[0]);
         return 2;
     }
     bool ok = false;
@@ -55,7 +59,7 @@ int main(int argc, char** argv) {
         qputenv("WELMO_SOURCE_DIR", WELMO_IZVORNA_MAPA);
     const FiscalTestPki& pki = FiscalTestPki::get();
     QString oib = pki.clientOib;
-    if (argc == 4) {
+    if (argc >= 4) {
         oib = QString::fromLocal8Bit(argv[3]);
         static const QRegularExpression jedanaestZnamenki(QStringLiteral("^[0-9]{11}$"));
         if (!jedanaestZnamenki.match(oib).hasMatch()) {
@@ -80,6 +84,12 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, zaustavi);
     try {
         FakeFiscalService servis(pki, port);
+        for (int i = 4; i < argc; ++i) {
+            const QString prostor = QString::fromLocal8Bit(argv[i]);
+            servis.registerWorkingHours(oib, prostor, QDate(QDate::currentDate().year(), 1, 1));
+            std::printf("radno vrijeme   %s prijavljeno u ePoreznoj (pon-pet 08:00-16:00)\n",
+                        qPrintable(prostor));
+        }
         std::printf("Fiskalni servis sluša na %s:%d\n", qPrintable(servis.url()), servis.port());
         std::printf("FisSOAP_URL     %s\n", qPrintable(servis.url()));
         std::printf("FisSOAP_Port    %d\n", servis.port());

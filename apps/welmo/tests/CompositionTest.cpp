@@ -32,6 +32,7 @@
 #include "razmjena/TfrmWebApiMarkerImport.h"
 #include "razmjena/WebShopIzvoz.h"
 #include "sales/ispis/IspisDokumenata.h"
+#include "shell/CommonRights.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/MdiRegistry.h"
 #include "shell/ProgramskiZapisnik.h"
@@ -647,6 +648,41 @@ TEST_F(Composition, TheNetworkModulesScreensAndLastStartUpStepsAreWired) {
         shell::TfrmIzborAutorizacijaKorisnika autorizacija;
         autorizacija.show();
         EXPECT_FALSE(autorizacija.btnPomoc->isVisible());
+    }
+    // Goods going below their stock with no program user who may let them go: the authorization the
+    // sales documents ask for through the main window says so and names where the administrator
+    // gives that right in the users' window, its page and caption; another filter names the window.
+    ASSERT_EQ(db().ExecuteScalar("SELECT count(*) FROM Prava JOIN sysusers ON sysusers.uid = Prava.UserID "
+                                 "WHERE sysusers.name <> 'dbo' AND Prava.RobnoDozvoliOdlazakRobeUMinus = 1")
+                  .toInt(),
+              0);
+    const struct {
+        const char* filter;
+        const char* mjesto;
+    } odbijanja[] = {
+        {"RobnoDozvoliOdlazakRobeUMinus = 1", ", stranica \"Robno\", pravo \"Dozvoli odlazak robe u minus\""},
+        {"RobnoDozvoliOdlazakRobeUMinus = 1 AND POSNeDozvoliUnosCijene = 1", ""},
+    };
+    for (const auto& o : odbijanja) {
+        SCOPED_TRACE(o.filter);
+        QString poruka;
+        dialogs.onShownDialog([&](QDialog& d) {
+            QApplication::processEvents();
+            poruka = dialogs.lastText();
+            d.reject();
+        });
+        EXPECT_FALSE(sesija->glavniProzor().AutorizirajKorisnika(
+            o.filter, QString(), "Autorizacija korisnika za odlazak robe u minus",
+            "Pravo za odlazak robe u minus", false));
+        EXPECT_EQ(
+            poruka.toStdString(),
+            (QString::fromUtf8("Nema korisnika s potrebnim pravima: \r\nPravo za odlazak robe u minus\r\n"
+                               "Tekući korisnik: ") +
+             shell::GlobalniParametri->User +
+             QString::fromUtf8("\r\n\r\nTo pravo korisniku daje administrator u prozoru \"Korisnici\" "
+                               "(Program > Matični podaci > Korisnici") +
+             QString::fromUtf8(o.mjesto) + ").")
+                .toStdString());
     }
     // Ana has not switched the weather on: no widget, the minute timer stays off.
     EXPECT_FALSE(sesija->glavniProzor().findChild<QLabel*>("imgVrijemeTekst"));

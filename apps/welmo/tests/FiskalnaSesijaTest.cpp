@@ -1,8 +1,9 @@
 // A real session fiscalizes: the program's composition on a fresh database, the fiscal service
 // settings typed into the general settings form, the unit's certificate into the unit's form,
-// the cash kind's till mark into the document kinds' window over the shipped code lists, a cash invoice
-// closed through the cash invoice form, and the JIR the service over loopback HTTPS answered stored in the
-// receipt's header. Nothing here touches the fiscal object: the session loads what the forms saved.
+// the cash kind's till mark into the document kinds' window over the shipped code lists, the premises'
+// working hours the cash invoice form asks the service for, a cash invoice closed through that form, and the
+// JIR the service over loopback HTTPS answered stored in the receipt's header. Nothing here touches the
+// fiscal object: the session loads what the forms saved.
 #include "admin/TfrmPostavkeOpce.h"
 #include "apps/welmo/Sesija.h"
 #include "fiskal/dijalozi/tests/DoKrajaObrade.h"
@@ -80,12 +81,13 @@ protected:
             ", DatumPrimjeneFiskalizacije = '2020-01-01', USustavuPDVa = 1, "
             "ProdajaRokPlacanjaDana = '15', RobnoNeProvjeravajOdlazakRobeUMinus = 1 WHERE ID = " +
             lit(ro));
+        // A new unit: neither sent to the tax administration nor its working hours registered through
+        // the program, so the cash window asks the service for them.
         pj = noviId("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja, "
-                    "FiskalnaOznakaPJ, FisOznakaSlijednosti, FisDatumVrijemeSlanja, "
-                    "FisDatumVrijemePrijaveNovogRadnogVremena, FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) "
+                    "FiskalnaOznakaPJ, FisOznakaSlijednosti, FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) "
                     "VALUES (" +
-                    lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', now(), now(), " +
-                    lit(dir.filePath("zahtjevi")) + ", " + lit(dir.filePath("odgovori")) + ") RETURNING ID");
+                    lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', " + lit(dir.filePath("zahtjevi")) + ", " +
+                    lit(dir.filePath("odgovori")) + ") RETURNING ID");
         testsupport::vlasnikVeze(db()).Execute(
             "UPDATE RadneOrganizacije SET ProdajaDefaultPoslovnaJedinicaID = " + lit(pj) +
             " WHERE ID = " + lit(ro));
@@ -245,14 +247,36 @@ TEST_F(FiskalnaSesija, CashInvoiceOfAFreshInstallationGetsTheServicesJir) {
     vrste->dbnPC->Button(framework::nbPost)->click();
     ASSERT_EQ(vrste->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
 
+    // The premises' working hours, registered by the taxpayer in ePorezna.
+    fake.registerWorkingHours(pki.clientOib, "PJ1", QDate(2026, 1, 1));
+
     // The program started again, as after the installation: it loads the saved settings.
     pokreni();
     sesija->glavniProzor().DefaultFakturiraDjelatnikID = djelatnik;
+    fake.clearReceived();
+    // The cash window asks the service for the premises' hours and shows them to be confirmed.
+    QString radnoVrijeme;
+    seam.onShownDialog([&](QDialog& d) {
+        radnoVrijeme = d.windowTitle();
+        d.accept();
+    });
     auto* racuni = qobject_cast<sales::TfrmFakturiranjeGotovinskiRacuni*>(
         otvori("TfrmFakturiranjeGotovinskiRacuni", "Računi krajnja potrošnja"));
     ASSERT_TRUE(racuni) << seam.lastText().toStdString();
     racuni->show();
     QApplication::setActiveWindow(racuni);
+    QApplication::processEvents();
+    ASSERT_EQ(fake.received().size(), 1u) << seam.lastText().toStdString();
+    EXPECT_EQ(fake.received()[0].element, "DohvatiRadnoVrijemeZahtjev");
+    EXPECT_TRUE(fake.received()[0].schemaValid) << fake.received()[0].schemaErrors.toStdString();
+    EXPECT_TRUE(fake.received()[0].signatureValid);
+    EXPECT_EQ(fake.received()[0].certificateOib, pki.clientOib) << "signed with the unit's certificate";
+    EXPECT_EQ(radnoVrijeme, "Radno vrijeme");
+    ASSERT_TRUE(racuni->isVisible()) << seam.lastText().toStdString();
+    EXPECT_FALSE(
+        db().ExecuteScalar("SELECT FisDatumVrijemeSlanja FROM FakturiranjePoslovneJedinice WHERE ID = " +
+                           lit(pj))
+            .isNull());
 
     // A receipt of two pieces, 25,00 in cash.
     key(*racuni, Qt::Key_Plus);
