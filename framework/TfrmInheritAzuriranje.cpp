@@ -10,6 +10,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmTrazenje.h"
+#include "platform/ado/ActingScope.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -303,6 +304,8 @@ void TfrmInheritAzuriranje::FormClose(TCloseAction& action) {
             PostOk = true;
             qMain->Post();
         } else {
+            // Closed from anywhere (the sign-out closes every window), its entry is its own to end.
+            const ado::ActingScope vlastito(this, KljucVlasnika());
             if (UseTransactions && qMain->Connection() && qMain->Connection()->InTransaction())
                 qMain->Connection()->RollbackTrans();
             CancelOk = true;

@@ -149,6 +149,7 @@ TdmMain::TdmMain()
       dsPostavkeOpce(&qPostavkeOpce), dsPostavkeOpceERP(&qPostavkeOpceERP),
       dsPostavkeOpceERacuni(&qPostavkeOpceERacuni) {
     dmMain = this;
+    connMain.OnProgramLog = [](const QString& tekst) { ZapisiDogadaj(QStringLiteral("BAZA"), tekst); };
     PostavkeIniDatoteka = commandLine().iniFileName();
     UcitajKljucSifriranja(putanjaPostavki());
     // The fiscal object reads the same settings file, named relative to the program folder.

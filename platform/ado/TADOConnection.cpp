@@ -263,14 +263,7 @@ void ConnectionCore::ensureAlive() {
         throw connectionLostError({}, QString::fromUtf8(kVezaPrekinutaUTransakciji));
     if (PQstatus(conn) == CONNECTION_OK && PQisBusy(conn) == 0) {
         const auto tx = PQtransactionStatus(conn);
-        // Reads what waits (the server's farewell, then the end of the stream) without
-        // blocking; a closed stream makes the status bad.
-        for (int i = 0; i < 8 && PQstatus(conn) == CONNECTION_OK; ++i) {
-            pollfd p{PQsocket(conn), POLLIN, 0};
-            if (poll(&p, 1, 0) <= 0 || !PQconsumeInput(conn))
-                break;
-        }
-        if (PQstatus(conn) == CONNECTION_OK)
+        if (stillWorks())
             return;
         if (inTransaction || tx == PQTRANS_INTRANS || tx == PQTRANS_INERROR)
             lost(true, fromPg(PQerrorMessage(conn)));
@@ -283,6 +276,19 @@ void ConnectionCore::ensureAlive() {
             throw connectionLostError(detail + " " + fromPg(PQerrorMessage(conn)),
                                       QString::fromUtf8(kVezaPrekinutaBezSpajanja));
     }
+}
+
+bool ConnectionCore::stillWorks() {
+    if (!conn)
+        return false;
+    // Reads what waits (the server's farewell, then the end of the stream) without blocking; a
+    // closed stream makes the status bad.
+    for (int i = 0; i < 8 && PQstatus(conn) == CONNECTION_OK; ++i) {
+        pollfd p{PQsocket(conn), POLLIN, 0};
+        if (poll(&p, 1, 0) <= 0 || !PQconsumeInput(conn))
+            break;
+    }
+    return PQstatus(conn) == CONNECTION_OK;
 }
 
 void ConnectionCore::lost(bool inTransactionBlock, const QString& detail) {
@@ -892,7 +898,44 @@ void TADOConnection::Open(const ConnectionParams& params) {
 }
 
 void TADOConnection::Close() {
+    if (!afterTransaction_.empty()) {
+        // The work waits for an end that closing would make silently: the open transaction is
+        // rolled back first and the work goes out on this session, before another user signs in.
+        bool works = false;
+        {
+            std::lock_guard lock(d->mutex);
+            d->finishPending();
+            works = d->stillWorks() && !d->transactionLost;
+            if (works && d->inTransaction && !d->beginPending) {
+                try {
+                    d->runPlain("ROLLBACK");
+                } catch (const EDatabaseError&) {
+                    works = false;
+                }
+            }
+            d->inTransaction = false;
+            d->beginPending = false;
+            d->transactionLost = false;
+            holder_.clear();
+            holderKey_ = nullptr;
+        }
+        if (works)
+            runAfterTransaction(false);
+        if (!afterTransaction_.empty()) {
+            programLog(QString::fromUtf8("Veza s bazom se zatvara: %1 odgođenih upisa nije izvršeno jer "
+                                         "veza više ne radi.")
+                           .arg(afterTransaction_.size()));
+            afterTransaction_.clear();
+        }
+    }
+    holder_.clear();
+    holderKey_ = nullptr;
     d->close();
+}
+
+void TADOConnection::programLog(const QString& text) const {
+    if (OnProgramLog)
+        OnProgramLog(text);
 }
 
 bool TADOConnection::Connected() const {
@@ -998,6 +1041,8 @@ void TADOConnection::runAfterTransaction(bool committed) {
 }
 
 void TADOConnection::CommitTrans() {
+    if (HeldByAnother())
+        throw heldByAnotherError();
     bool committed = false;
     // After the lock is given back: the waiting work may run statements of its own.
     const auto after = qScopeGuard([&] { runAfterTransaction(committed); });
@@ -1029,6 +1074,11 @@ void TADOConnection::CommitTrans() {
 }
 
 void TADOConnection::RollbackTrans() {
+    if (HeldByAnother()) {
+        programLog(QString::fromUtf8("Poništavanje transakcije nije izvršeno: transakciju drži "
+                                     "nespremljen unos u drugom prozoru i on ostaje u tijeku."));
+        return;
+    }
     const auto after = qScopeGuard([this] { runAfterTransaction(false); });
     std::lock_guard lock(d->mutex);
     holder_.clear();

@@ -62,6 +62,9 @@ public:
     QVariant ExecuteScalar(const QString& sql);
 
     void BeginTrans();
+    // While a window holds the transaction, another window's commit is refused as CheckHolder
+    // refuses its writes, and its rollback leaves the held transaction alone (OnProgramLog says
+    // so): a handler that undoes its own failed start cannot end that window's entry.
     void CommitTrans();
     void RollbackTrans();
     bool InTransaction() const;
@@ -84,7 +87,10 @@ public:
     // Work that waits for the open transaction to end (by commit or rollback, also when the end
     // fails, the transaction being over either way): each runs once, in the order given, after
     // the end, outside any transaction, told whether the transaction was committed; what it
-    // throws is dropped. With no transaction open it runs at once, told "committed".
+    // throws is dropped. With no transaction open it runs at once, told "committed". Work still
+    // waiting when the connection is closed (or opened again) runs before it closes, after the
+    // open transaction is rolled back, while the session is still the same user's; when the
+    // connection no longer works it is dropped and OnProgramLog says how much.
     void AfterTransaction(std::function<void(bool committed)> work);
 
     // Seconds to wait for the server when connecting (0: no limit).
@@ -96,6 +102,8 @@ public:
     QStringList SessionSettings;
     // Called with the text of every statement before it is sent.
     std::function<void(const QString& sql)> OnWillExecute;
+    // A line for the program log: what the connection did not do as asked, and why.
+    std::function<void(const QString& text)> OnProgramLog;
 
     // Cancels the statement that runs now (from any thread); it fails with SQLSTATE 57014.
     void Cancel();
@@ -107,6 +115,7 @@ public:
 private:
     std::unique_ptr<detail::ConnectionCore> d;
     void runAfterTransaction(bool committed);
+    void programLog(const QString& text) const;
 
     QPointer<QObject> holder_;
     const void* holderKey_ = nullptr;

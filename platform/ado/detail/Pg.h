@@ -149,6 +149,9 @@ struct ConnectionCore {
     // farewell is already in the socket); outside a transaction the connection is made
     // again, inside one the loss is reported and the transaction counts as rolled back.
     void ensureAlive();
+    // Whether the session still answers: what waits in the socket is read without blocking
+    // (a farewell the server sent breaks it); it is not made again.
+    bool stillWorks();
     // Makes the connection again with the same parameters; false when that fails.
     bool reconnect();
     // The connection broke during a statement: reports it (reconnecting outside a

@@ -2,10 +2,12 @@
 // cancelling, lost connections, login failures and use from several threads.
 
 #include "AdoTestSupport.h"
+#include "platform/ado/ActingScope.h"
 #include "platform/ado/Copy.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -392,6 +394,117 @@ TEST_F(Connection, WorkAfterTheTransactionRunsOnceItHasEnded) {
     bool odmah = false;
     c->AfterTransaction([&](bool potvrdjena) { odmah = potvrdjena; });
     EXPECT_TRUE(odmah);
+}
+
+// A window holds the transaction with a row written in it. Another window's handler, failing to
+// begin a transaction of its own, rolls back "its" transaction and tries a commit: the rollback
+// leaves the held one alone (the program log says so) and the commit is refused with the sentence
+// the user reads; the holder's own commit or rollback then ends it as before.
+TEST_F(Connection, AnotherWindowsEndLeavesTheHeldTransactionAlone) {
+    auto c = testsupport::newConnection();
+    auto other = testsupport::newConnection();
+    QStringList zapisnik;
+    c->OnProgramLog = [&zapisnik](const QString& t) { zapisnik << t; };
+    QObject prozor, drugiProzor;
+    const struct {
+        bool potvrdi;
+        int ostaje;
+    } slucajevi[] = {{true, 1}, {false, 0}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.potvrdi ? "the holder commits" : "the holder rolls back");
+        zapisnik.clear();
+        c->BeginTrans();
+        c->HoldTransaction(&prozor, &prozor);
+        {
+            const ActingScope vlastito(&prozor);
+            c->Execute("INSERT INTO ErrZaglavlja (Naziv) VALUES ('drzani unos')");
+        }
+        {
+            const ActingScope tudje(&drugiProzor);
+            EXPECT_EQ(errorOf([&] { c->BeginTrans(); }).sqlState(), "25001");
+            EXPECT_NO_THROW(c->RollbackTrans());
+            EXPECT_TRUE(c->InTransaction());
+            const EDatabaseError e = errorOf([&] { c->CommitTrans(); });
+            EXPECT_TRUE(
+                e.message().startsWith(QString::fromUtf8("U drugom prozoru je u tijeku nespremljen unos")))
+                << e.message().toStdString();
+            EXPECT_TRUE(c->InTransaction());
+        }
+        ASSERT_EQ(zapisnik.size(), 1);
+        EXPECT_TRUE(zapisnik[0].contains(QString::fromUtf8("nije izvršeno"))) << zapisnik[0].toStdString();
+        EXPECT_EQ(
+            other->ExecuteScalar("SELECT count(*) FROM ErrZaglavlja WHERE Naziv = 'drzani unos'").toInt(), 0);
+        {
+            const ActingScope vlastito(&prozor);
+            // The held row is still there for the holder.
+            EXPECT_EQ(
+                c->ExecuteScalar("SELECT count(*) FROM ErrZaglavlja WHERE Naziv = 'drzani unos'").toInt(), 1);
+            if (s.potvrdi)
+                c->CommitTrans();
+            else
+                c->RollbackTrans();
+        }
+        EXPECT_FALSE(c->InTransaction());
+        EXPECT_EQ(
+            other->ExecuteScalar("SELECT count(*) FROM ErrZaglavlja WHERE Naziv = 'drzani unos'").toInt(),
+            s.ostaje);
+        other->Execute("DELETE FROM ErrZaglavlja WHERE Naziv = 'drzani unos'");
+    }
+}
+
+// Work still waiting for the transaction when the connection is closed (a new sign-in opens it
+// again): with the connection working, the transaction is rolled back and the work goes out first,
+// on the session it was made on; with the connection gone it is dropped, the program log tells how
+// much, and nothing of it runs after the next sign-in.
+TEST_F(Connection, WorkWaitingWhenTheConnectionClosesIsWrittenOrDropped) {
+    auto other = testsupport::newConnection();
+    const auto vidi = [&other](const char* naziv) {
+        return other
+            ->ExecuteScalar(QString("SELECT count(*) FROM ErrZaglavlja WHERE Naziv = '%1'").arg(naziv))
+            .toInt();
+    };
+    for (const bool prekinuta : {false, true}) {
+        SCOPED_TRACE(prekinuta ? "the connection is gone" : "the connection works");
+        auto c = testsupport::newConnection();
+        QStringList zapisnik;
+        c->OnProgramLog = [&zapisnik](const QString& t) { zapisnik << t; };
+        const QString pid = c->ExecuteScalar("SELECT pg_backend_pid()").toString();
+        QStringList odgodjeno;
+        c->BeginTrans();
+        c->Execute("INSERT INTO ErrZaglavlja (Naziv) VALUES ('prije zatvaranja')");
+        c->AfterTransaction([&](bool potvrdjena) {
+            odgodjeno << QString("prvi %1 %2")
+                             .arg(potvrdjena)
+                             .arg(c->ExecuteScalar("SELECT pg_backend_pid()").toString());
+            c->Execute("INSERT INTO ErrZaglavlja (Naziv) VALUES ('odgodjeni upis')");
+        });
+        c->AfterTransaction([&](bool) { odgodjeno << "drugi"; });
+        if (prekinuta)
+            ASSERT_EQ(other->ExecuteScalar("SELECT pg_terminate_backend(" + pid + ", 10000)").toString(),
+                      "t");
+        c->Close();
+        EXPECT_FALSE(c->InTransaction());
+        EXPECT_EQ(vidi("prije zatvaranja"), 0);
+        if (prekinuta) {
+            EXPECT_TRUE(odgodjeno.isEmpty());
+            ASSERT_EQ(zapisnik.size(), 1);
+            EXPECT_TRUE(zapisnik[0].contains(QString::fromUtf8("2 odgođenih upisa")))
+                << zapisnik[0].toStdString();
+            EXPECT_EQ(vidi("odgodjeni upis"), 0);
+        } else {
+            EXPECT_EQ(odgodjeno, (QStringList{"prvi 0 " + pid, "drugi"}));
+            EXPECT_TRUE(zapisnik.isEmpty()) << zapisnik.join(" | ").toStdString();
+            EXPECT_EQ(vidi("odgodjeni upis"), 1);
+        }
+        // Signed in again: a transaction's end runs none of it.
+        c->Open(c->Params());
+        c->BeginTrans();
+        c->Execute("SELECT 1");
+        c->CommitTrans();
+        EXPECT_EQ(odgodjeno.size(), prekinuta ? 0 : 2);
+        EXPECT_EQ(vidi("odgodjeni upis"), prekinuta ? 0 : 1);
+        other->Execute("DELETE FROM ErrZaglavlja WHERE Naziv = 'odgodjeni upis'");
+    }
 }
 
 // The statement that opens a transaction's work, whichever way it is run, belongs to the
