@@ -17,6 +17,7 @@
 #include "shell/CommonRights.h"
 #include "shell/CommonSql.h"
 #include "shell/MdiRegistry.h"
+#include "shell/Otkucaj.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -235,7 +236,8 @@ TfrmRecepcijaPregledSmjestaja::TfrmRecepcijaPregledSmjestaja(QWidget* owner, ado
                 framework::Guard([this, i, prije] { StavkaPromijenjenaVelicina(i, prije); });
             });
     tmrCiscenje.setInterval(245000);
-    framework::On(&tmrCiscenje, &QTimer::timeout, this, [this] { tmrCiscenjeTimer(); });
+    tmrCiscenje.setObjectName(QStringLiteral("tmrCiscenje"));
+    shell::NaOtkucaj(&tmrCiscenje, this, [this] { tmrCiscenjeTimer(); });
 }
 
 void TfrmRecepcijaPregledSmjestaja::FormShow() {

@@ -1,4 +1,5 @@
 #include "shell/frmMain.h"
+#include "shell/Otkucaj.h"
 #include "shell/ProgramskiZapisnik.h"
 
 #include "framework/FormRegistry.h"
@@ -327,21 +328,8 @@ void TfrmMain::izgradiProzor() {
     timerWebApiExportSaWeba = timer("timerWebApiExportSaWeba", 3600000);
     timerApiWelmoWebConnection = timer("timerApiWelmoWebConnection", 3600000);
     uslugeMreze().WebServisPonudjen = [this] { return InitWelmoWebServiceFlag; };
-    // A tick while the session's transaction is open (another window's unsaved entry holds it)
-    // would join its work to that entry or be refused with a message to a user who started
-    // nothing: the tick is skipped, the program log says so, and the next tick does the work.
-    auto otkucaj = [this](QTimer* t, std::function<void()> posao) {
-        framework::On(t, &QTimer::timeout, this, [t, posao = std::move(posao)] {
-            if (dmMain && dmMain->connMain.InTransaction()) {
-                ZapisiDogadaj(QStringLiteral("AKTIVNOST"),
-                              t->objectName() + QString::fromUtf8(": preskočeno dok je u drugom prozoru u "
-                                                                  "tijeku unos; ponavlja se u sljedećem "
-                                                                  "otkucaju"));
-                return;
-            }
-            posao();
-        });
-    };
+    // A tick while another window's entry is unsaved is skipped (NaOtkucaj).
+    auto otkucaj = [this](QTimer* t, std::function<void()> posao) { NaOtkucaj(t, this, std::move(posao)); };
     // The public address under which this installation's database is reached.
     otkucaj(timerApiWelmoWebConnection, [] {
         if (WebServisAktivan)
