@@ -198,8 +198,11 @@ void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QSt
         dodjele << QString::fromLatin1(p.stupac) + " = " + izraz;
     }
     conn.Execute("UPDATE " + tablica + " SET " + dodjele.join(", ") + " WHERE " + uvjet);
-    // The session shows the saved row once it holds: at once, or after the commit of the
-    // transaction it is written in (a rollback leaves the row as it was read).
+    NajaviPostavkeModula(conn, tablica);
+}
+
+void NajaviPostavkeModula(ado::TADOConnection& conn, const QString& tablica) {
+    // A rollback leaves the row as it was read.
     conn.AfterTransaction([tablica](bool potvrdjena) {
         if (potvrdjena && shellHooks().PostavkeModulaSpremljene.isSet())
             shellHooks().PostavkeModulaSpremljene(tablica);

@@ -51,6 +51,12 @@ QList<QVariant> UcitajPostavke(ado::TADOConnection& conn, const QString& tablica
 void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QString& uvjet,
                     const QList<PoljePostavke>& polja, const QList<QVariant>& vrijednosti);
 
+// Tells the session that the user's settings row of that table is saved, once it holds (at once,
+// or after the commit of the transaction it was written in; a rollback tells nothing), so that
+// its windows and the status bar show the saved values (ShellHooks::PostavkeModulaSpremljene).
+// SpremiPostavke does it; a window that saves its row otherwise calls it after the save.
+void NajaviPostavkeModula(ado::TADOConnection& conn, const QString& tablica);
+
 // The boxes of the fields on a form layout, each named after its column; the lists of the
 // Sifra fields are read through the connection.
 void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja, ado::TADOConnection* conn = nullptr);

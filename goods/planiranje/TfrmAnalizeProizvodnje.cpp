@@ -4,6 +4,7 @@
 #include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
+#include "framework/PoljaPostavki.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
@@ -525,6 +526,9 @@ void TfrmProizvodnjaPostavke::btnPrikaziClick() {
         framework::ShowMessage(tekstGreske(e));
         return;
     }
+    // The status bar of the production page shows the saved period at once.
+    if (q->Connection())
+        framework::NajaviPostavkeModula(*q->Connection(), QStringLiteral("ProizvodnjaPostavke"));
     close();
 }
 
