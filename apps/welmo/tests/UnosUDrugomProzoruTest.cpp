@@ -1,16 +1,21 @@
 // What the rest of the running program does while one window's entry is unsaved, as a program
 // user made by KreirajKorisnika: the HR clerk's newcomer holds the session's transaction from
 // "Dodaj" to its save or cancel; the main window's timers wait for it without a word to him, the
-// activity log of his other windows is written once the entry ends. And the status bar's posting
-// period after the settings of each module that has one are saved.
+// activity log of his other windows is written once the entry ends, another window's failed start
+// does not end it, and a window's own timer waits for it too. And the status bar's posting period
+// after the settings of each module that has one are saved.
 #include "apps/welmo/Sesija.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
+#include "framework/TKWDateEdit.h"
 #include "payroll/hr/TfrmKadrovskaDjelatnici.h"
+#include "payroll/obracun/ObracuniPlace.h"
+#include "platform/ado/ActingScope.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "razmjena/TfrmPostavkeWebAPI.h"
+#include "reception/TfrmRecepcijaPregledSmjestaja.h"
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/frmMain.h"
 #include "shell/ribbon/Ribbon.h"
@@ -31,6 +36,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUuid>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -110,6 +116,34 @@ protected:
         return false;
     }
     static ado::TADOConnection& veza() { return *framework::shellHooks().connMain; }
+    // The HR form opened from the ribbon with a newcomer typed ("Dodaj") and his work place row
+    // saved through its navigator: the newcomer is posted into the transaction the form holds.
+    payroll::hr::TfrmKadrovskaDjelatnici* novakSRadnimMjestom(const QString& prezime) {
+        auto* f = otvori<payroll::hr::TfrmKadrovskaDjelatnici>("actKadrovskaMaticnaKnjiga");
+        if (!f)
+            return nullptr;
+        f->dbnCommand->Button(framework::nbInsert)->click();
+        EXPECT_EQ(f->qMain->State(), ado::dsInsert) << poruke();
+        Guard([&] {
+            f->qMain->FieldByName("Ime").SetAsString("Ana");
+            f->qMain->FieldByName("Prezime").SetAsString(prezime);
+            f->qMain->FieldByName("OIB").SetAsString("74125896300");
+        });
+        auto* nav = f->findChild<framework::TDBNavigator*>("dbnRadnaMjesta");
+        EXPECT_TRUE(nav);
+        if (!nav)
+            return nullptr;
+        nav->Button(framework::nbInsert)->click();
+        EXPECT_EQ(f->qRadnaMjesta->State(), ado::dsInsert) << poruke();
+        Guard([&] {
+            f->qRadnaMjesta->FieldByName("OdDatuma").SetAsVariant(QDateTime(QDate(2026, 1, 2), QTime()));
+            f->qRadnaMjesta->FieldByName("NemaPrimanja").SetAsVariant(1);
+        });
+        nav->Button(framework::nbPost)->click();
+        EXPECT_FALSE(ado::InEditModes(f->qRadnaMjesta->State())) << poruke();
+        EXPECT_TRUE(veza().InTransaction());
+        return f;
+    }
     std::string poruke() const {
         QStringList t;
         for (const auto& p : dialogs.shown())
@@ -233,8 +267,83 @@ TEST_F(UnosUDrugomProzoru, TimersAndTheActivityLogWaitForTheNewcomersEntry) {
     EXPECT_EQ(odgodjeno, slobodno);
 }
 
-// A clerk of the goods, purchasing, sales, interest and cash-book modules saves each module's
-// settings from its ribbon page with a new posting period (the cash book: a year): the status bar
+// The clerk's newcomer and his work place row are held unsaved when, in the work places' register
+// beside it, a payroll run is locked: its routine cannot begin its transaction and, as it does on
+// every failure, rolls back and reports. The newcomer's entry goes on untouched (the program log
+// says the rollback was not done) and his save writes him and his row whole.
+TEST_F(UnosUDrugomProzoru, AnotherWindowsFailedStartLeavesTheNewcomerWhole) {
+    prava("Kadrovska evidencija");
+    ASSERT_NO_FATAL_FAILURE(prijavi());
+    auto* djelatnici = novakSRadnimMjestom("Kovač-Cijela");
+    ASSERT_TRUE(djelatnici) << poruke();
+    const QList<QAction*> radnaMjesta = vrpca().stavke("actKadrovskaRadnaMjesta");
+    ASSERT_FALSE(radnaMjesta.isEmpty());
+    radnaMjesta.first()->trigger();
+    QWidget* registar = nullptr;
+    for (QWidget* w : framework::shellHooks().OtvoreneForme())
+        if (w->windowTitle() == "Kadrovska evidencija - Radna mjesta")
+            registar = w;
+    ASSERT_TRUE(registar) << poruke();
+    zapisnik();
+    QString greska;
+    {
+        const ado::ActingScope uRegistru(registar);
+        payroll::obracun::ObracuniPlace obracuni(veza(), ro());
+        EXPECT_FALSE(obracuni.Zakljucaj(QUuid::createUuid().toString(QUuid::WithoutBraces), true));
+        greska = obracuni.Greska();
+    }
+    EXPECT_TRUE(greska.startsWith(QString::fromUtf8("U drugom prozoru je u tijeku nespremljen unos")))
+        << greska.toStdString();
+    EXPECT_TRUE(veza().InTransaction());
+    EXPECT_EQ(djelatnici->qMain->State(), ado::dsEdit) << "the newcomer's entry goes on";
+    EXPECT_TRUE(zapisnik().contains(QString::fromUtf8("Poništavanje transakcije nije izvršeno")))
+        << zapisnik().right(600).toStdString();
+
+    dialogs.clear();
+    djelatnici->dbnPC->Button(framework::nbPost)->click();
+    ASSERT_EQ(djelatnici->qMain->State(), ado::dsBrowse) << poruke();
+    EXPECT_FALSE(veza().InTransaction());
+    EXPECT_EQ(vlasnikUredaVidi("SELECT count(*) FROM KadrovskaDjelatnici WHERE Prezime = 'Kovač-Cijela' AND "
+                               "OIB = '74125896300'"),
+              "1");
+    EXPECT_EQ(
+        vlasnikUredaVidi("SELECT count(*) FROM KadrovskaDjelatniciRadnaMjesta R JOIN KadrovskaDjelatnici "
+                         "D ON D.ID = R.DjelatnikID WHERE D.Prezime = 'Kovač-Cijela' AND R.NemaPrimanja = 1 "
+                         "AND R.OdDatuma = '2026-01-02'"),
+        "1");
+}
+
+// The reception's overview is open beside the HR form while the clerk's newcomer is unsaved: the
+// overview's cleaning timer (it writes the rooms' statuses) skips its tick without a box to the
+// clerk, the program log says so, and the newcomer's entry goes on.
+TEST_F(UnosUDrugomProzoru, TheReceptionsCleaningTimerWaitsForTheNewcomer) {
+    prava("Kadrovska evidencija");
+    ASSERT_NO_FATAL_FAILURE(prijavi());
+    auto* djelatnici = novakSRadnimMjestom("Horvat-Recepcija");
+    ASSERT_TRUE(djelatnici) << poruke();
+    reception::TfrmRecepcijaPregledSmjestaja recepcija(nullptr, veza());
+    recepcija.RunCreate();
+    recepcija.show();
+    QApplication::setActiveWindow(&sesija->glavniProzor());
+    djelatnici->setFocus();
+    zapisnik();
+    dialogs.clear();
+    QMetaObject::invokeMethod(&recepcija.tmrCiscenje, "timeout");
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << poruke();
+    EXPECT_EQ(
+        zapisnik().count(QString::fromUtf8("tmrCiscenje: preskočeno dok je u drugom prozoru u tijeku unos")),
+        1);
+    EXPECT_TRUE(veza().InTransaction());
+    EXPECT_EQ(djelatnici->qMain->State(), ado::dsEdit);
+    dialogs.answer(QMessageBox::No, "spremiti");
+    djelatnici->dbnPC->Button(framework::nbCancel)->click();
+    EXPECT_FALSE(veza().InTransaction());
+    EXPECT_EQ(vlasnikUredaVidi("SELECT count(*) FROM KadrovskaDjelatnici WHERE Prezime = 'Horvat-Recepcija'"),
+              "0");
+}
+
+// A clerk of the goods, purchasing, sales, interest, production and cash-book modules saves each
+// module's settings from its ribbon page with a new posting period (the cash book: a year): the status bar
 // shows the saved one at once, before any other page is chosen. The clerk has no settings row
 // of these modules before (each window makes his row as it opens).
 TEST_F(UnosUDrugomProzoru, TheStatusBarShowsTheSavedPeriodOfEachModulesSettings) {
@@ -247,6 +356,8 @@ TEST_F(UnosUDrugomProzoru, TheStatusBarShowsTheSavedPeriodOfEachModulesSettings)
         const char* godina;
         const char* panel2;
         const char* panel3;
+        const char* poljeOd = "KnjizenjeOdDatuma";
+        const char* poljeDo = "KnjizenjeDoDatuma";
     } slucajevi[] = {
         {"tsSkladisno",
          "actSkladisnoPostavke",
@@ -284,6 +395,17 @@ TEST_F(UnosUDrugomProzoru, TheStatusBarShowsTheSavedPeriodOfEachModulesSettings)
          nullptr,
          "Od datuma: 01.05.2026",
          "Do datuma: 31.08.2026"},
+        {"tsProizvodnja",
+         "actProizvodnjaPostavke",
+         "Proizvodnja",
+         "ProizvodnjaPostavke",
+         {2026, 6, 1},
+         {2026, 7, 31},
+         nullptr,
+         "Od datuma: 01.06.2026",
+         "Do datuma: 31.07.2026",
+         "meOdDatuma",
+         "meDoDatuma"},
         {"tsGlavnaBlagajna",
          "actBlagajnaPostavke",
          "Glavna blagajna",
@@ -314,19 +436,24 @@ TEST_F(UnosUDrugomProzoru, TheStatusBarShowsTheSavedPeriodOfEachModulesSettings)
         QWidget* prozor = nullptr;
         for (QWidget* w : QApplication::allWidgets())
             if (w->isVisible() && w->inherits("framework::TfrmInheritForm") &&
-                w->findChild<QWidget*>(s.godina ? "Godina" : "KnjizenjeOdDatuma"))
+                w->findChild<QWidget*>(s.godina ? "Godina" : s.poljeOd))
                 prozor = w;
         ASSERT_TRUE(prozor) << poruke();
         if (s.godina) {
             auto* godina = prozor->findChild<QLineEdit*>("Godina");
             ASSERT_TRUE(godina);
             godina->setText(QString::fromLatin1(s.godina));
-        } else {
-            auto* od = prozor->findChild<QDateEdit*>("KnjizenjeOdDatuma");
-            auto* doDatuma = prozor->findChild<QDateEdit*>("KnjizenjeDoDatuma");
-            ASSERT_TRUE(od && doDatuma);
+        } else if (auto* od = prozor->findChild<QDateEdit*>(s.poljeOd)) {
+            auto* doDatuma = prozor->findChild<QDateEdit*>(s.poljeDo);
+            ASSERT_TRUE(doDatuma);
             od->setDate(s.od);
             doDatuma->setDate(s.doDatuma);
+        } else {
+            auto* odUnos = prozor->findChild<framework::TKWDateEdit*>(s.poljeOd);
+            auto* doUnos = prozor->findChild<framework::TKWDateEdit*>(s.poljeDo);
+            ASSERT_TRUE(odUnos && doUnos);
+            odUnos->SetDate(s.od);
+            doUnos->SetDate(s.doDatuma);
         }
         QPushButton* potvrdi = nullptr;
         for (auto* b : prozor->findChildren<QPushButton*>())
