@@ -17,6 +17,7 @@
 #include "razmjena/TfrmPostavkeWebAPI.h"
 #include "reception/TfrmRecepcijaPregledSmjestaja.h"
 #include "shell/ProgramskiZapisnik.h"
+#include "shell/dmMain.h"
 #include "shell/frmMain.h"
 #include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
@@ -311,6 +312,42 @@ TEST_F(UnosUDrugomProzoru, AnotherWindowsFailedStartLeavesTheNewcomerWhole) {
                          "D ON D.ID = R.DjelatnikID WHERE D.Prezime = 'Kovač-Cijela' AND R.NemaPrimanja = 1 "
                          "AND R.OdDatuma = '2026-01-02'"),
         "1");
+}
+
+// The clerk's newcomer is unsaved when the work places' register is opened beside it (its
+// activity-log entries wait for the entry's end), and the session signs in again as another
+// program user without the HR form being closed: the waiting entries are written before the
+// connection closes, under the clerk who made them, and none of them later under the next user.
+TEST_F(UnosUDrugomProzoru, WaitingLogEntriesStayWithTheUserWhoLeaves) {
+    prava("Kadrovska evidencija");
+    const QString sljedeci = uloga("sljedeci");
+    testsupport::kreirajKorisnikaPrograma(sljedeci, kLozinkaUreda);
+    ASSERT_NO_FATAL_FAILURE(prijavi());
+    auto* djelatnici = novakSRadnimMjestom("Babić-Odjava");
+    ASSERT_TRUE(djelatnici) << poruke();
+    const QString pristupi =
+        "SELECT count(*) FROM PregledAktivnosti WHERE Forma = 'Radna mjesta' AND Akcija = 'Pristup' AND "
+        "Korisnik = ";
+    const int prije = vlasnikUredaVidi(pristupi + sql(referentUreda())).toInt();
+    const QList<QAction*> radnaMjesta = vrpca().stavke("actKadrovskaRadnaMjesta");
+    ASSERT_FALSE(radnaMjesta.isEmpty());
+    radnaMjesta.first()->trigger();
+    ASSERT_TRUE(otvoreni("Kadrovska evidencija - Radna mjesta")) << poruke();
+    ASSERT_EQ(vlasnikUredaVidi(pristupi + sql(referentUreda())).toInt(), prije) << "the entries wait";
+
+    const ado::ConnectionParams p = veza().Params();
+    ASSERT_TRUE(
+        shell::dmMain->Login(p.Server + "," + QString::number(p.Port), p.Database, sljedeci, kLozinkaUreda))
+        << poruke();
+    EXPECT_FALSE(veza().InTransaction());
+    EXPECT_GT(vlasnikUredaVidi(pristupi + sql(referentUreda())).toInt(), prije);
+    EXPECT_EQ(vlasnikUredaVidi("SELECT count(*) FROM KadrovskaDjelatnici WHERE Prezime = 'Babić-Odjava'"),
+              "0");
+    // The next user's first transaction ends with nothing of the clerk's left to write.
+    veza().BeginTrans();
+    veza().Execute("SET LOCAL lock_timeout = '5s'");
+    veza().CommitTrans();
+    EXPECT_EQ(vlasnikUredaVidi(pristupi + sql(sljedeci)), "0");
 }
 
 // The reception's overview is open beside the HR form while the clerk's newcomer is unsaved: the
