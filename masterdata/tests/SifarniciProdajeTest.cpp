@@ -362,11 +362,14 @@ TEST_F(SifarniciProdaje, AClerkReadsTheCurrenciesPaymentMethodsAndTaxPositionsAn
     }
     shellHooks().connMain = &db();
 
-    // Nor does his own login write a payment method past the window.
+    // Nor does his own login write a payment method or a tax position past the window.
     const char* const napadi[] = {
         "UPDATE FakturiranjeNaciniPlacanja SET Oznaka = 'T' WHERE Oznaka = 'G'",
         "INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv) VALUES ('G', 'Druga gotovina')",
         "DELETE FROM FakturiranjeNaciniPlacanja",
+        "UPDATE PoreziNaPotrosnjuAOPOznake SET Oznaka = 'TS-X'",
+        "INSERT INTO PoreziNaPotrosnjuAOPOznake (Oznaka, Naziv) VALUES ('TS-C', 'Test S sok')",
+        "DELETE FROM PoreziNaPotrosnjuAOPOznake",
     };
     for (const char* n : napadi)
         try {
