@@ -1014,9 +1014,8 @@ void TfrmSifarnik::FormShow() {
     }
     if (Opis.samoVlasnikMijenja) {
         const bool vlasnik = JeVlasnikBaze(*qMain->Connection());
-        for (framework::TNavigateBtn b : {framework::nbInsert, framework::nbDelete, framework::nbEdit})
-            if (QWidget* w = dbnCommand->Button(b))
-                w->setEnabled(vlasnik);
+        // Off on every row the list moves to, not only on the first.
+        dbnCommand->SetSamoPregled(!vlasnik);
         dsMain->AutoEdit = vlasnik;
     }
     if (Opis.vazniPodaci && !ImaPravo(*qMain->Connection(), QStringLiteral("VazniMaticniIFiskalniPodaci"))) {

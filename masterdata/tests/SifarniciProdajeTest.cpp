@@ -380,6 +380,34 @@ TEST_F(SifarniciProdaje, AClerkReadsTheCurrenciesPaymentMethodsAndTaxPositionsAn
         }
 }
 
+// The conversion currencies only the database's owner changes: a program user moving through
+// their list finds add, change and delete off on every row, not only on the first.
+TEST_F(SifarniciProdaje, TheConversionCurrenciesStayReadOnlyOnEveryRowForAProgramUser) {
+    const QString korisnik = "konverzija_" + QString::number(QCoreApplication::applicationPid());
+    auto veza = testsupport::vezaNovogKorisnika(korisnik, "Konverzija-1");
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(korisnik, QStringLiteral("Financijsko knjigovodstvo"),
+                                             QString::fromLatin1(o));
+    framework::FormRegistry registar;
+    masterdata::registriraj(registar);
+    shellHooks().connMain = veza.get();
+    std::unique_ptr<TfrmSifarnik> f(
+        qobject_cast<TfrmSifarnik*>(registar.create(QStringLiteral("TfrmMaticniValute"), nullptr,
+                                                    {.Modul = QStringLiteral("Financijsko knjigovodstvo")})));
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
+    ASSERT_GE(f->qMain->RecordCount(), 2) << "the shipped conversion currencies";
+    for (int red = 0; red < 2; ++red) {
+        SCOPED_TRACE(red);
+        for (TNavigateBtn b : {nbInsert, nbEdit, nbDelete})
+            EXPECT_FALSE(f->dbnCommand->Button(b)->isEnabled()) << b;
+        f->dbnCommand->Button(nbNext)->click();
+    }
+    f.reset();
+    shellHooks().connMain = &db();
+}
+
 // The keeper of the important data (this suite's user) adds a currency, a payment method and a
 // consumption tax position in their registers: a currency is found by its three-letter ISO code, a
 // payment method needs its mark and name, as the fiscalized receipt reports it, a position its mark.
