@@ -4,10 +4,9 @@
 -- rate and the display currency (ValuteTecajevi). A code changed under a shipped currency would
 -- make every euro amount another currency's. They are written by the owner and the holders of
 -- "VazniMaticniIFiskalniPodaci" only, no longer by the sales clerk's or the general ledger's
--- rights; the registers in the modules' menus still open with the module's right, and there a
--- user without the important data's right reads them. The day's exchange rates
--- (FakturiranjeTecajevi), which a clerk types from his bank's list, stay the work of the modules
--- whose menus offer them.
+-- rights; a module's clerk reads them. The day's exchange rates (FakturiranjeTecajevi), which a
+-- clerk types from his bank's list into the "Tečajevi" register of his module, stay the work of
+-- the modules whose menus offer it.
 DELETE FROM ModuliTablice
  WHERE Tablica IN ('FakturiranjeValute', 'Valute', 'ValuteTecajevi') AND Modul <> '';
 INSERT INTO ModuliTablice (Tablica, Modul, VazniPodaci) VALUES
