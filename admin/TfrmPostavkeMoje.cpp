@@ -747,6 +747,8 @@ void TfrmPostavkeMoje::PostaviDatumeKnjizenjaUModule() {
             }
         }
     }
+    // The status bar shows the period of its ribbon page as the modules now read it.
+    framework::shellHooks().PostavkeModulaSpremljene(QString());
     if (!neucitano.isEmpty())
         framework::ShowMessage(
             QStringLiteral(

@@ -1,6 +1,7 @@
 #include "framework/PoljaPostavki.h"
 
 #include "framework/NatpisPolja.h"
+#include "framework/ShellHooks.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Currency.h"
@@ -197,6 +198,12 @@ void SpremiPostavke(ado::TADOConnection& conn, const QString& tablica, const QSt
         dodjele << QString::fromLatin1(p.stupac) + " = " + izraz;
     }
     conn.Execute("UPDATE " + tablica + " SET " + dodjele.join(", ") + " WHERE " + uvjet);
+    // The session shows the saved row once it holds: at once, or after the commit of the
+    // transaction it is written in (a rollback leaves the row as it was read).
+    conn.AfterTransaction([tablica](bool potvrdjena) {
+        if (potvrdjena && shellHooks().PostavkeModulaSpremljene.isSet())
+            shellHooks().PostavkeModulaSpremljene(tablica);
+    });
 }
 
 void DodajPolja(QFormLayout* forma, const QList<PoljePostavke>& polja, ado::TADOConnection* conn) {

@@ -55,9 +55,12 @@ struct ShellHooks {
     // After the general settings are saved: the running session takes them at once (its copy of
     // the settings, the fiscalization service's address and certificate, the QR code widths).
     rtl::Hook<void()> OpcePostavkeSpremljene{"ShellHooks::OpcePostavkeSpremljene"};
-    // After a ledger's settings are saved: the main window's status bar shows the posting period
-    // of its current ribbon page anew.
-    rtl::Hook<void()> PostavkeModulaSpremljene{"ShellHooks::PostavkeModulaSpremljene"};
+    // After a user's settings row of that table (a module's settings: "SkladisnoPostavke" ...) is
+    // saved and its transaction, if any, committed (SpremiPostavke): the session reads the row of
+    // the module's data module again, so that its windows and the main window's status bar (the
+    // posting period of its current ribbon page) show the saved values at once. An empty table
+    // name refreshes the status bar only.
+    rtl::Hook<void(const QString& tablica)> PostavkeModulaSpremljene{"ShellHooks::PostavkeModulaSpremljene"};
     // After a POS printer (a4 false) or an A4 printer row is saved with its number and the
     // Windows printer's name: the session takes the name when it prints on that number.
     rtl::Hook<void(bool a4, int oznaka, const QString& nazivPrintera)> PrinterSpremljen{

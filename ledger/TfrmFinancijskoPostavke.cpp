@@ -560,7 +560,6 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
                                                              : shell::dmFinancijsko;
     if (dm && dm->qPostavke.Active())
         dm->qPostavke.Requery();
-    framework::shellHooks().PostavkeModulaSpremljene();
     accept();
 }
 

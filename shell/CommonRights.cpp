@@ -78,27 +78,36 @@ void UpisiAktivnost(const QString& RadnaOrganizacija, const QString& Modul, cons
     forma.remove("Ispis - ", Qt::CaseInsensitive);
     // What the user did goes into the program log as well; merely opening a window does not, and
     // the sign-in and sign-out have entries of their own.
-    if (Akcija != QStringLiteral("Pristup") && Akcija != QStringLiteral("Pregled") &&
-        modul != QStringLiteral("WELMO")) {
-        const QString mjesto = forma.isEmpty() ? modul : modul + " / " + forma;
+    const bool uZapisnik = Akcija != QStringLiteral("Pristup") && Akcija != QStringLiteral("Pregled") &&
+                           modul != QStringLiteral("WELMO");
+    const QString mjesto = forma.isEmpty() ? modul : modul + " / " + forma;
+    if (uZapisnik) {
         ZapisiDogadaj(QStringLiteral("AKTIVNOST"),
                       mjesto + ": " + Akcija + (Podatak.isEmpty() ? QString() : " - " + Podatak));
     }
-    // While another window's unsaved entry holds the session's transaction the entry would go
-    // into it and be lost with its cancel (and the server refuses it there): it is left out,
-    // and the program log says so, rather than trouble the user with a message.
-    if (dmMain->connMain.HeldByAnother()) {
-        const QString mjesto = forma.isEmpty() ? modul : modul + " / " + forma;
-        ZapisiDogadaj(QStringLiteral("AKTIVNOST"),
-                      mjesto + ": " + Akcija +
-                          QString::fromUtf8(" - nije upisano u dnevnik aktivnosti: "
-                                            "u drugom prozoru je u tijeku unos"));
+    const QString upis = QString("SELECT UpisiAktivnost(%1, %2, %3, %4, %5)")
+                             .arg(QuotedStr(RadnaOrganizacija), QuotedStr(modul), QuotedStr(forma),
+                                  QuotedStr(Akcija), QuotedStr(Podatak));
+    // The usage log keeps what was done whatever becomes of the transaction open meanwhile: the
+    // row waits for its end and is written then, after the save or the cancel of the entry (a
+    // cancelled "Dodaj" is logged too). Another window's entry holds it without a word to the
+    // user; the program log says so of what it records. Inside that entry's transaction the
+    // row would be lost with its cancel, and the server refuses it there.
+    ado::TADOConnection& veza = dmMain->connMain;
+    if (veza.InTransaction()) {
+        if (uZapisnik && veza.HeldByAnother())
+            ZapisiDogadaj(QStringLiteral("AKTIVNOST"),
+                          mjesto + ": " + Akcija +
+                              QString::fromUtf8(" - u dnevnik aktivnosti upisuje se kad se spremi ili "
+                                                "odustane od unosa u drugom prozoru"));
+        veza.AfterTransaction([upis](bool) {
+            if (dmMain)
+                dmMain->connMain.Execute(upis);
+        });
         return;
     }
     try {
-        dmMain->connMain.Execute(QString("SELECT UpisiAktivnost(%1, %2, %3, %4, %5)")
-                                     .arg(QuotedStr(RadnaOrganizacija), QuotedStr(modul), QuotedStr(forma),
-                                          QuotedStr(Akcija), QuotedStr(Podatak)));
+        dmMain->connMain.Execute(upis);
     } catch (const std::exception&) {
     }
 }

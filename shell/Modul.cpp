@@ -23,7 +23,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
-#include <QTabWidget>
 #include <cmath>
 #include <stdexcept>
 
@@ -63,11 +62,7 @@ public:
             glavni().postaviPanel(i, QString());
         // The user who left takes his modules' tabs with him: until the next one has chosen his
         // entity only the program's own tab is shown.
-        if (QTabWidget* pc = glavni().pcRibbon) {
-            pc->setCurrentIndex(0);
-            for (int i = 1; i < pc->count(); ++i)
-                pc->setTabVisible(i, false);
-        }
+        SakrijKarticeModula();
     }
     bool bezPozadine() override { return commandLine().hasWholeSwitch("nobg"); }
     void ucitajPozadinu() override { glavni().UcitajPozadinu(); }

@@ -89,4 +89,13 @@ void PostaviVidljivostKartica() {
     }
 }
 
+void SakrijKarticeModula() {
+    if (!frmMain)
+        return;
+    QTabWidget* pc = frmMain->pcRibbon;
+    pc->setCurrentIndex(0);
+    for (int i = 1; i < pc->count(); ++i)
+        pc->setTabVisible(i, false);
+}
+
 } // namespace shell

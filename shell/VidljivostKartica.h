@@ -26,4 +26,9 @@ bool ProvjeriKnjigovodstvoSubjekta(const QString& natpis);
 // Program page is always shown.
 void PostaviVidljivostKartica();
 
+// Hides the ribbon pages of the modules and brings the Program page to the front: no one is
+// signed in (the first start before its login, and after a sign-out) until a user has chosen
+// his entity.
+void SakrijKarticeModula();
+
 } // namespace shell

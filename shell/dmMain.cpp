@@ -128,10 +128,20 @@ void postaviUpitDm(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& 
 } // namespace
 
 TdmPostavkeModula::TdmPostavkeModula(const QString& ime, const QString& tablica)
-    : Ime(ime), qPostavke(this, "qPostavke") {
+    : Ime(ime), Tablica(tablica), qPostavke(this, "qPostavke") {
     qPostavke.SetConnection(&dmMain->connMain);
     qPostavke.SQL.SetText("SELECT * FROM " + tablica + " WHERE UserID = :uid");
     qPostavke.SetDataSource(&dmMain->dsUsers);
+}
+
+void ProcitajPostavkeModula(const QString& tablica) {
+    if (tablica.isEmpty())
+        return;
+    for (TdmPostavkeModula* dm : {dmFinancijsko, dmNeprofitno, dmObrtnici, dmBlagajna, dmPOSBlagajna,
+                                  dmFakturiranje, dmProizvodnja, dmNabava, dmSkladisno, dmKamate, dmPlace})
+        if (dm && dm->Tablica.compare(tablica, Qt::CaseInsensitive) == 0 && dm->qPostavke.Active() &&
+            dm->qPostavke.State() == ado::dsBrowse)
+            dm->qPostavke.Requery();
 }
 
 TdmMain::TdmMain()

@@ -40,9 +40,14 @@ private:
 class TdmPostavkeModula {
 public:
     TdmPostavkeModula(const QString& ime, const QString& tablica);
-    QString Ime; // name of the data module ("dmFinancijsko")
+    QString Ime;     // name of the data module ("dmFinancijsko")
+    QString Tablica; // its settings table ("FinancijskoPostavke")
     ado::TADOQuery qPostavke;
 };
+// After the user's row of that settings table was saved: the data module of that table reads it
+// again (not while the row is being edited), so that the module's windows and the status bar show
+// the saved values.
+void ProcitajPostavkeModula(const QString& tablica);
 extern TdmPostavkeModula* dmFinancijsko;
 extern TdmPostavkeModula* dmNeprofitno;
 extern TdmPostavkeModula* dmObrtnici;

@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace shell {
 
@@ -326,16 +327,31 @@ void TfrmMain::izgradiProzor() {
     timerWebApiExportSaWeba = timer("timerWebApiExportSaWeba", 3600000);
     timerApiWelmoWebConnection = timer("timerApiWelmoWebConnection", 3600000);
     uslugeMreze().WebServisPonudjen = [this] { return InitWelmoWebServiceFlag; };
+    // A tick while the session's transaction is open (another window's unsaved entry holds it)
+    // would join its work to that entry or be refused with a message to a user who started
+    // nothing: the tick is skipped, the program log says so, and the next tick does the work.
+    auto otkucaj = [this](QTimer* t, std::function<void()> posao) {
+        framework::On(t, &QTimer::timeout, this, [t, posao = std::move(posao)] {
+            if (dmMain && dmMain->connMain.InTransaction()) {
+                ZapisiDogadaj(QStringLiteral("AKTIVNOST"),
+                              t->objectName() + QString::fromUtf8(": preskočeno dok je u drugom prozoru u "
+                                                                  "tijeku unos; ponavlja se u sljedećem "
+                                                                  "otkucaju"));
+                return;
+            }
+            posao();
+        });
+    };
     // The public address under which this installation's database is reached.
-    framework::On(timerApiWelmoWebConnection, &QTimer::timeout, this, [] {
+    otkucaj(timerApiWelmoWebConnection, [] {
         if (WebServisAktivan)
             uslugeMreze().PozoviWebApi("welmokwpublicconnection", "POST", {});
     });
-    framework::On(timerWebApiImportNaWeb, &QTimer::timeout, this, [this] {
+    otkucaj(timerWebApiImportNaWeb, [this] {
         if (WebApiAutoImportRobeUkljucen)
             uslugePoslovnogSubjekta().AutomatskiImportRobeNaWeb();
     });
-    framework::On(timerWebApiExportSaWeba, &QTimer::timeout, this, [this] {
+    otkucaj(timerWebApiExportSaWeba, [this] {
         if (!WebApiAutoExportNarudzbeUkljucen)
             return;
         // The timer keeps running until the settings are saved.

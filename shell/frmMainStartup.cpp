@@ -416,6 +416,10 @@ void TfrmMain::UcitajPozadinu() {
 }
 
 void TfrmMain::FormShow() {
+    // Until a user has signed in the ribbon shows the Program page alone; the page in front when
+    // the window was made comes back once his own pages show.
+    const int stranicaPrijave = pcRibbon->currentIndex();
+    SakrijKarticeModula();
     WebServisAktivan = true;
     InitWelmoWebServiceFlag = true;
     const CommandLine& cl = commandLine();
@@ -564,6 +568,12 @@ void TfrmMain::FormShow() {
 
     kursorSlijeda(false);
     PostaviVidljivostKartica();
+    // That page, or the first of the user's pages after it when his modules leave it hidden.
+    for (int i = stranicaPrijave; i > 0 && i < pcRibbon->count(); ++i)
+        if (pcRibbon->isTabVisible(i)) {
+            pcRibbon->setCurrentIndex(i);
+            break;
+        }
 
     {
         // The web API switch and timers are read under the start-up progress of their own, which

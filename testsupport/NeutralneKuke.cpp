@@ -51,7 +51,7 @@ void postaviNeutralneKuke() {
     tk.VelicinaNumerickeTipkovnice = [] { return QSize(); };
     tk.SakrijNumerickuTipkovnicu = [] {};
     h.OpcePostavkeSpremljene = [] {};
-    h.PostavkeModulaSpremljene = [] {};
+    h.PostavkeModulaSpremljene = [](const QString&) {};
     h.PrinterSpremljen = [](bool, int, const QString&) {};
     h.GlavniProzor = []() -> QWidget* { return nullptr; };
     h.FormaAktivirana = [](QWidget*) {};

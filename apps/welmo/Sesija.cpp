@@ -613,7 +613,10 @@ void Sesija::postaviOkvir() {
     };
     h.NazivRadneOrganizacije = [] { return podaci().subjektText("Naziv"); };
     h.OpcePostavkeSpremljene = [main] { main->OsvjeziOpcePostavke(); };
-    h.PostavkeModulaSpremljene = [main] { main->pcRibbonChange(); };
+    h.PostavkeModulaSpremljene = [main](const QString& tablica) {
+        shell::ProcitajPostavkeModula(tablica);
+        main->pcRibbonChange();
+    };
     h.PrinterSpremljen = [main](bool a4, int oznaka, const QString& naziv) {
         main->PrinterSpremljen(a4, oznaka, naziv);
     };

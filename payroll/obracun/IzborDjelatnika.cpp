@@ -129,7 +129,7 @@ QList<IzostavljeniDjelatnik> IzborDjelatnika::Izostavljeni(const QString& obracu
         "PlacaVrsteDohotka WHERE Naziv = 'Plaća') AS placa FROM PlacaObracunParametri O WHERE O.ID = " +
         funkcije::GuidLiteral(obracunID) +
         ") "
-        "SELECT coalesce(K.Ime, ''), coalesce(K.Prezime, ''), K.StrucnaSpremaID IS NOT NULL, " +
+        "SELECT coalesce(K.Ime, ''), coalesce(K.Prezime, ''), " +
         imaGrupuPoreza +
         " FROM R JOIN KadrovskaDjelatniciRadnaMjesta M ON M.RadnaOrganizacijaID = R.RadnaOrganizacijaID "
         "JOIN KadrovskaDjelatnici K ON K.ID = M.DjelatnikID "
@@ -154,13 +154,13 @@ QList<IzostavljeniDjelatnik> IzborDjelatnika::Izostavljeni(const QString& obracu
     q.SetConnection(&conn_);
     q.SQL.SetText(sql);
     q.Open();
+    // The qualification is not named: only a line in hours needs it, and the picker names it where
+    // one is certain or likely; here it would send the clerk to enter what a monthly gross never uses.
     for (; !q.Eof(); q.Next()) {
         IzostavljeniDjelatnik d{
             q.Fields(0).AsString(), q.Fields(1).AsString(), {QStringLiteral("doprinosi za plaće")}};
-        if (!q.Fields(3).AsBoolean())
-            d.nedostaje << QStringLiteral("grupa poreza za plaće");
         if (!q.Fields(2).AsBoolean())
-            d.nedostaje << QStringLiteral("stručna sprema");
+            d.nedostaje << QStringLiteral("grupa poreza za plaće");
         lista << d;
     }
     return lista;
@@ -172,11 +172,9 @@ QString IzborDjelatnika::PorukaIzostavljenih(const QList<IzostavljeniDjelatnik>&
         return {};
     QString popis;
     bool porez = false;
-    bool sprema = false;
     for (const IzostavljeniDjelatnik& d : izostavljeni) {
         popis += d.prezime + ", " + d.ime + ": " + d.nedostaje.join(QStringLiteral(", ")) + "\r\n";
         porez = porez || d.nedostaje.contains(QStringLiteral("grupa poreza za plaće"));
-        sprema = sprema || d.nedostaje.contains(QStringLiteral("stručna sprema"));
     }
     QString poruka =
         QStringLiteral("Ovi djelatnici nisu na popisu jer nemaju doprinose za plaće na dan obračuna ") +
@@ -185,8 +183,6 @@ QString IzborDjelatnika::PorukaIzostavljenih(const QList<IzostavljeniDjelatnik>&
                        "stranici \"Doprinosi\" (\"Doprinosi za plaće:\")");
     if (porez)
         poruka += QStringLiteral(", grupu poreza na stranici \"Porezi\" (\"Porezi za plaće:\")");
-    if (sprema)
-        poruka += QStringLiteral(", stručnu spremu na stranici \"Dodatno\" (\"Stručna sprema:\")");
     return poruka + QStringLiteral(".");
 }
 

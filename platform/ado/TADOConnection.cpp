@@ -5,6 +5,7 @@
 #include "platform/ado/detail/Spelling.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
@@ -976,7 +977,30 @@ void TADOConnection::CheckHolder() const {
         throw heldByAnotherError();
 }
 
+void TADOConnection::AfterTransaction(std::function<void(bool committed)> work) {
+    if (!work)
+        return;
+    afterTransaction_.push_back(std::move(work));
+    if (!InTransaction())
+        runAfterTransaction(true);
+}
+
+void TADOConnection::runAfterTransaction(bool committed) {
+    // Work that begins a transaction of its own leaves the rest waiting for that one's end.
+    while (!afterTransaction_.empty() && !InTransaction()) {
+        std::function<void(bool)> work = std::move(afterTransaction_.front());
+        afterTransaction_.erase(afterTransaction_.begin());
+        try {
+            work(committed);
+        } catch (...) {
+        }
+    }
+}
+
 void TADOConnection::CommitTrans() {
+    bool committed = false;
+    // After the lock is given back: the waiting work may run statements of its own.
+    const auto after = qScopeGuard([&] { runAfterTransaction(committed); });
     std::lock_guard lock(d->mutex);
     holder_.clear();
     holderKey_ = nullptr;
@@ -989,11 +1013,13 @@ void TADOConnection::CommitTrans() {
         // Nothing ran: there is nothing on the server to commit.
         d->beginPending = false;
         d->inTransaction = false;
+        committed = true;
         return;
     }
     try {
         d->runPlain("COMMIT");
         d->inTransaction = false;
+        committed = true;
     } catch (...) {
         // The transaction is over either way.
         d->inTransaction = false;
@@ -1003,6 +1029,7 @@ void TADOConnection::CommitTrans() {
 }
 
 void TADOConnection::RollbackTrans() {
+    const auto after = qScopeGuard([this] { runAfterTransaction(false); });
     std::lock_guard lock(d->mutex);
     holder_.clear();
     holderKey_ = nullptr;

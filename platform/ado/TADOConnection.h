@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace ado {
 
@@ -80,6 +81,11 @@ public:
     // sent; a read (SELECT, WITH, VALUES, EXPLAIN) runs read-only and leaves nothing behind, so
     // a function that writes is refused by the server; SET, RESET and SHOW run as they are.
     void CheckDirect(detail::Statement& st) const;
+    // Work that waits for the open transaction to end (by commit or rollback, also when the end
+    // fails, the transaction being over either way): each runs once, in the order given, after
+    // the end, outside any transaction, told whether the transaction was committed; what it
+    // throws is dropped. With no transaction open it runs at once, told "committed".
+    void AfterTransaction(std::function<void(bool committed)> work);
 
     // Seconds to wait for the server when connecting (0: no limit).
     int ConnectionTimeout = 15;
@@ -100,8 +106,11 @@ public:
 
 private:
     std::unique_ptr<detail::ConnectionCore> d;
+    void runAfterTransaction(bool committed);
+
     QPointer<QObject> holder_;
     const void* holderKey_ = nullptr;
+    std::vector<std::function<void(bool)>> afterTransaction_;
     ConnectionParams params_;
 };
 

@@ -428,8 +428,9 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
     EXPECT_TRUE(run.main->panel(2).isEmpty());
 
     // While another window's entry holds the session's transaction, what a window that is not
-    // that one does is left out of the activity log (it would go with the entry's cancel) and the
-    // program log says so, without a message; the entry goes on.
+    // that one does waits for the entry's end (it would go with the entry's cancel) and the
+    // program log says so, without a message; the entry goes on, and once it is cancelled the
+    // activity log has the other window's row.
     {
         QWidget unos;
         QWidget drugi;
@@ -441,10 +442,11 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
             shell::UpisiAktivnost("Alfa", "Matični podaci", "Banke", "Izmijenjen zapis", "Oznaka: BNV");
         }
         EXPECT_TRUE(veza.InTransaction());
-        veza.RollbackTrans();
         EXPECT_EQ(brojAktivnosti("Izmijenjen zapis"), 0);
-        shell::UpisiAktivnost("Alfa", "Matični podaci", "Banke", "Izmijenjen zapis", "Oznaka: BNV");
+        veza.RollbackTrans();
         EXPECT_EQ(brojAktivnosti("Izmijenjen zapis"), 1);
+        shell::UpisiAktivnost("Alfa", "Matični podaci", "Banke", "Izmijenjen zapis", "Oznaka: BNV");
+        EXPECT_EQ(brojAktivnosti("Izmijenjen zapis"), 2);
     }
     // Closing asks every time; No keeps the program running, Yes logs the exit.
     run.main->show();
@@ -469,8 +471,8 @@ TEST_F(Startup, StatusBarPeriodAndClosing) {
         << log.toStdString();
     EXPECT_FALSE(log.contains("Pristup")) << log.toStdString();
     EXPECT_TRUE(log.contains(
-        QString::fromUtf8("<AKTIVNOST> • Matični podaci / Banke: Izmijenjen zapis - nije upisano "
-                          "u dnevnik aktivnosti: u drugom prozoru je u tijeku unos")))
+        QString::fromUtf8("<AKTIVNOST> • Matični podaci / Banke: Izmijenjen zapis - u dnevnik aktivnosti "
+                          "upisuje se kad se spremi ili odustane od unosa u drugom prozoru")))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QString::fromUtf8("<ODJAVA> • Izlaz iz programa, korisnik ") + seed().markoIme))
         << log.toStdString();
@@ -863,4 +865,47 @@ TEST_F(Startup, SigningOutClearsTheStatusBarUntilTheNextUserHasSignedIn) {
     ASSERT_TRUE(run.main->ribbonTabs()->izvrsi("actOdjaviSe"));
     EXPECT_EQ(zaPrijave.join(" / "), "||| / ||| / |||");
     EXPECT_TRUE(shell::ProgramSeZavrsava());
+}
+
+// At the first start no one is signed in yet: the login dialog and the entity choice stand under the
+// Program tab alone. The seller's own tabs show once he has chosen his entity, the first of them after
+// the ledger's page (the page in front when the window is made, which his modules leave hidden) in front.
+TEST_F(Startup, AtTheFirstStartOnlyTheProgramTabShowsUntilTheUserHasSignedIn) {
+    const QString prodavac = uloga("prodavac");
+    testsupport::kreirajKorisnikaPrograma(prodavac, "Prodaja-3");
+    testsupport::dajPravoModulaKorisniku(prodavac, "Prodaja", "Pristup");
+    Postavke ini;
+    Program run({ini.sw(), "/login", "/nobg"});
+    QTabWidget* pc = run.main->pcRibbon;
+    const auto kartice = [pc] {
+        QStringList k;
+        for (int i = 0; i < pc->count(); ++i)
+            if (pc->isTabVisible(i))
+                k << pc->tabText(i);
+        return k.join(',');
+    };
+    QStringList karticePrijave;
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmPrijava&>(d);
+        karticePrijave << kartice() + ":" + pc->tabText(pc->currentIndex());
+        dlg.show();
+        dlg.edtKorisnickoIme->setText(prodavac);
+        dlg.edtLozinka->setText("Prodaja-3");
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    dialogs.onDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        karticePrijave << kartice() + ":" + pc->tabText(pc->currentIndex());
+        dlg.show();
+        EXPECT_TRUE(dlg.odaberi(seed().alfa));
+        dlg.btnPotvrdi->click();
+        return dlg.result();
+    });
+    run.main->FormShow();
+    ASSERT_TRUE(run.main->prijavljen());
+    EXPECT_EQ(karticePrijave.join(" / ").toStdString(), "Program:Program / Program:Program");
+    EXPECT_EQ(kartice().toStdString(), "Program,Prodaja");
+    EXPECT_EQ(pc->tabText(pc->currentIndex()).toStdString(), "Prodaja");
+    EXPECT_EQ(run.main->panel(0), "Korisnik: " + prodavac);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The fixture of the other-income tests: the payroll clerk with the rights of "Drugi dohoci",
-// persons of the entity who receive other income (residence in Zagreb, an other-income work
-// place, the income kind's contribution and tax groups of the initial data), and the runs of
-// January 2026 entered through "Drugi dohoci - Obračun" as the clerk enters them.
+// persons of the entity who receive other income entered through the employee record (residence
+// in Zagreb, an other-income work place, the income kind's contribution and tax groups of the
+// initial data), and the runs of January 2026 entered through "Drugi dohoci - Obračun" as the
+// clerk enters them.
 
 #include "payroll/drugidohodak/TfrmDrugiDohociObracun.h"
 #include "payroll/obrasci/tests/Joppd.h"
@@ -19,28 +20,22 @@ inline QString drugiDohodak() {
     return id("PlacaVrsteDohotka", "Naziv = 'Drugi dohodak'");
 }
 
-// A person of the entity paid other income since 2020, living in Zagreb.
+// A person of the entity paid other income since 2020, living in Zagreb, entered through
+// "Drugi dohoci - Djelatnici": his residence, a work place of other income, the income kind's
+// contribution and tax groups of the initial data.
 inline QString osoba(const QString& prezime, int n) {
-    ado::TADOConnection& c = kadrovska();
-    const QString d = skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB) VALUES ('Test', '" +
-                                    prezime + "', '" + oib(200 + n) + "') RETURNING ID::text");
-    c.Execute(
-        "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID, Adresa) SELECT '" + d +
-        "', '2020-01-01', ID, 'Ilica " + QString::number(n) + "' FROM Opcine WHERE Naziv = 'Zagreb'");
-    c.Execute("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, "
-              "PrimaDrugiDohodak) VALUES ('" +
-              d + "', '" + entitet() + "', '2020-01-01', 1)");
-    const QString dd = drugiDohodak();
-    c.Execute(
-        "INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, VrstaDohotkaID) "
-        "SELECT '" +
-        d + "', '2020-01-01', ID, '" + dd +
-        "' FROM PlacaGrupaDoprinosa WHERE Naziv = 'Drugi dohodak - I. i II. stup mirovinskog osiguranja'");
-    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
-              "SELECT '" +
-              d + "', '2020-01-01', ID, '" + dd +
-              "' FROM PlacaGrupaPoreza WHERE Naziv = 'Porez na drugi dohodak'");
-    return d;
+    hrtest::NoviDjelatnik d;
+    d.prezime = prezime;
+    d.oib = oib(200 + n);
+    d.radnaOrganizacijaID = entitet();
+    d.modul = QStringLiteral("Drugi dohoci");
+    d.opcina = QStringLiteral("Zagreb");
+    d.adresa = "Ilica " + QString::number(n);
+    d.drugiDohodak = true;
+    d.oslobodjenje = false;
+    d.grupaDoprinosa = QStringLiteral("Drugi dohodak - I. i II. stup mirovinskog osiguranja");
+    d.grupaPoreza = QStringLiteral("Porez na drugi dohodak");
+    return hrtest::upisiDjelatnika(kadrovska(), d);
 }
 
 class DrugiTest : public JoppdTest {

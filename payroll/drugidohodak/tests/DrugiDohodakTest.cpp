@@ -489,12 +489,13 @@ TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
     }
     const QString d = osoba("Banka", 31);
     // A SEPA file is written only with the recipient's place, which his residence gives.
-    kadrovska().Execute(
-        "UPDATE KadrovskaDjelatniciPrebivalista SET Mjesto = '10000 Zagreb' WHERE DjelatnikID = '" + d + "'");
-    kadrovska().Execute(
-        "UPDATE KadrovskaDjelatnici SET DrugiDohociBankaID = (SELECT ID FROM Banke WHERE Oznaka = "
-        "'ZABA' LIMIT 1), DrugiDohociBrojTekucegRacuna = 'HR3523600003101234561' WHERE ID = '" +
-        d + "'");
+    const QString dd = QStringLiteral("Drugi dohoci");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qPrebivalista,
+                                  {{"Mjesto", QStringLiteral("10000 Zagreb")}}, dd));
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, nullptr,
+                                  {{"DrugiDohociBankaID", id("Banke", "Oznaka = 'ZABA'")},
+                                   {"DrugiDohociBrojTekucegRacuna", QStringLiteral("HR3523600003101234561")}},
+                                  dd));
     otvoriObracun();
     const QString run = noviObracun("Ugovor o djelu", QDate::currentDate());
     stavka(d, "BrutoUkupno", 1000);

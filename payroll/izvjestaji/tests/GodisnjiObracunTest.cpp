@@ -47,20 +47,18 @@ public:
         babic = djelatnik({"Babić", "Zagreb", ""});
         cvitic = djelatnik({"Cvitić", "Zagreb", ""});
         duzic = djelatnik({"Dužić", "Zagreb", ""});
-        ado::TADOConnection& c = referent();
-        // The child born in June raises the allowance from the June payout on.
-        c.Execute("UPDATE KadrovskaDjelatniciOslobodjenja SET DoDatuma = '2026-05-31' WHERE DjelatnikID = '" +
-                  cvitic + "'");
-        c.Execute(
-            "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, FaktorDjeca) "
-            "VALUES ('" +
-            cvitic + "', '2026-06-01', 1, 0.5)");
-        c.Execute("UPDATE KadrovskaDjelatniciPrebivalista SET DoDatuma = '2026-06-30' WHERE DjelatnikID = '" +
-                  duzic + "'");
-        c.Execute(
-            "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID, Mjesto, Adresa) "
-            "SELECT '" +
-            duzic + "', '2026-07-01', ID, Naziv, 'Trg 2' FROM Opcine WHERE Naziv = 'Samobor'");
+        // The child born in June raises the allowance from the June payout on; Dužić moves to
+        // Samobor in July: both recorded on their pages of the employee record.
+        ASSERT_TRUE(hrtest::noviPeriod(entitet(), cvitic,
+                                       &payroll::hr::TfrmKadrovskaDjelatnici::qOslobodjenja,
+                                       QStringLiteral("Osobni odbitak"), QDate(2026, 6, 1), {}, 1));
+        ASSERT_TRUE(
+            hrtest::noviPeriod(entitet(), duzic, &payroll::hr::TfrmKadrovskaDjelatnici::qPrebivalista,
+                               QStringLiteral("Prebivališta"), QDate(2026, 7, 1),
+                               {{"Adresa", QStringLiteral("Trg 2")},
+                                {"Mjesto", QStringLiteral("Samobor")},
+                                {"PostaID", hrtest::postaOpcine(referent(), QStringLiteral("Samobor"))},
+                                {"OpcinaID", id("Opcine", "Naziv = 'Samobor'")}}));
         const QString bruto = vrstaZarade();
         for (int m = 1; m <= 12; ++m) {
             const QString r = obracun(QDate(2026, m, 1).addDays(-1), QDate(2026, m, 10));
@@ -470,8 +468,8 @@ TEST_F(Godisnji, ADatabaseErrorInThePassClosesItsProgressWindow) {
 // reconciliation refuses the run that holds nobody else.
 TEST_F(Godisnji, AnEmployeeHiredInTheYearIsNamedAndRefused) {
     const QString d = djelatnik({"Novak", "Zagreb", ""});
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciRadnaMjesta SET OdDatuma = '2026-03-01' WHERE DjelatnikID = '" + d + "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"OdDatuma", dan(2026, 3, 1)}}));
     prosinac = obracun(QDate(2026, 11, 30), QDate(2026, 12, 10));
     const QString h = calc.DodajDjelatnika(prosinac, d);
     calc.DodajStavku(h, vrstaZarade(), "1500.00");
@@ -512,10 +510,10 @@ TEST_F(Godisnji, AnEmployeeWithoutOibResidenceOrTaxGroupIsNamedAndLeftOut) {
     ASSERT_TRUE(calc.Izracunaj(prosinac)) << calc.Greska().toStdString();
     // The HR clerk's records as they stand after the run: an OIB cleared, a residence and a tax
     // group removed.
-    ado::TADOConnection& kadrovska = testsupport::connOwner();
-    kadrovska.Execute("UPDATE KadrovskaDjelatnici SET OIB = NULL WHERE ID = '" + bezOiba + "'");
-    kadrovska.Execute("DELETE FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = '" + bezOpcine + "'");
-    kadrovska.Execute("DELETE FROM PlacaDjelatnikPorez WHERE DjelatnikID = '" + bezGrupe + "'");
+    using payroll::hr::TfrmKadrovskaDjelatnici;
+    ASSERT_TRUE(hrtest::promijeni(entitet(), bezOiba, nullptr, {{"OIB", QVariant()}}));
+    ASSERT_TRUE(hrtest::obrisiRedak(entitet(), bezOpcine, &TfrmKadrovskaDjelatnici::qPrebivalista));
+    ASSERT_TRUE(hrtest::obrisiRedak(entitet(), bezGrupe, &TfrmKadrovskaDjelatnici::qPoreziZaPlace));
     stope();
     auto dlg = dijalog();
     seam.clear();
@@ -560,22 +558,13 @@ TEST_F(Godisnji, AnEmployeeWithoutOibResidenceOrTaxGroupIsNamedAndLeftOut) {
 TEST_F(Godisnji, AYoungWorkersYearKeepsTheReliefAndGetsBackTheMonthsHigherRate) {
     const char* const do25 = "Mladi do 25 godina - oslobođenje 100 %";
     const char* const do30 = "Mladi od 26 do 30 godina - oslobođenje 50 %";
-    const QString mladi24 = djelatnik({"Mladi24", "Zagreb", ""});
-    const QString mladi28 = djelatnik({"Mladi28", "Zagreb", ""});
-    const QString mladi26 = djelatnik({"Mladi26", "Zagreb", ""});
-    ado::TADOConnection& c = referent();
-    const auto grupa = [&](const QString& d, const char* naziv) {
-        c.Execute("UPDATE PlacaDjelatnikPorez SET GrupaPorezaID = (SELECT ID FROM PlacaGrupaPoreza WHERE "
-                  "Naziv = '" +
-                  QString::fromUtf8(naziv) + "') WHERE DjelatnikID = '" + d + "'");
-    };
-    grupa(mladi24, do25);
-    grupa(mladi28, do30);
-    grupa(mladi26, do25);
-    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
-              "SELECT '" +
-              mladi26 + "', '2026-01-01', ID, '" + placa() + "' FROM PlacaGrupaPoreza WHERE Naziv = '" +
-              QString::fromUtf8(do30) + "'");
+    const QString mladi24 = djelatnik({"Mladi24", "Zagreb", ""}, {}, QString::fromUtf8(do25));
+    const QString mladi28 = djelatnik({"Mladi28", "Zagreb", ""}, {}, QString::fromUtf8(do30));
+    const QString mladi26 = djelatnik({"Mladi26", "Zagreb", ""}, {}, QString::fromUtf8(do25));
+    ASSERT_TRUE(hrtest::noviPeriod(
+        entitet(), mladi26, &payroll::hr::TfrmKadrovskaDjelatnici::qPoreziZaPlace, QStringLiteral("Porezi"),
+        QDate(2026, 1, 1),
+        {{"GrupaPorezaID", id("PlacaGrupaPoreza", "Naziv = '" + QString::fromUtf8(do30) + "'")}}));
     const QString bruto = vrstaZarade();
     for (int m = 1; m <= 12; ++m) {
         const QString r = obracun(QDate(2026, m, 1).addDays(-1), QDate(2026, m, 10));
@@ -662,12 +651,8 @@ TEST_F(Godisnji, TheReconciledDecembersJoppdCarriesEachRefundOnItsOwnLine) {
     ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
     zatvori();
     godina();
-    // Their work in Zagreb, as their work places would say it, and the December run's submitter.
-    for (const QString& d : {anic, babic, cvitic, duzic})
-        referent().Execute(
-            "UPDATE KadrovskaDjelatniciRadnaMjesta SET OpcinaRadaID = (SELECT ID FROM Opcine WHERE "
-            "Naziv = 'Zagreb' LIMIT 1) WHERE DjelatnikID = '" +
-            d + "'");
+    // Their work in Zagreb, as their work places entered in the record say it, and the December
+    // run's submitter.
     referent().Execute("UPDATE PlacaObracunParametri SET PodnositeljIzvjescaID = (SELECT ID FROM "
                        "PlacaPodnositeljiIzvjesca WHERE Oznaka = '1') WHERE ID = '" +
                        prosinac + "'");

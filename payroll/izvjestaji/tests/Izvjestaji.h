@@ -10,6 +10,7 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "payroll/hr/tests/UpisDjelatnika.h"
 #include "payroll/obracun/ObracunPlace.h"
 #include "payroll/parametri/Registri.h"
 #include "payroll/parametri/tests/Place.h"
@@ -160,38 +161,26 @@ public:
         PlaceTest::TearDown();
     }
 
-    // An employee's master data as the employee record keeps them, valid since 2020.
-    QString djelatnik(const Osoba& o) {
-        ado::TADOConnection& c = referent();
-        const QString d =
-            skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB, PlaceBrojTekucegRacuna) "
-                      "VALUES ('Test', '" +
-                          QString::fromUtf8(o.prezime) +
-                          "', '12345678903', 'HR6523400093216548794') RETURNING ID::text");
-        const QString od = QStringLiteral("'2020-01-01'");
-        c.Execute(
-            "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID, Mjesto, Adresa) "
-            "SELECT '" +
-            d + "', " + od + ", ID, Naziv, 'Trg 1' FROM Opcine WHERE Naziv = '" +
-            QString::fromUtf8(o.opcina) + "'");
-        c.Execute("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, "
-                  "PrimaPlacu) VALUES ('" +
-                  d + "', '" + entitet() + "', " + od + ", 1)");
-        c.Execute(
-            "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, FaktorDjeca) "
-            "VALUES ('" +
-            d + "', " + od + ", 1, 0)");
-        c.Execute("INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
-                  "VrstaDohotkaID) "
-                  "SELECT '" +
-                  d + "', " + od + ", ID, '" + placa() +
-                  "' FROM PlacaGrupaDoprinosa WHERE Naziv = 'Radnik - I. i II. stup mirovinskog osiguranja'");
-        c.Execute(
-            "INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
-            "SELECT '" +
-            d + "', " + od + ", ID, '" + placa() +
-            "' FROM PlacaGrupaPoreza WHERE Naziv = 'Porez na dohodak'");
-        return d;
+    // An employee's master data entered through the employee record, valid since 2020: his OIB
+    // (one of his own, as the record wants within the entity) and current account, his residence,
+    // the shipped work place "Računovođa" in Zagreb, full time, his relief period without
+    // children, both pension pillars and the tax group given; the record's other fields given
+    // (his bank, another account) typed after those.
+    QString djelatnik(const Osoba& o, const QList<std::pair<QString, QVariant>>& polja = {},
+                      const QString& grupaPoreza = QStringLiteral("Porez na dohodak")) {
+        static int n = 0;
+        hrtest::NoviDjelatnik d;
+        d.prezime = QString::fromUtf8(o.prezime);
+        d.oib = hrtest::ispravanOIB(QStringLiteral("2345678%1").arg(++n, 3, 10, QLatin1Char('0')));
+        d.radnaOrganizacijaID = entitet();
+        d.opcina = QString::fromUtf8(o.opcina);
+        d.adresa = QStringLiteral("Trg 1");
+        d.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+        d.grupaPoreza = grupaPoreza;
+        d.polja = QList<std::pair<QString, QVariant>>{{"PlaceBrojTekucegRacuna",
+                                                       QStringLiteral("HR8923400093216548794")}} +
+                  polja;
+        return hrtest::upisiDjelatnika(referent(), d);
     }
 
     // A run made in the run-parameters registry: calculated on the day given and paid on the
@@ -293,6 +282,14 @@ public:
         if (!f.open(QIODevice::ReadOnly))
             return QStringLiteral("(nema izvještaja)");
         return framework::fromCp1250(f.readAll());
+    }
+
+    // The key of the run's employee of that surname.
+    QString djelatnikObracuna(const QString& prezime) {
+        return skalar(referent(),
+                      "SELECT Z.DjelatnikID::text FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici K ON "
+                      "K.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
+                          run + "' AND K.Prezime = '" + prezime + "' LIMIT 1");
     }
 
     QTemporaryDir program;

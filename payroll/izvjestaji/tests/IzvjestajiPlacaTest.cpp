@@ -487,10 +487,10 @@ TEST_F(Listici, TheRecapitulationsPensionTotalIsInTheRunsCurrency) {
     const QString bruto = vrstaZarade();
     const QString drugi = djelatnik({"Stupovi1500", "Samobor", "1500.00"});
     const QString prvi = djelatnik({"Prvistup1500", "Samobor", "1500.00"});
-    referent().Execute(
-        "UPDATE PlacaDjelatnikDoprinos SET GrupaDoprinosaID = (SELECT ID FROM PlacaGrupaDoprinosa "
-        "WHERE Naziv = 'Radnik - samo I. stup mirovinskog osiguranja') WHERE DjelatnikID = '" +
-        prvi + "'");
+    ASSERT_TRUE(hrtest::promijeni(
+        entitet(), prvi, &payroll::hr::TfrmKadrovskaDjelatnici::qDoprinosiZaPlace,
+        {{"GrupaDoprinosaID",
+          id("PlacaGrupaDoprinosa", "Naziv = 'Radnik - samo I. stup mirovinskog osiguranja'")}}));
     for (const QString& d : {drugi, prvi}) {
         const QString h = calc.DodajDjelatnika(run, d);
         ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
@@ -607,11 +607,8 @@ TEST_F(Listici, ADeductionIsListedAndTakenOffThePayout) {
 // tax 264,00, payout 6.136,00.
 TEST_F(Listici, AYoungWorkersPayslipShowsTheReliefOfTheTaxAtTheLowerRate) {
     run = obracun(QDate(2026, 1, 31), QDate(2026, 2, 12));
-    const QString d = djelatnik({"Mladi8000", "Zagreb", "8000.00"});
-    referent().Execute(
-        "UPDATE PlacaDjelatnikPorez SET GrupaPorezaID = (SELECT ID FROM PlacaGrupaPoreza WHERE "
-        "Naziv = 'Mladi do 25 godina - oslobođenje 100 %') WHERE DjelatnikID = '" +
-        d + "'");
+    const QString d = djelatnik({"Mladi8000", "Zagreb", "8000.00"}, {},
+                                QStringLiteral("Mladi do 25 godina - oslobođenje 100 %"));
     const QString h = calc.DodajDjelatnika(run, d);
     calc.DodajStavku(h, vrstaZarade(), "8000.00");
     ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();

@@ -33,13 +33,18 @@ public:
                                         "'HR1723600001101234565') RETURNING ID::text");
         sindikat = skalar(c, "INSERT INTO PlacaKreditori (Naziv, ZiroRacun) VALUES ('Sindikat', "
                              "'HR1723600001101234565') RETURNING ID::text");
-        c.Execute(
-            "INSERT INTO PlacaKrediti (RadnaOrganizacijaID, KreditorID, DjelatnikID, Naziv, "
-            "BrojPartijeKredita, "
-            "Datum, UkupanIznos, BrojRata, IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, KreditAktivan) "
-            "VALUES ('" +
-            entitet() + "', '" + banka + "', '" + d +
-            "', 'Stambeni kredit', '3200-1', '2025-12-01', 1000, 10, 100, 100, 0, 1)");
+        ASSERT_TRUE(hrtest::noviPeriod(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qKrediti,
+                                       QStringLiteral("Krediti"), {},
+                                       {{"KreditorID", banka},
+                                        {"Naziv", QStringLiteral("Stambeni kredit")},
+                                        {"BrojPartijeKredita", QStringLiteral("3200-1")},
+                                        {"Datum", dan(2025, 12, 1)},
+                                        {"UkupanIznos", 1000},
+                                        {"BrojRata", 10},
+                                        {"IznosPrveRate", 100},
+                                        {"IznosOstaleRate", 100},
+                                        {"DonosSaldaKredita", 0},
+                                        {"KreditAktivan", 1}}));
         const QString vrsta =
             skalar(c, "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
                       "Naziv, PostotakNaNeto, DozvoljenaKorekcija, Datum) VALUES ('" +

@@ -199,8 +199,8 @@ TEST_F(Potvrde, TheCertificateOfPaidIncome) {
 // Every printed value is escaped: a person's name and the entity's.
 TEST_F(Potvrde, NamesAreEscaped) {
     sijecanj();
-    referent().Execute(
-        "UPDATE KadrovskaDjelatnici SET Ime = '<b>Ana & \"Ivo\"</b>' WHERE Prezime = 'Zagreb970'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), djelatnikObracuna("Zagreb970"), nullptr,
+                                  {{"Ime", QStringLiteral("<b>Ana & \"Ivo\"</b>")}}));
     auto d = std::make_unique<TfrmPlaceIspisObrazacDNR>(nullptr, "Plaće", entitet());
     d->show();
     oznaciSveIPrikazi(*d);

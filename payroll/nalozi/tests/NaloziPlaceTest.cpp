@@ -73,6 +73,16 @@ QString XmllintNaloga(const QString& datoteka) {
     return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
 }
 
+// Half of the net pay to a protected account, with its model and reference, as the record's page
+// "Banke/računi" takes them.
+QList<std::pair<QString, QVariant>> zasticeniRacun() {
+    return {{"PlaceZasticeniRacunJeAktivan", 1},
+            {"PlacePostotakNetoZaIsplatuNaZasticeniRacun", 50},
+            {"PlaceBrojZasticenogRacuna", QStringLiteral("HR1423600003201234567")},
+            {"PlaceModelZaZasticeniRacun", QStringLiteral("HR69")},
+            {"PlacePozivNaBrojZaZasticeniRacun", QStringLiteral("777")}};
+}
+
 // The employees' accounts at Zagrebačka banka (valid IBANs), by surname.
 const char* Racun(const QString& prezime) {
     if (prezime == "Samobor1500")
@@ -150,11 +160,10 @@ public:
         // The wage kind pays the receipt code of pay, as its registry sets it.
         const QString bruto = vrstaZarade();
         for (const Red& r : kRedovi) {
-            const QString d = djelatnik(r.osoba);
             const QString prezime = QString::fromUtf8(r.osoba.prezime);
-            c.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" + banka +
-                      "', PlaceBrojTekucegRacuna = '" + QString::fromLatin1(Racun(prezime)) +
-                      "' WHERE ID = '" + d + "'");
+            const QString d =
+                djelatnik(r.osoba, {{"PlaceBankaID", banka},
+                                    {"PlaceBrojTekucegRacuna", QString::fromLatin1(Racun(prezime))}});
             if (prezime == "Samobor1500")
                 c.Execute("INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
                           "DonosSaldaKredita, ObustavaAktivna, Model, PozivNaBroj) VALUES ('" +
@@ -162,11 +171,15 @@ public:
             const QString h = calc.DodajDjelatnika(run, d);
             calc.DodajStavku(h, bruto, QString::fromLatin1(r.osoba.bruto));
             if (prezime == "Zagreb7000") {
-                const QString l =
-                    skalar(c, "INSERT INTO PlacaKrediti (KreditorID, DjelatnikID, Naziv, Model, "
-                              "BrojPartijeKredita) VALUES ('" +
-                                  banka2 + "', '" + d + "', 'Stambeni kredit', 'HR01', '" + partija +
-                                  "') RETURNING ID::text");
+                // His loan, typed on the record's page "Krediti".
+                ASSERT_TRUE(hrtest::noviPeriod(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qKrediti,
+                                               QStringLiteral("Krediti"), {},
+                                               {{"KreditorID", banka2},
+                                                {"Naziv", QStringLiteral("Stambeni kredit")},
+                                                {"Model", QStringLiteral("HR01")},
+                                                {"BrojPartijeKredita", partija}}));
+                const QString l = skalar(c, "SELECT ID::text FROM PlacaKrediti WHERE DjelatnikID = '" + d +
+                                                "' AND Naziv = 'Stambeni kredit'");
                 // The instalment withheld in this run (the loan records write no such line of their own).
                 testsupport::connOwner().Execute(
                     "INSERT INTO PlacaKreditiPrometna (KreditID, ZaglavljeID, IznosKredita) "
@@ -469,14 +482,9 @@ TEST_F(Nalozi, TheAggregateOrderFileEqualsTheHandWrittenFile) {
 // characters 549-551 of each payment's record.
 TEST_F(Nalozi, ThePayoutListsReferenceEndsInEachPayrollsOwnReceiptCode) {
     sijecanjSObustavama();
-    ado::TADOConnection& c = referent();
-    c.Execute(
-        "UPDATE KadrovskaDjelatnici SET PlaceModel = 'HR69', PlacePozivNaBroj = '12345' WHERE Prezime = "
-        "'Samobor1500'");
-    const auto vrati = qScopeGuard([&] {
-        c.Execute("UPDATE KadrovskaDjelatnici SET PlaceModel = NULL, PlacePozivNaBroj = NULL WHERE Prezime = "
-                  "'Samobor1500'");
-    });
+    ASSERT_TRUE(hrtest::promijeni(
+        entitet(), djelatnikObracuna("Samobor1500"), nullptr,
+        {{"PlaceModel", QStringLiteral("HR69")}, {"PlacePozivNaBroj", QStringLiteral("12345")}}));
     TfrmPlaceIspisPoTekRacunima f(nullptr, "Plaće", entitet());
     f.show();
     for (int r = 0; r < f.grdObracun->rowCount(); ++r)
@@ -753,11 +761,9 @@ TEST_F(Nalozi, TheNetPayOrdersCarryThePurposeCodeSalaByDefault) {
 // order's payee place is the post office's number and name, and the file is written valid.
 TEST_F(Nalozi, TheNetPayOrderTakesThePayeesPlaceFromTheResidencesPostOffice) {
     sijecanjSObustavama();
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciPrebivalista SET Mjesto = NULL, PostaID = (SELECT ID FROM "
-        "Poste WHERE Broj = '10410') WHERE DjelatnikID IN (SELECT Z.DjelatnikID FROM "
-        "PlacaZaglavlja Z JOIN KadrovskaDjelatnici K ON K.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
-        run + "' AND K.Prezime = 'Samobor1500')");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), djelatnikObracuna("Samobor1500"),
+                                  &payroll::hr::TfrmKadrovskaDjelatnici::qPrebivalista,
+                                  {{"Mjesto", QVariant()}, {"PostaID", id("Poste", "Broj = '10410'")}}));
     auto f = forma(VrstaNaloga::NetoPlaca);
     const QString put = xml(*f);
     ASSERT_FALSE(put.isEmpty()) << seam.lastText().toStdString();
@@ -1251,11 +1257,8 @@ TEST_F(Nalozi, TheCombinedFormFiltersByBankAndStopsOnAnEmployeeWithoutOne) {
     EXPECT_EQ(f->chklb[0]->count(), 3);
     f->rbPlaceBankeSve->click();
     EXPECT_EQ(f->lePlaceBanke->currentIndex(), -1);
-    testsupport::connOwner().Execute(
-        "UPDATE KadrovskaDjelatnici SET PlaceBankaID = NULL WHERE ID = (SELECT DjelatnikID "
-        "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE "
-        "Z.ObracunID = '" +
-        run + "' AND D.Prezime = 'Zagreb970')");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), djelatnikObracuna("Zagreb970"), nullptr,
+                                  {{"PlaceBankaID", QVariant()}}));
     seam.clear();
     f->findChild<QPushButton*>("btnPrikazi")->click();
     EXPECT_EQ(seam.lastText(), "Ne možete nastaviti zato što postoje\ndjelatnici za koje nije ažurirana "
@@ -1312,14 +1315,11 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
                                          run + "' AND D.Prezime = 'Zagreb970'");
     const QString banka =
         skalar(v, "SELECT PlaceBankaID::text FROM KadrovskaDjelatnici WHERE ID = '" + zagreb + "'");
-    v.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = NULL WHERE ID = '" + zagreb + "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), zagreb, nullptr, {{"PlaceBankaID", QVariant()}}));
     struct Vracanje {
         std::function<void()> f;
         ~Vracanje() { f(); }
-    } vracanje{[&] {
-        v.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" + banka + "' WHERE ID = '" + zagreb +
-                  "'");
-    }};
+    } vracanje{[&] { hrtest::promijeni(entitet(), zagreb, nullptr, {{"PlaceBankaID", banka}}); }};
     f->Banke.rbPlaceBankeSve->click();
     ASSERT_EQ(f->chklbStavke->count(), 3) << "the employee without a bank is listed";
     testsupport::SlikaProzora(*f, "place-nalozi-neto-2016-banke.png", QSize(900, 760));
@@ -1359,24 +1359,10 @@ TEST_F(Nalozi, TheNetPayFormOf2016FiltersByBankAndPaysAnEmployeeWithoutOne) {
 // without them; the 2016 layout with one total debited describes the protected part.
 TEST_F(Nalozi, TheNetPayOrdersCarryThePaymentCodeOfEachEmployee) {
     sijecanjSObustavama();
-    ado::TADOConnection& c = referent();
-    const auto djelatnici = [&](const QString& set) {
-        c.Execute("UPDATE KadrovskaDjelatnici SET " + set + " WHERE Prezime = 'Zagreb970'");
-    };
-    djelatnici("PlaceZasticeniRacunJeAktivan = 1, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, "
-               "PlaceBrojZasticenogRacuna = 'HR1423600003201234567', PlaceModelZaZasticeniRacun = 'HR69', "
-               "PlacePozivNaBrojZaZasticeniRacun = '777'");
-    c.Execute(
-        "UPDATE KadrovskaDjelatnici SET PlaceModel = 'HR69', PlacePozivNaBroj = '12345' WHERE Prezime = "
-        "'Samobor1500'");
-    struct Vracanje {
-        std::function<void()> f;
-        ~Vracanje() { f(); }
-    } vracanje{[&] {
-        djelatnici("PlaceZasticeniRacunJeAktivan = 0, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 0");
-        c.Execute("UPDATE KadrovskaDjelatnici SET PlaceModel = NULL, PlacePozivNaBroj = NULL WHERE Prezime = "
-                  "'Samobor1500'");
-    }};
+    ASSERT_TRUE(hrtest::promijeni(entitet(), djelatnikObracuna("Zagreb970"), nullptr, zasticeniRacun()));
+    ASSERT_TRUE(hrtest::promijeni(
+        entitet(), djelatnikObracuna("Samobor1500"), nullptr,
+        {{"PlaceModel", QStringLiteral("HR69")}, {"PlacePozivNaBroj", QStringLiteral("12345")}}));
     ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
 
     auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNaloziZajednicki>(nullptr, "Plaće", entitet());
@@ -1500,19 +1486,7 @@ TEST_F(Nalozi, TheNetPayOrdersCarryThePaymentCodeOfEachEmployee) {
 // (the split changes only a slip's amount, model and reference).
 TEST_F(Nalozi, TheSlipsOfASplitPayKeepThePayrollsOwnCode) {
     sijecanjSObustavama();
-    ado::TADOConnection& c = referent();
-    const auto djelatnici = [&](const QString& set) {
-        c.Execute("UPDATE KadrovskaDjelatnici SET " + set + " WHERE Prezime = 'Zagreb970'");
-    };
-    djelatnici("PlaceZasticeniRacunJeAktivan = 1, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, "
-               "PlaceBrojZasticenogRacuna = 'HR1423600003201234567', PlaceModelZaZasticeniRacun = 'HR69', "
-               "PlacePozivNaBrojZaZasticeniRacun = '777'");
-    struct Vracanje {
-        std::function<void()> f;
-        ~Vracanje() { f(); }
-    } vracanje{[&] {
-        djelatnici("PlaceZasticeniRacunJeAktivan = 0, PlacePostotakNetoZaIsplatuNaZasticeniRacun = 0");
-    }};
+    ASSERT_TRUE(hrtest::promijeni(entitet(), djelatnikObracuna("Zagreb970"), nullptr, zasticeniRacun()));
     ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
 
     auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNaloziZajednicki>(nullptr, "Plaće", entitet());
@@ -1553,15 +1527,14 @@ TEST_F(Nalozi, TheSlipsOfASplitPayKeepThePayrollsOwnCode) {
 // 2.400,00 - 600,00 = 1.800,00 to the regular one.
 TEST_F(Nalozi, TwoRunsChosenTogetherSendTheSumOfTheirProtectedAmounts) {
     ado::TADOConnection& c = referent();
-    const QString d = djelatnik({"ZasticenDvaput", "Zagreb", "1500.00"});
-    c.Execute("UPDATE PlacaDjelatnikPorez SET GrupaPorezaID = (SELECT ID FROM PlacaGrupaPoreza WHERE "
-              "Naziv = 'Mladi do 25 godina - oslobođenje 100 %') WHERE DjelatnikID = '" +
-              d + "'");
-    c.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = (SELECT ID FROM Banke WHERE Oznaka = 'ZABA' "
-              "LIMIT 1), PlaceBrojTekucegRacuna = 'HR5123600003101234564', PlaceZasticeniRacunJeAktivan = 1, "
-              "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 25, PlaceBrojZasticenogRacuna = "
-              "'HR8423600003201234568' WHERE ID = '" +
-              d + "'");
+    const QString d =
+        djelatnik({"ZasticenDvaput", "Zagreb", "1500.00"},
+                  {{"PlaceBankaID", skalar(c, "SELECT ID::text FROM Banke WHERE Oznaka = 'ZABA' LIMIT 1")},
+                   {"PlaceBrojTekucegRacuna", QStringLiteral("HR5123600003101234564")},
+                   {"PlaceZasticeniRacunJeAktivan", 1},
+                   {"PlacePostotakNetoZaIsplatuNaZasticeniRacun", 25},
+                   {"PlaceBrojZasticenogRacuna", QStringLiteral("HR8423600003201234568")}},
+                  QStringLiteral("Mladi do 25 godina - oslobođenje 100 %"));
     const QString bruto = vrstaZarade();
     QStringList obracuni;
     for (int i = 0; i < 2; ++i) {

@@ -153,16 +153,25 @@ TEST_F(PrviMjesecUreda, January2027OfThreeEmployeesGivesTheHandTableItsJoppdAndI
     const QString zaba = skalar(c, "SELECT ID::text FROM Banke WHERE Oznaka = 'ZABA' LIMIT 1");
     int n = 40;
     for (const Zaposlenik& z : kZaposlenici) {
-        const QString d = zaposli(QString::fromUtf8(z.prezime), oib(++n), z.dijete,
-                                  QString::fromUtf8(z.opcina), entitet(), z.bodovi);
-        // Paid to his current account; a way of payment of his own is for other income (the record's
-        // page "Drugi dohoci"), which a salaried employee's record leaves empty: his JOPPD lines
-        // take the way of payment of the shipped wage kinds.
-        c.Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" + zaba + "', PlaceBrojTekucegRacuna = '" +
-                  QString::fromLatin1(z.racun) + "', PlaceNacinIsplateID = NULL WHERE ID = '" + d + "'");
+        // Entered as the clerk enters him: paid to his current account; a way of payment of his own
+        // is for other income (the record's page "Drugi dohoci"), which a salaried employee's
+        // record leaves empty: his JOPPD lines take the way of payment of the shipped wage kinds.
         // His address as the residence page keeps it (the net pay's order names the payee's).
-        c.Execute("UPDATE KadrovskaDjelatniciPrebivalista SET Adresa = 'Trg 1', Mjesto = '" +
-                  QString::fromUtf8(z.opcina) + "' WHERE DjelatnikID = '" + d + "'");
+        hrtest::NoviDjelatnik u;
+        u.prezime = QString::fromUtf8(z.prezime);
+        u.oib = oib(++n);
+        u.radnaOrganizacijaID = entitet();
+        u.opcina = QString::fromUtf8(z.opcina);
+        u.adresa = QStringLiteral("Trg 1");
+        u.brojBodova = z.bodovi;
+        u.djeca = z.dijete ? 1 : 0;
+        u.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+        u.grupaPoreza = QStringLiteral("Porez na dohodak");
+        u.polja = {{"StrucnaSpremaID", id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'")},
+                   {"PlaceBankaID", zaba},
+                   {"PlaceBrojTekucegRacuna", QString::fromLatin1(z.racun)}};
+        const QString d = hrtest::upisiDjelatnika(kadrovska(), u);
+        ASSERT_FALSE(d.isEmpty());
         djelatnici << d;
     }
     // Cvitan's line in hours takes the qualification's coefficient, which the clerk writes where the

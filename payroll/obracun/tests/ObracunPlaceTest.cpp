@@ -9,6 +9,7 @@
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/tests/ProzorSubjekta.h"
 #include "masterdata/tests/RegistarOpcina.h"
+#include "payroll/hr/tests/UpisDjelatnika.h"
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/Registri.h"
@@ -56,30 +57,27 @@ struct Osoba {
     const char* faktorDjeca;
 };
 
-// The employee's master data as the employee record keeps them, valid since 2020.
+// The employee's master data entered through the employee record, valid since 2020: his
+// residence, the shipped work place "Računovođa" in Zagreb, full time, no points, his relief
+// period (the children's factor 0 or that of one child, worked by the record), his contribution
+// and tax groups.
 QString djelatnik(const Osoba& o) {
+    hrtest::NoviDjelatnik n;
+    n.prezime = QString::fromUtf8(o.prezime);
+    n.radnaOrganizacijaID = entitet();
+    n.opcina = QString::fromUtf8(o.opcina);
+    n.djeca = QString::fromLatin1(o.faktorDjeca).toDouble() > 0 ? 1 : 0;
+    n.grupaDoprinosa = o.samoPrviStup ? QStringLiteral("Radnik - samo I. stup mirovinskog osiguranja")
+                                      : QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+    n.grupaPoreza = QString::fromUtf8(o.grupaPoreza);
     ado::TADOConnection& c = kadrovska();
-    const QString d = skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime) VALUES ('Test', '" +
-                                    QString::fromUtf8(o.prezime) + "') RETURNING ID::text");
-    const QString od = QStringLiteral("'2020-01-01'");
-    c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '" + d +
-              "', " + od + ", ID FROM Opcine WHERE Naziv = '" + QString::fromUtf8(o.opcina) + "'");
-    c.Execute("INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, "
-              "PrimaPlacu) VALUES ('" +
-              d + "', '" + entitet() + "', " + od + ", 1)");
-    c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, "
-              "FaktorDjeca) VALUES ('" +
-              d + "', " + od + ", 1, " + QString::fromLatin1(o.faktorDjeca) + ")");
-    const QString grupaDop = o.samoPrviStup ? QStringLiteral("Radnik - samo I. stup mirovinskog osiguranja")
-                                            : QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
-    c.Execute("INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
-              "VrstaDohotkaID) SELECT '" +
-              d + "', " + od + ", ID, '" + placa() + "' FROM PlacaGrupaDoprinosa WHERE Naziv = '" + grupaDop +
-              "'");
-    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
-              "SELECT '" +
-              d + "', " + od + ", ID, '" + placa() + "' FROM PlacaGrupaPoreza WHERE Naziv = '" +
-              QString::fromUtf8(o.grupaPoreza) + "'");
+    const QString d = hrtest::upisiDjelatnika(c, n);
+    EXPECT_EQ(
+        skalar(c, "SELECT coalesce(FaktorDjeca, 0)::numeric(5,2)::text FROM KadrovskaDjelatniciOslobodjenja "
+                  "WHERE DjelatnikID = '" +
+                      d + "'"),
+        QString::number(QString::fromLatin1(o.faktorDjeca).toDouble(), 'f', 2))
+        << o.prezime << ": the children's factor of the hand table";
     return d;
 }
 
@@ -868,9 +866,9 @@ TEST_F(ObracunPlaceTest, ACrisisTaxByBracketAndTheShareOfAProtectedAccount) {
     ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
     zatvori();
     const QString d = djelatnik({"Zasticeni", "Samobor", false, kOpci, "0"});
-    kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
-                        "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50 WHERE ID = '" +
-                        d + "'");
+    ASSERT_TRUE(hrtest::promijeni(
+        entitet(), d, nullptr,
+        {{"PlaceZasticeniRacunJeAktivan", 1}, {"PlacePostotakNetoZaIsplatuNaZasticeniRacun", 50}}));
     run = obracun(2030, 1, "2030-02-10");
     const QString h = calc.DodajDjelatnika(run, d);
     calc.DodajStavku(h, vrstaZarade("Plaća u bruto iznosu", "Iznos bruto"), "1500.00");
@@ -1096,12 +1094,10 @@ TEST_F(ObracunPlaceTest, HoursAtTheWorkPlacesValueAndAnAverageOfTheMonthsBefore)
     const QString sat = vrstaZarade("Rad po satu", "Sat", {{"UlaziUProsjek", true}, {"UlaziUSatnicu", true}});
     const QString prosjek = vrstaZarade("Naknada po prosjeku", "Prosjek", {{"BrojMjeseciProsjeka", 3}});
     const QString d = djelatnik({"Satničar", "Samobor", false, kOpci, "0"});
-    ado::TADOConnection& c = kadrovska();
     const QString sprema = strucnaSprema();
-    c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
-    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
-              "DjelatnikID = '" +
-              d + "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, nullptr, {{"StrucnaSpremaID", sprema}}));
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"BrojBodova", 2}, {"KoeficijentRada", 1}}));
 
     run = obracun(2026, 1, "2026-02-10", 0, satnica);
     const QString h = calc.DodajDjelatnika(run, d);
@@ -1137,24 +1133,37 @@ TEST_F(ObracunPlaceTest, HoursAtTheWorkPlacesValueAndAnAverageOfTheMonthsBefore)
 TEST_F(ObracunPlaceTest, APayrollWhoseMasterDataChangedIsRefused) {
     run = obracun(2026, 1, "2026-02-10");
     const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
-    ado::TADOConnection& c = kadrovska();
+    using payroll::hr::TfrmKadrovskaDjelatnici;
+    // Each change recorded on its page of the employee record from 1 January 2026, the period
+    // before closed on 31 December 2025.
     const struct {
         const char* prezime;
-        const char* promjena;
+        ado::TADOQuery* TfrmKadrovskaDjelatnici::*stranica;
+        const char* naziv;
+        QList<std::pair<QString, QVariant>> polja;
+        int djeca;
         const char* poruka;
     } slucajevi[] = {
         {"Preselio",
-         "INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '%1', "
-         "'2026-01-01', ID FROM Opcine WHERE Naziv = 'Zagreb'",
+         &TfrmKadrovskaDjelatnici::qPrebivalista,
+         "Prebivališta",
+         {{"Adresa", QStringLiteral("Ilica 9")},
+          {"PostaID", id("Poste", "Broj = '10000'")},
+          {"OpcinaID", id("Opcine", "Naziv = 'Zagreb'")}},
+         0,
          "Došlo je do promjene u Općinama - morate obrisati ovog djelatnika i ponoviti unos"},
         {"Dobio dijete",
-         "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, "
-         "FaktorDjeca) VALUES ('%1', '2026-01-01', 1, 0.5)",
+         &TfrmKadrovskaDjelatnici::qOslobodjenja,
+         "Osobni odbitak",
+         {},
+         1,
          "Došlo je do promjene u koef.oslobođenja - morate obrisati ovog djelatnika i ponoviti unos"},
         {"Prvi stup",
-         "INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
-         "VrstaDohotkaID) SELECT '%1', '2026-01-01', ID, VrstaDohotkaID FROM PlacaGrupaDoprinosa WHERE "
-         "Naziv = 'Radnik - samo I. stup mirovinskog osiguranja'",
+         &TfrmKadrovskaDjelatnici::qDoprinosiZaPlace,
+         "Doprinosi",
+         {{"GrupaDoprinosaID",
+           id("PlacaGrupaDoprinosa", "Naziv = 'Radnik - samo I. stup mirovinskog osiguranja'")}},
+         0,
          "Došlo je do promjene u Doprinosima - morate obrisati ovog djelatnika i ponoviti unos"},
     };
     for (const auto& s : slucajevi) {
@@ -1164,7 +1173,8 @@ TEST_F(ObracunPlaceTest, APayrollWhoseMasterDataChangedIsRefused) {
         calc.DodajStavku(h, bruto, "1500.00");
         ASSERT_TRUE(calc.Izracunaj(run, h)) << calc.Greska().toStdString();
         EXPECT_EQ(calc.PromjenaMaticnihPodataka(h), "");
-        c.Execute(QString::fromUtf8(s.promjena).arg(d));
+        ASSERT_TRUE(hrtest::noviPeriod(entitet(), d, s.stranica, QString::fromUtf8(s.naziv),
+                                       QDate(2026, 1, 1), s.polja, s.djeca));
         const QString prije = zaglavlje(h, "IznosIsplataNaRuke");
         EXPECT_FALSE(calc.Izracunaj(run, h));
         EXPECT_EQ(calc.Greska(), QString::fromUtf8(s.poruka));
@@ -1274,18 +1284,16 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
     ado::TADOConnection& c = kadrovska();
     const QString d = djelatnik({"Stažist", "Samobor", false, kOpci, "0"});
     const QString sprema = strucnaSprema();
-    c.Execute("UPDATE KadrovskaDjelatnici SET StazGodina = 4, StrucnaSpremaID = '" + sprema +
-              "' WHERE ID = '" + d + "'");
-    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
-              "DjelatnikID = '" +
-              d + "'");
-    c.Execute("UPDATE KadrovskaDjelatniciPrebivalista SET CijenaDnevneKarte = 3.5 WHERE DjelatnikID = '" + d +
-              "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, nullptr, {{"StazGodina", 4}, {"StrucnaSpremaID", sprema}}));
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"BrojBodova", 2}, {"KoeficijentRada", 1}}));
+    ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qPrebivalista,
+                                  {{"CijenaDnevneKarte", 3.5}}));
     const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
     const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
                                      "('Volonter', 1) RETURNING ID::text");
-    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET StatusDjelatnikaID = '" + status +
-              "' WHERE DjelatnikID = '" + v + "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), v, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"StatusDjelatnikaID", status}}));
     ASSERT_EQ(funkcije::IzracunajGodineRadnogStaza(referent(), d, QDate(2026, 1, 1)), 10);
 
     const QList<QPair<QString, QVariant>> satnica = {
@@ -1331,13 +1339,12 @@ TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContribution
     const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
     const QString r = djelatnik({"Radnik", "Samobor", false, kOpci, "0"});
     for (const QString& d : {v, r}) {
-        c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + d + "'");
-        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = 2, KoeficijentRada = 1 WHERE "
-                  "DjelatnikID = '" +
-                  d + "'");
+        ASSERT_TRUE(hrtest::promijeni(entitet(), d, nullptr, {{"StrucnaSpremaID", sprema}}));
+        ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                      {{"BrojBodova", 2}, {"KoeficijentRada", 1}}));
     }
-    c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET StatusDjelatnikaID = '" + status +
-              "' WHERE DjelatnikID = '" + v + "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), v, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"StatusDjelatnikaID", status}}));
     run = obracun(2026, 1, "2026-02-10", 0,
                   {{"MjesecnaSatnica", 160}, {"VrijednostBoda", 500}, {"IznosStalnogDodatka", 0}});
     const QString sv = calc.DodajStavku(calc.DodajDjelatnika(run, v), kind, "160");
@@ -1368,10 +1375,9 @@ TEST_F(ObracunPlaceTest, TheHighestBaseOfARowCapsItsContributionWhateverTheHours
         SCOPED_TRACE(c.prezime);
         const QString d = djelatnik({c.prezime, "Samobor", false, kOpci, "0"});
         if (c.skraceno)
-            kadrovska().Execute(
-                "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadnoVrijemeID = (SELECT ID FROM "
-                "KadrovskaRadnaVremena WHERE Naziv = 'Skraćeno radno vrijeme') WHERE DjelatnikID = '" +
-                d + "'");
+            ASSERT_TRUE(hrtest::promijeni(
+                entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                {{"RadnoVrijemeID", id("KadrovskaRadnaVremena", "Naziv = 'Skraćeno radno vrijeme'")}}));
         const QString h = calc.DodajDjelatnika(run, d);
         payroll::obracun::PodaciStavke p;
         p.odDatuma = QDate(2027, 1, 32 - c.doDana);
@@ -1620,10 +1626,16 @@ TEST_F(ObracunPlaceTest, ADeductionAndALoanInstalmentAreMadeAnewOnTheEntry) {
     referent().Execute(
         "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, ObustavaAktivna) VALUES ('" +
         o + "', '" + d + "', '2026-01-01', 1)");
-    kadrovska().Execute(
-        "INSERT INTO PlacaKrediti (DjelatnikID, RadnaOrganizacijaID, Datum, Naziv, UkupanIznos, "
-        "BrojRata, IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, KreditAktivan) VALUES ('" +
-        d + "', '" + entitet() + "', '2026-01-01', 'Zajam', 250, 2, 150, 100, 0, 1)");
+    ASSERT_TRUE(hrtest::noviPeriod(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qKrediti,
+                                   QStringLiteral("Krediti"), {},
+                                   {{"Datum", dan(2026, 1, 1)},
+                                    {"Naziv", QStringLiteral("Zajam")},
+                                    {"UkupanIznos", 250},
+                                    {"BrojRata", 2},
+                                    {"IznosPrveRate", 150},
+                                    {"IznosOstaleRate", 100},
+                                    {"DonosSaldaKredita", 0},
+                                    {"KreditAktivan", 1}}));
     const auto rate = [](const QString& z) {
         return skalar(referent(),
                       "SELECT count(*) || ' ' || coalesce(sum(IznosKredita), 0)::numeric(19, 2) FROM "
@@ -1664,10 +1676,16 @@ TEST_F(ObracunPlaceTest, ADeductionAndALoanInstalmentAreMadeAnewOnTheEntry) {
     calc.DodajStavku(z5, bruto, "1500.00");
     ASSERT_TRUE(calc.Izracunaj(r5, z5));
     EXPECT_EQ(zaglavlje(z5, "IznosObustava"), "60.00");
-    kadrovska().Execute(
-        "INSERT INTO PlacaKrediti (DjelatnikID, RadnaOrganizacijaID, Datum, Naziv, UkupanIznos, "
-        "BrojRata, IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, KreditAktivan) VALUES ('" +
-        d + "', '" + entitet() + "', '2026-05-01', 'Drugi zajam', 200, 3, 80, 60, 0, 1)");
+    ASSERT_TRUE(hrtest::noviPeriod(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qKrediti,
+                                   QStringLiteral("Krediti"), {},
+                                   {{"Datum", dan(2026, 5, 1)},
+                                    {"Naziv", QStringLiteral("Drugi zajam")},
+                                    {"UkupanIznos", 200},
+                                    {"BrojRata", 3},
+                                    {"IznosPrveRate", 80},
+                                    {"IznosOstaleRate", 60},
+                                    {"DonosSaldaKredita", 0},
+                                    {"KreditAktivan", 1}}));
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(calc.PripremiObustaveIKredite(r5, z5)) << calc.Greska().toStdString();
         EXPECT_EQ(rate(z5), "1 80.00");

@@ -15,6 +15,7 @@
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/tests/ProzorSubjekta.h"
 #include "masterdata/tests/RegistarOpcina.h"
+#include "payroll/hr/tests/UpisDjelatnika.h"
 #include "payroll/obracun/Mreze.h"
 #include "payroll/obracun/PanelObracuna.h"
 #include "payroll/obracun/TPlaceObracunIzborDjelatnika.h"
@@ -99,12 +100,8 @@ void pravaKadrovske() {
         testsupport::dajPravoModula(QStringLiteral("Kadrovska evidencija"), QString::fromLatin1(o));
 }
 
-// The shipped work place, and a qualification with its coefficient and base entered in the
-// registry "Stručne spreme" (the shipped ones carry neither), made once.
-QString radnoMjesto() {
-    static const QString rm = id("KadrovskaRadnaMjesta", "Naziv = 'Administrativni referent'");
-    return rm;
-}
+// A qualification with its coefficient and base entered in the registry "Stručne spreme" (the
+// shipped ones carry neither), made once.
 QString strucnaSprema() {
     static const QString ss = [] {
         pravaKadrovske();
@@ -116,32 +113,23 @@ QString strucnaSprema() {
     return ss;
 }
 
-// An employee of the entity in Samobor (20 % / 30 %) in both pillars, valid since 2020, at a
-// work place of one point, with a qualification, paid by salaries (form identifier "1").
-QString zaposli(const QString& ro, const QString& prezime) {
-    ado::TADOConnection& c = referent();
-    const QString d =
-        skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, StrucnaSpremaID, "
-                  "PlacaIdentifikatorObrazacIdID) SELECT 'Test', '" +
-                      prezime + "', '" + strucnaSprema() +
-                      "', ID FROM PlacaIdentifikatoriObrazacId WHERE Identifikator = '1' RETURNING ID::text");
-    c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '" + d +
-              "', '2020-01-01', ID FROM Opcine WHERE Naziv = 'Samobor'");
-    c.Execute(
-        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, PrimaPlacu, "
-        "RadnoMjestoID, BrojBodova, KoeficijentRada) VALUES ('" +
-        d + "', '" + ro + "', '2020-01-01', 1, '" + radnoMjesto() + "', 1, 1)");
-    c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni) VALUES ('" +
-              d + "', '2020-01-01', 1)");
-    c.Execute("INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, "
-              "VrstaDohotkaID) SELECT '" +
-              d + "', '2020-01-01', ID, '" + vrstaPlaca() +
-              "' FROM PlacaGrupaDoprinosa WHERE Naziv = 'Radnik - I. i II. stup mirovinskog osiguranja'");
-    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
-              "SELECT '" +
-              d + "', '2020-01-01', ID, '" + vrstaPlaca() +
-              "' FROM PlacaGrupaPoreza WHERE Naziv = 'Porez na dohodak'");
-    return d;
+// An employee of the entity in Samobor (20 % / 30 %) in both pillars, valid since 2020, entered
+// through the employee record: the shipped work place "Administrativni referent" in Zagreb, full
+// time, of one point, with a qualification, paid by salaries (the record's form identifier "1");
+// his personal deduction confirmed and his contribution group entered unless asked otherwise.
+QString zaposli(const QString& ro, const QString& prezime, bool potvrda = true, bool doprinosi = true) {
+    hrtest::NoviDjelatnik n;
+    n.prezime = prezime;
+    n.radnaOrganizacijaID = ro;
+    n.opcina = QStringLiteral("Samobor");
+    n.radnoMjesto = QStringLiteral("Administrativni referent");
+    n.brojBodova = 1;
+    if (doprinosi)
+        n.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+    n.grupaPoreza = QStringLiteral("Porez na dohodak");
+    n.polja = {{"StrucnaSpremaID", strucnaSprema()}};
+    n.potvrda = potvrda;
+    return hrtest::upisiDjelatnika(referent(), n);
 }
 
 // A wage kind of the unit named, taxed and bearing contributions, with the receipt code of pay,
@@ -1085,8 +1073,8 @@ TEST_F(PlaceTest, TheReviewShowsTheEmployeesIpIdentifierAndCostCentre) {
     const QString mt = skalar(testsupport::connOwner(),
                               "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Oznaka, Naziv) VALUES ('" + ro +
                                   "', 'MT7', 'Uprava') RETURNING ID::text");
-    referent().Execute("UPDATE KadrovskaDjelatnici SET PlacaIdentifikatorObrazacIpID = '" + ip +
-                       "', MjestoTroskaID = '" + mt + "' WHERE ID = '" + d + "'");
+    ASSERT_TRUE(
+        hrtest::promijeni(ro, d, nullptr, {{"PlacaIdentifikatorObrazacIpID", ip}, {"MjestoTroskaID", mt}}));
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -1155,18 +1143,18 @@ TEST_F(PlaceTest, TheRunsAreFilteredByTheirPaymentDate) {
 TEST_F(PlaceTest, TheEntryShowsAProtectedAccountAndTheGrossAtAllEmployers) {
     pravaKadrovske();
     const QString ro = tvrtka("Račun plaće d.o.o.", "Savska 11", "27182818283");
-    zaposli(ro, "Fabijanić");
-    zaposli(ro, "Golub");
+    const QString fabijanic = zaposli(ro, "Fabijanić");
+    const QString golub = zaposli(ro, "Golub");
     vrstaBruto();
     // Fabijanić has half of his payout paid to a protected account; Golub earns 3.000,00 gross
     // at his other employers and 50 % of the first-pillar base applies here.
-    referent().Execute("UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
-                       "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, PlaceBrojZasticenogRacuna = "
-                       "'HR1723600001101234565' WHERE Prezime = 'Fabijanić'");
-    referent().Execute(
-        "UPDATE PlacaDjelatnikDoprinos SET IznosBrutoPlaceSvihPoslodavaca = 3000, "
-        "PostotakPrimjeneOsnoviceMIO1 = 50 WHERE DjelatnikID = (SELECT ID FROM KadrovskaDjelatnici "
-        "WHERE Prezime = 'Golub')");
+    ASSERT_TRUE(hrtest::promijeni(ro, fabijanic, nullptr,
+                                  {{"PlaceZasticeniRacunJeAktivan", 1},
+                                   {"PlacePostotakNetoZaIsplatuNaZasticeniRacun", 50},
+                                   {"PlaceBrojZasticenogRacuna", QStringLiteral("HR1723600001101234565")}}));
+    ASSERT_TRUE(
+        hrtest::promijeni(ro, golub, &payroll::hr::TfrmKadrovskaDjelatnici::qDoprinosiZaPlace,
+                          {{"IznosBrutoPlaceSvihPoslodavaca", 3000}, {"PostotakPrimjeneOsnoviceMIO1", 50}}));
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -1461,24 +1449,33 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
     const QString anic = zaposli(ro, "Anić");
     const QString babic = zaposli(ro, "Babić");
     const QString cvitic = zaposli(ro, "Cvitić");
-    const QString dujic = zaposli(ro, "Dujić");
+    zaposli(ro, "Dujić", true, false); // entered without his contribution setting
     const QString erceg = zaposli(ro, "Erceg");
     const QString fabijanic = zaposli(ro, "Fabijanić");
     const QString golub = zaposli(ro, "Golub");
-    const auto mjesto = [&](const QString& d, const QString& set) {
-        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET " + set + " WHERE DjelatnikID = '" + d + "'");
+    using payroll::hr::TfrmKadrovskaDjelatnici;
+    const auto mjesto = [&ro](const QString& d, const char* stupac, const QVariant& v) {
+        ASSERT_TRUE(hrtest::promijeni(ro, d, &TfrmKadrovskaDjelatnici::qRadnaMjesta, {{stupac, v}}));
     };
-    mjesto(babic, "BrojBodova = 0");
-    mjesto(cvitic, "SamostalniPoduzetnik = 1");
-    c.Execute("DELETE FROM PlacaDjelatnikDoprinos WHERE DjelatnikID = '" + dujic + "'");
-    mjesto(erceg, "OdDatuma = '2026-02-01'");
-    mjesto(fabijanic, "DoDatuma = '2026-01-01'");
+    mjesto(babic, "BrojBodova", 0);
+    mjesto(cvitic, "SamostalniPoduzetnik", 1);
+    mjesto(erceg, "OdDatuma", dan(2026, 2, 1));
+    mjesto(fabijanic, "DoDatuma", dan(2026, 1, 1));
+    // A second relief period overlapping the first, which the record would refuse: written as
+    // an older database may hold it.
     c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni) VALUES ('" +
               golub + "', '2025-06-01', 1)");
-    c.Execute("INSERT INTO KadrovskaDjelatniciObavijesti (DjelatnikID, OdDatuma, DoDatuma, TekstObavijesti, "
-              "ObavijestiPrijePerioda, ObavijestiUnutarPerioda, ObavijestiIzvanPerioda) VALUES ('" +
-              anic + "', '2026-01-01', '2026-12-31', 'Ugovor istječe 31.12.2026.', 0, 1, 0), ('" + anic +
-              "', '2025-01-01', '2025-12-31', 'Godišnji odmor planirati.', 1, 0, 0)");
+    for (const auto& [od, do_, tekst, prije, unutar] :
+         {std::tuple{dan(2026, 1, 1), dan(2026, 12, 31), "Ugovor istječe 31.12.2026.", 0, 1},
+          std::tuple{dan(2025, 1, 1), dan(2025, 12, 31), "Godišnji odmor planirati.", 1, 0}})
+        ASSERT_TRUE(hrtest::noviPeriod(ro, anic, &TfrmKadrovskaDjelatnici::qKadrovskaDjelatniciObavijesti,
+                                       QStringLiteral("Obavijesti"), {},
+                                       {{"OdDatuma", od},
+                                        {"DoDatuma", do_},
+                                        {"TekstObavijesti", QString::fromUtf8(tekst)},
+                                        {"ObavijestiPrijePerioda", prije},
+                                        {"ObavijestiUnutarPerioda", unutar},
+                                        {"ObavijestiIzvanPerioda", 0}}));
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -1583,23 +1580,32 @@ TEST_F(PlaceTest, ThePickerListsTheEmployeesARunMayPayAndChecksTheMarkedOnes) {
         "0");
 }
 
-// A new user's employees of January 2026: one entered without a contribution setting, a tax group
-// or a qualification is left out of the picker, and the notice names him with all three and the
-// pages they are entered on, also when he is the only one and the list is empty; one with his
-// contribution setting but neither of the other two is listed, and confirming him is refused for
-// the tax group (the qualification only a wage kind in hours needs, and none is known yet); the
+// A new user's employees of January 2026: those entered without a contribution setting are left
+// out of the picker, and the notice names each with what stops him (the contribution setting, and
+// the tax group where he has none) and the pages they are entered on, also when they are the only
+// ones and the list is empty; a missing qualification is not named there (only a wage kind in
+// hours needs it, and the picker names it where one is likely). One with his contribution setting
+// but neither of the other two is listed, and confirming him is refused for the tax group; the
 // complete one is put into the run.
 TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
     pravaKadrovske();
     const QString ro = tvrtka("Nepotpuni djelatnici d.o.o.", "Ilica 17", "50238416677");
-    ado::TADOConnection& c = referent();
-    const auto bez = [&](const QString& d, bool doprinosi) {
-        c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = NULL WHERE ID = '" + d + "'");
-        c.Execute("DELETE FROM PlacaDjelatnikPorez WHERE DjelatnikID = '" + d + "'");
-        if (!doprinosi)
-            c.Execute("DELETE FROM PlacaDjelatnikDoprinos WHERE DjelatnikID = '" + d + "'");
+    // Entered with no qualification, and without the contribution setting or the tax group asked.
+    const auto nepotpun = [&ro](const QString& prezime, bool doprinosi, bool porez) {
+        hrtest::NoviDjelatnik n;
+        n.prezime = prezime;
+        n.radnaOrganizacijaID = ro;
+        n.opcina = QStringLiteral("Samobor");
+        n.radnoMjesto = QStringLiteral("Administrativni referent");
+        n.brojBodova = 1;
+        if (doprinosi)
+            n.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+        if (porez)
+            n.grupaPoreza = QStringLiteral("Porez na dohodak");
+        return hrtest::upisiDjelatnika(referent(), n);
     };
-    bez(zaposli(ro, "Lovrić"), false);
+    nepotpun("Lovrić", false, false);
+    nepotpun("Jurić", false, true);
     vrstaBruto();
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
@@ -1607,10 +1613,9 @@ TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
     ASSERT_EQ(f.grdObracuni->rowCount(), 1);
     const QString lovric =
         "Ovi djelatnici nisu na popisu jer nemaju doprinose za plaće na dan obračuna 31.01.2026.:\r\n\r\n"
-        "Lovrić, Test: doprinosi za plaće, grupa poreza za plaće, stručna sprema\r\n\r\nU Plaće > Matični "
-        "podaci > Djelatnici upišite: grupu doprinosa na stranici \"Doprinosi\" (\"Doprinosi za plaće:\"), "
-        "grupu poreza na stranici \"Porezi\" (\"Porezi za plaće:\"), stručnu spremu na stranici "
-        "\"Dodatno\" (\"Stručna sprema:\").";
+        "Jurić, Test: doprinosi za plaće\r\nLovrić, Test: doprinosi za plaće, grupa poreza za plaće\r\n\r\nU "
+        "Plaće > Matični podaci > Djelatnici upišite: grupu doprinosa na stranici \"Doprinosi\" (\"Doprinosi "
+        "za plaće:\"), grupu poreza na stranici \"Porezi\" (\"Porezi za plaće:\").";
 
     int redova = -1;
     seam.onShownDialog([&](QDialog& dlg) {
@@ -1624,7 +1629,7 @@ TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
     EXPECT_EQ(seam.shown()[0].text, lovric);
 
     zaposli(ro, "Kovač");
-    bez(zaposli(ro, "Marić"), true);
+    nepotpun("Marić", true, false);
     seam.clear();
     QString popis;
     QString odbijeno;
@@ -1679,11 +1684,11 @@ TEST_F(PlaceTest, AMonthlyGrossNeedsNoPointsButALineInHoursWithoutThemIsWarnedOf
     const QString d = zaposli(ro, "Kovač");
     const QString lukic = zaposli(ro, "Lukić");
     ado::TADOConnection& c = referent();
+    // The record asks for the points and the work coefficient: a new office types 0 for both.
     for (const QString& k : {d, lukic}) {
-        c.Execute("UPDATE KadrovskaDjelatnici SET StrucnaSpremaID = '" + sprema + "' WHERE ID = '" + k + "'");
-        c.Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET BrojBodova = NULL, KoeficijentRada = NULL WHERE "
-                  "DjelatnikID = '" +
-                  k + "'");
+        ASSERT_TRUE(hrtest::promijeni(ro, k, nullptr, {{"StrucnaSpremaID", sprema}}));
+        ASSERT_TRUE(hrtest::promijeni(ro, k, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                      {{"BrojBodova", 0}, {"KoeficijentRada", 0}}));
     }
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
@@ -2419,15 +2424,13 @@ TEST_F(PlaceTest, ThePanelShowsTheReductionOfTheContributionsOnThePay) {
     pravaKadrovske();
     const QString ro = tvrtka("Minimalac d.o.o.", "Ilica 27", "35851672047");
     const QString d = zaposli(ro, "Anić");
-    referent().Execute("UPDATE PlacaDjelatnikDoprinos SET PostotakUmanjenjaDoprinosaNaPlacu = 50 WHERE "
-                       "DjelatnikID = '" +
-                       d + "'");
+    ASSERT_TRUE(hrtest::promijeni(ro, d, &payroll::hr::TfrmKadrovskaDjelatnici::qDoprinosiZaPlace,
+                                  {{"PostotakUmanjenjaDoprinosaNaPlacu", 50}}));
     vrstaBruto();
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     // He works for several employers: his first-pillar reduction is reviewed as his entry opens.
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadKodVisePoslodavaca = 1 WHERE DjelatnikID = '" + d +
-        "'");
+    ASSERT_TRUE(hrtest::promijeni(ro, d, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"RadKodVisePoslodavaca", 1}}));
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
     potvrdiIzbor(seam);
@@ -2466,9 +2469,8 @@ TEST_F(PlaceTest, TheNextEmployeesFirstPillarReviewOpensOnlyInAnOpenRun) {
     const QString babic = zaposli(ro, "Babić");
     vrstaBruto();
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciRadnaMjesta SET RadKodVisePoslodavaca = 1 WHERE DjelatnikID = '" + babic +
-        "'");
+    ASSERT_TRUE(hrtest::promijeni(ro, babic, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"RadKodVisePoslodavaca", 1}}));
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
     f.show();
     QStringList pregledi;
@@ -2520,10 +2522,11 @@ TEST_F(PlaceTest, TheNextEmployeesFirstPillarReviewOpensOnlyInAnOpenRun) {
 TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     pravaKadrovske();
     vrstaBruto();
+    // Their personal deductions entered with "Potvrda unosa" unticked.
     const auto tvrtkaSDjelatnicima = [](const QString& naziv, const char* oib) {
         const QString ro = tvrtka(naziv, "Ilica 31", oib);
-        zaposli(ro, "Anić");
-        zaposli(ro, "Babić");
+        zaposli(ro, "Anić", false);
+        zaposli(ro, "Babić", false);
         obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
         return ro;
     };
@@ -2592,11 +2595,21 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
               "molimo vas da u matičnim podacima kroz izmjenu potvrdite faktore osobnog odbitka. "
               "\r\n\r\nTest Anić\r\nTest Babić");
     EXPECT_EQ(s.grdPregled->rowCount(), 0);
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
-        "DjelatnikID IN (SELECT DjelatnikID FROM KadrovskaDjelatniciRadnaMjesta WHERE "
-        "RadnaOrganizacijaID = '" +
-        stara + "')");
+    // The clerk confirms them as the warning asks: "Potvrda unosa" ticked on their relief periods
+    // in the employee record (whose own entries of the activity log this test does not follow).
+    framework::shellHooks().UpisiAktivnost = [](const QString&, const QString&, const QString&,
+                                                const QString&, const QString&) {};
+    ado::TADOQuery zaposleni;
+    zaposleni.SetConnection(&referent());
+    zaposleni.SQL.SetText(
+        "SELECT DjelatnikID::text FROM KadrovskaDjelatniciRadnaMjesta WHERE RadnaOrganizacijaID = '" + stara +
+        "'");
+    zaposleni.Open();
+    for (; !zaposleni.Eof(); zaposleni.Next())
+        ASSERT_TRUE(hrtest::promijeni(stara, zaposleni.Fields(0).AsString(),
+                                      &payroll::hr::TfrmKadrovskaDjelatnici::qOslobodjenja,
+                                      {{"PotvrdaPodatakaDjelatniciOslobodjenja", 1}}));
+    biljezi(aktivnosti);
     s.btnPregledDodaj->click();
     // The entity uses a template and nobody is in the run yet: its tab comes next.
     ASSERT_EQ(s.pcMain->currentIndex(), 3);
@@ -2683,10 +2696,6 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
     pravaKadrovske();
     const QString ro = tvrtka("Akontacija d.o.o.", "Ilica 33", "72149605833");
     const QString anic = zaposli(ro, "Anić");
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
-        "DjelatnikID = '" +
-        anic + "'");
     urediEntitet(ro, "PlaceKoristenjePredloska", 1);
     // The municipalities' rates are important master data, entered with that right.
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
@@ -2868,8 +2877,15 @@ TEST_F(PlaceTest, EmployeesWithoutTheirMunicipalitysCodeAreToldOfInOneMessage) {
     pravaKadrovske();
     const QString ro = tvrtka("Bez šifre općine d.o.o.", "Ilica 46", "61803398877");
     for (const char* prezime : {"Anić", "Babić"}) {
-        const QString d = zaposli(ro, QString::fromUtf8(prezime));
-        referent().Execute("DELETE FROM KadrovskaDjelatniciPrebivalista WHERE DjelatnikID = '" + d + "'");
+        hrtest::NoviDjelatnik n;
+        n.prezime = QString::fromUtf8(prezime);
+        n.radnaOrganizacijaID = ro;
+        n.radnoMjesto = QStringLiteral("Administrativni referent");
+        n.brojBodova = 1;
+        n.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+        n.grupaPoreza = QStringLiteral("Porez na dohodak");
+        n.polja = {{"StrucnaSpremaID", strucnaSprema()}};
+        ASSERT_FALSE(hrtest::upisiDjelatnika(referent(), n).isEmpty());
     }
     obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
     TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
@@ -2892,10 +2908,6 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
     pravaKadrovske();
     const QString ro = tvrtka("Bodovi bruto d.o.o.", "Ilica 35", "19283746509");
     const QString anic = zaposli(ro, "Anić");
-    referent().Execute(
-        "UPDATE KadrovskaDjelatniciOslobodjenja SET PotvrdaPodatakaDjelatniciOslobodjenja = 1 WHERE "
-        "DjelatnikID = '" +
-        anic + "'");
     urediEntitet(ro, "PlaceBodoviSuBruto", 1);
     // The municipalities' rates are important master data, entered with that right.
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));

@@ -1,15 +1,14 @@
 #pragma once
 
 // The fixture of the JOPPD tests (and of the composition's suites that pay a month): an entity with
-// its payroll contact, employees as the employee
-// record keeps them (residence, work place with its municipality, working time and points,
-// contribution and tax groups), the shipped wage kind "Plaća", other wage kinds and runs made
-// through the payroll registries by the payroll clerk,
-// the runs calculated by the calculation, and the January 2026 run of eight employees with the
-// hand-worked amounts of payroll/obracun/tests/rucni_obracun.py.
+// its payroll contact, employees entered through the employee record (residence, work place with its
+// municipality, working time and points, contribution and tax groups), the shipped wage kind "Plaća", other
+// wage kinds and runs made through the payroll registries by the payroll clerk, the runs calculated by the
+// calculation, and the January 2026 run of eight employees with the hand-worked amounts of
+// payroll/obracun/tests/rucni_obracun.py.
 
 #include "funkcije/PlaceDatumi.h"
-#include "payroll/hr/Oslobodjenja.h"
+#include "payroll/hr/tests/UpisDjelatnika.h"
 #include "payroll/obracun/ObracunPlace.h"
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/JoppdXml.h"
@@ -19,7 +18,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <array>
 
 namespace joppdtest {
 
@@ -47,94 +45,59 @@ inline ado::TADOConnection& kadrovska() {
     return referent();
 }
 
-// An employee of the entity since 2020: residence (empty: none), work place in Zagreb, full time,
-// the points of his work place (his monthly gross on the shipped wage kind "Plaća") with the
-// work coefficient 1, the shipped qualification "SSS", paid to his current account.
+// An employee of the entity since 2020 entered through the employee record: residence (empty:
+// none), the shipped work place "Računovođa" in Zagreb, full time, the points given (his monthly
+// gross on the shipped wage kind "Plaća") with the work coefficient 1, the shipped qualification
+// "SSS", paid to his current account; his children's factor (0 or that of one child) worked by
+// the record from the shipped allowance coefficients.
 inline QString djelatnik(const QString& prezime, const QString& opcina, const QString& oib,
                          bool samoPrviStup = false,
                          const QString& grupaPoreza = QStringLiteral("Porez na dohodak"),
                          const QString& faktorDjeca = QStringLiteral("0"),
                          const QString& bodovi = QStringLiteral("0")) {
     ado::TADOConnection& c = kadrovska();
-    const QString d =
-        skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB, StrucnaSpremaID, PlaceNacinIsplateID) "
-                  "SELECT 'Test', '" +
-                      prezime + "', " + (oib.isEmpty() ? QStringLiteral("NULL") : "'" + oib + "'") +
-                      ", ID, (SELECT ID FROM PlacaNaciniIsplate WHERE Oznaka = '1') FROM "
-                      "KadrovskaStrucneSpreme WHERE Oznaka = 'SSS' RETURNING ID::text");
-    const QString od = QStringLiteral("'2020-01-01'");
-    if (!opcina.isEmpty())
-        c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) SELECT '" +
-                  d + "', " + od + ", ID FROM Opcine WHERE Naziv = '" + opcina + "'");
-    c.Execute(
-        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, PrimaPlacu, "
-        "OpcinaRadaID, RadnoVrijemeID, BrojBodova, KoeficijentRada) SELECT '" +
-        d + "', '" + entitet() + "', " + od +
-        ", 1, (SELECT ID FROM Opcine WHERE Naziv = 'Zagreb' LIMIT 1), (SELECT ID FROM KadrovskaRadnaVremena "
-        "WHERE Naziv = 'Puno radno vrijeme' LIMIT 1), " +
-        bodovi + ", 1");
-    c.Execute("INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, "
-              "FaktorDjeca) VALUES ('" +
-              d + "', " + od + ", 1, " + faktorDjeca + ")");
-    const QString grupaDop = samoPrviStup ? QStringLiteral("Radnik - samo I. stup mirovinskog osiguranja")
-                                          : QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
-    const QString placa = id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
-    c.Execute(
-        "INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, VrstaDohotkaID) "
-        "SELECT '" +
-        d + "', " + od + ", ID, '" + placa + "' FROM PlacaGrupaDoprinosa WHERE Naziv = '" + grupaDop + "'");
-    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
-              "SELECT '" +
-              d + "', " + od + ", ID, '" + placa + "' FROM PlacaGrupaPoreza WHERE Naziv = '" + grupaPoreza +
-              "'");
+    hrtest::NoviDjelatnik n;
+    n.prezime = prezime;
+    n.oib = oib;
+    n.radnaOrganizacijaID = entitet();
+    n.opcina = opcina;
+    n.brojBodova = bodovi;
+    n.djeca = faktorDjeca.toDouble() > 0 ? 1 : 0;
+    n.grupaDoprinosa = samoPrviStup ? QStringLiteral("Radnik - samo I. stup mirovinskog osiguranja")
+                                    : QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+    n.grupaPoreza = grupaPoreza;
+    n.polja = {{"StrucnaSpremaID", id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'")},
+               {"PlaceNacinIsplateID", id("PlacaNaciniIsplate", "Oznaka = '1'")}};
+    const QString d = hrtest::upisiDjelatnika(c, n);
+    EXPECT_EQ(skalar(c, "SELECT coalesce(FaktorDjeca, 0)::numeric(5,2)::text FROM KadrovskaDjelatniciOslobodjenja "
+                        "WHERE DjelatnikID = '" +
+                            d + "'"),
+              QString::number(faktorDjeca.toDouble(), 'f', 2))
+        << prezime.toStdString() << ": the children's factor of the hand table";
     return d;
 }
 
-// An employee of the entity (the JOPPD fixture's own when none is given) since 2020, living in the
-// municipality, working in Zagreb full time, both pension pillars, on the shipped work place
-// "Računovođa" with its points (his gross at a point value of 1 for the month's hours) and the
-// shipped qualification "SSS", paid to his current account; his children's factor from the
-// shipped allowance coefficients.
+// An employee of the entity (the JOPPD fixture's own when none is given) since 2020 entered
+// through the employee record, living in the municipality, working in Zagreb full time, both
+// pension pillars, on the shipped work place "Računovođa" with the points given (his gross at a
+// point value of 1 for the month's hours) and the shipped qualification "SSS", paid to his
+// current account; one child ticked when he has one (the record works the factor from the
+// shipped allowance coefficients).
 inline QString zaposli(const QString& prezime, const QString& oib, bool dijete,
                        const QString& opcina = QStringLiteral("Zagreb"), const QString& ro = entitet(),
                        int bodovi = 2000) {
-    ado::TADOConnection& c = kadrovska();
-    const QString d =
-        skalar(c, "INSERT INTO KadrovskaDjelatnici (Ime, Prezime, OIB, StrucnaSpremaID, PlaceNacinIsplateID, "
-                  "PlacaIdentifikatorObrazacIdID) VALUES ('Test', '" +
-                      prezime + "', '" + oib + "', '" + id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'") +
-                      "', '" + id("PlacaNaciniIsplate", "Oznaka = '1'") + "', '" +
-                      id("PlacaIdentifikatoriObrazacId", "Identifikator = '1'") + "') RETURNING ID::text");
-    c.Execute("INSERT INTO KadrovskaDjelatniciPrebivalista (DjelatnikID, OdDatuma, OpcinaID) VALUES ('" + d +
-              "', '2020-01-01', '" + id("Opcine", "Naziv = '" + opcina + "'") + "')");
-    c.Execute(
-        "INSERT INTO KadrovskaDjelatniciRadnaMjesta (DjelatnikID, RadnaOrganizacijaID, OdDatuma, "
-        "PrimaPlacu, RadnoMjestoID, BrojBodova, KoeficijentRada, OpcinaRadaID, RadnoVrijemeID) VALUES ('" +
-        d + "', '" + ro + "', '2020-01-01', 1, '" + id("KadrovskaRadnaMjesta", "Naziv = 'Računovođa'") +
-        "', " + QString::number(bodovi) + ", 1, '" + id("Opcine", "Naziv = 'Zagreb'") + "', '" +
-        id("KadrovskaRadnaVremena", "Naziv = 'Puno radno vrijeme'") + "')");
-    std::array<bool, 9> djeca{};
-    std::array<double, 9> postotci{};
-    djeca[0] = dijete;
-    postotci[0] = 100;
-    const double faktor =
-        payroll::hr::FaktorDjece(djeca, postotci, payroll::hr::KoeficijentiNaDan(c, QDate(2020, 1, 1)));
-    c.Execute(
-        "INSERT INTO KadrovskaDjelatniciOslobodjenja (DjelatnikID, OdDatuma, FaktorOsobni, FaktorDjeca) "
-        "VALUES ('" +
-        d + "', '2020-01-01', 1, " + QString::number(faktor, 'f', 2) + ")");
-    const QString placa = id("PlacaVrsteDohotka", "Naziv = 'Plaća'");
-    c.Execute(
-        "INSERT INTO PlacaDjelatnikDoprinos (DjelatnikID, VaziOdDatuma, GrupaDoprinosaID, VrstaDohotkaID) "
-        "VALUES ('" +
-        d + "', '2020-01-01', '" +
-        id("PlacaGrupaDoprinosa", "Naziv = 'Radnik - I. i II. stup mirovinskog osiguranja'") + "', '" +
-        placa + "')");
-    c.Execute("INSERT INTO PlacaDjelatnikPorez (DjelatnikID, VaziOdDatuma, GrupaPorezaID, VrstaDohotkaID) "
-              "VALUES ('" +
-              d + "', '2020-01-01', '" + id("PlacaGrupaPoreza", "Naziv = 'Porez na dohodak'") + "', '" +
-              placa + "')");
-    return d;
+    hrtest::NoviDjelatnik n;
+    n.prezime = prezime;
+    n.oib = oib;
+    n.radnaOrganizacijaID = ro;
+    n.opcina = opcina;
+    n.brojBodova = bodovi;
+    n.djeca = dijete ? 1 : 0;
+    n.grupaDoprinosa = QStringLiteral("Radnik - I. i II. stup mirovinskog osiguranja");
+    n.grupaPoreza = QStringLiteral("Porez na dohodak");
+    n.polja = {{"StrucnaSpremaID", id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'")},
+               {"PlaceNacinIsplateID", id("PlacaNaciniIsplate", "Oznaka = '1'")}};
+    return hrtest::upisiDjelatnika(kadrovska(), n);
 }
 
 // The hand-worked row of one employee: gross, pension I, pension II, health, net, allowance,

@@ -412,10 +412,13 @@ TEST_F(StariObrasci, TheRSmLinesTotalsAndItsFile) {
     const QString bezSifre =
         skalar(testsupport::connOwner(),
                "INSERT INTO Opcine (Naziv) VALUES ('Općina bez šifre RS') RETURNING ID::text");
-    kadrovska().Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET OpcinaRadaID = '" + bezSifre +
-                        "' WHERE DjelatnikID IN (SELECT Z.DjelatnikID FROM PlacaZaglavlja Z JOIN "
-                        "KadrovskaDjelatnici K ON K.ID = Z.DjelatnikID WHERE Z.ObracunID = '" +
-                        run + "' AND K.Prezime = 'Samobor1500RS')");
+    ASSERT_TRUE(hrtest::promijeni(
+        entitet(),
+        skalar(referent(),
+               "SELECT Z.DjelatnikID::text FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici K ON K.ID = "
+               "Z.DjelatnikID WHERE Z.ObracunID = '" +
+                   run + "' AND K.Prezime = 'Samobor1500RS'"),
+        &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta, {{"OpcinaRadaID", bezSifre}}));
     auto f = otvoriObrazac(new TfrmPlaceIspisObrazacRSm(nullptr, "Plaće", entitet()));
     EXPECT_EQ(f->windowTitle(), "Plaće - Obrazac RSm");
     for (size_t i = 0; i < f->Obracuni().size(); ++i)
@@ -654,12 +657,16 @@ TEST_F(StariObrasci, TheRSFileCopiedOntoItselfStaysWholeAndElsewhereArrivesWhole
 TEST_F(StariObrasci, TheNetPayToAProtectedAccountIsCalculatedTypedAndRefused) {
     const QString run = sijecanj();
     // The employee's protected account and its master-data share, as the employee record keeps them.
-    kadrovska().Execute(
-        "UPDATE KadrovskaDjelatnici SET PlaceZasticeniRacunJeAktivan = 1, "
-        "PlacePostotakNetoZaIsplatuNaZasticeniRacun = 50, PlaceBrojZasticenogRacuna = "
-        "'HR1723600001101234565' WHERE Prezime = 'Samobor1500' AND ID IN (SELECT DjelatnikID FROM "
-        "PlacaZaglavlja WHERE ObracunID = '" +
-        run + "')");
+    ASSERT_TRUE(hrtest::promijeni(
+        entitet(),
+        skalar(referent(),
+               "SELECT Z.DjelatnikID::text FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici K ON K.ID = "
+               "Z.DjelatnikID WHERE Z.ObracunID = '" +
+                   run + "' AND K.Prezime = 'Samobor1500'"),
+        nullptr,
+        {{"PlaceZasticeniRacunJeAktivan", 1},
+         {"PlacePostotakNetoZaIsplatuNaZasticeniRacun", 50},
+         {"PlaceBrojZasticenogRacuna", QStringLiteral("HR1723600001101234565")}}));
     auto f = otvoriObrazac(new TfrmPlaceObracunNaZasticeneRacune(nullptr, entitet()));
     EXPECT_EQ(f->windowTitle(), "Obračun na zaštićene račune");
     // The run of this test among the runs of the others, by its key (the grid lists them in the
@@ -868,8 +875,8 @@ TEST_F(StariObrasci, TheIPSearchGoesThroughTheMatchesAndTheUnitNarrowsTheList) {
     ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
     zatvori();
     const QString jedinica = id("OrganizacijskeJedinice", "Naziv = 'Jedinica IP'");
-    kadrovska().Execute("UPDATE KadrovskaDjelatniciRadnaMjesta SET OrganizacijskaJedinicaID = '" + jedinica +
-                        "' WHERE DjelatnikID = '" + b + "'");
+    ASSERT_TRUE(hrtest::promijeni(entitet(), b, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
+                                  {{"OrganizacijskaJedinicaID", jedinica}}));
     auto f = otvoriObrazac(new TfrmPlaceIspisObrazacIP(nullptr, "Plaće", entitet()));
     const auto redak = [&f](const QString& id) {
         for (size_t i = 0; i < f->DjelatniciID().size(); ++i)

@@ -4,6 +4,7 @@
 #include "payroll/parametri/Registri.h"
 #include "Place.h"
 #include "payroll/hr/TfrmKadrovskaDjelatnici.h"
+#include "payroll/hr/tests/UpisDjelatnika.h"
 #include "platform/ado/EDatabaseError.h"
 #include "testsupport/OdbijenePromjene.h"
 
@@ -286,9 +287,12 @@ TEST_F(Registri, RunParametersAndDeductionsWithTheirLines) {
     // A creditor, then its deduction with one employee line, changed and deleted.
     const QString kreditor =
         skalar(referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Banka - proba') RETURNING ID::text");
-    const QString djelatnik = skalar(
-        testsupport::connOwner(), "INSERT INTO KadrovskaDjelatnici (Prezime, Ime) VALUES ('Horvat', 'Ivana') "
-                                  "RETURNING ID::text");
+    hrtest::NoviDjelatnik horvat;
+    horvat.prezime = QStringLiteral("Horvat");
+    horvat.ime = QStringLiteral("Ivana");
+    horvat.radnaOrganizacijaID = ro;
+    const QString djelatnik = hrtest::upisiDjelatnika(referent(), horvat);
+    ASSERT_FALSE(djelatnik.isEmpty());
     otvori("TfrmPlaceObustave");
     auto* r = dynamic_cast<payroll::parametri::TfrmPlaceRegistar*>(forma);
     ASSERT_NE(r, nullptr);

@@ -6,7 +6,9 @@
 #include "testsupport/TestDatabase.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <thread>
 
 using namespace ado;
@@ -346,6 +348,50 @@ TEST_F(Connection, FailingStatementInsideATransactionLeavesItUsable) {
     EXPECT_EQ(c.ExecuteScalar("SELECT count(*) FROM ErrZaglavlja WHERE Naziv = 'vraceno'").toInt(), 0);
     q->Requery();
     EXPECT_EQ(q->RecordCount(), 3);
+}
+
+// Work that waits for the transaction's end runs once it has ended, by commit or rollback (told
+// which), outside it, in the order given, once; one that fails does not stop the next; with no
+// transaction open it runs at once.
+TEST_F(Connection, WorkAfterTheTransactionRunsOnceItHasEnded) {
+    auto c = testsupport::newConnection();
+    auto other = testsupport::newConnection();
+    const auto vidi = [&other](const char* naziv) {
+        return other
+            ->ExecuteScalar(QString("SELECT count(*) FROM ErrZaglavlja WHERE Naziv = '%1'").arg(naziv))
+            .toInt();
+    };
+    for (const bool potvrdi : {true, false}) {
+        SCOPED_TRACE(potvrdi ? "commit" : "rollback");
+        QStringList redom;
+        c->BeginTrans();
+        c->Execute("INSERT INTO ErrZaglavlja (Naziv) VALUES ('u transakciji')");
+        c->AfterTransaction([&](bool potvrdjena) {
+            redom << QString("prvi %1 %2").arg(potvrdjena).arg(c->InTransaction());
+            c->Execute("INSERT INTO ErrZaglavlja (Naziv) VALUES ('nakon transakcije')");
+        });
+        c->AfterTransaction([&](bool) {
+            redom << "drugi";
+            throw std::runtime_error("drugi ne uspijeva");
+        });
+        c->AfterTransaction([&](bool) { redom << "treci"; });
+        EXPECT_TRUE(redom.isEmpty());
+        EXPECT_EQ(vidi("nakon transakcije"), 0);
+        if (potvrdi)
+            c->CommitTrans();
+        else
+            c->RollbackTrans();
+        EXPECT_EQ(redom, (QStringList{potvrdi ? "prvi 1 0" : "prvi 0 0", "drugi", "treci"}));
+        EXPECT_EQ(vidi("nakon transakcije"), 1);
+        EXPECT_EQ(vidi("u transakciji"), potvrdi ? 1 : 0);
+        c->BeginTrans();
+        c->Execute("DELETE FROM ErrZaglavlja WHERE Naziv IN ('u transakciji', 'nakon transakcije')");
+        c->CommitTrans();
+        EXPECT_EQ(redom.size(), 3) << "the work ran again";
+    }
+    bool odmah = false;
+    c->AfterTransaction([&](bool potvrdjena) { odmah = potvrdjena; });
+    EXPECT_TRUE(odmah);
 }
 
 // The statement that opens a transaction's work, whichever way it is run, belongs to the
