@@ -15,6 +15,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
@@ -259,20 +260,15 @@ TEST_F(SifarniciProdaje, AClerkWithoutTheImportantDataRightOnlyReadsTheVatCalcul
     delete form.data();
     shellHooks().connMain = &db();
 
-    const char* const napadi[] = {
-        "UPDATE FakturiranjeObracuniPDVa SET NeoporezivoIzvozneIsporuke = 1",
-        "UPDATE FakturiranjeObracuniPDVa SET TekstKodIspisaDokumenta = 'Oslobođeno PDV-a'",
-        "INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('TS9', 'Test S bez poreza')",
-        "DELETE FROM FakturiranjeObracuniPDVa",
-    };
-    for (const char* n : napadi)
-        try {
-            veza->Execute(QString::fromUtf8(n));
-            ADD_FAILURE() << "ran: " << n;
-        } catch (const ado::EDatabaseError& e) {
-            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
-        }
-    EXPECT_EQ(stanje(), prije);
+    testsupport::provjeriOdbijenePromjene(
+        *veza,
+        {
+            "UPDATE FakturiranjeObracuniPDVa SET NeoporezivoIzvozneIsporuke = 1",
+            "UPDATE FakturiranjeObracuniPDVa SET TekstKodIspisaDokumenta = 'Oslobođeno PDV-a'",
+            "INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('TS9', 'Test S bez poreza')",
+            "DELETE FROM FakturiranjeObracuniPDVa",
+        },
+        {"FakturiranjeObracuniPDVa"});
 }
 
 // The sales currencies, the payment methods and the consumption tax's return positions are the
