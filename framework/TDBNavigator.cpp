@@ -116,7 +116,7 @@ void TDBNavigator::updateButtons() {
     ado::TDataSet* ds = dataSource_ ? dataSource_->DataSet() : nullptr;
     const bool active = ds && ds->Active();
     const bool editing = active && ado::InEditModes(ds->State());
-    const bool canModify = active && ds->CanModify();
+    const bool canModify = active && ds->CanModify() && !samoPregled_;
     const bool up = active && !ds->Bof();
     const bool down = active && !ds->Eof();
     const bool empty = !active || (ds->Bof() && ds->Eof());
@@ -138,6 +138,11 @@ void TDBNavigator::updateButtons() {
 
 void TDBNavigator::SetIzmjenaNaPraznom(bool dopustena) {
     izmjenaNaPraznom_ = dopustena;
+    updateButtons();
+}
+
+void TDBNavigator::SetSamoPregled(bool samoPregled) {
+    samoPregled_ = samoPregled;
     updateButtons();
 }
 

@@ -62,6 +62,9 @@ public:
     // Whether "Izmjeni" stays enabled on an empty list, where the data set starts a new row for it
     // (as it always did); off, it is enabled only with a row to change.
     void SetIzmjenaNaPraznom(bool dopustena);
+    // A list its user may only read: add, delete, change, save and cancel stay off whatever the
+    // data set's state and row.
+    void SetSamoPregled(bool samoPregled);
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -75,6 +78,7 @@ private:
     QString disabledHint_;
     bool hintShown_ = false;
     bool izmjenaNaPraznom_ = true;
+    bool samoPregled_ = false;
     std::array<QString, kNavigateBtnCount> ownHints_{};
     void showDisabledHint();
 };

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <stdexcept>
@@ -99,6 +100,15 @@ QString ProvjeriKlasifikator(const Zapis& z) {
 QString ProvjeriJedinicuMjere(const Zapis& z) {
     return z.value("eOznaka").trimmed().size() > 3 ? QStringLiteral("eOznaka ima najviše 3 znaka.")
                                                    : QString();
+}
+
+// A sales currency is found by its three-letter ISO code ("EUR"): three letters, nothing else.
+QString ProvjeriTroslovnuOznaku(const Zapis& z) {
+    static const QRegularExpression triSlova(QStringLiteral("^[A-Za-z]{3}$"));
+    const QString oznaka = z.value("TroslovnaOznaka").trimmed();
+    return oznaka.isEmpty() || triSlova.match(oznaka).hasMatch()
+               ? QString()
+               : QStringLiteral("Troslovna oznaka valute ima točno tri slova (npr. EUR).");
 }
 
 // The e-invoice unit code: at most three characters, completed from the codes of the product web
@@ -600,6 +610,40 @@ std::vector<Sifarnik> napravi() {
          .dodaci = ObracuniPDVaDodaci,
          .provjera = ProvjeriObracunPDVa,
          .vazniPodaci = true},
+        // The currencies of the sales documents, their exchange rates and foreign-currency prices,
+        // the payment methods whose mark a fiscalized receipt and whose code an e-invoice report, and
+        // the consumption tax's return positions: the administration's important data, opened from
+        // the sales, purchasing, ledger and reception tabs.
+        {.klasa = "TfrmFakturiranjeValute",
+         .naslov = "Valute",
+         .tablica = "FakturiranjeValute",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Naziv", "Naziv:", T},
+                   {"Općenito", "Oznaka", "Oznaka:", T},
+                   {"Općenito", "TroslovnaOznaka", "Troslovna oznaka:", T}},
+         .obavezna = {{"Naziv", "Naziv valute je obavezan podatak"},
+                      {"TroslovnaOznaka", "Troslovna oznaka valute je obavezan podatak"}},
+         .provjera = ProvjeriTroslovnuOznaku,
+         .vazniPodaci = true},
+        {.klasa = "TfrmFakturiranjeNaciniPlacanja",
+         .naslov = "Načini plaćanja",
+         .tablica = "FakturiranjeNaciniPlacanja",
+         .redoslijed = "Naziv",
+         .polja = {{"Općenito", "Oznaka", "Oznaka:", T},
+                   {"Općenito", "Naziv", "Naziv:", T},
+                   {"Općenito", "KodNacinaPlacanja", "Kod načina plaćanja (eRačun):", T}},
+         .obavezna = {{"Oznaka", "Oznaka načina plaćanja je obavezan podatak"},
+                      {"Naziv", "Naziv načina plaćanja je obavezan podatak"}},
+         .vazniPodaci = true},
+        // The positions of the consumption tax return a classifier reports its goods under.
+        {.klasa = "TfrmFakturiranjeKlasifikatoriAOPOznakePNP",
+         .naslov = "AOP oznake poreza na potrošnju",
+         .tablica = "PoreziNaPotrosnjuAOPOznake",
+         .redoslijed = "Oznaka",
+         .polja = {{"Općenito", "Oznaka", "Oznaka:", T}, {"Općenito", "Naziv", "Naziv:", T}},
+         .obavezna = {{"Oznaka", "AOP oznaka je obavezan podatak"},
+                      {"Naziv", "Naziv AOP oznake je obavezan podatak"}},
+         .vazniPodaci = true},
         {.klasa = "TfrmFakturiranjeKlasifikatori",
          .naslov = "Grupe - Kategorije - Klasifikatori",
          .tablica = "FakturiranjeKlasifikatori",
@@ -970,16 +1014,14 @@ void TfrmSifarnik::FormShow() {
     }
     if (Opis.samoVlasnikMijenja) {
         const bool vlasnik = JeVlasnikBaze(*qMain->Connection());
-        for (framework::TNavigateBtn b : {framework::nbInsert, framework::nbDelete, framework::nbEdit})
-            if (QWidget* w = dbnCommand->Button(b))
-                w->setEnabled(vlasnik);
+        // Off on every row the list moves to, not only on the first.
+        dbnCommand->SetSamoPregled(!vlasnik);
         dsMain->AutoEdit = vlasnik;
     }
     if (Opis.vazniPodaci && !ImaPravo(*qMain->Connection(), QStringLiteral("VazniMaticniIFiskalniPodaci"))) {
         samoPregled_ = true;
-        for (framework::TNavigateBtn b : {framework::nbInsert, framework::nbDelete, framework::nbEdit})
-            if (QWidget* w = dbnCommand->Button(b))
-                w->setEnabled(false);
+        // The navigator keeps add, change and delete off on every row the list moves to.
+        dbnCommand->SetSamoPregled(true);
         dsMain->AutoEdit = false;
         if (!lblSamoPregled) {
             lblSamoPregled = new QLabel(QString::fromUtf8(kSamoPregled), pnlLeft);

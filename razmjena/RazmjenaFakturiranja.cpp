@@ -410,15 +410,23 @@ public:
                    ", (SELECT y.ID FROM PoslovniPartneri y WHERE y.Naziv1::text = u.Naziv1 AND "
                    "y.Naziv2::text IS "
                    "NOT DISTINCT FROM u.Naziv2 ORDER BY y.ID LIMIT 1))";
-        QStringList set;
+        QStringList set, mijenjani;
         for (const QString& k : kolone)
-            if (!s.samoUnos.contains(k))
+            if (!s.samoUnos.contains(k)) {
                 set << k + " = COALESCE(" + vrijednost(s.tablica, k) + ", t." + k + ")";
+                mijenjani << k;
+            }
         for (const auto& [k, izraz] : s.izvedene)
-            if (!s.izvedeneSamoUnos && postoji(c_, s.tablica, k))
+            if (!s.izvedeneSamoUnos && postoji(c_, s.tablica, k)) {
                 set << k + " = COALESCE(" + izraz + ", t." + k + ")";
+                mijenjani << k;
+            }
+        // A code list the user's rights do not write (the administration's registers: the post
+        // codes, the municipalities, the payment methods, the currencies) is taken as this
+        // database has it: the package's rows name this database's by their key, and none is
+        // changed or added.
         azuriranje(s.tablica);
-        if (!set.isEmpty())
+        if (!set.isEmpty() && smije(s.tablica, "UPDATE", mijenjani))
             izvrsi(s.tablica, "WITH x AS (UPDATE " + s.tablica + " t SET " + set.join(", ") + " FROM " +
                                   izvor + " u WHERE t.ID = " + cilj + " RETURNING 1) SELECT count(*) FROM x");
         QStringList imena = {"ID"}, izrazi = {"gen_random_uuid()"};
@@ -431,10 +439,26 @@ public:
                 imena << k;
                 izrazi << izraz;
             }
+        if (!smije(s.tablica, "INSERT", imena))
+            return 0;
         dodavanje(s.tablica);
         return izvrsi(s.tablica, "WITH x AS (INSERT INTO " + s.tablica + " (" + imena.join(", ") +
                                      ") SELECT " + izrazi.join(", ") + " FROM " + izvor + " u WHERE " + cilj +
                                      " IS NULL RETURNING 1) SELECT count(*) FROM x");
+    }
+
+private:
+    // Whether the user's rights give the statement on each of the columns it writes (the
+    // credentials' columns of a table are granted one by one).
+    bool smije(const QString& tablica, const char* naredba, const QStringList& stupci) {
+        QStringList popis;
+        for (const QString& s : stupci)
+            popis << rtl::QuotedStr(s.toLower());
+        return c_.ExecuteScalar("SELECT coalesce(bool_and(has_column_privilege(" +
+                                rtl::QuotedStr(tablica.toLower()) + ", s, " +
+                                rtl::QuotedStr(QString::fromLatin1(naredba)) +
+                                ")), true)::int FROM unnest(ARRAY[" + popis.join(", ") + "]::text[]) s")
+                   .toInt() == 1;
     }
 
     ado::TADOConnection& c_;

@@ -17,6 +17,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -318,19 +319,14 @@ TEST_F(Kartice, AFixedAssetsClerkOnlyReadsTheDepreciationGroups) {
         }
         framework::shellHooks().connMain = prijasnja;
     }
-    const char* const napadi[] = {
-        "UPDATE OsnovnaAmortizacijskeSkupine SET Stopa = 100",
-        "INSERT INTO OsnovnaAmortizacijskeSkupine (Naziv, Stopa) VALUES ('Odmah u trošak', 100)",
-        "DELETE FROM OsnovnaAmortizacijskeSkupine",
-    };
-    for (const char* n : napadi)
-        try {
-            c->Execute(QString::fromUtf8(n));
-            ADD_FAILURE() << "ran: " << n;
-        } catch (const ado::EDatabaseError& e) {
-            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
-        }
-    EXPECT_EQ(stanje(), prije);
+    testsupport::provjeriOdbijenePromjene(
+        *c,
+        {
+            "UPDATE OsnovnaAmortizacijskeSkupine SET Stopa = 100",
+            "INSERT INTO OsnovnaAmortizacijskeSkupine (Naziv, Stopa) VALUES ('Odmah u trošak', 100)",
+            "DELETE FROM OsnovnaAmortizacijskeSkupine",
+        },
+        {"OsnovnaAmortizacijskeSkupine"});
 
     const QString cuvar = "os_vazni_" + QString::number(QCoreApplication::applicationPid());
     auto vazni = testsupport::vezaNovogKorisnika(cuvar, "Skupine-2");

@@ -8,6 +8,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/SettingsPassword.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -81,16 +82,6 @@ protected:
 
     QVariant polje(const QString& sql) { return conn.ExecuteScalar(sql); }
 };
-
-// The SQLSTATE a statement is refused with; empty when it ran.
-QString stanjeNaredbe(ado::TADOConnection& c, const QString& sql) {
-    try {
-        c.Execute(sql);
-        return {};
-    } catch (const ado::EDatabaseError& e) {
-        return e.sqlState();
-    }
-}
 
 } // namespace
 
@@ -342,7 +333,7 @@ TEST_F(RadnoVrijeme, ARegistrationIsWrittenOnlyWithTheImportantFiscalDataRight) 
     ASSERT_TRUE(prije.endsWith(" / " + dan.toString("yyyy-MM-dd") + "|09:00:00|13:00:00"))
         << prije.toStdString();
 
-    const QString napadi[] = {
+    const QStringList napadi = {
         "INSERT INTO FakturiranjePrijaveRadnogVremena (RadnaOrganizacijaID, PoslovnaJedinicaID, "
         "RedovnoOdDatuma, FisRadnoVrijeme) VALUES ('" +
             ro + "', '" + pj + "', current_date, 'Radno vrijeme: 0-24')",
@@ -364,8 +355,9 @@ TEST_F(RadnoVrijeme, ARegistrationIsWrittenOnlyWithTheImportantFiscalDataRight) 
         auto napadac = testsupport::vezaNovogKorisnika(ime, "Radno-1");
         for (const char* o : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModulaKorisniku(ime, QString::fromUtf8(modul), QString::fromLatin1(o));
-        for (const QString& n : napadi)
-            EXPECT_EQ(stanjeNaredbe(*napadac, n).toStdString(), "42501") << n.toStdString();
+        testsupport::provjeriOdbijenePromjene(
+            *napadac, napadi,
+            {"FakturiranjePrijaveRadnogVremena", "FakturiranjePrijaveRadnogVremenaIznimke"});
     }
     EXPECT_EQ(testsupport::connOwner().ExecuteScalar(stanje).toString().toStdString(), prije.toStdString());
 }

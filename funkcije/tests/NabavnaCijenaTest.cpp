@@ -3,6 +3,7 @@
 
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -191,7 +192,7 @@ TEST_F(NabavnaCijena, NoUserWritesTheRecordsOtherThanThroughTheCosting) {
 
     const QString login = QStringLiteral("welmo_nabavna_bez_prava"), lozinka = QStringLiteral("Nabavna-1");
     auto veza = testsupport::vezaNovogKorisnika(login, lozinka);
-    const QString napadi[] = {
+    const QStringList napadi = {
         "UPDATE FakturiranjeNabavnaCijena SET Kolicina = 0",
         "DELETE FROM FakturiranjeNabavnaCijena",
         "INSERT INTO FakturiranjeNabavnaCijena (RobaID, FakturiranjeIzlazID, FakturiranjeUlazID, "
@@ -200,14 +201,7 @@ TEST_F(NabavnaCijena, NoUserWritesTheRecordsOtherThanThroughTheCosting) {
             g(roba) + ", " + g(i) + ", " + g(u) + ", 2, 100)",
         "SELECT ZapisiNabavniUdio(" + g(i) + ", " + g(u) + ", 2, 100)",
     };
-    for (const QString& sql : napadi) {
-        try {
-            veza->Execute(sql);
-            ADD_FAILURE() << "written: " << sql.toStdString();
-        } catch (const ado::EDatabaseError& e) {
-            EXPECT_EQ(e.sqlState(), "42501") << sql.toStdString();
-        }
-    }
+    testsupport::provjeriOdbijenePromjene(*veza, napadi, {"FakturiranjeNabavnaCijena"});
     EXPECT_EQ(
         veza->ExecuteScalar("SELECT ObrisiNabavneUdjele(ARRAY[" + g(i) + ", " + g(u) + "]::uuid[])").toInt(),
         0);

@@ -4,6 +4,7 @@
 #include "framework/ShellHooks.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -200,7 +201,7 @@ TEST_F(StanjeZaliha, TheRebuildRunsOnlyForARightThatReachesTheDocumentsAndNoUser
     };
     const QStringList prije = retci();
     const QString jedan = "'" + g(kRO1) + "', '" + g(kPJ1) + "', 2024, '" + g(kA) + "'";
-    const QString napadi[] = {
+    const QStringList napadi = {
         "UPDATE FakturiranjeStanje SET Stanje = 1000",
         "DELETE FROM FakturiranjeStanje",
         "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, Godina, RobaID, Ulaz, "
@@ -210,8 +211,7 @@ TEST_F(StanjeZaliha, TheRebuildRunsOnlyForARightThatReachesTheDocumentsAndNoUser
         "SELECT * FROM ObnoviStanjaZaliha(NULL, NULL, true, NULL)",
         "SELECT SpojiStanjaRobe('" + g(kA) + "', ARRAY['" + g(kB) + "']::uuid[])",
     };
-    for (const QString& sql : napadi)
-        EXPECT_EQ(stanje(sql), "42501") << sql.toStdString();
+    testsupport::provjeriOdbijenePromjene(*veza, napadi, {"FakturiranjeStanje"});
     dialogs.answer(QMessageBox::Ok, "Dohvat podataka nije uspio!\r\n\r\n");
     EXPECT_FALSE(RobnoAzurirajStanjeZaliha(*veza, "", ""));
     EXPECT_EQ(dialogs.pendingAnswers(), 0);

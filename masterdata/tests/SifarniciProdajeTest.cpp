@@ -1,18 +1,21 @@
 // The sales code lists as a user keeps them: a unit of measure with its e-invoice code, a VAT
 // calculation kind with one exemption category at most, and a work kind whose steps are
 // numbered as they are added.
+#include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
+#include "masterdata/Modul.h"
 #include "masterdata/Sifarnici.h"
 #include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/UslugeMreze.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
@@ -31,7 +34,9 @@
 #include <QStringListModel>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 using namespace framework;
 using namespace sales;
@@ -255,11 +260,112 @@ TEST_F(SifarniciProdaje, AClerkWithoutTheImportantDataRightOnlyReadsTheVatCalcul
     delete form.data();
     shellHooks().connMain = &db();
 
+    testsupport::provjeriOdbijenePromjene(
+        *veza,
+        {
+            "UPDATE FakturiranjeObracuniPDVa SET NeoporezivoIzvozneIsporuke = 1",
+            "UPDATE FakturiranjeObracuniPDVa SET TekstKodIspisaDokumenta = 'Oslobođeno PDV-a'",
+            "INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('TS9', 'Test S bez poreza')",
+            "DELETE FROM FakturiranjeObracuniPDVa",
+        },
+        {"FakturiranjeObracuniPDVa"});
+}
+
+// The sales currencies, the payment methods and the consumption tax's return positions are the
+// administration's important data as well. A sales clerk with every right of sales opens each register
+// as the ribbon does (its class, the module "Prodaja") and finds the rows a new installation ships (or
+// the keeper wrote); he is told he only reads them, every change he starts in the window is refused
+// with that notice, and nothing is written.
+TEST_F(SifarniciProdaje, AClerkReadsTheCurrenciesPaymentMethodsAndTaxPositionsAndChangesNone) {
+    const QString referent = "valute_" + QString::number(QCoreApplication::applicationPid());
+    auto veza = testsupport::vezaNovogKorisnika(referent, "Valute-1");
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(referent, QStringLiteral("Prodaja"), QString::fromLatin1(o));
+    const QString obavijest = QString::fromUtf8(
+        "Ove podatke mijenja administrator ili korisnik s pravom ažuriranja važnih matičnih i fiskalnih "
+        "podataka: ovdje ih možete samo pregledati.");
+    const struct {
+        const char* klasa;
+        const char* tablica;
+        const char* stupac;
+        std::vector<std::pair<const char*, const char*>> isporuceni; // a shipped row: key, then Naziv
+    } registri[] = {
+        {"TfrmFakturiranjeValute",
+         "FakturiranjeValute",
+         "TroslovnaOznaka",
+         {{"EUR", "Euro"}, {"USD", "Američki dolar"}, {"HRK", "Kuna"}}},
+        {"TfrmFakturiranjeNaciniPlacanja",
+         "FakturiranjeNaciniPlacanja",
+         "Oznaka",
+         {{"G", "Gotovina"}, {"K", "Kartice"}, {"T", "Transakcijski račun"}}},
+        {"TfrmFakturiranjeKlasifikatoriAOPOznakePNP",
+         "PoreziNaPotrosnjuAOPOznake",
+         "Oznaka",
+         {{"TS-A", "Test S pivo"}}},
+    };
+    // No consumption tax position ships: the keeper of the important data (this suite's user) adds one
+    // in its register.
+    db().Execute("DELETE FROM PoreziNaPotrosnjuAOPOznake WHERE Naziv LIKE 'Test S%'");
+    {
+        auto* f = otvori("TfrmFakturiranjeKlasifikatoriAOPOznakePNP");
+        f->dbnCommand->Button(nbInsert)->click();
+        type("Oznaka", "TS-A");
+        type("Naziv", "Test S pivo");
+        spremi();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        delete form.data();
+    }
+    framework::FormRegistry registar;
+    masterdata::registriraj(registar);
+    shellHooks().connMain = veza.get();
+    for (const auto& r : registri) {
+        SCOPED_TRACE(r.klasa);
+        const auto stanje = [&] {
+            return testsupport::connOwner()
+                .ExecuteScalar(
+                    QStringLiteral("SELECT count(*) || ':' || md5(coalesce(string_agg(x::text, ',' "
+                                   "ORDER BY x.ID), '')) FROM %1 x")
+                        .arg(QString::fromLatin1(r.tablica)))
+                .toString()
+                .toStdString();
+        };
+        const std::string prije = stanje();
+        std::unique_ptr<TfrmSifarnik> f(qobject_cast<TfrmSifarnik*>(
+            registar.create(QString::fromLatin1(r.klasa), nullptr, {.Modul = QStringLiteral("Prodaja")})));
+        ASSERT_TRUE(f);
+        f->show();
+        ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
+        for (const auto& [kljuc, naziv] : r.isporuceni) {
+            ASSERT_TRUE(f->qMain->Locate(QString::fromLatin1(r.stupac), QString::fromUtf8(kljuc), {}))
+                << kljuc;
+            EXPECT_EQ(f->qMain->FieldByName("Naziv").AsString(), QString::fromUtf8(naziv));
+        }
+        ASSERT_TRUE(f->lblSamoPregled);
+        EXPECT_TRUE(f->lblSamoPregled->isVisible());
+        EXPECT_EQ(f->lblSamoPregled->text(), obavijest);
+        for (TNavigateBtn b : {nbInsert, nbEdit, nbDelete})
+            EXPECT_FALSE(f->dbnCommand->Button(b)->isEnabled()) << b;
+        for (const auto& pokusaj : {std::function<void()>([&] { f->qMain->Edit(); }),
+                                    std::function<void()>([&] { f->qMain->Insert(); }),
+                                    std::function<void()>([&] { f->qMain->Delete(); })}) {
+            seam.answer(QMessageBox::Ok, obavijest);
+            Guard(pokusaj);
+            EXPECT_EQ(f->qMain->State(), ado::dsBrowse);
+        }
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        f.reset();
+        EXPECT_EQ(stanje(), prije);
+    }
+    shellHooks().connMain = &db();
+
+    // Nor does his own login write a payment method or a tax position past the window.
     const char* const napadi[] = {
-        "UPDATE FakturiranjeObracuniPDVa SET NeoporezivoIzvozneIsporuke = 1",
-        "UPDATE FakturiranjeObracuniPDVa SET TekstKodIspisaDokumenta = 'Oslobođeno PDV-a'",
-        "INSERT INTO FakturiranjeObracuniPDVa (Oznaka, Naziv) VALUES ('TS9', 'Test S bez poreza')",
-        "DELETE FROM FakturiranjeObracuniPDVa",
+        "UPDATE FakturiranjeNaciniPlacanja SET Oznaka = 'T' WHERE Oznaka = 'G'",
+        "INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv) VALUES ('G', 'Druga gotovina')",
+        "DELETE FROM FakturiranjeNaciniPlacanja",
+        "UPDATE PoreziNaPotrosnjuAOPOznake SET Oznaka = 'TS-X'",
+        "INSERT INTO PoreziNaPotrosnjuAOPOznake (Oznaka, Naziv) VALUES ('TS-C', 'Test S sok')",
+        "DELETE FROM PoreziNaPotrosnjuAOPOznake",
     };
     for (const char* n : napadi)
         try {
@@ -268,7 +374,97 @@ TEST_F(SifarniciProdaje, AClerkWithoutTheImportantDataRightOnlyReadsTheVatCalcul
         } catch (const ado::EDatabaseError& e) {
             EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
         }
-    EXPECT_EQ(stanje(), prije);
+}
+
+// The conversion currencies only the database's owner changes: a program user moving through
+// their list finds add, change and delete off on every row, not only on the first.
+TEST_F(SifarniciProdaje, TheConversionCurrenciesStayReadOnlyOnEveryRowForAProgramUser) {
+    const QString korisnik = "konverzija_" + QString::number(QCoreApplication::applicationPid());
+    auto veza = testsupport::vezaNovogKorisnika(korisnik, "Konverzija-1");
+    for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(korisnik, QStringLiteral("Financijsko knjigovodstvo"),
+                                             QString::fromLatin1(o));
+    framework::FormRegistry registar;
+    masterdata::registriraj(registar);
+    shellHooks().connMain = veza.get();
+    std::unique_ptr<TfrmSifarnik> f(
+        qobject_cast<TfrmSifarnik*>(registar.create(QStringLiteral("TfrmMaticniValute"), nullptr,
+                                                    {.Modul = QStringLiteral("Financijsko knjigovodstvo")})));
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
+    ASSERT_GE(f->qMain->RecordCount(), 2) << "the shipped conversion currencies";
+    for (int red = 0; red < 2; ++red) {
+        SCOPED_TRACE(red);
+        for (TNavigateBtn b : {nbInsert, nbEdit, nbDelete})
+            EXPECT_FALSE(f->dbnCommand->Button(b)->isEnabled()) << b;
+        f->dbnCommand->Button(nbNext)->click();
+    }
+    f.reset();
+    shellHooks().connMain = &db();
+}
+
+// The keeper of the important data (this suite's user) adds a currency, a payment method and a
+// consumption tax position in their registers: a currency is found by its three-letter ISO code, a
+// payment method needs its mark and name, as the fiscalized receipt reports it, a position its mark.
+TEST_F(SifarniciProdaje, TheImportantDataKeeperAddsACurrencyAPaymentMethodAndATaxPosition) {
+    testsupport::connOwner().Execute("DELETE FROM FakturiranjeValute WHERE TroslovnaOznaka = 'CAD';"
+                                     "DELETE FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Kompenzacija';"
+                                     "DELETE FROM PoreziNaPotrosnjuAOPOznake WHERE Naziv LIKE 'Test S%'");
+    const struct {
+        const char* klasa;
+        std::vector<std::pair<const char*, const char*>> upisi; // the fields, in order of typing
+        const char* odbijeno;                                   // the refusal before the last field
+        const char* zadnje;
+        const char* vrijednost;
+        const char* provjera; // the saved row as the database holds it
+        const char* ocekivano;
+    } slucajevi[] = {
+        {"TfrmFakturiranjeValute",
+         {{"Naziv", "Kanadski dolar"}, {"Oznaka", "C$"}, {"TroslovnaOznaka", "CA$"}},
+         "Troslovna oznaka valute ima točno tri slova (npr. EUR).",
+         "TroslovnaOznaka",
+         "CAD",
+         "SELECT Naziv || '|' || Oznaka || '|' || TroslovnaOznaka FROM FakturiranjeValute WHERE "
+         "TroslovnaOznaka = 'CAD'",
+         "Kanadski dolar|C$|CAD"},
+        {"TfrmFakturiranjeNaciniPlacanja",
+         {{"Naziv", "Kompenzacija"}, {"KodNacinaPlacanja", "97"}},
+         "Oznaka načina plaćanja je obavezan podatak",
+         "Oznaka",
+         "M",
+         "SELECT Oznaka || '|' || Naziv || '|' || KodNacinaPlacanja FROM FakturiranjeNaciniPlacanja WHERE "
+         "Naziv = 'Kompenzacija'",
+         "M|Kompenzacija|97"},
+        {"TfrmFakturiranjeKlasifikatoriAOPOznakePNP",
+         {{"Naziv", "Test S vino"}},
+         "AOP oznaka je obavezan podatak",
+         "Oznaka",
+         "TS-B",
+         "SELECT Oznaka || '|' || Naziv FROM PoreziNaPotrosnjuAOPOznake WHERE Naziv = 'Test S vino'",
+         "TS-B|Test S vino"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.klasa);
+        auto* f = otvori(c.klasa);
+        EXPECT_FALSE(f->lblSamoPregled);
+        f->dbnCommand->Button(nbInsert)->click();
+        ASSERT_EQ(f->qMain->State(), ado::dsInsert) << seam.lastText().toStdString();
+        for (const auto& [polje, tekst] : c.upisi)
+            type(polje, QString::fromUtf8(tekst));
+        seam.answer(QMessageBox::Ok, QString::fromUtf8(c.odbijeno));
+        spremi();
+        EXPECT_EQ(f->qMain->State(), ado::dsInsert);
+        type(c.zadnje, c.vrijednost);
+        spremi();
+        ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        EXPECT_EQ(db().ExecuteScalar(c.provjera).toString(), QString::fromUtf8(c.ocekivano));
+        EXPECT_EQ(seam.pendingAnswers(), 0);
+        delete form.data();
+    }
+    testsupport::connOwner().Execute("DELETE FROM FakturiranjeValute WHERE TroslovnaOznaka = 'CAD';"
+                                     "DELETE FROM FakturiranjeNaciniPlacanja WHERE Naziv = 'Kompenzacija';"
+                                     "DELETE FROM PoreziNaPotrosnjuAOPOznake WHERE Naziv LIKE 'Test S%'");
 }
 
 // A kind needs the purpose of its items, a non-taxable one its exemption category; a taxable

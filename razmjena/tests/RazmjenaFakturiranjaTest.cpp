@@ -15,6 +15,7 @@
 #include "shell/SettingsPassword.h"
 #include "shell/dmMain.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/PosluzivanjeDogadaja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/fakes/FakeFtpServer.h"
@@ -743,6 +744,64 @@ TEST_F(RazmjenaFakturiranja, AClerkWithTheRightsOfSalesAloneImportsThePackage) {
         "PJ1 R1 2026/2 2026-03-05 Ožujak 33392005961 #1 A-200 Kliješta 2.00 x 12.50 = 25.00"};
     EXPECT_EQ(dokumenti(*b->knjigovoda).join("\n").toStdString(), ocekivano.join("\n").toStdString());
     prodavac.Close();
+}
+
+// The package names the entity's currency and the documents' payment methods, the
+// administration's important data, which a sales clerk's rights do not write. A sales clerk of the
+// source's installation imports the package of his entity again: it is taken whole, and those
+// code lists stay as this database has them, also the mark the administrator gave the euro after
+// the package was made.
+TEST_F(RazmjenaFakturiranja, AClerkImportsAPackageNamingTheCurrencyAndChangesNoImportantCodeList) {
+    const QString login = "prodavac_vazni_" + QString::number(QCoreApplication::applicationPid());
+    auto prodavac = testsupport::vezaNovogKorisnika(login, "Prodaja-27");
+    for (const char* op : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
+        testsupport::dajPravoModulaKorisniku(login, QStringLiteral("Prodaja"), QString::fromLatin1(op));
+    ado::TADOConnection& v = a->owner();
+    const QString eur =
+        v.ExecuteScalar("SELECT ID FROM FakturiranjeValute WHERE TroslovnaOznaka = 'EUR'").toString();
+    ASSERT_FALSE(eur.isEmpty());
+    const QString gotovina =
+        v.ExecuteScalar("SELECT ID FROM FakturiranjeNaciniPlacanja ORDER BY Naziv LIMIT 1").toString();
+    ASSERT_FALSE(gotovina.isEmpty());
+    v.Execute("UPDATE RadneOrganizacije SET RobnoInicijalnaValutaID = " + sql(eur) +
+              " WHERE ID = " + sql(roA));
+    v.Execute("UPDATE FakturiranjeZaglavlja SET NacinPlacanjaID = " + sql(gotovina) +
+              " WHERE RadnaOrganizacijaID = " + sql(roA));
+    const QString oznaka =
+        v.ExecuteScalar("SELECT Oznaka FROM FakturiranjeValute WHERE ID = " + sql(eur)).toString();
+    const auto vrati = qScopeGuard([&] {
+        v.Execute("UPDATE FakturiranjeValute SET Oznaka = " + sql(oznaka) + " WHERE ID = " + sql(eur));
+        v.Execute("UPDATE FakturiranjeZaglavlja SET NacinPlacanjaID = NULL WHERE RadnaOrganizacijaID = " +
+                  sql(roA));
+        v.Execute("UPDATE RadneOrganizacije SET RobnoInicijalnaValutaID = NULL WHERE ID = " + sql(roA));
+    });
+    QTemporaryDir radna, lokalna;
+    razmjena::OpcijeIzvozaFakturiranje o;
+    o.radnaOrganizacijaID = roA;
+    o.sviDatumi = true;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzveziFakturiranje(*a->knjigovoda, o);
+    const QString kopija = radna.path() + "/p/Fakturiranje_" + kOIBTrgovine + ".zip";
+    QDir().mkpath(radna.path() + "/p");
+    ASSERT_TRUE(QFile::copy(zip, kopija));
+    v.Execute("UPDATE FakturiranjeValute SET Oznaka = 'EUR' WHERE ID = " + sql(eur));
+    const QStringList vazni = {"FakturiranjeValute", "FakturiranjeNaciniPlacanja"};
+    const QString prije = testsupport::sazetakRedova(vazni);
+    const QStringList dokumentiPrije = dokumenti(*a->knjigovoda);
+    razmjena::OpcijeUvozaFinancijsko u;
+    u.radnaOrganizacijaID = roA;
+    u.zip = kopija;
+    u.mapa = lokalna.path();
+    try {
+        razmjena::UveziFakturiranje(*prodavac, u);
+    } catch (const razmjena::EPaket& e) {
+        ADD_FAILURE() << e.poruka().toStdString();
+    }
+    EXPECT_EQ(testsupport::sazetakRedova(vazni).toStdString(), prije.toStdString());
+    EXPECT_EQ(v.ExecuteScalar("SELECT Oznaka FROM FakturiranjeValute WHERE ID = " + sql(eur)).toString(),
+              "EUR");
+    EXPECT_EQ(dokumenti(*a->knjigovoda).join("\n").toStdString(), dokumentiPrije.join("\n").toStdString());
+    EXPECT_FALSE(dokumentiPrije.isEmpty());
 }
 
 TEST_F(RazmjenaFakturiranja, TheDocumentsGoIntoTheUnitOfTheirEntityNotAnotherEntitysOfTheSameCode) {

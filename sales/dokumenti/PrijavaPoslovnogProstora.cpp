@@ -8,11 +8,24 @@
 #include "framework/Upit.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 
-#include <cstdlib>
 
 namespace sales {
 
 namespace rv = fiskal::radnovrijeme;
+
+namespace {
+
+// The days left to confirm, or, once the deadline has passed, how long ago it passed: a count of
+// days "left" after the deadline would tell the user he still has time.
+QString rokPotvrde(qint64 dana) {
+    if (dana >= 0)
+        return QStringLiteral(" (Ostalo je još ") + QString::number(dana) +
+               QStringLiteral(" dana za potvrdu ili unos prijave novog radnog vremena.)");
+    return QStringLiteral(" (Rok je istekao prije ") + QString::number(-dana) +
+           QStringLiteral(" dana: radno vrijeme potvrdite ili prijavite novo što prije.)");
+}
+
+} // namespace
 
 ProvjeraPrijaveProstora ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& conn,
                                                          const QString& poslovnaJedinicaID,
@@ -83,10 +96,9 @@ ProvjeraPrijaveProstora ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& co
                                     "Potvrdite prijavljeno radno vrijeme.\r\n\r\nRadno vrijeme je potrebno "
                                     "potvrditi kroz program najkasnije do ") +
                                 rok.toString(QStringLiteral("dd.MM.yyyy.")) +
-                                QStringLiteral(" (Ostalo je još ") +
-                                QString::number(std::abs(sada.date().daysTo(rok))) +
+                                rokPotvrde(sada.date().daysTo(rok)) +
                                 QStringLiteral(
-                                    " dana za potvrdu ili unos prijave novog radnog vremena.)\r\nPotvrda i "
+                                    "\r\nPotvrda i "
                                     "unos novog radnog vremena radi se kroz module POS ili Prodaja - Posebne "
                                     "obrade - Prijava radnog vremena. \r\n");
                 }

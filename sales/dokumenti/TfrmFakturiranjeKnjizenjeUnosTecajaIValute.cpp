@@ -49,13 +49,14 @@ TfrmFakturiranjeKnjizenjeUnosTecajaIValute::TfrmFakturiranjeKnjizenjeUnosTecajaI
     dbeIznosUStranojValuti = edit(stupci[0]);
     lblIznosUStranojValuti = new QLabel(QStringLiteral("Iznos:"), this);
     f->addRow(lblIznosUStranojValuti, dbeIznosUStranojValuti);
-    // The currency by code and name; choosing one writes its ID into the row.
+    // The sales currency (whose rates the exchange-rate register keeps) by code and name; choosing
+    // one writes its ID into the row.
     cmbValuta = new QComboBox(this);
     cmbValuta->addItem(QString(), QString());
     if (auto* q = dynamic_cast<ado::TADOQuery*>(&red); q && q->Connection()) {
         ado::TADOQuery v;
         v.SetConnection(q->Connection());
-        v.SQL.SetText(QStringLiteral("SELECT ID, Oznaka, Naziv FROM Valute ORDER BY Oznaka"));
+        v.SQL.SetText(QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"));
         v.Open();
         for (v.First(); !v.Eof(); v.Next())
             cmbValuta->addItem(v.FieldByName("Oznaka").AsString() + QStringLiteral(" - ") +

@@ -159,13 +159,11 @@ TEST_F(Lotovi, DialogOpensOnTheCurrentLotAndConfirmsTheChosenOne) {
 TEST(TecajIValuta, FromTheHeaderOnlyCurrencyAndRateAndTheChoiceWritesTheRow) {
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::postaviNeutralneKuke();
-    // Beside the shipped currencies the administrator's dollar, added in the currencies' register
-    // (a list only he changes).
-    const QString usd = salestest::redSifarnika(
-        "TfrmMaticniValute", {{"Naziv", "Američki dolar"}, {"Oznaka", "USD"}, {"TroslovnaOznaka", "USD"}},
-        testsupport::connOwner());
+    // The sales currencies a new installation ships (whose rates the rates' register keeps), among
+    // them the dollar by its mark and name.
+    const QString usd = salestest::isporuceniRed("FakturiranjeValute", "TroslovnaOznaka = 'USD'");
     ASSERT_FALSE(usd.isEmpty());
-    const int valuta = conn.ExecuteScalar("SELECT count(*) FROM Valute").toInt();
+    const int valuta = conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeValute").toInt();
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT CAST(NULL AS uuid) AS URUkupniIznosValutaID, CAST(100 AS numeric(19,4)) AS "
@@ -179,7 +177,7 @@ TEST(TecajIValuta, FromTheHeaderOnlyCurrencyAndRateAndTheChoiceWritesTheRow) {
     EXPECT_EQ(zaglavlje.dbeTecaj->DataField(), "URUkupniIznosTecaj");
     ASSERT_EQ(zaglavlje.cmbValuta->count(), 1 + valuta);
     EXPECT_EQ(zaglavlje.cmbValuta->itemText(0), QString());
-    const int dolar = zaglavlje.cmbValuta->findText("USD - Američki dolar");
+    const int dolar = zaglavlje.cmbValuta->findText("$ - Američki dolar");
     ASSERT_GT(dolar, 0);
     zaglavlje.cmbValuta->setCurrentIndex(dolar);
     emit zaglavlje.cmbValuta->activated(dolar);

@@ -8,6 +8,7 @@
 #include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
@@ -184,19 +185,15 @@ TEST(NaciniPlacanja, ASalesClerkChangesNoPaymentMethodAndTheImportantDataRightKe
     const std::string isporuceni =
         "C:Ček:20 G:Gotovina:10 K:Kartice:48 O:Ostalo:ZZZ T:Transakcijski račun:30";
     ASSERT_EQ(stanje(), isporuceni);
-    const char* const napadi[] = {
-        "UPDATE FakturiranjeNaciniPlacanja SET Oznaka = 'T' WHERE Oznaka = 'G'",
-        "UPDATE FakturiranjeNaciniPlacanja SET KodNacinaPlacanja = '30' WHERE Oznaka = 'K'",
-        "INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv) VALUES ('G', 'Druga gotovina')",
-        "DELETE FROM FakturiranjeNaciniPlacanja WHERE Oznaka = 'O'",
-    };
-    for (const char* n : napadi)
-        try {
-            napadac->Execute(QString::fromUtf8(n));
-            ADD_FAILURE() << "ran: " << n;
-        } catch (const ado::EDatabaseError& e) {
-            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
-        }
+    testsupport::provjeriOdbijenePromjene(
+        *napadac,
+        {
+            "UPDATE FakturiranjeNaciniPlacanja SET Oznaka = 'T' WHERE Oznaka = 'G'",
+            "UPDATE FakturiranjeNaciniPlacanja SET KodNacinaPlacanja = '30' WHERE Oznaka = 'K'",
+            "INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv) VALUES ('G', 'Druga gotovina')",
+            "DELETE FROM FakturiranjeNaciniPlacanja WHERE Oznaka = 'O'",
+        },
+        {"FakturiranjeNaciniPlacanja"});
     EXPECT_EQ(stanje(), isporuceni);
 
     auto vazni = testsupport::vezaNovogKorisnika(cuvar, "Nacini-2");

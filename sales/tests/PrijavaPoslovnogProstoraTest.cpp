@@ -103,7 +103,7 @@ TEST_F(PrijavaProstora, NoHoursEmptyAnswersErrorsAndAFailingService) {
 
 TEST_F(PrijavaProstora, FoundHoursSetTheSendingDateAndAskForConfirmation) {
     // Found while the sending date is empty: it is set, the check passes, and the confirmation
-    // counts the days since the deadline (17.12.2026 is 78 days after 30.09.2026).
+    // says the deadline has passed and how long ago (17.12.2026 is 78 days after 30.09.2026).
     const QString pj = jedinica("PJ1", "", "");
     const ProvjeraPrijaveProstora r =
         ProvjeriPrijavuPoslovnogProstora(conn, pj, "12345678903", servis(odgovor("01.03.2026")), sada);
@@ -115,8 +115,9 @@ TEST_F(PrijavaProstora, FoundHoursSetTheSendingDateAndAskForConfirmation) {
             .isNull());
     EXPECT_EQ(r.potvrda,
               "Potvrdite prijavljeno radno vrijeme.\r\n\r\nRadno vrijeme je potrebno potvrditi kroz program "
-              "najkasnije do 30.09.2026. (Ostalo je još 78 dana za potvrdu ili unos prijave novog radnog "
-              "vremena.)\r\nPotvrda i unos novog radnog vremena radi se kroz module POS ili Prodaja - "
+              "najkasnije do 30.09.2026. (Rok je istekao prije 78 dana: radno vrijeme potvrdite ili "
+              "prijavite novo što prije.)\r\nPotvrda i unos novog radnog vremena radi se kroz module POS ili "
+              "Prodaja - "
               "Posebne obrade - Prijava radnog vremena. \r\n");
     // Only the confirmation missing: the sending date stays as it was.
     const QString druga = jedinica("PJ1", "2026-02-01 08:00", "");
@@ -124,7 +125,11 @@ TEST_F(PrijavaProstora, FoundHoursSetTheSendingDateAndAskForConfirmation) {
         ProvjeriPrijavuPoslovnogProstora(conn, druga, "12345678903", servis(odgovor("01.03.2026")),
                                          QDateTime(QDate(2026, 9, 20), QTime(8, 0)));
     EXPECT_TRUE(d.prijavljen);
-    EXPECT_TRUE(d.potvrda.contains("(Ostalo je još 10 dana"));
+    EXPECT_TRUE(d.potvrda.contains("(Ostalo je još 10 dana za potvrdu"));
+    // On the deadline's own day none is left, and it has not passed.
+    EXPECT_TRUE(ProvjeriPrijavuPoslovnogProstora(conn, druga, "12345678903", servis(odgovor("01.03.2026")),
+                                                 QDateTime(QDate(2026, 9, 30), QTime(15, 0)))
+                    .potvrda.contains("(Ostalo je još 0 dana za potvrdu"));
     EXPECT_EQ(
         conn.ExecuteScalar("SELECT FisDatumVrijemeSlanja FROM FakturiranjePoslovneJedinice WHERE ID = '" +
                            druga + "'")

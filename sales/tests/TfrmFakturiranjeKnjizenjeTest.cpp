@@ -48,6 +48,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -65,6 +66,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace framework;
 using sales::TfrmFakturiranjeKnjizenje;
@@ -2379,6 +2381,72 @@ TEST_F(SalesDocumentForm, NewPartnerThatIsNotAddedLeavesTheHeaderAsItWas) {
         EXPECT_EQ(z("PoslovniPartnerID").AsString(), partner);
         EXPECT_EQ(form->lePoslovniPartner->text(), tekst);
     }
+}
+
+// The keeper of the important data adds a sales currency and a payment method in their registers, the
+// sales clerk types the currency's rate in the rates' register: the clerk's invoice offers both, the
+// currency of the "Tečaj" dialog bringing its rate, and the saved header keeps them.
+TEST_F(SalesDocumentForm, ACurrencyAndAPaymentMethodAddedInTheirRegistersAreOfferedOnTheInvoice) {
+    const QString cuvar = "vazni_" + QString::number(QCoreApplication::applicationPid());
+    const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(cuvar, "Vazni-14");
+    testsupport::dajOpcePravoKorisniku(cuvar, QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    const auto pocisti = [] {
+        testsupport::connOwner().Execute(
+            "DELETE FROM FakturiranjeStavke; DELETE FROM FakturiranjeZaglavlja; DELETE FROM "
+            "FakturiranjeTecajevi "
+            "WHERE ValutaID IN (SELECT ID FROM FakturiranjeValute WHERE TroslovnaOznaka = 'CAD'); DELETE "
+            "FROM "
+            "FakturiranjeValute WHERE TroslovnaOznaka = 'CAD'; DELETE FROM FakturiranjeNaciniPlacanja WHERE "
+            "Naziv = 'Kompenzacija'");
+    };
+    pocisti();
+    const QString cad = salestest::redSifarnika(
+        "TfrmFakturiranjeValute", {{"Naziv", "Kanadski dolar"}, {"Oznaka", "C$"}, {"TroslovnaOznaka", "CAD"}},
+        *veza);
+    const QString kompenzacija = salestest::redSifarnika(
+        "TfrmFakturiranjeNaciniPlacanja",
+        {{"Oznaka", "M"}, {"Naziv", "Kompenzacija"}, {"KodNacinaPlacanja", "97"}}, *veza);
+    ASSERT_FALSE(cad.isEmpty());
+    ASSERT_FALSE(kompenzacija.isEmpty());
+    ASSERT_FALSE(salestest::redSifarnika("TfrmFakturiranjeTecajevi",
+                                         {{"Datum", QDate(2020, 1, 1)}, {"ValutaID", cad}, {"Tecaj", 0.6812}})
+                     .isEmpty());
+
+    open();
+    key(Qt::Key_Plus);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
+    set(z("PoslovniPartnerID"), partner);
+    set(z("FakturiraID"), djelatnik);
+    ASSERT_TRUE(form->leNacinPlacanja->LookupDataSet);
+    EXPECT_TRUE(form->leNacinPlacanja->LookupDataSet->Locate("Naziv", "Kompenzacija", {}));
+    set(z("NacinPlacanjaID"), salestest::uViticama(kompenzacija));
+    EXPECT_EQ(form->leNacinPlacanja->text(), "Kompenzacija");
+    QString ponudjeno;
+    seam.onDialog([&](QDialog& d) {
+        auto& tecaj = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosTecajaIValute&>(d);
+        const int i = tecaj.cmbValuta->findText("C$ - Kanadski dolar");
+        if (i > 0) {
+            ponudjeno = tecaj.cmbValuta->itemText(i);
+            tecaj.cmbValuta->setCurrentIndex(i);
+            emit tecaj.cmbValuta->activated(i);
+        }
+        return int(QDialog::Accepted);
+    });
+    form->btnTecajZaglavlje->click();
+    EXPECT_EQ(ponudjeno, "C$ - Kanadski dolar");
+    EXPECT_EQ(z("URUkupniIznosValutaID").AsString().toUpper(), salestest::uViticama(cad));
+    EXPECT_DOUBLE_EQ(z("URUkupniIznosTecaj").AsFloat(), 0.6812);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(testsupport::connOwner()
+                  .ExecuteScalar(
+                      "SELECT np.Naziv || '|' || v.TroslovnaOznaka FROM FakturiranjeZaglavlja z JOIN "
+                      "FakturiranjeNaciniPlacanja np ON np.ID = z.NacinPlacanjaID JOIN FakturiranjeValute "
+                      "v ON v.ID = z.URUkupniIznosValutaID")
+                  .toString(),
+              "Kompenzacija|CAD");
+    delete form.data();
+    pocisti();
 }
 
 // "<" of the header and ">" of the item open the currency dialog over their row; an item without

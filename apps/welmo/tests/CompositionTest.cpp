@@ -23,6 +23,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "framework/report/TfrmPomoc.h"
 #include "funkcije/PregledDokumenta.h"
+#include "masterdata/Sifarnici.h"
 #include "net/MrezneUsluge.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
@@ -299,14 +300,14 @@ TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
     // Windows of modules this program does not have, and actions without a handler: each bar
     // item says why it is disabled.
-    for (const char* akcija : {"actPomocSadrzaj", "Action8", "actNabavaValute"}) {
+    for (const char* akcija : {"actPomocSadrzaj", "Action8", "actUvozPodatakaIzERacuna"}) {
         EXPECT_FALSE(vrpca().omogucena(akcija)) << akcija;
         const QString razlog = vrpca().razlogNedostupnosti(akcija);
         EXPECT_FALSE(razlog.isEmpty()) << akcija;
         for (QAction* a : vrpca().stavke(akcija))
             EXPECT_EQ(a->statusTip(), "Nedostupno. " + razlog) << akcija;
     }
-    EXPECT_EQ(vrpca().razlogNedostupnosti("actNabavaValute"), "Modul „Nabava“ još nije instaliran.");
+    EXPECT_EQ(vrpca().razlogNedostupnosti("actUvozPodatakaIzERacuna"), "Modul „Nabava“ još nije instaliran.");
 }
 
 // Every window shows the program's own icon, and Qt's own controls write dates in Croatian.
@@ -789,6 +790,47 @@ TEST_F(Composition, TheSalesRegistersOfANewInstallationAreOnTheirTabs) {
             }
     }
     EXPECT_GE(akcija, 30);
+}
+
+// A clerk who may enter sales, purchasing, the general ledger and reception opens the sales
+// currencies and the payment methods from each tab that lists them: each window is captioned by the
+// tab's module and tells him he only reads the administration's important data.
+TEST_F(Composition, TheCurrenciesAndPaymentMethodsOpenFromEveryTabThatListsThem) {
+    const QString referent = uloga("valute");
+    testsupport::kreirajKorisnikaPrograma(referent, "Valute-2");
+    for (const char* modul : {"Prodaja", "Nabava", "Financijsko knjigovodstvo", "Recepcija"})
+        testsupport::dajPravoModulaKorisniku(referent, QString::fromUtf8(modul), "Pristup");
+    dialogs.onDialog(odaberiSubjekt(seed().alfa));
+    pokreniKao(ini, referent, "Valute-2");
+    sesija->glavniProzor().FormShow();
+    ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    // On screen, so that an opened window shows (and reads its user's rights) as it opens.
+    sesija->glavniProzor().show();
+    const struct {
+        const char* akcija;
+        const char* naslov;
+    } slucajevi[] = {
+        {"actFakturiranjeValute", "Prodaja - Valute"},
+        {"actFakturiranjeNaciniPlacanja", "Prodaja - Načini plaćanja"},
+        {"actNabavaValute", "Nabava - Valute"},
+        {"actFinancijskoValute", "Financijsko knjigovodstvo - Valute"},
+        {"actRecepcijaValute", "Recepcija - Valute"},
+        {"actRecepcijaNaciniPlacanja", "Recepcija - Načini plaćanja"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.akcija);
+        EXPECT_TRUE(vrpca().omogucena(c.akcija));
+        ASSERT_TRUE(vrpca().izvrsi(c.akcija));
+        ASSERT_EQ(mdi().size(), 1) << dialogs.lastText().toStdString();
+        std::unique_ptr<QWidget> prozor(mdi().first());
+        EXPECT_EQ(prozor->windowTitle(), QString::fromUtf8(c.naslov));
+        auto* registar = qobject_cast<sales::TfrmSifarnik*>(prozor.get());
+        ASSERT_TRUE(registar);
+        EXPECT_TRUE(registar->qMain->Active());
+        EXPECT_FALSE(registar->qMain->IsEmpty());
+        ASSERT_TRUE(registar->lblSamoPregled);
+        EXPECT_TRUE(registar->lblSamoPregled->isVisible());
+    }
 }
 
 // The batch generators of the sales and production tabs open their windows.

@@ -26,6 +26,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -1232,22 +1233,17 @@ TEST(BlagajnaSifrarnici, ACashClerkOnlyReadsTheCashDesksKindsAndDocuments) {
         }
         framework::shellHooks().connMain = prijasnja;
     }
-    const char* const napadi[] = {
-        "UPDATE BlagajnaDokumenti SET Dugovno = Potrazno, Potrazno = Dugovno",
-        "INSERT INTO BlagajnaDokumenti (Naziv, Dugovno) VALUES ('Isplatnica 2', 1)",
-        "DELETE FROM BlagajnaDokumenti",
-        "UPDATE BlagajnaVrste SET Naziv = Naziv || ' 2'",
-        "INSERT INTO BlagajnaVrste (Naziv) VALUES ('Blagajna sa strane')",
-        "DELETE FROM BlagajnaVrsteDokumenata",
-    };
-    for (const char* n : napadi)
-        try {
-            c->Execute(QString::fromUtf8(n));
-            ADD_FAILURE() << "ran: " << n;
-        } catch (const ado::EDatabaseError& e) {
-            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
-        }
-    EXPECT_EQ(stanje(), prije);
+    testsupport::provjeriOdbijenePromjene(
+        *c,
+        {
+            "UPDATE BlagajnaDokumenti SET Dugovno = Potrazno, Potrazno = Dugovno",
+            "INSERT INTO BlagajnaDokumenti (Naziv, Dugovno) VALUES ('Isplatnica 2', 1)",
+            "DELETE FROM BlagajnaDokumenti",
+            "UPDATE BlagajnaVrste SET Naziv = Naziv || ' 2'",
+            "INSERT INTO BlagajnaVrste (Naziv) VALUES ('Blagajna sa strane')",
+            "DELETE FROM BlagajnaVrsteDokumenata",
+        },
+        {"BlagajnaDokumenti", "BlagajnaVrste", "BlagajnaVrsteDokumenata"});
 
     auto vazni = testsupport::vezaNovogKorisnika("blagajna_vazni_" + pid, "Blagajna-2");
     testsupport::dajOpcePravoKorisniku("blagajna_vazni_" + pid,

@@ -21,6 +21,7 @@
 #include "shell/CommonSql.h"
 #include "shell/ConstantValues.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -559,22 +560,17 @@ TEST_F(Kamate, AnInterestClerkOnlyReadsTheStatutoryRates) {
         }
         EXPECT_EQ(seam.pendingAnswers(), 0);
     }
-    const char* const napadi[] = {
-        "UPDATE KamateStopeStavke SET Stopa = 0",
-        ("INSERT INTO KamateStopeStavke (ZaglavljeID, OdDatuma, Stopa) SELECT ID, '2023-07-01', 0 FROM "
-         "KamateStopeZaglavlja"),
-        "DELETE FROM KamateStopeZaglavlja",
-        "UPDATE KamateTipoviStopa SET Naziv = Naziv || ' '",
-        "DELETE FROM KamateMetode",
-    };
-    for (const char* n : napadi)
-        try {
-            korisnik.Execute(QString::fromUtf8(n));
-            ADD_FAILURE() << "ran: " << n;
-        } catch (const ado::EDatabaseError& e) {
-            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
-        }
-    EXPECT_EQ(stanje(), prije);
+    testsupport::provjeriOdbijenePromjene(
+        korisnik,
+        {
+            "UPDATE KamateStopeStavke SET Stopa = 0",
+            ("INSERT INTO KamateStopeStavke (ZaglavljeID, OdDatuma, Stopa) SELECT ID, '2023-07-01', 0 FROM "
+             "KamateStopeZaglavlja"),
+            "DELETE FROM KamateStopeZaglavlja",
+            "UPDATE KamateTipoviStopa SET Naziv = Naziv || ' '",
+            "DELETE FROM KamateMetode",
+        },
+        {"KamateStopeZaglavlja", "KamateStopeStavke", "KamateTipoviStopa", "KamateMetode"});
 
     const QString cuvar = "kamate_vazni_" + QString::number(QCoreApplication::applicationPid());
     auto vazni = testsupport::vezaNovogKorisnika(cuvar, "Kamate-2");

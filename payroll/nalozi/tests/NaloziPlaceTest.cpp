@@ -19,6 +19,7 @@
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
 
@@ -1716,37 +1717,21 @@ TEST(NaloziSifrarnici, APayrollClerkChangesNoPaymentOrderCodeList) {
     testsupport::dajOpcePravoKorisniku(ime, QStringLiteral("PlaceIzmjenaObracuna"));
     const QStringList tablice = {"NaloziOpisiPlacanja", "NaloziSifreNamjena", "NaloziVrsteOsobnihPrimanja",
                                  "NaloziVrsteUstega"};
-    const auto stanje = [&tablice] {
-        QStringList s;
-        for (const QString& t : tablice)
-            s << testsupport::connOwner()
-                     .ExecuteScalar("SELECT count(*) || ':' || md5(coalesce(string_agg(x::text, ',' ORDER BY "
-                                    "x.ID), '')) FROM " +
-                                    t + " x")
-                     .toString();
-        return s.join(' ').toStdString();
-    };
-    const std::string prije = stanje();
     // The shipped codes are there to be attacked.
     for (const QString& t : tablice)
         ASSERT_NE(testsupport::connOwner().ExecuteScalar("SELECT count(*) FROM " + t).toInt(), 0)
             << t.toStdString();
-    const char* const napadi[] = {
-        "UPDATE NaloziOpisiPlacanja SET Sifra = 'SALX' WHERE Sifra = 'SALA'",
-        "INSERT INTO NaloziOpisiPlacanja (Sifra, Opis) VALUES ('GIFT', 'Dar')",
-        "UPDATE NaloziSifreNamjena SET Sifra = 'CASH'",
-        "DELETE FROM NaloziSifreNamjena",
-        "UPDATE NaloziVrsteOsobnihPrimanja SET Oznaka = '10X' WHERE Oznaka = '100'",
-        "INSERT INTO NaloziVrsteOsobnihPrimanja (Oznaka, Naziv) VALUES ('999', 'Zaštićeno')",
-        "UPDATE NaloziVrsteUstega SET Naziv = 'Ništa'",
-        "DELETE FROM NaloziVrsteUstega",
-    };
-    for (const char* n : napadi)
-        try {
-            napadac->Execute(QString::fromUtf8(n));
-            ADD_FAILURE() << "ran: " << n;
-        } catch (const ado::EDatabaseError& e) {
-            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
-        }
-    EXPECT_EQ(stanje(), prije);
+    testsupport::provjeriOdbijenePromjene(
+        *napadac,
+        {
+            "UPDATE NaloziOpisiPlacanja SET Sifra = 'SALX' WHERE Sifra = 'SALA'",
+            "INSERT INTO NaloziOpisiPlacanja (Sifra, Opis) VALUES ('GIFT', 'Dar')",
+            "UPDATE NaloziSifreNamjena SET Sifra = 'CASH'",
+            "DELETE FROM NaloziSifreNamjena",
+            "UPDATE NaloziVrsteOsobnihPrimanja SET Oznaka = '10X' WHERE Oznaka = '100'",
+            "INSERT INTO NaloziVrsteOsobnihPrimanja (Oznaka, Naziv) VALUES ('999', 'Zaštićeno')",
+            "UPDATE NaloziVrsteUstega SET Naziv = 'Ništa'",
+            "DELETE FROM NaloziVrsteUstega",
+        },
+        tablice);
 }

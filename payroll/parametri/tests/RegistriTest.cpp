@@ -6,6 +6,7 @@
 #include "payroll/hr/TfrmKadrovskaDjelatnici.h"
 #include "payroll/hr/tests/UpisDjelatnika.h"
 #include "platform/ado/EDatabaseError.h"
+#include "testsupport/OdbijenePromjene.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,34 +188,28 @@ TEST_F(Registri, APayrollClerkWithoutTheImportantDataRightChangesNoRate) {
     const QStringList prije = stanje();
     // The shipped contributions' values and tax rates are there to be attacked.
     ASSERT_FALSE(prije[1].startsWith("0:") || prije[6].startsWith("0:")) << prije.join(' ').toStdString();
-    const char* const napadi[] = {
-        "UPDATE PlacaOsnovniDoprinosiStavke SET BrutoPostotak = 0",
-        "INSERT INTO PlacaOsnovniDoprinosiStavke (ZaglavljeID, RedniBroj, VaziOdDatuma, BrutoPostotak) "
-        "SELECT ID, 99, '2026-01-01', 0 FROM PlacaOsnovniDoprinosi",
-        "UPDATE PlacaOsnovniDoprinosiStavke SET VirmanBrojRacunaPrimatelja = 'HR1210010051863000160'",
-        "DELETE FROM PlacaOsnovniDoprinosi",
-        "UPDATE PlacaGrupaDoprinosa SET OsiguranSamoUPrvomStupuMIO = 1",
-        "UPDATE PlacaDoprinosi SET VaziOdDatuma = '2099-01-01'",
-        "DELETE FROM PlacaDoprinosiStavke",
-        "UPDATE PlacaPorezi SET PrvaPoreznaStopa = 0, NeoporeziviOsobniOdbitak = 99999",
-        "INSERT INTO PlacaPorezi (GrupaPorezaID, VrstaDohotkaID, VaziOdDatuma, PrvaPoreznaStopa) "
-        "SELECT GrupaPorezaID, VrstaDohotkaID, '2026-01-01', 0 FROM PlacaPorezi",
-        "DELETE FROM PlacaGrupaPoreza",
-        "INSERT INTO PlacaKrizniPorezi (VaziOdDatuma, PrvaPoreznaStopa, PrvaPoreznaGranica) "
-        "VALUES ('2026-01-01', 50, 0)",
-        "UPDATE PlacaPoreziGodisnjeStope SET PrvaPoreznaStopa = 0",
-        "INSERT INTO PlacaPoreziGodisnjeStope (ZaGodinu, PrvaPoreznaStopa) VALUES (2040, 0)",
-        "UPDATE PlacaJMZarada SET ObracunUDanima = 1 - coalesce(ObracunUDanima, 0)",
-    };
-    for (const char* n : napadi) {
-        try {
-            napadac->Execute(QString::fromUtf8(n));
-            ADD_FAILURE() << "ran: " << n;
-        } catch (const ado::EDatabaseError& e) {
-            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
-        }
-    }
-    EXPECT_EQ(stanje().join(' ').toStdString(), prije.join(' ').toStdString());
+    testsupport::provjeriOdbijenePromjene(
+        *napadac,
+        {
+            "UPDATE PlacaOsnovniDoprinosiStavke SET BrutoPostotak = 0",
+            "INSERT INTO PlacaOsnovniDoprinosiStavke (ZaglavljeID, RedniBroj, VaziOdDatuma, BrutoPostotak) "
+            "SELECT ID, 99, '2026-01-01', 0 FROM PlacaOsnovniDoprinosi",
+            "UPDATE PlacaOsnovniDoprinosiStavke SET VirmanBrojRacunaPrimatelja = 'HR1210010051863000160'",
+            "DELETE FROM PlacaOsnovniDoprinosi",
+            "UPDATE PlacaGrupaDoprinosa SET OsiguranSamoUPrvomStupuMIO = 1",
+            "UPDATE PlacaDoprinosi SET VaziOdDatuma = '2099-01-01'",
+            "DELETE FROM PlacaDoprinosiStavke",
+            "UPDATE PlacaPorezi SET PrvaPoreznaStopa = 0, NeoporeziviOsobniOdbitak = 99999",
+            "INSERT INTO PlacaPorezi (GrupaPorezaID, VrstaDohotkaID, VaziOdDatuma, PrvaPoreznaStopa) "
+            "SELECT GrupaPorezaID, VrstaDohotkaID, '2026-01-01', 0 FROM PlacaPorezi",
+            "DELETE FROM PlacaGrupaPoreza",
+            "INSERT INTO PlacaKrizniPorezi (VaziOdDatuma, PrvaPoreznaStopa, PrvaPoreznaGranica) "
+            "VALUES ('2026-01-01', 50, 0)",
+            "UPDATE PlacaPoreziGodisnjeStope SET PrvaPoreznaStopa = 0",
+            "INSERT INTO PlacaPoreziGodisnjeStope (ZaGodinu, PrvaPoreznaStopa) VALUES (2040, 0)",
+            "UPDATE PlacaJMZarada SET ObracunUDanima = 1 - coalesce(ObracunUDanima, 0)",
+        },
+        tablice);
 }
 
 // A payout identifier's mark ends the payment orders' references: the clerk cannot type more than

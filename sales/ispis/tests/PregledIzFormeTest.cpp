@@ -104,7 +104,7 @@ TEST_F(PregledIzForme, PreviewVariantsOfTheMenu) {
     EXPECT_TRUE(html.contains("100,00"));
     EXPECT_TRUE(html.contains("249,99"));
 
-    const QString usd = id("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('Dolar', 'USD')");
+    const QString usd = isporucenaValuta("USD");
     conn.Execute("UPDATE FakturiranjeZaglavlja SET URUkupniIznosValutaID = '" + usd +
                  "', URUkupniIznosTecaj = 0 WHERE ID = '" + zaglavlje + "'");
     forma->Pregledaj("PregledDokumentaUValuti");
@@ -115,8 +115,8 @@ TEST_F(PregledIzForme, PreviewVariantsOfTheMenu) {
 
 // The currency of the currency previews, by the header's currency, its rate and the date.
 TEST_F(PregledIzForme, CurrencyOfTheCurrencyPreviews) {
-    const QString usd = id("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('Dolar', 'USD')");
-    const QString eur = id("INSERT INTO FakturiranjeValute (Naziv, TroslovnaOznaka) VALUES ('Euro', 'EUR')");
+    const QString usd = isporucenaValuta("USD");
+    const QString eur = isporucenaValuta("EUR");
     struct Slucaj {
         const char* naziv;
         const char* datum;

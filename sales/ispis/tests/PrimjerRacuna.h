@@ -22,6 +22,13 @@ protected:
         zaglavlje;
 
     QString id(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); }
+    // A document currency as a new installation ships it (the administration's), by its ISO code.
+    QString isporucenaValuta(const char* kod) {
+        return conn
+            .ExecuteScalar(QStringLiteral("SELECT ID FROM FakturiranjeValute WHERE TroslovnaOznaka = '%1'")
+                               .arg(QLatin1String(kod)))
+            .toString();
+    }
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
