@@ -19,6 +19,8 @@
 #include "shell/ProgramskiZapisnik.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
+#include "shell/frmPrijava.h"
+#include "shell/frmRadnaOrganizacija.h"
 #include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
 #include "testsupport/NeutralneKuke.h"
@@ -348,6 +350,59 @@ TEST_F(UnosUDrugomProzoru, WaitingLogEntriesStayWithTheUserWhoLeaves) {
     veza().Execute("SET LOCAL lock_timeout = '5s'");
     veza().CommitTrans();
     EXPECT_EQ(vlasnikUredaVidi(pristupi + sql(sljedeci)), "0");
+}
+
+// The clerk signs out from the ribbon with his newcomer unsaved and the work places' register open:
+// the HR form asks whether to save (here not) and cancels the newcomer although the sign-out, not
+// the form, closes it; the register's waiting entries are written under him before the login
+// dialog asks for the next user (the clerk again).
+TEST_F(UnosUDrugomProzoru, SigningOutCancelsTheNewcomerAndWritesTheWaitingEntries) {
+    prava("Kadrovska evidencija");
+    ASSERT_NO_FATAL_FAILURE(prijavi());
+    auto* djelatnici = novakSRadnimMjestom("Jurić-Odjava");
+    ASSERT_TRUE(djelatnici) << poruke();
+    const QString pristupi =
+        "SELECT count(*) FROM PregledAktivnosti WHERE Forma = 'Radna mjesta' AND Akcija = "
+        "'Pristup' AND Korisnik = " +
+        sql(referentUreda());
+    const int prije = vlasnikUredaVidi(pristupi).toInt();
+    const QList<QAction*> radnaMjesta = vrpca().stavke("actKadrovskaRadnaMjesta");
+    ASSERT_FALSE(radnaMjesta.isEmpty());
+    radnaMjesta.first()->trigger();
+    ASSERT_TRUE(otvoreni("Kadrovska evidencija - Radna mjesta")) << poruke();
+    ASSERT_FALSE(zapisnik().contains(QString::fromUtf8("Poništavanje transakcije nije izvršeno")));
+
+    dialogs.answer(QMessageBox::No, "spremiti");
+    QString prijePrijave;
+    dialogs.onDialog([&](QDialog& d) {
+        auto& prijava = dynamic_cast<shell::TfrmPrijava&>(d);
+        prijePrijave = QString("%1 %2 %3")
+                           .arg(veza().InTransaction())
+                           .arg(vlasnikUredaVidi(pristupi).toInt() > prije)
+                           .arg(vlasnikUredaVidi(
+                               "SELECT count(*) FROM KadrovskaDjelatnici WHERE Prezime = 'Jurić-Odjava'"));
+        prijava.show();
+        prijava.edtKorisnickoIme->setText(referentUreda());
+        prijava.edtLozinka->setText(kLozinkaUreda);
+        prijava.btnPotvrdi->click();
+        return prijava.result();
+    });
+    dialogs.onDialog([](QDialog& d) {
+        auto& izbor = dynamic_cast<shell::TfrmRadnaOrganizacija&>(d);
+        izbor.show();
+        EXPECT_TRUE(izbor.odaberi(ro()));
+        izbor.btnPotvrdi->click();
+        return izbor.result();
+    });
+    // Clicked on the ribbon.
+    const QList<QAction*> odjava = vrpca().stavke("actOdjaviSe");
+    ASSERT_FALSE(odjava.isEmpty());
+    odjava.first()->trigger();
+    EXPECT_EQ(prijePrijave, "0 1 0") << poruke();
+    EXPECT_FALSE(otvoreni("Kadrovska evidencija - Radna mjesta"));
+    // The form's own cancel is no other window's rollback refused.
+    EXPECT_FALSE(zapisnik().contains(QString::fromUtf8("Poništavanje transakcije nije izvršeno")))
+        << zapisnik().right(600).toStdString();
 }
 
 // The reception's overview is open beside the HR form while the clerk's newcomer is unsaved: the
