@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int kStavaka = 1000000;
-const QString kKorisnik = "bench_admin";
-const QString kLozinka = "Bench-Lozinka-1";
 
 QString literal(const QString& t) {
     return '\'' + QString(t).replace('\'', "''") + '\'';
@@ -31,17 +29,15 @@ struct Baza {
     QTemporaryDir dir;
 
     Baza() {
-        // The installation is the administrator's: its rows are written as the database owner.
+        // The installation is the administrator's: its rows are written as the database owner, the
+        // program's first administrator, who also starts the program (the owner of the schema's
+        // routines, such as the activity log's, and of the settings row of user 1, "dbo").
         ado::TADOConnection& db = testsupport::connOwner();
         // Making a million lines takes longer than a statement of the program may on a busy machine.
         const int zadano = db.CommandTimeout;
         db.CommandTimeout = 0;
         // The modules and their rights come from the initial data alone.
         testsupport::oduzmiZadanaPrava();
-        testsupport::createLoginRole(kKorisnik, kLozinka);
-        testsupport::connSuperuser().Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + kKorisnik);
-        testsupport::connSuperuser().Execute("ALTER DATABASE " + testsupport::suiteDatabaseName() +
-                                             " OWNER TO " + kKorisnik);
         // The installation as the program's first start leaves it: the initial data filled by the
         // program's own routine (code lists, modules, the administrator's rights and settings),
         // then an entity with its form of organisation, which the main window needs to show its
@@ -67,12 +63,14 @@ struct Baza {
             db.Execute(QString("INSERT INTO Postavke (UserID, DefaultRadnaOrganizacijaID) VALUES (1, %1)")
                            .arg(literal(ro)));
 
-        // The ledger lines: twelve monthly journal headers of the entity, the lines spread
-        // over them, each with an amount on one side and its open amount.
-        db.Execute(QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Datum, Broj) SELECT "
-                           "%1::uuid, date '2025-01-01' + (m - 1) * interval '1 month', m FROM "
-                           "generate_series(1, 12) m")
-                       .arg(literal(ro)));
+        // The ledger lines: twelve monthly journal headers of the entity in the current year (the
+        // administrator's posting period as the initial data sets it), the lines spread over them,
+        // each with an amount on one side and its open amount.
+        db.Execute(
+            QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Datum, Broj) SELECT "
+                    "%1::uuid, date_trunc('year', current_date) + (m - 1) * interval '1 month', m FROM "
+                    "generate_series(1, 12) m")
+                .arg(literal(ro)));
         db.Execute(
             QString("INSERT INTO FinancijskoStavke (ZaglavljeID, Opis, Dugovni, Potrazni, DugovniOtvoren, "
                     "PotrazniOtvoren) SELECT z.ID, 'Stavka ' || g, a.d, a.p, a.d, a.p FROM "
@@ -112,7 +110,8 @@ void BM_ColdStartToMainWindow(benchmark::State& state) {
         QProcess p;
         p.setProgram(program);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.setArguments({"/INI datoteka=" + b.ini, "/login", kKorisnik, kLozinka, "nobg"});
+        p.setArguments({"/INI datoteka=" + b.ini, "/login", testsupport::kOwnerName,
+                        testsupport::kOwnerPassword, "nobg"});
         state.ResumeTiming();
         p.start();
         bool prijavljen = false;
