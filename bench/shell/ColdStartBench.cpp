@@ -3,6 +3,7 @@
 // written the "PRIJAVA" activity row (the last database step before the main window is
 // left to the user). The database holds 1,000,000 general-ledger lines, made once by
 // set-based SQL.
+#include "funkcije/Okruzenje.h"
 #include "shell/ConstantValues.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -97,7 +99,30 @@ Baza& baza() {
     return b;
 }
 
+// The warning of a full disk that the program shows at its start, before the login, as its
+// start-up check words it (empty when the disks have room).
+QString upozorenjeDiska(const QString& mapaPrograma) {
+    const auto posto = [](const QString& putanja) {
+        const double ukupno = funkcije::DohvatiProstorNaDisku(putanja, QStringLiteral("ukupno"));
+        return ukupno <= 0
+                   ? 0.0
+                   : funkcije::DohvatiProstorNaDisku(putanja, QStringLiteral("zauzeto")) / (ukupno / 100);
+    };
+    const QString sustav = QStorageInfo::root().rootPath();
+    return funkcije::TekstZauzecaDiska(sustav, posto(sustav), QStorageInfo(mapaPrograma).rootPath(),
+                                       posto(mapaPrograma));
+}
+
 void BM_ColdStartToMainWindow(benchmark::State& state) {
+    // The warning waits to be closed, which no one does here: on such a machine the start never
+    // reaches its login, and the benchmark says why instead of waiting for it.
+    const QString disk = upozorenjeDiska(QCoreApplication::applicationDirPath() + "/../bin/");
+    if (!disk.isEmpty()) {
+        state.SkipWithError(("the program stops at its start-up warning of a full disk: " + disk.simplified())
+                                .toStdString()
+                                .c_str());
+        return;
+    }
     Baza& b = baza();
     // The activity log, which the program appends to at the login, is read and cleared as the
     // administrator: a program user writes it only through the program's routine.
