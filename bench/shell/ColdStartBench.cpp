@@ -3,6 +3,7 @@
 // written the "PRIJAVA" activity row (the last database step before the main window is
 // left to the user). The database holds 1,000,000 general-ledger lines, made once by
 // set-based SQL.
+#include "funkcije/Okruzenje.h"
 #include "shell/ConstantValues.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -19,8 +21,6 @@
 namespace {
 
 constexpr int kStavaka = 1000000;
-const QString kKorisnik = "bench_admin";
-const QString kLozinka = "Bench-Lozinka-1";
 
 QString literal(const QString& t) {
     return '\'' + QString(t).replace('\'', "''") + '\'';
@@ -31,17 +31,15 @@ struct Baza {
     QTemporaryDir dir;
 
     Baza() {
-        // The installation is the administrator's: its rows are written as the database owner.
+        // The installation is the administrator's: its rows are written as the database owner, the
+        // program's first administrator, who also starts the program (the owner of the schema's
+        // routines, such as the activity log's, and of the settings row of user 1, "dbo").
         ado::TADOConnection& db = testsupport::connOwner();
         // Making a million lines takes longer than a statement of the program may on a busy machine.
         const int zadano = db.CommandTimeout;
         db.CommandTimeout = 0;
         // The modules and their rights come from the initial data alone.
         testsupport::oduzmiZadanaPrava();
-        testsupport::createLoginRole(kKorisnik, kLozinka);
-        testsupport::connSuperuser().Execute("GRANT ALL ON ALL TABLES IN SCHEMA public TO " + kKorisnik);
-        testsupport::connSuperuser().Execute("ALTER DATABASE " + testsupport::suiteDatabaseName() +
-                                             " OWNER TO " + kKorisnik);
         // The installation as the program's first start leaves it: the initial data filled by the
         // program's own routine (code lists, modules, the administrator's rights and settings),
         // then an entity with its form of organisation, which the main window needs to show its
@@ -67,12 +65,14 @@ struct Baza {
             db.Execute(QString("INSERT INTO Postavke (UserID, DefaultRadnaOrganizacijaID) VALUES (1, %1)")
                            .arg(literal(ro)));
 
-        // The ledger lines: twelve monthly journal headers of the entity, the lines spread
-        // over them, each with an amount on one side and its open amount.
-        db.Execute(QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Datum, Broj) SELECT "
-                           "%1::uuid, date '2025-01-01' + (m - 1) * interval '1 month', m FROM "
-                           "generate_series(1, 12) m")
-                       .arg(literal(ro)));
+        // The ledger lines: twelve monthly journal headers of the entity in the current year (the
+        // administrator's posting period as the initial data sets it), the lines spread over them,
+        // each with an amount on one side and its open amount.
+        db.Execute(
+            QString("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Datum, Broj) SELECT "
+                    "%1::uuid, date_trunc('year', current_date) + (m - 1) * interval '1 month', m FROM "
+                    "generate_series(1, 12) m")
+                .arg(literal(ro)));
         db.Execute(
             QString("INSERT INTO FinancijskoStavke (ZaglavljeID, Opis, Dugovni, Potrazni, DugovniOtvoren, "
                     "PotrazniOtvoren) SELECT z.ID, 'Stavka ' || g, a.d, a.p, a.d, a.p FROM "
@@ -99,7 +99,30 @@ Baza& baza() {
     return b;
 }
 
+// The warning of a full disk that the program shows at its start, before the login, as its
+// start-up check words it (empty when the disks have room).
+QString upozorenjeDiska(const QString& mapaPrograma) {
+    const auto posto = [](const QString& putanja) {
+        const double ukupno = funkcije::DohvatiProstorNaDisku(putanja, QStringLiteral("ukupno"));
+        return ukupno <= 0
+                   ? 0.0
+                   : funkcije::DohvatiProstorNaDisku(putanja, QStringLiteral("zauzeto")) / (ukupno / 100);
+    };
+    const QString sustav = QStorageInfo::root().rootPath();
+    return funkcije::TekstZauzecaDiska(sustav, posto(sustav), QStorageInfo(mapaPrograma).rootPath(),
+                                       posto(mapaPrograma));
+}
+
 void BM_ColdStartToMainWindow(benchmark::State& state) {
+    // The warning waits to be closed, which no one does here: on such a machine the start never
+    // reaches its login, and the benchmark says why instead of waiting for it.
+    const QString disk = upozorenjeDiska(QCoreApplication::applicationDirPath() + "/../bin/");
+    if (!disk.isEmpty()) {
+        state.SkipWithError(("the program stops at its start-up warning of a full disk: " + disk.simplified())
+                                .toStdString()
+                                .c_str());
+        return;
+    }
     Baza& b = baza();
     // The activity log, which the program appends to at the login, is read and cleared as the
     // administrator: a program user writes it only through the program's routine.
@@ -112,7 +135,8 @@ void BM_ColdStartToMainWindow(benchmark::State& state) {
         QProcess p;
         p.setProgram(program);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.setArguments({"/INI datoteka=" + b.ini, "/login", kKorisnik, kLozinka, "nobg"});
+        p.setArguments({"/INI datoteka=" + b.ini, "/login", testsupport::kOwnerName,
+                        testsupport::kOwnerPassword, "nobg"});
         state.ResumeTiming();
         p.start();
         bool prijavljen = false;
