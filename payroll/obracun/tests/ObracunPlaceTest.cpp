@@ -1477,7 +1477,9 @@ TEST_F(ObracunPlaceTest, TheHighestBaseOfTheYearCapsThePensionContributionsOfEve
 //   month    12.000,00   1.800,00    12.000,00    600,00
 //
 // The first's tax 5.000 x 20 % + 2.400 x 30 % = 1.720,00; the month's base 17.000,00 is taxed
-// 1.000,00 + 12.000 x 30 % = 4.600,00, less 1.720,00 leaves 2.880,00 for the second.
+// 1.000,00 + 12.000 x 30 % = 4.600,00, less 1.720,00 leaves 2.880,00 for the second. A run of
+// January 2030 still pays on the row of 1.11.2029, so its notice names that base, not an uncapped
+// contribution.
 TEST_F(ObracunPlaceTest, TheHighestBaseCapsThePensionPillarsOverTheMonthsPayrolls) {
     for (const char* sifra : {"izMIO1s2_punoRV", "izMIO2_punoRV"}) {
         vrijednostiDoprinosa(sifra, QDate(2029, 11, 1), 12000);
@@ -1513,6 +1515,20 @@ TEST_F(ObracunPlaceTest, TheHighestBaseCapsThePensionPillarsOverTheMonthsPayroll
         EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), c.isplataNaRuke);
         EXPECT_TRUE(calc.BezNajveceOsnovice(run).isEmpty());
     }
+
+    run = obracun(2030, 1, "2030-02-10");
+    calc.DodajStavku(calc.DodajDjelatnika(run, d), bruto, "15000.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    const QStringList stari = {
+        "Za 2030. godinu nije upisana najveća osnovica doprinosa \"Doprinos za mirovinsko osiguranje - I. "
+        "stup (s II. stupom)\": doprinos je ograničen najvećom osnovicom 12.000,00 iz retka vrijednosti od "
+        "1.11.2029. Upišite je u Plaće > Matični podaci > Matični podaci > Osnovni doprinosi (redak "
+        "vrijednosti od 1.1.2030.).",
+        "Za 2030. godinu nije upisana najveća osnovica doprinosa \"Doprinos za mirovinsko osiguranje - II. "
+        "stup\": doprinos je ograničen najvećom osnovicom 12.000,00 iz retka vrijednosti od 1.11.2029. "
+        "Upišite je u Plaće > Matični podaci > Matični podaci > Osnovni doprinosi (redak vrijednosti od "
+        "1.1.2030.)."};
+    EXPECT_EQ(calc.BezNajveceOsnovice(run), stari) << calc.BezNajveceOsnovice(run).join('\n').toStdString();
 }
 
 // The payroll header keeps the municipality's rates row he is taxed under on the payment day: for
