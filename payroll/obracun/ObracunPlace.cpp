@@ -944,6 +944,9 @@ Sume ObracunPlace::SumeObracuna(const QString& obracunID) {
     QString sql = QStringLiteral("SELECT count(*)::text AS broj");
     for (const char* s : stupci)
         sql += QStringLiteral(", coalesce(sum(%1), 0)::numeric(19, 2)::text AS %1").arg(QLatin1String(s));
+    // The net: the income less the taxes on it.
+    sql += QStringLiteral(", coalesce(sum(NetoUkupno - coalesce(PorezIznos, 0) - coalesce(PrirezIznos, 0) - "
+                          "coalesce(KrizniPorezIznos, 0)), 0)::numeric(19, 2)::text AS Neto");
     sql += QStringLiteral(
                ", coalesce((SELECT sum(D.IznosDoprinosa) FROM PlacaDoprinosiPrometna D JOIN PlacaZaglavlja Y "
                "ON Y.ID = D.ZaglavljeID WHERE Y.ObracunID = %1 AND D.IzPlace = 1), 0)::numeric(19, 2)::text "
