@@ -811,6 +811,25 @@ void TfrmKadrovskaDjelatnici::FormShow() {
                                           Broj(*qRadnaMjesta, "UgovoreniBrojRadnihSati")))
                 qRadnaMjesta->FieldByName("BrojBodova").SetAsVariant(*b);
         };
+    // A job picked brings its points as the contracted points, from which the month's points
+    // follow; with no contracted hours to scale them by, the month's points are the job's.
+    if (ado::TField* f = qRadnaMjesta->FindField(QStringLiteral("RadnoMjestoID")))
+        f->OnChange = [this](ado::TField& polje) {
+            if (!ado::InEditModes(qRadnaMjesta->State()))
+                return;
+            const QString posao = QString(polje.AsString()).remove('{').remove('}');
+            if (posao.isEmpty())
+                return;
+            const QVariant bodovi = veza().ExecuteScalar(
+                "SELECT BrojBodova FROM KadrovskaRadnaMjesta WHERE ID = " + rtl::QuotedStr(posao) +
+                "::uuid AND coalesce(BrojBodova, 0) <> 0");
+            if (bodovi.isNull())
+                return;
+            qRadnaMjesta->FieldByName("UgovoreniBrojBodova").SetAsVariant(bodovi.toDouble());
+            if (!BrojBodova(bodovi.toDouble(), Broj(*qRadnaMjesta, "BrojRadnihSati"),
+                            Broj(*qRadnaMjesta, "UgovoreniBrojRadnihSati")))
+                qRadnaMjesta->FieldByName("BrojBodova").SetAsVariant(bodovi.toDouble());
+        };
     // The grid titles the lists give these columns; the contribution and tax grids take the
     // captions of their entry panels.
     const std::pair<ado::TADOQuery*, std::pair<const char*, const char*>> naslovi[] = {

@@ -865,7 +865,8 @@ QStringList ObracunPlace::SatiIznadSatnice(const QString& obracunID, const QStri
 QStringList ObracunPlace::BezNajveceOsnovice(const QString& obracunID) {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT DISTINCT D.Naziv, R.GodinaObracuna FROM PlacaDoprinosiPrometna P "
+    q.SQL.SetText("SELECT DISTINCT D.Naziv, R.GodinaObracuna, coalesce(V.NajvecaOsnovica, 0) AS Najveca, "
+                  "V.VaziOdDatuma FROM PlacaDoprinosiPrometna P "
                   "JOIN PlacaZaglavlja Z ON Z.ID = P.ZaglavljeID JOIN PlacaObracunParametri R ON R.ID = "
                   "Z.ObracunID JOIN PlacaOsnovniDoprinosiStavke V ON V.ID = P.OsnovniDoprinosiStavkeID "
                   "JOIN PlacaOsnovniDoprinosi D ON D.ID = V.ZaglavljeID WHERE Z.ObracunID = " +
@@ -873,12 +874,23 @@ QStringList ObracunPlace::BezNajveceOsnovice(const QString& obracunID) {
                   " AND D.Sifra LIKE 'izMIO%' AND (coalesce(V.NajvecaOsnovica, 0) = 0 OR "
                   "extract(year FROM V.VaziOdDatuma) < R.GodinaObracuna) ORDER BY D.Naziv");
     q.Open();
+    const QLocale hr(QLocale::Croatian, QLocale::Croatia);
     QStringList r;
-    for (; !q.Eof(); q.Next())
-        r << QStringLiteral("Za %1. godinu nije upisana najveća osnovica doprinosa \"%2\": doprinos nije "
-                            "ograničen najvećom osnovicom. Upišite je u Plaće > Matični podaci > Matični "
-                            "podaci > Osnovni doprinosi (redak vrijednosti od 1.1.%1.).")
-                 .arg(q.FieldByName("GodinaObracuna").AsString(), q.FieldByName("Naziv").AsString());
+    for (; !q.Eof(); q.Next()) {
+        const double najveca = q.FieldByName("Najveca").AsFloat();
+        // An older row's highest base still caps the contribution; say which one.
+        const QString sto =
+            najveca > 0
+                ? QStringLiteral("doprinos je ograničen najvećom osnovicom %1 iz retka vrijednosti od %2")
+                      .arg(hr.toString(najveca, 'f', 2),
+                           q.FieldByName("VaziOdDatuma").AsDateTime().date().toString("d.M.yyyy."))
+                : QStringLiteral("doprinos nije ograničen najvećom osnovicom.");
+        r << QStringLiteral(
+                 "Za %1. godinu nije upisana najveća osnovica doprinosa \"%2\": %3 Upišite je u "
+                 "Plaće > Matični podaci > Matični podaci > Osnovni doprinosi (redak vrijednosti od "
+                 "1.1.%1.).")
+                 .arg(q.FieldByName("GodinaObracuna").AsString(), q.FieldByName("Naziv").AsString(), sto);
+    }
     return r;
 }
 
@@ -932,6 +944,9 @@ Sume ObracunPlace::SumeObracuna(const QString& obracunID) {
     QString sql = QStringLiteral("SELECT count(*)::text AS broj");
     for (const char* s : stupci)
         sql += QStringLiteral(", coalesce(sum(%1), 0)::numeric(19, 2)::text AS %1").arg(QLatin1String(s));
+    // The net: the income less the taxes on it.
+    sql += QStringLiteral(", coalesce(sum(NetoUkupno - coalesce(PorezIznos, 0) - coalesce(PrirezIznos, 0) - "
+                          "coalesce(KrizniPorezIznos, 0)), 0)::numeric(19, 2)::text AS Neto");
     sql += QStringLiteral(
                ", coalesce((SELECT sum(D.IznosDoprinosa) FROM PlacaDoprinosiPrometna D JOIN PlacaZaglavlja Y "
                "ON Y.ID = D.ZaglavljeID WHERE Y.ObracunID = %1 AND D.IzPlace = 1), 0)::numeric(19, 2)::text "

@@ -152,7 +152,8 @@ public:
 
     // The pension contributions of the run's payrolls whose values row holds no highest base for
     // the run's year (none entered, or one dated in an earlier year): the notice of each, which
-    // says that its base is not capped and where the base is entered.
+    // says what caps its base (nothing, or the earlier row's highest base and its date) and where
+    // the year's base is entered.
     QStringList BezNajveceOsnovice(const QString& obracunID);
 
     const QString& Greska() const { return greska_; }

@@ -511,6 +511,8 @@ QString TfrmPlaceObracunNovaForma::UpitPregleda(const QString& run) const {
            "P.IzPlace = 1) AS DoprinosiIz, "
            "Z.NetoUkupno, Z.IskoristenoOslobodjenjeIznos, Z.PoreznaOsnovicaIznos, Z.PorezIznos, "
            "Z.PrirezIznos, "
+           "Z.NetoUkupno - coalesce(Z.PorezIznos, 0) - coalesce(Z.PrirezIznos, 0) - "
+           "coalesce(Z.KrizniPorezIznos, 0) AS Neto, "
            "Z.IznosObustava, Z.IznosIsplataNaRuke, "
            "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
            "coalesce(P.IzPlace, 0) = 0)::text AS DoprinosiNa, "
@@ -536,11 +538,12 @@ void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
             QStringLiteral("Djelatnik"),
             QStringLiteral("Bruto"),
             QStringLiteral("Doprinosi iz"),
-            QStringLiteral("Neto"),
+            QStringLiteral("Dohodak"),
             QStringLiteral("Osobni odbitak"),
             QStringLiteral("Porezna osnovica"),
             QStringLiteral("Porez"),
             QStringLiteral("Prirez"),
+            QStringLiteral("Neto"),
             QStringLiteral("Obustave"),
             QStringLiteral("Za isplatu"),
             QStringLiteral("Doprinosi na"),
@@ -561,7 +564,7 @@ void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
             QStringLiteral("Mj. tr. oznaka"),
             QStringLiteral("Mj. tr. naziv"),
             QStringLiteral("Status djelatnika")},
-           {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22});
+           {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23});
     lblBrojStavki->setText(QString::number(grdPregled->rowCount()));
     grdPregled->resizeColumnsToContents();
     if (run.isEmpty()) {
@@ -581,11 +584,13 @@ void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
     labOpceStope->setVisible(!opce.isEmpty());
     const Sume s = calc_.SumeObracuna(run);
     labSume->setText(
-        QStringLiteral("Djelatnika: %1   Bruto: %2   Doprinosi iz: %3   Neto: %4   Porez: %5   Prirez: %6   "
-                       "Za isplatu: %7   Doprinosi na: %8")
+        QStringLiteral(
+            "Djelatnika: %1   Bruto: %2   Doprinosi iz: %3   Dohodak: %4   Porez: %5   Prirez: %6   "
+            "Neto: %7   Za isplatu: %8   Doprinosi na: %9")
             .arg(s.value("broj"), Iznos(s.value("brutoukupno")), Iznos(s.value("doprinosiiz")),
                  Iznos(s.value("netoukupno")), Iznos(s.value("poreziznos")), Iznos(s.value("prireziznos")),
-                 Iznos(s.value("iznosisplatanaruke")), Iznos(s.value("doprinosina"))));
+                 Iznos(s.value("neto")), Iznos(s.value("iznosisplatanaruke")),
+                 Iznos(s.value("doprinosina"))));
 }
 
 namespace {

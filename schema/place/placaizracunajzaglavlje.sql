@@ -1,6 +1,7 @@
 -- Calculates one payroll of a run from its computed lines: the contribution rows (the lowest
 -- base when the gross is below it and no sick leave is in it; each row's base capped by its own
--- highest base, whoever the employee is; the first-pillar base reduced by
+-- highest base over the month, with the employee's other payrolls paid in it, whoever the
+-- employee is; the first-pillar base reduced by
 -- the band of the reducing row, measured on the month's gross with the employee's other
 -- payrolls paid in the month, or by the amount on the header ("2"), or from the gross of all
 -- his employers ("3")), the header's gross and net (a cent of rounding of the lines charged to
@@ -116,6 +117,21 @@ BEGIN
             nova_osnovica := CASE WHEN p <> 0 THEN p * ((CASE WHEN nizi THEN b ELSE s END) / 100)
                                   WHEN nizi THEN b ELSE s END;
             novi_doprinos := round(d.Postotak / 100 * b, 2);
+            -- The highest base caps the month: what is left of it after the bases of the same
+            -- contribution on the employee's other payrolls paid in the month.
+            IF gornja IS NOT NULL THEN
+                gornja := greatest(gornja - coalesce((
+                    SELECT sum(D2.IznosOsnovice)
+                      FROM PlacaDoprinosiPrometna D2
+                      JOIN PlacaOsnovniDoprinosiStavke V2 ON V2.ID = D2.OsnovniDoprinosiStavkeID
+                      JOIN PlacaZaglavlja Y ON Y.ID = D2.ZaglavljeID
+                      JOIN PlacaObracunParametri P ON P.ID = Y.ObracunID
+                     WHERE V2.ZaglavljeID = (SELECT V1.ZaglavljeID FROM PlacaOsnovniDoprinosiStavke V1
+                                              WHERE V1.ID = d.OsnovniDoprinosiStavkeID)
+                       AND Y.DjelatnikID = h.DjelatnikID AND Y.RadnaOrganizacijaID = h.RadnaOrganizacijaID
+                       AND P.VrstaDohotkaID = obr.VrstaDohotkaID AND P.ID <> obr.ID
+                       AND date_trunc('month', P.DatumIsplate) = date_trunc('month', obr.DatumIsplate)), 0), 0);
+            END IF;
             IF gornja < b THEN
                 nova_osnovica := gornja;
                 novi_doprinos := round(d.Postotak / 100 * gornja, 2);

@@ -5,7 +5,10 @@
 // through the program and over a plain connection.
 #include "Kadrovska.h"
 
+#include "framework/FormRegistry.h"
 #include "framework/TDBGrid.h"
+#include "masterdata/Sifarnici.h"
+#include "payroll/hr/Modul.h"
 #include "payroll/hr/Oslobodjenja.h"
 #include "payroll/hr/RadnaMjesta.h"
 #include "payroll/hr/TfrmPorukaInputOdDoDatum.h"
@@ -611,6 +614,60 @@ TEST_F(Djelatnici, TheWorkPlaceIsCopiedIntoANewPeriod) {
                          kljuc(id)),
               "01.04.2019-31.12.2025 1.50 100;01.01.2026- 1.50 100");
     EXPECT_EQ(forma->qRadnaMjesta->FieldByName("OdDatuma").AsDateTime().date(), QDate(2026, 1, 1));
+}
+
+// A job picked on the work place brings the points kept for it in the registry "Radna mjesta" as
+// the contracted points; the month's points follow from them by the weekly hours (contracted
+// 40, worked 20: 120 x 20 / 40 = 60), or are the job's when no contracted hours are given. A job
+// with no points leaves what was typed.
+TEST_F(Djelatnici, APickedJobBringsItsPoints) {
+    framework::FormRegistry registar;
+    payroll::hr::registriraj(registar);
+    framework::FormArgs a;
+    a.Modul = QStringLiteral("Kadrovska evidencija");
+    for (const auto& [naziv, bodovi] :
+         {std::pair<const char*, QVariant>{"Knjigovođa 120", 120},
+          std::pair<const char*, QVariant>{"Pripravnik bez bodova", QVariant()}}) {
+        std::unique_ptr<sales::TfrmSifarnik> r(dynamic_cast<sales::TfrmSifarnik*>(
+            registar.create(QStringLiteral("TfrmKadrovskaRadnaMjesta"), nullptr, a)));
+        ASSERT_TRUE(r);
+        r->show();
+        r->dbnCommand->Button(framework::nbInsert)->click();
+        ASSERT_EQ(r->qMain->State(), ado::dsInsert);
+        r->qMain->FieldByName("Naziv").SetAsString(QString::fromUtf8(naziv));
+        r->qMain->FieldByName("BrojBodova").SetAsVariant(bodovi);
+        r->dbnPC->Button(framework::nbPost)->click();
+        ASSERT_EQ(r->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    }
+    const struct {
+        const char* posao;
+        QVariant ugovoreniSati;
+        const char* ugovoreniBodovi;
+        const char* bodovi;
+    } slucajevi[] = {{"Knjigovođa 120", 40, "120", "60"},
+                     {"Knjigovođa 120", 0, "120", "120"},
+                     {"Pripravnik bez bodova", 40, "", "77"}};
+    otvori();
+    noviDjelatnik("Bodovni", "Kovač");
+    klik(navigatorDjeteta(forma->qRadnaMjesta), framework::nbInsert);
+    ASSERT_EQ(forma->qRadnaMjesta->State(), ado::dsInsert);
+    ado::TADOQuery& rm = *forma->qRadnaMjesta;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.posao);
+        rm.FieldByName("RadnoMjestoID").Clear();
+        rm.FieldByName("UgovoreniBrojBodova").Clear();
+        rm.FieldByName("BrojRadnihSati").SetAsVariant(20);
+        rm.FieldByName("UgovoreniBrojRadnihSati").SetAsVariant(c.ugovoreniSati);
+        rm.FieldByName("BrojBodova").SetAsVariant(77);
+        rm.FieldByName("RadnoMjestoID")
+            .SetAsString(sifra("KadrovskaRadnaMjesta", QString::fromUtf8(c.posao)));
+        EXPECT_EQ(rm.FieldByName("UgovoreniBrojBodova").IsNull()
+                      ? QString()
+                      : QString::number(rm.FieldByName("UgovoreniBrojBodova").AsFloat()),
+                  QString::fromLatin1(c.ugovoreniBodovi));
+        EXPECT_EQ(QString::number(rm.FieldByName("BrojBodova").AsFloat()), QString::fromLatin1(c.bodovi));
+    }
+    rm.Cancel();
 }
 
 // The rules of the copy and of the points, worked by hand.

@@ -1466,6 +1466,71 @@ TEST_F(ObracunPlaceTest, TheHighestBaseOfTheYearCapsThePensionContributionsOfEve
     EXPECT_TRUE(calc.BezNajveceOsnovice(run).isEmpty());
 }
 
+// The highest base caps the month, not each payroll: the base 12.000,00 entered for both pension
+// contributions as the values from 1.11.2029 (and none again from 1.2.2030). Two payrolls of
+// November 2029 paid in December 2029, each of a gross of 10.000,00 (Samobor, general rates 20 % up
+// to 5.000,00 a month and 30 % above, personal allowance 600,00), by hand:
+//
+//   payroll  MIO I base  MIO I 15 %  MIO II base  MIO II 5 %  health   net       tax base  tax       payout
+//   first    10.000,00   1.500,00    10.000,00    500,00      1.650,00 8.000,00  7.400,00  1.720,00  6.280,00
+//   second    2.000,00     300,00     2.000,00    100,00      1.650,00 9.600,00  9.600,00  2.880,00  6.720,00
+//   month    12.000,00   1.800,00    12.000,00    600,00
+//
+// The first's tax 5.000 x 20 % + 2.400 x 30 % = 1.720,00; the month's base 17.000,00 is taxed
+// 1.000,00 + 12.000 x 30 % = 4.600,00, less 1.720,00 leaves 2.880,00 for the second. A run of
+// January 2030 still pays on the row of 1.11.2029, so its notice names that base, not an uncapped
+// contribution.
+TEST_F(ObracunPlaceTest, TheHighestBaseCapsThePensionPillarsOverTheMonthsPayrolls) {
+    for (const char* sifra : {"izMIO1s2_punoRV", "izMIO2_punoRV"}) {
+        vrijednostiDoprinosa(sifra, QDate(2029, 11, 1), 12000);
+        vrijednostiDoprinosa(sifra, QDate(2030, 2, 1), 0);
+    }
+    const QString d = djelatnik({"DvijeGornje", "Samobor", false, kOpci, "0"});
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const struct {
+        const char* isplata;
+        const char* mio1Osnovica;
+        const char* mio1;
+        const char* mio2Osnovica;
+        const char* mio2;
+        const char* neto;
+        const char* porez;
+        const char* isplataNaRuke;
+    } placeMjeseca[] = {
+        {"2029-12-10", "10000.00", "1500.00", "10000.00", "500.00", "8000.00", "1720.00", "6280.00"},
+        {"2029-12-20", "2000.00", "300.00", "2000.00", "100.00", "9600.00", "2880.00", "6720.00"}};
+    for (const auto& c : placeMjeseca) {
+        SCOPED_TRACE(c.isplata);
+        run = obracun(2029, 11, QString::fromLatin1(c.isplata));
+        const QString h = calc.DodajDjelatnika(run, d);
+        calc.DodajStavku(h, bruto, "10000.00");
+        ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+        EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV'", "IznosOsnovice"), c.mio1Osnovica);
+        EXPECT_EQ(doprinos(h, "'izMIO1s2_punoRV'"), c.mio1);
+        EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'", "IznosOsnovice"), c.mio2Osnovica);
+        EXPECT_EQ(doprinos(h, "'izMIO2_punoRV'"), c.mio2);
+        EXPECT_EQ(doprinos(h, "'naZDRAVSTVENO'"), "1650.00");
+        EXPECT_EQ(zaglavlje(h, "NetoUkupno"), c.neto);
+        EXPECT_EQ(zaglavlje(h, "PorezIznos"), c.porez);
+        EXPECT_EQ(zaglavlje(h, "IznosIsplataNaRuke"), c.isplataNaRuke);
+        EXPECT_TRUE(calc.BezNajveceOsnovice(run).isEmpty());
+    }
+
+    run = obracun(2030, 1, "2030-02-10");
+    calc.DodajStavku(calc.DodajDjelatnika(run, d), bruto, "15000.00");
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    const QStringList stari = {
+        "Za 2030. godinu nije upisana najveća osnovica doprinosa \"Doprinos za mirovinsko osiguranje - I. "
+        "stup (s II. stupom)\": doprinos je ograničen najvećom osnovicom 12.000,00 iz retka vrijednosti od "
+        "1.11.2029. Upišite je u Plaće > Matični podaci > Matični podaci > Osnovni doprinosi (redak "
+        "vrijednosti od 1.1.2030.).",
+        "Za 2030. godinu nije upisana najveća osnovica doprinosa \"Doprinos za mirovinsko osiguranje - II. "
+        "stup\": doprinos je ograničen najvećom osnovicom 12.000,00 iz retka vrijednosti od 1.11.2029. "
+        "Upišite je u Plaće > Matični podaci > Matični podaci > Osnovni doprinosi (redak vrijednosti od "
+        "1.1.2030.)."};
+    EXPECT_EQ(calc.BezNajveceOsnovice(run), stari) << calc.BezNajveceOsnovice(run).join('\n').toStdString();
+}
+
 // The payroll header keeps the municipality's rates row he is taxed under on the payment day: for
 // a Zagreb resident paid on 10 February 2026 the shipped row of Zagreb valid from 1 January 2025
 // (23 % up to 5.000,00 a month, 33 % above), not the row of 2024 (23,6 % and 35,4 %); a Samobor

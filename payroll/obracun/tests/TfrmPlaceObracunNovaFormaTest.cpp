@@ -357,21 +357,24 @@ TEST_F(PlaceTest, ThePayrollClerkCalculatesARunOfTwoEmployeesThroughTheWindow) {
     EXPECT_TRUE(bezGornje[1].endsWith(
         "Upišite je u Plaće > Matični podaci > Matični podaci > Osnovni doprinosi (redak "
         "vrijednosti od 1.1.2026.)."));
-    // Samobor, 2025 rules: 1.500,00 gives net 1.200,00, tax 120,00, payout 1.080,00;
-    // 2.500,00 gives net 2.000,00, tax 280,00, payout 1.720,00.
+    // Samobor, 2025 rules: 1.500,00 gives the income (gross less contributions) 1.200,00, tax
+    // 120,00, net (income less taxes) and payout 1.080,00; 2.500,00 gives the income 2.000,00,
+    // tax 280,00, net and payout 1.720,00.
     ASSERT_EQ(f.grdPregled->rowCount(), 2);
     const QStringList ocekivano[] = {{"1.500,00", "300,00", "1.200,00", "600,00", "600,00", "120,00", "0,00",
-                                      "0,00", "1.080,00", "247,50"},
+                                      "1.080,00", "0,00", "1.080,00", "247,50"},
                                      {"2.500,00", "500,00", "2.000,00", "600,00", "1.400,00", "280,00",
-                                      "0,00", "0,00", "1.720,00", "412,50"}};
+                                      "0,00", "1.720,00", "0,00", "1.720,00", "412,50"}};
+    EXPECT_EQ(f.grdPregled->horizontalHeaderItem(4)->text(), "Dohodak");
+    EXPECT_EQ(f.grdPregled->horizontalHeaderItem(9)->text(), "Neto");
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 10; ++c)
+        for (int c = 0; c < 11; ++c)
             EXPECT_EQ(celija(f.grdPregled, r, c + 2), ocekivano[r][c]) << r << " " << c;
     f.pcMain->setCurrentIndex(1);
     testsupport::SlikaProzora(f, "place-obracun-pregled-dva-djelatnika.png", QSize(1300, 500));
     EXPECT_EQ(f.labSume->text(),
-              "Djelatnika: 2   Bruto: 4.000,00   Doprinosi iz: 800,00   Neto: 3.200,00   Porez: "
-              "400,00   Prirez: 0,00   Za isplatu: 2.800,00   Doprinosi na: 660,00");
+              "Djelatnika: 2   Bruto: 4.000,00   Doprinosi iz: 800,00   Dohodak: 3.200,00   Porez: "
+              "400,00   Prirez: 0,00   Neto: 2.800,00   Za isplatu: 2.800,00   Doprinosi na: 660,00");
 
     // Closed, the run refuses a new line and a calculation.
     f.pcMain->setCurrentIndex(0);
@@ -519,13 +522,15 @@ TEST_F(PlaceTest, TheTemplateIsEnteredAndCopiedIntoTheEmployeesPutIntoARun) {
     payroll::obracun::PredlozakPlace rule(referent(), ro);
     EXPECT_EQ(rule.KopirajUPlacu(cvitic), 0);
 
-    // Calculated: 1.500,00 gross gives 300,00 contributions, net 1.200,00, tax 120,00 (20 % of
-    // 1.200,00 - 600,00); the untaxed compensation of 100,00 is paid on top: 1.180,00.
+    // Calculated: 1.500,00 gross gives 300,00 contributions, income 1.200,00, tax 120,00 (20 % of
+    // 1.200,00 - 600,00), the net 1.080,00; the untaxed compensation of 100,00 is paid on top
+    // of the net: 1.180,00.
     f.btnIzracunaj->click();
     for (int r = 0; r < 2; ++r) {
         EXPECT_EQ(celija(f.grdPregled, r, 3), "300,00");
         EXPECT_EQ(celija(f.grdPregled, r, 7), "120,00");
-        EXPECT_EQ(celija(f.grdPregled, r, 10), "1.180,00");
+        EXPECT_EQ(celija(f.grdPregled, r, 9), "1.080,00");
+        EXPECT_EQ(celija(f.grdPregled, r, 11), "1.180,00");
     }
 
     // Opened for the March run, the template's lines are brought into March.
@@ -650,7 +655,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
     EXPECT_EQ(celija(f.grdPregled, 0, 2), "7.500,00");
     EXPECT_EQ(celija(f.grdPregled, 0, 4), "6.000,00");
     EXPECT_EQ(celija(f.grdPregled, 0, 7), "1.120,00");
-    EXPECT_EQ(celija(f.grdPregled, 0, 10), "4.880,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 11), "4.880,00");
 
     // A payout kind only as the first line; other kinds may follow it, in its period.
     f.grdPregled->setCurrentCell(0, 1);
@@ -671,7 +676,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
     f.pcMain->setCurrentIndex(1);
     EXPECT_EQ(celija(f.grdPregled, 0, 2), "8.000,00");
     EXPECT_EQ(celija(f.grdPregled, 0, 7), "1.240,00");
-    EXPECT_EQ(celija(f.grdPregled, 0, 10), "5.160,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 11), "5.160,00");
 
     // Deleted again, the payroll is the payout line's alone; a closed run keeps its lines.
     f.grdPregled->setCurrentCell(0, 1);
@@ -681,7 +686,7 @@ TEST_F(PlaceTest, ALinesChecksAndAPayoutTurnedIntoItsNet) {
     ASSERT_EQ(f.grdUnos->rowCount(), 1);
     f.pcMain->setCurrentIndex(1);
     EXPECT_EQ(celija(f.grdPregled, 0, 2), "7.500,00");
-    EXPECT_EQ(celija(f.grdPregled, 0, 10), "4.880,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 11), "4.880,00");
     f.pcMain->setCurrentIndex(0);
     f.btnZakljucaj->click();
     f.pcMain->setCurrentIndex(1);
@@ -1388,7 +1393,7 @@ TEST_F(PlaceTest, ARunIsEditedLockedAndDeletedAsItsRightsAndLockAllow) {
     f.btnSpremi->click();
     EXPECT_EQ(seam.lastText(), "Preračun plaće za sve djelatnike je obavljen!");
     EXPECT_EQ(celija(f.grdPregled, 0, 4), "1.200,00");
-    EXPECT_EQ(celija(f.grdPregled, 0, 10), "1.080,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 11), "1.080,00");
 
     // Locked, the run is neither edited nor deleted; locked by the annual reconciliation it is not
     // unlocked either.
@@ -1876,11 +1881,12 @@ TEST_F(PlaceTest, TheFirstPillarReductionIsReviewedAndThePayrollCalculatedAgain)
     EXPECT_EQ(celija(f.grdPregled, 0, 3), "285,00");
     EXPECT_EQ(celija(f.grdPregled, 0, 4), "1.215,00");
     EXPECT_EQ(celija(f.grdPregled, 0, 7), "123,00");
-    EXPECT_EQ(celija(f.grdPregled, 0, 10), "1.092,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 9), "1.092,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 11), "1.092,00");
     // The review's master data: 20 % from the pay, the municipality, the personal factor, the count.
-    EXPECT_EQ(celija(f.grdPregled, 0, 15), "1,00");
-    EXPECT_EQ(celija(f.grdPregled, 0, 17), "20,00");
-    EXPECT_EQ(celija(f.grdPregled, 0, 19), "Samobor");
+    EXPECT_EQ(celija(f.grdPregled, 0, 16), "1,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 18), "20,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 20), "Samobor");
     EXPECT_EQ(f.lblBrojStavki->text(), "1");
 
     // Opened again with mark "2": only its group; an empty mark is not saved by "Ažuriraj".
@@ -2016,8 +2022,8 @@ TEST_F(PlaceTest, TheEntryStepsThroughTheEmployeesDroppingEmptyPayrollsAndLines)
     f.btnUnosIduci->click();
     EXPECT_EQ(seam.lastText(), "Upisali ste podatke za zadnjeg djelatnika.");
     EXPECT_EQ(f.pcMain->currentIndex(), 1);
-    EXPECT_EQ(celija(f.grdPregled, 0, 10), "1.080,00");
-    EXPECT_EQ(celija(f.grdPregled, 1, 10), "1.720,00");
+    EXPECT_EQ(celija(f.grdPregled, 0, 11), "1.080,00");
+    EXPECT_EQ(celija(f.grdPregled, 1, 11), "1.720,00");
 }
 
 // While another user holds the run (calculating it), leaving a payroll cannot drop its empty line
@@ -2544,7 +2550,7 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
         QStringList redovi;
         for (int r = 0; r < f.grdPregled->rowCount(); ++r) {
             QStringList c;
-            for (int k = 1; k < 12; ++k)
+            for (int k = 1; k < 13; ++k)
                 c << celija(f.grdPregled, r, k);
             redovi << c.join('|');
         }
@@ -2683,8 +2689,8 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     // Samobor, 2025 rules: 1.500,00 gives tax 120,00 and a payout of 1.080,00; 2.500,00 gives
     // 280,00 and 1.720,00.
     const QStringList ocekivano = {
-        "Anić Test|1.500,00|300,00|1.200,00|600,00|600,00|120,00|0,00|0,00|1.080,00|247,50",
-        "Babić Test|2.500,00|500,00|2.000,00|600,00|1.400,00|280,00|0,00|0,00|1.720,00|412,50"};
+        "Anić Test|1.500,00|300,00|1.200,00|600,00|600,00|120,00|0,00|1.080,00|0,00|1.080,00|247,50",
+        "Babić Test|2.500,00|500,00|2.000,00|600,00|1.400,00|280,00|0,00|1.720,00|0,00|1.720,00|412,50"};
     EXPECT_EQ(novi, ocekivano);
     EXPECT_EQ(pregled(s), ocekivano);
 }
