@@ -1328,10 +1328,7 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
                  {Iznos(r.d("IskoristenoOslobodjenjeIznos")), 1}});
         }
         const double porezBezKorekcije = r.d("PorezIznos") - r.d("GodisnjaKorekcijaPorezIznos");
-        // The rows printed that make up the total tax and surtax (VIII.10.), as it cites them.
-        QString ukupno;
         if (r.d("PoreznaOsnovicaIznos") != 0 || porezBezKorekcije != 0) {
-            ukupno = QStringLiteral("VIII.6.");
             const double osnovica = r.d("PoreznaOsnovicaIznos"), granica = r.d("PrvaPoreznaGranica");
             opis(QStringLiteral("5. POREZNA OSNOVICA (VIII.3. - VIII.4.)"), Iznos(osnovica));
             opis("6. UKUPAN IZNOS POREZA  (VIII.6.1. + ... + VIII.6.n.) - Grad/Općina: " +
@@ -1350,32 +1347,24 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
                      {Iznos(r.Porezi.StopaIznos[1]), 1}});
         }
         if (r.d("IznosUmanjenjaPorezaZaHRVI") != 0) {
-            ukupno += QStringLiteral(" - VIII.7.");
             red({{"7. IZNOS UMANJENJA OBVEZE POREZA ZA POSTOTAK INVALIDNOSTI HRVI-a (" +
                       Iznos(r.d("PostoUmanjenjaPorezaZaHRVI")) + " %)",
                   6},
                  {Iznos(r.d("IznosUmanjenjaPorezaZaHRVI")), 6}});
         }
         if (r.d("PrirezIznos") != 0) {
-            ukupno += QStringLiteral(" + VIII.8.");
             red({{"8. IZNOS PRIREZA (" + Iznos(r.d("PrirezPostotak")) + " %)", 8},
                  {Iznos(r.d("PrirezIznos")), 4}});
         }
         if (r.d("GodisnjaKorekcijaPorezIznos") != 0 || r.d("GodisnjaKorekcijaPrirezIznos") != 0) {
-            ukupno += QStringLiteral(" + VIII.9.");
             opis(QStringLiteral("9. KOREKCIJA POREZA I PRIREZA +/- (VIII.9.1. + ... + VIII.9.n)"),
                  QStringLiteral("..."));
             red({{"9.1.", 1}, {QString(), 10}, {"...", 1}});
             red({{"9.n.", 1}, {"...", 10}, {"...", 1}});
         }
-        if (ukupno.startsWith(QLatin1String(" - ")))
-            ukupno.replace(0, 3, QStringLiteral("-"));
-        else if (ukupno.startsWith(QLatin1String(" + ")))
-            ukupno.remove(0, 3);
-        // The payslip's amount cites the total: it is printed whenever the amount is.
+        // The payslip's amount cites the total (VIII.10.): it is printed whenever the amount is.
         if (r.d("BrutoUkupno") != 0 || r.d("NetoUkupno") != 0) {
-            opis(ukupno.isEmpty() ? QStringLiteral("10. UKUPNO POREZ I PRIREZ")
-                                  : "10. UKUPNO POREZ I PRIREZ (" + ukupno + ")",
+            opis(QStringLiteral("10. UKUPNO POREZ I PRIREZ (VIII.6. - VIII.7. + VIII.8. + VIII.9.)"),
                  Iznos(r.d("PorezIznos") + r.d("PrirezIznos")));
             opis(QStringLiteral("IX. IZNOS PLAĆE (VIII.3. - VIII.10.)"),
                  Iznos(r.d("NetoUkupno") - (r.d("PorezIznos") + r.d("PrirezIznos"))));
