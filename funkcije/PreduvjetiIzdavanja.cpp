@@ -23,6 +23,7 @@ const QString kSubjektFiskalizacija = QStringLiteral(
     "Program > Poslovni subjekti, stranica \"Fiskalizacija\", polje \"Datum kontrole fiskalizacije\"");
 const QString kSubjektOdgovorna = QStringLiteral(
     "Program > Poslovni subjekti, stranica \"Prodaja\", polje \"Ime i prezime odgovorne osobe\"");
+const QString kSubjektPDV = QStringLiteral("Program > Poslovni subjekti, stranica \"Pravnost i PDV\"");
 const QString kVrstaOznaka =
     QStringLiteral("Prodaja > Dokumenti, stranica \"Fiskalizacija\", polje \"Fiskalna oznaka blagajne\"");
 const QString kJedinicaOznaka = QStringLiteral(
@@ -120,6 +121,18 @@ QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaPrveRacune(const QString& radna
             {{"ro", ro}})))
         n << NedostajuciPodatak{QStringLiteral("ime i prezime odgovorne osobe poslovnog subjekta"),
                                 kSubjektOdgovorna};
+    // An invoice is computed under the entity's legal-form and VAT period of its date: with none, as
+    // of an entity outside the VAT system, which only the administrator can say it is.
+    if (framework::Skalar(conn_,
+                          "SELECT count(*) FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = "
+                          "CAST(:ro AS uuid) AND OdDatuma <= CURRENT_DATE AND (DoDatuma IS NULL OR "
+                          "DoDatuma >= CURRENT_DATE)",
+                          {{"ro", ro}})
+            .toInt() == 0)
+        n << NedostajuciPodatak{
+            QStringLiteral("razdoblje pravnosti i PDV-a poslovnog subjekta za današnji datum (je li u "
+                           "sustavu PDV-a)"),
+            kSubjektPDV};
     for (const QString& naziv :
          {QStringLiteral("Računi"), QStringLiteral("Računi po otpremnicama"),
           QStringLiteral("Računi krajnja potrošnja"), QStringLiteral("Gotovinski računi")})

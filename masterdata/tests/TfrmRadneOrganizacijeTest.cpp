@@ -316,6 +316,8 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
             "\"Fiskalizacija\", polje \"Datum kontrole fiskalizacije\""
             "\r\n- ime i prezime odgovorne osobe poslovnog subjekta: Program > Poslovni subjekti, stranica "
             "\"Prodaja\", polje \"Ime i prezime odgovorne osobe\""
+            "\r\n- razdoblje pravnosti i PDV-a poslovnog subjekta za današnji datum (je li u sustavu "
+            "PDV-a): Program > Poslovni subjekti, stranica \"Pravnost i PDV\""
             "\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi\"") +
         kVrsta +
         QString::fromUtf8("\r\n- fiskalna oznaka blagajne vrste dokumenta \"Računi krajnja "
@@ -383,6 +385,30 @@ TEST_F(RadneOrganizacijeForm, ANewEntityIsShownWhatItsFirstInvoiceAndReceiptNeed
     EXPECT_FALSE(obavijest->text().contains(QString::fromUtf8("odlazak robe u minus")))
         << obavijest->text().toStdString();
     EXPECT_TRUE(obavijest->text().endsWith(djelatnik + kpd)) << obavijest->text().toStdString();
+
+    // The entity's VAT period is asked for until the administrator adds one of today on its page.
+    const QString pdv = QString::fromUtf8("razdoblje pravnosti i PDV-a poslovnog subjekta");
+    EXPECT_TRUE(obavijest->text().contains(pdv));
+    form->dbnCommand->Button(nbEdit)->click();
+    ASSERT_EQ(form->qMain->State(), ado::dsEdit);
+    form->pcUnos->setCurrentWidget(form->tsPravnostIPDV);
+    QApplication::processEvents();
+    form->dbnPeriodi->Button(nbInsert)->click();
+    ASSERT_EQ(form->qPeriodi->State(), ado::dsInsert);
+    auto* od = form->findChild<TKWDateEdit*>("edtOdDatuma");
+    ASSERT_TRUE(od);
+    od->setFocus();
+    od->setCursorPosition(0);
+    QTest::keyClicks(od, QDate(QDate::currentDate().year(), 1, 1).toString("ddMMyyyy"));
+    type("PravnaOsoba", "1");
+    type("USustavuPDVa", "1");
+    form->dbnPeriodi->Button(nbPost)->click();
+    ASSERT_EQ(form->qPeriodi->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    post();
+    ASSERT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(form->qMain->Locate("ID", "{" + trenutni.toUpper() + "}", {}));
+    ASSERT_TRUE(form->qMain->Locate("ID", "{" + novi.toUpper() + "}", {}));
+    EXPECT_FALSE(obavijest->text().contains(pdv)) << obavijest->text().toStdString();
 }
 
 TEST_F(RadneOrganizacijeForm, AnEMailFaultShowsItsPage) {
