@@ -359,21 +359,17 @@ TEST_F(SifarniciProdaje, AClerkReadsTheCurrenciesPaymentMethodsAndTaxPositionsAn
     shellHooks().connMain = &db();
 
     // Nor does his own login write a payment method or a tax position past the window.
-    const char* const napadi[] = {
-        "UPDATE FakturiranjeNaciniPlacanja SET Oznaka = 'T' WHERE Oznaka = 'G'",
-        "INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv) VALUES ('G', 'Druga gotovina')",
-        "DELETE FROM FakturiranjeNaciniPlacanja",
-        "UPDATE PoreziNaPotrosnjuAOPOznake SET Oznaka = 'TS-X'",
-        "INSERT INTO PoreziNaPotrosnjuAOPOznake (Oznaka, Naziv) VALUES ('TS-C', 'Test S sok')",
-        "DELETE FROM PoreziNaPotrosnjuAOPOznake",
-    };
-    for (const char* n : napadi)
-        try {
-            veza->Execute(QString::fromUtf8(n));
-            ADD_FAILURE() << "ran: " << n;
-        } catch (const ado::EDatabaseError& e) {
-            EXPECT_EQ(e.sqlState().toStdString(), "42501") << n << ": " << e.message().toStdString();
-        }
+    testsupport::provjeriOdbijenePromjene(
+        *veza,
+        {
+            "UPDATE FakturiranjeNaciniPlacanja SET Oznaka = 'T' WHERE Oznaka = 'G'",
+            "INSERT INTO FakturiranjeNaciniPlacanja (Oznaka, Naziv) VALUES ('G', 'Druga gotovina')",
+            "DELETE FROM FakturiranjeNaciniPlacanja",
+            "UPDATE PoreziNaPotrosnjuAOPOznake SET Oznaka = 'TS-X'",
+            "INSERT INTO PoreziNaPotrosnjuAOPOznake (Oznaka, Naziv) VALUES ('TS-C', 'Test S sok')",
+            "DELETE FROM PoreziNaPotrosnjuAOPOznake",
+        },
+        {"FakturiranjeNaciniPlacanja", "PoreziNaPotrosnjuAOPOznake"});
 }
 
 // The conversion currencies only the database's owner changes: a program user moving through
