@@ -1,8 +1,10 @@
 #include "funkcije/PreduvjetiIzdavanja.h"
 
 #include "framework/Upit.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
 #include "platform/ado/TADOConnection.h"
 
+#include <QDateTime>
 #include <QUuid>
 
 namespace funkcije {
@@ -121,14 +123,9 @@ QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaPrveRacune(const QString& radna
             {{"ro", ro}})))
         n << NedostajuciPodatak{QStringLiteral("ime i prezime odgovorne osobe poslovnog subjekta"),
                                 kSubjektOdgovorna};
-    // An invoice is computed under the entity's legal-form and VAT period of its date: with none, as
-    // of an entity outside the VAT system, which only the administrator can say it is.
-    if (framework::Skalar(conn_,
-                          "SELECT count(*) FROM RadneOrganizacijePravnostIPDV WHERE RadnaOrganizacijaID = "
-                          "CAST(:ro AS uuid) AND OdDatuma <= CURRENT_DATE AND (DoDatuma IS NULL OR "
-                          "DoDatuma >= CURRENT_DATE)",
-                          {{"ro", ro}})
-            .toInt() == 0)
+    // Whether the entity is in the VAT system, which only the administrator can say (a period of
+    // today or the entity's own mark): undetermined, cash receipts are refused for it.
+    if (!USustavuPDVaOdredenNaDan(conn_, radnaOrganizacijaID, QDateTime::currentDateTime()))
         n << NedostajuciPodatak{
             QStringLiteral("razdoblje pravnosti i PDV-a poslovnog subjekta za današnji datum (je li u "
                            "sustavu PDV-a)"),
