@@ -139,6 +139,39 @@ TEST(SepaXml, TheLayoutsDifferWhereTheSchemasDo) {
     EXPECT_TRUE(novo.contains("     <InstdAmt Ccy=\"EUR\">1234.50</InstdAmt>"));
 }
 
+// The banks read EndToEndId as the payer's model and reference, so it carries them as the order
+// has them, a bare "HR99" or a reference several orders share included; what tells the payments
+// of a block apart is each one's instruction identifier.
+TEST(SepaXml, EndToEndIdCarriesThePayersReferenceAndEachPaymentItsOwnInstruction) {
+    const struct {
+        const char* model;
+        const char* poziv;
+        const char* ocekivano;
+    } slucajevi[] = {{"HR99", "", "HR99"},
+                     {"HR99", "", "HR99"},
+                     {"HR68", "8133-69435151530", "HR688133-69435151530"},
+                     {"HR67", "69435151530-26041-0", "HR6769435151530-26041-0"},
+                     {"HR67", "69435151530-26041-0", "HR6769435151530-26041-0"}};
+    QList<TNalogXML> nalozi;
+    for (const auto& c : slucajevi) {
+        TNalogXML n = PrimjerNaloga("Primatelj", "100", "HR1723600001101234565");
+        n.PlatiteljModel = QString::fromLatin1(c.model);
+        n.PlatiteljPozivNaBroj = QString::fromLatin1(c.poziv);
+        nalozi << n;
+    }
+    QTemporaryDir mapa;
+    const SepaDatoteka d = Pisi(mapa, QDate(2026, 1, 31), QStringLiteral("false"), nalozi, nalozi.size());
+    EXPECT_EQ(Xmllint(d.put, QStringLiteral("scthr-pain.001.001.09.xsd")), QString());
+    const QString t = QString::fromUtf8(d.sadrzaj);
+    EXPECT_EQ(t.count(QStringLiteral("<EndToEndId>")), 5);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_TRUE(
+            t.contains(QStringLiteral("     <InstrId>nalog %1</InstrId>\r\n     <EndToEndId>%2</EndToEndId>")
+                           .arg(k + 1)
+                           .arg(QString::fromLatin1(slucajevi[k].ocekivano))))
+            << k + 1 << " " << slucajevi[k].ocekivano;
+}
+
 // An entity without a house number: its structured address leaves the number out and stays valid.
 TEST(SepaXml, AnAddressWithoutHouseNumberStaysValid) {
     QTemporaryDir mapa;
