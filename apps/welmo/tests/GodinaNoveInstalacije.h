@@ -2,24 +2,29 @@
 
 // The fixture of the suites of a new installation's year: a d.o.o. in the VAT system entered by the
 // administrator in the entities' register on a database holding only the shipped data (the first
-// run's routine loads it), its registers' rows passed by their rules, the HR clerk's employees, the
-// payroll clerk's runs, the payment orders and SEPA files of a run, the unit, clerk and goods that
-// sell and the sales clerk's invoice, and program users made by KreirajKorisnika with the rights
-// of their job.
+// run's routine loads it), its registers' rows typed into their windows and saved by them, the HR clerk's
+// employees, the payroll clerk's runs, the payment orders and SEPA files of a run, the unit, clerk and goods
+// that sell and the sales clerk's invoice, and program users made by KreirajKorisnika with the rights of
+// their job.
 
 #include "apps/welmo/tests/ObrazacPDVGodine.h"
-#include "masterdata/PravilaDjelatnika.h"
-#include "masterdata/PravilaPoslovneJedinice.h"
-#include "masterdata/PravilaPoslovnogPartnera.h"
-#include "masterdata/PravilaPoslovnogSubjekta.h"
-#include "masterdata/PravilaVrsteDokumenta.h"
-#include "masterdata/RacuniPoslovnogSubjekta.h"
+#include "framework/FormRegistry.h"
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmFakturiranjeDjelatnici.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
 #include "payroll/nalozi/NaloziPlaca.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/obrasci/tests/Joppd.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "sales/tests/IsporuceniRedovi.h"
 
+#include <QUuid>
 #include <memory>
 #include <utility>
 
@@ -32,55 +37,99 @@ inline const char* const kRacunTvrtke = "HR3623400091101234567";
 
 class GodinaNoveInstalacije : public JoppdTest {
 public:
-    // A row the administrator saves in a register once its rules passed it: its non-empty values
-    // written as literals; its ID.
-    static QString spremiRed(const QString& tablica, const sales::Zapis& z) {
-        QStringList stupci, vrijednosti;
-        for (auto i = z.cbegin(); i != z.cend(); ++i)
-            if (!i.value().isEmpty()) {
-                stupci << i.key();
-                vrijednosti << rtl::QuotedStr(i.value());
+    // While it lives, the windows work as the administrator (the installation's first user, the
+    // database's owner) on his connection, the registers of the program's own tab; then on the
+    // connection they worked on before.
+    struct KaoAdministrator {
+        KaoAdministrator() : prije(framework::shellHooks().connMain) {
+            framework::shellHooks().connMain = &testsupport::connOwner();
+        }
+        ~KaoAdministrator() { framework::shellHooks().connMain = prije; }
+        KaoAdministrator(const KaoAdministrator&) = delete;
+        KaoAdministrator& operator=(const KaoAdministrator&) = delete;
+        ado::TADOConnection* const prije;
+    };
+
+    // A row the administrator types into the register's window `f` and saves: its non-empty values
+    // set as he types them, then the window's save with its rules; its key, empty after a refusal
+    // (which fails the test with the window's message).
+    template <class F> QString upisi(F& f, const sales::Zapis& z) {
+        const qsizetype bilo = seam.shown().size();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        EXPECT_EQ(f.qMain->State(), ado::dsInsert) << seam.lastText().toStdString();
+        if (f.qMain->State() != ado::dsInsert)
+            return {};
+        framework::Guard([&] {
+            for (auto i = z.cbegin(); i != z.cend(); ++i)
+                if (!i.value().isEmpty())
+                    f.qMain->FieldByName(i.key()).SetValue(i.value());
+        });
+        f.dbnPC->Button(framework::nbPost)->click();
+        if (f.qMain->State() != ado::dsBrowse) {
+            ADD_FAILURE()
+                << z.value(z.contains("Naziv") ? "Naziv" : "Naziv1").toStdString() << " not saved: "
+                << (seam.shown().size() > bilo ? seam.shown().at(bilo).text : QString("?")).toStdString();
+            seam.answer(QMessageBox::No);
+            framework::Guard([&] { f.qMain->Cancel(); });
+            return {};
+        }
+        return QUuid::fromString(f.qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+    }
+
+    // A Croatian partner of the entity saved in the partners' register.
+    QString partner(const QString& naziv, const QString& oib) {
+        const QString ro = tvrtka();
+        const KaoAdministrator admin;
+        sales::TfrmMaticniPoslovniPartneri f(nullptr, QString(), ro);
+        f.RunCreate();
+        f.show();
+        const QString p = upisi(
+            f,
+            {{"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", id("Drzave", "OznakaDvoslovna = 'HR'")}});
+        return p;
+    }
+
+    // The administrator enters the company in the entities' register, then its main account on the
+    // window's page of accounts, each saved by the window with its rules. Its ID.
+    QString tvrtka() {
+        static const QString ro = [this] {
+            framework::FormRegistry registar;
+            masterdata::registriraj(registar);
+            const KaoAdministrator admin;
+            std::unique_ptr<sales::TfrmRadneOrganizacije> f(dynamic_cast<sales::TfrmRadneOrganizacije*>(
+                registar.create("TfrmRadneOrganizacije", nullptr, {})));
+            EXPECT_TRUE(f) << "the entities' register did not open";
+            if (!f)
+                return QString();
+            f->RunCreate();
+            f->show();
+            const QString subjekt =
+                upisi(*f, uZagrebu({{"Naziv", "  Godina   Prva d.o.o. "},
+                                    {"PorezniBroj", "55310123453"},
+                                    {"Adresa", "Ilica"},
+                                    {"Adresa_KucniBroj", "20"},
+                                    {"Mjesto", "Zagreb"},
+                                    {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
+                                    {"ImeKontaktOsobePlace", "Iva"},
+                                    {"PrezimeKontaktOsobePlace", "Ivić"},
+                                    {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
+                                    {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
+                                    {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
+                                    {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
+                                    {"USustavuPDVa", "1"},
+                                    {"PravnaOsoba", "1"}},
+                                   "Poduzeće", id));
+            if (!subjekt.isEmpty()) {
+                f->qRacuni->Append();
+                framework::Guard([&] {
+                    f->qRacuni->FieldByName("Broj").SetAsString(kRacunTvrtke);
+                    f->qRacuni->FieldByName("SWIFT").SetAsString("PBZGHR2X");
+                    f->qRacuni->FieldByName("Glavni").SetValue(1);
+                    f->qRacuni->Post();
+                });
+                EXPECT_EQ(f->qRacuni->State(), ado::dsBrowse) << seam.lastText().toStdString();
             }
-        return skalar(testsupport::connOwner(), "INSERT INTO " + tablica + " (" + stupci.join(", ") +
-                                                    ") VALUES (" + vrijednosti.join(", ") +
-                                                    ") RETURNING ID::text");
-    }
-
-    // A Croatian partner saved in the partners' register.
-    static QString partner(const QString& naziv, const QString& oib) {
-        sales::Zapis z{
-            {"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", id("Drzave", "OznakaDvoslovna = 'HR'")}};
-        const sales::Greska g =
-            sales::PravilaPoslovnogPartnera(testsupport::connOwner()).ProvjeriSpremanje(z, "Hrvatska");
-        EXPECT_EQ(g.redak, QString()) << naziv.toStdString();
-        return spremiRed("PoslovniPartneri", z);
-    }
-
-    // The administrator (the installation's first user, the database's owner) enters the
-    // company in the entities' register: the register's rules pass the row, then it is saved with
-    // its main account, which the account rules pass too. Its ID.
-    static QString tvrtka() {
-        static const QString ro = [] {
-            ado::TADOConnection& admin = testsupport::connOwner();
-            sales::Zapis z{{"Naziv", "  Godina   Prva d.o.o. "},
-                           {"PorezniBroj", "55310123453"},
-                           {"Adresa", "Ilica"},
-                           {"Adresa_KucniBroj", "20"},
-                           {"Mjesto", "Zagreb"},
-                           {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
-                           {"ImeKontaktOsobePlace", "Iva"},
-                           {"PrezimeKontaktOsobePlace", "Ivić"},
-                           {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
-                           {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
-                           {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
-                           {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
-                           {"USustavuPDVa", "1"},
-                           {"PravnaOsoba", "1"}};
-            const QString subjekt = spremiSubjekt(admin, z, "Poduzeće", id, spremiRed);
-            EXPECT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(subjekt, {}, true, kRacunTvrtke),
-                      QString());
-            admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" +
-                          subjekt + "', '" + kRacunTvrtke + "', 'PBZGHR2X', 1)");
+            f.reset();
             return subjekt;
         }();
         return ro;
@@ -112,16 +161,18 @@ public:
             << banka.toStdString();
     }
 
-    // The payment orders of a kind for the run, every payee checked as the form checks them: each
-    // payee's account and amount, sorted, and the SEPA file the form writes of them (its path).
-    std::pair<QStringList, QString> nalozi(const QString& run, VrstaNaloga v, const QString& msgId) {
+    // The payment orders of a kind for the run executed on the day given, every payee checked as the form
+    // checks them: each payee's account and amount, sorted, and the SEPA file the form writes of them (its
+    // path).
+    std::pair<QStringList, QString> nalozi(const QString& run, VrstaNaloga v, const QString& msgId,
+                                           const QDate& izvrsenje) {
         payroll::nalozi::NaloziPlaca n(referent(), tvrtka(), "Plaće");
         n.OdaberiObracune(run, false);
         payroll::nalozi::OpcijeNaloga o;
         const QList<payroll::nalozi::RacunPlatitelja> racuni = n.Racuni();
         EXPECT_EQ(racuni.size(), 1);
         o.racun = racuni.value(0).Broj;
-        o.datumIzvrsenja = QDate(2026, 2, 10);
+        o.datumIzvrsenja = izvrsenje;
         for (const auto& s : n.Lista(v))
             o.oznaceni << s.ID;
         QString poruka;
@@ -147,31 +198,33 @@ public:
         return {r, put};
     }
 
-    // The administrator's unit that sells ("Prodaja Centar") and its clerk Ana, each row passed by
-    // its register's rules: their IDs. The unit's premises mark "PJ1" and the register mark "1" of
-    // the kind "Računi" (checked by the kinds' register rules) make its invoices' numbers 1-PJ1-1 ...
-    static std::pair<QString, QString> jedinicaIDjelatnica(const QString& ro) {
-        ado::TADOConnection& admin = testsupport::connOwner();
-        sales::Zapis jedinica{{"RadnaOrganizacijaID", ro},
-                              {"Naziv", "Prodaja Centar"},
-                              {"Oznaka", "1"},
-                              {"Prodaja", "1"},
-                              {"FiskalnaOznakaPJ", "PJ1"}};
-        EXPECT_EQ(sales::PravilaPoslovneJedinice(admin).ProvjeriSpremanje(jedinica).redak, QString());
-        const QString pj = spremiRed("FakturiranjePoslovneJedinice", jedinica);
-        const QString racuni = id("FakturiranjeDokumenti", "Naziv = 'Računi'");
-        EXPECT_EQ(sales::PravilaVrsteDokumenta(admin)
-                      .ProvjeriSpremanje({{"ID", racuni}, {"FiskalnaOznakaBlagajne", "1"}})
-                      .redak,
+    // The administrator's unit that sells ("Prodaja Centar") and its clerk Ana, each typed into its
+    // register's window and saved by it: their IDs. The unit's premises mark "PJ1" and the register
+    // mark "1" of the kind "Računi" (typed into the document kinds' register) make its invoices'
+    // numbers 1-PJ1-1 ...
+    std::pair<QString, QString> jedinicaIDjelatnica(const QString& ro) {
+        const KaoAdministrator admin;
+        QString pj, djelatnica;
+        {
+            sales::TfrmPoslovneJedinice f(nullptr, QString(), ro);
+            f.RunCreate();
+            f.show();
+            pj = upisi(f, {{"Naziv", "Prodaja Centar"},
+                           {"Oznaka", "1"},
+                           {"Prodaja", "1"},
+                           {"FiskalnaOznakaPJ", "PJ1"}});
+        }
+        EXPECT_EQ(salestest::postaviVrstuDokumenta("Računi", {{"FiskalnaOznakaBlagajne", 1}},
+                                                   QStringLiteral("Prodaja"), testsupport::connOwner()),
                   QString());
-        admin.Execute("UPDATE FakturiranjeDokumenti SET FiskalnaOznakaBlagajne = 1 WHERE ID = '" + racuni +
-                      "'");
-        const sales::Zapis djelatnica{
-            {"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}};
-        const QList<sales::Greska> greske =
-            sales::PravilaDjelatnika(admin).ProvjeriSpremanje(djelatnica, false);
-        EXPECT_TRUE(greske.isEmpty()) << greske.value(0).redak.toStdString();
-        return {pj, spremiRed("FakturiranjeDjelatnici", djelatnica)};
+        {
+            sales::TfrmFakturiranjeDjelatnici f(nullptr, QString());
+            f.RunCreate();
+            f.show();
+            djelatnica =
+                upisi(f, {{"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}});
+        }
+        return {pj, djelatnica};
     }
 
     // Goods of the administrator's register: a piece, classified as goods, at the VAT of `pdv`

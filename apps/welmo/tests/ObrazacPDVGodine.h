@@ -25,14 +25,20 @@
 namespace godinatest {
 
 // The entity's row completed with its post office of Zagreb, its form of organisation `oblik` and
-// its tax office (each ID looked up by `id`), passed by the entities' register's rules on
-// `pravila` and saved by `spremi`; its ID.
-template <class Id, class Spremi>
-QString spremiSubjekt(ado::TADOConnection& pravila, sales::Zapis z, const QString& oblik, Id id,
-                      Spremi spremi) {
+// its tax office (each ID looked up by `id`).
+template <class Id> sales::Zapis uZagrebu(sales::Zapis z, const QString& oblik, Id id) {
     z.insert("PostaID", id("Poste", "Broj = '10000'"));
     z.insert("OblikRadneOrganizacijeID", id("ObliciRadnihOrganizacija", "Naziv = '" + oblik + "'"));
     z.insert("PoreznaUpravaIspostavaID", id("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'"));
+    return z;
+}
+
+// The entity's row completed as `uZagrebu` completes it, passed by the entities' register's rules
+// on `pravila` and saved by `spremi`; its ID.
+template <class Id, class Spremi>
+QString spremiSubjekt(ado::TADOConnection& pravila, sales::Zapis z, const QString& oblik, Id id,
+                      Spremi spremi) {
+    z = uZagrebu(std::move(z), oblik, id);
     const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(pravila).ProvjeriSpremanje(z);
     EXPECT_TRUE(greske.isEmpty()) << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
     return spremi("RadneOrganizacije", z);
