@@ -14,6 +14,7 @@
 #include "framework/TDBNavigator.h"
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmFakturiranjeDjelatnici.h"
+#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
@@ -25,8 +26,10 @@
 #include "sales/tests/IsporuceniRedovi.h"
 
 #include <QUuid>
+#include <QVariant>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace godinatest {
 
@@ -50,30 +53,41 @@ public:
         ado::TADOConnection* const prije;
     };
 
-    // A row the administrator types into the register's window `f` and saves: its non-empty values
-    // set as he types them, then the window's save with its rules; its key, empty after a refusal
-    // (which fails the test with the window's message).
-    template <class F> QString upisi(F& f, const sales::Zapis& z) {
+    // A row the administrator types into the register's window `f` and saves: its fields set in
+    // their order as he types them, then the window's save with its rules; its key, empty after a
+    // refusal (which fails the test with the window's message).
+    template <class F> QString upisi(F& f, const std::vector<std::pair<QString, QVariant>>& polja) {
         const qsizetype bilo = seam.shown().size();
         f.dbnCommand->Button(framework::nbInsert)->click();
         EXPECT_EQ(f.qMain->State(), ado::dsInsert) << seam.lastText().toStdString();
         if (f.qMain->State() != ado::dsInsert)
             return {};
         framework::Guard([&] {
-            for (auto i = z.cbegin(); i != z.cend(); ++i)
-                if (!i.value().isEmpty())
-                    f.qMain->FieldByName(i.key()).SetValue(i.value());
+            for (const auto& [polje, vrijednost] : polja)
+                f.qMain->FieldByName(polje).SetValue(vrijednost);
         });
         f.dbnPC->Button(framework::nbPost)->click();
         if (f.qMain->State() != ado::dsBrowse) {
             ADD_FAILURE()
-                << z.value(z.contains("Naziv") ? "Naziv" : "Naziv1").toStdString() << " not saved: "
+                << polja.front().second.toString().toStdString() << " not saved: "
                 << (seam.shown().size() > bilo ? seam.shown().at(bilo).text : QString("?")).toStdString();
             seam.answer(QMessageBox::No);
             framework::Guard([&] { f.qMain->Cancel(); });
             return {};
         }
         return QUuid::fromString(f.qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
+    }
+
+    // The row's non-empty values typed in as `upisi` types them, its name first.
+    template <class F> QString upisiRed(F& f, const sales::Zapis& z) {
+        std::vector<std::pair<QString, QVariant>> polja;
+        for (const char* prvo : {"Naziv", "Naziv1"})
+            if (z.contains(prvo))
+                polja.emplace_back(prvo, z.value(prvo));
+        for (auto i = z.cbegin(); i != z.cend(); ++i)
+            if (!i.value().isEmpty() && i.key() != "Naziv" && i.key() != "Naziv1")
+                polja.emplace_back(i.key(), i.value());
+        return upisi(f, polja);
     }
 
     // A Croatian partner of the entity saved in the partners' register.
@@ -104,21 +118,21 @@ public:
             f->RunCreate();
             f->show();
             const QString subjekt =
-                upisi(*f, uZagrebu({{"Naziv", "  Godina   Prva d.o.o. "},
-                                    {"PorezniBroj", "55310123453"},
-                                    {"Adresa", "Ilica"},
-                                    {"Adresa_KucniBroj", "20"},
-                                    {"Mjesto", "Zagreb"},
-                                    {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
-                                    {"ImeKontaktOsobePlace", "Iva"},
-                                    {"PrezimeKontaktOsobePlace", "Ivić"},
-                                    {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
-                                    {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
-                                    {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
-                                    {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
-                                    {"USustavuPDVa", "1"},
-                                    {"PravnaOsoba", "1"}},
-                                   "Poduzeće", id));
+                upisiRed(*f, uZagrebu({{"Naziv", "  Godina   Prva d.o.o. "},
+                                       {"PorezniBroj", "55310123453"},
+                                       {"Adresa", "Ilica"},
+                                       {"Adresa_KucniBroj", "20"},
+                                       {"Mjesto", "Zagreb"},
+                                       {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
+                                       {"ImeKontaktOsobePlace", "Iva"},
+                                       {"PrezimeKontaktOsobePlace", "Ivić"},
+                                       {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
+                                       {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
+                                       {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
+                                       {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
+                                       {"USustavuPDVa", "1"},
+                                       {"PravnaOsoba", "1"}},
+                                      "Poduzeće", id));
             if (!subjekt.isEmpty()) {
                 f->qRacuni->Append();
                 framework::Guard([&] {
@@ -135,18 +149,21 @@ public:
         return ro;
     }
 
-    // The HR clerk's employee with his home address and his pay account at a bank of the shipped
-    // banks' list.
+    // The HR clerk's employee with his home address on the record's page of residences and his pay
+    // account at a bank of the shipped banks' list on its page "Plaće", each typed into the
+    // employee record and saved by it.
     QString zaposlenik(const QString& prezime, int broj, const QString& opcina, int bruto,
                        const QString& adresa, const QString& posta, const QString& banka,
                        const QString& racun) {
-        const QString d = zaposli(prezime, oib(broj), false, opcina, tvrtka(), bruto);
-        kadrovska().Execute("UPDATE KadrovskaDjelatniciPrebivalista SET Adresa = '" + adresa +
-                            "', Mjesto = '" + opcina + "', PostaID = '" +
-                            id("Poste", "Broj = '" + posta + "'") + "' WHERE DjelatnikID = '" + d + "'");
-        kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" +
-                            id("Banke", "Oznaka = '" + banka + "'") + "', PlaceBrojTekucegRacuna = '" +
-                            racun + "' WHERE ID = '" + d + "'");
+        const QString ro = tvrtka();
+        const QString d = zaposli(prezime, oib(broj), false, opcina, ro, bruto);
+        kadrovska();
+        EXPECT_TRUE(hrtest::promijeni(
+            ro, d, &payroll::hr::TfrmKadrovskaDjelatnici::qPrebivalista,
+            {{"PostaID", id("Poste", "Broj = '" + posta + "'")}, {"Adresa", adresa}, {"Mjesto", opcina}}));
+        EXPECT_TRUE(hrtest::promijeni(
+            ro, d, nullptr,
+            {{"PlaceBankaID", id("Banke", "Oznaka = '" + banka + "'")}, {"PlaceBrojTekucegRacuna", racun}}));
         return d;
     }
 
@@ -227,17 +244,22 @@ public:
         return {pj, djelatnica};
     }
 
-    // Goods of the administrator's register: a piece, classified as goods, at the VAT of `pdv`
-    // ("PDV25" ...); its ID.
-    static QString roba(const char* naziv, const char* pdv) {
-        return skalar(testsupport::connOwner(),
-                      QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, JedinicaMjereID, KlasifikatorID, "
-                                     "PorezNaDodanuVrijednostID) VALUES ('%1', (SELECT ID FROM "
-                                     "FakturiranjeJediniceMjere WHERE Oznaka = 'KOM'), (SELECT ID FROM "
-                                     "FakturiranjeKlasifikatori WHERE Naziv = 'Roba'), (SELECT ID FROM "
-                                     "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = '%2')) RETURNING "
-                                     "ID::text")
-                          .arg(QString::fromUtf8(naziv), QString::fromLatin1(pdv)));
+    // Goods typed into the goods register's window by the administrator and saved by it: its name
+    // and code, the shipped classifier "Roba" (which brings its defaults, so the unit and the rate
+    // are chosen after it), the shipped unit "KOM" and the VAT rate of `pdv` ("PDV25" ...); its ID.
+    QString roba(const char* naziv, const char* oznaka, const char* pdv) {
+        const QString ro = tvrtka();
+        const KaoAdministrator admin;
+        sales::TfrmFakturiranjeRobaUsluge f(nullptr, QString(), ro);
+        f.RunCreate();
+        f.show();
+        f.Pitaj = [](const QString&) { return true; };
+        return upisi(f, {{"Naziv", QString::fromUtf8(naziv)},
+                         {"Oznaka", QString::fromLatin1(oznaka)},
+                         {"KlasifikatorID", id("FakturiranjeKlasifikatori", "Naziv = 'Roba'")},
+                         {"JedinicaMjereID", id("FakturiranjeJediniceMjere", "Oznaka = 'KOM'")},
+                         {"PorezNaDodanuVrijednostID", id("PoreziNaDodanuVrijednostZaglavlja",
+                                                          "Oznaka = '" + QString::fromLatin1(pdv) + "'")}});
     }
 
     // The sales clerk's invoice of the unit to the buyer "Kupac Jedan d.o.o." (paid by transfer in

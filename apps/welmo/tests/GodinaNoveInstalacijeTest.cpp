@@ -1,14 +1,14 @@
 // A new installation's year: a d.o.o. in the VAT system made as a new user makes it, on a database
 // holding only what the installation ships (the first run's routine loads the initial data), the
-// entity, its unit, clerk and partners typed by the administrator into their registers' windows
-// and saved by them, the work done by program users made by KreirajKorisnika with the rights of
-// their job (the HR and payroll clerk, the sales clerk, the bookkeeper): the invoices saved,
-// closed and posted by the sales and ledger routines, the received invoice's voucher entered in the
-// journal window and its book entry made in the dialog the journal opens, the payroll calculated
-// by its routines (the goods and the employee record's rows are written as their windows write
-// them). Every statutory output
-// is made by its generator, checked against its official schema and against the hand table
-// below, worked from the rules in force, not from the program's steps.
+// entity, its main account, unit, clerk, partners and goods typed by the administrator into their
+// registers' windows and saved by them, the work done by program users made by KreirajKorisnika
+// with the rights of their job (the HR and payroll clerk, the sales clerk, the bookkeeper): the
+// invoices saved, closed and posted by the sales and ledger routines, the received invoice's
+// voucher entered in the journal window and its book entry made in the dialog the journal opens,
+// the employees' residence and pay account typed into the employee record, the payroll calculated
+// by its routines. Every statutory output is made by its generator, checked against its official
+// schema and against the hand table below, worked from the rules in force, not from the program's
+// steps.
 //
 // The company: "Godina Prva d.o.o." (OIB 55310123453, Ilica 20, Zagreb, in the VAT system, a legal
 // person), its main account HR3623400091101234567 at Privredna banka Zagreb (PBZGHR2X). The
@@ -223,11 +223,11 @@ TEST_F(GodinaNoveInstalacije, EachMonthsPayrollOfAZagrebAndARijekaResidentFilesI
 // tax payable, 276,00 - 125,00 = 151,00.
 TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
     const QString ro = tvrtka();
-    // The administrator's registers, each row passed by its register's rules: the unit that sells,
-    // its clerk, the buyer and the goods.
+    // The administrator's registers, each row saved by its window: the unit that sells, its clerk,
+    // the buyer and the goods.
     const auto [pj, fakturira] = jedinicaIDjelatnica(ro);
     const QString kupac = partner("Kupac Jedan d.o.o.", "69435151530");
-    const QString stol = roba("Stol", "PDV25"), knjiga = roba("Knjiga", "PDV13");
+    const QString stol = roba("Stol", "STOL", "PDV25"), knjiga = roba("Knjiga", "KNJIGA", "PDV13");
 
     // The sales clerk's two invoices of January, saved and closed by the sales rules.
     auto prodaja = korisnik("prodaja", {"Prodaja"});

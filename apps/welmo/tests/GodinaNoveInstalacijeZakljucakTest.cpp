@@ -292,7 +292,7 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     const auto [pj, fakturira] = jedinicaIDjelatnica(ro);
     const QString kupac = partner("Kupac Jedan d.o.o.", "69435151530");
     const QString dobavljac = partner("Dobavljač Jedan d.o.o.", "33392005961");
-    const QString stol = roba("Stol", "PDV25"), knjiga = roba("Knjiga", "PDV13");
+    const QString stol = roba("Stol", "STOL", "PDV25"), knjiga = roba("Knjiga", "KNJIGA", "PDV13");
 
     // The sales clerk's invoices of February to April, saved and closed by the sales rules.
     auto prodaja = korisnik("prodaja", {"Prodaja"});
