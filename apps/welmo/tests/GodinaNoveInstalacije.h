@@ -8,16 +8,9 @@
 // their job.
 
 #include "apps/welmo/tests/ObrazacPDVGodine.h"
-#include "framework/FormRegistry.h"
-#include "framework/Guard.h"
-#include "framework/ShellHooks.h"
-#include "framework/TDBNavigator.h"
-#include "masterdata/Modul.h"
 #include "masterdata/TfrmFakturiranjeDjelatnici.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
-#include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
-#include "masterdata/TfrmRadneOrganizacije.h"
 #include "payroll/nalozi/NaloziPlaca.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/obrasci/tests/Joppd.h"
@@ -25,8 +18,6 @@
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 #include "sales/tests/IsporuceniRedovi.h"
 
-#include <QUuid>
-#include <QVariant>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -40,85 +31,16 @@ inline const char* const kRacunTvrtke = "HR3623400091101234567";
 
 class GodinaNoveInstalacije : public JoppdTest {
 public:
-    // While it lives, the windows work as the administrator (the installation's first user, the
-    // database's owner) on his connection, the registers of the program's own tab; then on the
-    // connection they worked on before.
-    struct KaoAdministrator {
-        KaoAdministrator() : prije(framework::shellHooks().connMain) {
-            framework::shellHooks().connMain = &testsupport::connOwner();
-        }
-        ~KaoAdministrator() { framework::shellHooks().connMain = prije; }
-        KaoAdministrator(const KaoAdministrator&) = delete;
-        KaoAdministrator& operator=(const KaoAdministrator&) = delete;
-        ado::TADOConnection* const prije;
-    };
-
-    // A row the administrator types into the register's window `f` and saves: its fields set in
-    // their order as he types them, then the window's save with its rules; its key, empty after a
-    // refusal (which fails the test with the window's message).
-    template <class F> QString upisi(F& f, const std::vector<std::pair<QString, QVariant>>& polja) {
-        const qsizetype bilo = seam.shown().size();
-        f.dbnCommand->Button(framework::nbInsert)->click();
-        EXPECT_EQ(f.qMain->State(), ado::dsInsert) << seam.lastText().toStdString();
-        if (f.qMain->State() != ado::dsInsert)
-            return {};
-        framework::Guard([&] {
-            for (const auto& [polje, vrijednost] : polja)
-                f.qMain->FieldByName(polje).SetValue(vrijednost);
-        });
-        f.dbnPC->Button(framework::nbPost)->click();
-        if (f.qMain->State() != ado::dsBrowse) {
-            ADD_FAILURE()
-                << polja.front().second.toString().toStdString() << " not saved: "
-                << (seam.shown().size() > bilo ? seam.shown().at(bilo).text : QString("?")).toStdString();
-            seam.answer(QMessageBox::No);
-            framework::Guard([&] { f.qMain->Cancel(); });
-            return {};
-        }
-        return QUuid::fromString(f.qMain->FieldByName("ID").AsString()).toString(QUuid::WithoutBraces);
-    }
-
-    // The row's non-empty values typed in as `upisi` types them, its name first.
-    template <class F> QString upisiRed(F& f, const sales::Zapis& z) {
-        std::vector<std::pair<QString, QVariant>> polja;
-        for (const char* prvo : {"Naziv", "Naziv1"})
-            if (z.contains(prvo))
-                polja.emplace_back(prvo, z.value(prvo));
-        for (auto i = z.cbegin(); i != z.cend(); ++i)
-            if (!i.value().isEmpty() && i.key() != "Naziv" && i.key() != "Naziv1")
-                polja.emplace_back(i.key(), i.value());
-        return upisi(f, polja);
-    }
-
     // A Croatian partner of the entity saved in the partners' register.
     QString partner(const QString& naziv, const QString& oib) {
-        const QString ro = tvrtka();
-        const KaoAdministrator admin;
-        sales::TfrmMaticniPoslovniPartneri f(nullptr, QString(), ro);
-        f.RunCreate();
-        f.show();
-        const QString p = upisi(
-            f,
-            {{"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", id("Drzave", "OznakaDvoslovna = 'HR'")}});
-        return p;
+        return partnerURegistru(tvrtka(), naziv, oib, id("Drzave", "OznakaDvoslovna = 'HR'"), seam);
     }
 
     // The administrator enters the company in the entities' register, then its main account on the
     // window's page of accounts, each saved by the window with its rules. Its ID.
     QString tvrtka() {
-        static const QString ro = [this] {
-            framework::FormRegistry registar;
-            masterdata::registriraj(registar);
-            const KaoAdministrator admin;
-            std::unique_ptr<sales::TfrmRadneOrganizacije> f(dynamic_cast<sales::TfrmRadneOrganizacije*>(
-                registar.create("TfrmRadneOrganizacije", nullptr, {})));
-            EXPECT_TRUE(f) << "the entities' register did not open";
-            if (!f)
-                return QString();
-            f->RunCreate();
-            f->show();
-            const QString subjekt =
-                upisiRed(*f, uZagrebu({{"Naziv", "  Godina   Prva d.o.o. "},
+        static const QString ro =
+            subjektURegistru(uZagrebu({{"Naziv", "  Godina   Prva d.o.o. "},
                                        {"PorezniBroj", "55310123453"},
                                        {"Adresa", "Ilica"},
                                        {"Adresa_KucniBroj", "20"},
@@ -132,20 +54,8 @@ public:
                                        {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
                                        {"USustavuPDVa", "1"},
                                        {"PravnaOsoba", "1"}},
-                                      "Poduzeće", id));
-            if (!subjekt.isEmpty()) {
-                f->qRacuni->Append();
-                framework::Guard([&] {
-                    f->qRacuni->FieldByName("Broj").SetAsString(kRacunTvrtke);
-                    f->qRacuni->FieldByName("SWIFT").SetAsString("PBZGHR2X");
-                    f->qRacuni->FieldByName("Glavni").SetValue(1);
-                    f->qRacuni->Post();
-                });
-                EXPECT_EQ(f->qRacuni->State(), ado::dsBrowse) << seam.lastText().toStdString();
-            }
-            f.reset();
-            return subjekt;
-        }();
+                                      "Poduzeće", id),
+                             kRacunTvrtke, "PBZGHR2X", seam);
         return ro;
     }
 
@@ -226,10 +136,11 @@ public:
             sales::TfrmPoslovneJedinice f(nullptr, QString(), ro);
             f.RunCreate();
             f.show();
-            pj = upisi(f, {{"Naziv", "Prodaja Centar"},
-                           {"Oznaka", "1"},
-                           {"Prodaja", "1"},
-                           {"FiskalnaOznakaPJ", "PJ1"}});
+            pj = upisi(seam, f,
+                       {{"Naziv", "Prodaja Centar"},
+                        {"Oznaka", "1"},
+                        {"Prodaja", "1"},
+                        {"FiskalnaOznakaPJ", "PJ1"}});
         }
         EXPECT_EQ(salestest::postaviVrstuDokumenta("Računi", {{"FiskalnaOznakaBlagajne", 1}},
                                                    QStringLiteral("Prodaja"), testsupport::connOwner()),
@@ -238,8 +149,8 @@ public:
             sales::TfrmFakturiranjeDjelatnici f(nullptr, QString());
             f.RunCreate();
             f.show();
-            djelatnica =
-                upisi(f, {{"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}});
+            djelatnica = upisi(
+                seam, f, {{"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}});
         }
         return {pj, djelatnica};
     }
@@ -254,12 +165,13 @@ public:
         f.RunCreate();
         f.show();
         f.Pitaj = [](const QString&) { return true; };
-        return upisi(f, {{"Naziv", QString::fromUtf8(naziv)},
-                         {"Oznaka", QString::fromLatin1(oznaka)},
-                         {"KlasifikatorID", id("FakturiranjeKlasifikatori", "Naziv = 'Roba'")},
-                         {"JedinicaMjereID", id("FakturiranjeJediniceMjere", "Oznaka = 'KOM'")},
-                         {"PorezNaDodanuVrijednostID", id("PoreziNaDodanuVrijednostZaglavlja",
-                                                          "Oznaka = '" + QString::fromLatin1(pdv) + "'")}});
+        return upisi(seam, f,
+                     {{"Naziv", QString::fromUtf8(naziv)},
+                      {"Oznaka", QString::fromLatin1(oznaka)},
+                      {"KlasifikatorID", id("FakturiranjeKlasifikatori", "Naziv = 'Roba'")},
+                      {"JedinicaMjereID", id("FakturiranjeJediniceMjere", "Oznaka = 'KOM'")},
+                      {"PorezNaDodanuVrijednostID", id("PoreziNaDodanuVrijednostZaglavlja",
+                                                       "Oznaka = '" + QString::fromLatin1(pdv) + "'")}});
     }
 
     // The sales clerk's invoice of the unit to the buyer "Kupac Jedan d.o.o." (paid by transfer in
