@@ -2,11 +2,11 @@
 // installation ships (the first run's routine loads the initial data: the craftsmen's chart with
 // the VAT-return positions of its invoice accounts and its depreciation account, which a new
 // user's craftsmen's settings name); the administrator enters the craftsman, his customer and his
-// supplier in their registers' windows (saved by them with their rules); the bookkeeper, a program user made by
-// KreirajKorisnika with the craftsmen's rights, types his settings into the craftsmen's settings window (the
-// year, his books, "Stopa PDV-a (%):" on "Razno") and keeps the books through their forms' rules: issued and
-// received invoices, the cash sales' daily turnover, payments and entries without an invoice in the book of
-// receipts and expenses (KPI), a second bookkeeper of the craftsman one entry without an invoice at the
+// supplier in their registers' windows (saved by them with their rules); the bookkeeper, a program user made
+// by KreirajKorisnika with the craftsmen's rights, types his settings into the craftsmen's settings window
+// (the year, his books, "Stopa PDV-a (%):" on "Razno") and keeps the books through their forms' rules: issued
+// and received invoices, the cash sales' daily turnover, payments and entries without an invoice in the book
+// of receipts and expenses (KPI), a second bookkeeper of the craftsman one entry without an invoice at the
 // craftsman's rate he never typed; his fixed asset (a user with the fixed assets' rights as well) on its
 // card, its depreciation of the year calculated, typed on the card and into the KPI as the year's write-off;
 // at the year's end the open items are carried into 2027. Every statutory output of his year is made by its
@@ -103,8 +103,6 @@
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/gfipod/TfrmObrtniciIspisObrazacPPPI.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
-#include "masterdata/PravilaPoslovnogPartnera.h"
-#include "masterdata/PravilaPoslovnogSubjekta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"

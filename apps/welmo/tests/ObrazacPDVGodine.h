@@ -46,17 +46,6 @@ template <class Id> sales::Zapis uZagrebu(sales::Zapis z, const QString& oblik, 
     return z;
 }
 
-// The entity's row completed as `uZagrebu` completes it, passed by the entities' register's rules
-// on `pravila` and saved by `spremi`; its ID.
-template <class Id, class Spremi>
-QString spremiSubjekt(ado::TADOConnection& pravila, sales::Zapis z, const QString& oblik, Id id,
-                      Spremi spremi) {
-    z = uZagrebu(std::move(z), oblik, id);
-    const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(pravila).ProvjeriSpremanje(z);
-    EXPECT_TRUE(greske.isEmpty()) << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
-    return spremi("RadneOrganizacije", z);
-}
-
 // While it lives, the windows work as the administrator (the installation's first user, the
 // database's owner) on his connection, the registers of the program's own tab; then on the
 // connection they worked on before.
