@@ -191,9 +191,9 @@ TEST_F(Listici, FormIP1PutsTheShippedWageKindsInTheirRows) {
     ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
     ASSERT_FALSE(calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Bruto plaća'"), "2000.00").isEmpty())
         << calc.Greska().toStdString();
-    ASSERT_FALSE(
-        calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Naknada za bolovanje na teret HZZO-a'"), "300.00")
-            .isEmpty())
+    ASSERT_FALSE(calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Naknada za bolovanje na teret HZZO-a'"),
+                                  "300.00")
+                     .isEmpty())
         << calc.Greska().toStdString();
     ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
     auto d = dijalog<TfrmPlaceIspisPlatniListici>();
