@@ -200,7 +200,10 @@ TEST_F(Listici, FormIP1PutsTheShippedWageKindsInTheirRows) {
     d->cbIspisiNoviIP1NP1->setChecked(true);
     d->rbDjelatniciJedan->setChecked(true);
     d->lePrezime->setCurrentIndex(d->lePrezime->findText("Zagreb2000, Test"));
+    seam.clear();
     d->findChild<QPushButton*>("btnPrikazi")->click();
+    // No wage kind lacks its mark, so the clerk is not warned that the form will be wrong.
+    EXPECT_EQ(seam.lastText(), QString());
     const QString p = izvjestaj();
     const QString vi2 = QStringLiteral("2. PODACI O VRSTI I IZNOSIMA OSTVARENE PLAĆE");
     const QString vi3 = QStringLiteral("3. PODACI O VRSTI I IZNOSIMA OSTVARENE NAKNADE");
