@@ -371,7 +371,28 @@ ado::TADOConnection& vlasnikVeze(ado::TADOConnection& conn) {
 }
 
 void zatvoriVezuVlasnika() {
+    if (!ownerConn)
+        return;
+    int pid = 0;
+    try {
+        pid = ownerConn->ExecuteScalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    } catch (const std::exception&) {
+        // A connection the server already dropped has no session left to wait for.
+    }
     ownerConn.reset();
+    // The server ends a closed session's backend a moment after the client has gone; until then
+    // it is still listed among the database's sessions, where the program's "who is logged in"
+    // looks. Wait for it to leave, from the suite's own connection when it is open.
+    if (!suiteConn || pid == 0)
+        return;
+    for (int pokusaj = 0; pokusaj < 500; ++pokusaj) {
+        if (suiteConn
+                ->ExecuteScalar(
+                    QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid))
+                .toInt() == 0)
+            return;
+        QThread::msleep(20);
+    }
 }
 
 ado::TADOConnection& connSuperuser() {
