@@ -23,9 +23,6 @@ protected:
     QString gotovinski;
 
     void SetUp() override {
-        // The suite's user also sets up the document kinds it works on, which are the
-        // administration's important data: he holds that right.
-        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         PrimjerRacuna::SetUp();
         // Two more invoices (numbers 3 and 5) and two cash invoices, one without a protective code.
         kopija(3, "2026-03-01", racuni, "zki3");

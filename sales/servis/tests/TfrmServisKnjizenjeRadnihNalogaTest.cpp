@@ -56,9 +56,6 @@ protected:
     QSet<QString> odbijeno;
 
     void SetUp() override {
-        // The suite's user also sets up the document kinds it works on, which are the
-        // administration's important data: he holds that right.
-        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         PrimjerNaloga::SetUp();
         auto& h = shellHooks();
         h.connMain = &conn;
