@@ -196,9 +196,6 @@ namespace {
 class PostavkeForme : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The suite's user also sets up the document kinds it works on, which are the
-        // administration's important data: he holds that right.
-        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::postaviNeutralneKuke();
         QDir(mapaPrograma.path()).mkdir("izvjestaji");
         framework::reportEnvironment().programFolder = mapaPrograma.path() + "/";
