@@ -20,6 +20,7 @@ INSERT INTO ModuliTabliceStupci (Tablica, Stupac) VALUES
     ('FakturiranjeDokumenti', 'ProdajaPologBlagajne'), ('FakturiranjeDokumenti', 'ProdajaPologBlagajneEUR')
 ON CONFLICT DO NOTHING;
 
+\i dokumenti/smijedodativrstudokumenta.sql
 \i dokumenti/dodajvrstudokumenta.sql
 \i dokumenti/dodajulaznidokument.sql
 

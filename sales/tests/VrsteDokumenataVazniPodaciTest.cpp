@@ -33,8 +33,10 @@ QString vlasnikovSkalar(const QString& sql) {
 // A clerk with every right of sales, purchasing, stock and production changes, adds and deletes no
 // document kind or class over his own login: not the shipped invoices' fiscal mark, class or
 // direction, no class's modules, no kind of incoming documents. In the kinds' register, which his
-// access right opens, he is told he only reads them, and no change starts. The keeper of the
-// important data changes the invoices' till mark in the same register, and it is saved.
+// access right opens, he is told he only reads them, and no change starts. The routines that add a
+// missing kind for his documents change no kind that exists, and a login without any module's right
+// is refused them. The keeper of the important data changes the invoices' till mark in the same
+// register, and it is saved.
 TEST(VrsteDokumenataVazniPodaci, AClerkChangesNoKindAndTheKeeperChangesOneInTheRegister) {
     if (!testsupport::haveTestCluster())
         GTEST_SKIP();
@@ -68,9 +70,28 @@ TEST(VrsteDokumenataVazniPodaci, AClerkChangesNoKindAndTheKeeperChangesOneInTheR
          "DELETE FROM FakturiranjeUlazniDokumenti"},
         kTabliceVrsta);
 
+    // The owner's routines that add a missing kind for a clerk's document: for a kind that exists
+    // they find it and change nothing, whatever the call names; a login without any module's right
+    // is refused them.
+    const QString prije = testsupport::sazetakRedova(kTabliceVrsta);
+    EXPECT_EQ(
+        veza->ExecuteScalar("SELECT DodajVrstuDokumenta('Računi', 'X', 'Primke', 1, 1, 1, 1, 1, 0, 1, 0, 1)")
+            .toString(),
+        vlasnikovSkalar("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Računi'"));
+    EXPECT_EQ(
+        veza->ExecuteScalar("SELECT DodajUlazniDokument('X', 'Interna prijenosnica')").toString(),
+        vlasnikovSkalar("SELECT ID FROM FakturiranjeUlazniDokumenti WHERE Naziv = 'Interna prijenosnica'"));
+    EXPECT_EQ(testsupport::sazetakRedova(kTabliceVrsta), prije);
+    auto bezPrava = testsupport::vezaNovogKorisnika(
+        "vrste_bez_" + QString::number(QCoreApplication::applicationPid()), "Vrste-3");
+    testsupport::provjeriOdbijenePromjene(
+        *bezPrava,
+        {"SELECT DodajVrstuDokumenta('Računi napadača', 'RN', 'Klasa napadača', 0, 0, 1, 0, 0, 1, 0, 1, 0)",
+         "SELECT DodajUlazniDokument('UN', 'Ulazni napadača')"},
+        kTabliceVrsta);
+
     framework::ShellHooks& h = framework::shellHooks();
     ado::TADOConnection* prijasnja = h.connMain;
-    const QString prije = testsupport::sazetakRedova(kTabliceVrsta);
     {
         testsupport::ScriptedDialogs poruke;
         poruke.allowUnscriptedNotices(true);

@@ -10,6 +10,10 @@ BEGIN
     IF pnaziv IS NULL OR btrim(pnaziv) = '' THEN
         RAISE EXCEPTION 'Vrsta ulaznog dokumenta mora imati naziv.';
     END IF;
+    -- For the work of a module: a login that holds none of its rights adds nothing.
+    IF NOT public.SmijeDodatiVrstuDokumenta('fakturiranjeulaznidokumenti') THEN
+        RAISE EXCEPTION 'Nemate pravo rada ni u jednom modulu.' USING ERRCODE = '42501';
+    END IF;
     PERFORM pg_catalog.pg_advisory_xact_lock(pg_catalog.hashtext('welmo.ulazni_dokumenti'));
     SELECT ID INTO d FROM public.FakturiranjeUlazniDokumenti WHERE Naziv = pnaziv::public.citext ORDER BY ID
      LIMIT 1;

@@ -16,6 +16,10 @@ BEGIN
         RAISE EXCEPTION 'Vrsta dokumenta i njezina klasa moraju imati naziv.';
     END IF;
     -- Two workstations that add the same kind at once add it once.
+    -- For the work of a module: a login that holds none of its rights adds nothing.
+    IF NOT public.SmijeDodatiVrstuDokumenta('fakturiranjedokumenti') THEN
+        RAISE EXCEPTION 'Nemate pravo rada ni u jednom modulu.' USING ERRCODE = '42501';
+    END IF;
     PERFORM pg_catalog.pg_advisory_xact_lock(pg_catalog.hashtext('welmo.vrste_dokumenata'));
     SELECT ID INTO d FROM public.FakturiranjeDokumenti WHERE Naziv = pnaziv::public.citext ORDER BY ID LIMIT 1;
     IF d IS NOT NULL THEN
