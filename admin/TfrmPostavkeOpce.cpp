@@ -10,12 +10,12 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TajniStupci.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/EMail.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/ProgramskiZapisnik.h"
 
@@ -578,9 +578,9 @@ void TfrmPostavkeOpce::dodajGumbe(QFormLayout* fl, const QByteArray& grupa) {
     }
 }
 
-// "...": a folder picked in the program's folder goes into the column, unless refused.
+// "...": a folder picked (the data folder proposed) goes into the column, unless refused.
 void TfrmPostavkeOpce::btnMapaClick(const QString& stupac) {
-    const QString pocetak = shell::PutanjaPrograma();
+    const QString pocetak = framework::reportEnvironment().saveFolder();
     const QString mapa = IzborMape
                              ? IzborMape(pocetak)
                              : QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), pocetak);
