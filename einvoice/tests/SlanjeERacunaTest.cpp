@@ -308,6 +308,26 @@ TEST_F(SlanjeERacunaTest, WhatIsNotHandedOverGivesTheFiscalNumberBack) {
     EXPECT_EQ(stupac("FiskalniBroj"), "1");
 }
 
+// An open invoice of a kind without its till mark: the send asks the close's rule before the
+// number is given and is refused with the close's message; nothing is validated or sent and the
+// invoice stays open without a number.
+TEST_F(SlanjeERacunaTest, AKindWithoutItsMarkIsRefusedBeforeTheNumberIsGiven) {
+    const QString bezOznake = dodajVrstuDokumenta("Računi bez oznake blagajne", "Računi", {});
+    ASSERT_FALSE(bezOznake.isEmpty());
+    bazaSlanja().Execute("UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = '" + bezOznake +
+                         "' WHERE ID = '" + zaglavlje + "'");
+    qZaglavlja->Requery();
+    const QString poruka = posalji();
+    EXPECT_EQ(poruka, QString::fromUtf8("Dokument nije zaključen i nije mu dodijeljen broj: broj računa "
+                                        "(broj-oznaka prostora-oznaka blagajne) traži podatke koji nisu "
+                                        "postavljeni:\r\n\r\n- fiskalna oznaka blagajne vrste dokumenta "
+                                        "\"Računi bez oznake blagajne\"\r\n\r\nTe podatke postavlja "
+                                        "administrator programa."));
+    EXPECT_TRUE(dravik.validations().empty());
+    EXPECT_TRUE(mer.outbox(oib).empty());
+    otvorenBezBroja();
+}
+
 // An entity without an intermediary: the sender says so and where to choose one, before any
 // validation (it said "Nesupješna validacija: Greška u komunikaciji s poslužiteljem ." with a
 // blank server); nothing is sent and the document stays open without its fiscal number.
