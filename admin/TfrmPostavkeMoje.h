@@ -65,6 +65,9 @@ private:
     bool smijePisatiPostavke(const QString& tablica);
 
     ado::TADOConnection& conn_;
+    // The signed-in user's uid and the condition of his settings row (the database owner is 1).
+    QString uid_;
+    QString redakMoje_;
     QLabel* slika_ = nullptr;
     QTabWidget* stranice_ = nullptr;
     int stranicaEmail_ = 0;

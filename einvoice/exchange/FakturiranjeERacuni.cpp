@@ -172,7 +172,7 @@ TfrmFakturiranjeERacuni::TfrmFakturiranjeERacuni(QWidget* owner, const QString& 
 void TfrmFakturiranjeERacuni::FormShow() {
     TfrmInheritForm::FormShow();
     skip_ = true;
-    knjizenje_ = funkcije::RazdobljeKnjizenja(vezaPosrednika(), framework::reportEnvironment().userName);
+    knjizenje_ = funkcije::RazdobljeKnjizenja(vezaPosrednika());
     // The entity's business units that have a premises mark.
     ado::TADOQuery jedinice;
     jedinice.SetConnection(&vezaPosrednika());

@@ -558,7 +558,7 @@ void TfrmERacuniRegistar::FormShow() {
         (PrefiksTablice == QLatin1String("Obrtnici")
              ? QStringLiteral("SELECT KnjizenjeOdDatuma, KnjizenjeDoDatuma FROM ObrtniciPostavke")
              : QStringLiteral("SELECT PrikazOdDatuma, PrikazDoDatuma FROM FinancijskoPostavke")) +
-        QStringLiteral(" WHERE UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
+        QStringLiteral(" WHERE UserID = ") + QString::number(framework::UidKorisnika(c));
     rbSviDatumi->setChecked(true);
     try {
         ado::TADOQuery p;
