@@ -26,6 +26,7 @@
 #include "shell/CommonFiles.h"
 #include "shell/CommonRights.h"
 #include "shell/PostavkeIni.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -652,7 +653,7 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                 oznaka = QStringLiteral("eRacun_") + oib + "_" +
                          tekstPolja(zag, QStringLiteral("FiskalnaOznakaBlagajne")) + "_" + pj + "_" +
                          ntekst(poZakljucenju.fiskalniBroj) + "_" + godina;
-                const QString izvjestaji = shell::PutanjaPrograma() + QStringLiteral("izvjestaji/");
+                const QString izvjestaji = shell::PutanjaPodataka() + QStringLiteral("izvjestaji/");
                 QDir().mkpath(izvjestaji);
                 xmlPut = izvjestaji + oznaka + QStringLiteral(".xml");
                 if (ulaz.pdfKopija)
@@ -859,7 +860,7 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                 zauzeto.postavi(QString::fromUtf8("Sigurnosno kopiranje eRačuna..."));
                 if (QFileInfo::exists(xmlPut)) {
                     try {
-                        const QString mapa = shell::PutanjaPrograma() + QStringLiteral("eRacuni/");
+                        const QString mapa = shell::PutanjaPodataka() + QStringLiteral("eRacuni/");
                         QDir().mkpath(mapa);
                         if (!shell::KomprimirajDatoteke(xmlPut, mapa + arhiva, false))
                             throw std::runtime_error("arhiva nije spremljena");

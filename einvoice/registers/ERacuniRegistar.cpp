@@ -22,6 +22,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -944,7 +945,7 @@ void TfrmERacuniRegistar::Izvoz() {
     if (ids.isEmpty())
         return;
     framework::ShowMessage(
-        IzveziOznaceneERacune(opis, ids, shell::PutanjaPrograma() + QStringLiteral("izvjestaji")));
+        IzveziOznaceneERacune(opis, ids, shell::PutanjaPodataka() + QStringLiteral("izvjestaji")));
 }
 
 void TfrmERacuniRegistar::Prikaz(int nacin) {
