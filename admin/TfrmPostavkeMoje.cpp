@@ -637,7 +637,7 @@ void TfrmPostavkeMoje::btnUkloniSlikuClick() {
 }
 
 QString MapaPozadina() {
-    return QDir(shell::PutanjaPrograma()).filePath(QStringLiteral("pozadine"));
+    return QDir(shell::PutanjaPodataka()).filePath(QStringLiteral("pozadine"));
 }
 
 QString KopirajSlikuPozadine(const QString& datoteka, const QString& mapa) {
