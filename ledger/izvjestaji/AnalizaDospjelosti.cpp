@@ -8,70 +8,81 @@ namespace ledger::izvjestaji {
 
 namespace {
 
-// The rows of both VAT books by item, each with its book's rank (the issued-invoice book first).
+// The rows of both VAT books by item, each with its book's rank (the issued-invoice book first)
+// and its due date: DatumValute, or DatumDokumenta + 15 days.
 QString RedoviKnjiga() {
     return QStringLiteral(
         "SELECT i.StavkaID, i.ID, 1 AS Red, 'IRA' AS Knjiga, i.DatumDokumenta::date AS DatumDokumenta, "
-        "i.DatumValute::date AS DatumValute FROM FinancijskoIRA i UNION ALL SELECT a.StavkaID, a.ID, 2, "
-        "'URA', "
-        "a.DatumDokumenta::date, a.DatumValute::date FROM FinancijskoURA a");
+        "i.DatumValute::date AS DatumValute, COALESCE(i.DatumValute::date, i.DatumDokumenta::date + 15) AS "
+        "Dospijece FROM FinancijskoIRA i UNION ALL SELECT a.StavkaID, a.ID, 2, 'URA', "
+        "a.DatumDokumenta::date, "
+        "a.DatumValute::date, COALESCE(a.DatumValute::date, a.DatumDokumenta::date + 15) FROM FinancijskoURA "
+        "a");
 }
 
-// The items the report reads, with what their ageing needs: analytic or not and, for an analytic
-// invoice item, its open amount: its open debit and open credit as the matching functions keep
-// them on the item, each where it is above zero. Whether an account is analytic is worked out
-// once per account (the kind's name is citext, compared without regard to case): the fence keeps
-// the planner from comparing the name again for each item and aggregate. The account number goes
-// on as text, so that taking it per group compares equal texts byte by byte instead of lowering
-// both sides for each item as citext does.
+// The accounts with whether each is analytic. Whether an account is analytic is worked out once
+// per account (the kind's name is citext, compared without regard to case): the fence keeps the
+// planner from comparing the name again for each row it joins.
+QString Konta() {
+    return QStringLiteral(
+        "(SELECT k.ID, k.Konto, k.KontoStari, COALESCE(v.Naziv IN ('Analitički', 'Analitički s mjestom "
+        "troška'), false) AS Analiticka FROM KontniPlan k LEFT JOIN VrsteKonta v ON v.ID = k.VrstaKontaID "
+        "OFFSET 0) k");
+}
+
+// The previous period's items the report sums (turnover alone): analytic or not. The account
+// number goes on as text, so that taking it per group compares equal texts byte by byte instead
+// of lowering both sides for each item as citext does.
+QString StavkePrethodnog(Upit& u, const Filteri& f, const QDate& od, const QDate& do_) {
+    return QStringLiteral("SELECT s.PoslovniPartnerID, s.KontoID, ") + Konto(f) +
+           QStringLiteral("::text AS Konto, s.Dugovni, s.Potrazni, k.Analiticka FROM FinancijskoZaglavlja z "
+                          "JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN ") +
+           Konta() + QStringLiteral(" ON k.ID = s.KontoID WHERE s.PoslovniPartnerID IS NOT NULL") +
+           UvjetRadneOrganizacije(u, f) + UvjetProjekta(u, f) + UvjetKonta(u, f) + UvjetPerioda(u, od, do_);
+}
+
+// The period's items with what their ageing needs, as though every account were analytic: the
+// sums of an account that is not are dropped once per partner and account (UpitDospjelosti),
+// instead of the account being joined to every item. An invoice item's open amount is its open
+// debit and open credit as the matching functions keep them on the item, each where it is above
+// zero.
 //
-// With `kraj` (the period's items; the previous period sums turnover alone) each item also gets
-// the VAT-book row that makes it an invoice item, one per item: a row of the issued-invoice book
-// before one of the received-invoice book, within a book the row due first (a row without any
-// date last), and of rows due on the same day the one of the lowest key. An item may have several
-// rows (in both books, or twice in one), and its open amount counts once. The items are joined to
-// the rows of both books and sorted by partner, account, item and that order: the first row of
-// each item is the one that counts, and the same order serves the sums by partner and account
-// that follow, so the items are sorted once. `Razred` is the item's bucket at the end date
-// (0 not due, 1 up to 30 days late, 2 from 31 to 90, 3 over 90; none for an item that is not an
-// analytic invoice item or has no due date), worked out here once per item rather than in each
-// sum. With `kriterij` the row's book and dates go on for the payment-term criterion.
-QString Stavke(Upit& u, const Filteri& f, const QDate& od, const QDate& do_, const QString& kraj = {},
-               bool kriterij = false) {
-    const bool knjiga = !kraj.isEmpty();
-    QString sql = knjiga ? QStringLiteral("SELECT DISTINCT ON (s.PoslovniPartnerID, s.KontoID, s.ID) ")
-                         : QStringLiteral("SELECT ");
-    sql += QStringLiteral("s.PoslovniPartnerID, s.KontoID, ") + Konto(f) +
-           QStringLiteral("::text AS Konto, s.Dugovni, s.Potrazni, k.Analiticka");
-    if (knjiga) {
-        const QString dospijece = QStringLiteral("COALESCE(r.DatumValute, r.DatumDokumenta + 15)");
-        sql += QStringLiteral(
-                   ", CASE WHEN k.Analiticka AND r.Knjiga IS NOT NULL THEN "
-                   "GREATEST(COALESCE(s.DugovniOtvoren, 0), 0) + GREATEST(COALESCE(s.PotrazniOtvoren, "
-                   "0), 0) ELSE 0 END AS Otvoreno, CASE WHEN NOT (k.Analiticka AND r.Knjiga IS NOT "
-                   "NULL) THEN NULL WHEN ") +
-               dospijece + QStringLiteral(" >= ") + kraj + QStringLiteral(" THEN 0 WHEN ") + kraj +
-               QStringLiteral(" - ") + dospijece + QStringLiteral(" <= 30 THEN 1 WHEN ") + kraj +
-               QStringLiteral(" - ") + dospijece + QStringLiteral(" <= 90 THEN 2 WHEN ") + kraj +
-               QStringLiteral(" - ") + dospijece + QStringLiteral(" > 90 THEN 3 END AS Razred");
-        if (kriterij)
-            sql += QStringLiteral(", z.Datum::date AS DatumTemeljnice, r.Knjiga, r.DatumDokumenta, "
-                                  "r.DatumValute, ") +
-                   dospijece + QStringLiteral(" AS Dospijece");
-    }
-    sql +=
-        QStringLiteral(" FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN "
-                       "(SELECT k.ID, k.Konto, k.KontoStari, COALESCE(v.Naziv IN ('Analitički', 'Analitički "
-                       "s mjestom troška'), false) AS Analiticka FROM KontniPlan k LEFT JOIN VrsteKonta v ON "
-                       "v.ID = k.VrstaKontaID OFFSET 0) k ON k.ID = s.KontoID");
-    if (knjiga)
-        sql += QStringLiteral(" LEFT JOIN (") + RedoviKnjiga() + QStringLiteral(") r ON r.StavkaID = s.ID");
-    sql += QStringLiteral(" WHERE s.PoslovniPartnerID IS NOT NULL") + UvjetRadneOrganizacije(u, f) +
-           UvjetProjekta(u, f) + UvjetKonta(u, f) + UvjetPerioda(u, od, do_);
-    if (knjiga)
+// Each item gets the VAT-book row that makes it an invoice item, one per item: a row of the
+// issued-invoice book before one of the received-invoice book, within a book the row due first (a
+// row without any date last), and of rows due on the same day the one of the lowest key. An item
+// may have several rows (in both books, or twice in one), and its open amount counts once. The
+// items are joined to the rows of both books and sorted by partner, account, item and that order:
+// the first row of each item is the one that counts, and the same order serves the sums by partner
+// and account that follow, so the items are sorted once. `Razred` is the item's bucket at the end
+// date (0 not due, 1 up to 30 days late, 2 from 31 to 90, 3 over 90; none for an item that is not
+// an invoice item or has no due date), worked out here once per item rather than in each sum. With
+// `kriterij` the row's book and dates go on for the payment-term criterion. The account is joined
+// only for a range of accounts, which it filters.
+QString Stavke(Upit& u, const Filteri& f, const QDate& od, const QDate& do_, const QString& kraj,
+               bool kriterij) {
+    const QString dospijece = QStringLiteral("r.Dospijece");
+    QString sql =
+        QStringLiteral("SELECT DISTINCT ON (s.PoslovniPartnerID, s.KontoID, s.ID) s.PoslovniPartnerID, "
+                       "s.KontoID, s.Dugovni, s.Potrazni, CASE WHEN r.Knjiga IS NOT NULL THEN "
+                       "GREATEST(COALESCE(s.DugovniOtvoren, 0), 0) + GREATEST(COALESCE(s.PotrazniOtvoren, "
+                       "0), 0) ELSE 0 END AS Otvoreno, CASE WHEN r.Knjiga IS NULL THEN NULL WHEN ") +
+        dospijece + QStringLiteral(" >= ") + kraj + QStringLiteral(" THEN 0 WHEN ") + kraj +
+        QStringLiteral(" - ") + dospijece + QStringLiteral(" <= 30 THEN 1 WHEN ") + kraj +
+        QStringLiteral(" - ") + dospijece + QStringLiteral(" <= 90 THEN 2 WHEN ") + kraj +
+        QStringLiteral(" - ") + dospijece + QStringLiteral(" > 90 THEN 3 END AS Razred");
+    if (kriterij)
         sql +=
-            QStringLiteral(" ORDER BY s.PoslovniPartnerID, s.KontoID, s.ID, r.Red, COALESCE(r.DatumValute, "
-                           "r.DatumDokumenta + 15, 'infinity'::date), r.ID");
+            QStringLiteral(", z.Datum::date AS DatumTemeljnice, r.Knjiga, r.DatumDokumenta, r.DatumValute, "
+                           "r.Dospijece");
+    sql += QStringLiteral(" FROM FinancijskoZaglavlja z JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID");
+    const QString konta = UvjetKonta(u, f);
+    if (!konta.isEmpty())
+        sql += QStringLiteral(" JOIN KontniPlan k ON k.ID = s.KontoID");
+    sql += QStringLiteral(" LEFT JOIN (") + RedoviKnjiga() + QStringLiteral(") r ON r.StavkaID = s.ID");
+    sql += QStringLiteral(" WHERE s.PoslovniPartnerID IS NOT NULL") + UvjetRadneOrganizacije(u, f) +
+           UvjetProjekta(u, f) + konta + UvjetPerioda(u, od, do_);
+    sql += QStringLiteral(" ORDER BY s.PoslovniPartnerID, s.KontoID, s.ID, r.Red, COALESCE(r.Dospijece, "
+                          "'infinity'::date), r.ID");
     return sql;
 }
 
@@ -91,32 +102,56 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
         sql +=
             QStringLiteral(", pp.Dugovni AS PrethodniPeriodDugovni, pp.Potrazni AS PrethodniPeriodPotrazni, "
                            "pp.Dugovni - pp.Potrazni AS PrethodniPeriodSaldo");
-    // The items are summed by partner and account first, and the partner joined to the sums.
+    // The items are summed by partner and account first, the account joined to the sums (an
+    // account that is not analytic has no ageing), and the partner to them.
+    const QString analiticki = QStringLiteral("CASE WHEN k.Analiticka THEN g.%1 END AS %1");
+    sql += QStringLiteral(" FROM (SELECT g.PoslovniPartnerID, g.KontoID, ") + Konto(f) +
+           QStringLiteral("::citext AS Konto, g.TekuciPeriodDugovni, g.TekuciPeriodPotrazni, "
+                          "g.TekuciPeriodSaldo, ");
+    QStringList dobi = {QStringLiteral("Nedospjelo"), QStringLiteral("DospjeloDo30Dana"),
+                        QStringLiteral("DospjeloOd30Do90Dana"), QStringLiteral("DospjeloPreko90Dana")};
+    if (o.kriterij)
+        dobi << QStringLiteral("DospjeloKriterijOdDo");
+    QStringList stupci;
+    for (const QString& d : dobi)
+        stupci << analiticki.arg(d);
+    sql += stupci.join(QStringLiteral(", "));
     sql += QStringLiteral(
-        " FROM (SELECT d.PoslovniPartnerID, d.KontoID, MIN(d.Konto)::citext AS Konto, SUM(d.Dugovni) AS "
-        "TekuciPeriodDugovni, SUM(d.Potrazni) AS TekuciPeriodPotrazni, SUM(d.Dugovni) - SUM(d.Potrazni) AS "
-        "TekuciPeriodSaldo, SUM(d.Otvoreno) FILTER (WHERE d.Razred = 0) AS Nedospjelo, SUM(d.Otvoreno) "
-        "FILTER "
-        "(WHERE d.Razred = 1) AS DospjeloDo30Dana, SUM(d.Otvoreno) FILTER (WHERE d.Razred = 2) AS "
-        "DospjeloOd30Do90Dana, SUM(d.Otvoreno) FILTER (WHERE d.Razred = 3) AS DospjeloPreko90Dana");
+        " FROM (SELECT d.PoslovniPartnerID, d.KontoID, SUM(d.Dugovni) AS TekuciPeriodDugovni, "
+        "SUM(d.Potrazni) "
+        "AS TekuciPeriodPotrazni, SUM(d.Dugovni) - SUM(d.Potrazni) AS TekuciPeriodSaldo, SUM(d.Otvoreno) "
+        "FILTER (WHERE d.Razred = 0) AS Nedospjelo, SUM(d.Otvoreno) FILTER (WHERE d.Razred = 1) AS "
+        "DospjeloDo30Dana, SUM(d.Otvoreno) FILTER (WHERE d.Razred = 2) AS DospjeloOd30Do90Dana, "
+        "SUM(d.Otvoreno) FILTER (WHERE d.Razred = 3) AS DospjeloPreko90Dana");
     if (o.kriterij)
         // The lower bound against the days from the invoice's date to its due date; the upper
         // one, for a received invoice, against the days from the voucher's date to its due
         // date (or that date + 15 days).
-        sql += QStringLiteral(", SUM(d.Otvoreno) FILTER (WHERE d.Analiticka AND d.Knjiga IS NOT NULL AND "
-                              "d.Dospijece <= ") +
+        sql += QStringLiteral(", SUM(d.Otvoreno) FILTER (WHERE d.Knjiga IS NOT NULL AND d.Dospijece <= ") +
                kraj + QStringLiteral(" AND d.Dospijece - d.DatumDokumenta > ") +
                u.vezi(o.kriterijOd, QStringLiteral("integer")) +
                QStringLiteral(" AND CASE WHEN d.Knjiga = 'IRA' THEN d.Dospijece - d.DatumDokumenta ELSE "
                               "COALESCE(d.DatumValute, d.DatumTemeljnice + 15) - d.DatumTemeljnice END <= ") +
                u.vezi(o.kriterijDo, QStringLiteral("integer")) + QStringLiteral(") AS DospjeloKriterijOdDo");
     sql += QStringLiteral(" FROM (") + Stavke(u, f, f.Od, f.Do, kraj, o.kriterij) +
-           QStringLiteral(") d GROUP BY d.PoslovniPartnerID, d.KontoID) a JOIN PoslovniPartneri p ON p.ID = "
-                          "a.PoslovniPartnerID");
+           QStringLiteral(") d GROUP BY d.PoslovniPartnerID, d.KontoID) g JOIN ") + Konta() +
+           QStringLiteral(" ON k.ID = g.KontoID) a JOIN ");
+    // In the order of names the partners are numbered in the order of their name and key, read
+    // from the index on both: the rows are then sorted by that number, where sorting them by the
+    // lowered name compares the names letter by letter under the collation. The name is citext, so
+    // its order is that of the lowered name.
+    if (o.poredak == PoredakDospjelosti::PoNazivu)
+        sql += QStringLiteral(
+            "(SELECT q.ID, q.Naziv1, q.KontaktOsoba, q.Adresa, q.Mjesto, q.Telefon, q.Mobitel, "
+            "row_number() OVER (ORDER BY q.Naziv1, q.ID) AS RedoslijedNaziva FROM "
+            "PoslovniPartneri q) p");
+    else
+        sql += QStringLiteral("PoslovniPartneri p");
+    sql += QStringLiteral(" ON p.ID = a.PoslovniPartnerID");
     if (o.prethodniPeriod)
         sql += QStringLiteral(" LEFT JOIN (SELECT PoslovniPartnerID, KontoID, SUM(Dugovni) AS Dugovni, "
                               "SUM(Potrazni) AS Potrazni FROM (") +
-               Stavke(u, f, o.prethodniOd, o.prethodniDo) +
+               StavkePrethodnog(u, f, o.prethodniOd, o.prethodniDo) +
                QStringLiteral(
                    ") t WHERE t.Analiticka GROUP BY PoslovniPartnerID, KontoID) pp ON pp.PoslovniPartnerID "
                    "= a.PoslovniPartnerID AND pp.KontoID = a.KontoID");
@@ -132,8 +167,7 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
         sql += QStringLiteral("TekuciPeriodSaldo DESC, lower(p.Naziv1::text)");
         break;
     case PoredakDospjelosti::PoNazivu:
-        // The name compared as the citext column compares (without regard to case), lowered once.
-        sql += QStringLiteral("lower(p.Naziv1::text), p.ID, a.Konto");
+        sql += QStringLiteral("p.RedoslijedNaziva, a.Konto");
         break;
     }
     u.sql = sql;
