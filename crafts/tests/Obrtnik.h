@@ -3,17 +3,22 @@
 // The craftsman's bookkeeper in the tests: a program user made by KreirajKorisnika with the
 // module "Knjigovodstvo obrtnika" (and the other ledgers), on his own connection, with the
 // shipped initial data loaded as on a new installation, and a second bookkeeper of the same
-// craftsmen; a craftsman of the test (an entity in the VAT system) with a customer and a supplier
-// made by the owner; the bookkeeper's settings rows, the craftsman's VAT rate typed into the
-// craftsmen's settings window.
+// craftsmen; a craftsman of the test (an entity in the VAT system) made in the entity register,
+// with a customer and a supplier made in the partners' register; the bookkeeper's settings rows,
+// the craftsman's VAT rate typed into the craftsmen's settings window.
 
 #include "crafts/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
+#include "testsupport/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace obrtnicitest {
@@ -100,15 +106,51 @@ struct Obrt {
     QString ro, kupac, dobavljac;
 };
 
-// A new craftsman (in the VAT system) with his customer and supplier.
+// A new craftsman (in the VAT system) added by the administrator in the entity register, and his
+// customer and supplier added by the bookkeeper in the partners' register; empty keys, with a
+// failure, where a window refused them.
 inline Obrt noviObrt(const QString& oznaka) {
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    framework::ShellHooks& h = framework::shellHooks();
+    ado::TADOConnection* const prije = h.connMain;
+    const auto kljucZapisa = [](ado::TDataSet& q) {
+        return q.State() == ado::dsBrowse
+                   ? QUuid(q.FieldByName("ID").AsString()).toString(QUuid::WithoutBraces)
+                   : QString();
+    };
     Obrt o;
-    o.ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Obrt Stolar " +
-                                 oznaka + "', 1) RETURNING ID");
-    o.kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac Stolara " + oznaka +
-                                    "') RETURNING ID");
-    o.dobavljac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Pilana " + oznaka +
-                                        "') RETURNING ID");
+    h.connMain = &vlasnik();
+    {
+        framework::FormRegistry registar;
+        masterdata::registriraj(registar);
+        std::unique_ptr<sales::TfrmRadneOrganizacije> f(dynamic_cast<sales::TfrmRadneOrganizacije*>(
+            registar.create("TfrmRadneOrganizacije", nullptr, {})));
+        if (f) {
+            f->RunCreate();
+            f->show();
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            f->qMain->FieldByName("Naziv").SetAsString("Obrt Stolar " + oznaka);
+            f->qMain->FieldByName("USustavuPDVa").SetValue(1);
+            f->dbnPC->Button(framework::nbPost)->click();
+            o.ro = kljucZapisa(*f->qMain);
+            EXPECT_FALSE(o.ro.isEmpty()) << seam.lastText().toStdString();
+        } else
+            ADD_FAILURE() << "the entity register did not open";
+    }
+    h.connMain = &knjigovodja();
+    for (auto [naziv, kljuc] :
+         {std::pair{"Kupac Stolara " + oznaka, &o.kupac}, {"Pilana " + oznaka, &o.dobavljac}}) {
+        sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Knjigovodstvo obrtnika"), o.ro);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName("Naziv1").SetAsString(naziv);
+        f.dbnPC->Button(framework::nbPost)->click();
+        *kljuc = kljucZapisa(*f.qMain);
+        EXPECT_FALSE(kljuc->isEmpty()) << naziv.toStdString() << ": " << seam.lastText().toStdString();
+    }
+    h.connMain = prije;
     return o;
 }
 
