@@ -18,6 +18,7 @@
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -55,12 +56,8 @@ inline ado::TADOConnection& drugiKnjigovodja() {
         for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Knjigovodstvo obrtnika"),
                                                  QString::fromLatin1(pravo));
-        const QString uid = "(SELECT uid FROM sysusers WHERE login = '" + ime + "' LIMIT 1)";
-        vlasnik().Execute("INSERT INTO ObrtniciPostavke (UserID) SELECT " + uid +
-                          " WHERE NOT EXISTS (SELECT 1 FROM ObrtniciPostavke WHERE UserID = " + uid + ")");
-        vlasnik().Execute("UPDATE ObrtniciPostavke SET KnjizenjeOdDatuma = '1900-01-01', KnjizenjeDoDatuma = "
-                          "'2099-12-31' WHERE UserID = " +
-                          uid);
+        testsupport::postaviRazdobljeKnjizenja(*c, QStringLiteral("1900-01-01"), QStringLiteral("2099-12-31"),
+                                               QStringLiteral("ObrtniciPostavke"));
     }
     return *c;
 }
@@ -77,29 +74,28 @@ inline QString knjiga(const QString& naziv) {
     return skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = '" + naziv + "'");
 }
 
-// The bookkeeper's own settings row of a table: the posting period as the administrator sets it
-// (only the settings right or the owner sets a period), the rest as he sets it himself.
+// The bookkeeper's own settings row of a table as he sets it himself (a posting period is the
+// administrator's: razdobljeObrtnika).
 inline void postavke(const QString& tablica, const QString& skup) {
     ado::TADOConnection& c = knjigovodja();
     const QString uid = skalar(c, "SELECT uid FROM sysusers WHERE login = current_user LIMIT 1");
     c.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + uid + " WHERE NOT EXISTS (SELECT 1 FROM " +
               tablica + " WHERE UserID = " + uid + ")");
-    ado::TADOConnection& a = skup.contains(QStringLiteral("KnjizenjeOdDatuma")) ? vlasnik() : c;
-    a.Execute("UPDATE " + tablica + " SET " + skup + " WHERE UserID = " + uid);
+    c.Execute("UPDATE " + tablica + " SET " + skup + " WHERE UserID = " + uid);
+}
+
+// The bookkeeper's posting period of the craftsmen's books (ISO dates), as the administrator
+// sets it by the period step every ledger suite uses.
+inline void razdobljeObrtnika(const QString& od, const QString& doDatuma) {
+    testsupport::postaviRazdobljeKnjizenja(knjigovodja(), od, doDatuma, QStringLiteral("ObrtniciPostavke"));
 }
 
 // The owner's own posting period of the craftsmen's books opened over every year: the database
 // judges the rows he changes behind the program's back by his settings row as it judges the
 // bookkeeper's, and that row starts with the year of the day it was made.
 inline void otvoriRazdobljeVlasnika() {
-    ado::TADOConnection& a = vlasnik();
-    const QString uid = skalar(a, "SELECT uid FROM sysusers WHERE login = session_user LIMIT 1");
-    a.Execute("INSERT INTO ObrtniciPostavke (UserID) SELECT " + uid +
-              " WHERE NOT EXISTS (SELECT 1 FROM ObrtniciPostavke WHERE UserID = " + uid + ")");
-    a.Execute(
-        "UPDATE ObrtniciPostavke SET KnjizenjeOdDatuma = '1900-01-01', KnjizenjeDoDatuma = '2099-12-31' "
-        "WHERE UserID = " +
-        uid);
+    testsupport::postaviRazdobljeKnjizenja(vlasnik(), QStringLiteral("1900-01-01"),
+                                           QStringLiteral("2099-12-31"), QStringLiteral("ObrtniciPostavke"));
 }
 
 struct Obrt {
