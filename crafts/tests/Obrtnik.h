@@ -187,8 +187,9 @@ inline std::string pravilaR2() {
 }
 
 // The bookkeeper's own craftsmen's settings typed into their window and confirmed, each field by its
-// column: the year's number, a box's "1" or "0", a book's, document's or account's key. His posting
-// period is the administrator's (postavke above); the window keeps it as it stands.
+// column: the year's number, a box's "1" or "0", a book's, document's or account's key (empty: the
+// list's empty choice). His posting period is the administrator's (razdobljeObrtnika above); the
+// window keeps it as it stands.
 inline void postavkeObrtnika(std::initializer_list<std::pair<const char*, QString>> polja) {
     framework::FormRegistry registar;
     crafts::registriraj(registar);
@@ -203,7 +204,9 @@ inline void postavkeObrtnika(std::initializer_list<std::pair<const char*, QStrin
         } else if (auto* b = qobject_cast<QCheckBox*>(p)) {
             b->setChecked(vrijednost == QLatin1String("1"));
         } else if (auto* c = qobject_cast<QComboBox*>(p)) {
-            const int i = c->findData(QUuid(vrijednost).toString(QUuid::WithoutBraces));
+            const int i = vrijednost.isEmpty()
+                              ? c->findData(QString())
+                              : c->findData(QUuid(vrijednost).toString(QUuid::WithoutBraces));
             if (i < 0)
                 throw std::runtime_error(std::string("the settings offer no such choice: ") + stupac);
             c->setCurrentIndex(i);
