@@ -297,6 +297,22 @@ public:
         zatvori();
         return id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
     }
+    // The employees' status "Volonter", for a fixed term, typed in the registry "Statusi
+    // djelatnika" (once); its key.
+    QString statusVolontera() {
+        const QString postoji = id("KadrovskaStatusiDjelatnika", "Naziv = 'Volonter'");
+        if (!postoji.isEmpty())
+            return postoji;
+        kadrovska();
+        otvori("TfrmKadrovskaStatusi");
+        novi();
+        polje("Naziv", "Volonter");
+        polje("RadNaOdredjeno", true);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id("KadrovskaStatusiDjelatnika", "Naziv = 'Volonter'");
+    }
     // A creditor typed in the registry "Kreditori" (once); its key.
     QString kreditor(const QString& naziv) {
         const QString postoji = id("PlacaKreditori", "Naziv = '" + naziv + "'");
@@ -564,7 +580,8 @@ TEST_F(ObracunPlaceTest, ASecondUserIsRefusedWhileTheRunIsCalculatedAndAClosedRu
     ASSERT_TRUE(calc.Izracunaj(run));
     EXPECT_EQ(zaglavlje(z[0], "BrutoUkupno"), "1500.00");
 
-    referent().Execute("UPDATE PlacaObracunParametri SET PlacaObracunata = 1 WHERE ID = '" + run + "'");
+    payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+    ASSERT_TRUE(obracuni.Zakljucaj(run, true)) << obracuni.Greska().toStdString();
     ASSERT_TRUE(calc.PromijeniStavku(stavke[0], "970.00"));
     EXPECT_FALSE(calc.Izracunaj(run));
     EXPECT_EQ(calc.Greska(), payroll::obracun::PorukaZakljucanObracun());
@@ -1344,7 +1361,6 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
     const QString bruto = vrstaZarade("Bruto sa stažem", "Iznos bruto", {{"ObracunRadnogStaza", true}});
     const QString prijevoz = vrstaZarade("Prijevoz na posao", "Prijevoz");
     const QString volonterski = vrstaZarade("Volonterski rad", "Iznos bruto", {{"Volonter", true}});
-    ado::TADOConnection& c = kadrovska();
     const QString d = djelatnik({"Stažist", "Samobor", false, kOpci, "0"});
     const QString sprema = strucnaSprema();
     ASSERT_TRUE(hrtest::promijeni(entitet(), d, nullptr, {{"StazGodina", 4}, {"StrucnaSpremaID", sprema}}));
@@ -1353,8 +1369,7 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
     ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qPrebivalista,
                                   {{"CijenaDnevneKarte", 3.5}}));
     const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
-    const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
-                                     "('Volonter', 1) RETURNING ID::text");
+    const QString status = statusVolontera();
     ASSERT_TRUE(hrtest::promijeni(entitet(), v, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
                                   {{"StatusDjelatnikaID", status}}));
     ASSERT_EQ(funkcije::IzracunajGodineRadnogStaza(referent(), d, QDate(2026, 1, 1)), 10);
@@ -1395,10 +1410,8 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
 TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContributionsOnly) {
     const QString kind = vrstaZarade("Volonterski sati samo doprinosi", "Sat",
                                      {{"Volonter", true}, {"PlacajuSeSamoDoprinosi", true}});
-    ado::TADOConnection& c = kadrovska();
     const QString sprema = strucnaSprema();
-    const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
-                                     "('Volonter', 1) RETURNING ID::text");
+    const QString status = statusVolontera();
     const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
     const QString r = djelatnik({"Radnik", "Samobor", false, kOpci, "0"});
     for (const QString& d : {v, r}) {
