@@ -15,6 +15,7 @@
 #include "payroll/parametri/Registri.h"
 #include "payroll/parametri/tests/Place.h"
 #include "platform/ado/EDatabaseError.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 
 #include <QDateEdit>
 #include <QScopeGuard>
@@ -1133,21 +1134,18 @@ TEST_F(KnjizenjePlacaTest, IncompleteRulesALockedPeriodAndMissingCostCentresAreR
         << seam.lastText().toStdString();
     EXPECT_EQ(brojTemeljnica(), prije);
 
-    // The posting period of the clerk's ledger settings ends with 2025: the journal refuses.
+    // The posting period of the clerk's ledger settings, set by the administrator's period step,
+    // ends with 2025 (opened again after): the journal refuses.
     pravila(false);
-    ado::TADOConnection& vlasnik = testsupport::connOwner();
-    const QString korisnik =
-        "(SELECT uid FROM sysusers WHERE login = '" + testsupport::suiteParams().User + "')";
-    vlasnik.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
-    vlasnik.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT " +
-                    korisnik + ", '2025-01-01', '2025-12-31'");
+    const auto otvori = qScopeGuard([] { testsupport::postaviRazdobljeKnjizenja(referent()); });
+    testsupport::postaviRazdobljeKnjizenja(referent(), QStringLiteral("2025-01-01"),
+                                           QStringLiteral("2025-12-31"));
     EXPECT_TRUE(knjizi(obracun).isEmpty());
     EXPECT_EQ(seam.lastText(), "Datum je izvan perioda.");
     EXPECT_EQ(brojTemeljnica(), prije);
     EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaObracunParametri WHERE ID = '" + obracun +
                                      "' AND FinancijskoZaglavljeID IS NULL"),
               "1");
-    vlasnik.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
 }
 
 namespace {
