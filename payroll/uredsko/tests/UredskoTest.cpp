@@ -7,6 +7,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "masterdata/tests/ProzorSubjekta.h"
 #include "payroll/hr/Modul.h"
 #include "payroll/hr/Registri.h"
 #include "payroll/hr/tests/Kadrovska.h"
@@ -65,7 +66,14 @@ public:
             "UredskoDosjei; "
             "DELETE FROM UredskoKlase; DELETE FROM UredskoKnjige; DELETE FROM UredskoPristupiInformacijama");
         ro = hrtest::radnaOrganizacija("Gradski ured d.o.o.");
-        v.Execute("UPDATE RadneOrganizacije SET OznakaUstanove = '2170' WHERE ID = " + hrtest::kljuc(ro));
+        // The office's mark of its registry numbers, typed on the page "Uredsko" of its entity.
+        {
+            std::unique_ptr<sales::TfrmRadneOrganizacije> f =
+                masterdatatest::otvoriSubjekt(QString(ro).remove('{').remove('}'));
+            ASSERT_TRUE(f);
+            ASSERT_TRUE(masterdatatest::upisiPolja(*f, {{"OznakaUstanove", QStringLiteral("2170")}}))
+                << seam.lastText().toStdString();
+        }
         knjiga = hrtest::skalar(
             c, "INSERT INTO UredskoKnjige (Naziv) VALUES ('Urudžbeni zapisnik 2024') RETURNING ID");
         klasa = hrtest::skalar(c, "INSERT INTO UredskoKlase (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
