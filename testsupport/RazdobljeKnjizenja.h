@@ -1,5 +1,6 @@
 #pragma once
-// The general-ledger posting period of a connection's user, set as the administrator sets it on
+// The posting period of a connection's user in a ledger's settings table (the general ledger's
+// by default, or "ObrtniciPostavke", "NeprofitnoPostavke"), set as the administrator sets it on
 // the ledger settings (only a user with the settings right, or the owner, sets a period): the
 // database refuses every voucher dated outside it, and a new settings row starts with the
 // current year, so a test that writes vouchers of other years opens the years it works in first
@@ -14,7 +15,8 @@ namespace testsupport {
 
 inline void postaviRazdobljeKnjizenja(ado::TADOConnection& c,
                                       const QString& od = QStringLiteral("1900-01-01"),
-                                      const QString& doDatuma = QStringLiteral("2099-12-31")) {
+                                      const QString& doDatuma = QStringLiteral("2099-12-31"),
+                                      const QString& tablica = QStringLiteral("FinancijskoPostavke")) {
     const ado::ConnectionParams& p = c.Params();
     ado::TADOConnection& a =
         haveTestCluster() && p.Database == suiteDatabaseName() && p.User != QLatin1String(kOwnerName)
@@ -22,9 +24,9 @@ inline void postaviRazdobljeKnjizenja(ado::TADOConnection& c,
             : c;
     const QString uid = QStringLiteral("(SELECT uid FROM sysusers WHERE login = '%1' LIMIT 1)")
                             .arg(QString(p.User).replace('\'', QLatin1String("''")));
-    a.Execute("INSERT INTO FinancijskoPostavke (UserID) SELECT " + uid +
-              " WHERE NOT EXISTS (SELECT 1 FROM FinancijskoPostavke WHERE UserID = " + uid + ")");
-    a.Execute("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '" + od + "', KnjizenjeDoDatuma = '" +
+    a.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + uid + " WHERE NOT EXISTS (SELECT 1 FROM " +
+              tablica + " WHERE UserID = " + uid + ")");
+    a.Execute("UPDATE " + tablica + " SET KnjizenjeOdDatuma = '" + od + "', KnjizenjeDoDatuma = '" +
               doDatuma + "' WHERE UserID = " + uid);
 }
 

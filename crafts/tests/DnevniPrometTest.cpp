@@ -46,7 +46,7 @@ protected:
         ledger::pdv::okruzenje().KorisnikID = [] {
             return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
         };
-        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
+        razdobljeObrtnika("2026-04-01", "2026-04-30");
         postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
         otvoriRazdobljeVlasnika();
     }

@@ -46,7 +46,7 @@ protected:
         framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
             return k == "ID" ? obrt.ro : k == "Naziv" ? QStringLiteral("Stolarija Hrast & sin") : QString();
         };
-        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
+        razdobljeObrtnika("2026-03-01", "2026-03-31");
         postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
         framework::ReportEnvironment& env = framework::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");

@@ -23,8 +23,13 @@ using crafts::TfrmObrtniciKPI;
 
 namespace {
 
-const QString kOtvorenMart = "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-04-30'";
-const QString kZatvorenMart = "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'";
+// The posting period with March open, and with March closed.
+void otvoriMart() {
+    razdobljeObrtnika("2026-03-01", "2026-04-30");
+}
+void zatvoriMart() {
+    razdobljeObrtnika("2026-04-01", "2026-04-30");
+}
 
 class KnjigaPrimitakaURazdoblju : public ::testing::Test {
 protected:
@@ -38,7 +43,7 @@ protected:
         static int n = 0;
         obrt = noviObrt("P" + QString::number(++n));
         postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
-        postavke("ObrtniciPostavke", kOtvorenMart);
+        otvoriMart();
         postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
     }
     void TearDown() override {
@@ -128,7 +133,7 @@ TEST_F(KnjigaPrimitakaURazdoblju, AClosedMonthKeepsItsEntries) {
     ASSERT_EQ(red(prva), "250.00 50.00");
     ASSERT_EQ(red(druga), "");
 
-    postavke("ObrtniciPostavke", kZatvorenMart);
+    zatvoriMart();
     const struct {
         const char* sto;
         bool druga;
@@ -156,7 +161,7 @@ TEST_F(KnjigaPrimitakaURazdoblju, AClosedMonthKeepsItsEntries) {
     }
 
     // March opened again: the change is saved.
-    postavke("ObrtniciPostavke", kOtvorenMart);
+    otvoriMart();
     seam.clear();
     framework::Guard([&] { form->qStavke->Locate("ID", prva, {}); });
     kpi([](TfrmObrtniciKPI& d) {

@@ -58,7 +58,7 @@ protected:
         static int n = 0;
         obrt = noviObrt(QStringLiteral("K") + QString::number(++n));
         postaviKuke(obrt.ro, [] { return QList<QWidget*>{}; });
-        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
+        razdobljeObrtnika("2026-03-01", "2026-03-31");
         postavkeObrtnika({{"KnjizenjeGodina", "2026"}});
         crafts::registriraj(registar);
     }
@@ -1797,7 +1797,7 @@ TEST_F(KnjigeObrtnika, TheSameInvoiceOfTheSupplierIsAskedAboutAndTheActionsAreLo
 // A row whose date is moved into another year takes that year's next number; a number taken
 // there is refused.
 TEST_F(KnjigeObrtnika, AnInvoiceMovedIntoAnotherYearTakesThatYearsNumber) {
-    postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2025-12-01', KnjizenjeDoDatuma = '2026-03-31'");
+    razdobljeObrtnika("2025-12-01", "2026-03-31");
     novaKnjiga("TfrmObrtniciKnjigeURA", "T URA obrt 9", "Ulazni računi", "2200");
     auto* f = otvori<TfrmObrtniciKnjiga>("TfrmObrtniciKnjigaUlaznihRacuna", "T URA obrt 9");
     ASSERT_TRUE(f);

@@ -3,17 +3,23 @@
 // The craftsman's bookkeeper in the tests: a program user made by KreirajKorisnika with the
 // module "Knjigovodstvo obrtnika" (and the other ledgers), on his own connection, with the
 // shipped initial data loaded as on a new installation, and a second bookkeeper of the same
-// craftsmen; a craftsman of the test (an entity in the VAT system) with a customer and a supplier
-// made by the owner; the bookkeeper's settings rows, the craftsman's VAT rate typed into the
-// craftsmen's settings window.
+// craftsmen; a craftsman of the test (an entity in the VAT system) made in the entity register,
+// with a customer and a supplier made in the partners' register; the bookkeeper's settings rows,
+// the craftsman's VAT rate typed into the craftsmen's settings window.
 
 #include "crafts/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
+#include "masterdata/Modul.h"
+#include "masterdata/TfrmMaticniPoslovniPartneri.h"
+#include "masterdata/TfrmRadneOrganizacije.h"
+#include "testsupport/RazdobljeKnjizenja.h"
+#include "testsupport/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace obrtnicitest {
@@ -49,12 +56,8 @@ inline ado::TADOConnection& drugiKnjigovodja() {
         for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena", "Brisanje"})
             testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Knjigovodstvo obrtnika"),
                                                  QString::fromLatin1(pravo));
-        const QString uid = "(SELECT uid FROM sysusers WHERE login = '" + ime + "' LIMIT 1)";
-        vlasnik().Execute("INSERT INTO ObrtniciPostavke (UserID) SELECT " + uid +
-                          " WHERE NOT EXISTS (SELECT 1 FROM ObrtniciPostavke WHERE UserID = " + uid + ")");
-        vlasnik().Execute("UPDATE ObrtniciPostavke SET KnjizenjeOdDatuma = '1900-01-01', KnjizenjeDoDatuma = "
-                          "'2099-12-31' WHERE UserID = " +
-                          uid);
+        testsupport::postaviRazdobljeKnjizenja(*c, QStringLiteral("1900-01-01"), QStringLiteral("2099-12-31"),
+                                               QStringLiteral("ObrtniciPostavke"));
     }
     return *c;
 }
@@ -71,44 +74,79 @@ inline QString knjiga(const QString& naziv) {
     return skalar(vlasnik(), "SELECT ID FROM PorezneKnjige WHERE Naziv = '" + naziv + "'");
 }
 
-// The bookkeeper's own settings row of a table: the posting period as the administrator sets it
-// (only the settings right or the owner sets a period), the rest as he sets it himself.
+// The bookkeeper's own settings row of a table as he sets it himself (a posting period is the
+// administrator's: razdobljeObrtnika).
 inline void postavke(const QString& tablica, const QString& skup) {
     ado::TADOConnection& c = knjigovodja();
     const QString uid = skalar(c, "SELECT uid FROM sysusers WHERE login = current_user LIMIT 1");
     c.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + uid + " WHERE NOT EXISTS (SELECT 1 FROM " +
               tablica + " WHERE UserID = " + uid + ")");
-    ado::TADOConnection& a = skup.contains(QStringLiteral("KnjizenjeOdDatuma")) ? vlasnik() : c;
-    a.Execute("UPDATE " + tablica + " SET " + skup + " WHERE UserID = " + uid);
+    c.Execute("UPDATE " + tablica + " SET " + skup + " WHERE UserID = " + uid);
+}
+
+// The bookkeeper's posting period of the craftsmen's books (ISO dates), as the administrator
+// sets it by the period step every ledger suite uses.
+inline void razdobljeObrtnika(const QString& od, const QString& doDatuma) {
+    testsupport::postaviRazdobljeKnjizenja(knjigovodja(), od, doDatuma, QStringLiteral("ObrtniciPostavke"));
 }
 
 // The owner's own posting period of the craftsmen's books opened over every year: the database
 // judges the rows he changes behind the program's back by his settings row as it judges the
 // bookkeeper's, and that row starts with the year of the day it was made.
 inline void otvoriRazdobljeVlasnika() {
-    ado::TADOConnection& a = vlasnik();
-    const QString uid = skalar(a, "SELECT uid FROM sysusers WHERE login = session_user LIMIT 1");
-    a.Execute("INSERT INTO ObrtniciPostavke (UserID) SELECT " + uid +
-              " WHERE NOT EXISTS (SELECT 1 FROM ObrtniciPostavke WHERE UserID = " + uid + ")");
-    a.Execute(
-        "UPDATE ObrtniciPostavke SET KnjizenjeOdDatuma = '1900-01-01', KnjizenjeDoDatuma = '2099-12-31' "
-        "WHERE UserID = " +
-        uid);
+    testsupport::postaviRazdobljeKnjizenja(vlasnik(), QStringLiteral("1900-01-01"),
+                                           QStringLiteral("2099-12-31"), QStringLiteral("ObrtniciPostavke"));
 }
 
 struct Obrt {
     QString ro, kupac, dobavljac;
 };
 
-// A new craftsman (in the VAT system) with his customer and supplier.
+// A new craftsman (in the VAT system) added by the administrator in the entity register, and his
+// customer and supplier added by the bookkeeper in the partners' register; empty keys, with a
+// failure, where a window refused them.
 inline Obrt noviObrt(const QString& oznaka) {
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    framework::ShellHooks& h = framework::shellHooks();
+    ado::TADOConnection* const prije = h.connMain;
+    const auto kljucZapisa = [](ado::TDataSet& q) {
+        return q.State() == ado::dsBrowse
+                   ? QUuid(q.FieldByName("ID").AsString()).toString(QUuid::WithoutBraces)
+                   : QString();
+    };
     Obrt o;
-    o.ro = skalar(vlasnik(), "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Obrt Stolar " +
-                                 oznaka + "', 1) RETURNING ID");
-    o.kupac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Kupac Stolara " + oznaka +
-                                    "') RETURNING ID");
-    o.dobavljac = skalar(vlasnik(), "INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Pilana " + oznaka +
-                                        "') RETURNING ID");
+    h.connMain = &vlasnik();
+    {
+        framework::FormRegistry registar;
+        masterdata::registriraj(registar);
+        std::unique_ptr<sales::TfrmRadneOrganizacije> f(dynamic_cast<sales::TfrmRadneOrganizacije*>(
+            registar.create("TfrmRadneOrganizacije", nullptr, {})));
+        if (f) {
+            f->RunCreate();
+            f->show();
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            f->qMain->FieldByName("Naziv").SetAsString("Obrt Stolar " + oznaka);
+            f->qMain->FieldByName("USustavuPDVa").SetValue(1);
+            f->dbnPC->Button(framework::nbPost)->click();
+            o.ro = kljucZapisa(*f->qMain);
+            EXPECT_FALSE(o.ro.isEmpty()) << seam.lastText().toStdString();
+        } else
+            ADD_FAILURE() << "the entity register did not open";
+    }
+    h.connMain = &knjigovodja();
+    for (auto [naziv, kljuc] :
+         {std::pair{"Kupac Stolara " + oznaka, &o.kupac}, {"Pilana " + oznaka, &o.dobavljac}}) {
+        sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Knjigovodstvo obrtnika"), o.ro);
+        f.RunCreate();
+        f.show();
+        f.dbnCommand->Button(framework::nbInsert)->click();
+        f.qMain->FieldByName("Naziv1").SetAsString(naziv);
+        f.dbnPC->Button(framework::nbPost)->click();
+        *kljuc = kljucZapisa(*f.qMain);
+        EXPECT_FALSE(kljuc->isEmpty()) << naziv.toStdString() << ": " << seam.lastText().toStdString();
+    }
+    h.connMain = prije;
     return o;
 }
 
@@ -149,8 +187,9 @@ inline std::string pravilaR2() {
 }
 
 // The bookkeeper's own craftsmen's settings typed into their window and confirmed, each field by its
-// column: the year's number, a box's "1" or "0", a book's, document's or account's key. His posting
-// period is the administrator's (postavke above); the window keeps it as it stands.
+// column: the year's number, a box's "1" or "0", a book's, document's or account's key (empty: the
+// list's empty choice). His posting period is the administrator's (razdobljeObrtnika above); the
+// window keeps it as it stands.
 inline void postavkeObrtnika(std::initializer_list<std::pair<const char*, QString>> polja) {
     framework::FormRegistry registar;
     crafts::registriraj(registar);
@@ -165,7 +204,9 @@ inline void postavkeObrtnika(std::initializer_list<std::pair<const char*, QStrin
         } else if (auto* b = qobject_cast<QCheckBox*>(p)) {
             b->setChecked(vrijednost == QLatin1String("1"));
         } else if (auto* c = qobject_cast<QComboBox*>(p)) {
-            const int i = c->findData(QUuid(vrijednost).toString(QUuid::WithoutBraces));
+            const int i = vrijednost.isEmpty()
+                              ? c->findData(QString())
+                              : c->findData(QUuid(vrijednost).toString(QUuid::WithoutBraces));
             if (i < 0)
                 throw std::runtime_error(std::string("the settings offer no such choice: ") + stupac);
             c->setCurrentIndex(i);

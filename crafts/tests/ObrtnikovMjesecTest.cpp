@@ -73,7 +73,7 @@ protected:
         ledger::pdv::okruzenje().KorisnikID = [] {
             return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
         };
-        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-03-01', KnjizenjeDoDatuma = '2026-03-31'");
+        razdobljeObrtnika("2026-03-01", "2026-03-31");
         // He posts without templates (the screen's template offer has its own test).
         postavkeObrtnika({{"KnjizenjeGodina", "2026"},
                           {"Predlosci", "1"},

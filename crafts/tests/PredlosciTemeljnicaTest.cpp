@@ -38,7 +38,7 @@ protected:
         static int n = 0;
         obrt = noviObrt("T" + QString::number(++n));
         postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
-        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
+        razdobljeObrtnika("2026-04-01", "2026-04-30");
         postavkeObrtnika(
             {{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}, {"Predlosci", "0"}});
         // Templates are shared by every entity: a test's own start from none.

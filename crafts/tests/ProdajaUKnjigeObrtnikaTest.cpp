@@ -132,7 +132,7 @@ protected:
             novi("INSERT INTO PoslovniPartneri (Naziv1, KnjizenjeIRANaKupcaID) VALUES ('Podružnica " +
                  oznaka + "', " + kljuc(obrt.kupac) + ")");
         krajnji = novi("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Građanin " + oznaka + "')");
-        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-02-01', KnjizenjeDoDatuma = '2027-12-31'");
+        razdobljeObrtnika("2026-02-01", "2027-12-31");
         postavkeObrtnika({{"KnjizenjeGodina", "2026"}});
         // The rules as the bookkeeper keeps them on his sales settings' page "Obrtnici - knjiženje
         // IRA", and the administrator in the automatic posting settings.
@@ -600,9 +600,9 @@ TEST_F(ProdajaUKnjigeObrtnika, TheCardsListTheItemsOfThePostingYearOnly) {
     mjesec(&a, &b, &c);
     ASSERT_EQ(knjizi(crafts::kKnjiziIzlazneRacune, racuni, a), 1);
     const QString sa = stavkaRacuna(a);
-    postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2025-01-01'");
+    razdobljeObrtnika("2025-01-01", "2027-12-31");
     const QString stara = uplata({2025, 12, 20}, "30");
-    postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-02-01'");
+    razdobljeObrtnika("2026-02-01", "2027-12-31");
     const QString nova = uplata({2026, 3, 20}, "30");
     ASSERT_EQ(otvoreno(stara), "30.00");
     {
@@ -635,8 +635,8 @@ TEST_F(ProdajaUKnjigeObrtnika, TheCardsListTheItemsOfThePostingYearOnly) {
 
 // The reopening dialog of the craftsmen's books warns first and proposes the posting period.
 TEST_F(ProdajaUKnjigeObrtnika, TheReopeningDialogWarnsAndProposesThePostingPeriod) {
-    postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-02-01', KnjizenjeDoDatuma = '2026-06-30', "
-                                 "PrikazOdDatuma = NULL, PrikazDoDatuma = NULL");
+    razdobljeObrtnika("2026-02-01", "2026-06-30");
+    postavke("ObrtniciPostavke", "PrikazOdDatuma = NULL, PrikazDoDatuma = NULL");
     seam.clear();
     std::unique_ptr<ledger::zakljucak::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera> d(
         otvori<ledger::zakljucak::TfrmFinancijskoOtvaranjeKarticePoslovnogPartnera>(

@@ -45,7 +45,7 @@ protected:
         ledger::pdv::okruzenje().KorisnikID = [] {
             return skalar(knjigovodja(), "SELECT uid FROM sysusers WHERE login = current_user").toInt();
         };
-        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2025-12-01', KnjizenjeDoDatuma = '2026-04-30'");
+        razdobljeObrtnika("2025-12-01", "2026-04-30");
         // Without templates (their offer has its own test).
         postavkeObrtnika(
             {{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}, {"Predlosci", "1"}});

@@ -58,7 +58,7 @@ protected:
         static int n = 0;
         obrt = noviObrt(QStringLiteral("S") + QString::number(++n));
         postaviKuke(obrt.ro, [] { return QList<QWidget*>{}; });
-        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
+        razdobljeObrtnika("2026-04-01", "2026-04-30");
         postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
         crafts::registriraj(registar);
     }

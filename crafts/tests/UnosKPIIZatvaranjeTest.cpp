@@ -53,7 +53,7 @@ protected:
         static int n = 0;
         obrt = noviObrt("U" + QString::number(++n));
         postaviKuke(obrt.ro, [this] { return QList<QWidget*>{form.data()}; });
-        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-04-01', KnjizenjeDoDatuma = '2026-04-30'");
+        razdobljeObrtnika("2026-04-01", "2026-04-30");
         postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
     }
     void TearDown() override {

@@ -1,9 +1,11 @@
 #pragma once
 
-// The municipalities' register as the administrator keeps it in other modules' suites: dated
-// surtax lines typed into a municipality's lines (the right to the shared registers is his).
+// The municipalities' register as the administrator keeps it in other modules' suites: a new
+// municipality, dated surtax lines typed into a municipality's lines (the right to the shared
+// registers is his).
 
 #include "framework/Guard.h"
+#include "framework/TDBNavigator.h"
 #include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -31,6 +33,23 @@ inline void stopePrireza(const QString& opcina, const QList<QPair<QDate, double>
         framework::Guard([&] { f.qStavke->Post(); });
         ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << od.toString(Qt::ISODate).toStdString();
     }
+}
+
+// A municipality typed in with the fields given (its name first); its key, empty when refused.
+inline QString novaOpcina(const QList<QPair<QString, QVariant>>& polja) {
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+    f.RunCreate();
+    f.show();
+    f.dbnCommand->Button(framework::nbInsert)->click();
+    for (const auto& [stupac, vrijednost] : polja)
+        f.qMain->FieldByName(stupac).SetValue(vrijednost);
+    f.dbnPC->Button(framework::nbPost)->click();
+    if (f.qMain->State() != ado::dsBrowse) {
+        f.qMain->Cancel();
+        return {};
+    }
+    return f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
 }
 
 } // namespace masterdatatest

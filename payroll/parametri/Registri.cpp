@@ -638,6 +638,8 @@ const std::vector<sales::Sifarnik>& RegistriPlaca() {
                "Razdoblje obračuna godina:", Z},
               {"Izvještaji|AOP oznake:", "AopObrazacIP1", "Oznaka za Obrazac IP1:", T},
               {"Izvještaji|AOP oznake:", "Sifra", "Oznaka za Obrazac TMP:", T},
+              {"Izvještaji|Obrazac R-Sm:", "OsnovRSOsiguranjaID", "Osnov osiguranja za RS:", L,
+               "SELECT ID, Sifra, Naziv FROM PlacaOsnovRSOsiguranja ORDER BY Sifra", "Sifra", "Naziv"},
               {"SEPA|Podaci za SEPA sustav naloga za plaćanje:", "NaloziVrstaOsobnogPrimanjaID",
                "Vrsta osobnog primanja:", L,
                "SELECT ID, Oznaka, Naziv FROM NaloziVrsteOsobnihPrimanja ORDER BY Oznaka", "Oznaka",

@@ -882,7 +882,7 @@ TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation)
         return r.join("\n");
     };
     // Without the depreciation account (he cleared the shipped one) the question.
-    postavke("ObrtniciPostavke", "KontoAmortizacijeID = NULL");
+    postavkeObrtnika({{"KontoAmortizacijeID", QString()}});
     seam.answer(QMessageBox::No, "Nije definiran konto amortizacije.");
     const QString bez = pregled();
     EXPECT_EQ(seam.pendingAnswers(), 0);

@@ -10,6 +10,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/gfipod/Pozicije.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
@@ -17,6 +18,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/ConstantValues.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -160,11 +162,15 @@ inline std::pair<QString, QString> pripremiPoduzetnika() {
             .ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES "
                            "('Partner d.o.o.', 0) RETURNING ID")
             .toString();
-    // The journal shows both years.
+    // The journal shows both years: the display period the bookkeeper sets in his ledger settings.
     testsupport::postaviRazdobljeKnjizenja(testsupport::connMain());
-    testsupport::connMain().Execute(
-        "UPDATE FinancijskoPostavke SET PrikazOdDatuma = '1900-01-01', PrikazDoDatuma = '2099-12-31' "
-        "WHERE UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
+    {
+        ledger::TfrmFinancijskoPostavke postavke(nullptr, testsupport::connMain());
+        EXPECT_TRUE(testsupport::upisiUPostavke(
+            postavke, {{"PrikazOdDatuma", QDate(1900, 1, 1)}, {"PrikazDoDatuma", QDate(2099, 12, 31)}}));
+        framework::Guard([&] { postavke.btnPotvrdiClick(); });
+        EXPECT_EQ(postavke.result(), QDialog::Accepted);
+    }
     return {ro, partner};
 }
 

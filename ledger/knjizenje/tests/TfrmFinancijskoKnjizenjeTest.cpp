@@ -1178,10 +1178,10 @@ TEST_F(Knjizenje, BadItemsAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     Guard([&] { form->qZaglavlja->Cancel(); });
     EXPECT_EQ(broj("SELECT count(*) FROM FinancijskoZaglavlja"), 1);
-    testsupport::vlasnikVeze(db()).Execute(
-        "UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = KnjizenjeDoDatuma + interval '1 day' "
-        "WHERE UserID = " +
-        QString::number(uid));
+    // The administrator moves the bookkeeper's posting period on to the next year.
+    const int iduca = QDate::currentDate().year() + 1;
+    testsupport::postaviRazdobljeKnjizenja(*korisnik, QStringLiteral("%1-01-01").arg(iduca),
+                                           QStringLiteral("%1-12-31").arg(iduca));
     form->Postavke = ledger::knjizenje::UcitajPostavke(*korisnik);
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
     form->btnStavkeClick();
@@ -2004,11 +2004,11 @@ TEST_F(Knjizenje, StornoCopyAndFilterThroughTheirDialogs) {
     form->btnZaglavljaClick();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
     const int godina = QDate::currentDate().year();
-    testsupport::vlasnikVeze(db()).Execute(
-        QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeDoDatuma = '%1-12-31', PrikazDoDatuma = "
-                       "'%1-12-31' WHERE UserID = %2")
-            .arg(godina + 1)
-            .arg(uid));
+    // The posting period reaches into the next year as the administrator sets it, and the
+    // bookkeeper shows that year too in his settings.
+    testsupport::postaviRazdobljeKnjizenja(*korisnik, QStringLiteral("%1-01-01").arg(godina),
+                                           QStringLiteral("%1-12-31").arg(godina + 1));
+    ASSERT_EQ(postavke({{"PrikazDoDatuma", QDate(godina + 1, 12, 31)}}), "");
     form->Postavke = ledger::knjizenje::UcitajPostavke(*korisnik);
     form->cmbFilterChange();
     ASSERT_TRUE(form->qZaglavlja->Locate("ID", t, {}));
@@ -3230,11 +3230,11 @@ TEST_F(Knjizenje, AnAccountTypedIntoASavedItemIsTheOneShownAndStored) {
 // himself stays whatever the date. Numbers by hand: this year holds 1 and 2, last year none.
 TEST_F(Knjizenje, AVoucherMovedIntoLastYearTakesThatYearsNextNumber) {
     const int godina = QDate::currentDate().year(), prosla = godina - 1;
-    testsupport::vlasnikVeze(db()).Execute(
-        QStringLiteral("UPDATE FinancijskoPostavke SET KnjizenjeOdDatuma = '%1-01-01', PrikazOdDatuma = "
-                       "'%1-01-01' WHERE UserID = %2")
-            .arg(prosla)
-            .arg(uid));
+    // The posting period opened back to last year as the administrator sets it, and the bookkeeper
+    // shows last year too in his settings.
+    testsupport::postaviRazdobljeKnjizenja(*korisnik, QStringLiteral("%1-01-01").arg(prosla),
+                                           QStringLiteral("%1-12-31").arg(godina));
+    ASSERT_EQ(postavke({{"PrikazOdDatuma", QDate(prosla, 1, 1)}}), "");
     otvori("TEM", "Temeljnica");
     // Back to the vouchers from a header saved without items: the empty item is left.
     const auto naZaglavlja = [&] {

@@ -171,12 +171,11 @@ public:
                 {"BrojBodova", 100},
                 {"StatusDjelatnikaID", sifra("KadrovskaStatusiDjelatnika", "Neodređeno vrijeme")}};
     }
+    // The shipped work place "Računovođa".
     QString radnoMjestoID() {
         const QString id = sifra("KadrovskaRadnaMjesta", "Računovođa");
-        return id.isEmpty()
-                   ? skalar(referent(), "INSERT INTO KadrovskaRadnaMjesta (Naziv, BrojBodova) VALUES "
-                                        "('Računovođa', 100) RETURNING ID")
-                   : id;
+        EXPECT_FALSE(id.isEmpty()) << "a new installation ships the work place \"Računovođa\"";
+        return id;
     }
     // An employee with one work place entered through the form; answers his key.
     QString djelatnik(const QString& ime, const QString& prezime, const QString& oib, const QDate& od,

@@ -8,6 +8,7 @@
 #include "Izvjestaji.h"
 
 #include "framework/TfrmProgress.h"
+#include "masterdata/tests/ProzorSubjekta.h"
 #include "payroll/izvjestaji/GodisnjiIzvjestaji.h"
 #include "payroll/izvjestaji/GodisnjiObracun.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
@@ -631,12 +632,20 @@ TEST(GodisnjiObracunStope, TheBandOfTheBaseTaxesTheBracketsBelowInFull) {
 // tax as a negative 14.1 and the refund paid in 16.2: Babić -240,00 and 240,00, Cvitić -80,00 and
 // 80,00 (the corrections of the hand table above); Anić and Dužić, not reconciled, have none.
 TEST_F(Godisnji, TheReconciledDecembersJoppdCarriesEachRefundOnItsOwnLine) {
-    // The entity's data page A asks for: its house number, the payroll contact and the submitter.
-    testsupport::connOwner().Execute(
-        "UPDATE RadneOrganizacije SET Adresa = 'Ilica', Adresa_KucniBroj = '5', EmailKontaktOsobePlace = "
-        "'place@isplate.hr', ImeKontaktOsobePlace = 'Ana', PrezimeKontaktOsobePlace = 'Anić', "
-        "PodnositeljIzvjescaID = (SELECT ID FROM PlacaPodnositeljiIzvjesca WHERE Oznaka = '1') WHERE ID = '" +
-        entitet() + "'");
+    // The entity's data page A asks for, typed in its window "Radne organizacije": its house
+    // number, the payroll contact and the submitter.
+    {
+        std::unique_ptr<sales::TfrmRadneOrganizacije> ro = masterdatatest::otvoriSubjekt(entitet());
+        ASSERT_TRUE(ro);
+        ASSERT_TRUE(masterdatatest::upisiPolja(
+            *ro, {{"Adresa", QStringLiteral("Ilica")},
+                  {"Adresa_KucniBroj", QStringLiteral("5")},
+                  {"EmailKontaktOsobePlace", QStringLiteral("place@isplate.hr")},
+                  {"ImeKontaktOsobePlace", QStringLiteral("Ana")},
+                  {"PrezimeKontaktOsobePlace", QStringLiteral("Anić")},
+                  {"PodnositeljIzvjescaID", id("PlacaPodnositeljiIzvjesca", "Oznaka = '1'")}}))
+            << seam.lastText().toStdString();
+    }
     // The salary kind with its JOPPD codes, as its registry keeps them.
     const QString vrsta = vrstaZarade();
     otvori("TfrmPlaceVrsteZarada");
@@ -652,10 +661,19 @@ TEST_F(Godisnji, TheReconciledDecembersJoppdCarriesEachRefundOnItsOwnLine) {
     zatvori();
     godina();
     // Their work in Zagreb, as their work places entered in the record say it, and the December
-    // run's submitter.
-    referent().Execute("UPDATE PlacaObracunParametri SET PodnositeljIzvjescaID = (SELECT ID FROM "
-                       "PlacaPodnositeljiIzvjesca WHERE Oznaka = '1') WHERE ID = '" +
-                       prosinac + "'");
+    // run's submitter, chosen on the run in its registry.
+    {
+        auto* f = new payroll::parametri::TfrmPlaceObracunParametri(nullptr, "Plaće", entitet());
+        f->RunCreate();
+        f->show();
+        forma = f;
+        ASSERT_TRUE(forma->qMain->Locate("ID", "{" + prosinac.toUpper() + "}", {}));
+        uredi();
+        polje("PodnositeljIzvjescaID", id("PlacaPodnositeljiIzvjesca", "Oznaka = '1'"));
+        spremi();
+        ASSERT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+    }
     {
         auto d = dijalog();
         d->btnObracunaj->click();

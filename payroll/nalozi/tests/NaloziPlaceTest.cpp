@@ -4,6 +4,7 @@
 // loan, the deduction and net pay per bank against the table; their SEPA files against the
 // official schema; the HUB 3A slips' codes read back; the banks' aggregate-order file against a
 // hand-written file; and the refusals of orders that cannot move money.
+#include "admin/AdministracijaKorisnika.h"
 #include "admin/TfrmPostavkeMoje.h"
 #include "framework/Guard.h"
 #include "framework/TDBNavigator.h"
@@ -122,12 +123,12 @@ public:
         }
         // The payees of the contributions and of the municipalities' tax, and the banks' marks,
         // are the initial data's own (the state treasury's accounts, the JOPPD references).
-        // The clerk's HUB 3A slip positions: his settings row (which no routine makes before his
-        // first save) filled in "Moje postavke" with the form's defaults and HUB 3A as his form.
-        referent().Execute(
-            "INSERT INTO Postavke (UserID) SELECT uid FROM sysusers WHERE login = session_user "
-            "AND NOT EXISTS (SELECT 1 FROM Postavke P JOIN sysusers U ON U.uid = P.UserID "
-            "WHERE U.login = session_user)");
+        // The clerk's HUB 3A slip positions: his settings rows made as the administrator's users
+        // screen makes them for a new user, filled in "Moje postavke" with the form's defaults and
+        // HUB 3A as his form.
+        admin::AdministracijaKorisnika(testsupport::connOwner())
+            .UpisiPostavke(
+                referent().ExecuteScalar("SELECT uid FROM sysusers WHERE login = session_user").toInt());
         admin::TfrmPostavkeMoje postavke(nullptr, referent());
         postavke.btnPretpostavljenoClick(QStringLiteral("Parametri za HUB 3A"));
         postavke.findChild<QCheckBox*>("NaloziHUB11")->setChecked(true);

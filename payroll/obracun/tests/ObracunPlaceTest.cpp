@@ -15,6 +15,7 @@
 #include "payroll/parametri/Registri.h"
 #include "payroll/parametri/tests/Place.h"
 #include "platform/ado/EDatabaseError.h"
+#include "testsupport/RazdobljeKnjizenja.h"
 
 #include <QDateEdit>
 #include <QScopeGuard>
@@ -297,6 +298,104 @@ public:
         zatvori();
         return id("PlacaVrsteZarada", "Naziv = '" + naziv + "'");
     }
+    // The employees' status "Volonter", for a fixed term, typed in the registry "Statusi
+    // djelatnika" (once); its key.
+    QString statusVolontera() {
+        const QString postoji = id("KadrovskaStatusiDjelatnika", "Naziv = 'Volonter'");
+        if (!postoji.isEmpty())
+            return postoji;
+        kadrovska();
+        otvori("TfrmKadrovskaStatusi");
+        novi();
+        polje("Naziv", "Volonter");
+        polje("RadNaOdredjeno", true);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id("KadrovskaStatusiDjelatnika", "Naziv = 'Volonter'");
+    }
+    // A creditor typed in the registry "Kreditori" (once); its key.
+    QString kreditor(const QString& naziv) {
+        const QString postoji = id("PlacaKreditori", "Naziv = '" + naziv + "'");
+        if (!postoji.isEmpty())
+            return postoji;
+        otvori("TfrmKadrovskaKreditori");
+        novi();
+        polje("Naziv", naziv);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return id("PlacaKreditori", "Naziv = '" + naziv + "'");
+    }
+    // The registry "Obustave" as the ribbon opens it with the tests' entity chosen in the main
+    // window, narrowed to the creditor's deductions (the creditor typed in first when new).
+    void obustave(const QString& nazivKreditora) {
+        kreditor(nazivKreditora);
+        zatvori();
+        framework::FormRegistry r;
+        payroll::parametri::RegistrirajRegistre(r, &entitet);
+        framework::FormArgs a;
+        a.Modul = QStringLiteral("Plaće");
+        forma = dynamic_cast<sales::TfrmSifarnik*>(r.create(QStringLiteral("TfrmPlaceObustave"), nullptr, a));
+        ASSERT_NE(forma, nullptr);
+        forma->show();
+        auto* registar = dynamic_cast<payroll::parametri::TfrmPlaceRegistar*>(forma);
+        ASSERT_NE(registar, nullptr);
+        registar->cmbFilter->setCurrentIndex(registar->cmbFilter->findText(nazivKreditora));
+        ASSERT_EQ(registar->OdabraniFilter().remove('{').remove('}').toLower(), kreditor(nazivKreditora));
+    }
+    // A deduction of the creditor typed in the registry "Obustave" with its percentage of the
+    // net; the registry stays open on it for its lines. Its key.
+    QString obustava(const QString& nazivKreditora, const QString& naziv, int postotakNaNeto) {
+        obustave(nazivKreditora);
+        if (!forma)
+            return {};
+        novi();
+        polje("Naziv", naziv);
+        polje("PostotakNaNeto", postotakNaNeto);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        return forma->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
+    }
+    // The navigator of the open deduction's lines on its page "Djelatnici".
+    framework::TDBNavigator* navigatorLinija() {
+        for (auto* n : forma->findChildren<framework::TDBNavigator*>())
+            if (n->DataSource() == forma->dsStavke)
+                return n;
+        ADD_FAILURE() << "the deductions' registry has no navigator of lines";
+        return nullptr;
+    }
+    // The employee's active line of the open deduction from 1 January 2026, added on its page
+    // "Djelatnici" after "Izmijeni" with the amounts given, the deduction saved; its key.
+    QString linijaObustave(const QString& djelatnik, const QList<QPair<QString, QVariant>>& iznosi = {}) {
+        framework::TDBNavigator* n = navigatorLinija();
+        if (!n)
+            return {};
+        uredi();
+        ado::TADOQuery& st = *forma->qStavke;
+        n->Button(framework::nbInsert)->click();
+        EXPECT_EQ(st.State(), ado::dsInsert) << seam.lastText().toStdString();
+        st.FieldByName("DjelatnikID").SetAsString(djelatnik);
+        st.FieldByName("Datum").SetValue(dan(2026, 1, 1));
+        st.FieldByName("ObustavaAktivna").SetAsInteger(1);
+        for (const auto& [stupac, vrijednost] : iznosi)
+            st.FieldByName(stupac).SetValue(vrijednost);
+        n->Button(framework::nbPost)->click();
+        EXPECT_EQ(st.State(), ado::dsBrowse) << seam.lastText().toStdString();
+        const QString kljuc = st.FieldByName("ID").AsString().remove('{').remove('}').toLower();
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        return kljuc;
+    }
+    // The amounts of a line paid off in instalments: the total, the first and the other
+    // instalments, nothing paid before, the balance going down with each.
+    static QList<QPair<QString, QVariant>> uRatama(int ukupno, int prvaRata, int ostalaRata) {
+        return {{"UkupanIznos", ukupno},
+                {"IznosPrveRate", prvaRata},
+                {"IznosOstaleRate", ostalaRata},
+                {"DonosSaldaKredita", 0},
+                {"SaldoSeSmanjuje", 1}};
+    }
     // A run of the entity for the month, entered in the run registry as the payroll clerk does:
     // calculated on the month's last day, paid on the day given, processing deductions or not.
     QString obracun(int godina, int mjesec, const QString& isplata, int obustave = 0,
@@ -482,7 +581,8 @@ TEST_F(ObracunPlaceTest, ASecondUserIsRefusedWhileTheRunIsCalculatedAndAClosedRu
     ASSERT_TRUE(calc.Izracunaj(run));
     EXPECT_EQ(zaglavlje(z[0], "BrutoUkupno"), "1500.00");
 
-    referent().Execute("UPDATE PlacaObracunParametri SET PlacaObracunata = 1 WHERE ID = '" + run + "'");
+    payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+    ASSERT_TRUE(obracuni.Zakljucaj(run, true)) << obracuni.Greska().toStdString();
     ASSERT_TRUE(calc.PromijeniStavku(stavke[0], "970.00"));
     EXPECT_FALSE(calc.Izracunaj(run));
     EXPECT_EQ(calc.Greska(), payroll::obracun::PorukaZakljucanObracun());
@@ -559,22 +659,11 @@ TEST_F(ObracunPlaceTest, ARecalculationFromAPayoutOf2023TakesTheTaxRowAndTheSurt
 // is not reduced by them, their sum is the payroll's deductions.
 TEST_F(ObracunPlaceTest, DeductionsByPercentageAndByInstalmentsUpToTheBalance) {
     const QString d = djelatnik({"Obustave", "Samobor", false, kOpci, "0"});
-    const QString kreditor =
-        skalar(referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Banka') RETURNING ID::text");
-    const auto obustava = [&](const QString& naziv, const QString& postotak, const QString& ukupno,
-                              const QString& rata) {
-        const QString o =
-            skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
-                               "Naziv, PostotakNaNeto) VALUES ('" +
-                                   entitet() + "', '" + kreditor + "', '" + placa() + "', '" + naziv + "', " +
-                                   postotak + ") RETURNING ID::text");
-        referent().Execute(
-            "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
-            "IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, ObustavaAktivna, SaldoSeSmanjuje) VALUES ('" +
-            o + "', '" + d + "', '2026-01-01', " + ukupno + ", " + rata + ", " + rata + ", 0, 1, 1)");
-    };
-    obustava("Sindikat", "10", "0", "0");
-    obustava("Kredit", "0", "100", "60");
+    obustava("Banka", "Sindikat", 10);
+    linijaObustave(d, uRatama(0, 0, 0));
+    obustava("Banka", "Kredit", 0);
+    linijaObustave(d, uRatama(100, 60, 60));
+    zatvori();
     const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
     const QString iznosi =
         "SELECT string_agg(R.Iznos::numeric(19, 2)::text, ' ' ORDER BY O.Naziv) FROM "
@@ -611,22 +700,14 @@ TEST_F(ObracunPlaceTest, DeductionsByPercentageAndByInstalmentsUpToTheBalance) {
 // (again when calculated anew); February takes 60,00, March the 60,00 left, April nothing.
 TEST_F(ObracunPlaceTest, TheFirstInstalmentIsTheFirstPaidOneAfterAnAdvanceWithoutDeductions) {
     const QString d = djelatnik({"PrvaRata", "Samobor", false, kOpci, "0"});
-    const QString kreditor =
-        skalar(referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Banka rate') RETURNING ID::text");
-    const QString o = skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, "
-                                         "VrstaDohotkaID, Naziv, PostotakNaNeto) VALUES ('" +
-                                             entitet() + "', '" + kreditor + "', '" + placa() +
-                                             "', 'Kredit u ratama', 0) RETURNING ID::text");
-    const QString obustava = skalar(
-        referent(), "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
-                    "IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, ObustavaAktivna, SaldoSeSmanjuje) "
-                    "VALUES ('" +
-                        o + "', '" + d + "', '2026-01-01', 200, 80, 60, 0, 1, 1) RETURNING ID::text");
+    obustava("Banka rate", "Kredit u ratama", 0);
+    const QString linija = linijaObustave(d, uRatama(200, 80, 60));
+    zatvori();
     const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
     const auto rata = [&](const QString& z) {
         return skalar(referent(), "SELECT string_agg(Iznos::numeric(19, 2)::text, ' ') FROM "
                                   "PlacaObustavePrometna WHERE ZaglavljeID = '" +
-                                      z + "' AND DjelatnikObustaveID = '" + obustava + "'");
+                                      z + "' AND DjelatnikObustaveID = '" + linija + "'");
     };
     const QString akontacija = obracun(2026, 1, "2026-01-20", 0, {{"IsplataAkontacije", 1}});
     const QString ha = calc.DodajDjelatnika(akontacija, d);
@@ -1053,21 +1134,18 @@ TEST_F(KnjizenjePlacaTest, IncompleteRulesALockedPeriodAndMissingCostCentresAreR
         << seam.lastText().toStdString();
     EXPECT_EQ(brojTemeljnica(), prije);
 
-    // The posting period of the clerk's ledger settings ends with 2025: the journal refuses.
+    // The posting period of the clerk's ledger settings, set by the administrator's period step,
+    // ends with 2025 (opened again after): the journal refuses.
     pravila(false);
-    ado::TADOConnection& vlasnik = testsupport::connOwner();
-    const QString korisnik =
-        "(SELECT uid FROM sysusers WHERE login = '" + testsupport::suiteParams().User + "')";
-    vlasnik.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
-    vlasnik.Execute("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) SELECT " +
-                    korisnik + ", '2025-01-01', '2025-12-31'");
+    const auto otvori = qScopeGuard([] { testsupport::postaviRazdobljeKnjizenja(referent()); });
+    testsupport::postaviRazdobljeKnjizenja(referent(), QStringLiteral("2025-01-01"),
+                                           QStringLiteral("2025-12-31"));
     EXPECT_TRUE(knjizi(obracun).isEmpty());
     EXPECT_EQ(seam.lastText(), "Datum je izvan perioda.");
     EXPECT_EQ(brojTemeljnica(), prije);
     EXPECT_EQ(skalar(referent(), "SELECT count(*) FROM PlacaObracunParametri WHERE ID = '" + obracun +
                                      "' AND FinancijskoZaglavljeID IS NULL"),
               "1");
-    vlasnik.Execute("DELETE FROM FinancijskoPostavke WHERE UserID = " + korisnik);
 }
 
 namespace {
@@ -1281,7 +1359,6 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
     const QString bruto = vrstaZarade("Bruto sa stažem", "Iznos bruto", {{"ObracunRadnogStaza", true}});
     const QString prijevoz = vrstaZarade("Prijevoz na posao", "Prijevoz");
     const QString volonterski = vrstaZarade("Volonterski rad", "Iznos bruto", {{"Volonter", true}});
-    ado::TADOConnection& c = kadrovska();
     const QString d = djelatnik({"Stažist", "Samobor", false, kOpci, "0"});
     const QString sprema = strucnaSprema();
     ASSERT_TRUE(hrtest::promijeni(entitet(), d, nullptr, {{"StazGodina", 4}, {"StrucnaSpremaID", sprema}}));
@@ -1290,8 +1367,7 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
     ASSERT_TRUE(hrtest::promijeni(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qPrebivalista,
                                   {{"CijenaDnevneKarte", 3.5}}));
     const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
-    const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
-                                     "('Volonter', 1) RETURNING ID::text");
+    const QString status = statusVolontera();
     ASSERT_TRUE(hrtest::promijeni(entitet(), v, &payroll::hr::TfrmKadrovskaDjelatnici::qRadnaMjesta,
                                   {{"StatusDjelatnikaID", status}}));
     ASSERT_EQ(funkcije::IzracunajGodineRadnogStaza(referent(), d, QDate(2026, 1, 1)), 10);
@@ -1332,10 +1408,8 @@ TEST_F(ObracunPlaceTest, SeniorityCommutingAndAVolunteersLines) {
 TEST_F(ObracunPlaceTest, AVolunteerKeepsTheGrossOfHoursOfAKindPayingContributionsOnly) {
     const QString kind = vrstaZarade("Volonterski sati samo doprinosi", "Sat",
                                      {{"Volonter", true}, {"PlacajuSeSamoDoprinosi", true}});
-    ado::TADOConnection& c = kadrovska();
     const QString sprema = strucnaSprema();
-    const QString status = skalar(c, "INSERT INTO KadrovskaStatusiDjelatnika (Naziv, RadNaOdredjeno) VALUES "
-                                     "('Volonter', 1) RETURNING ID::text");
+    const QString status = statusVolontera();
     const QString v = djelatnik({"Volonter", "Samobor", false, kOpci, "0"});
     const QString r = djelatnik({"Radnik", "Samobor", false, kOpci, "0"});
     for (const QString& d : {v, r}) {
@@ -1557,22 +1631,12 @@ TEST_F(ObracunPlaceTest, TheHeaderKeepsTheMunicipalityRatesRowOfThePaymentDay) {
 // an open run is deleted with it.
 TEST_F(ObracunPlaceTest, ADeductionPaidInAClosedRunIsKeptWithItsInstalment) {
     const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
-    const QString kreditor = skalar(
-        referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Banka zaključena') RETURNING ID::text");
-    const QString kredit = skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, "
-                                              "VrstaDohotkaID, Naziv, PostotakNaNeto) VALUES ('" +
-                                                  entitet() + "', '" + kreditor + "', '" + placa() +
-                                                  "', 'Kredit zaključeni', 0) RETURNING ID::text");
-    const auto zaduzi = [&](const QString& d) {
-        return skalar(referent(),
-                      "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, UkupanIznos, "
-                      "IznosPrveRate, IznosOstaleRate, DonosSaldaKredita, ObustavaAktivna, SaldoSeSmanjuje) "
-                      "VALUES ('" +
-                          kredit + "', '" + d + "', '2026-01-01', 100, 60, 60, 0, 1, 1) RETURNING ID::text");
-    };
     const QString placen = djelatnik({"RataZakljucena", "Samobor", false, kOpci, "0"});
     const QString otvoren = djelatnik({"RataOtvorena", "Samobor", false, kOpci, "0"});
-    const QString obustavaPlacena = zaduzi(placen), obustavaOtvorena = zaduzi(otvoren);
+    const QString kredit = obustava("Banka zaključena", "Kredit zaključeni", 0);
+    const QString obustavaPlacena = linijaObustave(placen, uRatama(100, 60, 60));
+    const QString obustavaOtvorena = linijaObustave(otvoren, uRatama(100, 60, 60));
+    zatvori();
     const QString sijecanj = obracun(2026, 1, "2026-02-10", 1);
     calc.DodajStavku(calc.DodajDjelatnika(sijecanj, placen), bruto, "1500.00");
     ASSERT_TRUE(calc.Izracunaj(sijecanj)) << calc.Greska().toStdString();
@@ -1589,14 +1653,21 @@ TEST_F(ObracunPlaceTest, ADeductionPaidInAClosedRunIsKeptWithItsInstalment) {
     ASSERT_EQ(rate(obustavaPlacena), "60.00");
     ASSERT_EQ(rate(obustavaOtvorena), "60.00");
 
-    // Deleted by the payroll clerk as the registry's line deletion does it.
-    const auto obrisi = [&](const QString& obustava) {
-        try {
-            referent().Execute("DELETE FROM PlacaDjelatnikObustave WHERE ID = '" + obustava + "'");
-        } catch (const ado::EDatabaseError& e) {
-            return e.message();
-        }
-        return QString();
+    // Deleted by the payroll clerk on the deduction's page "Djelatnici" after "Izmijeni" with the
+    // lines' navigator, the deduction saved; the window's message, none when the line went.
+    const auto obrisi = [&](const QString& linija) {
+        obustave("Banka zaključena");
+        EXPECT_TRUE(forma->qMain->Locate("ID", "{" + kredit.toUpper() + "}", {}));
+        uredi();
+        EXPECT_TRUE(forma->qStavke->Locate("ID", "{" + linija.toUpper() + "}", {}));
+        seam.clear();
+        if (framework::TDBNavigator* n = navigatorLinija())
+            n->Button(framework::nbDelete)->click();
+        const QString poruka = seam.lastText();
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+        return poruka;
     };
     const QString poruka = obrisi(obustavaPlacena);
     EXPECT_TRUE(poruka.contains("Obustava ima ratu isplaćenu u zaključenom obračunu") &&
@@ -1681,16 +1752,9 @@ TEST_F(ObracunPlaceTest, ADeductionAndALoanInstalmentAreMadeAnewOnTheEntry) {
     ASSERT_TRUE(calc.Izracunaj(run, h));
     EXPECT_EQ(zaglavlje(h, "IznosObustava"), "0.00");
 
-    const QString kreditor =
-        skalar(referent(), "INSERT INTO PlacaKreditori (Naziv) VALUES ('Sindikat') RETURNING ID::text");
-    const QString o =
-        skalar(referent(), "INSERT INTO PlacaObustave (RadnaOrganizacijaID, KreditorID, VrstaDohotkaID, "
-                           "Naziv, PostotakNaNeto) VALUES ('" +
-                               entitet() + "', '" + kreditor + "', '" + placa() +
-                               "', 'Članarina', 5) RETURNING ID::text");
-    referent().Execute(
-        "INSERT INTO PlacaDjelatnikObustave (ZaglavljeID, DjelatnikID, Datum, ObustavaAktivna) VALUES ('" +
-        o + "', '" + d + "', '2026-01-01', 1)");
+    obustava("Sindikat", "Članarina", 5);
+    linijaObustave(d);
+    zatvori();
     ASSERT_TRUE(hrtest::noviPeriod(entitet(), d, &payroll::hr::TfrmKadrovskaDjelatnici::qKrediti,
                                    QStringLiteral("Krediti"), {},
                                    {{"Datum", dan(2026, 1, 1)},

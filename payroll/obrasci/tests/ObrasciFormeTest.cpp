@@ -9,6 +9,7 @@
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/tests/ProzorSubjekta.h"
+#include "masterdata/tests/RegistarOpcina.h"
 #include "payroll/hr/Registri.h"
 #include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
@@ -85,8 +86,7 @@ public:
         return id(QString::fromLatin1(tablica), "Sifra = '" + oznaka + "'");
     }
     // The December 2025 run of the R-Sm made in "Parametri obračuna" with its kinds of run and of
-    // taxpayer, and two employees of the hand table paid on a wage kind of basis of insurance 01
-    // (the wage kind's basis is a column no window of the system writes).
+    // taxpayer, and two employees of the hand table paid on a wage kind of basis of insurance 01.
     // The first employee's surname may be given.
     QString obracunRSm(bool bezOIB, const QString& prvoPrezime = QStringLiteral("Samobor1500")) {
         const QString vrsta = sifra("TfrmPlaceVrsteObracuna", "PlacaVrsteObracuna", "01", "Obračun plaće");
@@ -113,8 +113,14 @@ public:
         const QString run = forma->qMain->FieldByName("ID").AsString().remove('{').remove('}').toLower();
         zatvori();
         const QString zarada = vrstaZarade("Plaća RS", "0001", "0001");
-        referent().Execute("UPDATE PlacaVrsteZarada SET OsnovRSOsiguranjaID = '" + osnova + "' WHERE ID = '" +
-                           zarada + "'");
+        // Its insurance basis for the R-Sm chosen on the wage kind's page "Izvještaji".
+        otvori("TfrmPlaceVrsteZarada");
+        EXPECT_TRUE(forma->qMain->Locate("Naziv", "Plaća RS"));
+        uredi();
+        polje("OsnovRSOsiguranjaID", osnova);
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
         const char* const osobe[][3] = {{"Samobor1500", "Samobor", "1500.00"},
                                         {"Zagreb7000", "Zagreb", "7000.00"}};
         int n = 40;
@@ -409,9 +415,8 @@ TEST_F(StariObrasci, TheRSmLinesTotalsAndItsFile) {
     const QString run = obracunRSm(false);
     // The first works in a municipality the administrator entered without its registry code; the
     // second in the shipped Zagreb.
-    const QString bezSifre =
-        skalar(testsupport::connOwner(),
-               "INSERT INTO Opcine (Naziv) VALUES ('Općina bez šifre RS') RETURNING ID::text");
+    const QString bezSifre = masterdatatest::novaOpcina({{"Naziv", QStringLiteral("Općina bez šifre RS")}});
+    ASSERT_FALSE(bezSifre.isEmpty()) << seam.lastText().toStdString();
     ASSERT_TRUE(hrtest::promijeni(
         entitet(),
         skalar(referent(),

@@ -4,8 +4,12 @@
 // the registry log, the dossier's partner copied into the case, acts numbered with their registry
 // number, the access levels in the log and in the listing, and the listing's checks.
 #include "payroll/uredsko/Uredsko.h"
+#include "framework/FormRegistry.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "masterdata/tests/ProzorSubjekta.h"
+#include "payroll/hr/Modul.h"
+#include "payroll/hr/Registri.h"
 #include "payroll/hr/tests/Kadrovska.h"
 #include "payroll/uredsko/IspisPredmeta.h"
 #include "payroll/uredsko/TfrmUredskoIspisPredmeta.h"
@@ -62,7 +66,14 @@ public:
             "UredskoDosjei; "
             "DELETE FROM UredskoKlase; DELETE FROM UredskoKnjige; DELETE FROM UredskoPristupiInformacijama");
         ro = hrtest::radnaOrganizacija("Gradski ured d.o.o.");
-        v.Execute("UPDATE RadneOrganizacije SET OznakaUstanove = '2170' WHERE ID = " + hrtest::kljuc(ro));
+        // The office's mark of its registry numbers, typed on the page "Uredsko" of its entity.
+        {
+            std::unique_ptr<sales::TfrmRadneOrganizacije> f =
+                masterdatatest::otvoriSubjekt(QString(ro).remove('{').remove('}'));
+            ASSERT_TRUE(f);
+            ASSERT_TRUE(masterdatatest::upisiPolja(*f, {{"OznakaUstanove", QStringLiteral("2170")}}))
+                << seam.lastText().toStdString();
+        }
         knjiga = hrtest::skalar(
             c, "INSERT INTO UredskoKnjige (Naziv) VALUES ('Urudžbeni zapisnik 2024') RETURNING ID");
         klasa = hrtest::skalar(c, "INSERT INTO UredskoKlase (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
@@ -198,17 +209,32 @@ TEST_F(Uredsko, TheDossiersPartnerGoesIntoTheCaseAndItsActsAreNumbered) {
     if (ado::InEditModes(zapisnik->qStavke->State()))
         zapisnik->qStavke->Cancel();
 
-    // Two acts handled by the unit 1, department 02 and work place 3 of the office.
-    ado::TADOConnection& v = testsupport::vlasnikVeze(hrtest::referent());
-    const QString jedinica =
-        hrtest::skalar(v, "INSERT INTO OrganizacijskeJedinice (RadnaOrganizacijaID, Naziv, "
-                          "UredskoOznaka) VALUES (" +
-                              hrtest::kljuc(ro) + ", 'Pisarnica', '1') RETURNING ID");
+    // Two acts handled by the unit 1, department 02 and work place 3 of the office, typed in the
+    // HR registries of the office's entity.
+    const auto upisi = [this](sales::TfrmSifarnik& f, const QList<QPair<QString, QVariant>>& polja) {
+        f.show();
+        klik(f.dbnCommand, framework::nbInsert);
+        for (const auto& [stupac, vrijednost] : polja)
+            f.qMain->FieldByName(stupac).SetValue(vrijednost);
+        klik(f.dbnPC, framework::nbPost);
+        EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+        return f.qMain->FieldByName("ID").AsString();
+    };
+    payroll::hr::TfrmKadrovskaOrganizacijskeJedinice jedinice(nullptr, "Kadrovska evidencija", ro);
+    jedinice.RunCreate();
+    const QString jedinica = upisi(jedinice, {{"Naziv", "Pisarnica"}, {"UredskoOznaka", "1"}});
+    payroll::hr::TfrmKadrovskaOdjeli odjeli(nullptr, "Kadrovska evidencija", ro);
+    odjeli.RunCreate();
     const QString odjel =
-        hrtest::skalar(v, "INSERT INTO Odjeli (OrganizacijskaJedinicaID, Naziv, UredskoOznaka) VALUES (" +
-                              hrtest::kljuc(jedinica) + ", 'Prijem', '02') RETURNING ID");
-    const QString mjesto = hrtest::skalar(v, "INSERT INTO KadrovskaRadnaMjesta (Naziv, UredskoOznaka) VALUES "
-                                             "('Upravni referent', '3') RETURNING ID");
+        upisi(odjeli, {{"Naziv", "Prijem"}, {"OrganizacijskaJedinicaID", jedinica}, {"UredskoOznaka", "02"}});
+    framework::FormRegistry registar;
+    payroll::hr::registriraj(registar);
+    framework::FormArgs args;
+    args.Modul = QStringLiteral("Kadrovska evidencija");
+    std::unique_ptr<sales::TfrmSifarnik> radnaMjesta(
+        dynamic_cast<sales::TfrmSifarnik*>(registar.create("TfrmKadrovskaRadnaMjesta", nullptr, args)));
+    ASSERT_TRUE(radnaMjesta);
+    const QString mjesto = upisi(*radnaMjesta, {{"Naziv", "Upravni referent"}, {"UredskoOznaka", "3"}});
     zapisnik->pcZaglavljaStavke->setCurrentWidget(zapisnik->tsStavke);
     // The acts page sums the case up.
     EXPECT_EQ(zapisnik->edtSazetak[0]->text(), QStringLiteral("Zahtjev za dozvolu"));
