@@ -875,6 +875,22 @@ TEST_F(SalesDocumentForm, SecondHeaderTakesTheNextNumberAndADuplicateIsRefused) 
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
 }
 
+// A new entity without a selling unit: the clerk adding an invoice has no unit to choose, and is
+// told what is missing and that the administrator sets it (not to choose one), with nothing written.
+TEST_F(SalesDocumentForm, WithoutASellingUnitAnInvoiceIsRefusedNamingWhoSetsIt) {
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 0");
+    open();
+    ASSERT_EQ(form->cmbPoslovnaJedinica->count(), 1);
+    form->btnZaglavljaClick();
+    key(Qt::Key_Plus);
+    EXPECT_EQ(seam.lastText(),
+              QString::fromUtf8("Dokument se ne može dodati jer poslovni subjekt nema:\r\n\r\n- "
+                                "poslovnu jedinicu s označenom prodajom\r\n\r\nTe podatke "
+                                "postavlja administrator programa."));
+    EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+    EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja").toInt(), 0);
+}
+
 TEST_F(SalesDocumentForm, AnotherUsersChangeAndAMissingRightAreRefused) {
     open();
     noviRacun();
