@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
+#include <algorithm>
 #include <stdexcept>
 
 namespace net {
@@ -23,6 +24,11 @@ public:
     void pokreni() {
         ws_ = new QWebSocket(v_->FLocal ? "https://" + v_->FHost : "http://" + v_->FHost,
                              QWebSocketProtocol::VersionLatest, this);
+        // A longer frame is refused by its header, before its bytes are read; a longer message
+        // of several frames once the frames so far exceed it.
+        const quint64 najvise = static_cast<quint64>(std::max<qint64>(v_->MaxMessageBytes, 1));
+        ws_->setMaxAllowedIncomingFrameSize(najvise);
+        ws_->setMaxAllowedIncomingMessageSize(najvise);
         provjera_ = new QTimer(this);
         provjera_->setInterval(100);
         connect(provjera_, &QTimer::timeout, this, [this] { provjeri(); });
@@ -63,9 +69,17 @@ public:
         if (zaustavlja_)
             return;
         zaustavlja_ = true;
+        // Qt WebSockets closes a connection whose message is above the bound it was given with
+        // "too much data", before the socket reports its end.
+        if (ws_ && ws_->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+            v_->postaviGresku(
+                QStringLiteral("Poruka Socket.IO poslužitelja %1 veća je od dopuštenih %2 bajtova: "
+                               "veza je prekinuta.")
+                    .arg(v_->FHost)
+                    .arg(v_->MaxMessageBytes));
         if (prijavi) {
             v_->connected_ = false;
-            v_->deliver("disconnected", {});
+            v_->deliver("disconnected", v_->Greska());
         }
         v_->connected_ = false;
         if (provjera_)
@@ -199,6 +213,16 @@ TSocketIOThread::~TSocketIOThread() {
         delete radnik_;
         delete thread_;
     }
+}
+
+QString TSocketIOThread::Greska() const {
+    std::lock_guard<std::mutex> z(greskaMutex_);
+    return greska_;
+}
+
+void TSocketIOThread::postaviGresku(const QString& greska) {
+    std::lock_guard<std::mutex> z(greskaMutex_);
+    greska_ = greska;
 }
 
 QString TSocketIOThread::Url() const {

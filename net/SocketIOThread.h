@@ -4,14 +4,18 @@
 // is one connection: its own thread opens the WebSocket (TLS 1.2 or newer to a remote server,
 // plain to one on this machine), answers the server's heartbeat, declares the connection
 // lost when no heartbeat arrives within ping interval + ping timeout, and hands every event
-// to the owner on the main thread, in arrival order. The framing is Qt WebSockets'; the
-// Engine.IO and Socket.IO packets are ours.
+// to the owner on the main thread, in arrival order. A message of the server longer than the
+// bound (that of every HTTP client unless set otherwise) is not read: the connection ends with
+// the reason. The framing is Qt WebSockets'; the Engine.IO and Socket.IO packets are ours.
+
+#include "platform/net/HttpClient.h"
 
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class QThread;
 
@@ -19,7 +23,8 @@ namespace net {
 
 // EventName and Data of an event; besides the server's own names the thread reports
 // "connected" (the server confirmed the Socket.IO connection) and "disconnected" (the
-// connection was lost or refused, once per thread).
+// connection was lost or refused, once per thread; its Data the reason when the client ended
+// it for one, as Greska gives it, else empty).
 using TSocketIOMessageEvent = std::function<void(const QString& EventName, const QString& Data)>;
 
 class TSocketIOThread : public QObject {
@@ -34,6 +39,9 @@ public:
     TSocketIOMessageEvent OnMessage;
     // The object deletes itself (deleteLater) once its connection has ended.
     bool FreeOnTerminate = false;
+    // The longest message of the server read, in bytes (frame or whole message); a longer one
+    // ends the connection. Must be set before Start.
+    qint64 MaxMessageBytes = netio::HttpClient::kDefaultMaxResponseBytes;
 
     void Start();
     // Sends 42["EventName",JsonData]; JsonData must already be JSON text. Raises
@@ -57,6 +65,9 @@ public:
     int PingsAnswered() const { return pingsAnswered_; }
     // True when the thread has ended.
     bool Finished() const { return finished_; }
+    // Why the client ended the connection, in Croatian (a message above MaxMessageBytes); empty
+    // while it goes on and when it ended otherwise. Read once Finished() holds.
+    QString Greska() const;
 
     // A received "42" packet: the event name and its data (a JSON string's value, the JSON
     // text of an object or array, empty when there is none). False for a malformed packet.
@@ -68,6 +79,7 @@ signals:
 private:
     friend class SocketIORadnik;
     void deliver(const QString& event, const QString& data);
+    void postaviGresku(const QString& greska);
 
     QString FHost;
     QString FPath;
@@ -78,6 +90,8 @@ private:
     std::atomic<int> pingsAnswered_{0};
     std::atomic<bool> connected_{false};
     std::atomic<bool> finished_{false};
+    mutable std::mutex greskaMutex_;
+    QString greska_;
     QThread* thread_ = nullptr;
     QObject* radnik_ = nullptr;
 };

@@ -19,13 +19,6 @@ bool ProvjeravaSeShemomObrascaPDV(const QString& verzija) {
     return xmlshema::ImaSluzbenuShemu(ImenskiProstorObrascaPDV(verzija));
 }
 
-QString NapomenaBezSluzbeneSheme(const QString& verzija) {
-    return QStringLiteral("Datoteka je provjerena samo na ispravnost oblika XML-a: program nema službenu "
-                          "XML shemu obrasca ObrazacPDV %1 pa datoteka nije provjerena prema njoj.\r\n"
-                          "Razdoblje zato NIJE zapisano kao predano.")
-        .arg(QString(verzija).replace(QLatin1Char('-'), QLatin1Char('.')));
-}
-
 Metapodaci MetapodaciObrascaPDV(const QString& verzija) {
     return NoviMetapodaci(QStringLiteral("Prijava poreza na dodanu vrijednost"),
                           QStringLiteral("Dravik d.o.o. Zagreb"), QStringLiteral("ObrazacPDV-v") + verzija);

@@ -18,10 +18,8 @@ XmlRedovi XmlObrascaPDV(const SadrzajObrascaPDV& s, const QString& verzija, cons
 
 // Whether the file of the version is validated against an official schema the program holds. A
 // file of a version without one is checked for well-formedness only: it is written, but its
-// return is not recorded as filed.
+// return is not recorded as filed (the message says so: NapomenaBezSluzbeneSheme).
 bool ProvjeravaSeShemomObrascaPDV(const QString& verzija);
-// The notice beside such a file's message: checked for form only, the period not marked as filed.
-QString NapomenaBezSluzbeneSheme(const QString& verzija);
 
 // The metadata values of a new ObrazacPDV file of the version.
 Metapodaci MetapodaciObrascaPDV(const QString& verzija);

@@ -728,7 +728,7 @@ bool TfrmObrazacPDV::FormirajXmlDatoteku() {
     poruka += QStringLiteral("\r\nLokacija: ") + mapaXml_ + datotekaXml_;
     samoOblik_ = spremljeno && !ProvjeravaSeShemomObrascaPDV(VerzijaSheme());
     if (samoOblik_)
-        poruka += QStringLiteral("\r\n\r\n") + NapomenaBezSluzbeneSheme(VerzijaSheme());
+        poruka += NapomenaBezSluzbeneSheme(ImenskiProstorObrascaPDV(VerzijaSheme()));
     framework::ShowMessage(poruka);
     return spremljeno;
 }

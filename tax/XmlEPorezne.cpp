@@ -2,6 +2,7 @@
 
 #include "platform/xml/ProvjeraSheme.h"
 
+#include <QStringList>
 #include <QUuid>
 
 namespace tax {
@@ -85,6 +86,21 @@ QByteArray XmlRedovi::Sadrzaj() const {
 
 bool XmlRedovi::Spremi(const QString& putanja, QString* greska) const {
     return xmlshema::SpremiProvjereno(putanja, Sadrzaj(), greska);
+}
+
+QString NapomenaBezSluzbeneSheme(const QString& imenskiProstor) {
+    if (xmlshema::ImaSluzbenuShemu(imenskiProstor))
+        return {};
+    // ".../zahtjevi/ObrazacURA/v1-0": the form, then its version with a point.
+    const QStringList dijelovi = imenskiProstor.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString obrazac = dijelovi.value(dijelovi.size() - 1);
+    if (dijelovi.size() >= 2 && obrazac.startsWith(QLatin1Char('v')))
+        obrazac = dijelovi.value(dijelovi.size() - 2) + QLatin1Char(' ') +
+                  obrazac.mid(1).replace(QLatin1Char('-'), QLatin1Char('.'));
+    return QStringLiteral("\r\n\r\nDatoteka je provjerena samo na ispravnost oblika XML-a: program nema "
+                          "službenu XML shemu obrasca %1 pa datoteka nije provjerena prema njoj.\r\n"
+                          "Obrazac zato NIJE zapisan kao predan.")
+        .arg(obrazac);
 }
 
 Metapodaci NoviMetapodaci(const QString& naslov, const QString& autor, const QString& uskladjenost) {

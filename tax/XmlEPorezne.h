@@ -56,6 +56,12 @@ struct Metapodaci {
     QString identifikator; // a new GUID, lower case, no braces
 };
 
+// What follows the message that a file was written when the program holds no official schema of
+// its form (the namespace of its root element): the file was checked for well-formedness only,
+// and nothing of it is recorded as filed. Empty when the program holds the schema; else two line
+// ends and the notice, naming the form and its version ("ObrazacURA 1.0").
+QString NapomenaBezSluzbeneSheme(const QString& imenskiProstor);
+
 // The values of a new file: the time now and a new identifier.
 Metapodaci NoviMetapodaci(const QString& naslov, const QString& autor, const QString& uskladjenost);
 

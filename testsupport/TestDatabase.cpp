@@ -57,6 +57,17 @@ ado::ConnectionParams clusterLogin(const QString& user, const QString& password,
     return p;
 }
 
+// The tables a test makes for itself (through vlasnikVeze: the owner's, tables the program never
+// makes) are read and written by the tests' program users, as the suite's own tables are. The
+// database gives a table the owner makes nothing by default (UrediPravaKorisnika takes it away
+// again on every run), so the suite's copy gives its fixtures these rights of its own.
+void otvoriTabliceTestova(ado::TADOConnection& veza) {
+    veza.Execute(
+        QString("ALTER DEFAULT PRIVILEGES FOR ROLE %1 IN SCHEMA public GRANT SELECT, INSERT, UPDATE, "
+                "DELETE ON TABLES TO welmo_program")
+            .arg(sqlIdent(kOwnerName)));
+}
+
 // The default users were made for the template, so the rights routine of a suite's copy leaves
 // them out of its modules' group roles (a login of another database): the server's superuser puts
 // them in and takes them out as the routine does for a user of this database
@@ -261,6 +272,7 @@ void createSuiteDatabase() {
         // database's group roles take them over.
         preuzmiPravaPredloska(uKopiju);
         uskladiUlogeZadanihKorisnika(uKopiju);
+        otvoriTabliceTestova(uKopiju);
         return;
     }
     // The owner's session ends here, so that a suite that never works as the owner has no
@@ -271,6 +283,7 @@ void createSuiteDatabase() {
         dajZadanaPrava(vlasnik);
     }
     uskladiUlogeZadanihKorisnika(uKopiju);
+    otvoriTabliceTestova(uKopiju);
 }
 
 ado::TADOConnection& kept(std::unique_ptr<ado::TADOConnection>& conn, const ado::ConnectionParams& p) {
@@ -358,7 +371,28 @@ ado::TADOConnection& vlasnikVeze(ado::TADOConnection& conn) {
 }
 
 void zatvoriVezuVlasnika() {
+    if (!ownerConn)
+        return;
+    int pid = 0;
+    try {
+        pid = ownerConn->ExecuteScalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    } catch (const std::exception&) {
+        // A connection the server already dropped has no session left to wait for.
+    }
     ownerConn.reset();
+    // The server ends a closed session's backend a moment after the client has gone; until then
+    // it is still listed among the database's sessions, where the program's "who is logged in"
+    // looks. Wait for it to leave, from the suite's own connection when it is open.
+    if (!suiteConn || pid == 0)
+        return;
+    for (int pokusaj = 0; pokusaj < 500; ++pokusaj) {
+        if (suiteConn
+                ->ExecuteScalar(
+                    QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1").arg(pid))
+                .toInt() == 0)
+            return;
+        QThread::msleep(20);
+    }
 }
 
 ado::TADOConnection& connSuperuser() {
@@ -488,6 +522,7 @@ void vratiPisanjeProgramskimKorisnicima() {
     if (drziPravaModula()) {
         connOwner().Execute("SELECT UrediPravaKorisnika()");
         uskladiUlogeZadanihKorisnika();
+        otvoriTabliceTestova(connOwner());
         return;
     }
     otvoriPisanjeProgramskimKorisnicima();

@@ -228,6 +228,22 @@ RezultatBaze nadogradiBazu(ado::TADOConnection& conn, const QString& nazivBaze, 
         greska +=
             kKrajRetka + "NEUSPIO UPIS (uklanjanje temp tablice) " + kKrajRetka + kKrajRetka + poruka(e);
     }
+    // The tables and columns the scripts made get the program users' rights as the schema's own
+    // runs grant them (a table no module owns stays the owner's alone), in the same transaction:
+    // until then a table the owner made is his alone, and a run that cannot grant is undone.
+    if (!neuspjela) {
+        try {
+            if (conn.ExecuteScalar(
+                        "SELECT (pg_catalog.to_regprocedure('public.uredipravakorisnika()') IS NOT "
+                        "NULL)::int")
+                    .toInt() == 1)
+                conn.Execute("SELECT public.UrediPravaKorisnika()");
+        } catch (const std::exception& e) {
+            greska += kKrajRetka + "NEUSPIO UPIS (prava korisnika): " + kKrajRetka + kKrajRetka + poruka(e);
+            zapisi(vrijemeZapisa() + " " + greska);
+            neuspjela = true;
+        }
+    }
     const QString zvjezdice50(50, '*');
     const QString zvjezdice52(52, '*');
     if (!neuspjela) {

@@ -20,9 +20,11 @@ struct Veza {
     std::unique_ptr<TSocketIOThread> t;
     std::vector<Dogadjaj> dogadjaji;
 
-    explicit Veza(const QString& host, const QString& path = "/eracuni/socket.io") {
+    explicit Veza(const QString& host, const QString& path = "/eracuni/socket.io", qint64 najvise = 0) {
         t = std::make_unique<TSocketIOThread>(host, path);
         t->OnMessage = [this](const QString& e, const QString& d) { dogadjaji.push_back({e, d}); };
+        if (najvise > 0)
+            t->MaxMessageBytes = najvise;
         t->Start();
     }
     int broj(const QString& ime) const {
@@ -208,4 +210,44 @@ TEST(SocketIOThread, FreesItselfWhenAskedTo) {
             return t.isNull();
         },
         5000));
+}
+
+// A server's message above the bound is not read: the connection ends, "disconnected" carries the
+// reason, and nothing of the message reaches the owner. The bound is that of every HTTP client
+// unless the owner sets one of its own.
+TEST(SocketIOThread, AMessageAboveTheBoundEndsTheConnection) {
+    EXPECT_EQ(TSocketIOThread("localhost", "/eracuni/socket.io").MaxMessageBytes, 64 * 1024 * 1024);
+    nettest::SocketIOTestServer server("/eracuni/socket.io", 5, 5);
+    ASSERT_TRUE(server.start());
+    const struct {
+        qint64 granica;  // 0: the default
+        int manja, veca; // data letters of a message below the bound and of one above it
+        const char* opisGranice;
+    } slucajevi[] = {
+        {4096, 3000, 5000, "4096"},
+        {0, 1000, 64 * 1024 * 1024, "67108864"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opisGranice);
+        Veza v(server.host(), "/eracuni/socket.io", s.granica);
+        ASSERT_TRUE(v.cekajDogadjaj("connected", 10000));
+        ASSERT_TRUE(
+            server.posalji("/emit_big", "{\"event\":\"manja\",\"size\":" + std::to_string(s.manja) + "}"));
+        ASSERT_TRUE(v.cekajDogadjaj("manja", 5000));
+        EXPECT_EQ(v.podaci("manja"), QString(s.manja, QLatin1Char('x')));
+        EXPECT_EQ(v.t->Greska(), QString());
+        ASSERT_TRUE(
+            server.posalji("/emit_big", "{\"event\":\"veca\",\"size\":" + std::to_string(s.veca) + "}"));
+        ASSERT_TRUE(v.cekajDogadjaj("disconnected", 20000));
+        ASSERT_TRUE(cekaj([&] { return v.t->Finished(); }, 5000));
+        const QString razlog = QString::fromUtf8("Poruka Socket.IO poslužitelja ") + server.host() +
+                               QString::fromUtf8(" veća je od dopuštenih ") +
+                               QString::fromLatin1(s.opisGranice) +
+                               QString::fromUtf8(" bajtova: veza je prekinuta.");
+        EXPECT_EQ(v.podaci("disconnected"), razlog);
+        EXPECT_EQ(v.t->Greska(), razlog);
+        EXPECT_EQ(v.broj("veca"), 0);
+        EXPECT_EQ(v.broj("disconnected"), 1);
+        EXPECT_THROW(v.t->Emit("echo", "{}"), std::runtime_error);
+    }
 }

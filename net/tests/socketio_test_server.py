@@ -10,7 +10,8 @@ PORT 0 picks a free port. Prints "READY <port>" when listening, then one line
   "get_notifications"   -> "check_notifications" with the list posted to /notifications
   "join_rooms"          -> "rooms_joined" with []
   "get_chat"            -> "init_chat" with the history posted to /chat
-POST /emit {"event": e, "data": d} sends an event to every client.
+POST /emit {"event": e, "data": d} sends an event to every client; POST /emit_big
+{"event": e, "size": n} one whose data is a string of n letters made here.
 """
 import asyncio
 import json
@@ -58,6 +59,12 @@ async def emit(request):
     return web.Response(text="ok")
 
 
+async def emit_big(request):
+    body = await request.json()
+    await sio.emit(body["event"], "x" * int(body["size"]))
+    return web.Response(text="ok")
+
+
 async def notifications(request):
     state["notifications"] = await request.json()
     return web.Response(text="ok")
@@ -70,6 +77,7 @@ async def chat(request):
 
 async def main():
     app.router.add_post("/emit", emit)
+    app.router.add_post("/emit_big", emit_big)
     app.router.add_post("/notifications", notifications)
     app.router.add_post("/chat", chat)
     runner = web.AppRunner(app)

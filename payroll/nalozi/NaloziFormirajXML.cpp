@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 
 namespace payroll::nalozi {
 
@@ -79,9 +78,6 @@ void SepaXml::SepaXmlZaglavljeGrupe(const QString& MsgId, int NbOfTxs, const QSt
     redovi_ << QString();
     red(2, QStringLiteral("<GrpHdr>"));
     element(3, QStringLiteral("MsgId"), MsgId);
-    msgId_ = MsgId;
-    brojNaloga_ = 0;
-    uzeti_.clear();
     element(3, QStringLiteral("CreDtTm"), sada_.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
     element(3, QStringLiteral("NbOfTxs"), QString::number(NbOfTxs));
     element(3, QStringLiteral("CtrlSum"), IznosXML(CtrlSum));
@@ -151,27 +147,13 @@ void SepaXml::SepaXmlPlacanje(const PlacanjeXML& p) {
 
 void SepaXml::SepaXmlTransakcija(const QList<TNalogXML>& nalozi, int count, const QString& BtchBookg) {
     const bool nova = Layout2019();
-    QHash<QString, int> poziv;
-    for (int k = 0; k < count && k < nalozi.size(); ++k)
-        ++poziv[nalozi[k].PlatiteljModel + nalozi[k].PlatiteljPozivNaBroj];
     for (int k = 1; k <= count && k <= nalozi.size(); ++k) {
         const TNalogXML& n = nalozi[k - 1];
-        ++brojNaloga_;
-        // The payer's reference names the payment end to end when it has a number of its own
-        // in the file; otherwise (a bare "HR99", a reference shared by several orders) the
-        // message identifier and the order's place in the file do.
-        QString kraj = n.PlatiteljModel + n.PlatiteljPozivNaBroj;
-        if (n.PlatiteljPozivNaBroj.isEmpty() || poziv.value(kraj) > 1 || kraj.size() > 35 ||
-            uzeti_.contains(kraj)) {
-            const QString broj = QStringLiteral("-%1").arg(brojNaloga_);
-            kraj = msgId_.left(35 - broj.size()) + broj;
-        }
-        uzeti_.insert(kraj);
         redovi_ << QString();
         red(3, QStringLiteral("<CdtTrfTxInf>"));
         red(4, QStringLiteral("<PmtId>"));
         element(5, QStringLiteral("InstrId"), QStringLiteral("nalog %1").arg(k));
-        element(5, QStringLiteral("EndToEndId"), kraj);
+        element(5, QStringLiteral("EndToEndId"), n.PlatiteljModel + n.PlatiteljPozivNaBroj);
         red(4, QStringLiteral("</PmtId>"));
         if (BtchBookg == QStringLiteral("false") && !n.CtgyPurp_CD.isEmpty()) {
             namjena(4, n.CtgyPurp_CD);

@@ -23,9 +23,8 @@ namespace payroll::nalozi {
 
 // One credit transfer as the calling form prepares it.
 struct TNalogXML {
-    // The debit reference: the EndToEndId when its number is the order's own in the file.
-    QString PlatiteljModel, PlatiteljPozivNaBroj;
-    QString Valuta; // currency of the amount
+    QString PlatiteljModel, PlatiteljPozivNaBroj; // the debit reference (EndToEndId)
+    QString Valuta;                               // currency of the amount
     rtl::Currency Iznos;
     QString PrimateljIme;
     QString PrimateljAdresa, PrimateljMjesto;     // the payee's two address lines
@@ -85,9 +84,6 @@ private:
     QDateTime sada_;
     QStringList redovi_;
     QByteArray spremljeno_;
-    QString msgId_;
-    int brojNaloga_ = 0;  // the orders written so far, over all the file's blocks
-    QSet<QString> uzeti_; // the end-to-end identifiers the file already has
 };
 
 // What bars an order from a file that moves money: a payee account that is no valid IBAN, an

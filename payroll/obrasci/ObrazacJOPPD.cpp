@@ -10,6 +10,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QFile>
 #include <QSet>
 #include <algorithm>
 #include <utility>
@@ -551,12 +552,18 @@ bool ObrazacJOPPD::ZapisiXml(const QString& putanja, bool identifikatorIzObracun
         conn_.CommitTrans();
     } catch (const std::exception& e) {
         conn_.RollbackTrans();
-        tekst = QStringLiteral("Nije uspjelo zaključivanje obračuna!\r\n") + QString::fromUtf8(e.what()) +
-                QStringLiteral("\r\n") + tekst;
+        // A return the database did not record is not filed: its file goes too, so that no one
+        // sends a return the runs do not know of.
+        QFile::remove(putanja);
+        if (poruka)
+            *poruka = QStringLiteral("Nije uspjelo zaključivanje obračuna!\r\n") +
+                      QString::fromUtf8(e.what()) +
+                      QStringLiteral("\r\nXML datoteka NIJE spremljena.\r\nLokacija: ") + putanja;
+        return false;
     }
     if (poruka)
         *poruka = tekst + QStringLiteral("\r\nLokacija: ") + putanja;
-    return ok;
+    return true;
 }
 
 } // namespace payroll::obrasci

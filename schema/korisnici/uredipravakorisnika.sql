@@ -108,13 +108,11 @@ BEGIN
         PERFORM UrediPravaModula(NULL, true);
         PERFORM UskladiUlogeKorisnika(p.UserID, NULL) FROM (SELECT DISTINCT UserID FROM Prava) p;
     END IF;
-    -- A table the owner makes by hand between two runs of the scripts is open to program users
-    -- until the next grants (a script lists its module in ModuliTablice, or this run leaves it
-    -- to the owner alone), emptying it aside.
+    -- A table the owner makes by hand between two runs of the scripts is the owner's alone until
+    -- the next grants, as one no module owns stays after them: nothing of it is given by default
+    -- (an earlier run of this routine gave the program users its reading and writing).
     EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
-                   'REVOKE TRUNCATE ON TABLES FROM welmo_program', vlasnik);
-    EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
-                   'GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO welmo_program', vlasnik);
+                   'REVOKE ALL ON TABLES FROM welmo_program', vlasnik);
     EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '
                    'REVOKE UPDATE ON SEQUENCES FROM welmo_program', vlasnik);
     EXECUTE format('ALTER DEFAULT PRIVILEGES FOR ROLE %I IN SCHEMA public '

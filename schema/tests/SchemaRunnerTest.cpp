@@ -1296,6 +1296,35 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheReceiptKindsThreeDigitCodesAndKeepsTheir
         ":true");
 }
 
+// The shipped wage kinds of salaries of an older database get their marks of form IP1, where
+// they have none: the pay for regular work in VI.2 item 2.1, overtime 3.1, the compensation of
+// the annual leave 5.1, the sick pay borne by the health insurance fund in VI.3 item 3.1. A mark
+// the user gave stays, and so does a kind of other income of a salary kind's name.
+TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedSalaryKindsTheirIP1Marks) {
+    QList<schema::Script> prije;
+    for (const schema::Script& s : schema::bundledScripts())
+        if (s.number < 6875)
+            prije << s;
+    schema::applyScripts(conn, prije);
+    conn.Execute("INSERT INTO PlacaVrsteDohotka (Naziv) VALUES ('Plaća'), ('Drugi dohodak'); "
+                 "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, AopObrazacIP1) SELECT v.n, d.ID, "
+                 "v.a FROM (VALUES ('Plaća', 'Plaća', NULL), ('Bruto plaća', 'Plaća', ' '), ('Prekovremeni "
+                 "rad', 'Plaća', NULL), ('Naknada za godišnji odmor', 'Plaća', NULL), ('Naknada za "
+                 "bolovanje na teret HZZO-a', 'Plaća', NULL), ('Rad noću', 'Plaća', '06.02.0209'), "
+                 "('Stimulacija', 'Plaća', NULL)) v(n, k, a) JOIN PlacaVrsteDohotka d ON d.Naziv = v.k; "
+                 "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID) SELECT 'Rad nedjeljom', ID FROM "
+                 "PlacaVrsteDohotka WHERE Naziv = 'Drugi dohodak'");
+    EXPECT_EQ(schema::applyScripts(conn, schema::bundledScripts()),
+              QStringList(QStringLiteral("6875_place_vrste_zarada_oznake_ip1.sql")));
+    EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(Naziv || ' ' || coalesce(AopObrazacIP1, '-'), '; ' ORDER "
+                                 "BY Naziv) FROM PlacaVrsteZarada")
+                  .toString()
+                  .toStdString(),
+              "Bruto plaća 06.02.0201; Naknada za bolovanje na teret HZZO-a 06.03.0301; Naknada za godišnji "
+              "odmor 06.02.0501; Plaća 06.02.0201; Prekovremeni rad 06.02.0301; Rad nedjeljom -; Rad noću "
+              "06.02.0209; Stimulacija -");
+}
+
 // A database installed before the guests' identity data had a table of their own keeps them: the
 // stays that held any of them have their row there with every value, a stay that held none gets
 // no row, the contact table no longer has the columns, and the reception's view shows the stay

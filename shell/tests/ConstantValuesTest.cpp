@@ -416,6 +416,20 @@ TEST(InicijalizacijaPodataka, EveryRowOfTheShippedFileIsStoredWithItsReferences)
         u8ConstantValues(
             "2321 1292 Knjiga ulaznih računa - R2 dobavljači 2321 1291 Knjiga ulaznih računa Plaćeni "
             "R2 računi/R2/URA 1 Ulazni računi"));
+    // Every salary wage kind has its row of form IP1: a mark of the ten characters GR.PG.STAV
+    // in a part of the form that prints items (VI.2 by its subgroups 2 to 6, VI.3, VI.4, X), so
+    // that no salary item is left off an employee's payslip.
+    EXPECT_EQ(c.ExecuteScalar(
+                   "SELECT coalesce(string_agg(v.Naziv || ' ' || coalesce(v.AopObrazacIP1, '-'), "
+                   "'; ' ORDER BY v.Naziv), '') FROM PlacaVrsteZarada v JOIN PlacaVrsteDohotka d "
+                   "ON d.ID = v.VrstaDohotkaID WHERE d.Naziv = 'Plaća' AND coalesce(v.AopObrazacIP1, "
+                   "'') !~ '^(06\\.02\\.0[2-6]|06\\.0[34]\\.[0-9]{2}|10\\.[0-9]{2}\\.[0-9]{2})[0-9]{2}$'")
+                  .toString()
+                  .toStdString(),
+              "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PlacaVrsteZarada v JOIN PlacaVrsteDohotka d ON d.ID = "
+                    "v.VrstaDohotkaID WHERE d.Naziv = 'Plaća'"),
+              10);
     // A few rows as the bookkeeper knows them.
     EXPECT_EQ(c.ExecuteScalar("SELECT Naziv FROM KontniPlan WHERE Konto = '1200'").toString(),
               u8ConstantValues("Kupci u zemlji"));

@@ -64,7 +64,7 @@ QString popis(const QString& sql) {
 } // namespace
 
 TEST(PravaNoveBaze, EveryTableBelongsToAModuleAndALoginWithoutRightsWritesNone) {
-    prijavaBezPrava();
+    ado::TADOConnection& veza = prijavaBezPrava();
     // Work tables the program makes at run time get their rights from their own routine.
     EXPECT_EQ(
         popis("SELECT string_agg(c.relname, ', ' ORDER BY c.relname) FROM pg_class c "
@@ -73,23 +73,45 @@ TEST(PravaNoveBaze, EveryTableBelongsToAModuleAndALoginWithoutRightsWritesNone) 
               "AND NOT EXISTS (SELECT 1 FROM welmo_radne.Izgledi i WHERE c.relname ~ i.OblikNaziva)"),
         QString());
     const QString uloga = "'" + kLogin + "'";
+    // Every schema of the database, the program's own beside public (the paths' marks, the
+    // vouchers' marks, the work tables' layouts): no table, view or column he may write, no
+    // sequence he may set (setval moves the numbers every other user's documents take).
+    const QString sheme =
+        "n.nspname NOT IN ('pg_catalog', 'information_schema') AND n.nspname !~ '^pg_(toast|temp_)'";
+    EXPECT_EQ(popis("SELECT string_agg(n.nspname || '.' || c.relname, ', ' ORDER BY n.nspname, c.relname) "
+                    "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE " +
+                    sheme + " AND ((c.relkind IN ('r', 'p', 'v', 'm', 'f') AND (has_table_privilege(" +
+                    uloga +
+                    ", c.oid, 'INSERT, UPDATE, DELETE, TRUNCATE') "
+                    "OR EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = c.oid AND a.attnum > 0 "
+                    "AND NOT a.attisdropped AND has_column_privilege(" +
+                    uloga +
+                    ", c.oid, a.attnum, 'INSERT, UPDATE')))) "
+                    "OR (c.relkind = 'S' AND has_sequence_privilege(" +
+                    uloga + ", c.oid, 'UPDATE')))"),
+              QString());
+    // The list above looked at them: the program's four schemas with tables, sequences among them.
     EXPECT_EQ(
-        popis("SELECT string_agg(c.relname, ', ' ORDER BY c.relname) FROM pg_class c "
-              "WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p', 'v', 'm', 'f') "
-              "AND (has_table_privilege(" +
-              uloga +
-              ", c.oid, 'INSERT, UPDATE, DELETE, TRUNCATE') "
-              "OR EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = c.oid AND a.attnum > 0 "
-              "AND NOT a.attisdropped AND has_column_privilege(" +
-              uloga +
-              ", c.oid, a.attnum, "
-              "'INSERT, UPDATE')))"),
-        QString());
-    // A table no module owns is the owner's alone: one the administrator made after the grants.
+        popis("SELECT string_agg(DISTINCT n.nspname, ', ') FROM pg_class c JOIN pg_namespace n ON "
+              "n.oid = c.relnamespace WHERE c.relkind = 'r' AND n.nspname IN ('public', 'welmo_putevi', "
+              "'knjizenje_oznake', 'welmo_radne')"),
+        "knjizenje_oznake, public, welmo_putevi, welmo_radne");
+    EXPECT_GE(popis("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE " +
+                    sheme + " AND c.relkind = 'S'")
+                  .toInt(),
+              2);
+    // A table the owner makes by hand after the grants is his alone, before the next grant run
+    // and after it (no module owns it): a program user neither reads nor writes it.
     testsupport::connOwner().Execute("CREATE TABLE IF NOT EXISTS ProbaBezModula (ID integer)");
-    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
-    EXPECT_EQ(popis("SELECT has_table_privilege(" + uloga + ", 'probabezmodula', 'SELECT, INSERT')::text"),
-              "false");
+    for (bool poslijeDodjele : {false, true}) {
+        SCOPED_TRACE(poslijeDodjele ? "after the grant run" : "before the grant run");
+        if (poslijeDodjele)
+            testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
+        EXPECT_EQ(popis("SELECT has_table_privilege(" + uloga +
+                        ", 'probabezmodula', 'SELECT, INSERT, UPDATE, DELETE, TRUNCATE')::text"),
+                  "false");
+        EXPECT_EQ(stanjeGreske(veza, "INSERT INTO ProbaBezModula VALUES (1)"), "42501");
+    }
     testsupport::connOwner().Execute("DROP TABLE ProbaBezModula");
 }
 
@@ -111,6 +133,12 @@ TEST(PravaNoveBaze, TheFoundWritesAreRefusedOverAPlainConnection) {
         {"UPDATE PoslovniPartneri SET Naziv1 = Naziv1"},
         {"DELETE FROM FakturiranjeZaglavlja"},
         {"UPDATE Postavke SET UserID = UserID"},
+        // The paths' and vouchers' marks, which open the holds on closed documents, and the
+        // numbers of the sequences.
+        {"INSERT INTO welmo_putevi.Putevi (Put, Pravo) VALUES ('prenumeriranje', 'Pregled')"},
+        {"DELETE FROM knjizenje_oznake.ZakljucanaZaglavljaTransakcije"},
+        {"SELECT setval(pg_get_serial_sequence('posizvozlogini', 'id'), 1)"},
+        {"SELECT setval(pg_get_serial_sequence('welmo_putevi.putevi', 'id'), 1)"},
     };
     for (const auto& s : slucajevi)
         EXPECT_EQ(stanjeGreske(veza, QString::fromUtf8(s.sql)), "42501") << s.sql;

@@ -92,6 +92,8 @@ struct ObrazacPPO {
 // The OIB finding of the listed rows ("" when every listed OIB has eleven characters).
 QString ProvjeriRetkePPO(const ObrazacPPO& o);
 XmlRedovi XmlObrascaPPO(const MaticniPodaciPDV& p, const ObrazacPPO& o, const Metapodaci& m);
+// The namespace of the file's root element.
+QString ImenskiProstorPPO();
 void UpisiHtmlObrascaPPO(const QString& modul, const MaticniPodaciPDV& p, const ObrazacPPO& o,
                          const QString& odTekst, const QString& doTekst);
 
@@ -170,6 +172,8 @@ QString ProvjeriMetapodatkeIZaglavlje(const MetapodaciIZaglavlje& z);
 void UpisiXmlMetapodatkeIZaglavlja(XmlRedovi& x, const MetapodaciIZaglavlje& z, const Metapodaci& m);
 void UpisiXmlTijelo(XmlRedovi& x, const PodaciOPZ& d);
 XmlRedovi XmlObrascaOPZ(const MetapodaciIZaglavlje& z, const PodaciOPZ& d, const Metapodaci& m);
+// The namespace of the file's root element.
+QString ImenskiProstorOPZ();
 void UpisiHtmlObrascaOPZ(const QString& modul, bool poKupcima, const MetapodaciIZaglavlje& z,
                          const PodaciOPZ& d);
 

@@ -336,11 +336,12 @@ QString dan(const QDate& x) {
 }
 } // namespace
 
+QString ImenskiProstorOPZ() {
+    return QStringLiteral("http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacOPZ/v1-0");
+}
+
 void UpisiXmlMetapodatkeIZaglavlja(XmlRedovi& x, const MetapodaciIZaglavlje& z, const Metapodaci& m) {
-    x.Otvori(
-        0, "ObrazacOPZ",
-        {{"verzijaSheme", "1.0"},
-         {"xmlns", QStringLiteral("http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacOPZ/v1-0")}});
+    x.Otvori(0, "ObrazacOPZ", {{"verzijaSheme", "1.0"}, {"xmlns", ImenskiProstorOPZ()}});
     UpisiMetapodatke(x, m, 2);
     x.Otvori(2, "Zaglavlje");
     x.Otvori(4, "Razdoblje");

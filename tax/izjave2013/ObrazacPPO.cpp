@@ -80,12 +80,14 @@ QString ProvjeriRetkePPO(const ObrazacPPO& o) {
     return {};
 }
 
+QString ImenskiProstorPPO() {
+    return QStringLiteral("http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacPPO/v1-0");
+}
+
 XmlRedovi XmlObrascaPPO(const MaticniPodaciPDV& p, const ObrazacPPO& o, const Metapodaci& m) {
     const PodaciPodnositelja d = PodnositeljZP(p);
     XmlRedovi x;
-    x.Otvori(0, "ObrazacPPO",
-             {{"xmlns", QStringLiteral("http://e-porezna.porezna-uprava.hr/sheme/zahtjevi/ObrazacPPO/v1-0")},
-              {"verzijaSheme", "1.0"}});
+    x.Otvori(0, "ObrazacPPO", {{"xmlns", ImenskiProstorPPO()}, {"verzijaSheme", "1.0"}});
     UpisiMetapodatke(x, m, 2);
     x.Otvori(2, "Zaglavlje");
     x.Otvori(4, "Razdoblje");

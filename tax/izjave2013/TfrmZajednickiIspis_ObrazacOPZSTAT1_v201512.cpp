@@ -383,7 +383,8 @@ void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::btnPrikaziClick() {
                 .Spremi(DatotekaXml(), &greska);
         framework::ShowMessage((spremljeno ? QStringLiteral("XML datoteka je formirana.")
                                            : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska) +
-                               QStringLiteral("\r\nLokacija: ") + DatotekaXml());
+                               QStringLiteral("\r\nLokacija: ") + DatotekaXml() +
+                               (spremljeno ? NapomenaBezSluzbeneSheme(ImenskiProstorOPZ()) : QString()));
     }
 }
 

@@ -214,16 +214,17 @@ void TfrmZajednickiIspis_ObrazacPPO_v201504::btnPrikaziClick() {
     if (xml) {
         const QString nalazi = ProvjeriPodatkePodnositelja(PodnositeljZP(p), true) + ProvjeriRetkePPO(o);
         QString greska;
-        QString poruka =
+        const bool spremljeno =
             XmlObrascaPPO(p, o,
                           NoviMetapodaci(QStringLiteral("Prijava prijenosa porezne obveze"),
                                          QStringLiteral("Dravik"), QStringLiteral("ObrazacPPO-v1-0")))
-                    .Spremi(DatotekaXml(), &greska)
-                ? QStringLiteral("XML datoteka je formirana.")
-                : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+                .Spremi(DatotekaXml(), &greska);
+        QString poruka = spremljeno ? QStringLiteral("XML datoteka je formirana.")
+                                    : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
         if (!nalazi.isEmpty())
             poruka += QStringLiteral("\r\nPronađeni su neispravni podaci:\r\n\r\n") + nalazi;
-        framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + DatotekaXml());
+        framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + DatotekaXml() +
+                               (spremljeno ? NapomenaBezSluzbeneSheme(ImenskiProstorPPO()) : QString()));
     }
     framework::RepEnd(this, false);
 }

@@ -541,15 +541,22 @@ Metapodaci MetapodaciObrasca(Izgled i) {
     return m;
 }
 
+QString ImenskiProstorObrasca(Izgled i) {
+    QString prostor = ImenskiProstorObrascaPDV(VerzijaSheme(i).replace(QLatin1Char('.'), QLatin1Char('-')));
+    return prostor.replace(QStringLiteral("/ObrazacPDV/"), "/" + KorijenDatoteke(i) + "/");
+}
+
+QString ImenskiProstorZajednickogObrasca(Izgled i) {
+    QString prostor = ImenskiProstorObrascaPDV(VerzijaDatoteke(i));
+    return prostor.replace(QStringLiteral("/ObrazacPDV/"), "/" + KorijenDatoteke(i) + "/");
+}
+
 XmlRedovi XmlObrasca(const SadrzajObrasca& s, const Metapodaci& m) {
     XmlRedovi x;
     const QString shema = VerzijaSheme(s.izgled);
-    QString v = shema;
-    v.replace(QLatin1Char('.'), QLatin1Char('-'));
     // Schema 6.0 names its namespace first; the earlier schemas their version.
     const QString korijen = KorijenDatoteke(s.izgled);
-    QString prostor = ImenskiProstorObrascaPDV(v);
-    prostor.replace(QStringLiteral("/ObrazacPDV/"), "/" + korijen + "/");
+    const QString prostor = ImenskiProstorObrasca(s.izgled);
     if (s.izgled == Izgled::v201301)
         x.Otvori(0, korijen, {{"xmlns", prostor}, {"verzijaSheme", shema}});
     else
@@ -620,9 +627,9 @@ QString ProvjeriZaglavljeZajednickog(const SadrzajObrasca& s) {
 XmlRedovi XmlZajednickogObrasca(const SadrzajObrasca& s, const Metapodaci& m) {
     XmlRedovi x;
     const QString korijen = KorijenDatoteke(s.izgled);
-    QString prostor = ImenskiProstorObrascaPDV(VerzijaDatoteke(s.izgled));
-    prostor.replace(QStringLiteral("/ObrazacPDV/"), "/" + korijen + "/");
-    x.Otvori(0, korijen, {{"xmlns", prostor}, {"verzijaSheme", VerzijaSheme(s.izgled)}});
+    x.Otvori(
+        0, korijen,
+        {{"xmlns", ImenskiProstorZajednickogObrasca(s.izgled)}, {"verzijaSheme", VerzijaSheme(s.izgled)}});
     UpisiMetapodatke(x, m, 2);
     x.Otvori(2, "Zaglavlje");
     x.Otvori(4, "Razdoblje");

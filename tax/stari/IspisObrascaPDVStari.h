@@ -34,6 +34,10 @@ QString KucniBroj(const MaticniPodaciPDV& p);
 QString ProvjeriObveznika(const MaticniPodaciPDV& p);
 
 XmlRedovi XmlObrasca(const SadrzajObrasca& s, const Metapodaci& m);
+// The namespace of the root element of the layout's file (XmlObrasca), and of the shared return's
+// (XmlZajednickogObrasca).
+QString ImenskiProstorObrasca(Izgled i);
+QString ImenskiProstorZajednickogObrasca(Izgled i);
 
 // The shared return of 2013.07 to 2015.01: the header as its edits show it (the period by
 // dates), lines 000 to 700 and, where the layout files it, section VIII.

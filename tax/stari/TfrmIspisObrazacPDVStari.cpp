@@ -756,9 +756,9 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
         s.obveznik = DohvatiMaticnePodatkePDV(veza(), framework::reportEntityId());
         const QString nedostaci = ProvjeriObveznika(s.obveznik);
         QString greska;
-        QString poruka = XmlObrasca(s, MetapodaciObrasca(izgled)).Spremi(putanja, &greska)
-                             ? QStringLiteral("XML datoteka je formirana.")
-                             : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+        const bool spremljeno = XmlObrasca(s, MetapodaciObrasca(izgled)).Spremi(putanja, &greska);
+        QString poruka = spremljeno ? QStringLiteral("XML datoteka je formirana.")
+                                    : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
         if (!nedostaci.isEmpty()) {
             const bool jedanRed = izgled == Izgled::v201301 || izgled == Izgled::K201301 ||
                                   (izgled == Izgled::v201001 && knjigovodstvo == Knjigovodstvo::Financijsko);
@@ -767,6 +767,8 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
                       nedostaci;
         }
         poruka += QStringLiteral("\r\nLokacija: ") + putanja;
+        if (spremljeno)
+            poruka += NapomenaBezSluzbeneSheme(ImenskiProstorObrasca(izgled));
         framework::ShowMessage(poruka);
     }
     NazivXmlDatoteke() = naziv;

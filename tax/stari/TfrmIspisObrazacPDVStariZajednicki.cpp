@@ -420,16 +420,18 @@ void TfrmIspisObrazacPDVStari::prikaziZajednicki() {
         if (!greske.isEmpty())
             greske = QStringLiteral("Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n") + greske;
         QString greska;
-        QString poruka = XmlZajednickogObrasca(s, MetapodaciObrasca(izgled)).Spremi(putanja, &greska)
-                             ? QStringLiteral("XML datoteka je formirana.")
-                             : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
+        const bool spremljeno = XmlZajednickogObrasca(s, MetapodaciObrasca(izgled)).Spremi(putanja, &greska);
+        QString poruka = spremljeno ? QStringLiteral("XML datoteka je formirana.")
+                                    : QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
         if (!greske.isEmpty())
             poruka += MjesecniIzgled(izgled) == Izgled::v201307
                           ? QStringLiteral("\r\n") + greske
                           : QStringLiteral("\r\nPronađeni su neispravni podaci:\r\n\r\n") + greske;
         pnlDatoteka->setEnabled(greske.isEmpty());
         btnKopirajDatoteku->setEnabled(greske.isEmpty());
-        framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + putanja);
+        framework::ShowMessage(
+            poruka + QStringLiteral("\r\nLokacija: ") + putanja +
+            (spremljeno ? NapomenaBezSluzbeneSheme(ImenskiProstorZajednickogObrasca(izgled)) : QString()));
     }
     framework::RepBegin(0, false);
     UpisiHtmlObrasca(s);

@@ -782,7 +782,7 @@ TEST_F(ObrazacPDV, The2023LayoutsFileIsCheckedForFormOnlyAndItsPeriodIsNotMarked
               "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml() +
                   QString::fromUtf8("\r\n\r\nDatoteka je provjerena samo na ispravnost oblika XML-a: program "
                                     "nema službenu XML shemu obrasca ObrazacPDV 10.0 pa datoteka nije "
-                                    "provjerena prema njoj.\r\nRazdoblje zato NIJE zapisano kao predano."));
+                                    "provjerena prema njoj.\r\nObrazac zato NIJE zapisan kao predan."));
     EXPECT_TRUE(QFile::exists(framework::reportEnvironment().reportFile(false)));
     EXPECT_EQ(tekst(predanih), "0");
 

@@ -1113,7 +1113,8 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
         UpisiXmlMetapodatkeIZaglavlja();
         UpisiXmlTijelo();
         QString greska, poruka;
-        if (!XmlLinije.Spremi(XmlDatoteka, &greska)) {
+        const bool spremljeno = XmlLinije.Spremi(XmlDatoteka, &greska);
+        if (!spremljeno) {
             poruka = QStringLiteral("XML datoteka NIJE formirana.\r\n") + greska;
         } else if (XmlRacuni.racuni.empty()) {
             poruka = QStringLiteral("XML datoteka je formirana ali ne postoje podaci o računima.");
@@ -1123,7 +1124,9 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
         } else {
             poruka = QStringLiteral("XML datoteka je formirana.");
         }
-        framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + XmlDatoteka);
+        framework::ShowMessage(
+            poruka + QStringLiteral("\r\nLokacija: ") + XmlDatoteka +
+            (spremljeno ? NapomenaBezSluzbeneSheme(ImenskiProstorURA(obrazac_)) : QString()));
         XmlLinije = XmlRedovi();
     }
     zavrsi();

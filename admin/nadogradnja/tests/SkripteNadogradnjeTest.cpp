@@ -131,8 +131,13 @@ protected:
 } // namespace
 
 TEST_F(NadogradnjaBaze, SuccessMarkCommitsAndAFailingBatchDoesNotStopTheRun) {
+    // The installation as its set-up leaves it: the grants run, so that a table the owner makes
+    // afterwards is his alone until the next run. The update makes a table of sales, as an
+    // upgrade script lists a new table with its module.
+    testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
     const RezultatBaze r = pokreni({
-        "CREATE TABLE NadogradnjaProba (Broj int)",
+        "CREATE TABLE NadogradnjaProba (Broj int); INSERT INTO ModuliTablice (Tablica, Modul) VALUES "
+        "('NadogradnjaProba', 'Prodaja')",
         "GO",
         "INSERT INTO NepostojecaTablica VALUES (1)",
         "GO",
@@ -150,7 +155,16 @@ TEST_F(NadogradnjaBaze, SuccessMarkCommitsAndAFailingBatchDoesNotStopTheRun) {
     EXPECT_TRUE(dnevnik.contains(" GREŠKA U IZVRŠENJU SQL-a: \r\n\r\n"));
     EXPECT_TRUE(dnevnik.contains(" -- IZVRSENJE SQL-a OD LINIJE 9. DO LINIJE 9."));
     EXPECT_TRUE(dnevnik.contains(" Nadogradnja baze " + testsupport::suiteDatabaseName() + " je obavljena."));
-    testsupport::connOwner().Execute("DROP TABLE NadogradnjaProba");
+    // The table the update made has the program users' rights the grants give it, in the same
+    // run: the sales clerk writes it.
+    EXPECT_EQ(
+        testsupport::connOwner()
+            .ExecuteScalar(QString("SELECT has_table_privilege('%1', 'nadogradnjaproba', 'INSERT')::text")
+                               .arg(QString::fromLatin1(testsupport::kProgramUserName)))
+            .toString(),
+        "true");
+    testsupport::connOwner().Execute(
+        "DELETE FROM ModuliTablice WHERE Tablica = 'NadogradnjaProba'; DROP TABLE NadogradnjaProba");
 }
 
 TEST_F(NadogradnjaBaze, ScriptFailingHalfWayLeavesTheDatabaseAsItWas) {

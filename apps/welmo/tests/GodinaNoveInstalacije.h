@@ -2,26 +2,25 @@
 
 // The fixture of the suites of a new installation's year: a d.o.o. in the VAT system entered by the
 // administrator in the entities' register on a database holding only the shipped data (the first
-// run's routine loads it), its registers' rows passed by their rules, the HR clerk's employees, the
-// payroll clerk's runs, the payment orders and SEPA files of a run, the unit, clerk and goods that
-// sell and the sales clerk's invoice, and program users made by KreirajKorisnika with the rights
-// of their job.
+// run's routine loads it), its registers' rows typed into their windows and saved by them, the HR clerk's
+// employees, the payroll clerk's runs, the payment orders and SEPA files of a run, the unit, clerk and goods
+// that sell and the sales clerk's invoice, and program users made by KreirajKorisnika with the rights of
+// their job.
 
 #include "apps/welmo/tests/ObrazacPDVGodine.h"
-#include "masterdata/PravilaDjelatnika.h"
-#include "masterdata/PravilaPoslovneJedinice.h"
-#include "masterdata/PravilaPoslovnogPartnera.h"
-#include "masterdata/PravilaPoslovnogSubjekta.h"
-#include "masterdata/PravilaVrsteDokumenta.h"
-#include "masterdata/RacuniPoslovnogSubjekta.h"
+#include "masterdata/TfrmFakturiranjeDjelatnici.h"
+#include "masterdata/TfrmFakturiranjeRobaUsluge.h"
+#include "masterdata/TfrmPoslovneJedinice.h"
 #include "payroll/nalozi/NaloziPlaca.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/obrasci/tests/Joppd.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
+#include "sales/tests/IsporuceniRedovi.h"
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace godinatest {
 
@@ -32,72 +31,49 @@ inline const char* const kRacunTvrtke = "HR3623400091101234567";
 
 class GodinaNoveInstalacije : public JoppdTest {
 public:
-    // A row the administrator saves in a register once its rules passed it: its non-empty values
-    // written as literals; its ID.
-    static QString spremiRed(const QString& tablica, const sales::Zapis& z) {
-        QStringList stupci, vrijednosti;
-        for (auto i = z.cbegin(); i != z.cend(); ++i)
-            if (!i.value().isEmpty()) {
-                stupci << i.key();
-                vrijednosti << rtl::QuotedStr(i.value());
-            }
-        return skalar(testsupport::connOwner(), "INSERT INTO " + tablica + " (" + stupci.join(", ") +
-                                                    ") VALUES (" + vrijednosti.join(", ") +
-                                                    ") RETURNING ID::text");
+    // A Croatian partner of the entity saved in the partners' register.
+    QString partner(const QString& naziv, const QString& oib) {
+        return partnerURegistru(tvrtka(), naziv, oib, id("Drzave", "OznakaDvoslovna = 'HR'"), seam);
     }
 
-    // A Croatian partner saved in the partners' register.
-    static QString partner(const QString& naziv, const QString& oib) {
-        sales::Zapis z{
-            {"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", id("Drzave", "OznakaDvoslovna = 'HR'")}};
-        const sales::Greska g =
-            sales::PravilaPoslovnogPartnera(testsupport::connOwner()).ProvjeriSpremanje(z, "Hrvatska");
-        EXPECT_EQ(g.redak, QString()) << naziv.toStdString();
-        return spremiRed("PoslovniPartneri", z);
-    }
-
-    // The administrator (the installation's first user, the database's owner) enters the
-    // company in the entities' register: the register's rules pass the row, then it is saved with
-    // its main account, which the account rules pass too. Its ID.
-    static QString tvrtka() {
-        static const QString ro = [] {
-            ado::TADOConnection& admin = testsupport::connOwner();
-            sales::Zapis z{{"Naziv", "  Godina   Prva d.o.o. "},
-                           {"PorezniBroj", "55310123453"},
-                           {"Adresa", "Ilica"},
-                           {"Adresa_KucniBroj", "20"},
-                           {"Mjesto", "Zagreb"},
-                           {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
-                           {"ImeKontaktOsobePlace", "Iva"},
-                           {"PrezimeKontaktOsobePlace", "Ivić"},
-                           {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
-                           {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
-                           {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
-                           {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
-                           {"USustavuPDVa", "1"},
-                           {"PravnaOsoba", "1"}};
-            const QString subjekt = spremiSubjekt(admin, z, "Poduzeće", id, spremiRed);
-            EXPECT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(subjekt, {}, true, kRacunTvrtke),
-                      QString());
-            admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES ('" +
-                          subjekt + "', '" + kRacunTvrtke + "', 'PBZGHR2X', 1)");
-            return subjekt;
-        }();
+    // The administrator enters the company in the entities' register, then its main account on the
+    // window's page of accounts, each saved by the window with its rules. Its ID.
+    QString tvrtka() {
+        static const QString ro =
+            subjektURegistru(uZagrebu({{"Naziv", "  Godina   Prva d.o.o. "},
+                                       {"PorezniBroj", "55310123453"},
+                                       {"Adresa", "Ilica"},
+                                       {"Adresa_KucniBroj", "20"},
+                                       {"Mjesto", "Zagreb"},
+                                       {"EmailKontaktOsobePlace", "place@godina-prva.hr"},
+                                       {"ImeKontaktOsobePlace", "Iva"},
+                                       {"PrezimeKontaktOsobePlace", "Ivić"},
+                                       {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
+                                       {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
+                                       {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
+                                       {"EmailKontaktOsobeKnjigovodstvo", "knjige@godina-prva.hr"},
+                                       {"USustavuPDVa", "1"},
+                                       {"PravnaOsoba", "1"}},
+                                      "Poduzeće", id),
+                             kRacunTvrtke, "PBZGHR2X", seam);
         return ro;
     }
 
-    // The HR clerk's employee with his home address and his pay account at a bank of the shipped
-    // banks' list.
+    // The HR clerk's employee with his home address on the record's page of residences and his pay
+    // account at a bank of the shipped banks' list on its page "Plaće", each typed into the
+    // employee record and saved by it.
     QString zaposlenik(const QString& prezime, int broj, const QString& opcina, int bruto,
                        const QString& adresa, const QString& posta, const QString& banka,
                        const QString& racun) {
-        const QString d = zaposli(prezime, oib(broj), false, opcina, tvrtka(), bruto);
-        kadrovska().Execute("UPDATE KadrovskaDjelatniciPrebivalista SET Adresa = '" + adresa +
-                            "', Mjesto = '" + opcina + "', PostaID = '" +
-                            id("Poste", "Broj = '" + posta + "'") + "' WHERE DjelatnikID = '" + d + "'");
-        kadrovska().Execute("UPDATE KadrovskaDjelatnici SET PlaceBankaID = '" +
-                            id("Banke", "Oznaka = '" + banka + "'") + "', PlaceBrojTekucegRacuna = '" +
-                            racun + "' WHERE ID = '" + d + "'");
+        const QString ro = tvrtka();
+        const QString d = zaposli(prezime, oib(broj), false, opcina, ro, bruto);
+        kadrovska();
+        EXPECT_TRUE(hrtest::promijeni(
+            ro, d, &payroll::hr::TfrmKadrovskaDjelatnici::qPrebivalista,
+            {{"PostaID", id("Poste", "Broj = '" + posta + "'")}, {"Adresa", adresa}, {"Mjesto", opcina}}));
+        EXPECT_TRUE(hrtest::promijeni(
+            ro, d, nullptr,
+            {{"PlaceBankaID", id("Banke", "Oznaka = '" + banka + "'")}, {"PlaceBrojTekucegRacuna", racun}}));
         return d;
     }
 
@@ -112,16 +88,18 @@ public:
             << banka.toStdString();
     }
 
-    // The payment orders of a kind for the run, every payee checked as the form checks them: each
-    // payee's account and amount, sorted, and the SEPA file the form writes of them (its path).
-    std::pair<QStringList, QString> nalozi(const QString& run, VrstaNaloga v, const QString& msgId) {
+    // The payment orders of a kind for the run executed on the day given, every payee checked as the form
+    // checks them: each payee's account and amount, sorted, and the SEPA file the form writes of them (its
+    // path).
+    std::pair<QStringList, QString> nalozi(const QString& run, VrstaNaloga v, const QString& msgId,
+                                           const QDate& izvrsenje) {
         payroll::nalozi::NaloziPlaca n(referent(), tvrtka(), "Plaće");
         n.OdaberiObracune(run, false);
         payroll::nalozi::OpcijeNaloga o;
         const QList<payroll::nalozi::RacunPlatitelja> racuni = n.Racuni();
         EXPECT_EQ(racuni.size(), 1);
         o.racun = racuni.value(0).Broj;
-        o.datumIzvrsenja = QDate(2026, 2, 10);
+        o.datumIzvrsenja = izvrsenje;
         for (const auto& s : n.Lista(v))
             o.oznaceni << s.ID;
         QString poruka;
@@ -147,44 +125,53 @@ public:
         return {r, put};
     }
 
-    // The administrator's unit that sells ("Prodaja Centar") and its clerk Ana, each row passed by
-    // its register's rules: their IDs. The unit's premises mark "PJ1" and the register mark "1" of
-    // the kind "Računi" (checked by the kinds' register rules) make its invoices' numbers 1-PJ1-1 ...
-    static std::pair<QString, QString> jedinicaIDjelatnica(const QString& ro) {
-        ado::TADOConnection& admin = testsupport::connOwner();
-        sales::Zapis jedinica{{"RadnaOrganizacijaID", ro},
-                              {"Naziv", "Prodaja Centar"},
-                              {"Oznaka", "1"},
-                              {"Prodaja", "1"},
-                              {"FiskalnaOznakaPJ", "PJ1"}};
-        EXPECT_EQ(sales::PravilaPoslovneJedinice(admin).ProvjeriSpremanje(jedinica).redak, QString());
-        const QString pj = spremiRed("FakturiranjePoslovneJedinice", jedinica);
-        const QString racuni = id("FakturiranjeDokumenti", "Naziv = 'Računi'");
-        EXPECT_EQ(sales::PravilaVrsteDokumenta(admin)
-                      .ProvjeriSpremanje({{"ID", racuni}, {"FiskalnaOznakaBlagajne", "1"}})
-                      .redak,
+    // The administrator's unit that sells ("Prodaja Centar") and its clerk Ana, each typed into its
+    // register's window and saved by it: their IDs. The unit's premises mark "PJ1" and the register
+    // mark "1" of the kind "Računi" (typed into the document kinds' register) make its invoices'
+    // numbers 1-PJ1-1 ...
+    std::pair<QString, QString> jedinicaIDjelatnica(const QString& ro) {
+        const KaoAdministrator admin;
+        QString pj, djelatnica;
+        {
+            sales::TfrmPoslovneJedinice f(nullptr, QString(), ro);
+            f.RunCreate();
+            f.show();
+            pj = upisi(seam, f,
+                       {{"Naziv", "Prodaja Centar"},
+                        {"Oznaka", "1"},
+                        {"Prodaja", "1"},
+                        {"FiskalnaOznakaPJ", "PJ1"}});
+        }
+        EXPECT_EQ(salestest::postaviVrstuDokumenta("Računi", {{"FiskalnaOznakaBlagajne", 1}},
+                                                   QStringLiteral("Prodaja"), testsupport::connOwner()),
                   QString());
-        admin.Execute("UPDATE FakturiranjeDokumenti SET FiskalnaOznakaBlagajne = 1 WHERE ID = '" + racuni +
-                      "'");
-        const sales::Zapis djelatnica{
-            {"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}};
-        const QList<sales::Greska> greske =
-            sales::PravilaDjelatnika(admin).ProvjeriSpremanje(djelatnica, false);
-        EXPECT_TRUE(greske.isEmpty()) << greske.value(0).redak.toStdString();
-        return {pj, spremiRed("FakturiranjeDjelatnici", djelatnica)};
+        {
+            sales::TfrmFakturiranjeDjelatnici f(nullptr, QString());
+            f.RunCreate();
+            f.show();
+            djelatnica = upisi(
+                seam, f, {{"Ime", "Ana"}, {"Naziv", "Ana Anić"}, {"Oznaka", "AA"}, {"OIB", "12345678903"}});
+        }
+        return {pj, djelatnica};
     }
 
-    // Goods of the administrator's register: a piece, classified as goods, at the VAT of `pdv`
-    // ("PDV25" ...); its ID.
-    static QString roba(const char* naziv, const char* pdv) {
-        return skalar(testsupport::connOwner(),
-                      QStringLiteral("INSERT INTO FakturiranjeRoba (Naziv, JedinicaMjereID, KlasifikatorID, "
-                                     "PorezNaDodanuVrijednostID) VALUES ('%1', (SELECT ID FROM "
-                                     "FakturiranjeJediniceMjere WHERE Oznaka = 'KOM'), (SELECT ID FROM "
-                                     "FakturiranjeKlasifikatori WHERE Naziv = 'Roba'), (SELECT ID FROM "
-                                     "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = '%2')) RETURNING "
-                                     "ID::text")
-                          .arg(QString::fromUtf8(naziv), QString::fromLatin1(pdv)));
+    // Goods typed into the goods register's window by the administrator and saved by it: its name
+    // and code, the shipped classifier "Roba" (which brings its defaults, so the unit and the rate
+    // are chosen after it), the shipped unit "KOM" and the VAT rate of `pdv` ("PDV25" ...); its ID.
+    QString roba(const char* naziv, const char* oznaka, const char* pdv) {
+        const QString ro = tvrtka();
+        const KaoAdministrator admin;
+        sales::TfrmFakturiranjeRobaUsluge f(nullptr, QString(), ro);
+        f.RunCreate();
+        f.show();
+        f.Pitaj = [](const QString&) { return true; };
+        return upisi(seam, f,
+                     {{"Naziv", QString::fromUtf8(naziv)},
+                      {"Oznaka", QString::fromLatin1(oznaka)},
+                      {"KlasifikatorID", id("FakturiranjeKlasifikatori", "Naziv = 'Roba'")},
+                      {"JedinicaMjereID", id("FakturiranjeJediniceMjere", "Oznaka = 'KOM'")},
+                      {"PorezNaDodanuVrijednostID", id("PoreziNaDodanuVrijednostZaglavlja",
+                                                       "Oznaka = '" + QString::fromLatin1(pdv) + "'")}});
     }
 
     // The sales clerk's invoice of the unit to the buyer "Kupac Jedan d.o.o." (paid by transfer in

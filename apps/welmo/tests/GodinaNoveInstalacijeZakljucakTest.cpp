@@ -8,10 +8,10 @@
 // year's depreciation calculated and posted through its window, classes 4 and 7 closed through their dialogs
 // on the rules a new user's settings row is made with, the result and the profit tax booked on a "Temeljnica"
 // in the journal window; then GFI-POD 2017, the long-term assets list DI, the annual VAT return PDV-K and the
-// VAT return of April, each made by its window and checked against the table below, worked by hand from the
-// rules in force (VAT act 25 % and 13 %, the depreciation rules: from the month after the asset is put into
-// use, the statutory group rates; profit tax 10 % for revenue up to 1.000.000,00; the shipped chart's mapping
-// of accounts to the statement's positions).
+// VAT returns of the months, each made by its window and checked against the table below, worked by hand from
+// the rules in force (VAT act 25 % and 13 %, the depreciation rules: from the month after the asset is put
+// into use, the statutory group rates; profit tax 10 % for revenue up to 1.000.000,00; the shipped chart's
+// mapping of accounts to the statement's positions).
 //
 // The company: "Godina Prva d.o.o.", the employees Ivo (gross 2.000,00) and Ema (8.000,00) paid
 // for January 2026 (their JOPPD figures are the other suite's table): net pay 1.370,00 + 5.200,00
@@ -79,8 +79,15 @@
 // 250,00 = 5.750,00, 13 % 1.000,00 / 130,00, together 24.000,00 / 5.880,00; III 25 % 23.200,00 /
 // 5.800,00; IV 5.880,00 - 5.800,00 = 80,00 (payable). The return of April: II.3 20.000,00 / 5.000,00;
 // III.3 16.000,00 / 4.000,00; IV 1.000,00. The return of June: II.3 (the cash desk's sales)
-// 1.000,00 / 250,00; III nothing; IV 250,00. The revenue account of cash sales (7600, described "BLA")
-// carries the VAT position of domestic taxable supplies (201), so its book rows reach the returns.
+// 1.000,00 / 250,00; III nothing; IV 250,00. The return of February: II.3 (S1) 2.000,00 / 500,00,
+// II 2.000,00 / 500,00; III.3 (U1) 800,00 / 200,00; IV 500,00 - 200,00 = 300,00. The return of March:
+// II.2 (S2) 1.000,00 / 130,00, II 1.000,00 / 130,00; III.3 (U2 and U3, the computer and the machine:
+// input VAT of an asset bought for taxable supplies is deducted in the month of the invoice as any
+// other) 2.400,00 + 4.000,00 = 6.400,00 / 600,00 + 1.000,00 = 1.600,00; IV 130,00 - 1.600,00 =
+// -1.470,00, the refund claimed. The months add up to the annual return: II 2.000 + 1.000 + 20.000 +
+// 1.000 = 24.000,00 / 500 + 130 + 5.000 + 250 = 5.880,00; III 800 + 6.400 + 16.000 = 23.200,00. The revenue
+// account of cash sales (7600, described "BLA") carries the VAT position of domestic taxable supplies (201),
+// so its book rows reach the returns.
 #include "apps/welmo/tests/GodinaNoveInstalacije.h"
 #include "assets/TfrmOsnovnaDijalozi.h"
 #include "assets/TfrmOsnovnaKnjizenje.h"
@@ -285,7 +292,7 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     const auto [pj, fakturira] = jedinicaIDjelatnica(ro);
     const QString kupac = partner("Kupac Jedan d.o.o.", "69435151530");
     const QString dobavljac = partner("Dobavljač Jedan d.o.o.", "33392005961");
-    const QString stol = roba("Stol", "PDV25"), knjiga = roba("Knjiga", "PDV13");
+    const QString stol = roba("Stol", "STOL", "PDV25"), knjiga = roba("Knjiga", "KNJIGA", "PDV13");
 
     // The sales clerk's invoices of February to April, saved and closed by the sales rules.
     auto prodaja = korisnik("prodaja", {"Prodaja"});
@@ -797,35 +804,73 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
             EXPECT_TRUE(bezRazmaka.contains(QString::fromLatin1(dio))) << dio;
     }
 
-    // The VAT return of April made by its window, its file saved by the validating save.
+    // The VAT return of every month that holds invoices or cash (January holds the payroll alone,
+    // May and the months after June nothing: none is filed empty), each made by its window, its
+    // file saved by the validating save and equal to the month's hand table.
     env.currentEntityId = [ro] { return "{" + ro.toUpper() + "}"; };
-    const godinatest::PoljeObrascaPDV obrazac[] = {{"edt203osn", "20.000,00"}, {"edt203pdv", "5.000,00"},
-                                                   {"edt200osn", "20.000,00"}, {"edt200pdv", "5.000,00"},
-                                                   {"edt303osn", "16.000,00"}, {"edt303pdv", "4.000,00"},
-                                                   {"edt300pdv", "4.000,00"},  {"edt400pdv", "1.000,00"}};
-    QByteArray b;
-    ASSERT_NO_FATAL_FAILURE(godinatest::obrazacPDV(prozori, seam, "Financijsko knjigovodstvo",
-                                                   QDate(2026, 4, 1), QDate(2026, 4, 30), obrazac, b));
-    QString datoteka = QString::fromUtf8(b);
-    datoteka.remove(QRegularExpression("\\s"));
-    for (const char* dio :
-         {"<Vrijednost>20000.00</Vrijednost><Porez>5000.00</Porez>",
-          "<Vrijednost>16000.00</Vrijednost><Porez>4000.00</Porez>", "<Podatak400>1000.00</Podatak400>"})
-        EXPECT_TRUE(datoteka.contains(QString::fromLatin1(dio))) << dio;
-
-    // The VAT return of June: the cash desk's sales alone.
-    const godinatest::PoljeObrascaPDV lipanj[] = {{"edt203osn", "1.000,00"},
-                                                  {"edt203pdv", "250,00"},
-                                                  {"edt200osn", "1.000,00"},
-                                                  {"edt200pdv", "250,00"},
-                                                  {"edt400pdv", "250,00"}};
-    ASSERT_NO_FATAL_FAILURE(godinatest::obrazacPDV(prozori, seam, "Financijsko knjigovodstvo",
-                                                   QDate(2026, 6, 1), QDate(2026, 6, 30), lipanj, b));
-    datoteka = QString::fromUtf8(b);
-    datoteka.remove(QRegularExpression("\\s"));
-    for (const char* dio :
-         {"<Vrijednost>1000.00</Vrijednost><Porez>250.00</Porez>", "<Podatak400>250.00</Podatak400>"})
-        EXPECT_TRUE(datoteka.contains(QString::fromLatin1(dio))) << dio;
+    const struct {
+        int mjesec;
+        std::vector<godinatest::PoljeObrascaPDV> polja;
+        std::vector<const char*> dijelovi;
+    } mjeseci[] = {{2,
+                    {{"edt202osn", "0,00"},
+                     {"edt203osn", "2.000,00"},
+                     {"edt203pdv", "500,00"},
+                     {"edt200osn", "2.000,00"},
+                     {"edt200pdv", "500,00"},
+                     {"edt303osn", "800,00"},
+                     {"edt303pdv", "200,00"},
+                     {"edt300pdv", "200,00"},
+                     {"edt400pdv", "300,00"}},
+                    {"<Podatak203><Vrijednost>2000.00</Vrijednost><Porez>500.00</Porez></Podatak203>",
+                     "<Podatak303><Vrijednost>800.00</Vrijednost><Porez>200.00</Porez></Podatak303>",
+                     "<Podatak400>300.00</Podatak400>"}},
+                   {3,
+                    {{"edt202osn", "1.000,00"},
+                     {"edt202pdv", "130,00"},
+                     {"edt203osn", "0,00"},
+                     {"edt200osn", "1.000,00"},
+                     {"edt200pdv", "130,00"},
+                     {"edt303osn", "6.400,00"},
+                     {"edt303pdv", "1.600,00"},
+                     {"edt300pdv", "1.600,00"},
+                     {"edt400pdv", "-1.470,00"}},
+                    {"<Podatak202><Vrijednost>1000.00</Vrijednost><Porez>130.00</Porez></Podatak202>",
+                     "<Podatak303><Vrijednost>6400.00</Vrijednost><Porez>1600.00</Porez></Podatak303>",
+                     "<Podatak400>-1470.00</Podatak400>"}},
+                   {4,
+                    {{"edt203osn", "20.000,00"},
+                     {"edt203pdv", "5.000,00"},
+                     {"edt200osn", "20.000,00"},
+                     {"edt200pdv", "5.000,00"},
+                     {"edt303osn", "16.000,00"},
+                     {"edt303pdv", "4.000,00"},
+                     {"edt300pdv", "4.000,00"},
+                     {"edt400pdv", "1.000,00"}},
+                    {"<Podatak203><Vrijednost>20000.00</Vrijednost><Porez>5000.00</Porez></Podatak203>",
+                     "<Podatak303><Vrijednost>16000.00</Vrijednost><Porez>4000.00</Porez></Podatak303>",
+                     "<Podatak400>1000.00</Podatak400>"}},
+                   // The cash desk's sales alone.
+                   {6,
+                    {{"edt203osn", "1.000,00"},
+                     {"edt203pdv", "250,00"},
+                     {"edt200osn", "1.000,00"},
+                     {"edt200pdv", "250,00"},
+                     {"edt300pdv", "0,00"},
+                     {"edt400pdv", "250,00"}},
+                    {"<Podatak203><Vrijednost>1000.00</Vrijednost><Porez>250.00</Porez></Podatak203>",
+                     "<Podatak400>250.00</Podatak400>"}}};
+    for (const auto& m : mjeseci) {
+        SCOPED_TRACE(m.mjesec);
+        const QDate od(2026, m.mjesec, 1);
+        QByteArray b;
+        ASSERT_NO_FATAL_FAILURE(godinatest::obrazacPDV(prozori, seam, "Financijsko knjigovodstvo", od,
+                                                       od.addMonths(1).addDays(-1), m.polja, b));
+        QString datoteka = QString::fromUtf8(b);
+        datoteka.remove(QRegularExpression("\\s"));
+        for (const char* dio : m.dijelovi)
+            EXPECT_TRUE(datoteka.contains(QString::fromLatin1(dio))) << dio;
+    }
     // On a chart whose cash-sales account has no VAT position (as a bookkeeper may keep it), the
     // return by invoices names the cash desk's book row it cannot place, the first "Blagajna" voucher
     // of the year; by collected fees the cash vouchers count by themselves and need none.

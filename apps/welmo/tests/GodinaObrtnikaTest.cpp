@@ -2,11 +2,11 @@
 // installation ships (the first run's routine loads the initial data: the craftsmen's chart with
 // the VAT-return positions of its invoice accounts and its depreciation account, which a new
 // user's craftsmen's settings name); the administrator enters the craftsman, his customer and his
-// supplier in their registers (passed by the registers' rules); the bookkeeper, a program user made by
-// KreirajKorisnika with the craftsmen's rights, types his settings into the craftsmen's settings window (the
-// year, his books, "Stopa PDV-a (%):" on "Razno") and keeps the books through their forms' rules: issued and
-// received invoices, the cash sales' daily turnover, payments and entries without an invoice in the book of
-// receipts and expenses (KPI), a second bookkeeper of the craftsman one entry without an invoice at the
+// supplier in their registers' windows (saved by them with their rules); the bookkeeper, a program user made
+// by KreirajKorisnika with the craftsmen's rights, types his settings into the craftsmen's settings window
+// (the year, his books, "Stopa PDV-a (%):" on "Razno") and keeps the books through their forms' rules: issued
+// and received invoices, the cash sales' daily turnover, payments and entries without an invoice in the book
+// of receipts and expenses (KPI), a second bookkeeper of the craftsman one entry without an invoice at the
 // craftsman's rate he never typed; his fixed asset (a user with the fixed assets' rights as well) on its
 // card, its depreciation of the year calculated, typed on the card and into the KPI as the year's write-off;
 // at the year's end the open items are carried into 2027. Every statutory output of his year is made by its
@@ -103,8 +103,6 @@
 #include "framework/report/ReportEnvironment.h"
 #include "ledger/gfipod/TfrmObrtniciIspisObrazacPPPI.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
-#include "masterdata/PravilaPoslovnogPartnera.h"
-#include "masterdata/PravilaPoslovnogSubjekta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
@@ -152,30 +150,16 @@ protected:
         return o;
     }
 
-    // A row the administrator saves in a register once its rules passed it: its non-empty values
-    // written as literals; its ID.
-    static QString spremiRed(const QString& tablica, const sales::Zapis& z) {
-        QStringList stupci, vrijednosti;
-        for (auto i = z.cbegin(); i != z.cend(); ++i)
-            if (!i.value().isEmpty()) {
-                stupci << i.key();
-                vrijednosti << rtl::QuotedStr(i.value());
-            }
-        return ledgertest::skalar(vlasnik(), "INSERT INTO " + tablica + " (" + stupci.join(", ") +
-                                                 ") VALUES (" + vrijednosti.join(", ") +
-                                                 ") RETURNING ID::text");
-    }
     static QString id(const QString& tablica, const QString& uvjet) {
         return ledgertest::skalar(vlasnik(), "SELECT ID::text FROM " + tablica + " WHERE " + uvjet);
     }
-    static QString partner(const QString& naziv, const QString& oib) {
-        sales::Zapis z{
-            {"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", id("Drzave", "OznakaDvoslovna = 'HR'")}};
-        const sales::Greska g = sales::PravilaPoslovnogPartnera(vlasnik()).ProvjeriSpremanje(z, "Hrvatska");
-        EXPECT_EQ(g.redak, QString()) << naziv.toStdString();
-        return spremiRed("PoslovniPartneri", z);
+    // A Croatian partner of the craftsman saved in the partners' register by the administrator.
+    static QString partner(testsupport::ScriptedDialogs& seam, const QString& naziv, const QString& oib) {
+        return godinatest::partnerURegistru(obrtnik().ro, naziv, oib, id("Drzave", "OznakaDvoslovna = 'HR'"),
+                                            seam);
     }
-    static QString subjekt() {
+    // The craftsman entered by the administrator in the entities' register.
+    static QString subjekt(testsupport::ScriptedDialogs& seam) {
         sales::Zapis z{{"Naziv", "Stolarija Horvat"},
                        {"Naziv1", "Ivan"},
                        {"Naziv2", "Horvat"},
@@ -191,7 +175,7 @@ protected:
                        {"EmailKontaktOsobeKnjigovodstvo", "knjige@stolarija-horvat.hr"},
                        {"USustavuPDVa", "1"},
                        {"PravnaOsoba", "0"}};
-        return godinatest::spremiSubjekt(vlasnik(), z, "Obrt", id, spremiRed);
+        return godinatest::subjektURegistru(godinatest::uZagrebu(z, "Obrt", id), {}, {}, seam);
     }
 
     // A line of the fixed asset's card: the date, its document and its amount (the acquisition's
@@ -358,9 +342,9 @@ protected:
         // The bookkeeper's connection: the initial data loaded first, by the first run's routine.
         knjigovodja();
         Obrtnik& o = obrtnik();
-        o.ro = subjekt();
-        o.kupac = partner("Kupac Jedan d.o.o.", "69435151530");
-        o.dobavljac = partner("Pilana Jedan d.o.o.", "33392005961");
+        o.ro = subjekt(seam);
+        o.kupac = partner(seam, "Kupac Jedan d.o.o.", "69435151530");
+        o.dobavljac = partner(seam, "Pilana Jedan d.o.o.", "33392005961");
         crafts::registriraj(framework::FormRegistry::instance());
         tax::stari::registriraj(framework::FormRegistry::instance());
         postaviKuke(o.ro, [] { return QList<QWidget*>{}; });

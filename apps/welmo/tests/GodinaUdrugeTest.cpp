@@ -1,12 +1,12 @@
 // A new installation's year of an association on the non-profit ledger: the database holds only
 // what the installation ships (the first run's routine loads the initial data), the association
-// and its partners are entered by the administrator and passed by their registers' rules, and the
-// year's work is done by the association's bookkeeper, a program user made by KreirajKorisnika with
-// the rights of "Neprofitno knjigovodstvo" and "Glavna blagajna": his settings on their forms, the
-// vouchers through the ledger's posting routine, the cash through the main cash desk (its two
-// services on the services' register with their non-profit accounts, a receipt and a payment on the
-// cash desk's voucher window, posted by its posting run into the non-profit ledger), the payments
-// matched by the ledger's matching, classes 3 and 4 closed and the year transferred through their
+// with its main account and its partners are typed by the administrator into their registers'
+// windows and saved by them, and the year's work is done by the association's bookkeeper, a
+// program user made by KreirajKorisnika with the rights of "Neprofitno knjigovodstvo" and "Glavna blagajna":
+// his settings on their forms, the vouchers through the ledger's posting routine, the cash through the main
+// cash desk (its two services on the services' register with their non-profit accounts, a receipt and a
+// payment on the cash desk's voucher window, posted by its posting run into the non-profit ledger), the
+// payments matched by the ledger's matching, classes 3 and 4 closed and the year transferred through their
 // dialogs, and the two statements of non-profit bodies (PR-RAS-NPF and BIL-NPF) filled on their form
 // from the accounts' statement marks the installation ships. The project holds no official schema
 // of these statements; their amounts are checked against the table below, worked by hand from the
@@ -57,6 +57,7 @@
 //   2000 | 2000, 196 the same; 199 surplus - | 5925; 195 2000 | 7925; 145 LIABILITIES AND SOURCES
 //   2000 | 8525.
 // BIL-NPF 2027 column 4 (1 January 2027, the transfer's opening vouchers) carries 2026's column 5.
+#include "apps/welmo/tests/ObrazacPDVGodine.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
@@ -80,9 +81,6 @@
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
 #include "ledger/zakljucak/TfrmFinancijskoZatvaranjeKlase.h"
 #include "masterdata/Polja.h"
-#include "masterdata/PravilaPoslovnogPartnera.h"
-#include "masterdata/PravilaPoslovnogSubjekta.h"
-#include "masterdata/RacuniPoslovnogSubjekta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/ConstantValues.h"
@@ -117,20 +115,6 @@ QString idUdruge(const QString& tablica, const QString& uvjet) {
     return upitUdruge(testsupport::connOwner(), "SELECT ID::text FROM " + tablica + " WHERE " + uvjet);
 }
 
-// A row the administrator saves in a register once its rules passed it: its non-empty values
-// written as literals; its ID.
-QString spremiRedUdruge(const QString& tablica, const sales::Zapis& z) {
-    QStringList stupci, vrijednosti;
-    for (auto i = z.cbegin(); i != z.cend(); ++i)
-        if (!i.value().isEmpty()) {
-            stupci << i.key();
-            vrijednosti << rtl::QuotedStr(i.value());
-        }
-    return upitUdruge(testsupport::connOwner(), "INSERT INTO " + tablica + " (" + stupci.join(", ") +
-                                                    ") VALUES (" + vrijednosti.join(", ") +
-                                                    ") RETURNING ID::text");
-}
-
 class GodinaUdruge : public ::testing::Test {
 protected:
     // The first run fills the empty database from the shipped file; the administrator makes the
@@ -156,47 +140,36 @@ protected:
         knjige = new ado::TADOConnection();
         knjige->Open(p);
 
-        sales::Zapis z{{"Naziv", "Udruga Zeleni otok"},
-                       {"PorezniBroj", "48217309569"},
-                       {"MaticniBroj", "04817293"},
-                       {"BrojRegistraNeprofitneOrganizacije", "0123456"},
-                       {"Adresa", "Ilica"},
-                       {"Adresa_KucniBroj", "30"},
-                       {"Mjesto", "Zagreb"},
-                       {"ImeOdgovorneOsobe", "Vesna Horvat"},
-                       {"Email", "udruga@zeleni-otok.hr"},
-                       {"USustavuPDVa", "0"},
-                       {"PravnaOsoba", "1"},
-                       {"PostaID", idUdruge("Poste", "Broj = '10000'")},
-                       {"OblikRadneOrganizacijeID",
-                        idUdruge("ObliciRadnihOrganizacija", "Naziv = 'Neprofitna organizacija'")},
-                       {"PoreznaUpravaIspostavaID",
-                        idUdruge("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}};
-        const QList<sales::Greska> greske = sales::PravilaPoslovnogSubjekta(admin).ProvjeriSpremanje(z);
-        ASSERT_TRUE(greske.isEmpty())
-            << sales::PravilaPoslovnogSubjekta::PorukaSpremanja(greske).toStdString();
-        ro = spremiRedUdruge("RadneOrganizacije", z);
-        ASSERT_EQ(sales::RacuniPoslovnogSubjekta(admin).ProvjeriRacun(ro, {}, true, kRacunUdruge), QString());
-        admin.Execute("INSERT INTO Racuni (RadnaOrganizacijaID, Broj, SWIFT, Glavni) VALUES (" +
-                      rtl::QuotedStr(ro) + ", " + rtl::QuotedStr(QString::fromLatin1(kRacunUdruge)) +
-                      ", 'ZABAHR2X', 1)");
-        papirnica = partner("Papirnica Slovo d.o.o.", "73105826498");
-        informatika = partner("Informatika Bit d.o.o.", "29573184067");
-        racunovodstvo = partner("Računovodstvo Zbroj d.o.o.", "60842719353");
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        ro = godinatest::subjektURegistru(
+            godinatest::uZagrebu({{"Naziv", "Udruga Zeleni otok"},
+                                  {"PorezniBroj", "48217309569"},
+                                  {"MaticniBroj", "04817293"},
+                                  {"BrojRegistraNeprofitneOrganizacije", "0123456"},
+                                  {"Adresa", "Ilica"},
+                                  {"Adresa_KucniBroj", "30"},
+                                  {"Mjesto", "Zagreb"},
+                                  {"ImeOdgovorneOsobe", "Vesna Horvat"},
+                                  {"Email", "udruga@zeleni-otok.hr"},
+                                  {"USustavuPDVa", "0"},
+                                  {"PravnaOsoba", "1"}},
+                                 "Neprofitna organizacija", idUdruge),
+            QString::fromLatin1(kRacunUdruge), "ZABAHR2X", poruke);
+        ASSERT_FALSE(ro.isEmpty());
+        papirnica = partner(poruke, "Papirnica Slovo d.o.o.", "73105826498");
+        informatika = partner(poruke, "Informatika Bit d.o.o.", "29573184067");
+        racunovodstvo = partner(poruke, "Računovodstvo Zbroj d.o.o.", "60842719353");
     }
     static void TearDownTestSuite() {
         delete knjige;
         knjige = nullptr;
     }
 
-    static QString partner(const QString& naziv, const QString& oib) {
-        sales::Zapis z{{"Naziv1", naziv},
-                       {"PorezniBroj", oib},
-                       {"DrzavaID", idUdruge("Drzave", "OznakaDvoslovna = 'HR'")}};
-        const sales::Greska g =
-            sales::PravilaPoslovnogPartnera(testsupport::connOwner()).ProvjeriSpremanje(z, "Hrvatska");
-        EXPECT_EQ(g.redak, QString()) << naziv.toStdString();
-        return spremiRedUdruge("PoslovniPartneri", z);
+    // A Croatian partner of the association saved in the partners' register by the administrator.
+    static QString partner(testsupport::ScriptedDialogs& poruke, const QString& naziv, const QString& oib) {
+        return godinatest::partnerURegistru(ro, naziv, oib, idUdruge("Drzave", "OznakaDvoslovna = 'HR'"),
+                                            poruke);
     }
 
     // The program around the bookkeeper: his connection, the chosen entity, the report folder.

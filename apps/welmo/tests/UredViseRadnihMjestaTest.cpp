@@ -230,7 +230,7 @@ TEST_F(UredViseRadnihMjesta, AnInvoiceSavedAtOneWorkstationIsSeenAtTheOtherAndIt
     const QString ro = tvrtka();
     const auto [pj, fakturira] = jedinicaIDjelatnica(ro);
     const QString kupac = partner("Kupac Jedan d.o.o.", "69435151530");
-    const QString stol = roba("Stol", "PDV25");
+    const QString stol = roba("Stol", "STOL", "PDV25");
     // Two sales clerks made in "Korisnici", each at his own workstation.
     korisnik("prodaja_prva", {"Prodaja"});
     korisnik("prodaja_druga", {"Prodaja"});

@@ -179,6 +179,45 @@ TEST_F(Listici, FormIP1CarriesTheRunsContributionsAndPayout) {
     EXPECT_TRUE(p.contains("DIREKTOR: Ana Anić"));
 }
 
+// A new installation's wage kinds print in their rows of form IP1 with nothing typed into the
+// wage-kind registry: a Zagreb employee of January 2026 paid a gross of 2.000,00 on the shipped
+// "Bruto plaća" and 300,00 of sick pay borne by the health insurance fund on the shipped kind of
+// it. The gross is the pay for regular work, item 2.1 of VI.2 (and the whole of VI.2), the sick
+// pay item 3.1 of VI.3, which sums the net the fund bears; the taxable receipt of VIII.1 is the
+// gross alone, since the fund's pay is neither taxed nor insured.
+TEST_F(Listici, FormIP1PutsTheShippedWageKindsInTheirRows) {
+    run = obracun(QDate(2026, 1, 31), QDate(2026, 2, 10));
+    const QString h = calc.DodajDjelatnika(run, djelatnik({"Zagreb2000", "Zagreb", "2000.00"}));
+    ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+    ASSERT_FALSE(calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Bruto plaća'"), "2000.00").isEmpty())
+        << calc.Greska().toStdString();
+    ASSERT_FALSE(calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Naknada za bolovanje na teret HZZO-a'"),
+                                  "300.00")
+                     .isEmpty())
+        << calc.Greska().toStdString();
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    d->cbIspisiNoviIP1NP1->setChecked(true);
+    d->rbDjelatniciJedan->setChecked(true);
+    d->lePrezime->setCurrentIndex(d->lePrezime->findText("Zagreb2000, Test"));
+    seam.clear();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    // No wage kind lacks its mark, so the clerk is not warned that the form will be wrong.
+    EXPECT_EQ(seam.lastText(), QString());
+    const QString p = izvjestaj();
+    const QString vi2 = QStringLiteral("2. PODACI O VRSTI I IZNOSIMA OSTVARENE PLAĆE");
+    const QString vi3 = QStringLiteral("3. PODACI O VRSTI I IZNOSIMA OSTVARENE NAKNADE");
+    EXPECT_EQ(celije(p, vi2).value(0).left(vi2.size()), vi2) << p.toStdString();
+    EXPECT_EQ(celije(p, vi2).last(), "2.000,00");
+    EXPECT_EQ(celije(p, "Bruto plaća", vi2).value(0), "2.1");
+    EXPECT_EQ(celije(p, "Bruto plaća", vi2).last(), "2.000,00");
+    EXPECT_EQ(celije(p, vi3).last(), "300,00");
+    const QStringList bolovanje = celije(p, "Naknada za bolovanje na teret HZZO-a", vi3);
+    EXPECT_EQ(bolovanje.value(0), "3.1");
+    EXPECT_EQ(bolovanje.last(), "300,00");
+    EXPECT_EQ(celije(p, "1. IZNOS OSTVARENOG OPOREZIVOG PRIMITKA").last(), "2.000,00");
+}
+
 // The total of tax and surtax on form IP1 is printed with the payslip's amount (IX.), which
 // cites it. A Bjelovar employee paid in July 2023, the surtax of
 // 12 % entered in the municipalities' register; by the rules of 2023 (contributions 20 % from the

@@ -133,26 +133,25 @@ TEST(SepaXml, TheLayoutsDifferWhereTheSchemasDo) {
     EXPECT_TRUE(novo.contains("  </GrpHdr>\r\n\r\n  <PmtInf>"));
     EXPECT_EQ(novo.count("\r\n\r\n   <CdtTrfTxInf>"), 2);
     EXPECT_TRUE(novo.contains("   <PmtInfId>uplata poreza i prireza opcinama</PmtInfId>"));
-    EXPECT_TRUE(
-        novo.contains("     <InstrId>nalog 1</InstrId>\r\n     <EndToEndId>UN202601310001-1</EndToEndId>"));
+    EXPECT_TRUE(novo.contains("     <InstrId>nalog 1</InstrId>\r\n     <EndToEndId>HR99</EndToEndId>"));
     EXPECT_TRUE(novo.contains("     <InstrId>nalog 2</InstrId>"));
     EXPECT_TRUE(novo.contains("       <Ref>HR011234-5678</Ref>"));
     EXPECT_TRUE(novo.contains("     <InstdAmt Ccy=\"EUR\">1234.50</InstdAmt>"));
 }
 
-// Each payment of a file is named end to end by its own identifier: the payer's reference where
-// its number is the order's alone in the file, otherwise the message identifier and the order's
-// place (a bare "HR99", a reference two orders share); the file stays valid.
-TEST(SepaXml, EachPaymentHasItsOwnEndToEndIdentifier) {
+// The banks read EndToEndId as the payer's model and reference, so it carries them as the order
+// has them, a bare "HR99" or a reference several orders share included; what tells the payments
+// of a block apart is each one's instruction identifier.
+TEST(SepaXml, EndToEndIdCarriesThePayersReferenceAndEachPaymentItsOwnInstruction) {
     const struct {
         const char* model;
         const char* poziv;
         const char* ocekivano;
-    } slucajevi[] = {{"HR99", "", "UN202601310001-1"},
-                     {"HR99", "", "UN202601310001-2"},
+    } slucajevi[] = {{"HR99", "", "HR99"},
+                     {"HR99", "", "HR99"},
                      {"HR68", "8133-69435151530", "HR688133-69435151530"},
-                     {"HR68", "1112-12345678903", "UN202601310001-4"},
-                     {"HR68", "1112-12345678903", "UN202601310001-5"}};
+                     {"HR67", "69435151530-26041-0", "HR6769435151530-26041-0"},
+                     {"HR67", "69435151530-26041-0", "HR6769435151530-26041-0"}};
     QList<TNalogXML> nalozi;
     for (const auto& c : slucajevi) {
         TNalogXML n = PrimjerNaloga("Primatelj", "100", "HR1723600001101234565");
@@ -170,7 +169,7 @@ TEST(SepaXml, EachPaymentHasItsOwnEndToEndIdentifier) {
             t.contains(QStringLiteral("     <InstrId>nalog %1</InstrId>\r\n     <EndToEndId>%2</EndToEndId>")
                            .arg(k + 1)
                            .arg(QString::fromLatin1(slucajevi[k].ocekivano))))
-            << slucajevi[k].ocekivano;
+            << k + 1 << " " << slucajevi[k].ocekivano;
 }
 
 // An entity without a house number: its structured address leaves the number out and stays valid.

@@ -131,6 +131,37 @@ TEST_F(JoppdTest, TheJanuaryRunGivesOneLinePerEmployeeAndThePageASumsOfTheHandTa
     EXPECT_TRUE(j.ProvjereStraneB().isEmpty());
 }
 
+// A clerk who may see payroll but not file it makes the return, and the database refuses to
+// record it: no file is left behind to be sent, the run stays open, and he is told so.
+TEST_F(JoppdTest, AReturnTheDatabaseDoesNotRecordLeavesNoFileAndTheRunOpen) {
+    const QString run = sijecanj();
+    const QString ime = QStringLiteral("pregled_joppd_%1").arg(QCoreApplication::applicationPid());
+    const std::unique_ptr<ado::TADOConnection> pregled =
+        testsupport::vezaNovogKorisnika(ime, QStringLiteral("Lozinka.196"));
+    for (const char* o : {"Pristup", "Pregled"})
+        testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Plaće"), QString::fromLatin1(o));
+    const auto predanih = [&] {
+        return skalar(referent(), "SELECT count(*) FROM PlacaPredaniJOPPD WHERE RadnaOrganizacijaID = '" +
+                                      entitet() + "'");
+    };
+    const QString prije = predanih();
+    ASSERT_FALSE(prije.isEmpty());
+    ObrazacJOPPD j(*pregled, entitet(), "Plaće");
+    ASSERT_TRUE(j.Obradi(Izbor(run))) << j.Poruka().toStdString();
+    const QString put = mapa.filePath("Neupisan.xml");
+    QString poruka;
+    EXPECT_FALSE(j.ZapisiXml(put, true, &poruka));
+    EXPECT_TRUE(poruka.startsWith("Nije uspjelo zaključivanje obračuna!")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains("Nemate pravo predaje obrasca JOPPD.")) << poruka.toStdString();
+    EXPECT_TRUE(poruka.contains("XML datoteka NIJE spremljena.")) << poruka.toStdString();
+    EXPECT_FALSE(QFile::exists(put));
+    EXPECT_EQ(
+        skalar(referent(),
+               "SELECT coalesce(PlacaObracunata, 0) FROM PlacaObracunParametri WHERE ID = '" + run + "'"),
+        "0");
+    EXPECT_EQ(predanih(), prije);
+}
+
 TEST_F(JoppdTest, TheFileValidatesCarriesItsMetadataAndClosesTheRun) {
     const QString run = sijecanj();
     // The returns of the designation the suite's other tests filed before this one.

@@ -293,7 +293,7 @@ TEST_F(Izjave2013, PPOOfAQuarterByMonthAndBuyer) {
     EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\n- "
                                   "Postoje stavke s neupisanim ili "
                                   "neispravnim OIB-om primatelja.\r\n\r\nLokacija: " +
-                                      f->DatotekaXml());
+                                      f->DatotekaXml() + testsupport::napomenaBezSheme("ObrazacPPO 1.0"));
     const QByteArray xml = procitaj(f->DatotekaXml());
     ASSERT_TRUE(xml.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(bezVremena(xml).toStdString(), ocekivanaDatoteka("ObrazacPPO-v1-0.xml").toStdString());
@@ -548,7 +548,9 @@ TEST_F(OPZSTAT1, UnpaidInvoicesOfTheYearEqualTheOpenItems) {
             beta8 +
             "\r\n   zbroj PDV-a je veći od dozvoljenog XML shemom (50,00 * 25%)\r\n\r\n\r\nIzvješće možete "
             "koristiti samo informativno!");
-    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    // No official schema of the form is held: the user is told the file was checked for form only.
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml() +
+                                      testsupport::napomenaBezSheme("ObrazacOPZ 1.0"));
     EXPECT_EQ(bezVremena(procitaj(f->DatotekaXml())).toStdString(),
               ocekivanaDatoteka("ObrazacOPZ-v1-0.xml").toStdString());
 
@@ -787,7 +789,8 @@ TEST_F(OPZSTAT1, AFailedReadWritesNoFileAndSaysSo) {
     upisiDatumeGodine(*f);
     dialogs.clear();
     f->btnPrikazi->click();
-    ASSERT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
+    ASSERT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml() +
+                                      testsupport::napomenaBezSheme("ObrazacOPZ 1.0"));
     const QByteArray dobra = procitaj(f->DatotekaXml());
     ASSERT_TRUE(dobra.contains("R-51"));
 

@@ -181,7 +181,7 @@ TEST_F(Knjige201307, NeprofitnaKnjigaUlaznihIObrazacURAVerzije10) {
               "XML datoteka je formirana ali ne postoje podaci o računima.\r\nProvjerite da li "
               "je uključen Obračun prema naplaćenim naknadama.\r\n[Poslovni subjekti -> "
               "Pravnost i PDV]\r\nLokacija: " +
-                  f->XmlDatoteka);
+                  f->XmlDatoteka + testsupport::napomenaBezSheme("ObrazacURA 1.0"));
 }
 
 // The 2013.07 file has no 0 % base: an invoice of a 0 % base alone (80,00, no input VAT) gives

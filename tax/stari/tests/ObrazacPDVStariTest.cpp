@@ -468,26 +468,27 @@ TEST_F(ObrazacPDVStari, TheWindowShowsTheTaxpayerAndPrintsAndFilesWithTheChecksO
         const char* gumb;
         bool zaglavljeUredivo;
         const char* prijeNedostataka;
+        const char* obrazac; // the form and its schema's version, as the notice names them
     };
     const Slucaj slucajevi[] = {
         {"TfrmFinancijskoIspisObrazacPDV_v201001", "Financijsko knjigovodstvo - Obrazac PDV (v.2010.01)",
-         "btnOk", false, "\r\n"},
+         "btnOk", false, "\r\n", "ObrazacPDV 4.0"},
         {"TfrmFinancijskoIspisObrazacPDV_v201203", "Financijsko knjigovodstvo - Obrazac PDV (v.2012.03)",
-         "btnOk", false, "\r\n\r\n"},
+         "btnOk", false, "\r\n\r\n", "ObrazacPDV 5.0"},
         {"TfrmFinancijskoIspisObrazacPDV_v201301", "Financijsko knjigovodstvo - Obrazac PDV (v.2013.01)",
-         "btnOk", false, "\r\n"},
+         "btnOk", false, "\r\n", "ObrazacPDV 6.0"},
         {"TfrmNeprofitnoIspisObrazacPDV_v201001", "Neprofitno knjigovodstvo - Obrazac PDV (v.2010.01)",
-         "btnUcitaj", true, "\r\n\r\n"},
+         "btnUcitaj", true, "\r\n\r\n", "ObrazacPDV 4.0"},
         {"TfrmNeprofitnoIspisObrazacPDV_v201203", "Neprofitno knjigovodstvo - Obrazac PDV (v.2012.03)",
-         "btnOk", true, "\r\n\r\n"},
+         "btnOk", true, "\r\n\r\n", "ObrazacPDV 5.0"},
         {"TfrmNeprofitnoIspisObrazacPDV_v201301", "Neprofitno knjigovodstvo - Obrazac PDV (v.2013.01)",
-         "btnUcitaj", true, "\r\n"},
+         "btnUcitaj", true, "\r\n", "ObrazacPDV 6.0"},
         {"TfrmObrtniciIspisObrazacPDV_v201001", "Knjigovodstvo obrtnika - Obrazac PDV (v.2010.01)", "btnOk",
-         true, "\r\n\r\n"},
+         true, "\r\n\r\n", "ObrazacPDV 4.0"},
         {"TfrmObrtniciIspisObrazacPDV_v201203", "Knjigovodstvo obrtnika - Obrazac PDV (v.2012.03)", "btnOk",
-         true, "\r\n\r\n"},
+         true, "\r\n\r\n", "ObrazacPDV 5.0"},
         {"TfrmObrtniciIspisObrazacPDV_v201301", "Knjigovodstvo obrtnika - Obrazac PDV (v.2013.01)",
-         "btnUcitaj", true, "\r\n"},
+         "btnUcitaj", true, "\r\n", "ObrazacPDV 6.0"},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.klasa);
@@ -521,8 +522,14 @@ TEST_F(ObrazacPDVStari, TheWindowShowsTheTaxpayerAndPrintsAndFilesWithTheChecksO
                       QString::fromUtf8("Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n"
                                         "- Šifra djelatnosti podnositelja obrasca\r\n"
                                         "- E-mail kontakt osobe za knjigovodstvo\r\n") +
-                      "\r\nLokacija: " + putanja);
+                      "\r\nLokacija: " + putanja +
+                      testsupport::napomenaBezSheme(QString::fromLatin1(c.obrazac)));
         EXPECT_TRUE(QFile::exists(putanja));
+        // Checked for form only: no return of the period is recorded as filed.
+        EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM PDVPredaniObrasci WHERE RadnaOrganizacijaID = " +
+                                     lit(ro))
+                      .toInt(),
+                  0);
         EXPECT_EQ(f->NazivXmlDatoteke(), "ObrazacPDV_01.xml");
         EXPECT_TRUE(f->btnKopirajDatoteku->isEnabled());
         EXPECT_TRUE(f->btnPrikazi->isEnabled());
@@ -738,9 +745,11 @@ TEST_F(ObrazacPDVStari, TheAnnualReturnOfEachDoubleEntryLedgerSumsItsYearAsWorke
             int godina;
             const Polja& ocekivano;
             const char* xml;
+            const char* obrazac;
         };
-        for (const Slucaj& c : {Slucaj{"201301", 2013, kDvojnoK201301, "ObrazacPDVK-v4-0.xml"},
-                                Slucaj{"201001", 2012, kDvojnoK201001, "ObrazacPDVK-v3-0.xml"}}) {
+        for (const Slucaj& c :
+             {Slucaj{"201301", 2013, kDvojnoK201301, "ObrazacPDVK-v4-0.xml", "ObrazacPDVK 4.0"},
+              Slucaj{"201001", 2012, kDvojnoK201001, "ObrazacPDVK-v3-0.xml", "ObrazacPDVK 3.0"}}) {
             const QString klasa = "Tfrm" + QLatin1String(knjige) + "IspisObrazacPDVK_v" + c.izgled;
             SCOPED_TRACE(klasa.toStdString());
             auto* f = prozor(klasa.toUtf8().constData());
@@ -753,8 +762,9 @@ TEST_F(ObrazacPDVStari, TheAnnualReturnOfEachDoubleEntryLedgerSumsItsYearAsWorke
             f->cbFormirajXmlDatoteku->click();
             dialogs.clear();
             f->btnPrikazi->click();
-            EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " +
-                                              f->PutanjaDoXmlDatoteke() + "ObrazacPDVK.xml");
+            EXPECT_EQ(dialogs.lastText(),
+                      "XML datoteka je formirana.\r\nLokacija: " + f->PutanjaDoXmlDatoteke() +
+                          "ObrazacPDVK.xml" + testsupport::napomenaBezSheme(QString::fromLatin1(c.obrazac)));
             EXPECT_EQ(datoteka(f), ocekivanaDatoteka(c.xml));
         }
     }
@@ -789,20 +799,21 @@ TEST_F(ObrazacPDVStari, TheAnnualWindowsPrintTheirLayoutWithPartSevenOnASecondPa
         const char* gumb;
         bool prikaziSiv; // "Prikaži" greyed while it prints
         const char* prijeNedostataka;
+        const char* obrazac; // the form and its schema's version, as the notice names them
     };
     const Slucaj slucajevi[] = {
         {"TfrmFinancijskoIspisObrazacPDVK_v201001", "Financijsko knjigovodstvo - Obrazac PDV-K (v.2010.01)",
-         "btnOk", false, "\r\n\r\n"},
+         "btnOk", false, "\r\n\r\n", "ObrazacPDVK 3.0"},
         {"TfrmFinancijskoIspisObrazacPDVK_v201301", "Financijsko knjigovodstvo - Obrazac PDV-K (v.2013.01)",
-         "btnOk", false, "\r\n"},
+         "btnOk", false, "\r\n", "ObrazacPDVK 4.0"},
         {"TfrmNeprofitnoIspisObrazacPDVK_v201001", "Neprofitno knjigovodstvo - Obrazac PDV-K (v.2010.01)",
-         "btnUcitaj", true, "\r\n\r\n"},
+         "btnUcitaj", true, "\r\n\r\n", "ObrazacPDVK 3.0"},
         {"TfrmNeprofitnoIspisObrazacPDVK_v201301", "Neprofitno knjigovodstvo - Obrazac PDV-K (v.2013.01)",
-         "btnOk", false, "\r\n"},
+         "btnOk", false, "\r\n", "ObrazacPDVK 4.0"},
         {"TfrmObrtniciIspisObrazacPDVK_v201001", "Knjigovodstvo obrtnika - Obrazac PDV-K (v.2010.01)",
-         "btnOk", false, "\r\n\r\n"},
+         "btnOk", false, "\r\n\r\n", "ObrazacPDVK 3.0"},
         {"TfrmObrtniciIspisObrazacPDVK_v201301", "Knjigovodstvo obrtnika - Obrazac PDV-K (v.2013.01)",
-         "btnUcitaj", true, "\r\n"},
+         "btnUcitaj", true, "\r\n", "ObrazacPDVK 4.0"},
     };
     QString poruka;
     for (const Slucaj& c : slucajevi) {
@@ -834,7 +845,8 @@ TEST_F(ObrazacPDVStari, TheAnnualWindowsPrintTheirLayoutWithPartSevenOnASecondPa
         EXPECT_EQ(poruka, "XML datoteka je formirana." + QString::fromUtf8(c.prijeNedostataka) +
                               QString::fromUtf8("Pronađeni su neispravni podaci za obrazac e-porezne:"
                                                 "\r\n\r\n- E-mail kontakt osobe za knjigovodstvo\r\n") +
-                              "\r\nLokacija: " + f->PutanjaDoXmlDatoteke() + "ObrazacPDVK.xml");
+                              "\r\nLokacija: " + f->PutanjaDoXmlDatoteke() + "ObrazacPDVK.xml" +
+                              testsupport::napomenaBezSheme(QString::fromLatin1(c.obrazac)));
         // The sums are recomputed before the print.
         EXPECT_EQ(f->Polje("edt71")->text(), "1.100,40");
         const bool v2010 = QString::fromLatin1(c.klasa).endsWith("201001");

@@ -578,7 +578,8 @@ TEST_F(ZajednickiObrazacPDV, TheFormChecksItsPeriodAndHeaderAndPrintsWhatItShows
     EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nPronađeni su neispravni podaci:\r\n\r\n"
                                   "Pronađeni su neispravni podaci za obrazac e-porezne:\r\n\r\n"
                                   "- Telefon kontakt osobe za knjigovodstvo\r\n\r\nLokacija: " +
-                                      f->PutanjaDoXmlDatoteke() + f->NazivXmlDatoteke());
+                                      f->PutanjaDoXmlDatoteke() + f->NazivXmlDatoteke() +
+                                      testsupport::napomenaBezSheme("ObrazacPDV 9.0"));
     EXPECT_FALSE(f->btnKopirajDatoteku->isEnabled());
     const QString d = datoteka(f);
     EXPECT_TRUE(
@@ -621,7 +622,8 @@ TEST_F(ZajednickiObrazacPDV, TheFormChecksItsPeriodAndHeaderAndPrintsWhatItShows
     EXPECT_EQ(dialogs.lastText(),
               "XML datoteka je formirana.\r\nPronađeni su neispravni podaci za obrazac "
               "e-porezne:\r\n\r\n- Telefon kontakt osobe za knjigovodstvo\r\n\r\nLokacija: " +
-                  h->PutanjaDoXmlDatoteke() + h->NazivXmlDatoteke());
+                  h->PutanjaDoXmlDatoteke() + h->NazivXmlDatoteke() +
+                  testsupport::napomenaBezSheme("ObrazacPDVK 6.0"));
     const QString k = stranica();
     EXPECT_TRUE(k.contains("Trgovina Lipa &amp; Hrast d.o.o.<br>Zagreb<br>Ilica 12"));
     EXPECT_TRUE(

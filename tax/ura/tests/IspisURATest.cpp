@@ -59,7 +59,8 @@ TEST_F(IspisURA, ASecondWindowCannotPrintWhileTheFirstPrints) {
     EXPECT_EQ(poruke,
               QStringList({"Knjiga ulaznih računa se upravo ispisuje u drugom prozoru.\r\nPričekajte da "
                            "ispis završi pa ponovite.",
-                           "XML datoteka je formirana.\r\nLokacija: " + prvi->XmlDatoteka}));
+                           "XML datoteka je formirana.\r\nLokacija: " + prvi->XmlDatoteka +
+                               testsupport::napomenaBezSheme("ObrazacURA 2.0")}));
     const QString xml = QString::fromUtf8(procitaj(prvi->XmlDatoteka));
     EXPECT_TRUE(xml.contains("<R2>R-1</R2>"));
     EXPECT_TRUE(xml.contains("<R2>R-2</R2>"));
@@ -69,7 +70,8 @@ TEST_F(IspisURA, ASecondWindowCannotPrintWhileTheFirstPrints) {
     // Once the first has ended, the second prints.
     dialogs.clear();
     drugi->btnPrikazi->click();
-    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + drugi->XmlDatoteka);
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + drugi->XmlDatoteka +
+                                      testsupport::napomenaBezSheme("ObrazacURA 2.0"));
     EXPECT_TRUE(drugi->btnKopirajDatoteku->isEnabled());
 }
 
@@ -104,7 +106,8 @@ TEST_F(IspisURA, TheSqlTextSwitchCopiesEachStatementWithItsValuesForOnePrint) {
                            "SQL.Text je u Clipboardu (računi bez RbrKnjigeUra)...",
                            "SQL.Text je u Clipboardu (qPlaceno)...", "SQL.Text je u Clipboardu (DONOS)...",
                            "SQL.Text je u Clipboardu (DOHVAT STAVKI)...",
-                           "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka}));
+                           "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka +
+                               testsupport::napomenaBezSheme("ObrazacURA 2.0")}));
     ASSERT_EQ(kopirano.size(), 6);
     const QString entitet = "-- :RO = '" + ro + "'";
     for (const QString& t : kopirano)

@@ -20,6 +20,7 @@
 #include "tax/ura/KnjigeUlaznihRacuna_v202301.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/ShemaXML.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 

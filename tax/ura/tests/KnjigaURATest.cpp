@@ -97,7 +97,8 @@ TEST_F(KnjigaURAKvartal, TheQuartersBookAndItsFileEqualTheHandWorkedTable) {
     dialogs.clear();
     f->btnPrikazi->click();
     ASSERT_FALSE(dialogs.shown().isEmpty());
-    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka);
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka +
+                                      testsupport::napomenaBezSheme("ObrazacURA 2.0"));
 
     // Numbered by posting date after the first quarter's 1 and 2; the rows left out keep none.
     for (int k = 0; k < 10; ++k)
@@ -287,7 +288,8 @@ TEST_F(KnjigaURAKvartal, TheFileOfABookOfPartnerTotalsOnlyHoldsEveryInvoice) {
     f->rbUkupnoZaPPbezStavki->click();
     dialogs.clear();
     f->btnPrikazi->click();
-    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka);
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka +
+                                      testsupport::napomenaBezSheme("ObrazacURA 2.0"));
     const QString html = stranica();
     EXPECT_FALSE(html.contains("R-25")) << "no invoice rows";
     EXPECT_TRUE(html.contains("<b>UKUPNO ZA SVE<br>POSLOVNE PARTNERE</b>"));
@@ -316,7 +318,8 @@ TEST_F(KnjigaURAKvartal, UnderCashBasisVatTheFileHoldsWhatWasPaidInThePeriodWhat
     f->cbFormirajXmlDatoteku->click();
     dialogs.clear();
     f->btnPrikazi->click();
-    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka);
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka +
+                                      testsupport::napomenaBezSheme("ObrazacURA 2.0"));
     const QByteArray xml = procitaj(f->XmlDatoteka);
     const Datoteka d = citaj(xml);
     EXPECT_EQ(d.r1, QStringList({"1", "3", "57"}));

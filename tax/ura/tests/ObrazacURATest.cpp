@@ -97,7 +97,8 @@ TEST_F(ObrazacURA, MissingFilerAndInvoiceDataAreReportedAndTheFileIsStillWritten
                   " račun br. 2 nema broja računa\r\n- za " + bezOIB +
                   " račun br. 2 nema OIB/PDVID isporučitelja\r\n\r\n\r\nPodatke možete "
                   "koristiti samo informativno!");
-    EXPECT_EQ(dialogs.shown()[2].text, "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka);
+    EXPECT_EQ(dialogs.shown()[2].text, "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka +
+                                           testsupport::napomenaBezSheme("ObrazacURA 2.0"));
     const QByteArray xml = procitaj(f->XmlDatoteka);
     EXPECT_TRUE(xml.contains("    <Obveznik>\r\n      <PDVID></PDVID>\r\n"));
     EXPECT_TRUE(xml.contains("        <Broj>bb</Broj>\r\n"));
@@ -114,7 +115,7 @@ TEST_F(ObrazacURA, AMonthWithoutVatGivesAnEmptyListAndTheHint) {
               "XML datoteka je formirana ali ne postoje podaci o računima.\r\nProvjerite da li je "
               "uključen Obračun PDV-a prema naplaćenim naknadama.\r\n[Poslovni subjekti -> Pravnost "
               "i PDV]\r\nLokacija: " +
-                  f->XmlDatoteka);
+                  f->XmlDatoteka + testsupport::napomenaBezSheme("ObrazacURA 2.0"));
     const QByteArray xml = procitaj(f->XmlDatoteka);
     EXPECT_TRUE(xml.contains("    <Racuni>\r\n    </Racuni>\r\n    <Ukupno>\r\n      <U19>0.00</U19>\r\n"));
 }
@@ -221,7 +222,8 @@ TEST_F(ObrazacURA, ASuppliersNumberKeptWithItsCountryCodeOrBlanksIsFiledAsTheBar
     dialogs.clear();
     f->btnPrikazi->click();
     // Every number passes the file's checks: the domestic one is a valid OIB once bare.
-    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka);
+    EXPECT_EQ(dialogs.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->XmlDatoteka +
+                                      testsupport::napomenaBezSheme("ObrazacURA 2.0"));
     EXPECT_EQ(dialogs.shown().size(), 1) << dialogs.shown().first().text.toStdString();
 
     // R4 (the supplier) with its R6 and R7, row by row.
