@@ -1,5 +1,6 @@
 #include "admin/AdministracijaKorisnika.h"
 
+#include "framework/Upit.h"
 #include "funkcije/Korisnici.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -234,9 +235,9 @@ void AdministracijaKorisnika::ObrisiKorisnika(const QString& ime) {
     if (ime.compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0)
         throw odbijeno("Ne možete obrisati [dbo] korisnika!");
     if (conn_
-            .ExecuteScalar(
-                "SELECT count(*) FROM sysusers WHERE uid <> 1 AND login = current_user AND name = " +
-                rtl::QuotedStr(ime))
+            .ExecuteScalar("SELECT count(*) FROM sysusers WHERE uid <> 1 AND uid = " +
+                           QString::number(framework::UidKorisnika(conn_)) +
+                           " AND name = " + rtl::QuotedStr(ime))
             .toInt() > 0)
         throw odbijeno("Ne možete obrisati korisnika pod kojim ste trenutno prijavljeni!");
     if (conn_.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE usename = " + rtl::QuotedStr(ime))

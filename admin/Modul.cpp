@@ -17,6 +17,7 @@
 #include "admin/TfrmSpajanjeZapisa.h"
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
+#include "framework/report/ReportEnvironment.h"
 #include "shell/CommonRights.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/dmMain.h"
@@ -154,18 +155,20 @@ void registriraj(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return new TfrmZahtjevZaKorisnickuPodrsku(owner);
                           });
-    // The package of the active tab: the tab's caption is the window's module.
+    // The package of the active tab: the tab's caption is the window's module. A package on disk
+    // is proposed in the data folder, never beside the program.
     registar.registerForm("TfrmIzvozPodataka", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
         auto& ro = shell::dmMain->qRadneOrganizacije;
-        return new TfrmIzvozPodataka(
-            owner, veza(), a.vrijednostNacina, a.Modul.isEmpty() ? "Blagajna" : a.Modul,
-            ro.FieldByName("ID").AsString(), ro.FieldByName("Naziv").AsString(), shell::PutanjaPrograma());
+        return new TfrmIzvozPodataka(owner, veza(), a.vrijednostNacina,
+                                     a.Modul.isEmpty() ? "Blagajna" : a.Modul,
+                                     ro.FieldByName("ID").AsString(), ro.FieldByName("Naziv").AsString(),
+                                     framework::reportEnvironment().saveFolder());
     });
     registar.registerForm("TfrmUvozPodataka", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
         auto& ro = shell::dmMain->qRadneOrganizacije;
-        return new TfrmUvozPodataka(owner, veza(), a.vrijednostNacina,
-                                    a.Modul.isEmpty() ? "Blagajna" : a.Modul,
-                                    ro.FieldByName("Naziv").AsString(), shell::PutanjaPrograma());
+        return new TfrmUvozPodataka(
+            owner, veza(), a.vrijednostNacina, a.Modul.isEmpty() ? "Blagajna" : a.Modul,
+            ro.FieldByName("Naziv").AsString(), framework::reportEnvironment().saveFolder());
     });
     registar.registerForm("TfrmPostavkeMoje", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new TfrmPostavkeMoje(owner, veza());

@@ -2,6 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/report/PrinterList.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/IntegritetBaze.h"
 #include "funkcije/Korisnici.h"
 #include "funkcije/Okruzenje.h"
@@ -453,8 +454,9 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
     }
 }
 
+// In the data folder's "backup": the program's folder holds only what the program ships.
 QString TfrmAdministratorskeInformacije::datotekaLogina() const {
-    return shell::PutanjaPrograma() + "backup/_" + conn_.Params().Database + "-LOGINI.txt";
+    return framework::reportEnvironment().saveFolder() + "backup/_" + conn_.Params().Database + "-LOGINI.txt";
 }
 
 void TfrmAdministratorskeInformacije::btnIzvozLoginaClick() {

@@ -5,8 +5,8 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOConnection.h"
-#include "shell/CommonRights.h"
 
 #include <QDir>
 #include <QEvent>
@@ -399,7 +399,7 @@ bool TfrmPostavkeAutomatskogKnjizenja::eventFilter(QObject* o, QEvent* e) {
 
 void TfrmPostavkeAutomatskogKnjizenja::btnPutanjaClick() {
     const QString transfer = QStringLiteral("C:\\TRANSFER\\");
-    const QString pocetak = QDir(transfer).exists() ? transfer : shell::PutanjaPrograma();
+    const QString pocetak = QDir(transfer).exists() ? transfer : framework::reportEnvironment().saveFolder();
     const QString mapa =
         IzborMape ? IzborMape(pocetak)
                   : QFileDialog::getExistingDirectory(

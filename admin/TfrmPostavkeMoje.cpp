@@ -6,6 +6,7 @@
 #include "framework/Guard.h"
 #include "framework/PoljaPostavki.h"
 #include "framework/Poruke.h"
+#include "framework/Upit.h"
 #include "funkcije/EMail.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -326,18 +327,16 @@ QList<PoljePostavke> svaPoljaMoje() {
     return r;
 }
 
-const QString kUid = QStringLiteral("(SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
-// The logged-in user's row: the database owner is uid 1.
-const QString kRedakMoje = "UserID = " + kUid;
-
 } // namespace
 
-TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : QDialog(owner), conn_(conn) {
+TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn)
+    : QDialog(owner), conn_(conn), uid_(QString::number(framework::UidKorisnika(conn))),
+      redakMoje_("UserID = " + uid_) {
     setObjectName("frmPostavkeMoje");
     setWindowTitle(QStringLiteral("Moje postavke"));
     auto* l = new QVBoxLayout(this);
     stranice_ = new QTabWidget(this);
-    const QString moduli = conn_.ExecuteScalar("SELECT Moduli FROM Postavke WHERE " + kRedakMoje).toString();
+    const QString moduli = conn_.ExecuteScalar("SELECT Moduli FROM Postavke WHERE " + redakMoje_).toString();
     for (const StranicaMoje& st : kStraniceMoje) {
         auto* stranica = new QWidget;
         auto* sl = new QVBoxLayout(stranica);
@@ -464,7 +463,7 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
         });
     l->addWidget(stranice_);
     auto* gumbi = new QHBoxLayout;
-    gumbi->addWidget(new QLabel("UID: " + conn_.ExecuteScalar("SELECT " + kUid).toString()));
+    gumbi->addWidget(new QLabel("UID: " + uid_));
     gumbi->addStretch();
     auto* btnPotvrdi = new QPushButton(QStringLiteral("&Potvrdi"));
     auto* btnOdustani = new QPushButton(QStringLiteral("&Odustani"));
@@ -474,7 +473,7 @@ TfrmPostavkeMoje::TfrmPostavkeMoje(QWidget* owner, ado::TADOConnection& conn) : 
     connect(btnPotvrdi, &QPushButton::clicked, this,
             [this] { framework::Guard([this] { btnPotvrdiClick(); }); });
     connect(btnOdustani, &QPushButton::clicked, this, &QDialog::reject);
-    PostaviVrijednosti(this, svaPoljaMoje(), UcitajPostavke(conn_, "Postavke", kRedakMoje, svaPoljaMoje()));
+    PostaviVrijednosti(this, svaPoljaMoje(), UcitajPostavke(conn_, "Postavke", redakMoje_, svaPoljaMoje()));
     // A user who has chosen no payment-slip form yet starts with HUB 3A, so that his first
     // settings can be saved.
     if (!findChild<QCheckBox*>("NaloziHUB1")->isChecked() &&
@@ -594,7 +593,7 @@ void TfrmPostavkeMoje::CekirajModulePremaDatumimaKnjizenja() {
                                                             : QString::fromLatin1(stupac)) +
                           " = " + literal(izvor);
         c->setChecked(c->isEnabled() &&
-                      conn_.ExecuteScalar("SELECT count(*) FROM " + tablica + " WHERE UserID = " + kUid +
+                      conn_.ExecuteScalar("SELECT count(*) FROM " + tablica + " WHERE UserID = " + uid_ +
                                           " AND " + uvjeti.join(" AND "))
                               .toInt() > 0);
     }
@@ -638,7 +637,7 @@ void TfrmPostavkeMoje::btnUkloniSlikuClick() {
 }
 
 QString MapaPozadina() {
-    return QDir(shell::PutanjaPrograma()).filePath(QStringLiteral("pozadine"));
+    return QDir(shell::PutanjaPodataka()).filePath(QStringLiteral("pozadine"));
 }
 
 QString KopirajSlikuPozadine(const QString& datoteka, const QString& mapa) {
@@ -693,13 +692,13 @@ void TfrmPostavkeMoje::btnPotvrdiClick() {
         framework::ShowMessage(QStringLiteral("Morate odabrati HUB3, HUB3A ili HUB3 1+1."));
         return;
     }
-    SpremiPostavke(conn_, "Postavke", kRedakMoje, polja, vrijednosti);
+    SpremiPostavke(conn_, "Postavke", redakMoje_, polja, vrijednosti);
     QString ids;
     for (const auto& [box, id] : moduliBoxes_)
         if (box->isChecked())
             ids += id;
     conn_.Execute("UPDATE Postavke SET Moduli = " + (ids.isEmpty() ? QString("NULL") : rtl::QuotedStr(ids)) +
-                  " WHERE " + kRedakMoje);
+                  " WHERE " + redakMoje_);
     PostaviDatumeKnjizenjaUModule();
     framework::UpisiAktivnost(QString(), QStringLiteral("Moje postavke"),
                               QStringLiteral("Ažuriranje obavljeno"), QString());
@@ -727,10 +726,10 @@ void TfrmPostavkeMoje::PostaviDatumeKnjizenjaUModule() {
             dodjele << QString::fromLatin1(stupac) + " = p." + QString::fromLatin1(izvor);
         try {
             conn_.BeginTrans();
-            conn_.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + kUid +
-                          " WHERE NOT EXISTS (SELECT 1 FROM " + tablica + " WHERE UserID = " + kUid + ")");
+            conn_.Execute("INSERT INTO " + tablica + " (UserID) SELECT " + uid_ +
+                          " WHERE NOT EXISTS (SELECT 1 FROM " + tablica + " WHERE UserID = " + uid_ + ")");
             conn_.Execute("UPDATE " + tablica + " t SET " + dodjele.join(", ") + " FROM Postavke p WHERE p." +
-                          kRedakMoje + " AND t.UserID = p.UserID");
+                          redakMoje_ + " AND t.UserID = p.UserID");
             conn_.CommitTrans();
         } catch (const std::exception& e) {
             conn_.RollbackTrans();

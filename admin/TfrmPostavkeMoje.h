@@ -20,7 +20,8 @@ class TADOConnection;
 
 namespace admin {
 
-// The background pictures' folder beside the program.
+// The background pictures' folder: "pozadine" of the data folder (the user's copies, never beside
+// the program).
 QString MapaPozadina();
 // Copies the picture into the folder and answers the name it has there: a file of the same name
 // and size is taken as the same picture; another of that name makes the new one take "_" before
@@ -65,6 +66,9 @@ private:
     bool smijePisatiPostavke(const QString& tablica);
 
     ado::TADOConnection& conn_;
+    // The signed-in user's uid and the condition of his settings row (the database owner is 1).
+    QString uid_;
+    QString redakMoje_;
     QLabel* slika_ = nullptr;
     QTabWidget* stranice_ = nullptr;
     int stranicaEmail_ = 0;

@@ -10,12 +10,13 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TajniStupci.h"
+#include "framework/Upit.h"
+#include "framework/report/ReportEnvironment.h"
 #include "funkcije/EMail.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/ProgramskiZapisnik.h"
 
@@ -388,13 +389,11 @@ TfrmPostavkeOpce::TfrmPostavkeOpce(QWidget* owner, ado::TADOConnection& conn) : 
     stranice->addTab(vracanje, QStringLiteral("&Vraćanje sigurnosne kopije"));
 
     // Only the database owner sees the FTP section, the ERP switch and the web notices.
-    const bool vlasnik =
-        conn_.ExecuteScalar("SELECT count(*) FROM sysusers WHERE login = current_user AND uid = 1").toInt() ==
-        1;
+    const bool vlasnik = framework::UidKorisnika(conn_) == 1;
     const bool fiskalnaPrava =
         conn_
-            .ExecuteScalar("SELECT count(*) FROM Prava WHERE VazniMaticniIFiskalniPodaci = 1 AND UserID = "
-                           "(SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)")
+            .ExecuteScalar("SELECT count(*) FROM Prava WHERE VazniMaticniIFiskalniPodaci = 1 AND UserID = " +
+                           QString::number(framework::UidKorisnika(conn_)))
             .toInt() > 0;
     for (const Stranica& st : kStranice) {
         auto* stranica = new QWidget;
@@ -578,9 +577,9 @@ void TfrmPostavkeOpce::dodajGumbe(QFormLayout* fl, const QByteArray& grupa) {
     }
 }
 
-// "...": a folder picked in the program's folder goes into the column, unless refused.
+// "...": a folder picked (the data folder proposed) goes into the column, unless refused.
 void TfrmPostavkeOpce::btnMapaClick(const QString& stupac) {
-    const QString pocetak = shell::PutanjaPrograma();
+    const QString pocetak = framework::reportEnvironment().saveFolder();
     const QString mapa = IzborMape
                              ? IzborMape(pocetak)
                              : QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), pocetak);

@@ -1,6 +1,7 @@
 #include "crafts/ProdajaObrtnika.h"
 
 #include "framework/EAbort.h"
+#include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
 #include "ledger/Knjige.h"
 #include "ledger/automatsko/PosaoKnjizenja.h"
@@ -40,7 +41,7 @@ QString SumeStopa() {
 
 int Knjizi(ledger::automatsko::OkruzenjeKnjizenja o, const funkcije::ZahtjevKnjizenja& z, bool gotovinski) {
     ado::TADOConnection& c = o.conn;
-    const PraviloProdajeObrtnika p = UcitajPraviloProdaje(c, o.Korisnik, gotovinski);
+    const PraviloProdajeObrtnika p = UcitajPraviloProdaje(c, gotovinski);
     if (!p.PrviPrazni.isEmpty()) {
         if (z.PrikaziPoruke && o.Poruka)
             o.Poruka(p.PrviPrazni == QStringLiteral("VKUkupno")
@@ -124,19 +125,16 @@ int Knjizi(ledger::automatsko::OkruzenjeKnjizenja o, const funkcije::ZahtjevKnji
 
 } // namespace
 
-PraviloProdajeObrtnika UcitajPraviloProdaje(ado::TADOConnection& conn, const QString& korisnik,
-                                            bool gotovinski) {
+PraviloProdajeObrtnika UcitajPraviloProdaje(ado::TADOConnection& conn, bool gotovinski) {
     PraviloProdajeObrtnika p;
     const QString pr =
         gotovinski ? QStringLiteral("ObrtniciPravilaKP") : QStringLiteral("ObrtniciPravilaKnjizenja");
     const QString strana = gotovinski ? QStringLiteral("ObrtniciPravilaKPjaKontoUkupnoStranaID")
                                       : QStringLiteral("ObrtniciPravilaKnjizenjaKontoUkupnoStranaID");
-    const QString izvor = gotovinski
-                              ? QStringLiteral("FROM PostavkeOpce p ")
-                              : QStringLiteral("FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = "
-                                               "p.UserID ");
+    const QString izvor =
+        gotovinski ? QStringLiteral("FROM PostavkeOpce p ") : QStringLiteral("FROM FakturiranjePostavke p ");
     const QString uvjet =
-        gotovinski ? QString() : " WHERE " + rtl::QuotedStr(korisnik) + " IN (u.name, u.login)";
+        gotovinski ? QString() : " WHERE p.UserID = " + QString::number(framework::UidKorisnika(conn));
     ado::TADOQuery q(nullptr, QStringLiteral("qPravilaObrtnika"));
     q.SetConnection(&conn);
     q.SQL.SetText(

@@ -28,8 +28,7 @@ struct PraviloProdajeObrtnika {
     QString DokumentID, KontoID, Opis, KnjigaIRAID, StranaUkupno, VKUkupno;
     QString PrviPrazni;
 };
-PraviloProdajeObrtnika UcitajPraviloProdaje(ado::TADOConnection& conn, const QString& korisnik,
-                                            bool gotovinski);
+PraviloProdajeObrtnika UcitajPraviloProdaje(ado::TADOConnection& conn, bool gotovinski);
 
 // One document (zahtjev.ZaglavljeID) or the documents of the kind zahtjev.DokumentID dated in the
 // period; the number of documents posted. A missing rule shows its message (when zahtjev asks for

@@ -556,9 +556,9 @@ void TfrmObrtniciKnjiga::Osvjezi() {
     lblUkupno->setText(QStringLiteral("Ukupno - ") + ukupno.join(QStringLiteral("; ")));
     if (lblSalda) {
         const int godina =
-            framework::Skalar(conn,
-                              QStringLiteral("SELECT KnjizenjeGodina FROM ObrtniciPostavke WHERE UserID = "
-                                             "(SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)"))
+            framework::Skalar(
+                conn, QStringLiteral("SELECT KnjizenjeGodina FROM ObrtniciPostavke WHERE UserID = :uid"),
+                {{"uid", framework::UidKorisnika(conn)}})
                 .toInt();
         QStringList salda;
         for (const auto& [dokument, saldo] :
@@ -1138,9 +1138,9 @@ QDialog* TfrmObrtniciKnjiga::OtvoriZatvaranje() {
     const ledger::knjizenje::PostavkeKnjizenja p =
         ledger::knjizenje::UcitajPostavke(conn, ledger::Obrtnici());
     const int godina =
-        framework::Skalar(
-            conn, QStringLiteral("SELECT KnjizenjeGodina FROM ObrtniciPostavke WHERE UserID = (SELECT "
-                                 "uid FROM sysusers WHERE login = current_user LIMIT 1)"))
+        framework::Skalar(conn,
+                          QStringLiteral("SELECT KnjizenjeGodina FROM ObrtniciPostavke WHERE UserID = :uid"),
+                          {{"uid", framework::UidKorisnika(conn)}})
             .toInt();
     std::vector<OtvorenaStavka> stavke = ZatvaranjeRacuna(conn).Protustavke(
         framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")), u.PoslovniPartnerID,

@@ -39,13 +39,13 @@ void PoveziIzbor(QComboBox* c, QRadioButton* sve, QRadioButton* jedan) {
     framework::On(sve, &QRadioButton::clicked, c, [c] { c->setCurrentIndex(-1); });
 }
 
-QString PostavkaProdajeKorisnika(ado::TADOConnection& conn, const QString& korisnik, const QString& stupac) {
+QString PostavkaProdajeKorisnika(ado::TADOConnection& conn, const QString& stupac) {
     return framework::Skalar(
                conn,
-               QStringLiteral("SELECT CAST(p.%1 AS text) FROM FakturiranjePostavke p JOIN sysusers u ON "
-                              "u.uid = p.UserID WHERE :k IN (u.name, u.login) LIMIT 1")
+               QStringLiteral(
+                   "SELECT CAST(p.%1 AS text) FROM FakturiranjePostavke p WHERE p.UserID = :k LIMIT 1")
                    .arg(framework::Identifikator(stupac)),
-               {{QStringLiteral("k"), korisnik}})
+               {{QStringLiteral("k"), framework::UidKorisnika(conn)}})
         .toString();
 }
 

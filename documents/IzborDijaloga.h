@@ -28,7 +28,7 @@ bool Izaberi(QComboBox* c, const QString& id);
 // jedan moves the focus into the combo box.
 void PoveziIzbor(QComboBox* c, QRadioButton* sve, QRadioButton* jedan);
 // A column of the connected user's row of FakturiranjePostavke, as text; empty without one.
-QString PostavkaProdajeKorisnika(ado::TADOConnection& conn, const QString& korisnik, const QString& stupac);
+QString PostavkaProdajeKorisnika(ado::TADOConnection& conn, const QString& stupac);
 
 // The outcome of a record generator: "Nije generiran niti jedan zapisnik.", "Generiran je N
 // zapisnik." (N ending in 1, not in 11) or "Generirano je N zapisnika.".

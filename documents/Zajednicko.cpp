@@ -121,8 +121,7 @@ void PrimijeniFiskalniBroj(ado::TADOConnection& conn, const QString& radnaOrgani
 }
 
 QString IDInternePrijenosnice(ado::TADOConnection& conn) {
-    // Looked up first: the kind ships with the installation, and only a user who keeps the
-    // incoming documents' kinds may add it where it is missing.
+    // Looked up first: the kind ships with the installation.
     const QString postojeci =
         Skalar(conn,
                QStringLiteral(
@@ -131,14 +130,11 @@ QString IDInternePrijenosnice(ado::TADOConnection& conn) {
             .toString();
     if (!postojeci.isEmpty())
         return postojeci;
-    return Skalar(conn,
-                  QStringLiteral(
-                      "WITH n AS (INSERT INTO FakturiranjeUlazniDokumenti (Oznaka, Naziv) SELECT 'IP', "
-                      "'Interna prijenosnica' WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeUlazniDokumenti "
-                      "WHERE Naziv = 'Interna prijenosnica') ON CONFLICT DO NOTHING RETURNING ID) "
-                      "SELECT ID FROM n UNION ALL SELECT ID FROM FakturiranjeUlazniDokumenti WHERE "
-                      "Naziv = 'Interna prijenosnica' LIMIT 1"),
-                  {})
+    // Where it is missing, the owner's routine adds it for the clerk (the kinds are the
+    // administration's) and changes none that exists.
+    return Skalar(conn, QStringLiteral("SELECT DodajUlazniDokument(:oznaka, :naziv)"),
+                  {{QStringLiteral("oznaka"), QStringLiteral("IP")},
+                   {QStringLiteral("naziv"), QStringLiteral("Interna prijenosnica")}})
         .toString();
 }
 

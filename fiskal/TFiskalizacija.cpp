@@ -803,6 +803,29 @@ QString TFiskalizacija::MjestoMapeCertifikata() {
     return QStringLiteral("Prodaja > Poslovne jedinice, stranica \"Fiskalizacija\", polje \"Certifikat:\"");
 }
 
+namespace {
+
+// The service's certificate file last read as a certificate, by its path, device, inode, size
+// and modification time.
+struct ProcitaniCertifikatServisa {
+    std::mutex mutex;
+    QByteArray put;
+    struct stat stanje {};
+
+    bool isti(const QByteArray& p, const struct stat& st) const {
+        return !put.isEmpty() && put == p && stanje.st_dev == st.st_dev && stanje.st_ino == st.st_ino &&
+               stanje.st_size == st.st_size && stanje.st_mtim.tv_sec == st.st_mtim.tv_sec &&
+               stanje.st_mtim.tv_nsec == st.st_mtim.tv_nsec;
+    }
+};
+
+ProcitaniCertifikatServisa& procitaniCertifikatServisa() {
+    static ProcitaniCertifikatServisa p;
+    return p;
+}
+
+} // namespace
+
 QString TFiskalizacija::NedostatakCertifikataServisa(const QString& mapa, bool testMod) {
     const QString datoteka = DatotekaCertifikataServisa(testMod);
     if (mapa.trimmed().isEmpty())
@@ -810,10 +833,20 @@ QString TFiskalizacija::NedostatakCertifikataServisa(const QString& mapa, bool t
                               "certifikat fiskalizacijskog servisa \"%1\"")
             .arg(datoteka);
     const QString put = DodajZavrsnuKosuCrtu(mapa.trimmed()) + datoteka;
-    if (!QFileInfo(put).isFile())
+    const QByteArray putLokalno = put.toLocal8Bit();
+    struct stat st {};
+    if (stat(putLokalno.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return QStringLiteral("u mapi certifikata poslovne jedinice (%1) nema certifikata "
                               "fiskalizacijskog servisa \"%2\"")
             .arg(DodajZavrsnuKosuCrtu(mapa.trimmed()), datoteka);
+    // Every answer asks this of the same file: one that has not changed since it was read as a
+    // certificate is not read again.
+    ProcitaniCertifikatServisa& procitan = procitaniCertifikatServisa();
+    {
+        std::lock_guard lock(procitan.mutex);
+        if (procitan.isti(putLokalno, st))
+            return {};
+    }
     QFile f(put);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("certifikat fiskalizacijskog servisa \"%1\" nije moguće pročitati").arg(put);
@@ -824,6 +857,9 @@ QString TFiskalizacija::NedostatakCertifikataServisa(const QString& mapa, bool t
     ERR_clear_error();
     if (!cert)
         return QStringLiteral("datoteka \"%1\" nije certifikat fiskalizacijskog servisa (PEM)").arg(put);
+    std::lock_guard lock(procitan.mutex);
+    procitan.put = putLokalno;
+    procitan.stanje = st;
     return {};
 }
 

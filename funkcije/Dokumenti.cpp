@@ -1,6 +1,7 @@
 #include "funkcije/Dokumenti.h"
 
 #include "framework/StatusKnjizenja.h"
+#include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
@@ -13,10 +14,6 @@
 namespace funkcije {
 
 namespace {
-
-QString Zastavica(bool b) {
-    return b ? "1" : "0";
-}
 
 // A kind (or its class) that is missing and could not be added: which one, and who adds it. A
 // refused write is the administrator's to make; another failure says what the server answered.
@@ -36,37 +33,36 @@ void NedostajeVrsta(const QString& NazivDokumenta, const QString& NazivKlase, co
 QString DajIliDodajDokumentFakturiranja(ado::TADOConnection& conn, const QString& NazivDokumenta,
                                         const QString& NazivKlase, bool Dodaj, const QString& Oznaka,
                                         const ZastavicaDokumenta& z) {
-    QString klasa;
     try {
-        klasa = KljucTekst(conn.ExecuteScalar("SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = " +
-                                              rtl::QuotedStr(NazivKlase) + " LIMIT 1"));
-        if (klasa.isEmpty() && Dodaj)
-            klasa = KljucTekst(conn.ExecuteScalar(
-                "INSERT INTO FakturiranjeKlaseDokumenata (ID, Naziv, Skladisno, Nabava, Prodaja, Proizvodnja)"
-                " VALUES (gen_random_uuid(), " +
-                rtl::QuotedStr(NazivKlase) + ", " + Zastavica(z.Skladisno) + ", " + Zastavica(z.Nabava) +
-                ", " + Zastavica(z.Prodaja) + ", " + Zastavica(z.Proizvodnja) + ") RETURNING ID"));
+        const QString dokument = KljucTekst(framework::Skalar(
+            conn, QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = :n LIMIT 1"),
+            {{QStringLiteral("n"), NazivDokumenta}}));
+        if (!dokument.isEmpty() || !Dodaj)
+            return dokument;
+        // The kinds are the administration's: the owner's routine adds the missing kind (and its
+        // class) for whoever saves the document, and changes none that exists.
+        const auto b = [](bool x) { return QVariant(x ? 1 : 0); };
+        return KljucTekst(framework::Skalar(
+            conn,
+            QStringLiteral(
+                "SELECT DodajVrstuDokumenta(:naziv, :oznaka, :klasa, :skladisno, :nabava, :prodaja, "
+                ":proizvodnja, :ulazni, :izlazni, :dugovni, :potrazni, :pozitivan)"),
+            {{QStringLiteral("naziv"), NazivDokumenta},
+             {QStringLiteral("oznaka"), Oznaka},
+             {QStringLiteral("klasa"), NazivKlase},
+             {QStringLiteral("skladisno"), b(z.Skladisno)},
+             {QStringLiteral("nabava"), b(z.Nabava)},
+             {QStringLiteral("prodaja"), b(z.Prodaja)},
+             {QStringLiteral("proizvodnja"), b(z.Proizvodnja)},
+             {QStringLiteral("ulazni"), b(z.Ulazni)},
+             {QStringLiteral("izlazni"), b(z.Izlazni)},
+             {QStringLiteral("dugovni"), b(z.Dugovni)},
+             {QStringLiteral("potrazni"), b(z.Potrazni)},
+             {QStringLiteral("pozitivan"), b(z.Pozitivan)}}));
     } catch (const std::exception& e) {
         NedostajeVrsta(NazivDokumenta, NazivKlase, e);
         return {};
     }
-    QString dokument;
-    try {
-        dokument = KljucTekst(conn.ExecuteScalar("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = " +
-                                                 rtl::QuotedStr(NazivDokumenta) + " LIMIT 1"));
-        if (dokument.isEmpty() && Dodaj && !klasa.isEmpty())
-            dokument = KljucTekst(conn.ExecuteScalar(
-                "INSERT INTO FakturiranjeDokumenti (ID, Naziv, Oznaka, KlasaID, Ulazni, Izlazni, Dugovni, "
-                "Potrazni,"
-                " Pozitivan) VALUES (gen_random_uuid(), " +
-                rtl::QuotedStr(NazivDokumenta) + ", " + rtl::QuotedStr(Oznaka) + ", " + KljucLiteral(klasa) +
-                ", " + Zastavica(z.Ulazni) + ", " + Zastavica(z.Izlazni) + ", " + Zastavica(z.Dugovni) +
-                ", " + Zastavica(z.Potrazni) + ", " + Zastavica(z.Pozitivan) + ") RETURNING ID"));
-    } catch (const std::exception& e) {
-        NedostajeVrsta(NazivDokumenta, NazivKlase, e);
-        return {};
-    }
-    return dokument;
 }
 
 int BrojStavakaDokumenta(ado::TADOConnection& conn, const QString& ZaglavljeID, const QString& Knjiga) {

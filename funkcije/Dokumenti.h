@@ -19,7 +19,9 @@ struct ZastavicaDokumenta {
 };
 
 // The key of the document kind of that name; when missing and `Dodaj` is set, the kind (and
-// its class, when that is missing too) is added. Empty when it is missing and not added.
+// its class, when that is missing too) is added by the owner's routine DodajVrstuDokumenta, for a
+// clerk too, since the kinds are the administration's; a kind that exists is never changed. Empty
+// when it is missing and not added.
 QString DajIliDodajDokumentFakturiranja(ado::TADOConnection& conn, const QString& NazivDokumenta,
                                         const QString& NazivKlase, bool Dodaj, const QString& Oznaka,
                                         const ZastavicaDokumenta& z);

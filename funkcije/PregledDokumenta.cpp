@@ -1,5 +1,6 @@
 #include "funkcije/PregledDokumenta.h"
 
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -42,25 +43,23 @@ void PocetakStraniceProdaje(bool redakNaJednojStranici) {
         framework::RepWrite(redak);
 }
 
-int BrojPrimjerakaZaKlasu(ado::TADOConnection& conn, const QString& klasa, const QString& korisnik) {
+int BrojPrimjerakaZaKlasu(ado::TADOConnection& conn, const QString& klasa) {
     const QString stupac = klasa == QString::fromUtf8("Računi") ? QStringLiteral("BrojPrimjerakaRacuna")
                            : klasa == QString::fromUtf8("Gotovinski računi")
                                ? QStringLiteral("BrojPrimjerakaGotovinskihRacuna")
                                : QString();
-    return stupac.isEmpty() ? 1 : BrojPrimjerakaIzPostavki(conn, stupac, korisnik);
+    return stupac.isEmpty() ? 1 : BrojPrimjerakaIzPostavki(conn, stupac);
 }
 
-int BrojPrimjerakaIzPostavki(ado::TADOConnection& conn, const QString& stupac, const QString& korisnik) {
+int BrojPrimjerakaIzPostavki(ado::TADOConnection& conn, const QString& stupac) {
     if (stupac != QLatin1String("BrojPrimjerakaRacuna") &&
         stupac != QLatin1String("BrojPrimjerakaGotovinskihRacuna"))
         return 1;
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText("SELECT p." + stupac +
-                  " AS Broj FROM FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID"
-                  " WHERE :k IN (u.name, u.login) AND p." +
+    q.SQL.SetText("SELECT p." + stupac + " AS Broj FROM FakturiranjePostavke p WHERE p.UserID = :k AND p." +
                   stupac + " IS NOT NULL LIMIT 1");
-    q.Parameters.ParamByName("k").SetValue(korisnik);
+    q.Parameters.ParamByName("k").SetValue(framework::UidKorisnika(conn));
     q.Open();
     const int broj = q.IsEmpty() ? 0 : q.FieldByName("Broj").AsInteger();
     return broj > 0 ? broj : 1;
@@ -79,8 +78,7 @@ framework::TfrmIzvjestaj* PregledajDokument(QWidget* forma, ado::TADOConnection&
     if (q.IsEmpty())
         return nullptr;
     const QString naziv = q.FieldByName("Naziv").AsString();
-    const int primjeraka = BrojPrimjerakaZaKlasu(conn, q.FieldByName("Klasa").AsString(),
-                                                 framework::reportEnvironment().userName);
+    const int primjeraka = BrojPrimjerakaZaKlasu(conn, q.FieldByName("Klasa").AsString());
     const QDateTime datum(QDate::fromString(q.FieldByName("Datum").AsString(), Qt::ISODate), QTime(0, 0));
     const QString valuta = OznakaDomaceValute(conn, datum);
 

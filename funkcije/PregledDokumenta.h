@@ -37,10 +37,10 @@ void PocetakStraniceProdaje(bool redakNaJednojStranici);
 
 // The number of copies of a document class: "Računi" and "Gotovinski računi" from the user's
 // sales settings (1 when empty or not above 0), 1 for every other class.
-int BrojPrimjerakaZaKlasu(ado::TADOConnection& conn, const QString& klasa, const QString& korisnik);
+int BrojPrimjerakaZaKlasu(ado::TADOConnection& conn, const QString& klasa);
 // The copies of one setting column of the user's sales settings ("BrojPrimjerakaRacuna" or
 // "BrojPrimjerakaGotovinskihRacuna"); 1 when empty or not above 0.
-int BrojPrimjerakaIzPostavki(ado::TADOConnection& conn, const QString& stupac, const QString& korisnik);
+int BrojPrimjerakaIzPostavki(ado::TADOConnection& conn, const QString& stupac);
 
 // Opens the viewer over the form with the document's page; answers the viewer (nullptr when the
 // header does not exist). The report goes through the report writer of framework.

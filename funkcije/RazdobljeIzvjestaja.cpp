@@ -4,18 +4,17 @@
 
 namespace funkcije {
 
-QPair<QDate, QDate> RazdobljeKnjizenja(ado::TADOConnection& conn, const QString& korisnik,
-                                       PostavkeModula postavke) {
+QPair<QDate, QDate> RazdobljeKnjizenja(ado::TADOConnection& conn, PostavkeModula postavke) {
     const char* tablica = postavke == PostavkeModula::Skladisno     ? "SkladisnoPostavke"
                           : postavke == PostavkeModula::Nabava      ? "NabavaPostavke"
                           : postavke == PostavkeModula::Proizvodnja ? "ProizvodnjaPostavke"
                                                                     : "FakturiranjePostavke";
+    const int uid = framework::UidKorisnika(conn);
     const auto datum = [&](const char* stupac) {
         return framework::Skalar(conn,
-                                 QStringLiteral("SELECT p.%1 FROM %2 p JOIN sysusers u ON u.uid = "
-                                                "p.UserID WHERE :k IN (u.name, u.login)")
+                                 QStringLiteral("SELECT p.%1 FROM %2 p WHERE p.UserID = :k")
                                      .arg(QString::fromLatin1(stupac), QString::fromLatin1(tablica)),
-                                 {{QStringLiteral("k"), korisnik}})
+                                 {{QStringLiteral("k"), uid}})
             .toDate();
     };
     return {datum("KnjizenjeOdDatuma"), datum("KnjizenjeDoDatuma")};

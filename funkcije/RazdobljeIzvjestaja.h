@@ -16,9 +16,9 @@ namespace funkcije {
 // The module settings that hold a user's posting period.
 enum class PostavkeModula { Fakturiranje, Skladisno, Nabava, Proizvodnja };
 
-// The user's posting period of a module's settings (by login or user name; the sales settings
-// unless said otherwise); null dates when not set.
-QPair<QDate, QDate> RazdobljeKnjizenja(ado::TADOConnection& conn, const QString& korisnik,
+// The signed-in user's posting period of a module's settings (the sales settings unless said
+// otherwise); null dates when not set.
+QPair<QDate, QDate> RazdobljeKnjizenja(ado::TADOConnection& conn,
                                        PostavkeModula postavke = PostavkeModula::Fakturiranje);
 
 // The dates a shortcut button gives ('D' today, 'J' yesterday, 'G' the whole posting years,

@@ -1,6 +1,7 @@
 #include "masterdata/PravaKorisnika.h"
 
 #include "framework/Poruke.h"
+#include "framework/Upit.h"
 
 #include <QRegularExpression>
 
@@ -9,8 +10,7 @@
 namespace sales {
 
 bool JeVlasnikBaze(ado::TADOConnection& conn) {
-    return conn.ExecuteScalar("SELECT count(*) FROM sysusers WHERE login = current_user AND uid = 1")
-               .toInt() > 0;
+    return framework::UidKorisnika(conn) == 1;
 }
 
 namespace {
@@ -22,8 +22,8 @@ bool stupacPrava(ado::TADOConnection& conn, const QString& stupac) {
         throw std::invalid_argument("Not a column of Prava: " + stupac.toStdString());
     // The column name is checked above; it cannot be a bound value.
     return conn.ExecuteScalar("SELECT isnull(max(Prava." + stupac +
-                              "::integer), 0) FROM Prava INNER JOIN sysusers ON sysusers.uid = Prava.UserID "
-                              "WHERE sysusers.login = current_user")
+                              "::integer), 0) FROM Prava WHERE Prava.UserID = " +
+                              QString::number(framework::UidKorisnika(conn)))
                .toInt() == 1;
 }
 

@@ -527,8 +527,8 @@ void TfrmFakturiranjeProdajniCjenik::fokusNoveStavke() {
     const QString postavka =
         framework::Skalar(
             *qMain->Connection(),
-            "SELECT p.RobnoStavkeDodavanjeFokusiranaKontrola FROM Postavke p JOIN sysusers u ON "
-            "u.uid = p.UserID WHERE u.login = current_user LIMIT 1")
+            "SELECT p.RobnoStavkeDodavanjeFokusiranaKontrola FROM Postavke p WHERE p.UserID = :uid LIMIT 1",
+            {{"uid", framework::UidKorisnika(*qMain->Connection())}})
             .toString();
     const std::pair<const char*, int> kontrole[] = {
         {"Oznaka", 0}, {"Kataloša oznaka", 2}, {"Klasifikator + naziv", 3}, {"Bar kod", 1}, {"Naziv", 4}};

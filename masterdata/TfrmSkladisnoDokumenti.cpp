@@ -4,6 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/TDBCheckBox.h"
 #include "framework/TDBEdit.h"
+#include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "funkcije/Upiti.h"
@@ -243,6 +244,11 @@ QString klase(std::initializer_list<const char*> nazivi) {
     return QString::fromLatin1(kVrsteDokumenataPoKlasi).arg(s.join(", "));
 }
 
+// What a user who may only read the kinds is told.
+const char* const kSamoPregledVrsta =
+    "Vrste dokumenata mijenja administrator ili korisnik s pravom ažuriranja važnih matičnih i fiskalnih "
+    "podataka: ovdje ih možete samo pregledati.";
+
 const char* const kPomocFiskalneOznake =
     "OZNAKU POPUNJAVAJU SAMO OBVEZNICI FISKALIZACIJE\r\nKOJI IZDAJU GOTOVINSKE RAČUNE PREKO MODULA "
     "PRODAJA.\r\n"
@@ -410,8 +416,22 @@ void TfrmSkladisnoDokumenti::FormShow() {
     shell::PostaviStupceKorisnika(grdMain, false);
     if (ado::TDataSet* klase = ListaLookupa("KlasaID"); klase && klase->Active() && klase->IsEmpty())
         framework::ShowMessage("Nisu definirane klase dokumenata.");
-    if (!ImaPravo(*qMain->Connection(), "VazniMaticniIFiskalniPodaci"))
+    if (!ImaPravo(*qMain->Connection(), "VazniMaticniIFiskalniPodaci")) {
         pcUnos->setTabVisible(pcUnos->indexOf(stranice_.Stranica("Fiskalizacija")), false);
+        // The owner and the holders of the important data's right keep the kinds; the database
+        // refuses anyone else's change, so the window starts none.
+        samoPregled_ = !JeVlasnikBaze(*qMain->Connection());
+    }
+    if (samoPregled_) {
+        dbnCommand->SetSamoPregled(true);
+        dsMain->AutoEdit = false;
+        lblSamoPregled = new QLabel(QString::fromUtf8(kSamoPregledVrsta), pnlLeft);
+        lblSamoPregled->setObjectName(QStringLiteral("lblSamoPregled"));
+        lblSamoPregled->setWordWrap(true);
+        if (auto* l = qobject_cast<QBoxLayout*>(pnlLeft->layout()))
+            l->insertWidget(0, lblSamoPregled);
+        lblSamoPregled->setVisible(true);
+    }
     gbVrsta->setEnabled(JeVlasnikBaze(*qMain->Connection()));
     PopuniComboPPStatusi();
     stranice_.Prikazi("Općenito");
@@ -436,8 +456,16 @@ void TfrmSkladisnoDokumenti::PodesiComboPPStatusi() {
 
 // A change in a control that is not bound to a field starts the editing of the kind, as
 // typing into a bound one does.
+bool TfrmSkladisnoDokumenti::OdbijSamoPregled() {
+    if (!samoPregled_)
+        return false;
+    framework::ShowMessage(QString::fromUtf8(kSamoPregledVrsta));
+    return true;
+}
+
 void TfrmSkladisnoDokumenti::UrediUnos() {
-    if (ucitavanje_ || !qMain->Active() || ado::InEditModes(qMain->State()) || qMain->IsEmpty())
+    if (samoPregled_ || ucitavanje_ || !qMain->Active() || ado::InEditModes(qMain->State()) ||
+        qMain->IsEmpty())
         return;
     framework::Guard([this] { qMain->Edit(); });
 }
@@ -464,7 +492,21 @@ void TfrmSkladisnoDokumenti::qMainAfterScroll(ado::TDataSet& d) {
     UcitajTekstove();
 }
 
+void TfrmSkladisnoDokumenti::qMainBeforeInsert(ado::TDataSet& d) {
+    if (OdbijSamoPregled())
+        framework::Abort();
+    TfrmInheritAzuriranje::qMainBeforeInsert(d);
+}
+
+void TfrmSkladisnoDokumenti::qMainBeforeDelete(ado::TDataSet& d) {
+    if (OdbijSamoPregled())
+        framework::Abort();
+    TfrmInheritAzuriranje::qMainBeforeDelete(d);
+}
+
 void TfrmSkladisnoDokumenti::qMainBeforeEdit(ado::TDataSet& d) {
+    if (OdbijSamoPregled())
+        framework::Abort();
     TfrmInheritAzuriranje::qMainBeforeEdit(d);
     OmoguciNazivIKlasu(*this, *qMain, SmijeMijenjatiNazivIKlasu(*qMain));
     gbVrsta->setEnabled(JeVlasnikBaze(*qMain->Connection()));

@@ -9,6 +9,7 @@
 #include "razmjena/TfrmWebApiMarkerExport.h"
 #include "razmjena/TfrmWebApiMarkerImport.h"
 #include "razmjena/WebShopIzvoz.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
@@ -34,10 +35,10 @@ QString trenutnaRadnaOrganizacija() {
     return q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("ID")).AsString() : QString();
 }
 
-// The web-shop files go to "izvjestaji" beside the program unless a folder was set.
+// The web-shop files go to "izvjestaji" of the data folder unless a folder was set.
 void mapaWeba() {
     if (MapaIzvjestajaWeba().isEmpty())
-        MapaIzvjestajaWeba() = QDir(shell::PutanjaPrograma()).filePath(QStringLiteral("izvjestaji"));
+        MapaIzvjestajaWeba() = QDir(shell::PutanjaPodataka()).filePath(QStringLiteral("izvjestaji"));
 }
 
 } // namespace
@@ -98,14 +99,14 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerForm(
         "TfrmFinancijskoIzvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             auto* f = new TfrmFinancijskoIzvozPodataka(owner, *framework::shellHooks().connMain,
-                                                       trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+                                                       trenutnaRadnaOrganizacija(), shell::PutanjaPodataka());
             f->RunCreate();
             return f;
         });
     registar.registerForm(
         "TfrmFinancijskoUvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             auto* f = new TfrmFinancijskoUvozPodataka(owner, *framework::shellHooks().connMain,
-                                                      trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+                                                      trenutnaRadnaOrganizacija(), shell::PutanjaPodataka());
             f->RunCreate();
             return f;
         });
@@ -113,14 +114,14 @@ void registriraj(framework::FormRegistry& registar) {
         "TfrmFakturiranjeIzvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             auto* f =
                 new TfrmFakturiranjeIzvozPodataka(owner, *framework::shellHooks().connMain,
-                                                  trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+                                                  trenutnaRadnaOrganizacija(), shell::PutanjaPodataka());
             f->RunCreate();
             return f;
         });
     registar.registerForm(
         "TfrmFakturiranjeUvozPodataka", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             auto* f = new TfrmFakturiranjeUvozPodataka(owner, *framework::shellHooks().connMain,
-                                                       trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+                                                       trenutnaRadnaOrganizacija(), shell::PutanjaPodataka());
             f->RunCreate();
             return f;
         });
@@ -128,7 +129,7 @@ void registriraj(framework::FormRegistry& registar) {
         "TfrmFinancijskoUvozPodatakaERP", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             auto* f =
                 new TfrmFinancijskoUvozPodatakaERP(owner, *framework::shellHooks().connMain,
-                                                   trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+                                                   trenutnaRadnaOrganizacija(), shell::PutanjaPodataka());
             f->RunCreate();
             return f;
         });
@@ -138,7 +139,7 @@ void registriraj(framework::FormRegistry& registar) {
             const QString vrsta =
                 a.nazivNacina == QLatin1String("VrstaUvoza") ? a.vrijednostNacina : QString();
             auto* f = new TfrmPOSIzvozPodataka(owner, *framework::shellHooks().connMain, vrsta,
-                                               trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+                                               trenutnaRadnaOrganizacija(), shell::PutanjaPodataka());
             f->RunCreate();
             return f;
         });
@@ -151,7 +152,7 @@ void registriraj(framework::FormRegistry& registar) {
     // Opened for the database owner only (the ribbon's check): he may bring back issued invoices.
     registar.registerForm("TfrmRacuniUvoz", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
         auto* f = new TfrmRacuniUvoz(owner, *framework::shellHooks().connMain, a.Modul,
-                                     trenutnaRadnaOrganizacija(), shell::PutanjaPrograma());
+                                     trenutnaRadnaOrganizacija(), shell::PutanjaPodataka());
         f->RunCreate();
         return f;
     });

@@ -59,7 +59,7 @@ using PoljaZahtjeva = QList<QPair<QString, QString>>;
 // application/x-www-form-urlencoded body of the fields, values from UTF-8.
 QByteArray TijeloObrasca(const PoljaZahtjeva& polja);
 
-// The folder of the request and answer files ("izvjestaji" beside the program); set by the
+// The folder of the request and answer files ("izvjestaji" of the data folder); set by the
 // composition root, a test's own folder in the tests.
 QString& MapaIzvjestajaWeba();
 // Writes UTF-8 with a byte-order mark and CR LF line ends.

@@ -36,10 +36,8 @@ QList<QPushButton*> DodajGumbeDatuma(QWidget* vlasnik, QBoxLayout* l, ado::TADOC
         const char slovo = g.slovo;
         framework::On(b, &QPushButton::clicked, vlasnik, [&conn, od, do_, slovo] {
             const QDate danas = QDate::currentDate();
-            auto d =
-                funkcije::DatumiGumba(slovo, danas,
-                                      slovo == 'G' ? funkcije::RazdobljeKnjizenja(conn, conn.Params().User)
-                                                   : QPair<QDate, QDate>());
+            auto d = funkcije::DatumiGumba(
+                slovo, danas, slovo == 'G' ? funkcije::RazdobljeKnjizenja(conn) : QPair<QDate, QDate>());
             // Here last year runs only up to today's day and month (29 February: to the 28th).
             if (slovo == 'P')
                 d.second = danas.addYears(-1);

@@ -240,8 +240,7 @@ void TfrmDijalogAnalize::FormShow() {
     PageControl1->setCurrentIndex(0);
     Skip = true;
     if (dtpOdDatuma) {
-        const QPair<QDate, QDate> k =
-            funkcije::RazdobljeKnjizenja(conn_, framework::reportEnvironment().userName, PostavkeRazdoblja());
+        const QPair<QDate, QDate> k = funkcije::RazdobljeKnjizenja(conn_, PostavkeRazdoblja());
         const int godina = QDate::currentDate().year();
         dtpOdDatuma->SetDate(k.first.isValid() ? k.first : QDate(godina, 1, 1));
         dtpDoDatuma->SetDate(k.second.isValid() ? k.second : QDate(godina, 12, 31));
@@ -279,8 +278,7 @@ bool TfrmDijalogAnalize::Izaberi(GrupaFiltera& g, const QString& id) {
 }
 
 void TfrmDijalogAnalize::DatumGumb(QChar gumb) {
-    const QPair<QDate, QDate> k = funkcije::RazdobljeKnjizenja(conn_, framework::reportEnvironment().userName,
-                                                               PostavkeGodineKnjizenja());
+    const QPair<QDate, QDate> k = funkcije::RazdobljeKnjizenja(conn_, PostavkeGodineKnjizenja());
     const QPair<QDate, QDate> d = funkcije::DatumiGumba(gumb.toLatin1(), QDate::currentDate(), k);
     dtpOdDatuma->SetDate(d.first);
     dtpDoDatuma->SetDate(d.second);

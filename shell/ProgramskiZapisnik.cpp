@@ -1,6 +1,7 @@
 #include "shell/ProgramskiZapisnik.h"
 
 #include "fiskal/ProgramLog.h"
+#include "shell/PostavkeIni.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,10 @@ QString MapaPodataka(const QString& postavkeIni) {
     if (korisnicka.isEmpty())
         korisnicka = QDir::homePath() + QStringLiteral("/.local/share/welmo");
     return korisnicka;
+}
+
+QString PutanjaPodataka() {
+    return QDir(MapaPodataka(putanjaPostavki())).absolutePath() + QLatin1Char('/');
 }
 
 QString MapaZapisnika(const QString& postavkeIni) {

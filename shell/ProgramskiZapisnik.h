@@ -14,6 +14,10 @@ namespace shell {
 // The data folder for a settings file: the folder of the settings file named on the command
 // line, else the user's own data folder (empty: none named).
 QString MapaPodataka(const QString& postavkeIni);
+// The data folder of this run (that of the settings file the program started with), with its
+// trailing separator: where the files the program writes or proposes for the user go; the
+// program's own folder holds only what the program ships.
+QString PutanjaPodataka();
 // The log folder for a settings file: "LOG" in the data folder.
 QString MapaZapisnika(const QString& postavkeIni);
 // Moves the program log into the log folder of the settings file; returns that folder.

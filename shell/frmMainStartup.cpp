@@ -410,7 +410,11 @@ void TfrmMain::UcitajPozadinu() {
     const QString slika = dmMain->qPostavke.FieldByName("SlikaUPozadini").AsString();
     if (slika.isEmpty())
         return;
-    const QPixmap pozadina(PutanjaPrograma() + "pozadine/" + slika);
+    // The user's copy in the data folder; one an earlier version copied beside the program is
+    // still shown.
+    QPixmap pozadina(PutanjaPodataka() + "pozadine/" + slika);
+    if (pozadina.isNull())
+        pozadina.load(PutanjaPrograma() + "pozadine/" + slika);
     if (!pozadina.isNull())
         mdiArea->setBackground(pozadina);
 }

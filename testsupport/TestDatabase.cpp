@@ -27,6 +27,7 @@ namespace {
 
 std::unique_ptr<ado::TADOConnection> suiteConn;
 std::unique_ptr<ado::TADOConnection> ownerConn;
+std::unique_ptr<ado::TADOConnection> cuvarConn;
 std::unique_ptr<ado::TADOConnection> secretsConn;
 std::unique_ptr<ado::TADOConnection> superConn;
 bool suiteCreated = false;
@@ -454,6 +455,16 @@ std::unique_ptr<ado::TADOConnection> vezaNovogKorisnika(const QString& name, con
     return c;
 }
 
+ado::TADOConnection& vezaCuvaraVaznihPodataka() {
+    if (!cuvarConn) {
+        const QString login = "cuvar_vaznih_" + QString::number(QCoreApplication::applicationPid());
+        auto veza = vezaNovogKorisnika(login, QStringLiteral("Cuvar-1"));
+        dajOpcePravoKorisniku(login, QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        cuvarConn = std::move(veza);
+    }
+    return *cuvarConn;
+}
+
 void dajPravoModula(const QString& modul, const QString& operacija) {
     dajPravoModulaKorisniku(suiteParams().User, modul, operacija);
 }
@@ -564,6 +575,7 @@ void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
 
 void dropSuiteObjects() {
     suiteConn.reset();
+    cuvarConn.reset();
     ownerConn.reset();
     secretsConn.reset();
     superConn.reset();

@@ -88,6 +88,10 @@ void createLoginRole(const QString& name, const QString& password);
 void kreirajKorisnikaPrograma(const QString& name, const QString& password);
 // Such a program user made and logged in: his own connection to the suite's database.
 std::unique_ptr<ado::TADOConnection> vezaNovogKorisnika(const QString& name, const QString& password);
+// The keeper of the administration's important data (the document classes and kinds among them): a
+// program user made so once for the suite, who holds "VazniMaticniIFiskalniPodaci" and no module's
+// right, logged in over his own connection. The suites set up what only he writes as he does.
+ado::TADOConnection& vezaCuvaraVaznihPodataka();
 
 // The default users' module rights (the sales clerk's and any a test gave them, and the module
 // row made for them in a database without modules) taken away while the scope lasts and given again at its

@@ -3,6 +3,7 @@
 // issued receipt), the SQL console on the clerk's own login, the date repair of till receipts,
 // the usage log report, and the small support screens.
 #include "admin/AlatiPodataka.h"
+#include "admin/Modul.h"
 #include "admin/MaleFormeAdministracije.h"
 #include "admin/PaketiPodataka.h"
 #include "admin/TfrmAdministratorskeInformacije.h"
@@ -353,6 +354,55 @@ TEST_F(AlatiAdministracije, PackageGoesByTheTransferServerAndComesBackFromIt) {
                                    "Prijenos je prekinut zbog greške"}));
     EXPECT_FALSE(greske.value(2).startsWith("|")) << greske.join("\n").toStdString();
     EXPECT_FALSE(greske.join(" ").contains("Prijenos-1")) << greske.join("\n").toStdString();
+}
+
+// The package on disk, opened as the ribbon opens it: the export proposes the package in the data
+// folder and writes it where the user confirms, and the import looks for it there; nothing is
+// written beside the program.
+TEST_F(AlatiAdministracije, ThePackageOnDiskIsProposedInTheDataFolder) {
+    QTemporaryDir podaci;
+    framework::reportEnvironment().dataFolder = podaci.path() + "/";
+    const auto vrati = qScopeGuard([] { framework::reportEnvironment().dataFolder.clear(); });
+    shell::TdmMain dm;
+    dm.connMain.Open(testsupport::suiteParams());
+    dm.qRadneOrganizacije.Close();
+    dm.qRadneOrganizacije.Open();
+    ASSERT_TRUE(dm.qRadneOrganizacije.Locate("ID", f.ro));
+    const QString naziv = dm.qRadneOrganizacije.FieldByName("Naziv").AsString() + " Blagajna.welmo";
+    const QString uProgramu = QDir(shell::PutanjaPrograma()).filePath(naziv);
+    QFile::remove(uProgramu);
+    admin::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs a;
+    a.Modul = "Blagajna";
+    a.vrijednostNacina = "disk";
+
+    std::unique_ptr<TfrmIzvozPodataka> izvoz(qobject_cast<TfrmIzvozPodataka*>(
+        framework::FormRegistry::instance().create("TfrmIzvozPodataka", nullptr, a)));
+    ASSERT_TRUE(izvoz);
+    QString predlozeno;
+    izvoz->IzborDatoteke = [&predlozeno](const QString& p) {
+        predlozeno = p;
+        return p;
+    };
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti izvoz podataka?");
+    izvoz->TimerTimer();
+    EXPECT_EQ(predlozeno, podaci.filePath(naziv));
+    EXPECT_EQ(dijalozi.lastText(), "Podaci su spremljeni na disk.");
+    EXPECT_TRUE(QFile::exists(podaci.filePath(naziv)));
+    EXPECT_FALSE(QFile::exists(uProgramu));
+
+    std::unique_ptr<TfrmUvozPodataka> uvoz(qobject_cast<TfrmUvozPodataka*>(
+        framework::FormRegistry::instance().create("TfrmUvozPodataka", nullptr, a)));
+    ASSERT_TRUE(uvoz);
+    predlozeno.clear();
+    uvoz->IzborDatoteke = [&predlozeno](const QString& p) {
+        predlozeno = p;
+        return QString();
+    };
+    dijalozi.answer(QMessageBox::Yes, "Želite pokrenuti uvoz podataka?");
+    uvoz->TimerTimer();
+    EXPECT_EQ(predlozeno, podaci.filePath(naziv));
+    EXPECT_EQ(uvoz->result(), QDialog::Rejected);
 }
 
 // A sales package taken into a database that has neither the buyer nor the article of its
@@ -1310,15 +1360,22 @@ TEST(InformacijePrintera, SpoolerStateFromTheServiceManager) {
         EXPECT_EQ(funkcije::StatusSpoolera(c.ucitan, c.aktivan), c.stanje) << c.ucitan << "/" << c.aktivan;
 }
 
-// The administrator's export of the logins: a file of the program's backup folder that only its
-// owner reads, naming the users and asking for new passwords, with no password in it.
+// The administrator's export of the logins: a file of the data folder's backup folder (made when
+// missing; nothing is written beside the program) that only its owner reads, naming the users and
+// asking for new passwords, with no password in it.
 TEST_F(AlatiAdministracije, LoginsExportedWithoutPasswordsForTheOwnerAlone) {
     auto& vlasnik = testsupport::connOwner();
+    QTemporaryDir podaci;
+    framework::reportEnvironment().dataFolder = podaci.path() + "/";
+    const auto vrati = qScopeGuard([] { framework::reportEnvironment().dataFolder.clear(); });
+    const QString ime = "_" + vlasnik.Params().Database + "-LOGINI.txt";
+    const QString uProgramu = shell::PutanjaPrograma() + "backup/" + ime;
+    QFile::remove(uProgramu);
     TfrmAdministratorskeInformacije frm(nullptr, vlasnik);
     const QString datoteka = frm.datotekaLogina();
-    EXPECT_EQ(datoteka, shell::PutanjaPrograma() + "backup/_" + vlasnik.Params().Database + "-LOGINI.txt");
-    QFile::remove(datoteka);
+    EXPECT_EQ(datoteka, podaci.path() + "/backup/" + ime);
     frm.btnIzvozLoginaClick();
+    EXPECT_FALSE(QFile::exists(uProgramu));
     EXPECT_EQ(dijalozi.lastText(),
               "Logini za " + vlasnik.Params().Database + " su izvezeni u datoteku:\r\n" + datoteka);
     QFile file(datoteka);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -363,6 +364,30 @@ TEST(PostavkeMoje, BackgroundPictureIsCopiedUnderAFreeName) {
     QFile prva(pozadine.filePath("slika.jpg"));
     ASSERT_TRUE(prva.open(QIODevice::ReadOnly));
     EXPECT_EQ(prva.readAll(), "prva");
+}
+
+// A background picture chosen in the window is copied into the data folder's "pozadine" (that of
+// the settings file the program started with) and shown from there; nothing is written beside the
+// program.
+TEST(PostavkeMoje, TheChosenBackgroundGoesToTheDataFolder) {
+    if (!testsupport::haveTestCluster())
+        GTEST_SKIP();
+    QTemporaryDir podaci, izvor;
+    const QString staro = shell::PostavkeIniDatoteka;
+    shell::PostavkeIniDatoteka = podaci.filePath("postavke.ini");
+    const QString ime = "pozadina_" + QString::number(QCoreApplication::applicationPid()) + ".jpg";
+    {
+        QImage slika(4, 4, QImage::Format_RGB32);
+        slika.fill(Qt::darkGreen);
+        ASSERT_TRUE(slika.save(izvor.filePath(ime), "JPG"));
+    }
+    testsupport::ScriptedDialogs dijalozi;
+    TfrmPostavkeMoje f(nullptr, db());
+    f.btnOdaberiSlikuClick(izvor.filePath(ime));
+    shell::PostavkeIniDatoteka = staro;
+    EXPECT_EQ(f.findChild<QLineEdit*>("SlikaUPozadini")->text(), ime);
+    EXPECT_TRUE(QFile::exists(podaci.filePath("pozadine/" + ime)));
+    EXPECT_FALSE(QFile::exists(QDir(QCoreApplication::applicationDirPath()).filePath("pozadine/" + ime)));
 }
 
 TEST(PostavkeMoje, YearUpDownMovesBothPeriodsTypedYearOnlyThePostingPeriod) {

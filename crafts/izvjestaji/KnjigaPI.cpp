@@ -4,6 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "ledger/Knjige.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -398,9 +399,8 @@ void TfrmObrtniciIspisKnjigaPI::PrikaziPregled(const Filteri& f, const QString& 
     ado::TADOConnection& c = Veza();
     auto konto = [&c] {
         return c
-            .ExecuteScalar(
-                QStringLiteral("SELECT p.KontoAmortizacijeID::text FROM ObrtniciPostavke p JOIN sysusers "
-                               "u ON u.uid = p.UserID WHERE u.login = current_user LIMIT 1"))
+            .ExecuteScalar("SELECT p.KontoAmortizacijeID::text FROM ObrtniciPostavke p WHERE p.UserID = " +
+                           QString::number(framework::UidKorisnika(c)) + " LIMIT 1")
             .toString();
     };
     if (konto().isEmpty() && framework::AskedYes(QStringLiteral(

@@ -454,8 +454,7 @@ TEST_F(ProdajaUKnjigeObrtnika, AMissingRuleStopsItsRunAlone) {
               "Nisu definirana pravila knjiženja.\r\nMatični podaci -> Obrtnici - Knjiženje IRA");
     EXPECT_EQ(status(c), "S");
     EXPECT_EQ(knjizi(crafts::kKnjiziIzlazneRacune, racuni, a), 1);
-    const crafts::PraviloProdajeObrtnika p =
-        crafts::UcitajPraviloProdaje(knjigovodja(), ledgertest::knjigovodja(), true);
+    const crafts::PraviloProdajeObrtnika p = crafts::UcitajPraviloProdaje(knjigovodja(), true);
     EXPECT_EQ(p.PrviPrazni, "KnjigaIRAID");
 }
 

@@ -10,6 +10,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetError.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -121,7 +122,7 @@ bool SpremiXMLUERacun(const QString& tablica, const QString& id, const QString& 
 }
 
 QString MapaPrilogaERacuna() {
-    return shell::PutanjaPrograma() + QStringLiteral("izvjestaji/eRacuni_Prilozi");
+    return shell::PutanjaPodataka() + QStringLiteral("izvjestaji/eRacuni_Prilozi");
 }
 
 QString PrikaziDodatakERacuna(int indeks, const QString& base64) {
@@ -176,7 +177,7 @@ bool PrikaziVizualizacijuERacuna(const QString& id, const QString& tablica) {
         const QString oib = oibSubjekta();
         const QString naziv = q.FieldByName(QStringLiteral("NazivDatoteke")).AsString();
         const QString pdf =
-            shell::PutanjaPrograma() + QStringLiteral("izvjestaji/") +
+            shell::PutanjaPodataka() + QStringLiteral("izvjestaji/") +
             (naziv.isEmpty() ? QStringLiteral("eRacun_") + oib + QStringLiteral("_") +
                                    OcistiNazivDatoteke(q.FieldByName(QStringLiteral("BrojRacuna")).AsString())
                              : naziv.left(naziv.size() - 4)) +

@@ -218,7 +218,7 @@ QString UveziERacuneSFTPa(const QString& oznaka) {
         return {};
 
     if (mapa.isEmpty())
-        mapa = shell::PutanjaPrograma() + QStringLiteral("izvjestaji/");
+        mapa = shell::PutanjaPodataka() + QStringLiteral("izvjestaji/");
     mapa = shell::DodajZavrsnuKosuCrtu(mapa);
     QDir().mkpath(mapa);
 

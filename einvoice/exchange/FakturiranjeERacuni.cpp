@@ -11,6 +11,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -144,9 +145,9 @@ TfrmFakturiranjeERacuni::TfrmFakturiranjeERacuni(QWidget* owner, const QString& 
     connect(dtpDoDatuma, &QDateEdit::dateChanged, this, ponovo);
     connect(lePoslovnaJedinica, &QComboBox::currentIndexChanged, this, ponovo);
     connect(btnPrilozenaDatoteka, &QPushButton::clicked, this, [this] {
-        QString mapa = shell::PutanjaPrograma() + QStringLiteral("izvjestaji/");
+        QString mapa = shell::PutanjaPodataka() + QStringLiteral("izvjestaji/");
         if (!QDir(mapa).exists())
-            mapa = shell::PutanjaPrograma();
+            mapa = shell::PutanjaPodataka();
         const QString put = QFileDialog::getOpenFileName(this, QStringLiteral("Izbor datoteke"),
                                                          QDir::toNativeSeparators(mapa));
         if (!put.isEmpty())
@@ -172,7 +173,7 @@ TfrmFakturiranjeERacuni::TfrmFakturiranjeERacuni(QWidget* owner, const QString& 
 void TfrmFakturiranjeERacuni::FormShow() {
     TfrmInheritForm::FormShow();
     skip_ = true;
-    knjizenje_ = funkcije::RazdobljeKnjizenja(vezaPosrednika(), framework::reportEnvironment().userName);
+    knjizenje_ = funkcije::RazdobljeKnjizenja(vezaPosrednika());
     // The entity's business units that have a premises mark.
     ado::TADOQuery jedinice;
     jedinice.SetConnection(&vezaPosrednika());
@@ -273,7 +274,7 @@ QStringList TfrmFakturiranjeERacuni::DokumentiIzvoza() const {
 }
 
 QString TfrmFakturiranjeERacuni::MapaIzvoza() {
-    return shell::PutanjaPrograma() + QStringLiteral("izvjestaji/");
+    return shell::PutanjaPodataka() + QStringLiteral("izvjestaji/");
 }
 
 void TfrmFakturiranjeERacuni::btnIzveziClick() {
@@ -323,7 +324,7 @@ void TfrmFakturiranjeERacuni::FormirajXmlDatotekuDriver(const QStringList& dokum
 
 void TfrmFakturiranjeERacuni::btnKopirajDatotekuClick() {
     const QString mapa = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Izbor mape"), QDir::toNativeSeparators(shell::PutanjaPrograma()));
+        this, QStringLiteral("Izbor mape"), QDir::toNativeSeparators(shell::PutanjaPodataka()));
     if (mapa.isEmpty())
         return;
     const QStringList greske = KopirajDatotekeERacuna(ZadnjeDatoteke, mapa);

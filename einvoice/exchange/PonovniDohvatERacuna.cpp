@@ -11,6 +11,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,7 +72,7 @@ bool PronadjiDatotekuERacuna(recObradaERacunDatoteke& o, const QString& oibSubje
                        .toString()
                        .trimmed();
     if (mapa.isEmpty())
-        mapa = shell::PutanjaPrograma() +
+        mapa = shell::PutanjaPodataka() +
                (izlazni ? QStringLiteral("eRacun_IRA/") : QStringLiteral("eRacun_URA/"));
     else if (!mapa.endsWith(QLatin1Char('/')))
         mapa += QLatin1Char('/');

@@ -1,5 +1,6 @@
 #include "einvoice/exchange/SlanjeERacuna.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "einvoice/exchange/RacunPosrednika.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/writer/IzvorERacuna.h"
@@ -25,6 +26,7 @@
 #include "shell/CommonFiles.h"
 #include "shell/CommonRights.h"
 #include "shell/PostavkeIni.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -621,13 +623,17 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
     const bool zakljucuje = dok.postoji && danas >= kFiskalizacija2 &&
                             (ulaz.storno || dok.datum >= kFiskalizacija2) && hr && !bioZakljucen;
 
-    // A document the schema refuses takes no fiscal number: it is built and checked before the
-    // closing, with the number and issue time the closing is about to give it.
-    const QString odbijenoShemom = zakljucuje ? shemaPrijeZakljucenja(c, id, ulaz.norma, sada) : QString();
-    if (!odbijenoShemom.isEmpty())
-        poruka = odbijenoShemom;
+    // The number is given only when it can be issued whole, as the invoice's close asks: a kind or
+    // unit without the marks the number is made of refuses before anything is built or numbered.
+    // A document the schema refuses takes no fiscal number either: it is built and checked before
+    // the closing, with the number and issue time the closing is about to give it.
+    QString odbijeno = zakljucuje ? sales::PravilaZaglavljaProdaje(c).ProvjeriBrojRacuna(id) : QString();
+    if (odbijeno.isEmpty() && zakljucuje)
+        odbijeno = shemaPrijeZakljucenja(c, id, ulaz.norma, sada);
+    if (!odbijeno.isEmpty())
+        poruka = odbijeno;
 
-    if (dok.postoji && odbijenoShemom.isEmpty()) {
+    if (dok.postoji && odbijeno.isEmpty()) {
         try {
             if (zakljucuje)
                 zakljuciFiskalnimBrojem(c, ro, id, sada);
@@ -647,7 +653,7 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                 oznaka = QStringLiteral("eRacun_") + oib + "_" +
                          tekstPolja(zag, QStringLiteral("FiskalnaOznakaBlagajne")) + "_" + pj + "_" +
                          ntekst(poZakljucenju.fiskalniBroj) + "_" + godina;
-                const QString izvjestaji = shell::PutanjaPrograma() + QStringLiteral("izvjestaji/");
+                const QString izvjestaji = shell::PutanjaPodataka() + QStringLiteral("izvjestaji/");
                 QDir().mkpath(izvjestaji);
                 xmlPut = izvjestaji + oznaka + QStringLiteral(".xml");
                 if (ulaz.pdfKopija)
@@ -854,7 +860,7 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
                 zauzeto.postavi(QString::fromUtf8("Sigurnosno kopiranje eRačuna..."));
                 if (QFileInfo::exists(xmlPut)) {
                     try {
-                        const QString mapa = shell::PutanjaPrograma() + QStringLiteral("eRacuni/");
+                        const QString mapa = shell::PutanjaPodataka() + QStringLiteral("eRacuni/");
                         QDir().mkpath(mapa);
                         if (!shell::KomprimirajDatoteke(xmlPut, mapa + arhiva, false))
                             throw std::runtime_error("arhiva nije spremljena");
@@ -875,8 +881,7 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
     }
 
     zauzeto.zatvori();
-    if (dok.postoji && odbijenoShemom.isEmpty() && !zadrzi && hr && danas >= kFiskalizacija2 &&
-        !bioZakljucen) {
+    if (dok.postoji && odbijeno.isEmpty() && !zadrzi && hr && danas >= kFiskalizacija2 && !bioZakljucen) {
         try {
             vratiFiskalniBroj(c, id, stariBroj, stariDatumIzdavanja);
         } catch (const std::exception& e) {

@@ -14,6 +14,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -182,7 +183,7 @@ void TfrmERacunPrivitci::prikazi(int trenutni) {
 }
 
 void TfrmERacunPrivitci::DodajPrivitak() {
-    QFileDialog d(this, QStringLiteral("Izbor datoteke za privitak eRačuna"), shell::PutanjaPrograma());
+    QFileDialog d(this, QStringLiteral("Izbor datoteke za privitak eRačuna"), shell::PutanjaPodataka());
     d.setFileMode(QFileDialog::ExistingFile);
     if (framework::dialogSeam().showModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
@@ -377,7 +378,7 @@ void TfrmSlanjeERacuna::UveziERacunZaSlanje() {
     QString greske, rezultat, datoteka;
     {
         QFileDialog d(this, QStringLiteral("Izbor datoteke"),
-                      shell::PutanjaPrograma() + QStringLiteral("izvjestaji/"));
+                      shell::PutanjaPodataka() + QStringLiteral("izvjestaji/"));
         d.setFileMode(QFileDialog::ExistingFile);
         if (framework::dialogSeam().showModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
             return;

@@ -13,6 +13,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -522,7 +523,7 @@ QString UveziERacunUKnjige(recObradaERacunDatoteke& o, const QString& OIBKupca, 
                         .toString()
                         .trimmed();
                 if (mapa.isEmpty())
-                    mapa = shell::PutanjaPrograma() +
+                    mapa = shell::PutanjaPodataka() +
                            (izlazni ? QStringLiteral("eRacun_IRA/") : QStringLiteral("eRacun_URA/"));
                 else if (!mapa.endsWith(QLatin1Char('/')) && !mapa.endsWith(QLatin1Char('\\')))
                     mapa += QLatin1Char('/');

@@ -6,6 +6,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/dmMain.h"
 
 #include <QDesktopServices>
@@ -288,7 +289,7 @@ QString OtvoriPrilogeERacuna(const nlohmann::ordered_json& odgovor) {
                                       "ps1", "vbs", "vbe", "js",       "jse",     "wsf", "wsh",
                                       "hta", "cpl", "jar", "sh",       "bash",    "py",  "pl",
                                       "rb",  "run", "bin", "appimage", "desktop", "lnk", "reg"};
-    const QString mapa = shell::PutanjaPrograma() + QStringLiteral("izvjestaji/eRacuni_Prilozi/");
+    const QString mapa = shell::PutanjaPodataka() + QStringLiteral("izvjestaji/eRacuni_Prilozi/");
     for (const auto& prilog : odgovor["attachments"]) {
         if (!prilog.is_object())
             continue;

@@ -7,6 +7,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -62,7 +63,7 @@ QString ZadanaMapaDatotekeKupaca(ado::TADOConnection& veza, const QString& ro) {
             .trimmed();
     if (mapa.size() >= 3 && QFileInfo(mapa).isDir())
         return saKosomCrtom(mapa);
-    return shell::PutanjaPrograma() + QStringLiteral("izvjestaji/");
+    return shell::PutanjaPodataka() + QStringLiteral("izvjestaji/");
 }
 
 QString IzveziDatotekuKupaca(ado::TADOConnection& veza, const QString& ro, const QDate& od,
@@ -309,7 +310,7 @@ TfrmFakturiranjeERacunGeneriranjeDatoteke::TfrmFakturiranjeERacunGeneriranjeDato
     lokacijaForma->addRow(QStringLiteral("Disk:"), lokacija);
     glavni->addLayout(lokacijaForma);
     connect(btnLokacija, &QPushButton::clicked, this, [this] {
-        QFileDialog izbor(this, QStringLiteral("Izbor mape"), shell::PutanjaPrograma());
+        QFileDialog izbor(this, QStringLiteral("Izbor mape"), shell::PutanjaPodataka());
         izbor.setFileMode(QFileDialog::Directory);
         izbor.setOption(QFileDialog::ShowDirsOnly, true);
         if (framework::dialogSeam().showModal(izbor) == QDialog::Accepted && !izbor.selectedFiles().isEmpty())

@@ -22,6 +22,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -558,7 +559,7 @@ void TfrmERacuniRegistar::FormShow() {
         (PrefiksTablice == QLatin1String("Obrtnici")
              ? QStringLiteral("SELECT KnjizenjeOdDatuma, KnjizenjeDoDatuma FROM ObrtniciPostavke")
              : QStringLiteral("SELECT PrikazOdDatuma, PrikazDoDatuma FROM FinancijskoPostavke")) +
-        QStringLiteral(" WHERE UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)");
+        QStringLiteral(" WHERE UserID = ") + QString::number(framework::UidKorisnika(c));
     rbSviDatumi->setChecked(true);
     try {
         ado::TADOQuery p;
@@ -944,7 +945,7 @@ void TfrmERacuniRegistar::Izvoz() {
     if (ids.isEmpty())
         return;
     framework::ShowMessage(
-        IzveziOznaceneERacune(opis, ids, shell::PutanjaPrograma() + QStringLiteral("izvjestaji")));
+        IzveziOznaceneERacune(opis, ids, shell::PutanjaPodataka() + QStringLiteral("izvjestaji")));
 }
 
 void TfrmERacuniRegistar::Prikaz(int nacin) {

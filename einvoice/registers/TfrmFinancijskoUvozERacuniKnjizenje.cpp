@@ -14,6 +14,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -313,7 +314,7 @@ void TfrmFinancijskoUvozERacuniKnjizenje::btnPrikaziClick() {
                         .toString()
                         .trimmed();
                 if (mapa.isEmpty())
-                    mapa = shell::PutanjaPrograma() + QStringLiteral("eRacun_IRA/");
+                    mapa = shell::PutanjaPodataka() + QStringLiteral("eRacun_IRA/");
                 else if (!mapa.endsWith(QLatin1Char('/')) && !mapa.endsWith(QLatin1Char('\\')))
                     mapa += QLatin1Char('/');
                 putanja = mapa + datoteka;

@@ -8,6 +8,7 @@
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,7 +131,7 @@ void TfrmUvozDatotekaERacuna::FormShow() {
 }
 
 QString TfrmUvozDatotekaERacuna::PocetnaMapa() const {
-    const QString izvjestaji = shell::PutanjaPrograma() + QStringLiteral("izvjestaji");
+    const QString izvjestaji = shell::PutanjaPodataka() + QStringLiteral("izvjestaji");
     return QDir(izvjestaji).exists() ? izvjestaji : QString();
 }
 

@@ -538,8 +538,10 @@ TEST_F(IzvorERacunaTest, AnIssuerOutsideTheVatSystemStatesItsOwnReason) {
 }
 
 TEST_F(IzvorERacunaTest, DeliveryNotesAreNamedOnTheHeaderOrOnEachLine) {
-    const QString vrsta = id("INSERT INTO FakturiranjeDokumenti (Naziv, IzdatnicaOtpremnica) VALUES "
-                             "('Otpremnice', 1)");
+    // The company's own kind of delivery notes, the administrator's as every kind.
+    const QString vrsta =
+        redakAdministratora("INSERT INTO FakturiranjeDokumenti (Naziv, IzdatnicaOtpremnica) VALUES "
+                            "('Otpremnice', 1)");
     const QString prva = otpremnica(vrsta, 101, {1});
     ERacun r = UcitajERacun(c, zaglavlje).racun;
     EXPECT_EQ(r.otpremnica, "Otpremnica-101");
@@ -562,14 +564,15 @@ TEST_F(IzvorERacunaTest, DeliveryNotesAreNamedOnTheHeaderOrOnEachLine) {
     EXPECT_FALSE(rez.xml.contains("cac:DespatchDocumentReference"));
 
     // An invoice that is itself a delivery note names itself, and its lines name nothing.
-    c.Execute("UPDATE FakturiranjeDokumenti SET Naziv = 'Račun-otpremnica' WHERE ID = '" +
-              izZaglavlja("DokumentFakturiranjaID") + "'");
+    testsupport::connOwner().Execute(
+        "UPDATE FakturiranjeDokumenti SET Naziv = 'Račun-otpremnica' WHERE ID = '" +
+        izZaglavlja("DokumentFakturiranjaID") + "'");
     r = UcitajERacun(c, zaglavlje).racun;
     EXPECT_EQ(r.otpremnica, "7-PP1-1");
     EXPECT_EQ(r.stavke[1].otpremnica, "");
     // A reference typed on the document wins over the notes it came from.
-    c.Execute("UPDATE FakturiranjeDokumenti SET Naziv = 'Računi' WHERE ID = '" +
-              izZaglavlja("DokumentFakturiranjaID") + "'");
+    testsupport::connOwner().Execute("UPDATE FakturiranjeDokumenti SET Naziv = 'Računi' WHERE ID = '" +
+                                     izZaglavlja("DokumentFakturiranjaID") + "'");
     c.Execute("INSERT INTO FakturiranjeZaglavljaDodatno (ZaglavljeID, ReferencaOtpremnice) VALUES ('" +
               zaglavlje + "', 'OTP-55')");
     r = UcitajERacun(c, zaglavlje).racun;

@@ -17,6 +17,7 @@
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/KlasifikacijaKPD.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/dmMain.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -115,7 +116,7 @@ protected:
         // The program's report folder is shared with the other e-invoice suites running beside this
         // one: only this window's own files are taken away.
         for (const char* ime : {"eRacun_1-PP1-1.xml", "eRacun_2-PP1-1.xml"})
-            QFile::remove(QDir(shell::PutanjaPrograma() + "izvjestaji").filePath(QLatin1String(ime)));
+            QFile::remove(QDir(shell::PutanjaPodataka() + "izvjestaji").filePath(QLatin1String(ime)));
     }
 
     void TearDown() override {

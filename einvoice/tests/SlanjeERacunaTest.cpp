@@ -16,6 +16,8 @@
 #include "shell/CommonRights.h"
 #include "shell/KWFunctions.h"
 #include "shell/KlasifikacijaKPD.h"
+#include "shell/PostavkeIni.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/dmMain.h"
 #include "testsupport/DiskDoGranice.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -27,6 +29,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -60,11 +63,17 @@ protected:
     const QString kupac = "98765432106";
     QString ro, zaglavlje, partner, statusPoslan;
     std::unique_ptr<ado::TADOQuery> qZaglavlja;
+    // The data folder the program started with (its settings file there): the e-invoice files
+    // go there, never beside the program.
+    QTemporaryDir podaci;
+    QString prijasnjiIni;
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         dm = std::make_unique<shell::TdmMain>();
         dm->connMain.Open(testsupport::suiteParams());
+        prijasnjiIni = shell::PostavkeIniDatoteka;
+        shell::PostavkeIniDatoteka = podaci.filePath("postavke.ini");
         test::poveziTriPosrednika(mer, dravik, eposlovanje, oib, kupac);
 
         for (const char* naziv : {"Moj-eRacun", "ePoslovanje", "Dravik"})
@@ -167,6 +176,7 @@ protected:
         OslobodiPostavkePosrednika();
         qZaglavlja.reset();
         dm.reset();
+        shell::PostavkeIniDatoteka = prijasnjiIni;
     }
 
     QString posalji(const QString& validacija = "DA", bool slanje = true) {
@@ -214,11 +224,16 @@ TEST_F(SlanjeERacunaTest, ClosesSendsOnceAndBacksUpTheDocument) {
     // What went out holds against the official UBL schema.
     EXPECT_EQ(ProvjeriShemuERacuna(poslani[0].xml), "");
 
-    // The XML file (UTF-8 with its mark) and the yearly backup archive holding it.
-    QFile xml(shell::PutanjaPrograma() + "izvjestaji/" + oznaka);
+    // The XML file (UTF-8 with its mark) and the yearly backup archive holding it, in the data
+    // folder; nothing of them beside the program.
+    ASSERT_EQ(shell::PutanjaPodataka(), QDir(podaci.path()).absolutePath() + "/");
+    EXPECT_FALSE(QFile::exists(shell::PutanjaPrograma() + "izvjestaji/" + oznaka));
+    EXPECT_FALSE(QFile::exists(shell::PutanjaPrograma() + "eRacuni/eRacun_" + oib + "_PP1_" +
+                               QString::number(QDate::currentDate().year()) + ".zip"));
+    QFile xml(shell::PutanjaPodataka() + "izvjestaji/" + oznaka);
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
     EXPECT_TRUE(xml.readAll().startsWith("\xEF\xBB\xBF<?xml"));
-    const QString arhiva = shell::PutanjaPrograma() + "eRacuni/eRacun_" + oib + "_PP1_" +
+    const QString arhiva = shell::PutanjaPodataka() + "eRacuni/eRacun_" + oib + "_PP1_" +
                            QString::number(QDate::currentDate().year()) + ".zip";
     QProcess unzip;
     unzip.start("unzip", {"-Z1", arhiva});
@@ -240,8 +255,8 @@ TEST_F(SlanjeERacunaTest, ClosesSendsOnceAndBacksUpTheDocument) {
 TEST_F(SlanjeERacunaTest, AnXmlCopyTheDiskCutsShortIsNeitherLeftNorBackedUp) {
     const QString oznaka =
         "eRacun_" + oib + "_1_PP1_1_" + QString::number(QDate::currentDate().year()) + ".xml";
-    const QString kopija = shell::PutanjaPrograma() + "izvjestaji/" + oznaka;
-    const QString arhiva = shell::PutanjaPrograma() + "eRacuni/eRacun_" + oib + "_PP1_" +
+    const QString kopija = shell::PutanjaPodataka() + "izvjestaji/" + oznaka;
+    const QString arhiva = shell::PutanjaPodataka() + "eRacuni/eRacun_" + oib + "_PP1_" +
                            QString::number(QDate::currentDate().year()) + ".zip";
     constexpr qint64 granica = 1024;
     QString poruka;
@@ -306,6 +321,26 @@ TEST_F(SlanjeERacunaTest, WhatIsNotHandedOverGivesTheFiscalNumberBack) {
     EXPECT_TRUE(mer.outbox(oib).empty());
     EXPECT_EQ(stupac("Zakljucen"), "1");
     EXPECT_EQ(stupac("FiskalniBroj"), "1");
+}
+
+// An open invoice of a kind without its till mark: the send asks the close's rule before the
+// number is given and is refused with the close's message; nothing is validated or sent and the
+// invoice stays open without a number.
+TEST_F(SlanjeERacunaTest, AKindWithoutItsMarkIsRefusedBeforeTheNumberIsGiven) {
+    const QString bezOznake = dodajVrstuDokumenta("Računi bez oznake blagajne", "Računi", {});
+    ASSERT_FALSE(bezOznake.isEmpty());
+    bazaSlanja().Execute("UPDATE FakturiranjeZaglavlja SET DokumentFakturiranjaID = '" + bezOznake +
+                         "' WHERE ID = '" + zaglavlje + "'");
+    qZaglavlja->Requery();
+    const QString poruka = posalji();
+    EXPECT_EQ(poruka, QString::fromUtf8("Dokument nije zaključen i nije mu dodijeljen broj: broj računa "
+                                        "(broj-oznaka prostora-oznaka blagajne) traži podatke koji nisu "
+                                        "postavljeni:\r\n\r\n- fiskalna oznaka blagajne vrste dokumenta "
+                                        "\"Računi bez oznake blagajne\"\r\n\r\nTe podatke postavlja "
+                                        "administrator programa."));
+    EXPECT_TRUE(dravik.validations().empty());
+    EXPECT_TRUE(mer.outbox(oib).empty());
+    otvorenBezBroja();
 }
 
 // An entity without an intermediary: the sender says so and where to choose one, before any

@@ -35,6 +35,9 @@ protected:
     QString ro, pj, blagajna, dok;
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::vlasnikVeze(conn).Execute(
             "DROP TABLE IF EXISTS _POS_Pozicije_Zaglavlja_1, _POS_Pozicije_Stavke_1,"
             " _POS_Pozicije_StavkeSerijskiBrojevi_1, _POS_Pozicije_StavkeAtributi_1;"

@@ -25,6 +25,9 @@ protected:
     QString ro;
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         netio::HttpClient::setDefaultCaFile(fake.caFile());
         auto& s = net::webApiServisi();
         s.ServisUkljucen = [] { return true; };

@@ -25,6 +25,9 @@ protected:
     std::unique_ptr<fiskal::Transakcija> t;
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         t = std::make_unique<fiskal::Transakcija>(conn); // everything is rolled back
         testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentTransakcijskiID = NULL");
     }

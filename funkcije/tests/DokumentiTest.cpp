@@ -4,6 +4,7 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "testsupport/OdbijenePromjene.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -41,10 +42,12 @@ protected:
             "POSBlagajnaZaglavlja");
         ro = idAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Tvrtka d.o.o.') RETURNING ID");
         pj = id("INSERT INTO FakturiranjePoslovneJedinice (Naziv) VALUES ('Trgovina') RETURNING ID");
-        // The suite's one kind of delivery notes, made by the first test.
+        // The suite's one kind of delivery notes, made by the first test as the administrator, whose
+        // the kinds are.
         dok = id("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Otpremnica' ORDER BY ID LIMIT 1");
         if (dok.isEmpty())
-            dok = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica') RETURNING ID");
+            dok = idAdministratora(
+                "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Otpremnica') RETURNING ID");
     }
 };
 
@@ -91,45 +94,57 @@ TEST_F(Dokumenti, KindsAreFoundOrAddedWithTheirClass) {
               novi);
 }
 
-// A storekeeper, who keeps the stock documents but not the code list of their kinds (sales and the
-// administration keep it), meets a missing kind (a price-change record's at a receipt): nothing is
-// added, and he is told which kind is missing, why it was not added and who adds it.
-TEST_F(Dokumenti, AKindTheClerkMayNotAddIsNamedWithWhoAddsIt) {
+// A storekeeper, who keeps the stock documents but not the code list of their kinds (the
+// administration keeps it), meets a missing kind (a price-change record's at a receipt): the owner's
+// routine adds it and its missing class for him, as the call names them, and a second call finds it.
+// A kind that exists keeps every setting whatever the call names (another class, other flags), and a
+// kind without a class's name is not added: he is told which kind is missing, why, and who adds it.
+TEST_F(Dokumenti, AMissingKindIsAddedForTheClerkAndAnExistingOneKeepsItsSettings) {
     const QString login = "skladistar_vrste_" + QString::number(QCoreApplication::applicationPid());
     auto skladistar = testsupport::vezaNovogKorisnika(login, "Lozinka.1");
     for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena"})
         testsupport::dajPravoModulaKorisniku(login, QString::fromUtf8("Skladišno poslovanje"),
                                              QString::fromLatin1(pravo));
-    const auto broj = [&](const QString& sql) { return conn.ExecuteScalar(sql).toInt(); };
-    struct Slucaj {
-        const char *vrsta, *klasa;
+    const auto tekst = [&](const QString& sql) { return conn.ExecuteScalar(sql).toString(); };
+    const auto vrstaIKlasa = [&](const QString& id) {
+        return tekst(
+            "SELECT d.Oznaka || d.Ulazni || d.Izlazni || d.Dugovni || d.Potrazni || d.Pozitivan || '|' || "
+            "k.Naziv || k.Skladisno || k.Nabava || k.Prodaja || k.Proizvodnja || '|' || d.InsertUser FROM "
+            "FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.ID = "
+            "'" +
+            id.mid(1, 36) + "'");
     };
-    // A kind of a missing class, and a missing kind of a class that ships.
-    const QString klasaKoja =
-        conn.ExecuteScalar("SELECT Naziv FROM FakturiranjeKlaseDokumenata ORDER BY Naziv LIMIT 1").toString();
-    ASSERT_FALSE(klasaKoja.isEmpty()) << "the shipped classes of document kinds";
-    const QByteArray klasaPostoji = klasaKoja.toUtf8();
-    for (const Slucaj& c : {Slucaj{"Zapisnik o sniženju cijena (probni)", "Zapisnici o cijenama (probni)"},
-                            Slucaj{"Zapisnik o povećanju cijena (probni)", klasaPostoji.constData()}}) {
-        const QString vrsta = QString::fromUtf8(c.vrsta), klasa = QString::fromUtf8(c.klasa);
-        testsupport::ScriptedDialogs dialogs;
-        ZastavicaDokumenta z;
-        z.Dugovni = true;
-        z.Prodaja = true;
-        EXPECT_EQ(DajIliDodajDokumentFakturiranja(*skladistar, vrsta, klasa, true, "ZPC", z), "");
-        ASSERT_EQ(dialogs.shown().size(), 1) << c.vrsta;
-        const QString poruka = dialogs.lastText();
-        for (const QString& dio :
-             {"Nedostaje vrsta dokumenta \"" + vrsta + "\" (klasa \"" + klasa + "\")",
-              QStringLiteral("Nemate pravo dodavanja vrsta dokumenata."), QStringLiteral("administrator")})
-            EXPECT_TRUE(poruka.contains(dio)) << poruka.toStdString();
-        EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeDokumenti WHERE Naziv = " + rtl::QuotedStr(vrsta)),
-                  0);
-    }
-    EXPECT_EQ(
-        broj(
-            "SELECT COUNT(*) FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Zapisnici o cijenama (probni)'"),
-        0);
+    testsupport::ScriptedDialogs dialogs;
+    ZastavicaDokumenta z;
+    z.Dugovni = true;
+    z.Prodaja = true;
+    const QString vrsta = QString::fromUtf8("Zapisnik o sniženju cijena (probni)");
+    const QString klasa = QString::fromUtf8("Zapisnici o cijenama (probni)");
+    const QString nova = DajIliDodajDokumentFakturiranja(*skladistar, vrsta, klasa, true, "ZPC", z);
+    ASSERT_FALSE(nova.isEmpty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(vrstaIKlasa(nova), "ZPC00100|" + klasa + "0010|" + login);
+    EXPECT_EQ(DajIliDodajDokumentFakturiranja(*skladistar, vrsta, klasa, true, "ZPC", z), nova);
+
+    // The same name with another class, another mark and every flag: the kind found, nothing changed.
+    ZastavicaDokumenta sve;
+    sve.Ulazni = sve.Izlazni = sve.Dugovni = sve.Potrazni = sve.Pozitivan = true;
+    sve.Skladisno = sve.Nabava = sve.Prodaja = sve.Proizvodnja = true;
+    const QString prije =
+        testsupport::sazetakRedova({"FakturiranjeDokumenti", "FakturiranjeKlaseDokumenata"});
+    EXPECT_EQ(DajIliDodajDokumentFakturiranja(*skladistar, vrsta, "Računi", true, "X", sve), nova);
+    EXPECT_EQ(testsupport::sazetakRedova({"FakturiranjeDokumenti", "FakturiranjeKlaseDokumenata"}), prije);
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
+
+    // No class named: nothing added, and the message names the kind, the server's reason and who adds it.
+    const QString bezKlase = QString::fromUtf8("Zapisnik o povećanju cijena (probni)");
+    EXPECT_EQ(DajIliDodajDokumentFakturiranja(*skladistar, bezKlase, "", true, "ZPC", z), "");
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    for (const QString& dio : {"Nedostaje vrsta dokumenta \"" + bezKlase + "\" (klasa \"\")",
+                               QStringLiteral("Vrsta dokumenta i njezina klasa moraju imati naziv."),
+                               QStringLiteral("administrator")})
+        EXPECT_TRUE(dialogs.lastText().contains(dio)) << dialogs.lastText().toStdString();
+    EXPECT_EQ(tekst("SELECT COUNT(*) FROM FakturiranjeDokumenti WHERE Naziv = " + rtl::QuotedStr(bezKlase)),
+              "0");
 }
 
 TEST_F(Dokumenti, CountsAndNumberChecks) {

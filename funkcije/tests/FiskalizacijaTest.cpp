@@ -33,6 +33,9 @@ protected:
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::ScriptedDialogs dialogs;
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM POSBlagajnaZaglavlja; DELETE FROM FakturiranjeStavke; "
             "DELETE FROM FakturiranjeZaglavlja");

@@ -136,6 +136,9 @@ protected:
     PodaciFiskalniRacun p;
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         env.pointAt(fake);
         env.kwf->setTimeOutZatvaranja(0);
         p.kreiraj(env);

@@ -19,6 +19,9 @@ namespace {
 struct Podaci {
     QString ro, pj, dok, partner, djelatnik, roba, pdv, pnp;
     Podaci() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Gen d.o.o.')");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv) VALUES (" + lit(ro) +
                   ", 'Skladište')");

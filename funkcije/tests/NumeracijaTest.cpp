@@ -26,6 +26,9 @@ protected:
     QString ro, pj, dok, blag, kni;
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         // The ledger's vouchers are a bookkeeper's, in the years he works in.
         testsupport::dajPravoModula("Financijsko knjigovodstvo", "Dodavanje");
         testsupport::dajPravoModula("Financijsko knjigovodstvo", "Brisanje");

@@ -36,6 +36,9 @@ protected:
     }
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         // The bookkeeper who posts the vouchers and links their items, in the years he works in.
         testsupport::dajPravoModula("Financijsko knjigovodstvo", "Dodavanje");
         testsupport::dajPravoModula("Financijsko knjigovodstvo", "Izmjena");

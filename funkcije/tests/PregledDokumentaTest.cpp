@@ -49,6 +49,9 @@ protected:
     }
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         // The shipped home currencies: the kuna through 2022, the euro from 2023.
         funkcijetest::domaceValute();
         korisnik = conn.ExecuteScalar("SELECT current_user").toString();

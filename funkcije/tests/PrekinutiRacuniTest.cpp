@@ -29,6 +29,9 @@ protected:
     static QString g(const QString& id) { return id.mid(1, 36); }
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::vlasnikVeze(conn).Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
             "'public' AND (starts_with(tablename, '_pos_') OR starts_with(tablename, '_rn_')) LOOP "

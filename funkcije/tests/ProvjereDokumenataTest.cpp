@@ -56,7 +56,8 @@ TEST(ProvjereDokumenata, TillTurnoverInAYear) {
     }
     // The opening-balance document of a unit.
     const QString tps =
-        umetni(conn, "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Temeljnica početnog stanja')");
+        umetni(testsupport::vlasnikVeze(conn),
+               "INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Temeljnica početnog stanja')");
     EXPECT_FALSE(PostojiTemeljnicaPocetnogStanja(conn, ro, pj, 2025));
     conn.Execute(
         "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, DokumentFakturiranjaID,"

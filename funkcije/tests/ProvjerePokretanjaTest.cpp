@@ -89,6 +89,9 @@ TEST(ProvjerePokretanja, NoWindowsRegionalWarningAfterTheLogin) {
 // The notices of the start: the e-invoices of the second fiscalization scheme when the entity
 // works in it today, and the reports to the product web service (only while it is in use).
 TEST(ProvjerePokretanja, EInvoiceNoticeAndReportsToTheWebService) {
+    // The suite's user also sets up the document kinds it works on, which are the
+    // administration's important data: he holds that right.
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::ScriptedDialogs dialogs;
     auto id = [&](const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); };

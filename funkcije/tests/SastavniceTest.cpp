@@ -58,6 +58,9 @@ protected:
 
     // Kuna until 31.12.2022, euro from 1.1.2023.
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         // The shipped home currencies.
         funkcijetest::domaceValute();
         ro = umetniAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara')");

@@ -60,6 +60,9 @@ TEST(TekstUVarijantu, TrimmedOrNull) {
 }
 
 TEST(DohvatiIznosPredujmova, SumOfLinkedAdvanceInvoices) {
+    // The suite's user also sets up the document kinds it works on, which are the
+    // administration's important data: he holds that right.
+    testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     ado::TADOConnection& conn = testsupport::connMain();
     auto dokument = [&conn](const char* vrsta) {
         return conn

@@ -27,6 +27,9 @@ protected:
     static QString g(const QString& id) { return id.mid(1, 36); }
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM POSBlagajnaStavke; DELETE FROM POSBlagajnaZaglavlja; DELETE FROM "
             "POSBlagajnaStatusiBlagajne; DELETE FROM FakturiranjeStatusiBlagajne; DELETE FROM "

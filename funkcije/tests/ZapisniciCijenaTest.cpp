@@ -23,6 +23,9 @@ protected:
     QString ro, pj, izlazni, ulazni, zapisnik, roba, usluga, pdv, pnp;
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         ro = noviAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, RobnoNeRadiAutomatskuNivelaciju) VALUES ('Zap "
             "d.o.o.', 0)");

@@ -95,7 +95,7 @@ TfrmAdministriranjeRobnoBrisanjeZaglavlja::TfrmAdministriranjeRobnoBrisanjeZagla
 
 void TfrmAdministriranjeRobnoBrisanjeZaglavlja::FormShow() {
     TfrmAlat::FormShow();
-    const auto p = funkcije::RazdobljeKnjizenja(veza(), framework::dokumentServisi().Korisnik());
+    const auto p = funkcije::RazdobljeKnjizenja(veza());
     const int godina = QDate::currentDate().year();
     dtpOdDatuma->SetDate(QDateTime(p.first.isValid() ? p.first : QDate(godina, 1, 1), QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(p.second.isValid() ? p.second : QDate(godina, 12, 31), QTime(0, 0)));

@@ -31,8 +31,7 @@ TfrmSkladisnoObradaNabavneCijene::TfrmSkladisnoObradaNabavneCijene(QWidget* owne
     dtpDoDatuma = datum(gPeriod, QStringLiteral("Do datuma:"), QStringLiteral("dtpDoDatuma"));
     auto* red = new QHBoxLayout;
     purchasing::DodajGumbeDatuma(gPeriod, red, dtpOdDatuma, dtpDoDatuma, QStringLiteral("DJGTPM"), [] {
-        const auto p = funkcije::RazdobljeKnjizenja(veza(), framework::dokumentServisi().Korisnik(),
-                                                    funkcije::PostavkeModula::Skladisno);
+        const auto p = funkcije::RazdobljeKnjizenja(veza(), funkcije::PostavkeModula::Skladisno);
         return std::pair<QDate, QDate>{QDate(p.first.year(), 1, 1), QDate(p.second.year(), 12, 31)};
     });
     qobject_cast<QFormLayout*>(gPeriod->layout())->addRow(red);
@@ -57,8 +56,7 @@ TfrmSkladisnoObradaNabavneCijene::TfrmSkladisnoObradaNabavneCijene(QWidget* owne
 
 void TfrmSkladisnoObradaNabavneCijene::FormShow() {
     TfrmAlat::FormShow();
-    const auto p = funkcije::RazdobljeKnjizenja(veza(), framework::dokumentServisi().Korisnik(),
-                                                funkcije::PostavkeModula::Skladisno);
+    const auto p = funkcije::RazdobljeKnjizenja(veza(), funkcije::PostavkeModula::Skladisno);
     const int godina = QDate::currentDate().year();
     dtpOdDatuma->SetDate(QDateTime(p.first.isValid() ? p.first : QDate(godina, 1, 1), QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(p.second.isValid() ? p.second : QDate(godina, 12, 31), QTime(0, 0)));

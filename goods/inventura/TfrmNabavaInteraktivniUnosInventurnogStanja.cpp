@@ -409,11 +409,12 @@ bool TfrmNabavaInteraktivniUnosInventurnogStanja::Trazi(const QString& unos) {
     } else if (brojke.match(tekst).hasMatch()) {
         bool kataloska = false;
         try {
-            kataloska = framework::Skalar(
-                            veza(), QStringLiteral("SELECT CAST(InicijalnoTraziPoKataloskojOznaci AS int) "
-                                                   "FROM Postavke WHERE UserID = (SELECT uid FROM sysusers "
-                                                   "WHERE login = current_user) LIMIT 1"))
-                            .toInt() == 1;
+            kataloska =
+                framework::Skalar(veza(),
+                                  QStringLiteral("SELECT CAST(InicijalnoTraziPoKataloskojOznaci AS int) "
+                                                 "FROM Postavke WHERE UserID = :uid LIMIT 1"),
+                                  {{"uid", framework::UidKorisnika(veza())}})
+                    .toInt() == 1;
         } catch (const std::exception&) {
             kataloska = false;
         }

@@ -1,5 +1,6 @@
 #include "goods/purchasing/Modul.h"
 
+#include "einvoice/registers/UvozXMLERacuna.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
@@ -180,6 +181,12 @@ void registriraj(framework::FormRegistry& registar) {
                                   DodajGumbePerioda(*d);
                               return d;
                           });
+    // The tab's "Uvoz podataka iz eRačuna": the chosen e-invoice files into the register of incoming
+    // e-invoices; the ribbon asks the right and shows it modally.
+    registar.registerForm("TfrmNabavaUvozPodatakaIzERacuna", [](QWidget* owner, const framework::FormArgs&) {
+        return new einvoice::TfrmNabavaUvozPodatakaIzERacuna(owner,
+                                                             QStringLiteral("FinancijskoUlazniERacuni"));
+    });
 }
 
 } // namespace purchasing

@@ -46,11 +46,11 @@ QString roNarudzbe() {
 // The stock date: the user's sales posting-up-to date when it is set, else today.
 QDate datumStanjaNarudzbe() {
     const QDate d =
-        framework::Skalar(vezaNarudzbe(),
-                          QStringLiteral("SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p JOIN "
-                                         "sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, "
-                                         "u.login) ORDER BY p.KnjizenjeDoDatuma LIMIT 1"),
-                          {{QStringLiteral("k"), framework::dokumentServisi().Korisnik()}})
+        framework::Skalar(
+            vezaNarudzbe(),
+            QStringLiteral("SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE p.UserID = :k "
+                           "ORDER BY p.KnjizenjeDoDatuma LIMIT 1"),
+            {{QStringLiteral("k"), framework::UidKorisnika(vezaNarudzbe())}})
             .toDate();
     return d.isValid() ? d : QDate::currentDate();
 }

@@ -111,9 +111,8 @@ void TfrmNabavaGeneriranjeDokumentaProdaje::FormShow() {
     p.SetConnection(&conn_);
     p.SQL.SetText(
         QStringLiteral("SELECT p.DefaultDokumentRacunaID, p.DefFakturiraID, p.DefNacinPlacanjaID FROM "
-                       "FakturiranjePostavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN (u.name, "
-                       "u.login) LIMIT 1"));
-    p.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+                       "FakturiranjePostavke p WHERE p.UserID = :k LIMIT 1"));
+    p.Parameters.ParamByName("k").SetValue(framework::UidKorisnika(conn_));
     p.Open();
     QString vrsta = DefDokumentID;
     if (!ima(uVrstama, vrsta)) {

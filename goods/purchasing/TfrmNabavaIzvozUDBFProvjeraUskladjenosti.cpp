@@ -7,6 +7,7 @@
 #include "framework/report/ReportWriter.h"
 #include "goods/purchasing/ProvjeraUskladjenostiDBF.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -72,7 +73,7 @@ void TfrmNabavaIzvozUDBFProvjeraUskladjenosti::FormShow() {
 
 void TfrmNabavaIzvozUDBFProvjeraUskladjenosti::btnMapaLokalnaClick() {
     const QString mapa =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), shell::PutanjaPrograma());
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), shell::PutanjaPodataka());
     if (mapa.isEmpty())
         return;
     edtOdrediste->setText(mapa.endsWith(QLatin1Char('/')) ? mapa : mapa + QLatin1Char('/'));

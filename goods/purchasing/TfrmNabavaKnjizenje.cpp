@@ -1120,14 +1120,14 @@ void TfrmNabavaKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
         if (!d.FieldByName("DatumDopreme").IsNull())
             d.FieldByName("URDatum").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
         d.FieldByName("URKnjigaID")
-            .SetValue(
-                framework::Skalar(*qZaglavlja->Connection(),
-                                  "SELECT COALESCE((SELECT f.DefKnjigaURAID FROM FinancijskoPostavke f JOIN "
-                                  "sysusers u ON u.uid = "
-                                  "f.UserID WHERE u.login = current_user LIMIT 1), (SELECT k.ID FROM "
-                                  "PorezneKnjige k WHERE k.Naziv = "
-                                  ":naziv ORDER BY k.ID LIMIT 1))",
-                                  {{"naziv", QStringLiteral("Knjiga ulaznih računa")}}));
+            .SetValue(framework::Skalar(
+                *qZaglavlja->Connection(),
+                "SELECT COALESCE((SELECT f.DefKnjigaURAID FROM FinancijskoPostavke f WHERE f.UserID = :uid "
+                "LIMIT 1), (SELECT k.ID FROM "
+                "PorezneKnjige k WHERE k.Naziv = "
+                ":naziv ORDER BY k.ID LIMIT 1))",
+                {{"naziv", QStringLiteral("Knjiga ulaznih računa")},
+                 {"uid", framework::UidKorisnika(*qZaglavlja->Connection())}}));
         meURDatum->PrikaziPolje();
     } catch (...) {
         uPromjeni_ = prije;

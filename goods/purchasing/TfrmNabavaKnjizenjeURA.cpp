@@ -301,7 +301,9 @@ TfrmNabavaKnjizenjeURATecaj::TfrmNabavaKnjizenjeURATecaj(QWidget* owner, ado::TD
     ado::TDataSet& z = *ds->DataSet();
     qValute_ = Own<ado::TADOQuery>(nullptr, QStringLiteral("qValute"));
     qValute_->SetConnection(static_cast<ado::TADOQuery&>(z).Connection());
-    qValute_->SQL.SetText(QStringLiteral("SELECT ID, Oznaka, Naziv FROM Valute ORDER BY Oznaka"));
+    // The sales currencies, whose day's rates the exchange-rate register keeps and the header's and
+    // the line's rate is taken from.
+    qValute_->SQL.SetText(QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Oznaka"));
     qValute_->Open();
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Iznos:"), this), 0, 0);

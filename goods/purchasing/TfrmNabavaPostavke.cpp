@@ -2,6 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 
 #include <QDateEdit>
@@ -53,15 +54,15 @@ TfrmNabavaPostavke::TfrmNabavaPostavke(QWidget* owner, ado::TADOConnection& conn
 
 void TfrmNabavaPostavke::FormShow() {
     TfrmInheritForm::FormShow();
-    const QVariant uid = conn_.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user LIMIT 1");
-    if (uid.isNull())
+    const int uid = framework::UidKorisnika(conn_);
+    if (uid < 0)
         throw std::runtime_error("Prijavljeni korisnik nije u popisu korisnika baze.");
-    redak_ = QStringLiteral("UserID = ") + QString::number(uid.toInt());
+    redak_ = QStringLiteral("UserID = ") + QString::number(uid);
     // A new user's row is stored at once, even when the window is then cancelled.
     conn_.Execute(
         QStringLiteral("INSERT INTO NabavaPostavke (UserID) SELECT %1 WHERE NOT EXISTS (SELECT 1 FROM "
                        "NabavaPostavke WHERE %2)")
-            .arg(uid.toInt())
+            .arg(uid)
             .arg(redak_));
     framework::PostaviVrijednosti(
         this, polja_, framework::UcitajPostavke(conn_, QStringLiteral("NabavaPostavke"), redak_, polja_));

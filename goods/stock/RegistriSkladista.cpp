@@ -22,7 +22,8 @@ const std::vector<sales::Sifarnik>& registriSkladista() {
          .redoslijed = "Naziv",
          .polja = {{"Općenito|Ulazni dokument:", "Naziv", "Naziv:", Vrsta::Tekst},
                    {"Općenito|Ulazni dokument:", "Oznaka", "Oznaka:", Vrsta::Tekst}},
-         .obavezna = {{"Naziv", "Niste upisali naziv ulaznog dokumenta."}}},
+         .obavezna = {{"Naziv", "Niste upisali naziv ulaznog dokumenta."}},
+         .vazniPodaci = true},
     };
     return r;
 }

@@ -664,7 +664,7 @@ int AutomatskoKnjizenje::KnjiziIzlazneRacune(const QString& ZaglavljeID, const Q
     PravilaKnjizenja p;
     bool opcenito = false;
     if (dokumentKnjizenja.isEmpty()) {
-        if (p.UcitajOpcenita(c, o_.Korisnik) && p.PrviPrazni().isEmpty()) {
+        if (p.UcitajOpcenita(c) && p.PrviPrazni().isEmpty()) {
             opcenito = true;
         } else {
             const bool vk = p.Procitano() && p.BezVrsteKonta();

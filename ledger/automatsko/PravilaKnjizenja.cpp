@@ -1,5 +1,6 @@
 #include "ledger/automatsko/PravilaKnjizenja.h"
 
+#include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -69,7 +70,7 @@ bool PravilaKnjizenja::Ucitaj(ado::TADOConnection& conn, const QString& Dokument
     return true;
 }
 
-bool PravilaKnjizenja::UcitajOpcenita(ado::TADOConnection& conn, const QString& Korisnik) {
+bool PravilaKnjizenja::UcitajOpcenita(ado::TADOConnection& conn) {
     procitano_ = false;
     greska_.clear();
     stupci_.clear();
@@ -96,9 +97,8 @@ bool PravilaKnjizenja::UcitajOpcenita(ado::TADOConnection& conn, const QString& 
     try {
         ado::TADOQuery q(nullptr, QStringLiteral("qOpcaPravilaKnjizenja"));
         q.SetConnection(&conn);
-        q.SQL.SetText("SELECT " + izraz.join(", ") +
-                      " FROM FakturiranjePostavke d JOIN sysusers u ON u.uid = d.UserID WHERE " +
-                      rtl::QuotedStr(Korisnik) + " IN (u.name, u.login) LIMIT 1");
+        q.SQL.SetText("SELECT " + izraz.join(", ") + " FROM FakturiranjePostavke d WHERE d.UserID = " +
+                      QString::number(framework::UidKorisnika(conn)) + " LIMIT 1");
         q.Open();
         if (q.IsEmpty())
             return false;

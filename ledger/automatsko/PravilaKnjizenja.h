@@ -31,7 +31,7 @@ public:
     bool Ucitaj(ado::TADOConnection& conn, const QString& DokumentID, const QString& prefiks,
                 const QStringList& stupci, const QStringList& slotovi);
     // Reads the user's general rules of issued invoices (FakturiranjePostavke).
-    bool UcitajOpcenita(ado::TADOConnection& conn, const QString& Korisnik);
+    bool UcitajOpcenita(ado::TADOConnection& conn);
 
     QString Stupac(const QString& naziv) const { return stupci_.value(naziv); }
     SlotPravila Slot(const QString& naziv) const { return slotovi_.value(naziv); }

@@ -6,6 +6,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmTrazenje.h"
+#include "framework/Upit.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "funkcije/SqlPomocne.h"
 #include "ledger/Uparivanje.h"
@@ -247,9 +248,8 @@ QString TfrmFinancijskoKarticaOtvorenihStavaka::Postavka(const QString& stupac) 
     ado::TADOQuery q(nullptr, QStringLiteral("qFinancijskoPostavke"));
     q.SetConnection(framework::shellHooks().connMain);
     q.SQL.SetText("SELECT p." + stupac + "::text AS v FROM " + Knjiga_.Tablica("Postavke") +
-                  " p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
-                  "(u.name, u.login) LIMIT 1");
-    q.Parameters.ParamByName("k").SetValue(framework::dokumentServisi().Korisnik());
+                  " p WHERE p.UserID = :k LIMIT 1");
+    q.Parameters.ParamByName("k").SetValue(framework::UidKorisnika(*framework::shellHooks().connMain));
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName("v").AsString();
 }

@@ -1,5 +1,6 @@
 #include "ledger/automatsko/ZatvaranjePlacenihRacuna.h"
 
+#include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
 #include "ledger/Knjige.h"
 #include "platform/ado/TADOConnection.h"
@@ -18,7 +19,7 @@ struct ZatvaranjePlacenihRacuna::Vrsta {
     bool datumPlacanja = false;            // the book rows are dated on the payment's day
     bool placeniOdbitni = false;           // the paid book's row takes all the input VAT as deductible
     bool pdvIzStavaka = false; // the VAT pair moves the invoice voucher's items on the unpaid VAT account
-    QString izvor;             // the rules' row: FROM ... (bound :k is the login)
+    QString izvor;             // the rules' row: FROM ... (bound :k is the signed-in user's uid)
     QStringList pravila;       // the rule columns, in their order
     QStringList neobavezna;    // rule columns read too, each item of them only where it is set
     QString racunKonto;        // recognises the invoice item
@@ -90,8 +91,7 @@ const ZatvaranjePlacenihRacuna::Vrsta& VrstaR2() {
 const ZatvaranjePlacenihRacuna::Vrsta& VrstaUvoz() {
     static const ZatvaranjePlacenihRacuna::Vrsta v = [] {
         ZatvaranjePlacenihRacuna::Vrsta x;
-        x.izvor = QStringLiteral("FROM FinancijskoPostavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
-                                 "(u.name, u.login) LIMIT 1");
+        x.izvor = QStringLiteral("FROM FinancijskoPostavke p WHERE p.UserID = :k LIMIT 1");
         x.pravila = {"UvozIznosKontoID",       "UvozPretporezKontoID",    "UvozPlacenoPretporezKontoID",
                      "UvozPlacenoKnjigaURAID", "UvozPlacenoIznosKontoID", "UvozPlacenoDokumentID"};
         x.racunKonto = "UvozIznosKontoID";
@@ -118,8 +118,7 @@ const ZatvaranjePlacenihRacuna::Vrsta& VrstaNeprofitnoR2() {
     static const ZatvaranjePlacenihRacuna::Vrsta v = [] {
         ZatvaranjePlacenihRacuna::Vrsta x;
         x.knjiga = &Neprofitno();
-        x.izvor = QStringLiteral("FROM NeprofitnoPostavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
-                                 "(u.name, u.login) LIMIT 1");
+        x.izvor = QStringLiteral("FROM NeprofitnoPostavke p WHERE p.UserID = :k LIMIT 1");
         x.pravila = {"R2R2IznosKontoID",   "R2R2PretporezKontoID", "R2R2KnjigaURAID", "R2IznosKontoID",
                      "R2PretporezKontoID", "R2KnjigaURAID",        "R2DokumentID"};
         x.racunKonto = "R2R2IznosKontoID";
@@ -149,8 +148,7 @@ const ZatvaranjePlacenihRacuna::Vrsta& VrstaObrtniciR2() {
         // The general ledger's R2 invoice over the craftsmen's tables and settings.
         ZatvaranjePlacenihRacuna::Vrsta x = VrstaR2();
         x.knjiga = &Obrtnici();
-        x.izvor = QStringLiteral("FROM ObrtniciPostavke p JOIN sysusers u ON u.uid = p.UserID WHERE :k IN "
-                                 "(u.name, u.login) LIMIT 1");
+        x.izvor = QStringLiteral("FROM ObrtniciPostavke p WHERE p.UserID = :k LIMIT 1");
         x.pravila = {"R2R2IznosKontoID", "R2KnjigaURAID", "R2IznosKontoID", "R2DokumentID"};
         x.neobavezna = x.neplaceniPDV + x.placeniPDV;
         x.veza = false;
@@ -224,7 +222,7 @@ QString ZatvaranjePlacenihRacuna::Zatvori(const Vrsta& v, const QString& Stavka1
         q.SetConnection(&c);
         q.SQL.SetText("SELECT " + stupci.join(", ") + " " + v.izvor);
         if (v.izvor.contains(QStringLiteral(":k")))
-            q.Parameters.ParamByName("k").SetValue(o_.Korisnik);
+            q.Parameters.ParamByName("k").SetValue(framework::UidKorisnika(c));
         q.Open();
         for (const QString& p : v.pravila + v.neobavezna)
             pravila[p] = q.IsEmpty() ? QString() : funkcije::KljucTekst(q.FieldByName(p).Value()).trimmed();

@@ -6,6 +6,7 @@
 #include "framework/Poruke.h"
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -207,9 +208,8 @@ void TfrmObrtniciIspisObrazacPPPI::DajZbrojeve() {
 
 QString TfrmObrtniciIspisObrazacPPPI::kontoAmortizacije() const {
     return vezaPPPI()
-        .ExecuteScalar(
-            QStringLiteral("SELECT p.KontoAmortizacijeID::text FROM ObrtniciPostavke p JOIN sysusers u ON "
-                           "u.uid = p.UserID WHERE u.login = current_user LIMIT 1"))
+        .ExecuteScalar("SELECT p.KontoAmortizacijeID::text FROM ObrtniciPostavke p WHERE p.UserID = " +
+                       QString::number(framework::UidKorisnika(vezaPPPI())) + " LIMIT 1")
         .toString();
 }
 

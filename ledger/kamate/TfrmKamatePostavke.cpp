@@ -46,16 +46,15 @@ TfrmKamatePostavke::TfrmKamatePostavke(QWidget* owner, ado::TADOConnection& conn
 
 void TfrmKamatePostavke::FormShow() {
     TfrmInheritForm::FormShow();
-    const QVariant uid = framework::Skalar(
-        conn_, QStringLiteral("SELECT uid FROM sysusers WHERE login = current_user LIMIT 1"));
-    if (uid.isNull())
+    const int uid = framework::UidKorisnika(conn_);
+    if (uid < 0)
         throw std::runtime_error("Prijavljeni korisnik nije u popisu korisnika baze.");
-    redak_ = "UserID = " + QString::number(uid.toInt());
+    redak_ = "UserID = " + QString::number(uid);
     framework::Izvrsi(
         conn_,
         QStringLiteral("INSERT INTO KamatePostavke (UserID) SELECT :u WHERE NOT EXISTS (SELECT 1 FROM "
                        "KamatePostavke WHERE UserID = :u)"),
-        {{QStringLiteral("u"), uid.toInt()}});
+        {{QStringLiteral("u"), uid}});
     framework::PostaviVrijednosti(
         this, polja_, framework::UcitajPostavke(conn_, QStringLiteral("KamatePostavke"), redak_, polja_));
     framework::UpisiAktivnost(QStringLiteral("Kamte"), QStringLiteral("Postavke"), QStringLiteral("Pristup"),

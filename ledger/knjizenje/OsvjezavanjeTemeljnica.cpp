@@ -29,9 +29,10 @@ void OsvjeziZaglavljaIStavke(ado::TADOConnection& conn) {
                 "FinancijskoZaglavlja z JOIN FinancijskoStatusi st ON st.ID = z.StatusID WHERE z.ID = "
                 "s.ZaglavljeID AND upper(st.Oznaka::text) IN ('A', 'Z')) AND NOT EXISTS (SELECT 1 FROM "
                 "FinancijskoZaglavlja z CROSS JOIN LATERAL (SELECT p.KnjizenjeOdDatuma::date AS od, "
-                "p.KnjizenjeDoDatuma::date AS dd FROM FinancijskoPostavke p JOIN sysusers u ON u.uid = "
-                "p.UserID WHERE u.login = session_user ORDER BY p.ID LIMIT 1) r WHERE z.ID = s.ZaglavljeID "
-                "AND (z.Datum::date < r.od OR z.Datum::date > r.dd))"));
+                "p.KnjizenjeDoDatuma::date AS dd FROM FinancijskoPostavke p WHERE p.UserID = :uid ORDER BY "
+                "p.ID LIMIT 1) r WHERE z.ID = s.ZaglavljeID AND (z.Datum::date < r.od OR z.Datum::date > "
+                "r.dd))"),
+            {{"uid", framework::UidKorisnika(conn)}});
         Izvrsi(conn,
                QStringLiteral(
                    "UPDATE FinancijskoZaglavlja z SET PoslovniPartnerID = p.PoslovniPartnerID, "

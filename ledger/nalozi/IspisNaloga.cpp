@@ -75,9 +75,7 @@ std::optional<std::vector<PolozajNaloga>> polozajiNaloga(ado::TADOConnection& co
 }
 
 int uidNaloga(ado::TADOConnection& conn) {
-    const QVariant uid = framework::Skalar(
-        conn, QStringLiteral("SELECT uid FROM sysusers WHERE login = current_user LIMIT 1"));
-    return uid.isNull() ? -1 : uid.toInt();
+    return framework::UidKorisnika(conn);
 }
 
 // The rows of the slip (millimetres from its top) by kind: A .. J.

@@ -303,15 +303,14 @@ void TfrmNaloziKnjizenje::FormShow() {
     TfrmInheritAzuriranje::FormShow();
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     dtpDospijeceDo->SetDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
-    const QVariant uid =
-        framework::Skalar(conn, QStringLiteral("SELECT uid FROM sysusers WHERE login = current_user"));
+    const int uid = framework::UidKorisnika(conn);
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral(
         "SELECT ISNULL(NaloziHUB1, 0) AS H1, ISNULL(NaloziHUB11, 0) AS H11, "
         "ISNULL(NaloziHUB3A_PDF_ispisSaMaskom, 0) AS Maska, ISNULL(NaloziNeIspisujBarkodNaHUB3A, "
         "0) AS BezKoda FROM Postavke WHERE UserID = :u ORDER BY ID LIMIT 1"));
-    q.Parameters.ParamByName(QStringLiteral("u")).SetValue(uid.toInt());
+    q.Parameters.ParamByName(QStringLiteral("u")).SetValue(uid);
     q.Open();
     const bool h1 = !q.IsEmpty() && q.FieldByName(QStringLiteral("H1")).AsInteger() == 1;
     const bool h11 = !q.IsEmpty() && q.FieldByName(QStringLiteral("H11")).AsInteger() == 1;

@@ -72,8 +72,8 @@ bool ucitajPravilaIRA(ado::TADOConnection& conn, PravilaIRA& p) {
     q.SQL.SetText(
         "SELECT fp.NeprofitnoPravilaKnjizenjaDokumentID AS Dok, fp.NeprofitnoPravilaKnjizenjaOpis AS "
         "Opis, fp.PravilaKnjizenjaOpis AS OpisPDV, fp.NeprofitnoPravilaKnjizenjaKnjigaIRAID AS Knjiga" +
-        stupci + " FROM FakturiranjePostavke fp JOIN sysusers u ON u.uid = fp.UserID" + spojevi +
-        " WHERE u.login = current_user LIMIT 1");
+        stupci + " FROM FakturiranjePostavke fp" + spojevi +
+        " WHERE fp.UserID = " + QString::number(framework::UidKorisnika(conn)) + " LIMIT 1");
     q.Open();
     if (q.IsEmpty())
         return false;

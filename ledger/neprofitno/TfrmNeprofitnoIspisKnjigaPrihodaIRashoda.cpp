@@ -26,8 +26,8 @@ QString TfrmNeprofitnoIspisKnjigaPrihodaIRashoda::kontoPostavke(const QString& s
         const QString konto =
             framework::Skalar(conn,
                               "SELECT p." + framework::Identifikator(stupac) +
-                                  "::text FROM NeprofitnoPostavke p JOIN sysusers u ON u.uid = p.UserID "
-                                  "WHERE u.login = current_user LIMIT 1")
+                                  "::text FROM NeprofitnoPostavke p WHERE p.UserID = :uid LIMIT 1",
+                              {{"uid", framework::UidKorisnika(conn)}})
                 .toString();
         if (!konto.isEmpty())
             return konto;

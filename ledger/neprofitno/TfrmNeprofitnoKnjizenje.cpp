@@ -974,11 +974,12 @@ QString TfrmNeprofitnoKnjizenje::NazivZadanogDokumenta(ado::TADOConnection& conn
     const QString stupac =
         dijelovi[1].endsWith(QStringLiteral("ID")) ? dijelovi[1] : dijelovi[1] + QStringLiteral("ID");
     return framework::Skalar(
-               conn, SqlKnjige(QStringLiteral("SELECT d.Naziv FROM {P}Postavke p JOIN sysusers u ON u.uid = "
-                                              "p.UserID JOIN {P}DokumentiKnjizenja d ON d.ID = p.%1 WHERE "
-                                              "u.login = current_user LIMIT 1"),
-                               knjiga)
-                         .arg(framework::Identifikator(stupac)))
+               conn,
+               SqlKnjige(QStringLiteral("SELECT d.Naziv FROM {P}Postavke p JOIN {P}DokumentiKnjizenja d ON "
+                                        "d.ID = p.%1 WHERE p.UserID = :uid LIMIT 1"),
+                         knjiga)
+                   .arg(framework::Identifikator(stupac)),
+               {{"uid", framework::UidKorisnika(conn)}})
         .toString();
 }
 

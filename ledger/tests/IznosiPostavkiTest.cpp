@@ -3,15 +3,18 @@
 // without a change as it was stored, and a changed value is stored digit for digit, rounded once by
 // its column. Expected values are the hand-written decimals of each column (numeric(19,4), the
 // own-consumption percentages numeric(19,6)); rounding half away from zero.
+#include "framework/Guard.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "ledger/Knjige.h"
 #include "ledger/Podaci.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
+#include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/tests/KorisnikKnjigovodstva.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace ledgertest;
@@ -152,8 +155,8 @@ TEST_F(IznosiPostavki, ATextThatIsNoNumberIsRefusedAndTheValueStays) {
 } // namespace
 
 // The first administrator (the database's owner, "dbo" among the users) sets the posting period in
-// the window and the database's check of every posting holds him to it: the window keeps his row
-// by his login, as the check finds him.
+// the window and his postings in the journal are held to it: the window keeps his row by his
+// login, as the database's check finds him.
 TEST_F(IznosiPostavki, TheFirstAdministratorsPostingPeriodIsTheOneHisPostingsAreHeldTo) {
     ado::TADOConnection& administrator = vlasnik();
     framework::shellHooks().connMain = &administrator;
@@ -170,17 +173,43 @@ TEST_F(IznosiPostavki, TheFirstAdministratorsPostingPeriodIsTheOneHisPostingsAre
                      "SELECT concat(KnjizenjeOdDatuma::date, ' ', KnjizenjeDoDatuma::date) FROM "
                      "FinancijskoPostavke WHERE UserID = 1"),
               "2025-01-01 2025-12-31");
-    const auto provjera = [&](const char* dan) {
-        try {
-            administrator.Execute(
-                QStringLiteral("SELECT FinancijskoProvjeriRazdoblje(ARRAY['%1'::timestamp])")
-                    .arg(QString::fromLatin1(dan)));
-            return QString();
-        } catch (const ado::EDatabaseError& e) {
-            return e.message();
-        }
+    // His vouchers in the journal window: one of 30 June 2025 is posted; one of 2 January 2026 is
+    // refused with the database's message and nothing of it is written.
+    framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
+    const QString ro = subjekt().ro;
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+        return k == "ID" ? ro : QString();
     };
-    EXPECT_EQ(provjera("2025-06-30"), QString());
-    EXPECT_TRUE(provjera("2026-01-02").contains("Datum je izvan perioda."))
-        << provjera("2026-01-02").toStdString();
+    const auto vaucheri = [&](const char* godina) {
+        return skalar(administrator,
+                      "SELECT count(*) FROM FinancijskoZaglavlja WHERE RadnaOrganizacijaID = " + kljuc(ro) +
+                          " AND extract(year FROM Datum) = " + godina);
+    };
+    const QString prije2026 = vaucheri("2026");
+    knjizenjetest::UnosTemeljnice unos("TEM", "Temeljnica", seam);
+    EXPECT_FALSE(unos.unesi(QDate(2025, 6, 30), "U razdoblju", {{"1000", "10", "0"}, {"7600", "0", "10"}})
+                     .first.isEmpty());
+    ledger::knjizenje::TfrmFinancijskoKnjizenje& f = *unos.forma();
+    const auto tipka = [&f](int k) {
+        framework::Guard([&] {
+            int dolje = k, gore = k;
+            f.FormKeyDown(dolje, Qt::NoModifier);
+            f.FormKeyUp(gore, Qt::NoModifier);
+        });
+    };
+    f.btnZaglavljaClick();
+    tipka(Qt::Key_Plus);
+    ASSERT_EQ(f.qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
+    framework::Guard([&] {
+        f.qZaglavlja->FieldByName("Datum").SetValue(QDateTime(QDate(2026, 1, 2), QTime()));
+        f.qZaglavlja->FieldByName("Broj").SetValue(ledger::knjizenje::SljedeciBroj(
+            administrator, ro,
+            QUuid(f.qZaglavlja->FieldByName("DokumentKnjizenjaID").AsString()).toString(QUuid::WithoutBraces),
+            QDate(2026, 1, 2)));
+    });
+    seam.clear();
+    tipka(Qt::Key_F12);
+    EXPECT_NE(f.qZaglavlja->State(), ado::dsBrowse);
+    EXPECT_TRUE(seam.lastText().contains("Datum je izvan perioda.")) << seam.lastText().toStdString();
+    EXPECT_EQ(vaucheri("2026"), prije2026);
 }

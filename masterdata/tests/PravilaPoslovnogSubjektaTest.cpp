@@ -5,6 +5,7 @@
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace sales;
@@ -176,38 +177,21 @@ TEST(PravilaPoslovnogSubjekta, TheEntityInUseIsNeverDeleted) {
 }
 
 TEST(PravaKorisnika, AUserWithoutTheRightIsRefused) {
-    // The superuser makes a login without rights and acts as it.
+    // A program user made in "Korisnici" with no general right, over his own login; then given
+    // one right through the users screen's routine.
     testsupport::ScriptedDialogs seam;
     EXPECT_TRUE(ImaPravo(testsupport::connOwner(), "VazniMaticniIFiskalniPodaci"))
         << "the database owner holds every right";
     EXPECT_FALSE(ImaPravo(db(), "Vazni; DROP TABLE Prava")) << "only a plain column name";
-    testsupport::connSuperuser().Execute(
-        "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'welmo_bez_prava') THEN "
-        "CREATE ROLE welmo_bez_prava LOGIN; END IF; END $$");
-    testsupport::connSuperuser().Execute("GRANT SELECT ON Prava, sysusers TO welmo_bez_prava");
-    // A user of this database: one the database lets in.
-    testsupport::connSuperuser().Execute("GRANT CONNECT ON DATABASE " + testsupport::suiteDatabaseName() +
-                                         " TO welmo_bez_prava");
-    testsupport::connSuperuser().Execute(
-        "DELETE FROM Prava WHERE UserID = (SELECT oid::integer FROM pg_roles WHERE rolname = "
-        "'welmo_bez_prava')");
-    testsupport::connSuperuser().Execute("SET ROLE welmo_bez_prava");
-    const bool bezRetka = ImaPravo(testsupport::connSuperuser(), "VazniMaticniIFiskalniPodaci");
-    const bool odbijen = ProvjeriPravo(testsupport::connSuperuser(), "RadneOrganizacije",
-                                       "Niste ovlašteni za ažuriranje poslovnih subjekata.");
-    testsupport::connSuperuser().Execute("RESET ROLE");
-    EXPECT_FALSE(bezRetka);
-    EXPECT_FALSE(odbijen);
+    const QString login = "bez_prava_" + QString::number(QCoreApplication::applicationPid());
+    auto korisnik = testsupport::vezaNovogKorisnika(login, "BezPrava-26");
+    EXPECT_FALSE(ImaPravo(*korisnik, "VazniMaticniIFiskalniPodaci"));
+    EXPECT_FALSE(
+        ProvjeriPravo(*korisnik, "RadneOrganizacije", "Niste ovlašteni za ažuriranje poslovnih subjekata."));
     EXPECT_EQ(seam.lastText(), "Niste ovlašteni za ažuriranje poslovnih subjekata.");
-    testsupport::connSuperuser().Execute(
-        "INSERT INTO Prava (UserID, VazniMaticniIFiskalniPodaci, RadneOrganizacije) "
-        "SELECT oid::integer, 1, 0 FROM pg_roles WHERE rolname = 'welmo_bez_prava'");
-    testsupport::connSuperuser().Execute("SET ROLE welmo_bez_prava");
-    const bool sPravom = ImaPravo(testsupport::connSuperuser(), "VazniMaticniIFiskalniPodaci");
-    const bool bezDrugog = ImaPravo(testsupport::connSuperuser(), "RadneOrganizacije");
-    testsupport::connSuperuser().Execute("RESET ROLE");
-    EXPECT_TRUE(sPravom);
-    EXPECT_FALSE(bezDrugog);
+    testsupport::dajOpcePravoKorisniku(login, "VazniMaticniIFiskalniPodaci");
+    EXPECT_TRUE(ImaPravo(*korisnik, "VazniMaticniIFiskalniPodaci"));
+    EXPECT_FALSE(ImaPravo(*korisnik, "RadneOrganizacije"));
 }
 
 } // namespace

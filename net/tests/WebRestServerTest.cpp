@@ -51,6 +51,9 @@ struct Odgovor {
 class WebRestServer : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         // The web server's settings are the administrator's row.
         auto& c = testsupport::connOwner();
         c.Execute("INSERT INTO PostavkeAPI (Naziv, ApiKorisnickoIme, ApiLozinka, TrajniKolacici, ApiRootURL) "

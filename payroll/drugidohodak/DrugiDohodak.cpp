@@ -1,5 +1,6 @@
 #include "payroll/drugidohodak/DrugiDohodak.h"
 
+#include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
@@ -607,8 +608,8 @@ int DrugiDohodak::PopuniIzSkupina(const QString& obracunID, const QStringList& s
 bool DrugiDohodak::PravoIzmjeneObracuna() const {
     return conn_
                .ExecuteScalar(
-                   "SELECT coalesce(max(P.PlaceIzmjenaObracuna), 0) FROM Prava P JOIN sysusers U ON U.uid = "
-                   "P.UserID WHERE U.login = session_user::citext")
+                   "SELECT coalesce(max(P.PlaceIzmjenaObracuna), 0) FROM Prava P WHERE P.UserID = " +
+                   QString::number(framework::UidKorisnika(conn_)))
                .toInt() == 1;
 }
 

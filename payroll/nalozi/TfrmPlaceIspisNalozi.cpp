@@ -5,6 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -246,7 +247,7 @@ QString NazivPdf(VrstaNaloga v, bool place) {
 }
 
 int KorisnikID() {
-    return Veza().ExecuteScalar("SELECT uid FROM sysusers WHERE login = session_user::citext").toInt();
+    return framework::UidKorisnika(Veza());
 }
 
 QListWidget* Lista(QWidget* r, const QString& ime) {

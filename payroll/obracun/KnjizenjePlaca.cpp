@@ -1,5 +1,6 @@
 #include "payroll/obracun/KnjizenjePlaca.h"
 
+#include "framework/Upit.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
@@ -16,7 +17,10 @@ namespace payroll::obracun {
 
 namespace {
 
-const char* const kKorisnik = "(SELECT uid FROM sysusers WHERE login = session_user::citext)";
+// The signed-in user's uid, as his settings rows name him.
+QString korisnik(ado::TADOConnection& c) {
+    return QString::number(framework::UidKorisnika(c));
+}
 
 } // namespace
 
@@ -84,7 +88,7 @@ bool KnjizenjePlaca::PravilaPotpuna(const QString& obracunID) {
                        "OR (e.key LIKE '%stranaid' AND NOT EXISTS (SELECT 1 FROM Strane S WHERE S.ID::text "
                        "= e.value)) OR (e.key = 'pkdokumentid' AND NOT EXISTS (SELECT 1 FROM "
                        "FinancijskoDokumentiKnjizenja D WHERE D.ID::text = e.value)))) END")
-            .arg(QLatin1String(kKorisnik), potrebna.join(QStringLiteral(", ")));
+            .arg(korisnik(conn_), potrebna.join(QStringLiteral(", ")));
     return conn_.ExecuteScalar(sql).toInt() == 0;
 }
 
@@ -94,7 +98,7 @@ bool KnjizenjePlaca::MjestaTroska(const QString& obracunID) {
     if (conn_
             .ExecuteScalar(QStringLiteral("SELECT coalesce(max(PKKnjizenjeTroskovaPoMjestuTroska), 0) FROM "
                                           "PlacaPostavke WHERE UserID = %1")
-                               .arg(QLatin1String(kKorisnik)))
+                               .arg(korisnik(conn_)))
             .toInt() != 1)
         return true;
     ado::TADOQuery q;
@@ -161,7 +165,7 @@ QString KnjizenjePlaca::Knjizi(const QString& obracunID, const QDate& datum) {
             conn_,
             QStringLiteral("SELECT PKDokumentID::text FROM PlacaPostavke WHERE UserID = %1 ORDER BY ID "
                            "LIMIT 1")
-                .arg(QLatin1String(kKorisnik)));
+                .arg(korisnik(conn_)));
         const int broj = funkcije::DajSljedeciBrojDokumenta(
             conn_, ro_, dokument, QStringLiteral("Financijsko"), {}, QDateTime(datum, QTime()), {});
         if (broj <= 0) {

@@ -1,5 +1,6 @@
 #include "payroll/obracun/ObracunPlace.h"
 
+#include "framework/Upit.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
@@ -356,9 +357,10 @@ QStringList UredivaPoljaVrsteZarade(ado::TADOConnection& conn, const QString& vr
         "coalesce(J.ObracunUNetoIznosu, "
         "0), coalesce(J.ObracunUBrutoIznosu, 0), coalesce(J.ObracunUProsjeku, 0), coalesce(V.Stimulacija, "
         "0), "
-        "coalesce((SELECT P.KoeficijentSeNeUnosi FROM PlacaPostavke P WHERE P.UserID = (SELECT uid FROM "
-        "sysusers WHERE login = session_user::citext) LIMIT 1), 0)) FROM PlacaVrsteZarada V LEFT JOIN "
-        "PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = " +
+        "coalesce((SELECT P.KoeficijentSeNeUnosi FROM PlacaPostavke P WHERE P.UserID = " +
+            QString::number(framework::UidKorisnika(conn)) +
+            " LIMIT 1), 0)) FROM PlacaVrsteZarada V LEFT JOIN "
+            "PlacaJMZarada J ON J.ID = V.JMZaradaID WHERE V.ID = " +
             funkcije::GuidLiteral(vrstaZaradeID));
     if (f.size() != 9)
         return {};

@@ -1,5 +1,6 @@
 #include "payroll/obracun/ObracuniPlace.h"
 
+#include "framework/Upit.h"
 #include "funkcije/DopusteniPut.h"
 #include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
@@ -326,8 +327,8 @@ bool ObracuniPlace::Spremi(ParametriObracuna& o) {
 
 bool ObracuniPlace::PravoIzmjeneObracuna() {
     return Tekst(conn_.ExecuteScalar(
-               "SELECT coalesce(max(P.PlaceIzmjenaObracuna), 0) FROM Prava P JOIN sysusers "
-               "U ON U.uid = P.UserID WHERE U.login = session_user::citext")) == QLatin1String("1");
+               "SELECT coalesce(max(P.PlaceIzmjenaObracuna), 0) FROM Prava P WHERE P.UserID = " +
+               QString::number(framework::UidKorisnika(conn_)))) == QLatin1String("1");
 }
 
 QString ObracuniPlace::ZasticenOdIzmjene(const QString& id) {

@@ -1,5 +1,6 @@
 #include "payroll/parametri/PostavkeKorisnika.h"
 
+#include "framework/Upit.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 
@@ -35,7 +36,8 @@ bool PripremiPostavkeKorisnika(ado::TADOConnection& conn) {
     try {
         conn.Execute(
             "INSERT INTO PlacaPostavke (UserID, " + stupci + ") SELECT u.uid, " + izvor +
-            " FROM (SELECT uid FROM sysusers WHERE login = session_user::citext) u LEFT JOIN LATERAL "
+            " FROM (SELECT uid FROM sysusers WHERE uid = " + QString::number(framework::UidKorisnika(conn)) +
+            ") u LEFT JOIN LATERAL "
             "(SELECT * FROM PlacaPostavke WHERE UserID = 1 ORDER BY ID LIMIT 1) P ON true WHERE NOT "
             "EXISTS (SELECT 1 FROM PlacaPostavke X WHERE X.UserID = u.uid)");
     } catch (const ado::EDatabaseError&) {

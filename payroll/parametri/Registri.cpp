@@ -5,6 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDBGrid.h"
+#include "framework/Upit.h"
 #include "funkcije/Upiti.h"
 #include "payroll/parametri/ParametriNaDan.h"
 #include "payroll/parametri/PostavkeKorisnika.h"
@@ -1122,8 +1123,7 @@ void TfrmPlacePostavke::FormShow() {
 
 void TfrmPlacePostavke::qMainAfterInsert(ado::TDataSet& d) {
     TfrmSifarnik::qMainAfterInsert(d);
-    d.FieldByName("UserID").SetValue(
-        qMain->Connection()->ExecuteScalar("SELECT uid FROM sysusers WHERE login = session_user::citext"));
+    d.FieldByName("UserID").SetValue(framework::UidKorisnika(*qMain->Connection()));
 }
 
 bool PomakniStavkuDoprinosa(ado::TADOConnection& conn, const QString& zaglavljeID, int redniBroj, int smjer) {

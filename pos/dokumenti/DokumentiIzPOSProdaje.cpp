@@ -187,12 +187,12 @@ QString DokumentiIzPOSProdaje::UpisiDokumentProdaje(const QString& DokumentID, c
                 conn.ExecuteScalar(QStringLiteral("SELECT ID FROM FakturiranjeUlazniDokumenti WHERE Naziv = "
                                                   "'Interna prijenosnica' LIMIT 1"))
                     .toString();
+            // Where the shipped kind is missing, the owner's routine adds it (the kinds are the
+            // administration's) and changes none that exists.
             if (ulazni.isEmpty())
-                ulazni =
-                    conn.ExecuteScalar(
-                            QStringLiteral("INSERT INTO FakturiranjeUlazniDokumenti (Oznaka, Naziv) VALUES "
-                                           "('IP', 'Interna prijenosnica') RETURNING ID"))
-                        .toString();
+                ulazni = conn.ExecuteScalar(
+                                 QStringLiteral("SELECT DodajUlazniDokument('IP', 'Interna prijenosnica')"))
+                             .toString();
             const QString id = conn.ExecuteScalar(QStringLiteral("SELECT gen_random_uuid()")).toString();
             fiskal::TFiskalnoZaglavlje fz;
             fz.PoslovnaJedinicaID = pj;

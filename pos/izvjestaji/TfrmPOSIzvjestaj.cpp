@@ -59,7 +59,7 @@ QCheckBox* kvacica(QFormLayout* f, QWidget* w, const char* ime, const QString& n
 }
 
 QPair<QDate, QDate> razdobljeKnjizenjaPOS() {
-    return funkcije::RazdobljeKnjizenja(*framework::shellHooks().connMain, dokumentServisi().Korisnik());
+    return funkcije::RazdobljeKnjizenja(*framework::shellHooks().connMain);
 }
 
 // The workstation's till, its business unit and its initial goods item, where set.

@@ -1,5 +1,6 @@
 #include "pos/konobari/StoloviKonobara.h"
 
+#include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "net/WebRestRute.h"
@@ -230,8 +231,9 @@ void ProvjeriStavkeNarudzbe(ado::TADOConnection& veza, const TNarudzba& n) {
         popust = popust || s.Popust != 0;
     }
     // A discount as the till's own user may give one at the sale screen.
-    if (popust && veza.ExecuteScalar("SELECT COUNT(*) FROM Prava p JOIN sysusers u ON u.uid = p.UserID WHERE "
-                                     "u.login = current_user AND ISNULL(p.POSNeDozvoliUnosPopusta, 0) = 1")
+    if (popust && veza.ExecuteScalar("SELECT COUNT(*) FROM Prava p WHERE p.UserID = " +
+                                     QString::number(framework::UidKorisnika(veza)) +
+                                     " AND ISNULL(p.POSNeDozvoliUnosPopusta, 0) = 1")
                           .toInt() > 0)
         throw ENeispravnoTijelo("Nemate pravo unosa popusta.");
 }

@@ -1,5 +1,6 @@
 #include "pos/naplata/IspisRacuna.h"
 
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
@@ -29,8 +30,9 @@ PostavkeIspisaRacuna ProcitajPostavkeIspisa(ado::TADOConnection& conn, const QSt
         "ISNULL(z.IznosNaDokument, 0) AS NaDokument, ISNULL(z.Kredit, 0) AS Kredit, "
         "z.FisZastitniKodIzdavatelja AS ZKI, z.BrojPratecegDokumenta, ISNULL(b.IspisBrojDokumenata, 0) AS "
         "BrojDokumenata, (SELECT ISNULL(p.BrojPrimjerakaGotovinskihRacuna, 0) FROM FakturiranjePostavke p "
-        "JOIN "
-        "sysusers u ON u.uid = p.UserID WHERE u.login = current_user LIMIT 1) AS Primjeraka FROM "
+        "WHERE p.UserID = " +
+        QString::number(framework::UidKorisnika(conn)) +
+        " LIMIT 1) AS Primjeraka FROM "
         "POSBlagajnaZaglavlja z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID LEFT JOIN "
         "FakturiranjeDokumenti d ON d.ID = " +
         KljucIliNull(dokumentID) + " WHERE z.ID = " + KljucIliNull(zaglavljeID));

@@ -2,6 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
+#include "framework/Upit.h"
 #include "funkcije/OtvoreneStavke.h"
 #include "funkcije/PozicijeIPopusti.h"
 #include "funkcije/PrekinutiRacuni.h"
@@ -371,7 +372,8 @@ PodaciLimitaPartnera ProcitajLimitePartnera(ado::TADOConnection& conn, const QSt
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FinancijskoPostavke p "
-                                 "JOIN sysusers u ON u.uid = p.UserID WHERE u.login = current_user LIMIT 1"));
+                                 "WHERE p.UserID = :uid LIMIT 1"));
+    q.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
     q.Open();
     if (!q.Eof() && !q.FieldByName("KnjizenjeOdDatuma").IsNull() &&
         !q.FieldByName("KnjizenjeDoDatuma").IsNull()) {

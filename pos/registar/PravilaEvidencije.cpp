@@ -130,10 +130,9 @@ QString StupacPrimjerakaEvidencije(const QString& naziv, const QString& klasa) {
     return {};
 }
 
-int BrojPrimjerakaEvidencije(ado::TADOConnection& conn, const RacunZaIspisEvidencije& r,
-                             const QString& korisnik) {
+int BrojPrimjerakaEvidencije(ado::TADOConnection& conn, const RacunZaIspisEvidencije& r) {
     const QString stupac = StupacPrimjerakaEvidencije(r.Naziv, r.Klasa);
-    return stupac.isEmpty() ? 1 : funkcije::BrojPrimjerakaIzPostavki(conn, stupac, korisnik);
+    return stupac.isEmpty() ? 1 : funkcije::BrojPrimjerakaIzPostavki(conn, stupac);
 }
 
 QString FormirajIspisEvidencije(ado::TADOConnection& conn, const RacunZaIspisEvidencije& r,

@@ -68,8 +68,7 @@ inline constexpr char kPrvoFiskalizirati[] = "Ovaj račun prvo morate fiskalizir
 // Copies of the page: the retail kind "Računi krajnja potrošnja" its own setting, the class
 // "Računi" the invoices' setting, every other kind one (1 when a setting is empty).
 QString StupacPrimjerakaEvidencije(const QString& naziv, const QString& klasa);
-int BrojPrimjerakaEvidencije(ado::TADOConnection& conn, const RacunZaIspisEvidencije& r,
-                             const QString& korisnik);
+int BrojPrimjerakaEvidencije(ado::TADOConnection& conn, const RacunZaIspisEvidencije& r);
 
 // Writes the receipt into a new report: an HTML page (title "Prodaja" for the views, "Evidencija
 // POS računa" for the print) or receipt text; answers the buyer's e-mail for the viewer.

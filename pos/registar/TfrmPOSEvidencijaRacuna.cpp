@@ -545,7 +545,7 @@ void TfrmPOSEvidencijaRacuna::ispisiKaoHTML(bool naPOSPrinter) {
     const RacunZaIspisEvidencije r = tekuciRacun();
     StranicaEvidencije s;
     s.naPOS = naPOSPrinter;
-    s.primjeraka = BrojPrimjerakaEvidencije(conn_, r, env.userName);
+    s.primjeraka = BrojPrimjerakaEvidencije(conn_, r);
     const QString email = FormirajIspisEvidencije(conn_, r, s);
     const int varijanta = funkcije::DohvatiVarijantuIspisaHtmlRacuna(conn_, r.ID);
     if (varijanta <= 0) {
@@ -590,7 +590,7 @@ void TfrmPOSEvidencijaRacuna::Pregledaj(bool cijeneSPDVom, bool uValuti) {
     s.naPOS = true;
     s.cijeneSPDVom = cijeneSPDVom;
     s.uValuti = uValuti;
-    s.primjeraka = BrojPrimjerakaEvidencije(conn_, r, env.userName);
+    s.primjeraka = BrojPrimjerakaEvidencije(conn_, r);
     const QString email = FormirajIspisEvidencije(conn_, r, s);
     if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
         v->FDefaultEmail = email;

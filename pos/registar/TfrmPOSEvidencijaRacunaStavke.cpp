@@ -6,6 +6,7 @@
 #include "framework/Poruke.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
 #include "funkcije/GeneriranjeDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/PretragaRobe.h"
@@ -477,8 +478,8 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
             q.SQL.SetText(
                 QStringLiteral("SELECT COALESCE(p.InicijalnoTraziPoKataloskojOznaci, 0) AS Kataloska, "
                                "COALESCE(p.PretragaRobeTretirajRazmakKaoAND, 0) AS RazmakKaoAND FROM "
-                               "Postavke p JOIN sysusers u "
-                               "ON u.uid = p.UserID WHERE u.login = current_user LIMIT 1"));
+                               "Postavke p WHERE p.UserID = :uid LIMIT 1"));
+            q.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn_));
             q.Open();
             if (!q.IsEmpty()) {
                 postavke.InicijalnoTraziPoKataloskojOznaci = q.FieldByName("Kataloska").AsInteger() == 1;
@@ -562,8 +563,8 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
             const bool neUpozori =
                 conn_
                     .ExecuteScalar(
-                        "SELECT COALESCE(MAX(p.RobnoNeUpozoriNaMinus), 0) FROM Postavke p JOIN sysusers u "
-                        "ON u.uid = p.UserID WHERE u.login = current_user")
+                        "SELECT COALESCE(MAX(p.RobnoNeUpozoriNaMinus), 0) FROM Postavke p WHERE p.UserID = " +
+                        QString::number(framework::UidKorisnika(conn_)))
                     .toInt() == 1;
             const std::optional<QString> upozorenje = UpozorenjeNaMinusEvidencije(conn_, s, neUpozori);
             if (upozorenje)
@@ -580,9 +581,11 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
         const QString kontrola =
             conn_
                 .ExecuteScalar(
-                    QStringLiteral("SELECT p.RobnoStavke%1FokusiranaKontrola FROM Postavke p JOIN "
-                                   "sysusers u ON u.uid = p.UserID WHERE u.login = current_user LIMIT 1")
-                        .arg(nova ? QStringLiteral("Dodavanje") : QStringLiteral("Izmjena")))
+                    QStringLiteral(
+                        "SELECT p.RobnoStavke%1FokusiranaKontrola FROM Postavke p WHERE p.UserID = %2 "
+                        "LIMIT 1")
+                        .arg(nova ? QStringLiteral("Dodavanje") : QStringLiteral("Izmjena"))
+                        .arg(framework::UidKorisnika(conn_)))
                 .toString();
         const std::pair<const char*, QWidget*> fokusi[] = {{"Oznaka", pretrage[0].edit},
                                                            {"Kataloša oznaka", pretrage[2].edit},

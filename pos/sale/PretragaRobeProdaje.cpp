@@ -2,6 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/TfrmLookup.h"
+#include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/sale/PretragaRobePOS.h"
@@ -17,7 +18,8 @@ PostavkePretrageRobe UcitajPostavkePretrageRobe(ado::TADOConnection& conn) {
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT COALESCE(MAX(p.InicijalnoTraziPoKataloskojOznaci), 0) AS Kataloska, "
                   "COALESCE(MAX(p.PretragaRobeTretirajRazmakKaoAND), 0) AS RazmakKaoAND FROM Postavke p "
-                  "JOIN sysusers u ON u.uid = p.UserID WHERE u.login = current_user");
+                  "WHERE p.UserID = :uid");
+    q.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
     q.Open();
     PostavkePretrageRobe p;
     p.traziPoKataloskojOznaci = q.FieldByName("Kataloska").AsInteger() == 1;

@@ -3,6 +3,7 @@
 // position, the search mode and the price list, and closing the receipt.
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
+#include "framework/Upit.h"
 #include "pos/osoblje/PrijavaDjelatnika.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
 #include "pos/sale/PopustNaRacunPOS.h"
@@ -131,9 +132,10 @@ void TfrmPOSKnjizenjeNovo::PotraziRobu(const QString& tekst) {
     const auto postavka = [this](const char* stupac) {
         return conn_
                    .ExecuteScalar(
-                       QStringLiteral("SELECT COALESCE(MAX(p.%1::int), 0) FROM Postavke p JOIN "
-                                      "sysusers u ON u.uid = p.UserID WHERE u.login = current_user")
-                           .arg(QString::fromLatin1(stupac)))
+                       QStringLiteral(
+                           "SELECT COALESCE(MAX(p.%1::int), 0) FROM Postavke p WHERE p.UserID = %2")
+                           .arg(QString::fromLatin1(stupac))
+                           .arg(framework::UidKorisnika(conn_)))
                    .toInt() == 1;
     };
     const PretragaRobePOS p =

@@ -1,5 +1,6 @@
 #include "pos/sale/ZakljucakProdaje.h"
 
+#include "framework/Upit.h"
 #include "funkcije/PrekinutiRacuni.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
@@ -58,8 +59,8 @@ bool KontrolaOdlaskaUMinus(ado::TADOConnection& conn, const QString& radnaOrgani
 
 bool NeUpozoriNaMinus(ado::TADOConnection& conn) {
     return conn.ExecuteScalar(
-                   "SELECT COALESCE(MAX(p.RobnoNeUpozoriNaMinus), 0) FROM Postavke p JOIN sysusers u ON "
-                   "u.uid = p.UserID WHERE u.login = current_user")
+                   "SELECT COALESCE(MAX(p.RobnoNeUpozoriNaMinus), 0) FROM Postavke p WHERE p.UserID = " +
+                   QString::number(framework::UidKorisnika(conn)))
                .toInt() == 1;
 }
 

@@ -25,6 +25,9 @@ struct TillHtml : ::testing::Test {
     QString ro, pj, dokument, blagajna, namjena, partner;
 
     TillHtml() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         QDir().mkpath(mapa.filePath("izvjestaji"));
         ro = noviAdministratora(
             "INSERT INTO RadneOrganizacije (Naziv, PorezniBroj, Adresa, Mjesto, USustavuPDVa) VALUES "

@@ -61,6 +61,9 @@ struct IssuedReceipts : ::testing::Test {
     QString ro, pj, blagajna, drugaBlagajna, racuni, ponude, partner;
 
     IssuedReceipts() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::postaviNeutralneKuke();
         ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");
         pj = novi("INSERT INTO FakturiranjePoslovneJedinice (Naziv, RadnaOrganizacijaID) VALUES ('Centar', " +

@@ -34,6 +34,9 @@ struct IssuedReceiptsPrint : ::testing::Test {
     const int godina = QDate::currentDate().year();
 
     IssuedReceiptsPrint() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::postaviNeutralneKuke();
         QDir().mkpath(mapa.filePath("izvjestaji"));
         auto& env = framework::reportEnvironment();

@@ -80,6 +80,9 @@ struct TillPrinter : ::testing::Test {
     QString ro, pj, dokument, blagajna, oporezivo, neoporezivo, kartica;
 
     TillPrinter() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         shell::PostaviRawPrintere({{"Epson", printer.uri()}});
         QDir().mkpath(mapa.filePath("izvjestaji"));
         ro = noviAdministratora(

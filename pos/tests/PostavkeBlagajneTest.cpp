@@ -68,14 +68,17 @@ struct Postava {
         pjB =
             id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Prodaja) VALUES ('" +
                       ro + "', 'Kavana B', 1)");
-        const QString kr = id(c, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
+        // The classes and kinds are the administration's.
+        ado::TADOConnection& uprava = testsupport::vlasnikVeze(c);
+        const QString kr = id(uprava, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Računi')");
         const QString kg =
-            id(c, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
-        racuni =
-            id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Račun R1', '" + kr + "')");
+            id(uprava, "INSERT INTO FakturiranjeKlaseDokumenata (Naziv) VALUES ('Gotovinski računi')");
+        racuni = id(uprava,
+                    "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Račun R1', '" + kr + "')");
         gotovinski =
-            id(c, "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Račun krajnja potrošnja', '" +
-                      kg + "')");
+            id(uprava,
+               "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Račun krajnja potrošnja', '" +
+                   kg + "')");
         // The payment methods are the administration's code list.
         nacin = id(testsupport::vlasnikVeze(c),
                    "INSERT INTO FakturiranjeNaciniPlacanja (Naziv) VALUES ('Transakcijski račun')");

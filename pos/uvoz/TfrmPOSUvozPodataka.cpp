@@ -1,6 +1,7 @@
 #include "pos/uvoz/TfrmPOSUvozPodataka.h"
 
 #include "pos/uvoz/KnjizenjeUvoza.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include "fiskal/TKWF.h"
 #include "framework/Guard.h"
@@ -427,7 +428,7 @@ void TfrmPOSUvozPodataka::OcitajNazivROiPJ() {
 
 void TfrmPOSUvozPodataka::btnMapaLokalnaClick() {
     const QString mapa =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), shell::PutanjaPrograma());
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), shell::PutanjaPodataka());
     if (mapa.isEmpty())
         return;
     edtMapaLokalna->setText(saKosomCrtom(mapa));
@@ -435,7 +436,7 @@ void TfrmPOSUvozPodataka::btnMapaLokalnaClick() {
 }
 
 void TfrmPOSUvozPodataka::btnZipDatotekaClick() {
-    QFileDialog d(this, QStringLiteral("Otvaranje ZIP datoteke za uvoz podataka"), shell::PutanjaPrograma(),
+    QFileDialog d(this, QStringLiteral("Otvaranje ZIP datoteke za uvoz podataka"), shell::PutanjaPodataka(),
                   shell::FilterDijaloga(QStringLiteral("ZIP datoteke|*.zip")));
     d.setDefaultSuffix(QStringLiteral("ZIP"));
     d.setFileMode(QFileDialog::ExistingFile);
@@ -483,7 +484,7 @@ QString TfrmPOSUvozPodataka::radnaMapa() const {
     const QString s = postavkaOpca(conn_, "POSDefPutanjaZaPrijenosPodataka").trimmed();
     if (s.size() >= 3 && QFileInfo(s).isDir())
         return saKosomCrtom(s);
-    const QString izvjestaji = shell::PutanjaPrograma() + QStringLiteral("izvjestaji/");
+    const QString izvjestaji = shell::PutanjaPodataka() + QStringLiteral("izvjestaji/");
     QDir().mkpath(izvjestaji);
     return izvjestaji;
 }

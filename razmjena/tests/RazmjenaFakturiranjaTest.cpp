@@ -76,7 +76,7 @@ protected:
             id(c, "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Oznaka, Naziv) VALUES (" +
                       sql(roA) + ", 'PJ1', 'Prodavaonica Centar')");
         const QString dok =
-            id(c, "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv) VALUES ('R1', 'Račun R1')");
+            id(a->owner(), "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv) VALUES ('R1', 'Račun R1')");
         const QString kupac =
             id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, PorezniBroj) VALUES ('Kupac "
                   "d.o.o.', 'Osijek', '33392005961')");

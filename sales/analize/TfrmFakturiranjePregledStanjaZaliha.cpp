@@ -231,9 +231,8 @@ void TfrmFakturiranjePregledStanjaZaliha::prikazi(const FilterPregledaZaliha& f)
     if (cjenici.empty())
         return;
     // The stock and VAT on the sales settings' to-date, else today.
-    const QDate doDatuma = funkcije::RazdobljeKnjizenja(veza(), framework::reportEnvironment().userName,
-                                                        funkcije::PostavkeModula::Fakturiranje)
-                               .second;
+    const QDate doDatuma =
+        funkcije::RazdobljeKnjizenja(veza(), funkcije::PostavkeModula::Fakturiranje).second;
     const QDate datum = doDatuma.isValid() ? doDatuma : QDate::currentDate();
     for (const StavkaPregledaZaliha& s : StavkePregledaZaliha(veza(), cjenici.front(), datum)) {
         if (!ProlaziFilter(s, f))

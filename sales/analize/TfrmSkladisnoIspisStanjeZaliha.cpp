@@ -431,9 +431,7 @@ void TfrmSkladisnoIspisStanjeZaliha::PostaviZadano() {
         dtpDoDatuma->SetDate(QVariant());
         grpPoslovnaJedinica->rbSve->setChecked(true);
         grpPoslovnaJedinica->le->setCurrentIndex(-1);
-    } else if (funkcije::RazdobljeKnjizenja(veza(), framework::reportEnvironment().userName,
-                                            PostavkeRazdoblja())
-                   .second.isValid()) {
+    } else if (funkcije::RazdobljeKnjizenja(veza(), PostavkeRazdoblja()).second.isValid()) {
         // With a posting end set the report runs to today (the posting end itself is not shown).
         dtpDoDatuma->SetDate(QDate::currentDate());
     }

@@ -133,7 +133,7 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju::FormShow() {
                               {{QStringLiteral("pj"), Izabrano(lePoslovnaJedinicaNaziv)}})
                 .toInt() == 1);
     });
-    const QPair<QDate, QDate> k = izvjestaji::RazdobljeKnjizenja(conn, dokumentServisi().Korisnik());
+    const QPair<QDate, QDate> k = izvjestaji::RazdobljeKnjizenja(conn);
     const QDate danas = QDate::currentDate();
     const QDate od = k.first.isValid() ? k.first : QDate(danas.year(), 1, 1);
     dtpOdDatuma->SetDate(QDateTime(od, QTime(0, 0)));
@@ -152,9 +152,8 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju::DatumGumb(char
         dtpDoDatuma->SetDate(QDateTime(danas.addYears(-1), QTime(0, 0)));
         return;
     }
-    const auto d = izvjestaji::DatumiGumba(
-        gumb, danas,
-        izvjestaji::RazdobljeKnjizenja(*framework::shellHooks().connMain, dokumentServisi().Korisnik()));
+    const auto d = izvjestaji::DatumiGumba(gumb, danas,
+                                           izvjestaji::RazdobljeKnjizenja(*framework::shellHooks().connMain));
     dtpOdDatuma->SetDate(QDateTime(d.first, QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(d.second, QTime(0, 0)));
 }

@@ -147,9 +147,8 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena::FormShow() {
 }
 
 void TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena::DatumGumb(char gumb) {
-    const auto d = izvjestaji::DatumiGumba(
-        gumb, QDate::currentDate(),
-        izvjestaji::RazdobljeKnjizenja(*framework::shellHooks().connMain, dokumentServisi().Korisnik()));
+    const auto d = izvjestaji::DatumiGumba(gumb, QDate::currentDate(),
+                                           izvjestaji::RazdobljeKnjizenja(*framework::shellHooks().connMain));
     dtpOdDatuma->SetDate(QDateTime(d.first, QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(d.second, QTime(0, 0)));
 }

@@ -228,8 +228,7 @@ void TfrmFakturiranjePreracunZbogKorekcije::FormShow() {
 
 void TfrmFakturiranjePreracunZbogKorekcije::DatumGumb(char gumb) {
     const auto d =
-        DatumiGumba(gumb, QDate::currentDate(),
-                    RazdobljeKnjizenja(*framework::shellHooks().connMain, dokumentServisi().Korisnik()));
+        DatumiGumba(gumb, QDate::currentDate(), RazdobljeKnjizenja(*framework::shellHooks().connMain));
     dtpOdDatuma->SetDate(d.first);
     dtpDoDatuma->SetDate(d.second);
 }

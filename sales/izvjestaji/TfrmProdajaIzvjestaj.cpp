@@ -312,7 +312,7 @@ void TfrmProdajaIzvjestaj::FormShow() {
     if (Opis.vrsta == VrstaIzvjestaja::Stornirani || Opis.vrsta == VrstaIzvjestaja::Kartica)
         p = {QDate(danas.year(), danas.month(), 1), danas};
     else if (Opis.vrsta == VrstaIzvjestaja::Nagrade || Opis.vrsta == VrstaIzvjestaja::Lot) {
-        const auto k = RazdobljeKnjizenja(*framework::shellHooks().connMain, dokumentServisi().Korisnik());
+        const auto k = RazdobljeKnjizenja(*framework::shellHooks().connMain);
         p = {k.first.isValid() ? k.first : QDate(danas.year(), 1, 1),
              k.second.isValid() ? (Opis.vrsta == VrstaIzvjestaja::Lot ? danas : k.second)
                                 : QDate(danas.year(), 12, 31)};
@@ -327,8 +327,7 @@ void TfrmProdajaIzvjestaj::FormShow() {
 
 void TfrmProdajaIzvjestaj::DatumGumb(char gumb) {
     const auto d =
-        DatumiGumba(gumb, QDate::currentDate(),
-                    RazdobljeKnjizenja(*framework::shellHooks().connMain, dokumentServisi().Korisnik()));
+        DatumiGumba(gumb, QDate::currentDate(), RazdobljeKnjizenja(*framework::shellHooks().connMain));
     dtpOdDatuma->SetDate(d.first);
     dtpDoDatuma->SetDate(d.second);
 }

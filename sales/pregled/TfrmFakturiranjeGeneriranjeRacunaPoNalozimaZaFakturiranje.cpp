@@ -102,12 +102,10 @@ void TfrmFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje::FormShow() {
                 QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
     NapuniIzbor(lePeriodDostave, conn,
                 QStringLiteral("SELECT ID, Naziv FROM ProizvodnjaPeriodiDostave ORDER BY Naziv"));
-    const QString korisnik = dokumentServisi().Korisnik();
-    Izaberi(leDokumentRacuna,
-            PostavkaProdajeKorisnika(conn, korisnik, QStringLiteral("DefaultDokumentRacunaID")));
-    Izaberi(leDjelatnik, PostavkaProdajeKorisnika(conn, korisnik, QStringLiteral("DefFakturiraID")));
-    const int i = leNacinPlacanja->findText(
-        PostavkaProdajeKorisnika(conn, korisnik, QStringLiteral("DefNacinPlacanja")));
+    Izaberi(leDokumentRacuna, PostavkaProdajeKorisnika(conn, QStringLiteral("DefaultDokumentRacunaID")));
+    Izaberi(leDjelatnik, PostavkaProdajeKorisnika(conn, QStringLiteral("DefFakturiraID")));
+    const int i =
+        leNacinPlacanja->findText(PostavkaProdajeKorisnika(conn, QStringLiteral("DefNacinPlacanja")));
     if (i >= 0)
         leNacinPlacanja->setCurrentIndex(i);
     dtpDatumRacuna->SetDate(QDateTime(QDate::currentDate(), QTime(0, 0)));

@@ -81,7 +81,7 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu::FormShow() {
         QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
                        "CAST(NULLIF(%1, '') AS uuid) ORDER BY Naziv")
             .arg(rtl::QuotedStr(QString(ro).remove('{').remove('}'))));
-    const QPair<QDate, QDate> k = izvjestaji::RazdobljeKnjizenja(conn, dokumentServisi().Korisnik());
+    const QPair<QDate, QDate> k = izvjestaji::RazdobljeKnjizenja(conn);
     const QDate danas = QDate::currentDate();
     dtpOdDatuma->SetDate(QDateTime(k.first.isValid() ? k.first : QDate(danas.year(), 1, 1), QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(k.second.isValid() ? k.second : QDate(danas.year(), 12, 31), QTime(0, 0)));
@@ -89,9 +89,8 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu::FormShow() {
 }
 
 void TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu::DatumGumb(char gumb) {
-    const auto d = izvjestaji::DatumiGumba(
-        gumb, QDate::currentDate(),
-        izvjestaji::RazdobljeKnjizenja(*framework::shellHooks().connMain, dokumentServisi().Korisnik()));
+    const auto d = izvjestaji::DatumiGumba(gumb, QDate::currentDate(),
+                                           izvjestaji::RazdobljeKnjizenja(*framework::shellHooks().connMain));
     dtpOdDatuma->SetDate(QDateTime(d.first, QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(d.second, QTime(0, 0)));
 }

@@ -200,9 +200,8 @@ void TfrmFakturiranjeKnjizenjeRacunaPerioda::FormShow() {
 }
 
 void TfrmFakturiranjeKnjizenjeRacunaPerioda::DatumGumb(char gumb) {
-    const auto d = funkcije::DatumiGumba(
-        gumb, Danas,
-        funkcije::RazdobljeKnjizenja(*framework::shellHooks().connMain, dokumentServisi().Korisnik()));
+    const auto d =
+        funkcije::DatumiGumba(gumb, Danas, funkcije::RazdobljeKnjizenja(*framework::shellHooks().connMain));
     dtpOdDatuma->SetDate(QDateTime(d.first, QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(d.second, QTime(0, 0)));
 }

@@ -134,9 +134,8 @@ void TfrmProdajaGeneriranjeRacunaPoOtpremnicama::FormShow() {
     // The invoice kind is fixed when the window opens.
     dokumentRacunaID_ = PredlozeniDokumentRacuna(conn);
     Izaberi(leDokumentRacuna, dokumentRacunaID_);
-    const QString korisnik = dokumentServisi().Korisnik();
-    Izaberi(leDjelatnik, PostavkaProdajeKorisnika(conn, korisnik, QStringLiteral("DefFakturiraID")));
-    Izaberi(leNacinPlacanja, PostavkaProdajeKorisnika(conn, korisnik, QStringLiteral("DefNacinPlacanjaID")));
+    Izaberi(leDjelatnik, PostavkaProdajeKorisnika(conn, QStringLiteral("DefFakturiraID")));
+    Izaberi(leNacinPlacanja, PostavkaProdajeKorisnika(conn, QStringLiteral("DefNacinPlacanjaID")));
     const QDate danas = QDate::currentDate();
     const QDate prvi(danas.year(), danas.month(), 1);
     dtpOdDatuma->SetDate(QDateTime(prvi, QTime(0, 0)));

@@ -326,8 +326,8 @@ QString PocetakStranicePrijemnice(bool radniNalog) {
            QStringLiteral("</script>\r\n</head>\r\n<body onload=\"resizeAllLogo()\">\r\n");
 }
 
-int BrojPrimjeraka(ado::TADOConnection& conn, const QString& korisnik, const QString& klasa,
-                   const QString& nazivDokumenta, bool radniNalog) {
+int BrojPrimjeraka(ado::TADOConnection& conn, const QString& klasa, const QString& nazivDokumenta,
+                   bool radniNalog) {
     QString stupac;
     if (klasa == QStringLiteral("Računi"))
         stupac = QStringLiteral("BrojPrimjerakaRacuna");
@@ -335,12 +335,11 @@ int BrojPrimjeraka(ado::TADOConnection& conn, const QString& korisnik, const QSt
         stupac = QStringLiteral("BrojPrimjerakaGotovinskihRacuna");
     if (stupac.isEmpty())
         return 1;
-    const QVariant n = framework::Skalar(conn,
-                                         QStringLiteral("SELECT p.") + framework::Identifikator(stupac) +
-                                             QStringLiteral(" FROM FakturiranjePostavke p JOIN sysusers u ON "
-                                                            "u.uid = p.UserID WHERE :k IN (u.name, u.login) "
-                                                            "LIMIT 1"),
-                                         {{"k", korisnik}});
+    const QVariant n =
+        framework::Skalar(conn,
+                          QStringLiteral("SELECT p.") + framework::Identifikator(stupac) +
+                              QStringLiteral(" FROM FakturiranjePostavke p WHERE p.UserID = :k LIMIT 1"),
+                          {{"k", framework::UidKorisnika(conn)}});
     return n.isNull() ? 1 : n.toInt();
 }
 
@@ -392,7 +391,7 @@ framework::TfrmIzvjestaj* IspisiServisnuPrijemnicu(QWidget* forma, ado::TADOConn
         zaglavljeID.isEmpty())
         return nullptr;
     const Vrsta v = vrstaNaloga(conn, zaglavljeID);
-    const int kopije = BrojPrimjeraka(conn, framework::reportEnvironment().userName, v.klasa, v.naziv, false);
+    const int kopije = BrojPrimjeraka(conn, v.klasa, v.naziv, false);
     QString email;
     // The body is formed before the report is opened, so a failed query leaves no report.
     const QString tijelo = FormirajServisnuPrijemnicu(conn, zaglavljeID, v.naziv, kopije, 1,
@@ -405,12 +404,12 @@ framework::TfrmIzvjestaj* IspisiServisnuPrijemnicu(QWidget* forma, ado::TADOConn
 }
 
 QString FormirajPregledRadnogNaloga(ado::TADOConnection& conn, const QString& zaglavljeID, bool cijeneSPDV,
-                                    bool uValuti, const QString& korisnik) {
+                                    bool uValuti) {
     const Vrsta v = vrstaNaloga(conn, zaglavljeID);
     ispis::ParametriIspisa p;
     p.DokumentID = zaglavljeID;
     p.NazivDokumenta = v.naziv;
-    p.BrojPrimjeraka = BrojPrimjeraka(conn, korisnik, v.klasa, v.naziv, true);
+    p.BrojPrimjeraka = BrojPrimjeraka(conn, v.klasa, v.naziv, true);
     p.GrupirajStavke = v.grupiraj ? 1 : 0;
     p.VrstaIspisa = QStringLiteral("HTML");
     p.CijeneSPDV = cijeneSPDV;
@@ -429,8 +428,7 @@ framework::TfrmIzvjestaj* PregledRadnogNaloga(QWidget* forma, ado::TADOConnectio
     if (!framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true) ||
         zaglavljeID.isEmpty())
         return nullptr;
-    const QString html = FormirajPregledRadnogNaloga(conn, zaglavljeID, cijeneSPDV, uValuti,
-                                                     framework::reportEnvironment().userName);
+    const QString html = FormirajPregledRadnogNaloga(conn, zaglavljeID, cijeneSPDV, uValuti);
     if (html.isEmpty())
         return nullptr;
     framework::RepBegin(0, false);

@@ -40,16 +40,16 @@ framework::TfrmIzvjestaj* IspisiServisnuPrijemnicu(QWidget* forma, ado::TADOConn
 // copies and grouping, prices with or without VAT, the home currency code of the order's date
 // or none, and the receipt's page head. Empty when the order does not exist.
 QString FormirajPregledRadnogNaloga(ado::TADOConnection& conn, const QString& zaglavljeID, bool cijeneSPDV,
-                                    bool uValuti, const QString& korisnik);
+                                    bool uValuti);
 
 // The four work-order previews: prices with or without VAT, in the home currency of the
 // order's date or with no currency code.
 framework::TfrmIzvjestaj* PregledRadnogNaloga(QWidget* forma, ado::TADOConnection& conn,
                                               const QString& zaglavljeID, bool cijeneSPDV, bool uValuti);
 
-// How many copies the user prints of a kind: its class "Računi" takes BrojPrimjerakaRacuna,
+// How many copies the signed-in user prints of a kind: its class "Računi" takes BrojPrimjerakaRacuna,
 // the retail kind BrojPrimjerakaGotovinskihRacuna (which wins); 1 when unset.
-int BrojPrimjeraka(ado::TADOConnection& conn, const QString& korisnik, const QString& klasa,
-                   const QString& nazivDokumenta, bool radniNalog);
+int BrojPrimjeraka(ado::TADOConnection& conn, const QString& klasa, const QString& nazivDokumenta,
+                   bool radniNalog);
 
 } // namespace sales::servis

@@ -104,12 +104,13 @@ inline QString vrstaDokumenta(const QString& naziv) {
 }
 
 // A document kind's settings (the till's fiscal mark, a class, a flag ...) typed into the row of
-// the kind in the document kinds' register of the module (sales unless named) by the program user who keeps
-// the registers (connMain) and saved; the register's refusal, empty when it was saved.
+// the kind in the document kinds' register of the module (sales unless named) by the keeper of the
+// important data, whose the kinds are (or the user named), and saved; the register's refusal, empty
+// when it was saved.
 inline QString postaviVrstuDokumenta(const QString& naziv,
                                      const std::vector<std::pair<QString, QVariant>>& polja,
                                      const QString& modul = QStringLiteral("Prodaja"),
-                                     ado::TADOConnection& veza = testsupport::connMain()) {
+                                     ado::TADOConnection& veza = testsupport::vezaCuvaraVaznihPodataka()) {
     testsupport::ScriptedDialogs poruke;
     poruke.allowUnscriptedNotices(true);
     framework::ShellHooks& h = framework::shellHooks();
@@ -200,10 +201,10 @@ inline QString robaIzRegistra(const QString& ro, const QString& naziv, const QSt
     return id;
 }
 
-// A document kind the user adds in the document kinds' register of the module (sales unless named)
-// as the program user who keeps the registers (connMain): its name and the fields typed in
-// (class, direction, defaults ...), saved; its key as the database gives it, empty after a failure
-// naming the register's message.
+// A document kind added in the document kinds' register of the module (sales unless named) by the
+// keeper of the important data, whose the kinds are: its name and the fields typed in (class,
+// direction, defaults ...), saved; its key as the database gives it, empty after a failure naming
+// the register's message.
 inline QString novaVrstaDokumenta(const QString& naziv,
                                   const std::vector<std::pair<QString, QVariant>>& polja,
                                   const QString& modul = QStringLiteral("Prodaja")) {
@@ -211,7 +212,7 @@ inline QString novaVrstaDokumenta(const QString& naziv,
     poruke.allowUnscriptedNotices(true);
     framework::ShellHooks& h = framework::shellHooks();
     ado::TADOConnection* prije = h.connMain;
-    h.connMain = &testsupport::connMain();
+    h.connMain = &testsupport::vezaCuvaraVaznihPodataka();
     QString id;
     {
         framework::FormRegistry registar;

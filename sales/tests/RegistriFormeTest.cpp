@@ -983,10 +983,11 @@ TEST_F(Registri, GoodsCodeSavedMeanwhileElsewhereIsRefusedWithTheCheckMessage) {
 // year and entity) offered as the limit; only while the sales conditions are being edited.
 TEST_F(Registri, PartnerLimitInitialisedFromTheTurnover) {
     const QString partner = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test F limit')");
+    // The kinds are the administrator's.
     const QString potrazni =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, Potrazni) VALUES ('Test F račun', 1)");
+        noviAdministratora("INSERT INTO FakturiranjeDokumenti (Naziv, Potrazni) VALUES ('Test F račun', 1)");
     const QString drugi =
-        id("INSERT INTO FakturiranjeDokumenti (Naziv, Potrazni) VALUES ('Test F ponuda', 0)");
+        noviAdministratora("INSERT INTO FakturiranjeDokumenti (Naziv, Potrazni) VALUES ('Test F ponuda', 0)");
     db().Execute("INSERT INTO FakturiranjeZaglavlja (PoslovniPartnerID, DokumentFakturiranjaID, Datum, Broj, "
                  "IznosUkupnoPotrazuje) VALUES (" +
                  rtl::QuotedStr(partner) + ", " + rtl::QuotedStr(potrazni) +

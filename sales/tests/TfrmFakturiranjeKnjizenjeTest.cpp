@@ -108,6 +108,9 @@ protected:
     QMap<QString, QString> podaci; // further columns of the entity's row
 
     static void SetUpTestSuite() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         // The goods register's price columns, in this suite's own database.
         testsupport::vlasnikVeze(db()).Execute(
             "ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "

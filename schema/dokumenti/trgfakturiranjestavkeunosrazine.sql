@@ -15,25 +15,35 @@ DECLARE
     kol_ulaz numeric;
     kol_izlaz numeric;
 BEGIN
+    -- (The one line is taken in a subquery of its own, so that its scan yields the four columns
+    -- asked for and not every column of the lines.)
     SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, s.broj, s.roba
       INTO l
-      FROM novi x
+      FROM (SELECT n.ZaglavljeID, n.RobaID, n.UlaznaKolicina, n.IzlaznaKolicina FROM novi n LIMIT 1) x
      CROSS JOIN (SELECT count(*) AS broj,
                         coalesce(bool_or(n.RobaID IS NOT NULL AND n.ZaglavljeID IS NOT NULL
                                          AND (ISNULL(n.UlaznaKolicina, 0) <> 0 OR ISNULL(n.IzlaznaKolicina, 0) <> 0)),
                                  false) AS roba
-                   FROM novi n) s
-     LIMIT 1;
+                   FROM novi n) s;
     IF NOT coalesce(l.roba, false) THEN
         RETURN NULL;
     END IF;
     IF l.broj = 1 THEN
-        SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, year(h.Datum) AS god,
+        -- The header and its kind each read in a subquery of its own, so that each scan yields the
+        -- few columns asked for: a scan under a join would yield every column of its table (a
+        -- header has some 150, a kind some 280), whose row type is built anew at every start.
+        SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, h.god,
                ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni
           INTO zag
-          FROM FakturiranjeZaglavlja h
-          LEFT JOIN FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID
-         WHERE h.ID = l.ZaglavljeID;
+          FROM (SELECT z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, year(z.Datum) AS god,
+                       z.DokumentFakturiranjaID
+                  FROM FakturiranjeZaglavlja z
+                 WHERE z.ID = l.ZaglavljeID
+                OFFSET 0) h
+          LEFT JOIN LATERAL (SELECT k.Ulazni, k.Izlazni
+                               FROM FakturiranjeDokumenti k
+                              WHERE k.ID = h.DokumentFakturiranjaID
+                             OFFSET 0) d ON true;
         IF NOT FOUND OR zag.god IS NULL THEN
             RETURN NULL;
         END IF;

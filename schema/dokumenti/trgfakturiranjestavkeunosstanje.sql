@@ -18,11 +18,12 @@ BEGIN
     -- A line saved alone (as the entry form saves each line): its header read once by its key
     -- under the share lock; the same rule as below for many lines, with plans that cost less to
     -- start for the one line.
+    -- (The one line is taken in a subquery of its own, so that its scan yields the four columns
+    -- asked for and not every column of the lines.)
     SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, s.broj
       INTO l
-      FROM novi x
-     CROSS JOIN (SELECT count(*) AS broj FROM novi n) s
-     LIMIT 1;
+      FROM (SELECT n.ZaglavljeID, n.RobaID, n.UlaznaKolicina, n.IzlaznaKolicina FROM novi n LIMIT 1) x
+     CROSS JOIN (SELECT count(*) AS broj FROM novi n) s;
     IF l.broj = 1 THEN
         SELECT st.Oznaka::text AS oznaka
           INTO zag

@@ -5,6 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
+#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -190,9 +191,10 @@ void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::PodesiDatume() {
         ado::TADOQuery q(nullptr, "qPostavke");
         q.SetConnection(framework::reportConnection());
         q.SQL.SetText(
-            QStringLiteral("SELECT p.KnjizenjeOdDatuma FROM %1Postavke p JOIN sysusers u ON u.uid = "
-                           "p.UserID WHERE u.login = session_user ORDER BY p.ID LIMIT 1")
+            QStringLiteral("SELECT p.KnjizenjeOdDatuma FROM %1Postavke p WHERE p.UserID = :uid ORDER BY p.ID "
+                           "LIMIT 1")
                 .arg(FPrefiksTablice));
+        q.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*framework::reportConnection()));
         q.Open();
         if (!q.Eof() && !q.FieldByName("KnjizenjeOdDatuma").IsNull())
             y = q.FieldByName("KnjizenjeOdDatuma").AsDateTime().date().year();

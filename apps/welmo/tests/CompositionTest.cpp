@@ -6,6 +6,7 @@
 #include "admin/TfrmPreuzimanjeNoveVerzije.h"
 #include "apps/welmo/Sesija.h"
 #include "einvoice/exchange/FakturiranjeERacuni.h"
+#include "einvoice/registers/UvozXMLERacuna.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
@@ -81,6 +82,7 @@
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <utility>
 
@@ -300,14 +302,45 @@ TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
         EXPECT_TRUE(vrpca().omogucena(akcija)) << akcija;
     // Windows of modules this program does not have, and actions without a handler: each bar
     // item says why it is disabled.
-    for (const char* akcija : {"actPomocSadrzaj", "Action8", "actUvozPodatakaIzERacuna"}) {
+    for (const char* akcija : {"actPomocSadrzaj", "Action8"}) {
         EXPECT_FALSE(vrpca().omogucena(akcija)) << akcija;
         const QString razlog = vrpca().razlogNedostupnosti(akcija);
         EXPECT_FALSE(razlog.isEmpty()) << akcija;
         for (QAction* a : vrpca().stavke(akcija))
             EXPECT_EQ(a->statusTip(), "Nedostupno. " + razlog) << akcija;
     }
-    EXPECT_EQ(vrpca().razlogNedostupnosti("actUvozPodatakaIzERacuna"), "Modul „Nabava“ još nije instaliran.");
+}
+
+// A purchasing clerk opens "Uvoz podataka iz eRačuna" from the purchasing tab: the e-invoice files'
+// picker, which imports into the incoming e-invoices; with no file chosen it asks for one and stays.
+TEST_F(Composition, ThePurchasingTabOpensTheEInvoiceFilesImport) {
+    const QString referent = uloga("uvoz_eracuna");
+    testsupport::kreirajKorisnikaPrograma(referent, "Uvoz-1");
+    testsupport::dajPravoModulaKorisniku(referent, QStringLiteral("Nabava"), "Pristup");
+    dialogs.onDialog(odaberiSubjekt(seed().alfa));
+    pokreniKao(ini, referent, "Uvoz-1");
+    sesija->glavniProzor().FormShow();
+    ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    EXPECT_TRUE(vrpca().omogucena("actUvozPodatakaIzERacuna"));
+    bool prikazan = false;
+    dialogs.onDialog([&](QDialog& d) {
+        prikazan = true;
+        auto* uvoz = dynamic_cast<einvoice::TfrmNabavaUvozPodatakaIzERacuna*>(&d);
+        EXPECT_TRUE(uvoz);
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Nabava - Uvoz podataka iz eRačuna"));
+        if (uvoz) {
+            uvoz->FormShow();
+            EXPECT_EQ(uvoz->DatotekeZaUvozTreeView->topLevelItem(0)->text(0), QString::fromUtf8("eRačuni"));
+            dialogs.answer(QMessageBox::Ok, "Dodajte datoteku za uvoz. ");
+            uvoz->btnPotvrdiClick();
+            EXPECT_NE(d.result(), framework::mrOk);
+        }
+        d.reject();
+        return d.result();
+    });
+    ASSERT_TRUE(vrpca().izvrsi("actUvozPodatakaIzERacuna"));
+    EXPECT_TRUE(prikazan);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
 }
 
 // Every window shows the program's own icon, and Qt's own controls write dates in Croatian.

@@ -621,6 +621,40 @@ TEST_F(PrimkePoProdajnojCijeni, APriceChangeRecordGoesWhenItsItemNoLongerSetsThe
     EXPECT_EQ(zapisnik(), "-");
 }
 
+// A database that lacks the price-change record's kind (its administrator renamed the shipped one
+// before any record was written): the storekeeper, who holds every right of stock, purchasing and
+// the ledger but not the kinds', still saves the record of his second receipt, which changes the
+// screws' price, under the kind the owner's routine adds for him as the program names it (mark ZOPC,
+// a debit kind of the class of that name), stamped with his login; the renamed kind is left as it is.
+TEST_F(PrimkePoProdajnojCijeni, ARecordOfAMissingKindIsSavedUnderTheKindAddedForTheStorekeeper) {
+    const QString stara = isporucenaVrsta("Zapisnik o promjeni cijena", "ZPC", "Zapisnik o promjeni cijena");
+    testsupport::connOwner().Execute(
+        "UPDATE FakturiranjeDokumenti SET Naziv = 'Zapisnik o promjeni cijena (stari)' WHERE ID = " +
+        lit(stara));
+    otvoriPrimke();
+    novaPrimka();
+    stavka(roba[0], 5, 12.5);
+    novaPrimka();
+    seam.onShownDialog([](QDialog& d) {
+        dynamic_cast<purchasing::TfrmPorukaInputZapisnik&>(d).findChildren<QPushButton*>().first()->click();
+    });
+    stavka(roba[0], 3, 15);
+    ASSERT_EQ(forma->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(
+        tekst(
+            "SELECT string_agg(round(s.UlaznaKolicina, 3) || '/' || round(s.StaraProdajnaCijenaSPDVom, 2) "
+            "|| '/' || round(s.ProdajnaCijenaSPDVom, 2) || '|' || d.Oznaka || d.Ulazni || d.Izlazni || "
+            "d.Dugovni || d.Potrazni || '|' || k.Naziv || '|' || d.InsertUser, ',') FROM FakturiranjeStavke "
+            "s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID JOIN FakturiranjeDokumenti d ON d.ID = "
+            "z.DokumentFakturiranjaID JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE "
+            "d.Naziv = 'Zapisnik o promjeni cijena'")
+            .toStdString(),
+        ("5.000/12.50/15.00|ZOPC0010|Zapisnik o promjeni cijena|" + korisnikSkladista()).toStdString());
+    EXPECT_EQ(tekst("SELECT Oznaka || '|' || count(*) OVER () FROM FakturiranjeDokumenti WHERE Naziv = "
+                    "'Zapisnik o promjeni cijena (stari)'"),
+              "ZPC|1");
+}
+
 // Closing the attribute, position or serial-number dialog with Escape (or the window's close button)
 // is closing it:
 // what was typed or filled is written, as "&Zatvori" writes it. The item deleted takes its

@@ -14,6 +14,7 @@
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
 #include "masterdata/Modul.h"
+#include "masterdata/Sifarnici.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
@@ -79,6 +80,31 @@ protected:
             });
         }
         return isporuceniId("PorezneKnjige", "Naziv = " + rtl::QuotedStr(ime));
+    }
+    // The shipped sales currency of the ISO code, its rates of other tests gone (by the owner, who
+    // keeps the register clean between suites).
+    static QString valutaBezTecajeva(const char* iso) {
+        const QString id = isporuceniId("FakturiranjeValute",
+                                        "TroslovnaOznaka = " + rtl::QuotedStr(QString::fromLatin1(iso)));
+        testsupport::connOwner().Execute("DELETE FROM FakturiranjeTecajevi WHERE ValutaID = " + lit(id));
+        return id;
+    }
+    // The day's rates of a currency as the clerk types them from his bank's list into the
+    // purchasing menu's "Tečajevi" register (days counted from today).
+    static void upisiTecajeve(const QString& valuta, const QList<QPair<QDate, double>>& tecajevi) {
+        testsupport::ScriptedDialogs poruke;
+        auto f = std::make_unique<sales::TfrmSifarnik>(nullptr, QStringLiteral("Nabava"),
+                                                       *sales::NadjiSifarnik("TfrmFakturiranjeTecajevi"));
+        f->RunCreate();
+        f->show();
+        for (const auto& [datum, tecaj] : tecajevi) {
+            f->dbnCommand->Button(framework::nbInsert)->click();
+            f->qMain->FieldByName("Datum").SetAsDate(datum);
+            f->qMain->FieldByName("ValutaID").SetAsString(valuta);
+            f->qMain->FieldByName("Tecaj").SetAsFloat(tecaj);
+            f->dbnPC->Button(framework::nbPost)->click();
+            ASSERT_EQ(f->qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
+        }
     }
     QString prijemniListovi;
     void SetUp() override {
@@ -1388,11 +1414,9 @@ TEST_F(NabavaKnjizenje, TheIncomingInvoiceDialogSplitsTheTotalAndAsksWhenTheSpli
     // The shipped book of received invoices, and one outside the VAT return the clerk adds.
     const QString knjiga = isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa'");
     const QString izvan = knjigaIzvanObrasca("URA izvan PDV-a");
-    const QString usd = skladisniId("INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD " +
-                                    QUuid::createUuid().toString().left(6) + "', 'Američki dolar')");
-    db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES (" + lit(usd) +
-                 ", '2023-01-01', 0.8), (" + lit(usd) + ", CURRENT_DATE - 1, 0.9), (" + lit(usd) +
-                 ", CURRENT_DATE + 5, 1.1)");
+    const QString usd = valutaBezTecajeva("USD");
+    const QDate danas = QDate::currentDate();
+    upisiTecajeve(usd, {{QDate(2023, 1, 1), 0.8}, {danas.addDays(-1), 0.9}, {danas.addDays(5), 1.1}});
     otvoriNabavu();
     tipka(Qt::Key_Plus);
     ASSERT_EQ(forma->qZaglavlja->State(), ado::dsInsert) << seam.lastText().toStdString();
@@ -1449,6 +1473,8 @@ TEST_F(NabavaKnjizenje, TheIncomingInvoiceDialogSplitsTheTotalAndAsksWhenTheSpli
         // The rate dialog: the currency's rate of the day, the total from the foreign amount.
         seam.onShownDialog([&](QDialog& t) {
             auto* valuta = t.findChild<QComboBox*>("cmbValuta");
+            // The sales currencies by their mark and name.
+            EXPECT_EQ(valuta->itemText(valuta->findData(usd)), "$ - Američki dolar");
             valuta->setCurrentIndex(valuta->findData(usd));
             valuta->activated(valuta->currentIndex());
             EXPECT_DOUBLE_EQ(z("URUkupniIznosTecaj").AsFloat(), 0.9);
@@ -1957,13 +1983,10 @@ TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
 // a currency without a rate leaves the rate empty. Saved, the item keeps the currency and 0,90.
 TEST_F(NabavaKnjizenje, ACurrencyChosenForAnItemsPriceBringsItsRateOfTheDocumentDate) {
     seam.allowUnscriptedNotices(true);
-    const QString sufiks = QUuid::createUuid().toString().mid(1, 6);
-    const QString usd =
-        skladisniId("INSERT INTO Valute (Oznaka, Naziv) VALUES ('USD " + sufiks + "', 'Američki dolar')");
-    skladisniId("INSERT INTO Valute (Oznaka, Naziv) VALUES ('CHF " + sufiks + "', 'Švicarski franak')");
-    db().Execute("INSERT INTO FakturiranjeTecajevi (ValutaID, Datum, Tecaj) VALUES (" + lit(usd) +
-                 ", '2023-01-01', 0.8), (" + lit(usd) + ", CURRENT_DATE - 1, 0.9), (" + lit(usd) +
-                 ", CURRENT_DATE + 5, 1.1)");
+    const QString usd = valutaBezTecajeva("USD");
+    const QString chf = valutaBezTecajeva("CHF");
+    const QDate danas = QDate::currentDate();
+    upisiTecajeve(usd, {{QDate(2023, 1, 1), 0.8}, {danas.addDays(-1), 0.9}, {danas.addDays(5), 1.1}});
     otvoriNabavu();
     novoZaglavlje();
     ASSERT_EQ(forma->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
@@ -1975,15 +1998,15 @@ TEST_F(NabavaKnjizenje, ACurrencyChosenForAnItemsPriceBringsItsRateOfTheDocument
         prikazan = true;
         auto* valuta = d.findChild<QComboBox*>("cmbValuta");
         ASSERT_TRUE(valuta);
-        const auto izaberi = [&](const QString& oznaka) {
-            const int i = valuta->findText(oznaka + " " + sufiks, Qt::MatchStartsWith);
-            ASSERT_GE(i, 0) << oznaka.toStdString();
+        const auto izaberi = [&](const QString& id) {
+            const int i = valuta->findData(id);
+            ASSERT_GE(i, 0) << id.toStdString();
             valuta->setCurrentIndex(i);
             emit valuta->activated(i);
         };
-        izaberi("CHF");
+        izaberi(chf);
         EXPECT_TRUE(s("UlaznaCijenaTecaj").IsNull() || s("UlaznaCijenaTecaj").AsFloat() == 0);
-        izaberi("USD");
+        izaberi(usd);
         EXPECT_DOUBLE_EQ(s("UlaznaCijenaTecaj").AsFloat(), 0.9);
         EXPECT_DOUBLE_EQ(s("UlaznaCijena").AsFloat(), 12.5);
         d.findChild<QPushButton*>("btnPotvrdi")->click();

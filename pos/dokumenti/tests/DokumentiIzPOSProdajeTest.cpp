@@ -24,6 +24,9 @@ protected:
     const QDate prvi{2026, 3, 10};
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::postaviNeutralneKuke();
         testsupport::oslobodiJedinstvenePodatke(conn);
         testsupport::vlasnikVeze(conn).Execute("DROP TRIGGER IF EXISTS pad_stavke ON FakturiranjeStavke");

@@ -29,6 +29,9 @@ struct NoviRacun : ::testing::Test {
     const QDate dan = QDate(2026, 3, 14);
 
     NoviRacun() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::postaviNeutralneKuke();
         oznaka = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
         ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Kavana')");

@@ -118,6 +118,9 @@ struct Registar : ::testing::Test {
     const QDate danas = QDate::currentDate();
 
     Registar() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::postaviNeutralneKuke();
         QDir().mkpath(mapa.filePath("izvjestaji"));
         auto& env = framework::reportEnvironment();

@@ -39,6 +39,9 @@ struct StavkeEvidencije : ::testing::Test {
     const QDate dan = QDate(2026, 4, 9);
 
     StavkeEvidencije() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::postaviNeutralneKuke();
         oznaka = QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
         ro = noviAdministratora("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Pekara')");

@@ -115,6 +115,9 @@ QByteArray procitaj(const QString& put) {
 class UvozPOSPodataka : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         // The entities, the unit and the server's name are the administrator's rows.
         ado::TADOConnection& c = testsupport::connOwner();
         c.Execute("INSERT INTO RadneOrganizacije (ID, Naziv) VALUES ('" + kRO +

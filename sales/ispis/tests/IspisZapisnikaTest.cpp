@@ -29,6 +29,9 @@ protected:
     QString id(const QString& sql) { return conn.ExecuteScalar(sql + " RETURNING ID").toString(); }
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         testsupport::vlasnikVeze(conn).Execute(
             "DELETE FROM FakturiranjeZaglavlja; "

@@ -31,6 +31,9 @@ protected:
     }
 
     void SetUp() override {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
         ASSERT_TRUE(program.isValid());
         testsupport::postaviNeutralneKuke();

@@ -156,17 +156,16 @@ TEST_F(Prijemnica, CapitalAndWorkKindLinesOnlyWhenThere) {
 }
 
 TEST_F(Prijemnica, WorkOrderPreviewPrintsTheOrderWithItsPricesAndCurrency) {
-    QString s = FormirajPregledRadnogNaloga(conn, zaglavlje, true, false, "ana");
+    QString s = FormirajPregledRadnogNaloga(conn, zaglavlje, true, false);
     usporedi(s.replace(program.path(), "{PROGRAM}"), "pregled-radnog-naloga.html");
     EXPECT_TRUE(s.contains("tr {page-break-inside: avoid; page-break-after: auto; }"));
     // The variants differ only in the prices with VAT and the currency code.
-    const QString bezPDV = FormirajPregledRadnogNaloga(conn, zaglavlje, false, false, "ana");
-    const QString uValuti = FormirajPregledRadnogNaloga(conn, zaglavlje, true, true, "ana");
+    const QString bezPDV = FormirajPregledRadnogNaloga(conn, zaglavlje, false, false);
+    const QString uValuti = FormirajPregledRadnogNaloga(conn, zaglavlje, true, true);
     EXPECT_NE(bezPDV, s);
     EXPECT_NE(uValuti, s);
     EXPECT_TRUE(s.contains("EUR"));
-    EXPECT_EQ(FormirajPregledRadnogNaloga(conn, "{00000000-0000-0000-0000-000000000001}", true, false, "ana"),
-              "");
+    EXPECT_EQ(FormirajPregledRadnogNaloga(conn, "{00000000-0000-0000-0000-000000000001}", true, false), "");
 }
 
 } // namespace

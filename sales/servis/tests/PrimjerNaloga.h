@@ -27,6 +27,9 @@ protected:
     }
 
     static void SetUpTestSuite() {
+        // The suite's user also sets up the document kinds it works on, which are the
+        // administration's important data: he holds that right.
+        testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         // The goods register's price columns, in this suite's own database.
         testsupport::vlasnikVeze(testsupport::connMain())
             .Execute("ALTER TABLE FakturiranjeRoba ADD COLUMN IF NOT EXISTS Cijena numeric(19, 4), "
