@@ -26,6 +26,8 @@ const QString kSubjektFiskalizacija = QStringLiteral(
 const QString kSubjektOdgovorna = QStringLiteral(
     "Program > Poslovni subjekti, stranica \"Prodaja\", polje \"Ime i prezime odgovorne osobe\"");
 const QString kSubjektPDV = QStringLiteral("Program > Poslovni subjekti, stranica \"Pravnost i PDV\"");
+const QString kSubjektNaziv1 =
+    QStringLiteral("Program > Poslovni subjekti, stranica \"Općenito\", polje \"Naziv 1\"");
 const QString kVrstaOznaka =
     QStringLiteral("Prodaja > Dokumenti, stranica \"Fiskalizacija\", polje \"Fiskalna oznaka blagajne\"");
 const QString kJedinicaOznaka = QStringLiteral(
@@ -123,6 +125,17 @@ QList<NedostajuciPodatak> PreduvjetiIzdavanja::ZaPrveRacune(const QString& radna
             {{"ro", ro}})))
         n << NedostajuciPodatak{QStringLiteral("ime i prezime odgovorne osobe poslovnog subjekta"),
                                 kSubjektOdgovorna};
+    // The name an invoice prints is "Naziv 1": an entity made by the start-up's "Ažuriranje" and renamed
+    // only in "Naziv" would issue its invoices as "NOVA".
+    if (framework::Skalar(
+            conn_,
+            "SELECT trim(coalesce(Naziv1, '')) = 'NOVA' AND trim(coalesce(Naziv, '')) <> 'NOVA' "
+            "FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)",
+            {{"ro", ro}})
+            .toBool())
+        n << NedostajuciPodatak{
+            QStringLiteral("naziv poslovnog subjekta na računima (\"Naziv 1\" je još \"NOVA\")"),
+            kSubjektNaziv1};
     // Whether the entity is in the VAT system, which only the administrator can say (a period of
     // today or the entity's own mark): undetermined, cash receipts are refused for it.
     if (!USustavuPDVaOdredenNaDan(conn_, radnaOrganizacijaID, QDateTime::currentDateTime()))

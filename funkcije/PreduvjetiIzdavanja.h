@@ -37,9 +37,10 @@ public:
                                                 const QString& poslovnaJedinicaID,
                                                 const QString& dokumentFakturiranjaID) const;
     // Everything the entity's first invoice and first cash receipt need: the entity's
-    // fiscalization date, responsible person and VAT period of today, the register marks of the kinds
-    // "Računi", "Računi po otpremnicama", "Računi krajnja potrošnja" and "Gotovinski računi", a selling unit
-    // with its premises and sequence marks, the imported KPD with a section in use.
+    // fiscalization date, responsible person, printed name ("Naziv 1" not left "NOVA") and VAT period
+    // of today, the register marks of the kinds "Računi", "Računi po otpremnicama", "Računi krajnja
+    // potrošnja" and "Gotovinski računi", a selling unit with its premises and sequence marks, the
+    // imported KPD with a section in use.
     QList<NedostajuciPodatak> ZaPrveRacune(const QString& radnaOrganizacijaID) const;
 
     // The message of a refusal for a user: every missing item and that the administrator sets

@@ -263,6 +263,33 @@ TEST_F(RadneOrganizacijeForm, TheFirstValuesTypedIntoANewPeriodAreKept) {
     shellHooks().connMain = &db();
 }
 
+// The start-up's "Ažuriranje" makes a new installation's entity "NOVA" in both "Naziv" and "Naziv 1";
+// renamed in "Naziv" alone it would print "NOVA" on its invoices: what the first invoice needs names
+// "Naziv 1" and where it is set, until "Naziv 1" is renamed too.
+TEST_F(RadneOrganizacijeForm, ANaziv1LeftNovaIsNamedAmongWhatTheFirstInvoiceNeeds) {
+    const QString stavka = QString::fromUtf8(
+        "\r\n- naziv poslovnog subjekta na računima (\"Naziv 1\" je još \"NOVA\"): Program > Poslovni "
+        "subjekti, stranica \"Općenito\", polje \"Naziv 1\"");
+    form->dbnCommand->Button(nbInsert)->click();
+    ASSERT_EQ(form->qMain->State(), ado::dsInsert);
+    type("Naziv", "Test RO Nova");
+    type("Naziv1", "NOVA");
+    type("PorezniBroj", "61238416674");
+    post();
+    ASSERT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    auto* obavijest = form->findChild<QLabel*>("lblPreduvjetiIzdavanja");
+    ASSERT_TRUE(obavijest);
+    EXPECT_TRUE(obavijest->text().contains(stavka)) << obavijest->text().toStdString();
+
+    form->dbnCommand->Button(nbEdit)->click();
+    ASSERT_EQ(form->qMain->State(), ado::dsEdit);
+    type("Naziv1", "Test RO Nova");
+    post();
+    ASSERT_EQ(form->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_FALSE(obavijest->text().contains("Naziv 1")) << obavijest->text().toStdString();
+    EXPECT_FALSE(obavijest->text().isEmpty());
+}
+
 TEST_F(RadneOrganizacijeForm, ABadOIBKeepsTheRowInEditingUntilMended) {
     form->dbnCommand->Button(nbInsert)->click();
     ASSERT_EQ(form->qMain->State(), ado::dsInsert);

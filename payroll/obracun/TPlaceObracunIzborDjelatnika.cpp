@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace payroll::obracun {
@@ -125,8 +126,17 @@ void TPlaceObracunIzborDjelatnika::showEvent(QShowEvent* e) {
         return;
     prikazan_ = true;
     FIzabraniDjelatnici.clear();
-    Djelatnici();
-    OznaciUGridu(QStringLiteral("NijeUObracunu"));
+    const auto popis = [this] {
+        Djelatnici();
+        OznaciUGridu(QStringLiteral("NijeUObracunu"));
+    };
+    // As a window, the list and its notices (the employees left out) come once it is on screen: a
+    // message opened while the window is still being shown would leave it at a widget's first size.
+    // Set into a page of the older run window, it fills as it is shown.
+    if (isWindow())
+        QTimer::singleShot(0, this, popis);
+    else
+        popis();
 }
 
 void TPlaceObracunIzborDjelatnika::Djelatnici() {

@@ -412,6 +412,13 @@ QStringList ObrazacJOPPD::ProvjereStraneB() const {
         if (l.p100.hasFraction())
             sati << QStringLiteral("- ") + l.p5 + QStringLiteral(" - broj neodrađenih sati rada (") +
                         SatiIspisa(l.p100) + QStringLiteral(") će se pretvoriti u cijeli broj u XML shemi.");
+        // A receipt for work in full, part or half time with no hours worked or not worked: a salary
+        // entered by its gross amount takes the hours only as typed on its line.
+        if ((l.p9 == QLatin1String("1") || l.p9 == QLatin1String("2") || l.p9 == QLatin1String("3")) &&
+            l.p10 == Currency() && l.p100 == Currency())
+            sati << QStringLiteral("- ") + l.p5 +
+                        QStringLiteral(" - broj sati rada (10.) je 0: sate rada upišite u stavci plaće "
+                                       "(stupac \"Sati\"), inače ostaje 0.");
     }
     QStringList poruke;
     if (!oib.isEmpty())

@@ -30,6 +30,7 @@
 #include "funkcije/OtvoreneStavke.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/PravaPoslovneJedinice.h"
+#include "funkcije/PreduvjetiIzdavanja.h"
 #include "funkcije/PretragaRobe.h"
 #include "funkcije/Roba.h"
 #include "funkcije/Sastavnice.h"
@@ -37,6 +38,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "funkcije/ZapisniciCijena.h"
 #include "masterdata/DodaciPolja.h"
+#include "masterdata/PravaKorisnika.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -1251,11 +1253,25 @@ void TfrmFakturiranjeKnjizenje::odbij(const QString& poruka, QWidget* fokus) {
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
+    auto& conn = *qZaglavlja->Connection();
+    // An entity without a unit of this module (a new one) has nothing to choose: its units are the
+    // administrator's, so a user who cannot open their page is told who sets them.
+    if (cmbPoslovnaJedinica->count() < 2) {
+        const bool proizvodnja = FModul == QStringLiteral("Proizvodnja");
+        const QString oznaka = proizvodnja ? QStringLiteral("proizvodnjom") : QStringLiteral("prodajom");
+        odbij(ImaPravo(conn, QStringLiteral("VazniMaticniIFiskalniPodaci"))
+                  ? QStringLiteral("Poslovni subjekt nema poslovnu jedinicu s označenom %1: upišite je u "
+                                   "Prodaja > Matični podaci > Poslovne jedinice, polje \"%2\".")
+                        .arg(oznaka, proizvodnja ? QStringLiteral("Proizvodnja") : QStringLiteral("Prodaja"))
+                  : funkcije::PreduvjetiIzdavanja::PorukaKorisniku(
+                        QStringLiteral("Dokument se ne može dodati jer poslovni subjekt nema:"),
+                        {{QStringLiteral("poslovnu jedinicu s označenom ") + oznaka, QString()}}),
+              cmbPoslovnaJedinica);
+    }
     if (cmbPoslovnaJedinica->currentData().toString().isEmpty())
         odbij(QStringLiteral("Prvo izaberite poslovnu jedinicu."), cmbPoslovnaJedinica);
     if (!qFilter->Active() || qFilter->IsEmpty() || cmbFilter->currentIndex() < 0)
         odbij(QStringLiteral("Prvo izaberite dokument."), cmbFilter);
-    auto& conn = *qZaglavlja->Connection();
     // An invoice needs the fiscal marks of its unit and kind (the missing ones are listed).
     if (provjeriNoviRacunProdaje_ && klasa() == kKlasaRacunaForme &&
         !funkcije::ProvjeriFiskalnePodatke(conn, radnaOrganizacija(),

@@ -878,6 +878,39 @@ TEST_F(SalesDocumentForm, SecondHeaderTakesTheNextNumberAndADuplicateIsRefused) 
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
 }
 
+// A new entity without a selling unit has no unit to choose: a clerk adding an invoice is told what
+// is missing and that the administrator sets it; a user with the right to the important data is told
+// where he enters it. Nothing is written either way.
+TEST_F(SalesDocumentForm, WithoutASellingUnitAnInvoiceIsRefusedNamingWhoSetsIt) {
+    testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjePoslovneJedinice SET Prodaja = 0");
+    open();
+    ASSERT_EQ(form->cmbPoslovnaJedinica->count(), 1);
+    const auto vrati =
+        qScopeGuard([] { testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci")); });
+    const struct {
+        bool pravo;
+        const char* poruka;
+    } slucajevi[] = {
+        {false,
+         "Dokument se ne može dodati jer poslovni subjekt nema:\r\n\r\n- poslovnu jedinicu s označenom "
+         "prodajom\r\n\r\nTe podatke postavlja administrator programa."},
+        {true, "Poslovni subjekt nema poslovnu jedinicu s označenom prodajom: upišite je u Prodaja > Matični "
+               "podaci > Poslovne jedinice, polje \"Prodaja\"."},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.pravo ? "with the right" : "clerk");
+        if (c.pravo)
+            testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        else
+            testsupport::oduzmiOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
+        form->btnZaglavljaClick();
+        key(Qt::Key_Plus);
+        EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+        EXPECT_EQ(form->qZaglavlja->State(), ado::dsBrowse);
+        EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja").toInt(), 0);
+    }
+}
+
 TEST_F(SalesDocumentForm, AnotherUsersChangeAndAMissingRightAreRefused) {
     open();
     noviRacun();

@@ -250,8 +250,8 @@
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/ShemaXML.h"
-#include "testsupport/ZapisiMNIzvatka.h"
 #include "testsupport/TestDatabase.h"
+#include "testsupport/ZapisiMNIzvatka.h"
 #include "testsupport/fakes/FakeProductWebService.h"
 
 #include <QApplication>
@@ -1911,7 +1911,11 @@ void MjesecTrgovine::placa() {
         const payroll::obrasci::SumeStraneA& a = j.Sume();
         const std::vector<std::string> stranaA{i(a.V1), i(a.V11), i(a.VI1[0]), i(a.VI2[0]), i(a.VI3[0])};
         EXPECT_EQ(stranaA, (std::vector<std::string>{"120.00", "120.00", "225.00", "75.00", "247.50"}));
-        EXPECT_TRUE(j.ProvjereStraneB().isEmpty()) << j.ProvjereStraneB().join(" | ").toStdString();
+        // The salary entered by its gross with no hours on its line: page B's checks warn of 10. = 0.
+        EXPECT_EQ(j.ProvjereStraneB(),
+                  QStringList{"Ovo su greške upozorenja, XML će proći provjeru:\r\n\r\n- Marko Radnik - broj "
+                              "sati rada (10.) je 0: sate rada upišite u stavci plaće (stupac \"Sati\"), "
+                              "inače ostaje 0.\r\n"});
     }
 
     // The payment orders of the run: payee account and amount of each, and their sum.

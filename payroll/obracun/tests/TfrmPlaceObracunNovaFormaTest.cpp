@@ -40,6 +40,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 
 using namespace placetest;
@@ -1661,6 +1662,54 @@ TEST_F(PlaceTest, ThePickerNamesTheEmployeesLeftOutAndWhatEachLacks) {
     EXPECT_TRUE(otvoren);
     ASSERT_EQ(f.grdPregled->rowCount(), 1);
     EXPECT_EQ(celija(f.grdPregled, 0, 1), "Kovač Test");
+}
+
+// The seam that notes, for each message, whether the employees' picker was already on screen at the
+// size its layout asks: a notice opened while the picker was still being shown left its window at a
+// widget's first 100 x 30 points, in which nothing of the list or its buttons could be seen.
+class SeamKojiGledaIzbor : public testsupport::ScriptedDialogs {
+public:
+    QList<bool> izborNaEkranu;
+    int message(const framework::MessageRequest& request) override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika*>(w)) {
+                const QWindow* p = d->windowHandle();
+                izborNaEkranu << (p && p->isVisible() && p->width() >= d->sizeHint().width() &&
+                                  p->height() >= d->sizeHint().height());
+            }
+        return ScriptedDialogs::message(request);
+    }
+};
+
+// A new user's only employee, entered without his contribution setting: the picker comes up at its
+// own size, and the notice naming him comes over it, not while the window is still being made.
+TEST_F(PlaceTest, ThePickersNoticeComesOnceThePickerIsOnScreen) {
+    pravaKadrovske();
+    const QString ro = tvrtka("Prvi djelatnik d.o.o.", "Ilica 19", "61238416674");
+    hrtest::NoviDjelatnik n;
+    n.prezime = QStringLiteral("Horvat");
+    n.radnaOrganizacijaID = ro;
+    n.opcina = QStringLiteral("Rijeka");
+    n.radnoMjesto = QStringLiteral("Komercijalist");
+    n.brojBodova = 1;
+    hrtest::upisiDjelatnika(referent(), n);
+    vrstaBruto();
+    obracun(ro, "2026, 1, 1, '2026-01-31', '2026-02-10'");
+    TfrmPlaceObracunNovaForma f(nullptr, "Plaće", ro);
+    f.show();
+    SeamKojiGledaIzbor gleda;
+    bool naEkranu = false;
+    gleda.onShownDialog([&](QDialog& d) {
+        naEkranu = d.windowHandle() && d.windowHandle()->isVisible();
+        dynamic_cast<payroll::obracun::TPlaceObracunIzborDjelatnika&>(d).btnIzborDjelatnikaOdustani->click();
+    });
+    f.btnDodajDjelatnike->click();
+    EXPECT_TRUE(naEkranu);
+    ASSERT_EQ(gleda.shown().size(), 1);
+    EXPECT_TRUE(gleda.shown()[0].text.startsWith(
+        "Ovi djelatnici nisu na popisu jer nemaju doprinose za plaće na dan obračuna 31.01.2026.:\r\n\r\n"
+        "Horvat, Test: doprinosi za plaće"));
+    EXPECT_EQ(gleda.izborNaEkranu, QList<bool>{true});
 }
 
 // A new office's employee on the shipped qualification "SSS" (no coefficient or base) whose work

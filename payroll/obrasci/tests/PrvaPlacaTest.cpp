@@ -147,6 +147,29 @@ TEST_F(PrvaPlaca, AWageKindWithoutItsCodesIsRefusedNamingItAndTheEmployee) {
     EXPECT_TRUE(j.Linije().empty());
 }
 
+// A full-time salary entered by its gross on the shipped kind "Bruto plaća" (8.000,00 in April
+// 2026) with no hours typed on its line: 10. is 0 and page B's checks warn, naming the employee
+// and where the hours are typed (the file is still written; a line in hours has no such warning).
+TEST_F(PrvaPlaca, ASalaryByItsGrossWithoutHoursIsWarnedOnPageB) {
+    const QString run = obracunMjeseca(2026, 4);
+    const QString d = zaposli("BrutoBezSati", oib(5), false);
+    const QString h = calc.DodajDjelatnika(run, d);
+    ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+    calc.DodajStavku(h, id("PlacaVrsteZarada", "Naziv = 'Bruto plaća'"), QStringLiteral("8000"));
+    ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
+    ObrazacJOPPD j(referent(), entitet(), "Plaće");
+    ASSERT_TRUE(j.Obradi(PrvoIzvjesce(run))) << j.Poruka().toStdString();
+    ASSERT_EQ(j.Linije().size(), 1u);
+    EXPECT_EQ(j.Linije()[0].p9, "1");
+    EXPECT_EQ(iznos(j.Linije()[0].p10), "0.00");
+    EXPECT_EQ(iznos(j.Linije()[0].p12), "8000.00");
+    EXPECT_EQ(
+        j.ProvjereStraneB(),
+        QStringList{"Ovo su greške upozorenja, XML će proći provjeru:\r\n\r\n- Test BrutoBezSati - broj "
+                    "sati rada (10.) je 0: sate rada upišite u stavci plaće (stupac \"Sati\"), inače "
+                    "ostaje 0.\r\n"});
+}
+
 // A Zagreb salary of 970,00 (points 970) in March 2026: the first-pillar base is reduced at this
 // one employer by 0,5 x (1.300,00 - 970,00) = 165,00 to 805,00, MIO I 15 % = 120,75, MIO II 5 % of
 // 970,00 = 48,50. Its line carries 7.2 = "1" (reduced at one employer) beside 12.9 = 165,00, and
