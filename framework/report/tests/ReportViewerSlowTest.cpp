@@ -645,6 +645,7 @@ TEST_F(ReportViewerTest, TheSpreadsheetExportWritesTheReportAsAWorkbook) {
     QDir(dir.path()).mkdir("bez");
     qputenv("PATH", QFile::encodeName(dir.path() + "/bez"));
     reportEnvironment().dataFolder = dir.path() + "/podaci/";
+    const auto bezPodataka = qScopeGuard([] { reportEnvironment().dataFolder.clear(); });
     TfrmIzvjestaj* viewer = writeAndShow(5);
     auto* word = viewer->findChild<QPushButton*>("btnWord");
     EXPECT_FALSE(word->isEnabled());
