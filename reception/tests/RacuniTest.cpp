@@ -23,11 +23,8 @@
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
-#include "ledger/Registri.h"
-#include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/automatsko/Modul.h"
-#include "ledger/pdv/TfrmFinancijskoKnjige.h"
-#include "masterdata/Sifarnici.h"
+#include "ledger/tests/RegistriKnjigovodje.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -63,7 +60,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -548,71 +544,18 @@ TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
     ado::TADOConnection* prije = kuke.connMain;
     kuke.connMain = knjigovodja.get();
     const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
-    const auto isporuceni = [&](const QString& tablica, const QString& naziv) {
-        const QString id = tekst("SELECT ID FROM " + tablica + " WHERE Naziv = " + rtl::QuotedStr(naziv));
-        EXPECT_FALSE(id.isEmpty()) << "the initial data hold no " << tablica.toStdString() << " "
-                                   << naziv.toStdString();
-        return id;
-    };
     const auto konto = [&](const char* broj, const char* vrsta) {
-        testsupport::ScriptedDialogs poruke;
-        poruke.allowUnscriptedNotices(true);
-        const QString oznaka = QLatin1String(broj) + "-" + h.ro.left(8);
-        ledger::TfrmFinancijskoKontniPlan f(nullptr, QStringLiteral("Financijsko knjigovodstvo"));
-        f.RunCreate();
-        f.show();
-        f.dbnCommand->Button(framework::nbInsert)->click();
-        framework::Guard([&] {
-            f.qMain->FieldByName("Konto").SetAsString(oznaka);
-            f.qMain->FieldByName("Naziv").SetAsString("Konto " + QLatin1String(broj));
-            f.qMain->FieldByName("VrstaKontaID")
-                .SetAsString(isporuceni(QStringLiteral("VrsteKonta"), QString::fromUtf8(vrsta)));
-        });
-        f.dbnPC->Button(framework::nbPost)->click();
-        EXPECT_EQ(f.qMain->State(), ado::dsBrowse)
-            << oznaka.toStdString() << ": " << poruke.lastText().toStdString();
-        return tekst("SELECT ID FROM KontniPlan WHERE Konto = " + rtl::QuotedStr(oznaka));
+        return ledgertest::kontoUProzoru(QLatin1String(broj) + "-" + h.ro.left(8),
+                                         "Konto " + QLatin1String(broj), QString::fromUtf8(vrsta));
     };
     const QString kupac = konto("1200", "Analitički"), nulta = konto("7510", "Sintetički"),
                   prihod = konto("7500", "Sintetički"), pdv = konto("2400", "Sintetički");
-    const QString d = isporuceni(QStringLiteral("Strane"), QStringLiteral("Dugovna"));
-    const QString p = isporuceni(QStringLiteral("Strane"), QString::fromUtf8("Potražna"));
-    const QString vrstaTemeljnice = [&] {
-        testsupport::ScriptedDialogs poruke;
-        poruke.allowUnscriptedNotices(true);
-        const QString naziv = QString::fromUtf8("Izlazni računi ") + h.ro.left(8);
-        sales::TfrmSifarnik f(nullptr, QStringLiteral("Financijsko knjigovodstvo"), ledger::OpisDokumenata());
-        f.RunCreate();
-        f.show();
-        f.dbnCommand->Button(framework::nbInsert)->click();
-        framework::Guard([&] {
-            f.qMain->FieldByName("Naziv").SetAsString(naziv);
-            f.qMain->FieldByName("OpisDokumentaKnjizenjaID")
-                .SetAsString(isporuceni(QStringLiteral("OpisiDokumenataKnjizenja"), QStringLiteral("IRA")));
-            f.qMain->FieldByName("TipDokumentaKnjizenjaID")
-                .SetAsString(
-                    isporuceni(QStringLiteral("TipoviDokumenataKnjizenja"), QStringLiteral("Dugovni")));
-        });
-        f.dbnPC->Button(framework::nbPost)->click();
-        EXPECT_EQ(f.qMain->State(), ado::dsBrowse) << poruke.lastText().toStdString();
-        return isporuceni(QStringLiteral("FinancijskoDokumentiKnjizenja"), naziv);
-    }();
-    const QString knjigaIRA = [&] {
-        testsupport::ScriptedDialogs poruke;
-        poruke.allowUnscriptedNotices(true);
-        const QString naziv = "Knjiga IRA " + h.ro.left(8);
-        ledger::pdv::TfrmFinancijskoKnjige f(nullptr, QStringLiteral("Financijsko knjigovodstvo"),
-                                             QStringLiteral("IRA"));
-        f.RunCreate();
-        f.show();
-        framework::Guard([&] {
-            f.qMain->Append();
-            f.qMain->FieldByName("Naziv").SetAsString(naziv);
-            poruke.answer(QMessageBox::Yes, QString::fromUtf8("Želite spremiti promjene?"));
-            f.qMain->Post();
-        });
-        return isporuceni(QStringLiteral("PorezneKnjige"), naziv);
-    }();
+    const QString d = ledgertest::redPoNazivu(QStringLiteral("Strane"), QStringLiteral("Dugovna"));
+    const QString p = ledgertest::redPoNazivu(QStringLiteral("Strane"), QString::fromUtf8("Potražna"));
+    const QString vrstaTemeljnice = ledgertest::vrstaTemeljniceURegistru(
+        QString::fromUtf8("Izlazni računi ") + h.ro.left(8), QStringLiteral("IRA"));
+    const QString knjigaIRA =
+        ledgertest::knjigaURegistru(QStringLiteral("IRA"), "Knjiga IRA " + h.ro.left(8));
     // The bill kind's rules as the kinds' register keeps them: the customer debit, revenue at 0 %
     // on 7510, the other revenue on 7500, VAT on 2400, all credit.
     QStringList pravila = {"KnjizenjeDokumentID = " + lit(vrstaTemeljnice), "KnjizenjeOpis = 'IR '",
