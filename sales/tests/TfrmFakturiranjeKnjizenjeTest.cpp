@@ -1816,11 +1816,9 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
     // The bookkeeper's chart, kinds and postings the clerk reads, written as the administrator.
     testsupport::connOwner().Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
                                      "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
-    db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                         "VALUES (" +
-                         uidReferenta() + ", '%1-01-01', '%2-12-31')")
-                     .arg(godina - 1)
-                     .arg(godina));
+    ASSERT_EQ(postavkeProdaje({{QStringLiteral("KnjizenjeOdDatuma"), QDate(godina - 1, 1, 1)},
+                               {QStringLiteral("KnjizenjeDoDatuma"), QDate(godina, 12, 31)}}),
+              "");
     testsupport::vlasnikVeze(db()).Execute(
         QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
                 "VALUES (" +
