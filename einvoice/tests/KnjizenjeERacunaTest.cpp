@@ -120,13 +120,6 @@ protected:
         };
     }
 
-    // The kind "URA" (or the one named) of a code list.
-    static QString opis(const QString& tablica, const QString& naziv = QStringLiteral("URA")) {
-        const QString postoji = u("SELECT ID FROM " + tablica + " WHERE Naziv = '" + naziv + "' LIMIT 1");
-        return postoji.isEmpty() ? id("INSERT INTO " + tablica + " (Naziv) VALUES ('" + naziv + "')")
-                                 : postoji;
-    }
-
     // One VAT subtotal of the document.
     static QString podzbroj(const char* kategorija, const char* stopa, const char* osnovica,
                             const char* porez) {
@@ -466,15 +459,15 @@ TEST_F(KnjizenjeERacuna, AnOutgoingInvoiceIsPostedIntoTheIssuedInvoiceBook) {
 // being edited) gives this run its book, and through the book its posting document and account; the
 // defaults row itself is never saved.
 TEST_F(KnjizenjeERacuna, TheCraftsmansBookChosenInTheDialogPostsThisRunOnly) {
-    const QString s = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(broj);
-    const QString dokObrt =
-        id("INSERT INTO ObrtniciDokumentiKnjizenja (Naziv) VALUES ('URA obrt " + s + "')");
-    const QString kontoObrt =
-        id("INSERT INTO ObrtniciKontniPlan (Konto, Naziv) VALUES ('2201-" + s + "', 'Dobavljači')");
-    const QString knjigaObrt = redakAdministratora(
-        "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, DokumentKnjizenjaID, KontoID) VALUES ('URA "
-        "obrt " +
-        s + "', '" + opis("OpisiPoreznihKnjiga") + "', '" + dokObrt + "', '" + kontoObrt + "')");
+    // The shipped received invoices' book with the craftsmen's voucher kind and supplier account a
+    // new installation links to it.
+    const QString dokObrt = u("SELECT ID FROM ObrtniciDokumentiKnjizenja WHERE Naziv = 'Ulazni računi'");
+    const QString kontoObrt = u("SELECT ID FROM ObrtniciKontniPlan WHERE Konto = '2200'");
+    const QString knjigaObrt = u("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa' AND "
+                                 "DokumentKnjizenjaID = '" +
+                                 dokObrt + "' AND KontoID = '" + kontoObrt + "'");
+    ASSERT_FALSE(knjigaObrt.isEmpty()) << "the initial data link no craftsmen's voucher kind and account "
+                                          "to the received invoices' book";
     vlasnik().Execute("DELETE FROM ObrtniciURA; DELETE FROM ObrtniciStavke; DELETE FROM ObrtniciZaglavlja");
     racunURegistru(true);
     dijalozi.allowUnscriptedNotices(true);
