@@ -349,7 +349,7 @@ protected:
         tax::stari::registriraj(framework::FormRegistry::instance());
         postaviKuke(o.ro, [] { return QList<QWidget*>{}; });
         // The administrator's posting period of the craftsmen's books, over the year and the next.
-        postavke("ObrtniciPostavke", "KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = '2027-12-31'");
+        razdobljeObrtnika(QStringLiteral("2026-01-01"), QStringLiteral("2027-12-31"));
         // The paid R2 invoices post by the rules a new settings row starts with, nothing typed (the
         // shipped chart's 2210 and 1409 unpaid, 2211 and 1400 paid, the kind "Plaćeni R2 računi", the
         // main incoming book), with the automatic posting on.
