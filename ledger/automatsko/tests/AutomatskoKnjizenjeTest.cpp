@@ -9,7 +9,6 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
-#include "framework/TDBNavigator.h"
 #include "funkcije/FiskalniRacun.h"
 #include "ledger/automatsko/tests/KnjigovodjaAutomatskog.h"
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
