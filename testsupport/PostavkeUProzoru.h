@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -29,9 +30,11 @@
 namespace testsupport {
 
 // Values typed into a settings window's boxes: a yes/no box ticked or cleared, a list's row picked
-// by its key (a null key: the empty choice), a date (an invalid one: the box emptied), a text or a
-// number as typed, a memo's text in place of what it held; false, with a failure, when a box is
-// missing or its list does not offer the key.
+// Values typed into a settings window's boxes: a yes/no box ticked or cleared, a list's row picked
+// by its key (a null key: the empty choice), a row of choices' button picked by its key (a side of a
+// posting rule), a date (an invalid one: the box emptied), a text or a number as typed, a memo's text
+// in place of what it held; false, with a failure, when a box is missing or its list or choices do
+// not offer the key.
 inline bool upisiUPostavke(QWidget& prozor, const std::vector<std::pair<QString, QVariant>>& polja) {
     for (const auto& [stupac, vrijednost] : polja) {
         QWidget* w = prozor.findChild<QWidget*>(stupac);
@@ -53,6 +56,20 @@ inline bool upisiUPostavke(QWidget& prozor, const std::vector<std::pair<QString,
                 return false;
             }
             l->setCurrentIndex(i);
+        } else if (const QList<QRadioButton*> gumbi =
+                       w ? w->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+                   !gumbi.isEmpty()) {
+            const QString id = QUuid(vrijednost.toString()).toString(QUuid::WithoutBraces);
+            QRadioButton* izabran = nullptr;
+            for (QRadioButton* b : gumbi)
+                if (b->property("id").toString() == id)
+                    izabran = b;
+            if (!izabran) {
+                ADD_FAILURE() << "the choices " << stupac.toStdString() << " do not offer "
+                              << vrijednost.toString().toStdString();
+                return false;
+            }
+            izabran->setChecked(true);
         } else {
             ADD_FAILURE() << "the settings window has no box " << stupac.toStdString();
             return false;

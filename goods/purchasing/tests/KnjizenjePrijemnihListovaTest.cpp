@@ -15,6 +15,7 @@
 #include "goods/purchasing/tests/UBLDokumentDobavljaca.h"
 #include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
+#include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/automatsko/TfrmFinancijskoKarticaOtvorenihStavaka.h"
@@ -24,8 +25,10 @@
 #include "ledger/pdv/Modul.h"
 #include "ledger/pdv/Okruzenje.h"
 #include "ledger/pdv/tests/OtvaranjeKnjige.h"
+#include "ledger/tests/KontaUPlanu.h"
 #include "tax/PunjenjePDV.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ShemaXML.h"
 #include "testsupport/TestDatabase.h"
@@ -144,14 +147,27 @@ protected:
         pravilo("KnjizenjePrijemniListoviUlazniRacun", "1");
         pravilo("KnjizenjePrijemniListoviPrijemniList", "1");
         knjigaURA = isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa'");
-        // One account per slot, numbered by its place; the supplier's account analytic.
+        // One account per slot, numbered by its place, typed in the chart's window; the supplier's
+        // account analytic.
+        const QString analiticki = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1");
+        const QString sinteticki = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Sintetički' LIMIT 1");
+        std::vector<std::pair<QString, ledgertest::PoljaKonta>> novaKonta;
         int broj = 100;
+        for (const auto& slotIStrana : kSlotovi) {
+            const QString s = QString::fromLatin1(slotIStrana.first);
+            const QString konto = QString::number(++broj) + "-" + suf;
+            novaKonta.push_back(
+                {konto,
+                 {{"Konto", konto},
+                  {"Naziv", s},
+                  {"VrstaKontaID", s == QLatin1String("URADobavljac") ? analiticki : sinteticki}}});
+        }
+        const QStringList kljucevi = ledgertest::kontaUPlanu(db(), novaKonta);
+        ASSERT_EQ(kljucevi.size(), qsizetype(std::size(kSlotovi)));
+        qsizetype i = 0;
         for (const auto& [slot, strana] : kSlotovi) {
             const QString s = QString::fromLatin1(slot);
-            const QString vk = s == QLatin1String("URADobavljac") ? "Analitički" : "Sintetički";
-            const QString konto = skladisniId("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " +
-                                              lit(QString::number(++broj) + "-" + suf) + ", " + lit(s) +
-                                              ", ID FROM VrsteKonta WHERE Naziv = " + lit(vk) + " LIMIT 1");
+            const QString konto = "{" + kljucevi[i++].toUpper() + "}";
             if (s == QLatin1String("URADobavljac"))
                 dobavljacKonto = konto;
             const bool prijelazni = s.endsWith(QLatin1String("PrijelazniKonto"));
@@ -610,8 +626,10 @@ TEST_F(KnjizenjePrijemnihListova, IncompleteRulesStopTheRunWithTheirMessage) {
          "(SELECT ID FROM KontniPlan WHERE VrstaKontaID IS NULL LIMIT 1)",
          "Za sva konta nisu definirane vrste konta."},
     };
+    // An account typed in the chart's window without its kind.
     const QString bezVrste =
-        skladisniId("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('999-" + suf + "', 'Bez vrste')");
+        ledgertest::kontaUPlanu(db(), {{"999-" + suf, {{"Konto", "999-" + suf}, {"Naziv", "Bez vrste"}}}})
+            .value(0);
     ASSERT_FALSE(bezVrste.isEmpty());
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.slucaj);
@@ -1020,7 +1038,14 @@ TEST_F(KnjizenjePrijemnihListova, ACreditNoteTakenIntoANoteIsPostedOffTheSupplie
     db().Execute("UPDATE RadneOrganizacije SET PorezniBroj = '12345678903' WHERE ID = " + lit(ro));
     db().Execute("UPDATE PoslovniPartneri SET PorezniBroj = '98765432106' WHERE ID = " + lit(partner));
     db().Execute("UPDATE FakturiranjeRoba SET BarCode = " + lit(kod) + " WHERE ID = " + lit(roba[0]));
-    db().Execute("INSERT INTO PostavkeOpceERacuni (DefKnjigaERacunaID_URA) VALUES (" + lit(knjigaURA) + ")");
+    // The e-invoices' book of received invoices chosen by the administrator in "Postavke
+    // automatskog knjiženja".
+    {
+        admin::TfrmPostavkeAutomatskogKnjizenja f(nullptr, testsupport::connOwner());
+        ASSERT_TRUE(testsupport::upisiUPostavke(f, {{"DefKnjigaERacunaID_URA", knjigaURA}}));
+        f.btnPotvrdiClick();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << seam.lastText().toStdString();
+    }
     const QString danas = QDate::currentDate().toString(Qt::ISODate);
     const QString xml = ublOdobrenje(danas, "Dobavljač d.d.", "VIJAK M8", kod);
     const QString registar = skladisniId(
@@ -1240,9 +1265,10 @@ TEST_F(KnjizenjePrijemnihListova, AReverseChargeInvoiceOwesItsVatAndPaysTheSuppl
     ado::TADOConnection& administrator = testsupport::vlasnikVeze(db());
     if (tekst("SELECT count(*) FROM PostavkeOpce") == "0")
         administrator.Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
-    const QString porezPPO = skladisniId(
-        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit("2403-" + suf) +
-        ", 'PDV PPO', ID FROM VrsteKonta WHERE Naziv = " + lit(QString::fromUtf8("Sintetički")) + " LIMIT 1");
+    const QString porezPPO =
+        "{" +
+        ledgertest::noviKonto(db(), "2403-" + suf, QString::fromUtf8("Sintetički"), "PDV PPO").toUpper() +
+        "}";
     knjigaURA =
         isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa - tuzemni prijenos porezne obveze'");
     const QString dob = QString::fromUtf8("Dobavljač d.d.");
@@ -1417,11 +1443,16 @@ TEST_F(KarticaPrijemnogLista, TheProgramsRunOpensTheCardOnTheTransitItemsClosing
 // item, only an older open one of the supplier. The card says no item is chosen and stays on its
 // list; it offers no other item for closing.
 TEST_F(KarticaPrijemnogLista, TheCardNeverOffersAnotherItemWhenTheTransitItemIsNotListed) {
-    // On his ledger settings' row, which his booking of the invoice gave him.
-    testsupport::connOwner().Execute("UPDATE FinancijskoPostavke SET PrikazOdDatuma = CURRENT_DATE - 30, "
-                                     "PrikazDoDatuma = CURRENT_DATE - 1 "
-                                     "WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
-                                     lit(korisnikSkladista()) + ")");
+    // Typed into his ledger settings window, whose row his booking of the invoice gave him.
+    {
+        ledger::TfrmFinancijskoPostavke postavke(nullptr, *veza, ledger::Financijsko());
+        postavke.show();
+        ASSERT_TRUE(
+            testsupport::upisiUPostavke(postavke, {{"PrikazOdDatuma", QDate::currentDate().addDays(-30)},
+                                                   {"PrikazDoDatuma", QDate::currentDate().addDays(-1)}}));
+        postavke.btnPotvrdiClick();
+        ASSERT_EQ(postavke.result(), QDialog::Accepted) << seam.lastText().toStdString();
+    }
     ASSERT_EQ(tekst("SELECT count(*) FROM FinancijskoPostavke WHERE PrikazDoDatuma = CURRENT_DATE - 1"), "1");
     // The older item, 40,00 to the supplier on the transit account (against the invoice transit),
     // entered in the journal ten days ago.
@@ -1484,13 +1515,21 @@ TEST_F(KnjizenjePrijemnihListova, AMonthOfReceivedInvoicesFillsTheInputVatOfTheR
     ado::TADOConnection& administrator = testsupport::vlasnikVeze(db());
     if (tekst("SELECT count(*) FROM PostavkeOpce") == "0")
         administrator.Execute("INSERT INTO PostavkeOpce DEFAULT VALUES");
-    const QString porezPPO = skladisniId(
-        "INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT " + lit("2403-" + suf) +
-        ", 'PDV PPO', ID FROM VrsteKonta WHERE Naziv = " + lit(QString::fromUtf8("Sintetički")) + " LIMIT 1");
+    const QString porezPPO =
+        "{" +
+        ledgertest::noviKonto(db(), "2403-" + suf, QString::fromUtf8("Sintetički"), "PDV PPO").toUpper() +
+        "}";
     const QString dobavljacPPO =
-        skladisniId("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID, PDVPozicija_v201401) SELECT " +
-                    lit("2201-" + suf) + ", 'Dobavljač PPO', ID, '304' FROM VrsteKonta WHERE Naziv = " +
-                    lit(QString::fromUtf8("Analitički")) + " LIMIT 1");
+        "{" +
+        ledgertest::kontaUPlanu(
+            db(), {{"2201-" + suf,
+                    {{"Konto", "2201-" + suf},
+                     {"Naziv", QString::fromUtf8("Dobavljač PPO")},
+                     {"VrstaKontaID", tekst("SELECT ID FROM VrsteKonta WHERE Naziv = 'Analitički' LIMIT 1")},
+                     {"PDVPozicija_v201401", "304"}}}})
+            .value(0)
+            .toUpper() +
+        "}";
     pravilo("KnjizenjePrijemniListoviURADobavljacKontoID", lit(dobavljacPPO));
     knjigaURA =
         isporuceniId("PorezneKnjige", "Naziv = 'Knjiga ulaznih računa - tuzemni prijenos porezne obveze'");

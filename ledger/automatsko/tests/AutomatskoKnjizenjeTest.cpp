@@ -6,21 +6,29 @@
 // the run listed them; and a run in batches set against the same run one document at a time.
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 
+#include "framework/Guard.h"
+#include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
 #include "funkcije/FiskalniRacun.h"
 #include "ledger/automatsko/tests/KnjigovodjaAutomatskog.h"
+#include "ledger/pdv/TfrmFinancijskoKnjige.h"
+#include "ledger/tests/KontaUPlanu.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/dokumenti/StornoDokumenta.h"
 #include "tax/PredaniObrazacPDV.h"
 #include "tax/PunjenjePDV.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/RazdobljeKnjizenja.h"
+#include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTextStream>
 #include <QThread>
@@ -32,6 +40,8 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace ledger::automatsko;
 
@@ -79,13 +89,68 @@ protected:
 
     // The run's own account of the number (account numbers are unique, and the chart a new
     // installation ships has many of these numbers): the number followed by the run's suffix.
-    QString konto(const QString& broj, const QString& vrsta) {
+    // The run's accounts added in the chart's window by the bookkeeper who keeps the chart, each of
+    // the shipped kind named; the key of the first.
+    QString konto(const QString& broj, const QString& vrsta) { return konta_({broj}, vrsta); }
+    QString konta_(const QStringList& brojevi, const QString& vrsta) {
         const QString vk = tekst("SELECT ID FROM VrsteKonta WHERE Naziv = " + lit(vrsta) + " LIMIT 1");
-        const QString id =
-            novi("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) VALUES (" +
-                 lit(broj + "-" + sufiksKonta()) + ", " + lit("Konto " + broj) + ", " + lit(vk) + ")");
-        konta[broj] = id;
-        return id;
+        std::vector<std::pair<QString, Polja>> redovi;
+        for (const QString& broj : brojevi)
+            redovi.push_back(
+                {broj + "-" + sufiksKonta(),
+                 {{"Konto", broj + "-" + sufiksKonta()}, {"Naziv", "Konto " + broj}, {"VrstaKontaID", vk}}});
+        const QStringList id = ledgertest::kontaUPlanu(db(), redovi);
+        for (qsizetype i = 0; i < id.size(); ++i)
+            konta[brojevi[i]] = id[i];
+        return id.value(0);
+    }
+
+    using Polja = ledgertest::PoljaKonta;
+    // The fields of the run's account `broj` typed in the chart's window and saved.
+    void uPlanu(const QString& broj, const Polja& polja) {
+        ledgertest::kontaUPlanu(db(), {{broj + "-" + sufiksKonta(), polja}});
+    }
+
+    // An output book added in the output books' register by the bookkeeper, an EU book or not; its
+    // key, empty after a refusal naming the register's message.
+    QString knjigaIRA(const QString& naziv, bool eu) {
+        testsupport::ScriptedDialogs seam;
+        seam.allowUnscriptedNotices(true);
+        framework::ShellHooks& h = framework::shellHooks();
+        ado::TADOConnection* prije = h.connMain;
+        h.connMain = &db();
+        {
+            ledger::pdv::TfrmFinancijskoKnjigeIRA f(nullptr, QStringLiteral("Financijsko knjigovodstvo"));
+            f.RunCreate();
+            f.show();
+            framework::Guard([&] {
+                f.qMain->Append();
+                f.qMain->FieldByName("Naziv").SetAsString(naziv);
+                f.qMain->FieldByName("KnjigaEU").SetAsBoolean(eu);
+                seam.answer(QMessageBox::Yes, QString::fromUtf8("Želite spremiti promjene?"));
+                f.qMain->Post();
+            });
+            if (f.qMain->State() != ado::dsBrowse) {
+                ADD_FAILURE() << naziv.toStdString() << " not saved: " << seam.lastText().toStdString();
+                framework::Guard([&] { f.qMain->Cancel(); });
+            }
+        }
+        h.connMain = prije;
+        return tekst("SELECT ID FROM PorezneKnjige WHERE Naziv = " + lit(naziv));
+    }
+
+    // The bookkeeper's own sales settings ("Prodaja - Postavke") typed in on his connection and
+    // confirmed; the window's messages, empty when it saved them.
+    std::string postavkeProdaje(const Polja& polja) {
+        testsupport::ScriptedDialogs seam;
+        seam.allowUnscriptedNotices(true);
+        sales::TfrmFakturiranjePostavke f(nullptr, *conn);
+        f.RunCreate();
+        f.show();
+        if (!testsupport::upisiUPostavke(f, polja))
+            return "not typed";
+        f.btnPotvrdi->click();
+        return testsupport::porukeProzora(seam);
     }
 
     static QString sufiksKonta() { return QString::number(QCoreApplication::applicationPid()); }
@@ -128,10 +193,9 @@ protected:
               QStringLiteral("Mjesto troška"), QStringLiteral("Sintetički")})
             dodaj("VrsteKonta", "Naziv", vrsta, {});
         konto("1200", "Analitički");
-        for (const char* k :
-             {"7500", "7510", "7520", "7530", "7540", "7550", "7560", "7570", "2400", "2401", "2402",
-              "2403", "2404", "2405", "2410", "2420", "1020", "1021", "1022", "1023", "1024", "1025"})
-            konto(k, "Sintetički");
+        konta_({"7500", "7510", "7520", "7530", "7540", "7550", "7560", "7570", "2400", "2401", "2402",
+                "2403", "2404", "2405", "2410", "2420", "1020", "1021", "1022", "1023", "1024", "1025"},
+               "Sintetički");
         vlastitiKonto = konto("7601", "Analitički");
         konto("7602", "Mjesto troška");
         const QString mt = novi("INSERT INTO MjestaTroska (Naziv) VALUES ('Trgovina')");
@@ -830,19 +894,26 @@ TEST_F(Knjizenje, GeneralRulesPostEveryRateOnOneRevenueAccount) {
     testsupport::connOwner().Execute(
         "DELETE FROM FakturiranjePostavke WHERE UserID = (SELECT uid FROM sysusers WHERE name = " +
         lit(korisnikIme()) + ")");
-    testsupport::connOwner().Execute(
-        "INSERT INTO FakturiranjePostavke (UserID, PravilaKnjizenjaDokumentID, "
-        "PravilaKnjizenjaKontoUkupnoID, "
-        "PravilaKnjizenjaKontoUkupnoStranaID, PravilaKnjizenjaKontoPrihodID, "
-        "PravilaKnjizenjaKontoPrihodStranaID, "
-        "PravilaKnjizenjaKontoPDV10ID, PravilaKnjizenjaKontoPDV10StranaID, PravilaKnjizenjaKontoPDV22ID, "
-        "PravilaKnjizenjaKontoPDV22StranaID, PravilaKnjizenjaKontoPDV23ID, "
-        "PravilaKnjizenjaKontoPDV23StranaID, "
-        "PravilaKnjizenjaOpis, PravilaKnjizenjaKnjigaIRAID) SELECT uid, " +
-        lit(dokIRA) + ", " + lit(konta["1200"]) + ", " + lit(d) + ", " + lit(konta["7500"]) + ", " + lit(p) +
-        ", " + lit(konta["2400"]) + ", " + lit(p) + ", " + lit(konta["2401"]) + ", " + lit(p) + ", " +
-        lit(konta["2402"]) + ", " + lit(p) + ", 'OP ', " + lit(ira) +
-        " FROM sysusers WHERE name = " + lit(korisnikIme()));
+    // The bookkeeper's general rules typed into his sales settings window, page "Financijsko -
+    // knjiženje IRA", and confirmed: the sales settings are the sales module's, whose rights to add
+    // his row and change it he holds for that.
+    for (const char* pravo : {"Dodavanje", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(korisnikIme(), QStringLiteral("Prodaja"),
+                                             QString::fromLatin1(pravo));
+    ASSERT_EQ(postavkeProdaje({{"PravilaKnjizenjaDokumentID", dokIRA},
+                               {"PravilaKnjizenjaKontoUkupnoID", konta["1200"]},
+                               {"PravilaKnjizenjaKontoUkupnoStranaID", d},
+                               {"PravilaKnjizenjaKontoPrihodID", konta["7500"]},
+                               {"PravilaKnjizenjaKontoPrihodStranaID", p},
+                               {"PravilaKnjizenjaKontoPDV10ID", konta["2400"]},
+                               {"PravilaKnjizenjaKontoPDV10StranaID", p},
+                               {"PravilaKnjizenjaKontoPDV22ID", konta["2401"]},
+                               {"PravilaKnjizenjaKontoPDV22StranaID", p},
+                               {"PravilaKnjizenjaKontoPDV23ID", konta["2402"]},
+                               {"PravilaKnjizenjaKontoPDV23StranaID", p},
+                               {"PravilaKnjizenjaOpis", "OP "},
+                               {"PravilaKnjizenjaKnjigaIRAID", ira}}),
+              "");
     const QString z = dokument(racun, pj, 30, QDate(2026, 2, 10),
                                {{ostalo, 125.00, 25},
                                 {proizvod, 122.00, 22},
@@ -862,10 +933,7 @@ TEST_F(Knjizenje, GeneralRulesPostEveryRateOnOneRevenueAccount) {
     // General rules without a revenue account: both messages, each naming the place of its rules
     // (the accounts the rules name all have their kinds), and nothing posted.
     const QString z2 = dokument(racun, pj, 31, QDate(2026, 2, 11), {{ostalo, 125.00, 25}});
-    testsupport::connOwner().Execute(
-        "UPDATE FakturiranjePostavke SET PravilaKnjizenjaKontoPrihodID = NULL WHERE UserID = (SELECT uid "
-        "FROM sysusers WHERE name = " +
-        lit(korisnikIme()) + ")");
+    ASSERT_EQ(postavkeProdaje({{"PravilaKnjizenjaKontoPrihodID", QVariant()}}), "");
     poruke.clear();
     AutomatskoKnjizenje bez(okruzenje(*conn));
     EXPECT_EQ(bez.KnjiziIzlazneRacune(z2, racun, true, {}, {}, true), 0);
@@ -1023,7 +1091,7 @@ TEST_F(Knjizenje, PartialStornosOfASplitAdvanceTogetherPayBackTheWholeSplit) {
 // invoice without that kind posted in the same run goes to the rule's book with its 0 % amount
 // (50.00) not subject to VAT.
 TEST_F(Knjizenje, AnExportKindMapsTheZeroRatedAmountAndItsBook) {
-    const QString knjigaIzvoza = novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga izvoza')");
+    const QString knjigaIzvoza = knjigaIRA("Knjiga izvoza", false);
     const QString kupacIzvoz = konto("1210", "Analitički");
     const QString izvoz =
         noviAdministratora("INSERT INTO FakturiranjeObracuniPDVa (Naziv, InicijalnaKnjigaIRAID, "
@@ -1705,10 +1773,10 @@ std::string linija(const tax::IznosRetka& r) {
 // The same fill again after the credit note's book row was corrected to -12,49 gives the new
 // figures once: II.3 VAT 65,01, from VAT 260,04 (65,01 / 0,25).
 TEST_F(Knjizenje, AMonthOfSalesReachesTheVATReturnAsWorkedByHand) {
-    db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = '201' WHERE ID = " + lit(konta["1200"]));
+    uPlanu("1200", {{"PDVPozicija_v201401", "201"}});
     const QString kupacEU = konto("1210", "Analitički");
-    db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = '103' WHERE ID = " + lit(kupacEU));
-    const QString knjigaEU = novi("INSERT INTO PorezneKnjige (Naziv, KnjigaEU) VALUES ('Knjiga IRA EU', 1)");
+    uPlanu("1210", {{"PDVPozicija_v201401", "103"}});
+    const QString knjigaEU = knjigaIRA("Knjiga IRA EU", true);
     const QString eu =
         noviAdministratora("INSERT INTO FakturiranjeObracuniPDVa (Naziv, InicijalnaKnjigaIRAID, "
                            "InicijalniKontoID, NeoporezivoIsporukeDobaraUnutarEU) VALUES ('EU', " +
@@ -1771,7 +1839,7 @@ TEST_F(Knjizenje, AMonthOfSalesReachesTheVATReturnAsWorkedByHand) {
 // -50,00 - 6,50 on one note, -10,50 at 5 % = -10,00 - 0,50 on another: II.1 -10,00/-10,00/-0,50,
 // II.2 -50,00/-50,00/-6,50, II.3 -100,00/-100,00/-25,00.
 TEST_F(Knjizenje, AMonthOfOnlyCreditNotesFillsNegativeLines) {
-    db().Execute("UPDATE KontniPlan SET PDVPozicija_v201401 = '201' WHERE ID = " + lit(konta["1200"]));
+    uPlanu("1200", {{"PDVPozicija_v201401", "201"}});
     dokument(racun, pj, 1, QDate(2026, 4, 3), {{proizvod, -125.00, 25}, {proizvod, -56.50, 13}});
     dokument(racun, pj, 2, QDate(2026, 4, 30), {{ostalo, -10.50, 5}});
     AutomatskoKnjizenje k(okruzenje(*conn));

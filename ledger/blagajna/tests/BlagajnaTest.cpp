@@ -1114,15 +1114,20 @@ TEST_F(Blagajna, APostedVoucherIsHeldUntilItsLedgerVoucherIsDeleted) {
 // bookkeeper's posting period writes nothing and says so.
 TEST_F(Blagajna, APostingAcrossNewYearTakesTheNumberOfItsOwnYear) {
     ro = subjekt("Test blagajna nova godina", "Poduzeće");
-    const QString u = QString::number(korisnik->uid);
-    korisnik->conn.Execute("UPDATE BlagajnaPostavke SET Godina = 2025 WHERE UserID = " + u);
+    // The cashier's posting year typed into his cash desk settings before each year's receipts.
+    const auto godina = [](const char* g) {
+        postavkeNaProzoru([g](ledger::blagajna::TfrmBlagajnaPostavke& f) {
+            f.findChild<QLineEdit*>("Godina")->setText(g);
+        });
+    };
+    ASSERT_NO_FATAL_FAILURE(godina("2025"));
     {
         auto f = otvoriKnjizenje("Glavna blagajna");
         unesi(*f, uplatnica, dan(2025, 12, 1), {{usluga0, 1}});
         unesi(*f, uplatnica, dan(2025, 12, 10), {{usluga0, 1}});
         unesi(*f, uplatnica, dan(2025, 12, 29), {{usluga0, 1}});
     }
-    korisnik->conn.Execute("UPDATE BlagajnaPostavke SET Godina = 2026 WHERE UserID = " + u);
+    ASSERT_NO_FATAL_FAILURE(godina("2026"));
     {
         auto f = otvoriKnjizenje("Glavna blagajna");
         unesi(*f, uplatnica, dan(2026, 1, 1), {{usluga0, 1}});

@@ -13,6 +13,7 @@
 #include "ledger/kamate/Modul.h"
 #include "ledger/kamate/ObracunKamata.h"
 #include "ledger/kamate/TfrmKamateKnjizenje.h"
+#include "ledger/kamate/TfrmKamatePostavke.h"
 #include "ledger/tests/PravaModulaKorisnika.h"
 #include "masterdata/Sifarnici.h"
 #include "platform/ado/EDatabaseError.h"
@@ -22,6 +23,7 @@
 #include "shell/ConstantValues.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/OdbijenePromjene.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
@@ -62,8 +64,24 @@ struct VratiKuke {
     }
 };
 
+// The clerk's periods of 2023, for dating and for listing the calculations, typed into his
+// settings window "Kamate - Postavke" (whose first opening makes his row) and confirmed.
+void postavkeKamata(ado::TADOConnection& veza) {
+    testsupport::ScriptedDialogs seam;
+    seam.allowUnscriptedNotices(true);
+    ledger::kamate::TfrmKamatePostavke f(nullptr, veza);
+    f.RunCreate();
+    f.show();
+    ASSERT_TRUE(testsupport::upisiUPostavke(f, {{"KnjizenjeOdDatuma", QDate(2023, 1, 1)},
+                                                {"KnjizenjeDoDatuma", QDate(2023, 12, 31)},
+                                                {"PrikazOdDatuma", QDate(2023, 1, 1)},
+                                                {"PrikazDoDatuma", QDate(2023, 12, 31)}}));
+    f.btnPotvrdi->click();
+    EXPECT_EQ(testsupport::porukeProzora(seam), "");
+}
+
 // A program user made by KreirajKorisnika, connected, an interest clerk who calculates in 2023
-// (his interest settings' posting and display periods, written by the administrator).
+// (his interest settings' posting and display periods, typed into his settings window).
 void korisnikKamata(ado::TADOConnection& korisnik, const QString& ime) {
     testsupport::kreirajKorisnikaPrograma(ime, "Tajna-85");
     ado::ConnectionParams p = testsupport::suiteParams();
@@ -72,12 +90,7 @@ void korisnikKamata(ado::TADOConnection& korisnik, const QString& ime) {
     korisnik.Open(p);
     for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena"})
         testsupport::dajPravoModulaKorisniku(ime, QStringLiteral("Kamate"), QString::fromLatin1(pravo));
-    const QString uid =
-        korisnik.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toString();
-    testsupport::connOwner().Execute(
-        "INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
-        "PrikazDoDatuma) VALUES (" +
-        uid + ", '2023-01-01', '2023-12-31', '2023-01-01', '2023-12-31')");
+    postavkeKamata(korisnik);
 }
 
 // A row only the administrator writes (a business entity, a partner of the registers), its ID.
@@ -216,14 +229,11 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
     const QString ime = "kamate_" + QString::number(QCoreApplication::applicationPid());
     ado::TADOConnection korisnik;
     korisnikKamata(korisnik, ime);
-    // The euro and its rate from 2023 on, as the initial data ship them.
-    testsupport::connOwner().Execute(
-        "INSERT INTO Valute (TroslovnaOznaka, Naziv) SELECT 'EUR', 'Euro' WHERE NOT EXISTS (SELECT 1 FROM "
-        "Valute WHERE TroslovnaOznaka = 'EUR')");
-    testsupport::connOwner().Execute(
-        "INSERT INTO ValuteTecajevi (ValutaID, Naziv, OdDatuma, DoDatuma) SELECT ID, 'Euro', '2023-01-01', "
-        "'2099-12-31' FROM Valute WHERE TroslovnaOznaka = 'EUR' AND NOT EXISTS (SELECT 1 FROM ValuteTecajevi "
-        "t WHERE t.ValutaID = Valute.ID AND t.OdDatuma = '2023-01-01')");
+    // The euro and its period from 2023 on, as the initial data ship them.
+    ASSERT_EQ(tekst("SELECT count(*) FROM ValuteTecajevi t JOIN Valute v ON v.ID = t.ValutaID WHERE "
+                    "v.TroslovnaOznaka = 'EUR' AND t.OdDatuma = '2023-01-01'"),
+              "1")
+        << "the initial data hold no euro period from 1 January 2023";
     const QString ro = upravin("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Test vjerovnik')");
     const QString partner = upravin("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Test dužnik d.o.o.')");
 
@@ -451,12 +461,7 @@ TEST_F(Kamate, InvoicesOverYearEndsAndTheLeapYearMatchTheHandWorkedTable) {
 // x 42 / 365 = 8,2849, 19,1753 (worked by hand).
 TEST_F(Kamate, APaymentWithoutItsDateIsRefusedByTheForm) {
     referentKamata();
-    const int uid = tekst("SELECT uid FROM sysusers WHERE login = current_user").toInt();
-    testsupport::connOwner().Execute("DELETE FROM KamatePostavke WHERE UserID = " + QString::number(uid));
-    testsupport::connOwner().Execute(
-        "INSERT INTO KamatePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, PrikazOdDatuma, "
-        "PrikazDoDatuma) VALUES (" +
-        QString::number(uid) + ", '2023-01-01', '2023-12-31', '2023-01-01', '2023-12-31')");
+    postavkeKamata(db());
     const QString ro = upravin("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Uplate bez datuma d.o.o.')");
     const QString partner = upravin("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dužnik uplate d.o.o.')");
     testsupport::postaviNeutralneKuke();

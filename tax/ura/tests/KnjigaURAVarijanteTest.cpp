@@ -9,6 +9,7 @@
 // non-profit book of a month with an invoice of an earlier month paid in it.
 #include "KnjigaURAFixture.h"
 
+#include "crafts/RegistriObrtnika.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -328,9 +329,30 @@ TEST_F(KnjigaURAVarijante, PlacanjeUpisanoViseputaUKPIJednoJePlacanje) {
                             {{"Osnovica25", "80"}, {"Pretporez25MSO", "20"}, {"UkupniIznos", "100"}});
     placanje({2026, 3, 20}, y, "40", 1, s.kpi);
     const QString platitelj = tekst("SELECT Stavka2ID FROM ObrtniciVeze WHERE Stavka1ID = " + lit(y));
-    const QString drugaKPI =
-        novi("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('KPI druga', (SELECT ID FROM "
-             "OpisiPoreznihKnjiga WHERE Naziv = 'KPI'))");
+    // A second book of receipts and expenses, added in the craftsmen's register of those books.
+    QString drugaKPI;
+    {
+        ado::TADOConnection* prije = framework::shellHooks().connMain;
+        framework::shellHooks().connMain = &db();
+        testsupport::ScriptedDialogs poruke;
+        poruke.allowUnscriptedNotices(true);
+        {
+            crafts::TfrmObrtniciKnjige r(nullptr, QStringLiteral("Obrtnici"),
+                                         crafts::OpisKnjigaObrtnika("KPI"), QStringLiteral("KPI"));
+            r.RunCreate();
+            r.show();
+            framework::Guard([&] {
+                r.qMain->Append();
+                r.qMain->FieldByName("Naziv").SetAsString("KPI druga");
+                poruke.answer(QMessageBox::Yes, QString::fromUtf8("Želite spremiti promjene?"));
+                r.qMain->Post();
+            });
+        }
+        framework::shellHooks().connMain = prije;
+        drugaKPI = tekst("SELECT k.ID FROM PorezneKnjige k JOIN OpisiPoreznihKnjiga o ON o.ID = "
+                         "k.OpisPorezneKnjigeID WHERE k.Naziv = 'KPI druga' AND o.Naziv = 'KPI'");
+        ASSERT_FALSE(drugaKPI.isEmpty()) << poruke.lastText().toStdString();
+    }
     for (const QString& knjiga : {s.kpi, drugaKPI})
         db().Execute("INSERT INTO ObrtniciKPI (StavkaID, KnjigaID) VALUES (" + lit(platitelj) + ", " +
                      lit(knjiga) + ")");
