@@ -1744,17 +1744,21 @@ TEST_F(UvozIzDBFa, AClerkWithoutTheImportantDataAddsTheMissingKinds) {
     d->Podaci["FDokumenti"]->setChecked(true);
     d->btnPokreni->click();
     EXPECT_TRUE(memo(*d).contains("Uvoz podataka je završen")) << memo(*d).toStdString();
+    // The kind's flags as the file marks them: in, out, debit, credit.
     EXPECT_EQ(
-        redovi("SELECT d.Oznaka, d.Naziv, k.Naziv, k.Nabava, k.Prodaja, d.Ulazni, d.Izlazni, d.Dugovni, "
-               "d.Potrazni FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
-               "d.KlasaID WHERE d.Oznaka IN ('21', '22', '23') ORDER BY d.Oznaka"),
-        "21|Primka iz veleprodaje|Primke po prodajnoj cijeni|1|0|1|0|1|0\n"
-        "22|Promjena cijene robe|Zapisnik o promjeni cijena|0|1|0|0|1|0\n"
-        "23|Otpremnica bez fakture|Ostali dokumenti|0|0|0|1|0|0");
-    EXPECT_EQ(redovi("SELECT d.Naziv, k.Naziv, d.Ulazni, d.Izlazni, d.Dugovni, d.Potrazni FROM "
-                     "FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE "
-                     "d.Oznaka = 'FAK'"),
-              "Računi (Rn)|Računi|0|1|0|1");
+        redovi(
+            "SELECT d.Oznaka, d.Naziv, k.Naziv, concat_ws('', d.Ulazni::int, d.Izlazni::int, d.Dugovni::int, "
+            "d.Potrazni::int) FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
+            "k.ID = d.KlasaID WHERE d.Oznaka IN ('21', '22', '23', 'FAK') ORDER BY d.Oznaka"),
+        "21|Primka iz veleprodaje|Primke po prodajnoj cijeni|1010\n"
+        "22|Promjena cijene robe|Zapisnik o promjeni cijena|0010\n"
+        "23|Otpremnica bez fakture|Ostali dokumenti|0100\n"
+        "FAK|Računi (Rn)|Računi|0101");
+    // The class the run had to make itself is of neither purchasing nor sales.
+    EXPECT_EQ(
+        redovi("SELECT Nabava::int || '|' || Prodaja::int FROM FakturiranjeKlaseDokumenata WHERE Naziv = "
+               "'Ostali dokumenti'"),
+        "0|0");
 }
 
 } // namespace
