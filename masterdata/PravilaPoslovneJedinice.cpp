@@ -273,17 +273,17 @@ QString PravilaPoslovneJedinice::PodaciCertifikataTekst(const fiskal::TX509Podac
     return s;
 }
 
-QString PravilaPoslovneJedinice::NapraviMapu(const QString& programskaMapa, const QString& ime) {
-    const QString put = QDir(programskaMapa).filePath(ime);
+QString PravilaPoslovneJedinice::NapraviMapu(const QString& mapaPodataka, const QString& ime) {
+    const QString put = QDir(mapaPodataka).filePath(ime);
     if (!QDir().mkpath(put))
         return {};
     return QDir::toNativeSeparators(put) + QDir::separator();
 }
 
-QStringList PravilaPoslovneJedinice::ZadaneMapeCertifikata(const QString& programskaMapa) {
+QStringList PravilaPoslovneJedinice::ZadaneMapeCertifikata(const QString& mapaPodataka) {
     QStringList mape;
     for (const char* ime : {"certifikati", "zahtjevi", "odgovori"})
-        mape << NapraviMapu(programskaMapa, ime);
+        mape << NapraviMapu(mapaPodataka, ime);
     return mape;
 }
 

@@ -90,12 +90,12 @@ public:
     QString UskladiKljucCertifikata(const QString& ID, const QString& mapa, const QString& datoteka,
                                     const QString& pohranjenaLozinka) const;
 
-    // A folder under the program's folder, made when missing: its path with the trailing
-    // separator, empty when it cannot be made.
-    static QString NapraviMapu(const QString& programskaMapa, const QString& ime);
+    // A folder under the given one (the data folder), made when missing: its path with the
+    // trailing separator, empty when it cannot be made.
+    static QString NapraviMapu(const QString& mapaPodataka, const QString& ime);
     // "<<" of the certificate: the folders "certifikati", "zahtjevi" and "odgovori" under the
-    // program's folder, made when missing (each empty when it cannot be made).
-    static QStringList ZadaneMapeCertifikata(const QString& programskaMapa);
+    // data folder, made when missing (each empty when it cannot be made).
+    static QStringList ZadaneMapeCertifikata(const QString& mapaPodataka);
 
     static constexpr const char* kPomocArhive =
         "POZOR:\r\n\r\n- Ako navedena putanja ne postoji arhiviranje neće biti obavljeno!\r\n\r\n- Ako "

@@ -21,6 +21,7 @@
 #include "platform/ado/TField.h"
 #include "shell/CommonFiles.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 #include "shell/dmMain.h"
 
 #include <QCheckBox>
@@ -195,7 +196,7 @@ TfrmPoslovneJedinice::TfrmPoslovneJedinice(QWidget* owner, const QString& modul,
     : TfrmInheritAzuriranje(owner, modul), RadnaOrganizacijaID(radnaOrganizacijaID),
       Danas(QDate::currentDate()), KWF(shell::FiskalniObjekt), stranice_(this, pcUnos) {
     setObjectName("frmPoslovneJedinice");
-    PutanjaPrograma = KWF ? KWF->Putanje().program_dir : shell::PutanjaPrograma();
+    MapaPodataka = shell::PutanjaPodataka();
     SetCaption("Poslovne jedinice");
     UseTransactions = true;
     const QString ro = funkcije::GuidLiteral(RadnaOrganizacijaID);
@@ -510,7 +511,7 @@ void TfrmPoslovneJedinice::DodajIzboreMapa() {
     gumb("FisPutanjaCertifikat", "...", "btnMapaCertifikata", "Izbor mape s certifikatima",
          [this] { IzaberiMapu("FisPutanjaCertifikat", "Izbor mape s certifikatima"); });
     gumb("FisPutanjaCertifikat", "<<", "btnZadaneMapeCertifikata",
-         "Kreiraj, provjeri i napun default putanje u odnosu na exe", [this] { ZadaneMapeCertifikata(); });
+         "Kreiraj, provjeri i napuni zadane putanje u mapi podataka", [this] { ZadaneMapeCertifikata(); });
     gumb("FisCertifikatFile", "...", "btnDatotekaCertifikata", "Izbor datoteke certifikata",
          [this] { IzaberiDatotekuCertifikata(); });
     gumb("FisPutanjaZahtjevXML", "...", "btnMapaZahtjeva", "Izbor mape s XML zahtjevima",
@@ -541,7 +542,7 @@ void TfrmPoslovneJedinice::DodajIzboreMapa() {
 void TfrmPoslovneJedinice::IzaberiMapu(const QString& stupac, const QString& naslov) {
     try {
         const QString sada = qMain->FieldByName(stupac).AsString().trimmed();
-        QFileDialog dlg(this, naslov, !sada.isEmpty() && QDir(sada).exists() ? sada : PutanjaPrograma);
+        QFileDialog dlg(this, naslov, !sada.isEmpty() && QDir(sada).exists() ? sada : MapaPodataka);
         dlg.setFileMode(QFileDialog::Directory);
         dlg.setOption(QFileDialog::ShowDirsOnly);
         if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
@@ -560,8 +561,7 @@ void TfrmPoslovneJedinice::IzaberiDatotekuCertifikata() {
     try {
         const QString mapa = qMain->FieldByName("FisPutanjaCertifikat").AsString().trimmed();
         QFileDialog dlg(this, "Izbor datoteke certifikata",
-                        !mapa.isEmpty() && QDir(mapa).exists() ? mapa : PutanjaPrograma,
-                        "Certifikati (*.p*)");
+                        !mapa.isEmpty() && QDir(mapa).exists() ? mapa : MapaPodataka, "Certifikati (*.p*)");
         dlg.setFileMode(QFileDialog::ExistingFile);
         if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return;
@@ -578,7 +578,7 @@ void TfrmPoslovneJedinice::IzaberiDatotekuCertifikata() {
 }
 
 void TfrmPoslovneJedinice::ZadaneMapeCertifikata() {
-    const QStringList mape = PravilaPoslovneJedinice::ZadaneMapeCertifikata(PutanjaPrograma);
+    const QStringList mape = PravilaPoslovneJedinice::ZadaneMapeCertifikata(MapaPodataka);
     if (!ado::InEditModes(qMain->State()))
         qMain->Edit();
     const char* const stupci[] = {"FisPutanjaCertifikat", "FisPutanjaZahtjevXML", "FisPutanjaOdgovorXML"};
@@ -587,7 +587,7 @@ void TfrmPoslovneJedinice::ZadaneMapeCertifikata() {
 }
 
 void TfrmPoslovneJedinice::ZadanaMapaArhive() {
-    const QString mapa = PravilaPoslovneJedinice::NapraviMapu(PutanjaPrograma, "POS_racuni");
+    const QString mapa = PravilaPoslovneJedinice::NapraviMapu(MapaPodataka, "POS_racuni");
     if (!ado::InEditModes(qMain->State()))
         qMain->Edit();
     qMain->FieldByName("RobnoPutanjaZaExportRacuna").SetAsString(mapa);
@@ -595,7 +595,7 @@ void TfrmPoslovneJedinice::ZadanaMapaArhive() {
 
 void TfrmPoslovneJedinice::IzaberiMapuXML() {
     try {
-        QFileDialog dlg(this, "Izbor mape", PutanjaPrograma);
+        QFileDialog dlg(this, "Izbor mape", MapaPodataka);
         dlg.setFileMode(QFileDialog::Directory);
         dlg.setOption(QFileDialog::ShowDirsOnly);
         if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
@@ -607,7 +607,7 @@ void TfrmPoslovneJedinice::IzaberiMapuXML() {
     } catch (const framework::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        framework::ShowMessage("Izbor putanje nije uspio!\r\n\r\nPutanja: " + PutanjaPrograma + "\r\n\r\n" +
+        framework::ShowMessage("Izbor putanje nije uspio!\r\n\r\nPutanja: " + MapaPodataka + "\r\n\r\n" +
                                QString::fromUtf8(e.what()));
     }
 }

@@ -38,9 +38,9 @@ public:
     QDate Danas;
     // The program's fiscalization object, which registers the premises before 1.7.2017.
     fiskal::TKWF* KWF = nullptr;
-    // The program's folder (of the fiscalization object's paths), with its separator: where
-    // "<<" makes the default folders and where the pickers start.
-    QString PutanjaPrograma;
+    // The data folder, with its separator: where "<<" makes the default certificate and
+    // receipt folders and where the pickers start; never the program's own folder.
+    QString MapaPodataka;
 
     void FormShow() override;
     void qMainAfterInsert(ado::TDataSet& dataSet) override;

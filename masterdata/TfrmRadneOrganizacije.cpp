@@ -29,6 +29,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonRights.h"
+#include "shell/ProgramskiZapisnik.h"
 
 #include <QApplication>
 #include <QDir>
@@ -1001,8 +1002,10 @@ void TfrmRadneOrganizacije::UkloniSliku(const QString& stupac) {
 }
 
 void TfrmRadneOrganizacije::OdaberiMapu(const QString& stupac) {
+    // The entity's folders take the files the user hands on: the choice starts in the data folder.
+    const QString mapaPodataka = shell::PutanjaPodataka();
     try {
-        QFileDialog dlg(this, "Izbor mape", PutanjaPrograma);
+        QFileDialog dlg(this, "Izbor mape", mapaPodataka);
         dlg.setFileMode(QFileDialog::Directory);
         dlg.setOption(QFileDialog::ShowDirsOnly);
         if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
@@ -1013,7 +1016,7 @@ void TfrmRadneOrganizacije::OdaberiMapu(const QString& stupac) {
     } catch (const framework::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        framework::ShowMessage("Izbor putanje nije uspio!\r\n\r\nPutanja: " + PutanjaPrograma + "\r\n\r\n" +
+        framework::ShowMessage("Izbor putanje nije uspio!\r\n\r\nPutanja: " + mapaPodataka + "\r\n\r\n" +
                                QString::fromUtf8(e.what()));
     }
 }

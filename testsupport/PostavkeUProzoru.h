@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,8 @@ namespace testsupport {
 
 // Values typed into a settings window's boxes: a yes/no box ticked or cleared, a list's row picked
 // by its key (a null key: the empty choice), a date (an invalid one: the box emptied), a text or a
-// number as typed; false, with a failure, when a box is missing or its list does not offer the key.
+// number as typed, a memo's text in place of what it held; false, with a failure, when a box is
+// missing or its list does not offer the key.
 inline bool upisiUPostavke(QWidget& prozor, const std::vector<std::pair<QString, QVariant>>& polja) {
     for (const auto& [stupac, vrijednost] : polja) {
         QWidget* w = prozor.findChild<QWidget*>(stupac);
@@ -39,6 +41,8 @@ inline bool upisiUPostavke(QWidget& prozor, const std::vector<std::pair<QString,
             d->setDate(vrijednost.toDate().isValid() ? vrijednost.toDate() : d->minimumDate());
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setText(vrijednost.toString());
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            m->setPlainText(vrijednost.toString());
         else if (auto* l = qobject_cast<QComboBox*>(w)) {
             const int i = vrijednost.isNull()
                               ? 0

@@ -31,7 +31,7 @@ bool SpremiXMLUERacun(const QString& tablica, const QString& id, const QString& 
 // One embedded attachment (index n, Base64) written to the attachments folder as
 // "eRacun_<OIB>_Dodatak_<n>.pdf" and opened; the message, empty when all went well.
 QString PrikaziDodatakERacuna(int indeks, const QString& base64);
-// The folder of the attachments shown ("izvjestaji/eRacuni_Prilozi" below the program).
+// The folder of the attachments shown ("izvjestaji/eRacuni_Prilozi" below the data folder).
 QString MapaPrilogaERacuna();
 
 // The attachments of a document at the Dravik service (action "Prilozi"): the intermediary
@@ -39,7 +39,7 @@ QString MapaPrilogaERacuna();
 void PrikaziPrilogeKodPosrednika(const QString& dravikElectronicId);
 
 // The PDF picture of a register row's document made by the Dravik service
-// (POST "api/visualization"), written below "izvjestaji" and opened. False after a message
+// (POST "api/visualization"), written below the data folder's "izvjestaji" and opened. False after a message
 // when no picture came.
 bool PrikaziVizualizacijuERacuna(const QString& id, const QString& tablica);
 

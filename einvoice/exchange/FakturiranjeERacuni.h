@@ -3,7 +3,7 @@
 // "e-Računi" (TfrmFakturiranjeERacuni): the e-invoice batch export that the batch print of
 // sales documents opens with its selection. It lists the documents of the selection and, with
 // "&Izvezi", either sends each through the active intermediary ("Api") or writes each as its
-// UBL file into the program's "izvjestaji" folder ("Driver"), with the chosen file attached.
+// UBL file into the data folder's "izvjestaji" folder ("Driver"), with the chosen file attached.
 
 #include "einvoice/exchange/IzvozERacuna.h"
 #include "framework/TfrmInheritForm.h"

@@ -43,7 +43,7 @@ QString DohvatiIzlazniERacunKodPosrednika(const TeRacunInitData& podaci);
 QString DohvatiOpisStatusaERacuna(const QString& kod, const QString& posrednik, const QString& polje);
 
 // Saves the attachments of an answer ({"attachments": [{"FileName", "FileData"}]}) in the
-// program's "izvjestaji/eRacuni_Prilozi" folder under the last component of each name and opens
+// data folder's "izvjestaji/eRacuni_Prilozi" folder under the last component of each name and opens
 // each with its default program, unless it is of an executable or script type. "eRačun nema
 // priloga" when the answer has none.
 QString OtvoriPrilogeERacuna(const nlohmann::ordered_json& odgovor);

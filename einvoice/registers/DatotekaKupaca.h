@@ -33,7 +33,7 @@ struct IzborDokumenataKupaca {
 enum class FormatDatotekeKupaca { CSV, TXT, XML };
 
 // The folder the file goes to by default: the entity's e-tax forms folder when it is set (at
-// least three characters) and exists, else the program's "izvjestaji" folder.
+// least three characters) and exists, else the data folder's "izvjestaji" folder.
 QString ZadanaMapaDatotekeKupaca(ado::TADOConnection& veza, const QString& radnaOrganizacijaID);
 
 // Writes mapa + "PoslovniPartneri." + the format's extension; the message to show ("Spremljeno:

@@ -13,6 +13,7 @@
 #include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/Numeracija.h"
+#include "ledger/tests/RegistriKnjigovodje.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonRights.h"
 #include "testsupport/RazdobljeKnjizenja.h"
@@ -91,18 +92,12 @@ protected:
         vlasnik().Execute("DELETE FROM FinancijskoURA; DELETE FROM FinancijskoStavke; DELETE FROM "
                           "FinancijskoZaglavlja; DELETE FROM FinancijskoUlazniERacuni; DELETE FROM "
                           "PostavkeOpceERacuni");
-        const QString opisDok = opis("OpisiDokumenataKnjizenja");
-        dokument =
-            id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('URA e " +
-               s + "', '" + opisDok + "')");
-        const QString opisKnjige = opis("OpisiPoreznihKnjiga");
-        knjiga =
-            redakAdministratora("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('URA e " + s +
-                                "', '" + opisKnjige + "')");
-        auto konto = [&](const QString& k) {
-            return id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('" + k + "-" + s + "', 'Konto " + k +
-                      "')");
-        };
+        // The clerk adds the received invoices' voucher kind and book in their registers and the
+        // accounts in the chart window.
+        kaoReferentKnjiga();
+        dokument = ledgertest::vrstaTemeljniceURegistru("URA e " + s, QStringLiteral("URA"));
+        knjiga = ledgertest::knjigaURegistru(QStringLiteral("URA"), "URA e " + s);
+        auto konto = [&](const QString& k) { return ledgertest::kontoUProzoru(k + "-" + s, "Konto " + k); };
         dobavljacKonto = konto("2200");
         pretporez25 = konto("1400");
         trosak = konto("4000");
@@ -116,11 +111,13 @@ protected:
         });
     }
 
-    // The kind "URA" (or the one named) of a code list.
-    static QString opis(const QString& tablica, const QString& naziv = QStringLiteral("URA")) {
-        const QString postoji = u("SELECT ID FROM " + tablica + " WHERE Naziv = '" + naziv + "' LIMIT 1");
-        return postoji.isEmpty() ? id("INSERT INTO " + tablica + " (Naziv) VALUES ('" + naziv + "')")
-                                 : postoji;
+    // The windows work over the suite's clerk's session; what he may write is what his login's
+    // grants let him write (the ledger's rights given once), the screens' own check lets him in.
+    void kaoReferentKnjiga() {
+        framework::shellHooks().connMain = &dm->connMain;
+        framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
+            return true;
+        };
     }
 
     // One VAT subtotal of the document.
@@ -330,10 +327,9 @@ TEST_F(KnjizenjeERacuna, AReverseChargePurchaseTakesItsVatToTheCent) {
         }
         // The accounts of the self-assessed VAT: the input VAT deducted and the VAT owed.
         const QString s = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(broj);
-        const QString pretporezPPO =
-            id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('1406-" + s + "', 'Pretporez PPO')");
-        const QString porezPPO =
-            id("INSERT INTO KontniPlan (Konto, Naziv) VALUES ('2406-" + s + "', 'PDV PPO')");
+        kaoReferentKnjiga();
+        const QString pretporezPPO = ledgertest::kontoUProzoru("1406-" + s, QStringLiteral("Pretporez PPO"));
+        const QString porezPPO = ledgertest::kontoUProzoru("2406-" + s, QStringLiteral("PDV PPO"));
         ASSERT_EQ(u("SELECT count(*) FROM PostavkeOpce"), "1") << "the shipped general settings' row";
         postavkeKnjizenja([&](admin::TfrmPostavkeAutomatskogKnjizenja& f) {
             izaberi(f, "KontoUlazniRacunPretporezaTPPOID", pretporezPPO);
@@ -433,11 +429,9 @@ TEST_F(KnjizenjeERacuna, AnOutgoingInvoiceIsPostedIntoTheIssuedInvoiceBook) {
     izlazni = true;
     // The issued invoices' voucher kind and book, of the kind "IRA" the window offers for them.
     const QString s = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(broj);
-    dokument =
-        id("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES ('IRA e " + s +
-           "', '" + opis("OpisiDokumenataKnjizenja", "IRA") + "')");
-    knjiga = redakAdministratora("INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID) VALUES ('IRA e " +
-                                 s + "', '" + opis("OpisiPoreznihKnjiga", "IRA") + "')");
+    kaoReferentKnjiga();
+    dokument = ledgertest::vrstaTemeljniceURegistru("IRA e " + s, QStringLiteral("IRA"));
+    knjiga = ledgertest::knjigaURegistru(QStringLiteral("IRA"), "IRA e " + s);
     postavkeKnjizenja([this](admin::TfrmPostavkeAutomatskogKnjizenja& f) {
         izaberi(f, "DefDokumentKnjizenjaERacunaID_IRA", dokument);
         izaberi(f, "DefKontoERacunaID_IRA", dobavljacKonto);
@@ -465,15 +459,15 @@ TEST_F(KnjizenjeERacuna, AnOutgoingInvoiceIsPostedIntoTheIssuedInvoiceBook) {
 // being edited) gives this run its book, and through the book its posting document and account; the
 // defaults row itself is never saved.
 TEST_F(KnjizenjeERacuna, TheCraftsmansBookChosenInTheDialogPostsThisRunOnly) {
-    const QString s = QString::number(QCoreApplication::applicationPid()) + "-" + QString::number(broj);
-    const QString dokObrt =
-        id("INSERT INTO ObrtniciDokumentiKnjizenja (Naziv) VALUES ('URA obrt " + s + "')");
-    const QString kontoObrt =
-        id("INSERT INTO ObrtniciKontniPlan (Konto, Naziv) VALUES ('2201-" + s + "', 'Dobavljači')");
-    const QString knjigaObrt = redakAdministratora(
-        "INSERT INTO PorezneKnjige (Naziv, OpisPorezneKnjigeID, DokumentKnjizenjaID, KontoID) VALUES ('URA "
-        "obrt " +
-        s + "', '" + opis("OpisiPoreznihKnjiga") + "', '" + dokObrt + "', '" + kontoObrt + "')");
+    // The shipped received invoices' book with the craftsmen's voucher kind and supplier account a
+    // new installation links to it.
+    const QString dokObrt = u("SELECT ID FROM ObrtniciDokumentiKnjizenja WHERE Naziv = 'Ulazni računi'");
+    const QString kontoObrt = u("SELECT ID FROM ObrtniciKontniPlan WHERE Konto = '2200'");
+    const QString knjigaObrt = u("SELECT ID FROM PorezneKnjige WHERE Naziv = 'Knjiga ulaznih računa' AND "
+                                 "DokumentKnjizenjaID = '" +
+                                 dokObrt + "' AND KontoID = '" + kontoObrt + "'");
+    ASSERT_FALSE(knjigaObrt.isEmpty()) << "the initial data link no craftsmen's voucher kind and account "
+                                          "to the received invoices' book";
     vlasnik().Execute("DELETE FROM ObrtniciURA; DELETE FROM ObrtniciStavke; DELETE FROM ObrtniciZaglavlja");
     racunURegistru(true);
     dijalozi.allowUnscriptedNotices(true);

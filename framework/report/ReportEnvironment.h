@@ -70,7 +70,12 @@ struct ReportEnvironment {
     bool debugMode = false;
     rtl::Hook<void(const QString&)> debugLog{"ReportEnvironment::debugLog"};
 
-    QString reportFolder() const { return programFolder + QStringLiteral("izvjestaji/"); }
+    // The folder of the user's report files and of every work file a report writes (the data
+    // folder's "izvjestaji/", made when missing, with the style sheet the reports link to);
+    // without a data folder, the program's one.
+    QString reportFolder() const;
+    // The report folder the program ships (its style sheet, the pictures prints read); only read.
+    QString shippedReportFolder() const { return programFolder + QStringLiteral("izvjestaji/"); }
     // The folder proposed for a file the user saves (the data folder), never the program's own.
     QString saveFolder() const { return dataFolder.isEmpty() ? reportFolder() : dataFolder; }
     // The folder of statutory XML files, made when missing.

@@ -177,9 +177,7 @@ bool CitajIzgled(const QStringList& linije, Izgled& izgled, QString& izvor, QStr
 }
 
 QString MapaIzgleda() {
-    const QString mapa = framework::reportEnvironment().programFolder + QStringLiteral("izvjestaji/");
-    QDir().mkpath(mapa);
-    return mapa;
+    return framework::reportEnvironment().reportFolder();
 }
 
 namespace {

@@ -3,8 +3,8 @@
 // The layout of a label sheet as values: paper and label sizes and margins in millimetres, the
 // labels across and down, the gaps, the font, up to 50 text lines with a style each and two
 // switches; its normalisation and its layout file (".etn" labels, ".dek" declarations), one
-// value a line in windows-1250 with CR LF. Layout files live only in the program's layouts
-// folder ("izvjestaji/" under the program folder): a name from the user never leads out of it.
+// value a line in windows-1250 with CR LF. Layout files live only in the layouts folder (the
+// report folder, the data folder's "izvjestaji/"): a name from the user never leads out of it.
 
 #include <QList>
 #include <QString>
@@ -74,7 +74,7 @@ QStringList ZapisIzgleda(const Izgled& izgled, const QString& izvor);
 // nothing is changed. Numbers that do not read and a file that ends early take the defaults.
 bool CitajIzgled(const QStringList& linije, Izgled& izgled, QString& izvor, QString* greska);
 
-// The layouts folder: the program folder + "izvjestaji/" (made when missing).
+// The layouts folder: the report folder, the data folder's "izvjestaji/" (made when missing).
 QString MapaIzgleda();
 // The file of a chosen name in the layouts folder: ".etn" and ".dek" (any case) taken out of
 // the name, blanks trimmed, the extension (".etn" or ".dek") appended. A name that would lead

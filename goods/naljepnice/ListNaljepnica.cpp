@@ -90,7 +90,8 @@ QString PopuniRedNaljepnice(const QString& tekst, double visina, const RedNaljep
     // Picture symbols, in both modes.
     for (const SimbolNaljepnice& s : SimboliNaljepnice())
         if (t.contains(s.Kod))
-            t.replace(s.Kod, slike.dodaj(slika(QStringLiteral("../Resources/Naljepnice/") + s.Datoteka, h)));
+            t.replace(s.Kod,
+                      slike.dodaj(slika(program + QStringLiteral("Resources/Naljepnice/") + s.Datoteka, h)));
     if (red) {
         // A part of the values: "#Naziv;5;10#" is ten characters from the fifth.
         bool dio = false;
@@ -124,8 +125,7 @@ QString PopuniRedNaljepnice(const QString& tekst, double visina, const RedNaljep
                                  !vrijednost.contains('\\') &&
                                  QFileInfo(program + mapa + vrijednost).isFile();
                 t.replace(p.Oznaka,
-                          ima ? slike.dodaj(slika(QStringLiteral("../") + mapa + vrijednost, visinaSlike))
-                              : QString());
+                          ima ? slike.dodaj(slika(program + mapa + vrijednost, visinaSlike)) : QString());
                 continue;
             }
             case VrstaPolja::Simboli: {

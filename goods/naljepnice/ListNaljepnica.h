@@ -4,8 +4,8 @@
 // text-source mode and, in mode "iz baze", one box per label row. Placeholders become the
 // row's values (escaped as HTML), picture symbols small pictures, the bar-code placeholders
 // EAN-13 pictures drawn by the program's bar-code layer into "Bitmap/". The document is meant
-// for the user's report file in "izvjestaji/": logos, goods pictures and inline symbols are
-// reached by paths relative to it, bar codes and classifier symbols by full path.
+// for the user's report file in the data folder: the pictures the program keeps (logos, goods
+// pictures, symbols) are reached by their full path in the program's folder, bar codes by theirs.
 
 #include "funkcije/KodoviSlike.h"
 #include "goods/naljepnice/IzgledNaljepnice.h"

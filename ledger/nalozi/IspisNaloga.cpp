@@ -238,7 +238,7 @@ RezultatIspisaNaloga IspisiNalogeZaPlacanje(ado::TADOConnection& conn, const QLi
     std::unique_ptr<QPdfWriter> pdf;
     std::unique_ptr<QPainter> platno;
     if (!pdfNaziv.isEmpty()) {
-        r.pdf = env.programFolder + "izvjestaji/" + pdfNaziv + ".pdf";
+        r.pdf = env.reportFolder() + pdfNaziv + ".pdf";
         pdfSpremnik.open(QIODevice::WriteOnly);
         pdf = std::make_unique<QPdfWriter>(&pdfSpremnik);
         pdf->setCreator(QStringLiteral("Dravik"));

@@ -580,10 +580,9 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
                 1) {
             const framework::ReportEnvironment& r = framework::reportEnvironment();
             const QString pj = cbPoslovnaJedinica->currentText().section(' ', 1).trimmed();
-            funkcije::PosaljiEMail(
-                conn_, r.userId, ro_, adresa,
-                r.programFolder + "izvjestaji/" + r.userName + (zadnjiTekst.isEmpty() ? ".html" : ".txt"),
-                naslov + (pj.isEmpty() ? QString() : " - " + pj), QStringLiteral("Datoteka je u privitku."));
+            funkcije::PosaljiEMail(conn_, r.userId, ro_, adresa, r.reportFile(!zadnjiTekst.isEmpty()),
+                                   naslov + (pj.isEmpty() ? QString() : " - " + pj),
+                                   QStringLiteral("Datoteka je u privitku."));
         }
         if (u.zakljucak &&
             conn_.ExecuteScalar("SELECT COALESCE(NeRadiBackup, 0) FROM POSBlagajnaBlagajne WHERE ID = " +
@@ -725,8 +724,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::ispisi(const UvjetiSalda& u, const QStr
         funkcije::IspisiPodnozjeSaldaBlagajne(conn_);
         framework::RepEnd(this, true);
         const framework::ReportEnvironment& r = framework::reportEnvironment();
-        shell::IspisiDatotekuNaPrinter(r.programFolder + "izvjestaji/" + r.userName + ".txt",
-                                       indexPosPrintera_);
+        shell::IspisiDatotekuNaPrinter(r.reportFile(true), indexPosPrintera_);
         return;
     }
     zadnjiHtml = HtmlSalda(zadnji, o);

@@ -24,6 +24,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/Modul.h"
+#include "ledger/tests/RegistriKnjigovodje.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -47,6 +48,7 @@
 #include "sales/ispis/IspisDokumenata.h"
 #include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 
@@ -535,39 +537,31 @@ TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
         testsupport::postaviRazdobljeKnjizenja(*c);
         return c;
     }();
-    // The chart, the sides and the statuses a new database takes from its initial data.
-    for (const char* v : {"Analitički", "Sintetički"})
-        db().Execute(
-            QStringLiteral("INSERT INTO VrsteKonta (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 FROM "
-                           "VrsteKonta WHERE Naziv = '%1')")
-                .arg(QString::fromUtf8(v)));
-    for (const char* v : {"Dugovna", "Potražna"})
-        db().Execute(QStringLiteral("INSERT INTO Strane (Naziv) SELECT '%1' WHERE NOT EXISTS (SELECT 1 FROM "
-                                    "Strane WHERE Naziv = '%1')")
-                         .arg(QString::fromUtf8(v)));
-    db().Execute("INSERT INTO StatusiKnjizenja (Oznaka, Naziv) SELECT 'K', 'Knjiženo' WHERE NOT EXISTS "
-                 "(SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'K')");
-    db().Execute("INSERT INTO FinancijskoStatusi (Oznaka, Naziv) SELECT 'A', 'Automatski' WHERE NOT EXISTS "
-                 "(SELECT 1 FROM FinancijskoStatusi WHERE Oznaka = 'A')");
+    // The accountant adds the bill kind's own accounts in the chart window, its voucher kind in the
+    // voucher kinds' register and its output-VAT book in the books' register; the sides come from the
+    // initial data.
+    auto& kuke = framework::shellHooks();
+    ado::TADOConnection* prije = kuke.connMain;
+    kuke.connMain = knjigovodja.get();
+    const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
     const auto konto = [&](const char* broj, const char* vrsta) {
-        return novi(QStringLiteral("INSERT INTO KontniPlan (Konto, Naziv, VrstaKontaID) SELECT '%1-%2', "
-                                   "'Konto %1', ID FROM VrsteKonta WHERE Naziv = '%3' LIMIT 1")
-                        .arg(QLatin1String(broj), h.ro.left(8), QString::fromUtf8(vrsta)));
+        return ledgertest::kontoUProzoru(QLatin1String(broj) + "-" + h.ro.left(8),
+                                         "Konto " + QLatin1String(broj), QString::fromUtf8(vrsta));
     };
     const QString kupac = konto("1200", "Analitički"), nulta = konto("7510", "Sintetički"),
                   prihod = konto("7500", "Sintetički"), pdv = konto("2400", "Sintetički");
-    const QString d = tekst("SELECT ID FROM Strane WHERE Naziv = 'Dugovna' LIMIT 1");
-    const QString p = tekst("SELECT ID FROM Strane WHERE Naziv = 'Potražna' LIMIT 1");
+    const QString d = ledgertest::redPoNazivu(QStringLiteral("Strane"), QStringLiteral("Dugovna"));
+    const QString p = ledgertest::redPoNazivu(QStringLiteral("Strane"), QString::fromUtf8("Potražna"));
+    const QString vrstaTemeljnice = ledgertest::vrstaTemeljniceURegistru(
+        QString::fromUtf8("Izlazni računi ") + h.ro.left(8), QStringLiteral("IRA"));
+    const QString knjigaIRA =
+        ledgertest::knjigaURegistru(QStringLiteral("IRA"), "Knjiga IRA " + h.ro.left(8));
     // The bill kind's rules as the kinds' register keeps them: the customer debit, revenue at 0 %
     // on 7510, the other revenue on 7500, VAT on 2400, all credit.
-    QStringList pravila = {
-        "KnjizenjeDokumentID = " +
-            lit(novi("INSERT INTO FinancijskoDokumentiKnjizenja (Naziv) VALUES ('Izlazni računi " +
-                     h.ro.left(8) + "')")),
-        "KnjizenjeOpis = 'IR '",
-        "KnjizenjeKnjigaIRAID = " +
-            lit(novi("INSERT INTO PorezneKnjige (Naziv) VALUES ('Knjiga IRA " + h.ro.left(8) + "')")),
-        "KnjizenjeUkupanIznosKontoID = " + lit(kupac), "KnjizenjeUkupanIznosStranaID = " + lit(d)};
+    QStringList pravila = {"KnjizenjeDokumentID = " + lit(vrstaTemeljnice), "KnjizenjeOpis = 'IR '",
+                           "KnjizenjeKnjigaIRAID = " + lit(knjigaIRA),
+                           "KnjizenjeUkupanIznosKontoID = " + lit(kupac),
+                           "KnjizenjeUkupanIznosStranaID = " + lit(d)};
     for (const char* g : {"Proizvodi", "Ostalo"})
         for (const char* x : {"Prihod0", "Prihod10", "Prihod22", "Prihod23", "PDV10", "PDV22", "PDV23",
                               "PovratnaNaknada", "PorezNaPotrosnju"}) {
@@ -580,9 +574,6 @@ TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
     db().Execute("UPDATE FakturiranjeDokumenti SET " + pravila.join(", ") + " WHERE ID = " + lit(racuni));
 
     // The sales window's posting command, through the ledger's posting service over the session.
-    auto& kuke = framework::shellHooks();
-    ado::TADOConnection* prije = kuke.connMain;
-    kuke.connMain = knjigovodja.get();
     framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& stupac) {
         return stupac == QLatin1String("ID") ? h.ro : QString();
     };
@@ -1180,9 +1171,12 @@ namespace {
 struct MapaIzvjestaja {
     QTemporaryDir mapa;
     explicit MapaIzvjestaja(Hotel& h) {
-        // The company header shows the report's kind, name and parameters.
-        testsupport::connOwner().Execute(
-            "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
+        // The company header shows the report's kind, name and parameters, typed by the administrator
+        // into the general settings' reports page.
+        EXPECT_EQ(
+            testsupport::opcePostavke({{QStringLiteral("IzvjestajZaglavlje"),
+                                        QStringLiteral("<h1># I Vrsta #: # I Naziv #</h1># I Param #")}}),
+            "");
         QDir(mapa.path()).mkdir("izvjestaji");
         framework::reportEnvironment().programFolder = mapa.path() + "/";
         framework::reportEnvironment().userName = "recepcija";
@@ -1194,7 +1188,7 @@ struct MapaIzvjestaja {
     }
     // The hooks hold the test's hotel; the next test must not reach it.
     ~MapaIzvjestaja() {
-        testsupport::connOwner().Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = NULL");
+        EXPECT_EQ(testsupport::opcePostavke({{QStringLiteral("IzvjestajZaglavlje"), QString()}}), "");
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString&) { return QString(); };
         framework::reportEnvironment().currentEntityId = [] { return QString(); };
     }

@@ -101,7 +101,8 @@ QString PosaljiDokumenteNaMail(ado::TADOConnection& conn, const QString& radnaOr
         return framework::renderFileToPdf(html, pdf);
     };
     QString izvjestaj;
-    const QString mapa = o.programFolder + QStringLiteral("izvjestaji/");
+    const QString mapa =
+        o.mapaIzvjestaja.isEmpty() ? framework::reportEnvironment().reportFolder() : o.mapaIzvjestaja;
     QDir().mkpath(mapa);
     for (int i = 0; i < ids.size(); ++i) {
         ado::TADOQuery q(nullptr, QStringLiteral("qDokument"));

@@ -33,9 +33,9 @@ QString TijeloPoruke(const PotpisPoruke& p, const QString& dokument, const QStri
 
 // What the run needs of the program; the program's own functions when left empty.
 struct SlanjeOkruzenje {
-    QString programFolder; // with its trailing separator
-    QString korisnik;      // login user: names the PDF files
-    int userId = 0;        // the user's settings row of the mail sender
+    QString mapaIzvjestaja; // the report folder the PDFs are written to, with its trailing separator
+    QString korisnik;       // login user: names the PDF files
+    int userId = 0;         // the user's settings row of the mail sender
     // HTML file -> PDF file; false when it failed.
     std::function<bool(const QString& html, const QString& pdf)> pretvori;
 };

@@ -617,7 +617,7 @@ void TfrmFakturiranjeUvid::SlanjeNaMail() {
     ispis::OsvjeziOkruzenjeIspisa();
     const framework::ReportEnvironment& env = framework::reportEnvironment();
     SlanjeOkruzenje o;
-    o.programFolder = env.programFolder;
+    o.mapaIzvjestaja = env.reportFolder();
     o.korisnik = env.userName;
     o.userId = env.userId;
     const QString izvjestaj = PosaljiDokumenteNaMail(*qMain->Connection(), ro_, izabrani_, o);

@@ -42,6 +42,7 @@
 #include "sales/ispis/Modul.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
 #include "sales/ispis/TfrmFakturiranjeRobaUslugeDodatno.h"
+#include "shell/CommonRights.h"
 #include "shell/PostavkeIni.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/CekanjeZakljucavanja.h"
@@ -68,6 +69,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -601,14 +603,17 @@ TEST_F(Registri, ContactGetsANewOwnBusinessUnitFromTheQuickAdd) {
 }
 
 // A new installation sets up a unit's certificate without typing a path: "<<" makes the default
-// folders beside the program, "..." picks the certificate file (only its name is kept) and the
+// folders in the data folder (where the settings file the program started with lies), never
+// beside the program, "..." picks the certificate file (only its name is kept) and the
 // request folder, and "Provjera certifikata" shows the certificate's data dialog.
 TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     QTemporaryDir program, drugdje;
+    const QString prijasnjiIni = shell::PostavkeIniDatoteka;
+    shell::PostavkeIniDatoteka = program.filePath("postavke.ini");
+    const auto vratiIni = qScopeGuard([&] { shell::PostavkeIniDatoteka = prijasnjiIni; });
     ASSERT_FALSE(
         salestest::jedinicaIzRegistra(ro, "Test F fiskalna", {{"FiskalnaOznakaPJ", "PJ1"}}).isEmpty());
     auto* f = otvori<sales::TfrmPoslovneJedinice>();
-    f->PutanjaPrograma = program.path() + "/";
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F fiskalna", {}));
     // Before a certificate is set, the check says what is missing instead of doing nothing.
     seam.clear();
@@ -641,6 +646,7 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
         EXPECT_EQ(f->qMain->FieldByName(m.stupac).AsString(), program.path() + "/" + m.mapa + "/")
             << m.stupac;
         EXPECT_TRUE(QDir(program.filePath(m.mapa)).exists()) << m.mapa;
+        EXPECT_FALSE(QDir(shell::PutanjaPrograma() + m.mapa).exists()) << m.mapa;
     }
     // The certificate, made with the openssl tool in the certificate folder.
     const QString k = drugdje.filePath("k.pem"), c = drugdje.filePath("c.pem");
@@ -695,11 +701,12 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     f->dbnCommand->Button(nbEdit)->click();
     f->btnProvjeraCertifikata->click();
     EXPECT_EQ(seam.lastText(), "Prvo spremite podatke pa onda obavite provjeru certifikata.");
-    // The receipts' archive: "<<" makes POS_racuni beside the program.
+    // The receipts' archive: "<<" makes POS_racuni in the data folder.
     gumb("btnZadanaMapaArhive")->click();
     EXPECT_EQ(f->qMain->FieldByName("RobnoPutanjaZaExportRacuna").AsString(),
               program.path() + "/POS_racuni/");
     EXPECT_TRUE(QDir(program.filePath("POS_racuni")).exists());
+    EXPECT_FALSE(QDir(shell::PutanjaPrograma() + "POS_racuni").exists());
 }
 
 // Every save of a unit's certificate by who may set it puts the key the clerks without its

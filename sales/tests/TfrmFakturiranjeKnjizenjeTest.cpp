@@ -37,9 +37,11 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
+#include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "shell/ConstantValues.h"
 #include "testsupport/NeutralneKuke.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/SqlKratice.h"
@@ -67,6 +69,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace framework;
 using sales::TfrmFakturiranjeKnjizenje;
@@ -87,6 +92,19 @@ void slikaKnjizenje(QWidget& w, const QString& ime) {
 // owner writes them.
 QString uidReferenta() {
     return "(SELECT uid FROM sysusers WHERE login = '" + testsupport::suiteParams().User + "')";
+}
+
+// The clerk's own sales settings typed into "Prodaja - Postavke" over his session and confirmed;
+// the window's messages, empty when it saved them.
+std::string postavkeProdaje(const std::vector<std::pair<QString, QVariant>>& polja) {
+    testsupport::ScriptedDialogs poruke;
+    poruke.allowUnscriptedNotices(true);
+    sales::TfrmFakturiranjePostavke f(nullptr, db());
+    f.show();
+    if (!testsupport::upisiUPostavke(f, polja))
+        return "not typed";
+    f.btnPotvrdi->click();
+    return testsupport::porukeProzora(poruke);
 }
 
 // IDs as the data layer shows them: braced and upper case.
@@ -1106,16 +1124,9 @@ TEST_F(SalesDocumentForm, LeavingAPriceFieldUntypedKeepsTheLineATypedValueComput
 // The goods' rate goes with the purpose: untaxed takes the zero rate's key too, and a taxable
 // purpose again brings the goods' 25 % back; with the tax in the price the net 10 becomes 12,50.
 TEST_F(SalesDocumentForm, PurposeSwitchTakesTheRateAndItsKeyFromTheGoods) {
-    // The shipped zero rate; where the database has no initial data, the administrator's as it ships.
-    QString nula = salestest::pdv("PDV0");
-    if (nula.isEmpty()) {
-        nula = salestest::redAdministratora(
-            "INSERT INTO PoreziNaDodanuVrijednostZaglavlja (Oznaka, Naziv) VALUES ('PDV0', 'PDV 0%')");
-        testsupport::connOwner().Execute(
-            "INSERT INTO PoreziNaDodanuVrijednostStavke (ZaglavljeID, OdDatuma, Stopa) VALUES ('" + nula +
-            "', '2013-07-01', 0)");
-    }
-    nula = salestest::uViticama(nula);
+    // The shipped zero rate.
+    const QString nula = salestest::uViticama(salestest::isporuceniRed(
+        QStringLiteral("PoreziNaDodanuVrijednostZaglavlja"), QStringLiteral("Oznaka = 'PDV0'")));
     open();
     noviRacun();
     ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
@@ -1363,11 +1374,11 @@ TEST_F(SalesDocumentForm, UserSettingsGiveThePeriodPaymentAndClerk) {
     // The settings rows of the clerk who signs in.
     dokumentServisi().Korisnik = [] { return testsupport::suiteParams().User; };
     const int godina = QDate::currentDate().year() - 1; // a period that has passed
-    db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma, "
-                         "DefNacinPlacanjaID, DefFakturiraID) VALUES (" +
-                         uidReferenta() + ", '%1-02-01', '%1-02-28', '%2', '%3')")
-                     .arg(godina)
-                     .arg(gotovina, djelatnik));
+    ASSERT_EQ(postavkeProdaje({{QStringLiteral("KnjizenjeOdDatuma"), QDate(godina, 2, 1)},
+                               {QStringLiteral("KnjizenjeDoDatuma"), QDate(godina, 2, 28)},
+                               {QStringLiteral("DefNacinPlacanjaID"), gotovina},
+                               {QStringLiteral("DefFakturiraID"), djelatnik}}),
+              "");
     open();
     EXPECT_EQ(TfrmFakturiranjeKnjizenje::PeriodOdDatuma, QDate(godina, 2, 1));
     key(Qt::Key_Plus);
@@ -1393,8 +1404,7 @@ TEST_F(SalesDocumentForm, TheUsersDefaultVatKindGoesBeforeTheDocumentKinds) {
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     EXPECT_EQ(z("FakturiranjeObracunPDVaID").AsString(), vrste);
     Guard([&] { form->qZaglavlja->Cancel(); });
-    db().Execute("INSERT INTO FakturiranjePostavke (UserID, InicijalniObracunPDVaID) VALUES (" +
-                 uidReferenta() + ", '" + korisnikov + "')");
+    ASSERT_EQ(postavkeProdaje({{QStringLiteral("InicijalniObracunPDVaID"), korisnikov}}), "");
     key(Qt::Key_Plus);
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     EXPECT_EQ(z("FakturiranjeObracunPDVaID").AsString(), korisnikov);
@@ -1415,13 +1425,10 @@ TEST_F(SalesDocumentForm, TheUsersDefaultVatKindOnlyWhenTheDocumentKindOffersIt)
     const QString uCijeni = obracun("U-PDV2", "Porez je u cijeni");
     db().Execute("UPDATE FakturiranjeDokumenti SET PorezJeUCijeni = 1, InicijalniObracunPDVaID = '" + vrste +
                  "' WHERE ID = '" + racuni + "'");
-    db().Execute("INSERT INTO FakturiranjePostavke (UserID, InicijalniObracunPDVaID) VALUES (" +
-                 uidReferenta() + ", '" + neoporezivo + "')");
     const struct { QString korisnikov, ocekivani; } slucajevi[] = {{neoporezivo, vrste}, {uCijeni, uCijeni}};
     open();
     for (const auto& c : slucajevi) {
-        db().Execute("UPDATE FakturiranjePostavke SET InicijalniObracunPDVaID = '" + c.korisnikov +
-                     "' WHERE UserID = " + uidReferenta());
+        ASSERT_EQ(postavkeProdaje({{QStringLiteral("InicijalniObracunPDVaID"), c.korisnikov}}), "");
         key(Qt::Key_Plus);
         ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
         EXPECT_EQ(z("FakturiranjeObracunPDVaID").AsString(), c.ocekivani);
@@ -1809,11 +1816,9 @@ TEST_F(SalesDocumentForm, OpenItemsOfTheBuyerAndTheOpeningBalanceOfTheYear) {
     // The bookkeeper's chart, kinds and postings the clerk reads, written as the administrator.
     testsupport::connOwner().Execute("DELETE FROM FinancijskoVeze; DELETE FROM FinancijskoIRA; "
                                      "DELETE FROM FinancijskoStavke; DELETE FROM FinancijskoZaglavlja");
-    db().Execute(QString("INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
-                         "VALUES (" +
-                         uidReferenta() + ", '%1-01-01', '%2-12-31')")
-                     .arg(godina - 1)
-                     .arg(godina));
+    ASSERT_EQ(postavkeProdaje({{QStringLiteral("KnjizenjeOdDatuma"), QDate(godina - 1, 1, 1)},
+                               {QStringLiteral("KnjizenjeDoDatuma"), QDate(godina, 12, 31)}}),
+              "");
     testsupport::vlasnikVeze(db()).Execute(
         QString("INSERT INTO FinancijskoPostavke (UserID, KnjizenjeOdDatuma, KnjizenjeDoDatuma) "
                 "VALUES (" +

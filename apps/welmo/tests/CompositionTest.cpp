@@ -261,8 +261,8 @@ TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
     const framework::ReportEnvironment& env = framework::reportEnvironment();
     EXPECT_EQ(env.mainWindow, &sesija->glavniProzor());
     EXPECT_EQ(env.connection, &sesija->dm().connMain);
-    EXPECT_EQ(env.reportFile(false),
-              QCoreApplication::applicationDirPath() + "/izvjestaji/" + seed().ime + ".html");
+    // The user's report file lies in the data folder (where the settings file lies).
+    EXPECT_EQ(env.reportFile(false), shell::PutanjaPodataka() + "izvjestaji/" + seed().ime + ".html");
     EXPECT_EQ(framework::reportEntityId(), seed().alfa);
 
     // Fiscal files are named from the current entity's tax number.

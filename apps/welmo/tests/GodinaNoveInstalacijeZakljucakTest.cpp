@@ -89,6 +89,7 @@
 // account of cash sales (7600, described "BLA") carries the VAT position of domestic taxable supplies (201),
 // so its book rows reach the returns.
 #include "apps/welmo/tests/GodinaNoveInstalacije.h"
+#include "apps/welmo/tests/PozicijaKonta.h"
 #include "assets/TfrmOsnovnaDijalozi.h"
 #include "assets/TfrmOsnovnaKnjizenje.h"
 #include "assets/TfrmOsnovnaObracunAmortizacije.h"
@@ -874,14 +875,13 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     // On a chart whose cash-sales account has no VAT position (as a bookkeeper may keep it), the
     // return by invoices names the cash desk's book row it cannot place, the first "Blagajna" voucher
     // of the year; by collected fees the cash vouchers count by themselves and need none.
-    testsupport::vlasnikVeze(*knjige).Execute(
-        "UPDATE KontniPlan SET PDVPozicija_v201401 = NULL WHERE Konto = '7600'");
+    koristi(*knjige);
+    EXPECT_EQ(godinatest::pozicijaKonta(QStringLiteral("7600"), QString()), "");
     const tax::RazdobljePDV lipanjRazdoblje{ro, QDate(2026, 6, 1), QDate(2026, 6, 30)};
     EXPECT_EQ(tax::RedoviBezPozicije(*knjige, "Financijsko", lipanjRazdoblje),
               QStringList{"IRA, konto 7600, temeljnica 1"});
     EXPECT_EQ(tax::RedoviBezPozicije(*knjige, "Financijsko", lipanjRazdoblje, true), QStringList{});
-    testsupport::vlasnikVeze(*knjige).Execute(
-        "UPDATE KontniPlan SET PDVPozicija_v201401 = '201' WHERE Konto = '7600'");
+    EXPECT_EQ(godinatest::pozicijaKonta(QStringLiteral("7600"), QStringLiteral("201")), "");
 }
 
 } // namespace

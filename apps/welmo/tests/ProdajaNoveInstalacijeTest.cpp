@@ -6,6 +6,7 @@
 #include "apps/welmo/Sesija.h"
 #include "apps/welmo/tests/DatotekaKonstanti.h"
 #include "apps/welmo/tests/NovaInstalacija.h"
+#include "apps/welmo/tests/PozicijaKonta.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBEdit.h"
@@ -244,12 +245,10 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         EXPECT_TRUE(
             tax::RedoviBezPozicije(*framework::shellHooks().connMain, "Financijsko", mjesec).isEmpty());
         // An account without its position is named, row by row (the chart as its bookkeeper keeps it).
-        testsupport::vlasnikVeze(db()).Execute(
-            "UPDATE KontniPlan SET PDVPozicija_v201401 = NULL WHERE Konto = '1200'");
+        EXPECT_EQ(godinatest::pozicijaKonta(QStringLiteral("1200"), QString()), "");
         EXPECT_EQ(tax::RedoviBezPozicije(*framework::shellHooks().connMain, "Financijsko", mjesec),
                   QStringList{"IRA 1-PP1-2, konto 1200, temeljnica 1"});
-        testsupport::vlasnikVeze(db()).Execute(
-            "UPDATE KontniPlan SET PDVPozicija_v201401 = '201' WHERE Konto = '1200'");
+        EXPECT_EQ(godinatest::pozicijaKonta(QStringLiteral("1200"), QStringLiteral("201")), "");
         f->close();
     }
 

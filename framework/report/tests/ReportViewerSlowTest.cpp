@@ -464,12 +464,19 @@ TEST_F(ReportViewerTest, SavedHtmlCarriesTheStyleSheetAndEditsAndPageSetupIsRest
     EXPECT_EQ(store.value("footer").toString(), "moj footer");
 }
 
-// A report saved to disk is proposed in the data folder (where the settings file the program
-// started with lies), not in the program's own report folder.
+// A report is written into the data folder (where the settings file the program started with
+// lies), into its "izvjestaji" with the style sheet the program ships beside it, and saved to
+// disk it is proposed there: nothing is written into the program's own report folder, and the
+// page the viewer shows carries the shipped styles.
 TEST_F(ReportViewerTest, SavingToDiskProposesTheDataFolder) {
     QTemporaryDir podaci;
     reportEnvironment().dataFolder = podaci.path() + "/";
     TfrmIzvjestaj* viewer = writeAndShow(1);
+    EXPECT_TRUE(QFile::exists(podaci.path() + "/izvjestaji/marko.html"));
+    EXPECT_EQ(readAllReportViewer(podaci.path() + "/izvjestaji/print.css"),
+              ".cell { border: 1px solid black; }\r\n.naslov { font-size: 5mm; }\r\n");
+    EXPECT_EQ(viewer->evaluate("getComputedStyle(document.querySelector('td.cell')).borderTopStyle"),
+              "solid");
     QString predlozeno;
     dialogs.onDialog([&](QDialog& dialog) {
         predlozeno = dynamic_cast<QFileDialog&>(dialog).directory().absolutePath();
@@ -478,6 +485,7 @@ TEST_F(ReportViewerTest, SavingToDiskProposesTheDataFolder) {
     EXPECT_EQ(viewer->SpremiNaDiskHTML(), "");
     EXPECT_EQ(predlozeno, QDir(podaci.path()).absolutePath());
     EXPECT_NE(predlozeno, QDir(dir.path() + "/izvjestaji").absolutePath());
+    EXPECT_EQ(QDir(dir.path() + "/izvjestaji").entryList(QDir::Files), QStringList{"print.css"});
     reportEnvironment().dataFolder.clear();
     viewer->close();
 }
@@ -637,6 +645,7 @@ TEST_F(ReportViewerTest, TheSpreadsheetExportWritesTheReportAsAWorkbook) {
     QDir(dir.path()).mkdir("bez");
     qputenv("PATH", QFile::encodeName(dir.path() + "/bez"));
     reportEnvironment().dataFolder = dir.path() + "/podaci/";
+    const auto bezPodataka = qScopeGuard([] { reportEnvironment().dataFolder.clear(); });
     TfrmIzvjestaj* viewer = writeAndShow(5);
     auto* word = viewer->findChild<QPushButton*>("btnWord");
     EXPECT_FALSE(word->isEnabled());

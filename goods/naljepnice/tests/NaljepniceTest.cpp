@@ -323,12 +323,14 @@ TEST_F(Naljepnice, LinesOfALabel) {
                   QString::fromUtf8(s.ocekivano));
     }
     // Symbols in both modes; the blanks inside a picture stay.
+    // The pictures are reached by their full path in the program's folder, the report file
+    // lying in the data folder.
+    const QString simboli = program.path() + "/Resources/Naljepnice/";
     EXPECT_EQ(PopuniRedNaljepnice("*PRANJE40* *PEGLA2*", 5, nullptr, kodovi),
-              "<img src=\"../Resources/Naljepnice/simbol_pranje_40.bmp\" style=\"height: 5.0mm\"> "
-              "<img src=\"../Resources/Naljepnice/simbol_pegla_2.bmp\" style=\"height: 5.0mm\">");
-    EXPECT_EQ(
-        PopuniRedNaljepnice("Pranje *PRANJE40*", 3, nullptr, kodovi),
-        "Pranje&nbsp;<img src=\"../Resources/Naljepnice/simbol_pranje_40.bmp\" style=\"height: 3.0mm\">");
+              "<img src=\"" + simboli + "simbol_pranje_40.bmp\" style=\"height: 5.0mm\"> <img src=\"" +
+                  simboli + "simbol_pegla_2.bmp\" style=\"height: 5.0mm\">");
+    EXPECT_EQ(PopuniRedNaljepnice("Pranje *PRANJE40*", 3, nullptr, kodovi),
+              "Pranje&nbsp;<img src=\"" + simboli + "simbol_pranje_40.bmp\" style=\"height: 3.0mm\">");
     // In mode "jedna" a placeholder is printed as typed.
     EXPECT_EQ(PopuniRedNaljepnice("#Naziv#", 3, nullptr, kodovi), "#Naziv#");
     // A goods picture that is there, 30 mm high by the part's count.
@@ -338,7 +340,7 @@ TEST_F(Naljepnice, LinesOfALabel) {
     slika.close();
     red.insert("Slika", {"kava.png", false});
     EXPECT_EQ(PopuniRedNaljepnice("#Slika;50;30#", 3, &red, kodovi),
-              "<img src=\"../Roba/kava.png\" style=\"height: 30.0mm\">");
+              "<img src=\"" + program.path() + "/Roba/kava.png\" style=\"height: 30.0mm\">");
 }
 
 TEST_F(Naljepnice, PagesOfTheSheet) {

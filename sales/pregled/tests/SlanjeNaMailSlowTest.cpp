@@ -68,7 +68,7 @@ TEST_F(SlanjeNaMail, ThreeSelectedInvoicesArriveWithTheirPdfsExceptTheOneWithout
         ", EMail_SMTP_Secure = 0, EMail_User = '', EMail_Pass = '', EMailAdresa = 'ured@primjer.hr', "
         "email_text = 'Lijep pozdrav.'");
     SlanjeOkruzenje o;
-    o.programFolder = program.path() + "/";
+    o.mapaIzvjestaja = program.path() + "/izvjestaji/";
     o.korisnik = QStringLiteral("šime");
     o.userId = 41;
     const QString izvjestaj = PosaljiDokumenteNaMail(conn, ro, {zaglavlje, drugi, treci}, o);
