@@ -454,8 +454,6 @@ void TfrmSkladisnoDokumenti::PodesiComboPPStatusi() {
     cmbStatus->setCurrentIndex(i < 0 ? 0 : i);
 }
 
-// A change in a control that is not bound to a field starts the editing of the kind, as
-// typing into a bound one does.
 bool TfrmSkladisnoDokumenti::OdbijSamoPregled() {
     if (!samoPregled_)
         return false;
@@ -463,6 +461,8 @@ bool TfrmSkladisnoDokumenti::OdbijSamoPregled() {
     return true;
 }
 
+// A change in a control that is not bound to a field starts the editing of the kind, as
+// typing into a bound one does.
 void TfrmSkladisnoDokumenti::UrediUnos() {
     if (samoPregled_ || ucitavanje_ || !qMain->Active() || ado::InEditModes(qMain->State()) ||
         qMain->IsEmpty())

@@ -869,35 +869,26 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
          "Dokumenti",
          3,
          {"DOK"},
-         {QStringLiteral("INSERT INTO FakturiranjeKlaseDokumenata (Naziv, Nabava, Prodaja) SELECT k.Naziv, "
-                         "k.Nabava, k.Prodaja "
-                         "FROM (VALUES ('Primke po prodajnoj cijeni', 1, 0), ('Prijemni list', 1, 0), "
-                         "('Prodaja', 0, 1), "
-                         "('Zapisnik o promjeni cijena', 0, 1), ('Računi', 0, 1)) k (Naziv, Nabava, Prodaja) "
-                         "WHERE NOT EXISTS "
-                         "(SELECT 1 FROM FakturiranjeKlaseDokumenata x WHERE x.Naziv = k.Naziv)"),
+         // The kinds are the administration's: the owner's routine adds each missing kind with its
+         // class for the clerk who runs the import, and changes none that exists.
+         {QStringLiteral(
+              "SELECT DodajVrstuDokumenta(COALESCE(#T(d.naziv), d.Oznaka), d.Oznaka, "
+              "COALESCE(d.Klasa, 'Ostali dokumenti'), 0, "
+              "(d.Klasa IN ('Primke po prodajnoj cijeni', 'Prijemni list'))::int, "
+              "(d.Klasa IN ('Prodaja', 'Zapisnik o promjeni cijena'))::int, 0, #L(d.dok_u)::int, "
+              "#L(d.dok_i)::int, #L(d.dok_fu)::int, #L(d.dok_fi)::int, 0) "
+              "FROM (SELECT DISTINCT ON (ltrim(dok_x)) ltrim(dok_x) AS Oznaka, "
+              "CASE WHEN upper(trim(cat)) = 'MAL' THEN 'Prijemni list' "
+              "WHEN #L(dok_u) AND #L(dok_fu) THEN 'Primke po prodajnoj cijeni' "
+              "WHEN #L(dok_i) AND #L(dok_fi) THEN 'Prodaja' "
+              "WHEN NOT #L(dok_u) AND NOT #L(dok_i) AND (#L(dok_fu) OR #L(dok_fi)) "
+              "THEN 'Zapisnik o promjeni cijena' END AS Klasa, * "
+              "FROM dbf_dok WHERE #K(dok_x) IS NOT NULL ORDER BY ltrim(dok_x), zapis) d "
+              "WHERE NOT EXISTS (SELECT 1 FROM FakturiranjeDokumenti x WHERE x.Oznaka = d.Oznaka)"),
           QStringLiteral(
-              "INSERT INTO FakturiranjeDokumenti (KlasaID, Oznaka, Naziv, Ulazni, Izlazni, Dugovni, "
-              "Potrazni) SELECT "
-              "(SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = CASE WHEN upper(trim(d.cat)) = "
-              "'MAL' THEN "
-              "'Prijemni list' WHEN #L(d.dok_u) AND #L(d.dok_fu) THEN 'Primke po prodajnoj cijeni' WHEN "
-              "#L(d.dok_i) "
-              "AND #L(d.dok_fi) THEN 'Prodaja' WHEN NOT #L(d.dok_u) AND NOT #L(d.dok_i) AND (#L(d.dok_fu) OR "
-              "#L(d.dok_fi)) THEN 'Zapisnik o promjeni cijena' END ORDER BY ID LIMIT 1), d.Oznaka, "
-              "COALESCE(#T(d.naziv), d.Oznaka), #L(d.dok_u)::int, #L(d.dok_i)::int, #L(d.dok_fu)::int, "
-              "#L(d.dok_fi)::int FROM (SELECT DISTINCT ON (ltrim(dok_x)) ltrim(dok_x) AS Oznaka, * FROM "
-              "dbf_dok WHERE "
-              "#K(dok_x) IS NOT NULL ORDER BY ltrim(dok_x), zapis) d WHERE NOT EXISTS (SELECT 1 FROM "
-              "FakturiranjeDokumenti x WHERE x.Oznaka = d.Oznaka)"),
-          QStringLiteral("INSERT INTO FakturiranjeDokumenti (KlasaID, Oznaka, Naziv, Ulazni, Izlazni, "
-                         "Dugovni, Potrazni) SELECT "
-                         "(SELECT ID FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi' ORDER BY ID "
-                         "LIMIT 1), 'FAK', "
-                         "'Računi (Rn)', 0, 1, 0, 1 WHERE :ugost = 0 AND NOT EXISTS (SELECT 1 FROM "
-                         "FakturiranjeDokumenti WHERE "
-                         "Oznaka = 'FAK')")},
-         {{2, QStringLiteral("Dokumenti Računi (Rn) - Oznaka: FAK - ")}}},
+              "SELECT DodajVrstuDokumenta('Računi (Rn)', 'FAK', 'Računi', 0, 0, 1, 0, 0, 1, 0, 1, 0) "
+              "WHERE :ugost = 0 AND NOT EXISTS (SELECT 1 FROM FakturiranjeDokumenti WHERE Oznaka = 'FAK')")},
+         {{1, QStringLiteral("Dokumenti Računi (Rn) - Oznaka: FAK - ")}}},
     };
     return maticni + koraciKnjizenja();
 }

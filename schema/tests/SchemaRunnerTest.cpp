@@ -1301,10 +1301,10 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheReceiptKindsThreeDigitCodesAndKeepsTheir
 // the annual leave 5.1, the sick pay borne by the health insurance fund in VI.3 item 3.1. A mark
 // the user gave stays, and so does a kind of other income of a salary kind's name.
 TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedSalaryKindsTheirIP1Marks) {
-    QList<schema::Script> prije;
+    QList<schema::Script> prije, poslije;
     for (const schema::Script& s : schema::bundledScripts())
-        if (s.number < 6875)
-            prije << s;
+        if (s.number <= 6875)
+            (s.number < 6875 ? prije : poslije) << s;
     schema::applyScripts(conn, prije);
     conn.Execute("INSERT INTO PlacaVrsteDohotka (Naziv) VALUES ('Plaća'), ('Drugi dohodak'); "
                  "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID, AopObrazacIP1) SELECT v.n, d.ID, "
@@ -1314,7 +1314,7 @@ TEST_F(EmptyDatabase, TheUpgradeGivesTheShippedSalaryKindsTheirIP1Marks) {
                  "('Stimulacija', 'Plaća', NULL)) v(n, k, a) JOIN PlacaVrsteDohotka d ON d.Naziv = v.k; "
                  "INSERT INTO PlacaVrsteZarada (Naziv, VrstaDohotkaID) SELECT 'Rad nedjeljom', ID FROM "
                  "PlacaVrsteDohotka WHERE Naziv = 'Drugi dohodak'");
-    EXPECT_EQ(schema::applyScripts(conn, schema::bundledScripts()),
+    EXPECT_EQ(schema::applyScripts(conn, poslije),
               QStringList(QStringLiteral("6875_place_vrste_zarada_oznake_ip1.sql")));
     EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(Naziv || ' ' || coalesce(AopObrazacIP1, '-'), '; ' ORDER "
                                  "BY Naziv) FROM PlacaVrsteZarada")

@@ -7,6 +7,7 @@
 #include "apps/welmo/Sesija.h"
 #include "einvoice/exchange/FakturiranjeERacuni.h"
 #include "einvoice/registers/UvozXMLERacuna.h"
+#include "einvoice/tests/DokumentUvoza.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
@@ -76,11 +77,13 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -341,6 +344,55 @@ TEST_F(Composition, ThePurchasingTabOpensTheEInvoiceFilesImport) {
     ASSERT_TRUE(vrpca().izvrsi("actUvozPodatakaIzERacuna"));
     EXPECT_TRUE(prikazan);
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
+}
+
+// A purchasing clerk with purchasing's rights alone imports a supplier's e-invoice file from the
+// purchasing tab: the window ends with "Završen uvoz podataka. " and the incoming e-invoices hold
+// the document with the supplier the administrator keeps in the partners.
+TEST_F(Composition, APurchasingClerkImportsAnEInvoiceFileFromThePurchasingTab) {
+    testsupport::vlasnikVeze(db()).Execute(
+        "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) SELECT 'Dobavljač d.d.', '98765432106' "
+        "WHERE NOT EXISTS (SELECT 1 FROM PoslovniPartneri WHERE PorezniBroj = '98765432106')");
+    QTemporaryDir mapa;
+    const QString datoteka = mapa.filePath("racun.xml");
+    {
+        QFile f(datoteka);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(einvoice::test::xmlUvoza(einvoice::test::DokumentUvoza{}).toUtf8());
+    }
+    const QString referent = uloga("nabava_eracuna");
+    testsupport::kreirajKorisnikaPrograma(referent, "Uvoz-2");
+    for (const char* pravo : {"Pristup", "Dodavanje", "Izmjena"})
+        testsupport::dajPravoModulaKorisniku(referent, QStringLiteral("Nabava"), QString::fromLatin1(pravo));
+    dialogs.onDialog(odaberiSubjekt(seed().alfa));
+    pokreniKao(ini, referent, "Uvoz-2");
+    sesija->glavniProzor().FormShow();
+    ASSERT_TRUE(sesija->glavniProzor().prijavljen());
+    bool prikazan = false;
+    dialogs.onDialog([&](QDialog& d) {
+        prikazan = true;
+        auto* uvoz = dynamic_cast<einvoice::TfrmNabavaUvozPodatakaIzERacuna*>(&d);
+        EXPECT_TRUE(uvoz);
+        if (uvoz) {
+            uvoz->FormShow();
+            uvoz->DodajXmlDatotekuZaUvoz({datoteka});
+            dialogs.answer(QMessageBox::Ok, "Završen uvoz podataka. ");
+            uvoz->btnPotvrdiClick();
+            EXPECT_TRUE(uvoz->memDetalji->toPlainText().contains("Datoteka je uvezena! "))
+                << uvoz->memDetalji->toPlainText().toStdString();
+        }
+        return d.result();
+    });
+    ASSERT_TRUE(vrpca().izvrsi("actUvozPodatakaIzERacuna"));
+    EXPECT_TRUE(prikazan);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0) << dialogs.lastText().toStdString();
+    EXPECT_EQ(
+        db().ExecuteScalar("SELECT concat_ws('|', r.BrojRacuna, r.Datum::date, r.IznosRacuna, p.PorezniBroj) "
+                           "FROM FinancijskoUlazniERacuni r JOIN PoslovniPartneri p ON p.ID = "
+                           "r.PoslovniPartnerID WHERE r.RadnaOrganizacijaID = " +
+                           sql(seed().alfa))
+            .toString(),
+        "7-PJ1-1|2026-03-02|125.0000|98765432106");
 }
 
 // Every window shows the program's own icon, and Qt's own controls write dates in Croatian.

@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -1717,6 +1718,47 @@ TEST_F(UvozIzDBFa, TheCostCentresSecondPassNamesItselfInItsFailure) {
                 ::testing::StartsWith("Mjesta troška (ažuriranje PP) - Kupac 93 ne kupuje na kredit."));
     EXPECT_THAT(memo(*d).toStdString(), ::testing::EndsWith("Uvoz podataka je prekinut."));
     EXPECT_EQ(redovi("SELECT count(*) FROM MjestaTroska"), mjesta);
+}
+
+// The kinds are the administration's important data: a clerk without that right runs the kinds step
+// and the missing kinds are added with their classes (a receipt of goods and finance, a change of
+// the price alone, a stock issue of neither class) and the invoices' "FAK", as the files mark them.
+TEST_F(UvozIzDBFa, AClerkWithoutTheImportantDataAddsTheMissingKinds) {
+    seam.allowUnscriptedNotices(true);
+    pisi("DOK", {"DOK_X:C:2", "NAZIV:C:30", "DOK_U:L", "DOK_I:L", "DOK_FU:L", "DOK_FI:L", "CAT:C:3"},
+         {{"21", QString::fromUtf8("Primka iz veleprodaje"), "T", "F", "T", "F", ""},
+          {"22", QString::fromUtf8("Promjena cijene robe"), "F", "F", "T", "F", ""},
+          {"23", QString::fromUtf8("Otpremnica bez fakture"), "F", "T", "F", "F", ""}});
+    // The administrator takes the storekeeper's right away for the run and gives it back after it.
+    const auto pravoCuvara = [](bool da) {
+        testsupport::connOwner().Execute(
+            "SELECT PostaviPravoKorisnika((SELECT uid FROM sysusers WHERE login = " +
+            rtl::QuotedStr(korisnikSkladista()) + "), 'VazniMaticniIFiskalniPodaci', " +
+            (da ? "true" : "false") + ")");
+    };
+    pravoCuvara(false);
+    const auto vrati = qScopeGuard([&] { pravoCuvara(true); });
+    auto d = otvori();
+    for (QCheckBox* k : std::as_const(d->Podaci))
+        k->setChecked(false);
+    d->Podaci["FDokumenti"]->setChecked(true);
+    d->btnPokreni->click();
+    EXPECT_TRUE(memo(*d).contains("Uvoz podataka je završen")) << memo(*d).toStdString();
+    // The kind's flags as the file marks them: in, out, debit, credit.
+    EXPECT_EQ(
+        redovi(
+            "SELECT d.Oznaka, d.Naziv, k.Naziv, concat_ws('', d.Ulazni::int, d.Izlazni::int, d.Dugovni::int, "
+            "d.Potrazni::int) FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
+            "k.ID = d.KlasaID WHERE d.Oznaka IN ('21', '22', '23', 'FAK') ORDER BY d.Oznaka"),
+        "21|Primka iz veleprodaje|Primke po prodajnoj cijeni|1010\n"
+        "22|Promjena cijene robe|Zapisnik o promjeni cijena|0010\n"
+        "23|Otpremnica bez fakture|Ostali dokumenti|0100\n"
+        "FAK|Računi (Rn)|Računi|0101");
+    // The class the run had to make itself is of neither purchasing nor sales.
+    EXPECT_EQ(
+        redovi("SELECT Nabava::int || '|' || Prodaja::int FROM FakturiranjeKlaseDokumenata WHERE Naziv = "
+               "'Ostali dokumenti'"),
+        "0|0");
 }
 
 } // namespace
