@@ -9,6 +9,7 @@
 #include "ledger/Registri.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
+#include "ledger/tests/KontaUPlanu.h"
 #include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -36,27 +37,10 @@ inline QString redPoNazivu(const QString& tablica, const QString& naziv) {
 // An account of the number and name added in the chart window, of the shipped kind named
 // ("Analitički" or "Sintetički"; none: the window's default).
 inline QString kontoUProzoru(const QString& broj, const QString& naziv, const QString& vrsta = {}) {
-    testsupport::ScriptedDialogs poruke;
-    poruke.allowUnscriptedNotices(true);
-    const QString vrstaID = vrsta.isEmpty() ? QString() : redPoNazivu(QStringLiteral("VrsteKonta"), vrsta);
-    ledger::TfrmFinancijskoKontniPlan f(nullptr, QStringLiteral("Financijsko knjigovodstvo"));
-    f.RunCreate();
-    f.show();
-    f.dbnCommand->Button(framework::nbInsert)->click();
-    EXPECT_EQ(f.qMain->State(), ado::dsInsert)
-        << broj.toStdString() << ": " << poruke.lastText().toStdString();
-    framework::Guard([&] {
-        f.qMain->FieldByName("Konto").SetAsString(broj);
-        f.qMain->FieldByName("Naziv").SetAsString(naziv);
-        if (!vrstaID.isEmpty())
-            f.qMain->FieldByName("VrstaKontaID").SetAsString(vrstaID);
-    });
-    f.dbnPC->Button(framework::nbPost)->click();
-    EXPECT_EQ(f.qMain->State(), ado::dsBrowse)
-        << broj.toStdString() << ": " << poruke.lastText().toStdString();
-    return framework::shellHooks()
-        .connMain->ExecuteScalar("SELECT ID FROM KontniPlan WHERE Konto = " + rtl::QuotedStr(broj))
-        .toString();
+    PoljaKonta polja{{QStringLiteral("Konto"), broj}, {QStringLiteral("Naziv"), naziv}};
+    if (!vrsta.isEmpty())
+        polja.emplace_back(QStringLiteral("VrstaKontaID"), redPoNazivu(QStringLiteral("VrsteKonta"), vrsta));
+    return kontaUPlanu(*framework::shellHooks().connMain, {{broj, polja}}).value(0);
 }
 
 // A voucher kind of the name added in the voucher kinds' register: of the shipped description
