@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "framework/Odbijanje.h"
+
 namespace funkcije {
 struct PopustiZaglavlja;
 }
@@ -37,11 +39,7 @@ struct KljucBroja {
 };
 
 // A refused save: the message and the header field the focus goes to.
-struct Odbijanje {
-    QString poruka;
-    QString polje;
-    explicit operator bool() const { return !poruka.isEmpty(); }
-};
+using Odbijanje = framework::Odbijanje;
 
 // What the save check of a sales document header reads.
 struct ZaglavljeZaProvjeru {
