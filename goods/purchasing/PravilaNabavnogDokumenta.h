@@ -199,6 +199,13 @@ struct PrijedlogStavke {
     QStringList greske; // the reads that failed, told to the user
 };
 
+// The last prices of an item's goods for the last-price panel: the valid list's current row (with
+// the receipt behind it), and, without a purchase price there, the last receipt line.
+struct ZadnjeCijeneStavke {
+    ZadnjaCijena izCjenika, izStavki;
+    QStringList greske; // the reads that failed, told to the user
+};
+
 // The goods' initial supplier and commission mark.
 struct DobavljacRobe {
     bool ima = false;
@@ -256,7 +263,22 @@ public:
     // invoices a new installation ships.
     QVariant ZadanaKnjigaURA() const;
     PrijedlogStavke PredloziStavku(const OdabirRobe& o, CijeneStavke c) const;
+    ZadnjeCijeneStavke ZadnjeCijene(const QString& poslovnaJedinicaID, const QString& dokumentID,
+                                    const QString& robaID, const QDate& datum, const QString& stavkaID) const;
     QString NazivRobe(const QString& robaID) const;
+    // An item's row made ready for its save: the goods' name, no issue figures but those of a
+    // return to the supplier (its quantity out of stock at the item's purchase price), and the
+    // received quantity as the stock left of a receipt (ulazni).
+    void PripremiStavku(ado::TDataSet& d, bool povratDobavljacu, bool ulazni) const;
+    // A field of the header's incoming invoice typed: under the VAT rules the non-taxable amount or
+    // the 0 % base splits the total at the standard rate (on a note without lines) and a base takes
+    // its deductible tax; the invoice's date its due date 15 days on; the currency its rate of the
+    // document date; the foreign amount or the rate the total.
+    void UpisiPromjenuUlaznogRacuna(ado::TDataSet& z, const QString& polje,
+                                    const QString& radnaOrganizacijaID) const;
+    // A header cost typed into its percent, price or amount field: the other two from the
+    // header's purchase value.
+    static void UpisiTrosakZaglavljaUSlog(ado::TDataSet& z, Trosak t, PoljeTroska polje);
     QString NazivPartnera(const QString& partnerID) const;
     DobavljacRobe Dobavljac(const QString& robaID) const;
     // The sales discount of the goods' classifier.

@@ -828,41 +828,9 @@ void TfrmNabavaKnjizenje::PostaviBezHandlera(const QString& polje, const QVarian
 void TfrmNabavaKnjizenje::PromjenaUlaznogRacuna(const QString& polje) {
     if (uPromjeni_ || !ado::InEditModes(qZaglavlja->State()))
         return;
-    auto f = [this](const char* n) -> ado::TField& { return qZaglavlja->FieldByName(QLatin1String(n)); };
     uPromjeni_ = true;
     try {
-        if (polje == QLatin1String("URNeoporezivo") || polje == QLatin1String("UROsnovica0")) {
-            // A note with lines keeps the bases its lines give.
-            if (UvjetPDVa() && (qZaglavlja->State() == ado::dsInsert ||
-                                dokument().OsnoviceStavaka(f("ID").AsString()).isEmpty())) {
-                UlazniRacun r;
-                r.URUkupniIznos = f("URUkupniIznos").AsCurrency();
-                r.URNeoporezivo = f("URNeoporezivo").AsCurrency();
-                r.UROsnovica0 = f("UROsnovica0").AsCurrency();
-                RazdijeliUkupniIznos(r, f("Datum").AsDate(), true);
-                for (const IznosStupca& u : StupciStandardneStope(r, f("Datum").AsDate()))
-                    qZaglavlja->FieldByName(u.stupac).SetAsCurrency(u.iznos);
-            }
-        } else if (polje.startsWith(QLatin1String("UROsnovica"))) {
-            if (UvjetPDVa()) {
-                const QString x = polje.mid(10);
-                qZaglavlja->FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("MSO"))
-                    .SetAsCurrency(PretporezOsnovice(qZaglavlja->FieldByName(polje).AsCurrency(), x));
-                qZaglavlja->FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("NMSO"))
-                    .SetAsCurrency({});
-            }
-        } else if (polje == QLatin1String("URDatumDokumenta")) {
-            if (!f("URDatumDokumenta").IsNull())
-                f("URValuta").SetValue(QDateTime(f("URDatumDokumenta").AsDate().addDays(15), QTime(0, 0)));
-        } else if (polje == QLatin1String("URUkupniIznosValutaID")) {
-            const QVariant t = TecajValuteNaDan(*qZaglavlja->Connection(),
-                                                f("URUkupniIznosValutaID").AsString(), f("Datum").AsDate());
-            f("URUkupniIznosTecaj").SetValue(t);
-        } else {
-            f("URUkupniIznos")
-                .SetAsCurrency(IznosPoTecaju(f("URUkupniIznosUStranojValuti").AsCurrency(),
-                                             f("URUkupniIznosTecaj").AsFloat()));
-        }
+        dokument().UpisiPromjenuUlaznogRacuna(*qZaglavlja, polje, radnaOrganizacija());
     } catch (...) {
         uPromjeni_ = false;
         throw;
@@ -898,18 +866,7 @@ void TfrmNabavaKnjizenje::PromjenaTroskaZaglavlja(Trosak t, int polje) {
         return;
     uPromjeni_ = true;
     try {
-        const QString p = PrefiksTroska(t);
-        ZavisniTrosak z{qZaglavlja->FieldByName(p + QStringLiteral("Posto")).AsFloat(),
-                        qZaglavlja->FieldByName(p + QStringLiteral("Cijena")).AsCurrency(),
-                        qZaglavlja->FieldByName(p + QStringLiteral("Iznos")).AsCurrency()};
-        const PoljeTroska pt = static_cast<PoljeTroska>(polje);
-        const long double v = pt == PoljeTroska::Posto    ? static_cast<long double>(z.posto)
-                              : pt == PoljeTroska::Cijena ? LanacNabavneCijene::Broj(z.cijena)
-                                                          : LanacNabavneCijene::Broj(z.iznos);
-        UpisiTrosakZaglavlja(z, t, pt, v, qZaglavlja->FieldByName("NabavniIznos").AsCurrency());
-        qZaglavlja->FieldByName(p + QStringLiteral("Posto")).SetAsFloat(static_cast<double>(z.posto));
-        qZaglavlja->FieldByName(p + QStringLiteral("Cijena")).SetAsCurrency(z.cijena);
-        qZaglavlja->FieldByName(p + QStringLiteral("Iznos")).SetAsCurrency(z.iznos);
+        PravilaNabavnogDokumenta::UpisiTrosakZaglavljaUSlog(*qZaglavlja, t, static_cast<PoljeTroska>(polje));
     } catch (...) {
         uPromjeni_ = false;
         throw;
@@ -1087,38 +1044,18 @@ void TfrmNabavaKnjizenje::PrikaziZadnjuCijenu() {
     const QString roba = qStavke->FieldByName("RobaID").AsString();
     if (roba.isEmpty())
         return;
-    const PravilaNabavnogDokumenta pravila(*qStavke->Connection());
-    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
-    ZadnjaCijena izCjenika;
-    try {
-        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(
-            pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date());
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeAfterScroll):\r\n") +
-                    QString::fromUtf8(e.what()));
+    const ZadnjeCijeneStavke z = dokument().ZadnjeCijene(
+        qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), qFilter->FieldByName("ID").AsString(), roba,
+        qZaglavlja->FieldByName("Datum").AsDateTime().date(), qStavke->FieldByName("ID").AsString());
+    for (const QString& g : z.greske)
+        ShowMessage(g);
+    if (z.izCjenika.nadjena) {
+        zadnja_ = z.izCjenika;
+        prikaziZadnju(QStringLiteral("Zadnja cijena (cjenik)"), z.izCjenika);
     }
-    Currency nabavna;
-    if (izCjenika.nadjena) {
-        zadnja_ = izCjenika;
-        prikaziZadnju(QStringLiteral("Zadnja cijena (cjenik)"), izCjenika);
-        nabavna = izCjenika.UlaznaCijena != Currency()          ? izCjenika.UlaznaCijena
-                  : izCjenika.UlaznaNabavnaCijena != Currency() ? izCjenika.UlaznaNabavnaCijena
-                                                                : izCjenika.NabavnaCijena;
-    }
-    if (nabavna != Currency())
-        return;
-    ZadnjaCijena z;
-    try {
-        z = pravila.Dohvati_qZadnjeCijeneIzStavki(pj, qFilter->FieldByName("ID").AsString(), roba,
-                                                  qZaglavlja->FieldByName("Datum").AsDateTime().date(),
-                                                  qStavke->FieldByName("ID").AsString());
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
-                    QString::fromUtf8(e.what()));
-    }
-    if (z.nadjena) {
-        zadnja_ = z;
-        prikaziZadnju(QStringLiteral("Zadnja cijena (stavke)"), z);
+    if (z.izStavki.nadjena) {
+        zadnja_ = z.izStavki;
+        prikaziZadnju(QStringLiteral("Zadnja cijena (stavke)"), z.izStavki);
     }
 }
 
@@ -1184,19 +1121,12 @@ void TfrmNabavaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
                                                            : static_cast<QWidget*>(dbeKolicina));
     const bool staroGo = Go;
     Go = false;
-    d.FieldByName("RobaNaziv").SetValue(dokument().NazivRobe(d.FieldByName("RobaID").AsString()));
-    for (const char* f :
-         {"IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos", "UlazniIznos", "IzlaznaKolicina"})
-        d.FieldByName(QLatin1String(f)).SetAsFloat(0);
-    if (povratDobavljacu()) {
-        // The returned quantity leaves the stock at the item's purchase price.
-        d.FieldByName("IzlaznaKolicina").SetValue(d.FieldByName("UlaznaKolicina").Value());
-        d.FieldByName("IzlaznaNabavnaCijena").SetValue(d.FieldByName("UlaznaNabavnaCijena").Value());
-        d.FieldByName("IzlaznaNabavnaCijenaIznos")
-            .SetValue(d.FieldByName("UlaznaNabavnaCijenaIznos").Value());
+    try {
+        dokument().PripremiStavku(d, povratDobavljacu(), ulazni());
+    } catch (...) {
+        Go = staroGo;
+        throw;
     }
-    if (ulazni())
-        d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("UlaznaKolicina").Value());
     Go = staroGo;
 }
 

@@ -392,6 +392,96 @@ PrijedlogStavke PravilaNabavnogDokumenta::PredloziStavku(const OdabirRobe& o, Ci
     return p;
 }
 
+ZadnjeCijeneStavke PravilaNabavnogDokumenta::ZadnjeCijene(const QString& pj, const QString& dokumentID,
+                                                          const QString& roba, const QDate& datum,
+                                                          const QString& stavkaID) const {
+    ZadnjeCijeneStavke z;
+    try {
+        z.izCjenika = Dohvati_qZadnjeCijeneIzCjenika(pj, roba, datum);
+    } catch (const std::exception& e) {
+        z.greske << QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeAfterScroll):\r\n") +
+                        QString::fromUtf8(e.what());
+    }
+    const ZadnjaCijena& c = z.izCjenika;
+    const Currency nabavna = !c.nadjena                            ? Currency()
+                             : c.UlaznaCijena != Currency()        ? c.UlaznaCijena
+                             : c.UlaznaNabavnaCijena != Currency() ? c.UlaznaNabavnaCijena
+                                                                   : c.NabavnaCijena;
+    if (nabavna != Currency())
+        return z;
+    try {
+        z.izStavki = Dohvati_qZadnjeCijeneIzStavki(pj, dokumentID, roba, datum, stavkaID);
+    } catch (const std::exception& e) {
+        z.greske << QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
+                        QString::fromUtf8(e.what());
+    }
+    return z;
+}
+
+void PravilaNabavnogDokumenta::PripremiStavku(ado::TDataSet& d, bool povratDobavljacu, bool ulazni) const {
+    d.FieldByName("RobaNaziv").SetValue(NazivRobe(d.FieldByName("RobaID").AsString()));
+    for (const char* f :
+         {"IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos", "UlazniIznos", "IzlaznaKolicina"})
+        d.FieldByName(QLatin1String(f)).SetAsFloat(0);
+    if (povratDobavljacu) {
+        d.FieldByName("IzlaznaKolicina").SetValue(d.FieldByName("UlaznaKolicina").Value());
+        d.FieldByName("IzlaznaNabavnaCijena").SetValue(d.FieldByName("UlaznaNabavnaCijena").Value());
+        d.FieldByName("IzlaznaNabavnaCijenaIznos")
+            .SetValue(d.FieldByName("UlaznaNabavnaCijenaIznos").Value());
+    }
+    if (ulazni)
+        d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("UlaznaKolicina").Value());
+}
+
+void PravilaNabavnogDokumenta::UpisiPromjenuUlaznogRacuna(ado::TDataSet& z, const QString& polje,
+                                                          const QString& ro) const {
+    auto f = [&z](const char* n) -> ado::TField& { return z.FieldByName(QLatin1String(n)); };
+    const auto uvjetPDVa = [&] { return UvjetPDVa(f("URKnjigaID").AsString(), ro, f("Datum").AsDateTime()); };
+    if (polje == QLatin1String("URNeoporezivo") || polje == QLatin1String("UROsnovica0")) {
+        // A note with lines keeps the bases its lines give.
+        if (uvjetPDVa() && (z.State() == ado::dsInsert || OsnoviceStavaka(f("ID").AsString()).isEmpty())) {
+            UlazniRacun r;
+            r.URUkupniIznos = f("URUkupniIznos").AsCurrency();
+            r.URNeoporezivo = f("URNeoporezivo").AsCurrency();
+            r.UROsnovica0 = f("UROsnovica0").AsCurrency();
+            RazdijeliUkupniIznos(r, f("Datum").AsDate(), true);
+            for (const IznosStupca& u : StupciStandardneStope(r, f("Datum").AsDate()))
+                z.FieldByName(u.stupac).SetAsCurrency(u.iznos);
+        }
+    } else if (polje.startsWith(QLatin1String("UROsnovica"))) {
+        if (uvjetPDVa()) {
+            const QString x = polje.mid(10);
+            z.FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("MSO"))
+                .SetAsCurrency(PretporezOsnovice(z.FieldByName(polje).AsCurrency(), x));
+            z.FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("NMSO")).SetAsCurrency({});
+        }
+    } else if (polje == QLatin1String("URDatumDokumenta")) {
+        if (!f("URDatumDokumenta").IsNull())
+            f("URValuta").SetValue(QDateTime(f("URDatumDokumenta").AsDate().addDays(15), QTime(0, 0)));
+    } else if (polje == QLatin1String("URUkupniIznosValutaID")) {
+        f("URUkupniIznosTecaj")
+            .SetValue(TecajValuteNaDan(conn_, f("URUkupniIznosValutaID").AsString(), f("Datum").AsDate()));
+    } else {
+        f("URUkupniIznos")
+            .SetAsCurrency(IznosPoTecaju(f("URUkupniIznosUStranojValuti").AsCurrency(),
+                                         f("URUkupniIznosTecaj").AsFloat()));
+    }
+}
+
+void PravilaNabavnogDokumenta::UpisiTrosakZaglavljaUSlog(ado::TDataSet& d, Trosak t, PoljeTroska pt) {
+    const QString p = PrefiksTroska(t);
+    ZavisniTrosak z{d.FieldByName(p + QStringLiteral("Posto")).AsFloat(),
+                    d.FieldByName(p + QStringLiteral("Cijena")).AsCurrency(),
+                    d.FieldByName(p + QStringLiteral("Iznos")).AsCurrency()};
+    const long double v = pt == PoljeTroska::Posto    ? static_cast<long double>(z.posto)
+                          : pt == PoljeTroska::Cijena ? LanacNabavneCijene::Broj(z.cijena)
+                                                      : LanacNabavneCijene::Broj(z.iznos);
+    UpisiTrosakZaglavlja(z, t, pt, v, d.FieldByName("NabavniIznos").AsCurrency());
+    d.FieldByName(p + QStringLiteral("Posto")).SetAsFloat(static_cast<double>(z.posto));
+    d.FieldByName(p + QStringLiteral("Cijena")).SetAsCurrency(z.cijena);
+    d.FieldByName(p + QStringLiteral("Iznos")).SetAsCurrency(z.iznos);
+}
+
 QString PravilaNabavnogDokumenta::NazivRobe(const QString& roba) const {
     return framework::Skalar(conn_, "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
                              {{"id", guidUpita(roba)}})
