@@ -276,6 +276,10 @@ public:
     // document date; the foreign amount or the rate the total.
     void UpisiPromjenuUlaznogRacuna(ado::TDataSet& z, const QString& polje,
                                     const QString& radnaOrganizacijaID) const;
+    // The header before its save: the incoming invoice's own date, which its posting needs, is the
+    // invoice date typed on the header until the book dialog gives another; its due date follows
+    // it 15 days on.
+    static void UpisiDatumeRacuna(ado::TDataSet& z);
     // A header cost typed into its percent, price or amount field: the other two from the
     // header's purchase value.
     static void UpisiTrosakZaglavljaUSlog(ado::TDataSet& z, Trosak t, PoljeTroska polje);

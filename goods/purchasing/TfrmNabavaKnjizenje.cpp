@@ -938,16 +938,19 @@ void TfrmNabavaKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     uPromjeni_ = prije;
 }
 
-// The incoming invoice's own date, which its posting needs, is the invoice date typed on the
-// header ("Datum računa:") until the book dialog gives another; its due date follows it.
+// The invoice's own date and due date from the invoice date typed on the header ("Datum
+// računa:"), written without their change rules.
 void TfrmNabavaKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(d);
-    if (d.FieldByName("URDatumDokumenta").IsNull() && !d.FieldByName("URDatum").IsNull()) {
-        PostaviBezHandlera(QStringLiteral("URDatumDokumenta"), d.FieldByName("URDatum").Value());
-        if (d.FieldByName("URValuta").IsNull())
-            PostaviBezHandlera(QStringLiteral("URValuta"),
-                               QDateTime(d.FieldByName("URDatum").AsDate().addDays(15), QTime(0, 0)));
+    const bool prije = uPromjeni_;
+    uPromjeni_ = true;
+    try {
+        PravilaNabavnogDokumenta::UpisiDatumeRacuna(d);
+    } catch (...) {
+        uPromjeni_ = prije;
+        throw;
     }
+    uPromjeni_ = prije;
 }
 
 void TfrmNabavaKnjizenje::meDatumExit() {

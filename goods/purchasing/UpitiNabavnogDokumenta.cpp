@@ -468,6 +468,15 @@ void PravilaNabavnogDokumenta::UpisiPromjenuUlaznogRacuna(ado::TDataSet& z, cons
     }
 }
 
+void PravilaNabavnogDokumenta::UpisiDatumeRacuna(ado::TDataSet& z) {
+    if (!z.FieldByName("URDatumDokumenta").IsNull() || z.FieldByName("URDatum").IsNull())
+        return;
+    z.FieldByName("URDatumDokumenta").SetValue(z.FieldByName("URDatum").Value());
+    if (z.FieldByName("URValuta").IsNull())
+        z.FieldByName("URValuta")
+            .SetValue(QDateTime(z.FieldByName("URDatum").AsDate().addDays(15), QTime(0, 0)));
+}
+
 void PravilaNabavnogDokumenta::UpisiTrosakZaglavljaUSlog(ado::TDataSet& d, Trosak t, PoljeTroska pt) {
     const QString p = PrefiksTroska(t);
     ZavisniTrosak z{d.FieldByName(p + QStringLiteral("Posto")).AsFloat(),
