@@ -1,6 +1,7 @@
-// The purchase document model's part the form reads: its queries, what a goods choice puts into an
-// item, the lock of the selling fields, the header's invoice split as the user types it and the
-// posting check of a receipt note.
+// The purchase document model's part the form calls: its queries, what a goods choice puts into
+// an item, the lock of the selling fields, the last prices, the header's invoice fields and costs
+// as the user types them, the invoice dates and the item's row before a save, and the posting
+// check of a receipt note.
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 
 #include "documents/PravilaZaglavljaProdaje.h"
