@@ -7,7 +7,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "pos/ispis/IspisPOSRacuna.h"
-#include "testsupport/PostavkeUProzoru.h"
+#include "admin/tests/OpcePostavke.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"
 

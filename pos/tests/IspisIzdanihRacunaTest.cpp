@@ -8,7 +8,7 @@
 #include "pos/sale/UslugeProdaje.h"
 
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/PostavkeUProzoru.h"
+#include "admin/tests/OpcePostavke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"

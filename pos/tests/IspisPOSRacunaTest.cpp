@@ -16,7 +16,7 @@
 #include "pos/sale/IspisIzdanihRacuna.h"
 #include "shell/CommonPrint.h"
 #include "shell/RawPrint.h"
-#include "testsupport/PostavkeUProzoru.h"
+#include "admin/tests/OpcePostavke.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakeRawPrinter.h"

@@ -36,7 +36,7 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/PostavkeUProzoru.h"
+#include "admin/tests/OpcePostavke.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"

@@ -38,7 +38,7 @@
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "shell/RawPrint.h"
 #include "shell/TouchKeyboard.h"
-#include "testsupport/PostavkeUProzoru.h"
+#include "admin/tests/OpcePostavke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"

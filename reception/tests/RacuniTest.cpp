@@ -48,7 +48,7 @@
 #include "sales/ispis/IspisDokumenata.h"
 #include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/PostavkeUProzoru.h"
+#include "admin/tests/OpcePostavke.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 

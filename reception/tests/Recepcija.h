@@ -9,6 +9,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/TfrmFakturiranjePostavke.h"
 #include "shell/ConstantValues.h"
+#include "admin/tests/OpcePostavke.h"
 #include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"

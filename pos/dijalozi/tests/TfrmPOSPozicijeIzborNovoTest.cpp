@@ -10,7 +10,7 @@
 #include "framework/ShellHooks.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
-#include "testsupport/PostavkeUProzoru.h"
+#include "admin/tests/OpcePostavke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
