@@ -169,16 +169,15 @@ class Reader:
 
     def read(self, folder, scope):
         path = os.path.join(folder, "CMakeLists.txt")
-        try:
-            with open(path, encoding="utf-8") as f:
-                commands = tokenize(f.read())
-        except (OSError, SyntaxError) as error:
-            self.errors.append(f"{os.path.relpath(path, self.root)}: {error}")
-            return
         scope = dict(scope)
         scope["CMAKE_CURRENT_SOURCE_DIR"] = folder
         scope["CMAKE_CURRENT_LIST_DIR"] = folder
-        self.run(commands, 0, len(commands), scope, folder)
+        try:
+            with open(path, encoding="utf-8") as f:
+                commands = tokenize(f.read())
+            self.run(commands, 0, len(commands), scope, folder)
+        except (OSError, SyntaxError, IndexError, re.error) as error:
+            self.errors.append(f"{os.path.relpath(path, self.root)}: ne čita se ({error})")
 
     def block_end(self, commands, start, opener, closer):
         depth = 0

@@ -119,6 +119,11 @@ class Includes(unittest.TestCase):
             with self.subTest(changes=changes):
                 self.assertEqual(offences(changes), expected)
 
+    def test_a_folder_the_reader_cannot_read_fails(self):
+        found = offences({"top/CMakeLists.txt": "welmo_library(w_top SOURCES Top.cpp\n"})
+        self.assertEqual(len(found), 1)
+        self.assertTrue(found[0].startswith("top/CMakeLists.txt: ne čita se"), found)
+
     def test_a_circle_of_libraries(self):
         found = offences({"low/CMakeLists.txt": TREE["low/CMakeLists.txt"].replace(
             "PUBLIC_LIBS Qt6::Core", "PUBLIC_LIBS Qt6::Core PRIVATE_LIBS w_top")})
