@@ -28,6 +28,7 @@ FALSE_WORDS = {"", "0", "OFF", "NO", "FALSE", "N", "IGNORE", "NOTFOUND"}
 TRUE_WORDS = {"1", "ON", "YES", "TRUE", "Y"}
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 SKIP_DIRS = {".git", ".ci", "node_modules"}
+OPTION_WORDS = {"OPTIMIZED", "DATABASE", "GUI", "SLOW", "TIMEOUT"}
 
 
 class Target:
@@ -422,11 +423,17 @@ class Reader:
                 self.sources(target, [w for w in words[1:] if w not in ("PUBLIC", "PRIVATE", "INTERFACE")], folder)
 
     def declare(self, words, kind, folder, keys):
+        """A target of one of the build's functions; the words of their other options (OPTIMIZED,
+        DATABASE, GUI, SLOW, TIMEOUT s) are no sources and no libraries."""
         target = self.target(words[0], kind, folder)
         bucket = None
         for word in words[1:]:
             if word in keys:
                 bucket = keys[word]
+            elif word in OPTION_WORDS:
+                bucket = "value" if word == "TIMEOUT" else None
+            elif bucket == "value":
+                bucket = None
             elif bucket == "sources":
                 self.sources(target, [word], folder)
             elif bucket:

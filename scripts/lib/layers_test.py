@@ -38,7 +38,7 @@ TREE = {
     "mid/CMakeLists.txt": """
         file(GLOB S CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
         list(FILTER S EXCLUDE REGEX "/tests/[^/]*$")
-        welmo_library(w_mid
+        welmo_library(w_mid OPTIMIZED
           SOURCES ${S}
           PUBLIC_LIBS w_low)
         add_subdirectory(tests)
@@ -49,10 +49,12 @@ TREE = {
     "mid/tests/CMakeLists.txt": """
         welmo_tests_in_folder(mid LIBS w_mid)
         target_link_libraries(mid_TopTest PRIVATE w_top)
+        welmo_test(mid_own SOURCES Own.cpp LIBS w_low DATABASE TIMEOUT 900 SLOW)
         """,
     "mid/tests/Helper.h": '#pragma once\n#include "top/Top.h"\n',
     "mid/tests/MidTest.cpp": '#include "mid/Mid.h"\n#include "low/Low.h"\n',
     "mid/tests/TopTest.cpp": '#include "Helper.h"\n',
+    "mid/tests/Own.cpp": '#include "low/Low.h"\n',
     "top/CMakeLists.txt": """
         welmo_library(w_top SOURCES Top.cpp PRIVATE_LIBS w_mid)
         add_executable(tool tool/main.cpp)
@@ -106,6 +108,9 @@ class Includes(unittest.TestCase):
             ({"mid/tests/MidTest.cpp": '#include "top/Top.h"\n'},
              ["mid/tests/MidTest.cpp (mid_MidTest): uključuje top/Top.h iz w_top, "
               "a mid_MidTest ne navodi w_top"]),
+            # a suite declared on its own, with its options among its words
+            ({"mid/tests/Own.cpp": '#include "mid/Mid.h"\n'},
+             ["mid/tests/Own.cpp (mid_own): uključuje mid/Mid.h iz w_mid, a mid_own ne navodi w_mid"]),
             # a helper header of the tests is checked as each suite that includes it
             ({"mid/tests/MidTest.cpp": '#include "Helper.h"\n'},
              ["mid/tests/Helper.h (mid_MidTest): uključuje top/Top.h iz w_top, a mid_MidTest ne navodi w_top"]),
