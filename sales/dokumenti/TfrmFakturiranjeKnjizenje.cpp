@@ -44,6 +44,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
+#include "sales/dokumenti/DokumentProdaje.h"
 #include "sales/dokumenti/PoredakStavaka.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/dokumenti/ProvjereNovogZaglavlja.h"
@@ -117,59 +118,13 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     : TfrmInheritZaglavljaStavke(owner, modul, vrijednostFiltera) {
     setObjectName(QStringLiteral("frmFakturiranjeKnjizenje"));
     SetCaption(modul + QStringLiteral(" - Knjiženje"));
-    qFilter->SQL.SetText(QStringLiteral(
-        "SELECT d.ID, d.Naziv, k.Naziv AS Klasa, ISNULL(d.Izlazni, 0) AS Izlazni, d.PoslovnaJedinicaID, "
-        "d.NeInitDatumValute, d.InicijalniObracunPDVaID, ISNULL(d.CijenaSRabatom, 0) AS CijenaSRabatom, "
-        "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene, "
-        "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi, ISNULL(d.PorezNijeUCijeni, 0) AS PorezNijeUCijeni, "
-        "ISNULL(d.PorezJeUCijeni, 0) AS PorezJeUCijeni, ISNULL(d.Neoporezivo, 0) AS Neoporezivo, "
-        "ISNULL(d.NarudzbeniceProizvodnje, 0) AS NarudzbeniceProizvodnje, "
-        // The marks the tabs open the form by (delivery notes, returns, issue notes, transfers).
-        "ISNULL(d.IzdatnicaOtpremnica, 0) AS IzdatnicaOtpremnica, "
-        "ISNULL(d.PovratnicaOdKupaca, 0) AS PovratnicaOdKupaca, ISNULL(d.Izdatnica, 0) AS Izdatnica, "
-        "ISNULL(d.InternaPrijenosnica, 0) AS InternaPrijenosnica "
-        "FROM FakturiranjeDokumenti d "
-        "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
-        "WHERE k.Naziv IN ('Prodaja', 'Računi') AND ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 0 "
-        "ORDER BY d.Naziv"));
+    qFilter->SQL.SetText(DokumentProdaje::SqlVrsta());
     sqlVrsta_ = qFilter->SQL.Text();
     qFilterPoslovneJedinice = Query(QStringLiteral("qFilterPoslovneJedinice"), {});
-    qNamjene = Query(
-        QStringLiteral("qNamjene"),
-        QStringLiteral("SELECT ID, Naziv, ISNULL(Oporezivo, 0) AS Oporezivo, "
-                       "ISNULL(PorezUCijeni, 0) AS PorezUCijeni FROM FakturiranjeNamjene ORDER BY Naziv"));
-    qZaglavlja->SQL.SetText(QStringLiteral(
-        "SELECT z.ID, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, z.DokumentFakturiranjaID, "
-        "z.StatusKnjizenjaID, "
-        "s.Oznaka AS StatusKnjizenja, z.RezerviraoKorisnik, z.Datum, z.Broj, z.Godina, z.PoslovniPartnerID, "
-        "z.PoslovniPartner, z.FakturiraID, z.NacinPlacanjaID, z.NaTemelju, z.Valuta, z.Napomena, z.Popust1, "
-        "z.PoslovniPartnerKontaktID, z.PoNaloguID, z.DatumDopreme, z.Opis, z.MjestoTroskaID, "
-        "z.FrekvencijaFakturiranjaID, z.PoslovniProcesID, z.eRacunVrstaDokumentaID, z.PeriodDostaveID, "
-        "z.DostavnoVrijeme, z.VrstaPoslaID, "
-        "z.Popust2, z.Provizija, z.FakturiranjeObracunPDVaID, z.IznosUkupnoPotrazuje, z.DatumIzdavanja, "
-        "z.FiskalniBroj, z.Zakljucen, z.FisDatumVrijemeIzdavanja, z.URUkupniIznosValutaID, "
-        "z.URUkupniIznosUStranojValuti, z.URUkupniIznosTecaj, z.URUkupniIznos, z.InsertUser, z.InsertTime, "
-        "z.UpdateUser, "
-        "z.UpdateTime FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = "
-        "z.StatusKnjizenjaID "
-        "WHERE z.RadnaOrganizacijaID = :ro AND z.DokumentFakturiranjaID = :dok "
-        "AND (CAST(:pj AS uuid) IS NULL OR z.PoslovnaJedinicaID = :pj) AND z.Datum BETWEEN :od AND :do "
-        "ORDER BY year(z.Datum), z.Broj"));
+    qNamjene = Query(QStringLiteral("qNamjene"), DokumentProdaje::SqlNamjena());
+    qZaglavlja->SQL.SetText(DokumentProdaje::SqlZaglavlja());
     qZaglavlja->BeforeOpen = [this](ado::TDataSet& d) { qZaglavljaBeforeOpen(d); };
-    qStavke->SQL.SetText(QStringLiteral(
-        "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.RobaID, r.Naziv AS Roba, s.RobaNaziv, s.NamjenaID, "
-        "s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
-        "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuPosto, "
-        "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.IzlazniIznos, s.StanjeNabavno, "
-        "s.IzlazniRabat1Posto, "
-        "s.IzlazniRabat2Posto, s.UlaznaKolicina, s.UlazniKaloPostotak, s.UlaznaVlagaZitaPosto, "
-        "s.PostotakPrimjeseZita, "
-        "s.IzlaznaKolicinaZita, s.UlaznaCijenaValutaID, s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaTecaj, "
-        "s.PorezNaPotrosnjuID, s.IzlaznaCijenaCjenik, s.IzlaznaOsnovnaCijena, s.IzlaznaCijenaCjenikSPDVom, "
-        "s.IzlaznaOsnovnaCijenaSPDVom, s.IzlaznaNabavnaCijena, s.IzlaznaNabavnaCijenaIznos, s.UpdateTime, "
-        "s.LOTBroj, s.IzlazKomada, s.Opis FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = "
-        "s.RobaID "
-        "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
+    qStavke->SQL.SetText(DokumentProdaje::SqlStavaka());
     // The items in the order the user chose (read once per form).
     qStavke->BeforeOpen = [this](ado::TDataSet&) {
         if (!poredakStavaka_)
@@ -235,9 +190,8 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     // Header entry panel.
     dbeBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:");
     meDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:");
-    lePoslovniPartner =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
-               "Poslovni partner:", {"SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"});
+    lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
+                               "Poslovni partner:", {DokumentProdaje::SqlPartnera(), "Naziv1"});
     btnNoviPoslovniPartner =
         GumbUzPolje(lePoslovniPartner, QStringLiteral("+"), QStringLiteral("btnNoviPoslovniPartner"));
     On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
@@ -250,12 +204,10 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
         ->addRow(QStringLiteral("Rok plaćanja (dana):"), edtValuta);
     meValuta = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Valuta", "Valuta:");
-    leFakturira = Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, "FakturiraID", "Fakturira:",
-        {"SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime", "Ime"});
-    leNacinPlacanja =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "NacinPlacanjaID",
-               "Način plaćanja:", {"SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"});
+    leFakturira = Lookup(pnlZaglavljaUnos, dsZaglavlja, "FakturiraID",
+                         "Fakturira:", {DokumentProdaje::SqlDjelatnika(), "Ime"});
+    leNacinPlacanja = Lookup(pnlZaglavljaUnos, dsZaglavlja, "NacinPlacanjaID",
+                             "Način plaćanja:", {DokumentProdaje::SqlNacinaPlacanja()});
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
     leObracunPDVa = Lookup(
         pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID",
@@ -264,15 +216,11 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     dbeOpisZaglavlja = Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis:");
     // The buyer's contacts only: the list follows the header's partner.
     leKontakt = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerKontaktID", "Kontakt:",
-                       {"SELECT ID, OrganizacijskaJedinica, ImeIPrezime FROM PoslovniPartneriKontakti "
-                        "WHERE PoslovniPartnerID = :partner ORDER BY OrganizacijskaJedinica",
-                        "OrganizacijskaJedinica", "ImeIPrezime"});
-    lePoNaloguProdaje = Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, "PoNaloguID", "Po nalogu:",
-        {"SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime", "Ime"});
-    leMjestoTroska =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "MjestoTroskaID", "Mjesto troška:",
-               {"SELECT ID, Oznaka, Naziv FROM MjestaTroska WHERE KupacID = :partner ORDER BY Naziv"});
+                       {DokumentProdaje::SqlKontakataPartnera(), "OrganizacijskaJedinica", "ImeIPrezime"});
+    lePoNaloguProdaje = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoNaloguID",
+                               "Po nalogu:", {DokumentProdaje::SqlDjelatnika(), "Ime"});
+    leMjestoTroska = Lookup(pnlZaglavljaUnos, dsZaglavlja, "MjestoTroskaID",
+                            "Mjesto troška:", {DokumentProdaje::SqlMjestaTroskaPartnera()});
     for (ado::TDataSet* popis : {leKontakt->LookupDataSet, leMjestoTroska->LookupDataSet})
         popis->BeforeOpen = [this](ado::TDataSet& d) {
             const QString partner = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
@@ -302,14 +250,14 @@ TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QStri
     }
     qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
         ->addRow(QStringLiteral("Frekvencija fakturiranja:"), frekvencije);
-    lePoslovniProces = Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, "PoslovniProcesID", "Poslovni proces:",
-        {"SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovniProcesi ORDER BY Oznaka", "Oznaka", "Naziv"});
+    lePoslovniProces =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniProcesID",
+               "Poslovni proces:", {DokumentProdaje::SqlPoslovnihProcesa(), "Oznaka", "Naziv"});
     leERacunVrstaDokumenta =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "eRacunVrstaDokumentaID", "Vrsta e-računa:",
-               {"SELECT ID, Oznaka, Opis FROM eRacunVrsteDokumenata ORDER BY Oznaka", "Oznaka", "Opis"});
-    leVrstaPosla = Lookup(pnlZaglavljaUnos, dsZaglavlja, "VrstaPoslaID", "Vrsta posla:",
-                          {"SELECT ID, Naziv FROM FakturiranjeVrstePoslaZaglavlja ORDER BY Naziv", "Naziv"});
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "eRacunVrstaDokumentaID",
+               "Vrsta e-računa:", {DokumentProdaje::SqlVrstaERacuna(), "Oznaka", "Opis"});
+    leVrstaPosla = Lookup(pnlZaglavljaUnos, dsZaglavlja, "VrstaPoslaID",
+                          "Vrsta posla:", {DokumentProdaje::SqlVrstaPosla(), "Naziv"});
     poljaZaglavljaProdaje = {leVrstaPosla,     leObracunPDVa,         dbeVeza,        dbeOpisZaglavlja,
                              leKontakt,        lePoNaloguProdaje,     leMjestoTroska, dbePopust1,
                              dbePopust2,       dbeProvizija,          meIsporukaDo,   frekvencije,
@@ -795,34 +743,12 @@ void TfrmFakturiranjeKnjizenje::postaviVrstuDokumenta(const QString& uvjet, cons
                                                       const QString& zadanaPostavka) {
     QString trazeni = naziv;
     if (!zadanaPostavka.isEmpty()) {
-        // "Tablica.Kolona" of the user's settings row names the preferred kind.
-        const QStringList dijelovi = zadanaPostavka.split('.');
-        if (dijelovi.size() == 2) {
-            const QString zadano =
-                framework::Skalar(
-                    *qFilter->Connection(),
-                    QStringLiteral("SELECT p.%1 FROM %2 p WHERE p.UserID = :uid LIMIT 1")
-                        .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])),
-                    {{"uid", framework::UidKorisnika(*qFilter->Connection())}})
-                    .toString();
-            // A key names the kind by its row; a kind deleted since leaves the given name.
-            const QString nazivZadanog =
-                QUuid(zadano).isNull()
-                    ? zadano
-                    : framework::Skalar(
-                          *qFilter->Connection(),
-                          QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = :id"),
-                          {{"id", QUuid(zadano).toString(QUuid::WithoutBraces)}})
-                          .toString();
-            if (!nazivZadanog.isEmpty())
-                trazeni = nazivZadanog;
-        }
+        const QString nazivZadanog = DokumentProdaje(*qFilter->Connection()).NazivZadaneVrste(zadanaPostavka);
+        if (!nazivZadanog.isEmpty())
+            trazeni = nazivZadanog;
     }
     // The condition comes from the program's own action table, never from input.
-    const int poredak = sqlVrsta_.lastIndexOf(QStringLiteral(" ORDER BY"));
-    qFilter->SQL.SetText(uvjet.isEmpty() ? sqlVrsta_
-                                         : QStringLiteral("SELECT * FROM (%1) f WHERE %2 ORDER BY Naziv")
-                                               .arg(sqlVrsta_.left(poredak), uvjet));
+    qFilter->SQL.SetText(DokumentProdaje::SqlVrstaUzUvjet(sqlVrsta_, uvjet));
     qFilter->Close();
     qFilter->Open();
     cmbFilter->clear();
@@ -852,20 +778,10 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
         return;
     prikazana_ = true;
     const QDate danas = QDate::currentDate();
-    const int uid = framework::UidKorisnika(*qFilter->Connection());
-    const QVariant od =
-        framework::Skalar(*qFilter->Connection(),
-                          "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid "
-                          "AND p.KnjizenjeDoDatuma IS NOT NULL",
-                          {{"uid", uid}});
-    const QVariant doD =
-        framework::Skalar(*qFilter->Connection(),
-                          "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid "
-                          "AND p.KnjizenjeOdDatuma IS NOT NULL",
-                          {{"uid", uid}});
-    if (!od.isNull() && !doD.isNull()) {
-        PeriodOdDatuma = od.toDate();
-        PeriodDoDatuma = doD.toDate();
+    const auto [od, doD] = DokumentProdaje(*qFilter->Connection()).PeriodKnjizenja();
+    if (od.isValid() && doD.isValid()) {
+        PeriodOdDatuma = od;
+        PeriodDoDatuma = doD;
     } else {
         PeriodOdDatuma = QDate(danas.year(), 1, 1);
         PeriodDoDatuma = QDate(danas.year(), 12, 31);
@@ -905,13 +821,7 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
     mnuKnjizi->setToolTipsVisible(true);
 
     const bool proizvodnja = FModul == QStringLiteral("Proizvodnja");
-    qFilterPoslovneJedinice->SQL.SetText(
-        QStringLiteral(
-            "SELECT ID, Oznaka, Naziv, ISNULL(PoCijeniSaPDVom, 0) AS PoCijeniSaPDVom, DefFakturiraID, "
-            "ISNULL(OsnovnaCijenaNaDvijeDecimale, 0) AS OsnovnaCijenaNaDvijeDecimale, "
-            "ISNULL(PorezNaPotrosnju, 0) AS PorezNaPotrosnju, ISNULL(PovratnaNaknada, 0) AS PovratnaNaknada "
-            "FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro AND %1 = 1 ORDER BY Naziv")
-            .arg(proizvodnja ? QStringLiteral("Proizvodnja") : QStringLiteral("Prodaja")));
+    qFilterPoslovneJedinice->SQL.SetText(DokumentProdaje::SqlPoslovnihJedinica(proizvodnja));
     qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()),
                                                                    ado::ftGuid);
     qFilterPoslovneJedinice->Open();
@@ -1252,6 +1162,19 @@ void TfrmFakturiranjeKnjizenje::odbij(const QString& poruka, QWidget* fokus) {
     Abort();
 }
 
+void TfrmFakturiranjeKnjizenje::odbijZaglavlje(const Odbijanje& o) {
+    const QHash<QString, QWidget*> kontrole{{QStringLiteral("Broj"), dbeBroj},
+                                            {QStringLiteral("Datum"), meDatum},
+                                            {QStringLiteral("PoslovniPartnerID"), lePoslovniPartner},
+                                            {QStringLiteral("FakturiraID"), leFakturira},
+                                            {QStringLiteral("NacinPlacanjaID"), leNacinPlacanja},
+                                            {QStringLiteral("FakturiranjeObracunPDVaID"), leObracunPDVa}};
+    QWidget* fokus = kontrole.value(o.polje);
+    if (fokus == dbeBroj)
+        dbeBroj->selectAll();
+    odbij(o.poruka, fokus);
+}
+
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
     auto& conn = *qZaglavlja->Connection();
     // An entity without a unit of this module (a new one) has nothing to choose: its units are the
@@ -1307,50 +1230,27 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     if (cmbPoslovnaJedinica->currentIndex() > 0)
         d.FieldByName("PoslovnaJedinicaID").SetAsString(cmbPoslovnaJedinica->currentData().toString());
     // The user's default payment method and clerk, when they still exist.
-    auto& conn = *qZaglavlja->Connection();
-    const int uid = framework::UidKorisnika(conn);
-    const QString postavke = QStringLiteral("SELECT %1 FROM FakturiranjePostavke p WHERE p.UserID = :uid "
-                                            "AND EXISTS (SELECT 1 FROM %2 t WHERE t.ID = p.%1) LIMIT 1");
-    const QVariant nacin = framework::Skalar(
-        conn, postavke.arg("DefNacinPlacanjaID", "FakturiranjeNaciniPlacanja"), {{"uid", uid}});
-    if (!nacin.isNull())
-        d.FieldByName("NacinPlacanjaID").SetValue(nacin);
-    const QVariant fakturira =
-        framework::Skalar(conn, postavke.arg("DefFakturiraID", "FakturiranjeDjelatnici"), {{"uid", uid}});
-    if (!fakturira.isNull() && d.FieldByName("FakturiraID").IsNull())
-        d.FieldByName("FakturiraID").SetValue(fakturira);
+    const ZadanoNovogZaglavlja zadano =
+        DokumentProdaje(*qZaglavlja->Connection())
+            .ZadanoNovog(qFilter->FieldByName("ID").AsString(), klasa(), SqlObracunaPDVaVrste());
+    if (!zadano.nacinPlacanjaID.isNull())
+        d.FieldByName("NacinPlacanjaID").SetValue(zadano.nacinPlacanjaID);
+    if (!zadano.fakturiraID.isNull() && d.FieldByName("FakturiraID").IsNull())
+        d.FieldByName("FakturiraID").SetValue(zadano.fakturiraID);
     d.FieldByName("Popust1").SetAsFloat(0);
     d.FieldByName("Popust2").SetAsFloat(0);
     d.FieldByName("Provizija").SetAsFloat(0);
     rbMjesecno->setChecked(true);
     rbTjednoClick(rbMjesecno);
     // An invoice takes the e-invoice business process and document kind of its kind.
-    if (klasa() == QStringLiteral("Računi")) {
-        ado::TADOQuery vrsta;
-        vrsta.SetConnection(&conn);
-        vrsta.SQL.SetText(
-            "SELECT p.ID AS Proces, e.ID AS Vrsta FROM FakturiranjeDokumenti d "
-            "LEFT JOIN FakturiranjePoslovniProcesi p ON p.ID = d.PoslovniProcesID "
-            "LEFT JOIN eRacunVrsteDokumenata e ON e.ID = d.eRacunVrstaDokumentaID WHERE d.ID = :id");
-        vrsta.Parameters.ParamByName("id").SetValue(GuidParametar(qFilter->FieldByName("ID").AsString()),
-                                                    ado::ftGuid);
-        vrsta.Open();
-        if (!vrsta.IsEmpty() && !vrsta.FieldByName("Proces").IsNull())
-            d.FieldByName("PoslovniProcesID").SetValue(vrsta.FieldByName("Proces").Value());
-        if (!vrsta.IsEmpty() && !vrsta.FieldByName("Vrsta").IsNull())
-            d.FieldByName("eRacunVrstaDokumentaID").SetValue(vrsta.FieldByName("Vrsta").Value());
-    }
+    if (!zadano.poslovniProcesID.isNull())
+        d.FieldByName("PoslovniProcesID").SetValue(zadano.poslovniProcesID);
+    if (!zadano.eRacunVrstaDokumentaID.isNull())
+        d.FieldByName("eRacunVrstaDokumentaID").SetValue(zadano.eRacunVrstaDokumentaID);
     PostaviIduciBroj();
     // The user's default VAT calculation kind when the document kind offers it, else the
     // document kind's initial one.
-    const QVariant obracun = framework::Skalar(
-        conn,
-        QStringLiteral(
-            "SELECT p.InicijalniObracunPDVaID FROM FakturiranjePostavke p WHERE p.UserID = :uid AND "
-            "p.InicijalniObracunPDVaID IN (SELECT o.ID "
-            "FROM (%1) o) LIMIT 1")
-            .arg(SqlObracunaPDVaVrste()),
-        {{"uid", uid}});
+    const QVariant& obracun = zadano.obracunPDVaID;
     if (!obracun.isNull())
         d.FieldByName("FakturiranjeObracunPDVaID").SetValue(obracun);
     else if (!qFilter->FieldByName("InicijalniObracunPDVaID").IsNull())
@@ -1449,35 +1349,26 @@ void TfrmFakturiranjeKnjizenje::PostaviPartneraJedinice() {
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
     if (pj.isEmpty())
         return;
-    auto& conn = *qZaglavlja->Connection();
-    ado::TADOQuery u;
-    u.SetConnection(&conn);
-    u.SQL.SetText(
-        "SELECT j.PoslovniPartnerID, j.PoslovniPartnerKontaktID, ISNULL(j.PoslovniPartnerStrogoOgranici, 0) "
-        "AS Strogo, (SELECT COUNT(*) FROM PoslovniPartneri p WHERE p.ID = j.PoslovniPartnerID) AS "
-        "PartnerPostoji, (SELECT COUNT(*) FROM PoslovniPartneriKontakti k WHERE k.ID = "
-        "j.PoslovniPartnerKontaktID) AS KontaktPostoji FROM FakturiranjePoslovneJedinice j WHERE j.ID = :id");
-    u.Parameters.ParamByName("id").SetValue(GuidParametar(pj), ado::ftGuid);
-    u.Open();
-    if (u.IsEmpty())
+    const PartnerJedinice u = DokumentProdaje(*qZaglavlja->Connection()).PartnerPoslovneJedinice(pj);
+    if (!u.postoji)
         return;
     // The unit's own buyer and contact, when they are still there.
-    const auto postavi = [&](const char* polje, const char* postoji, const QString& poruka) {
+    const auto postavi = [this](const char* polje, const QVariant& id, bool postoji, const QString& poruka) {
         ado::TField& f = qZaglavlja->FieldByName(QLatin1String(polje));
-        if (u.FieldByName(polje).IsNull()) {
+        if (id.isNull()) {
             f.Clear();
-        } else if (u.FieldByName(postoji).AsInteger() == 0) {
+        } else if (!postoji) {
             ShowMessage(poruka);
             f.Clear();
         } else {
-            f.SetValue(u.FieldByName(polje).Value());
+            f.SetValue(id);
         }
     };
-    postavi("PoslovniPartnerID", "PartnerPostoji",
+    postavi("PoslovniPartnerID", u.poslovniPartnerID, u.partnerPostoji,
             QStringLiteral("POZOR! Inicijalni poslovni partner ne postoji u popisu."));
-    postavi("PoslovniPartnerKontaktID", "KontaktPostoji",
+    postavi("PoslovniPartnerKontaktID", u.kontaktID, u.kontaktPostoji,
             QStringLiteral("POZOR! Inicijalni kontakt poslovnog partnera ne postoji u popisu."));
-    if (u.FieldByName("Strogo").AsInteger() == 1)
+    if (u.strogo)
         for (QWidget* w : {static_cast<QWidget*>(lePoslovniPartner),
                            static_cast<QWidget*>(btnNoviPoslovniPartner), static_cast<QWidget*>(leKontakt)})
             w->setEnabled(false);
@@ -1527,11 +1418,8 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaFakturiranjeObracunPDVaIDChange() {
     ZaglavljaMakniEventHandlere();
     framework::Guard([this] {
         const QString tekst =
-            framework::Skalar(
-                *qZaglavlja->Connection(),
-                "SELECT TekstKodIspisaDokumenta FROM FakturiranjeObracuniPDVa WHERE ID = :id",
-                {{"id", GuidParametar(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString())}})
-                .toString();
+            DokumentProdaje(*qZaglavlja->Connection())
+                .TekstObracunaPDVa(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString());
         if (tekst.trimmed().isEmpty())
             return;
         ado::TField& napomena = qZaglavlja->FieldByName("Napomena");
@@ -1550,20 +1438,14 @@ void TfrmFakturiranjeKnjizenje::rbTjednoClick(QRadioButton* gumb) {
         return;
     if (!ado::InEditModes(qZaglavlja->State()))
         qZaglavlja->Edit();
-    const QVariant id =
-        framework::Skalar(*qZaglavlja->Connection(),
-                          "SELECT ID FROM FakturiranjeFrekvencijeFakturiranja WHERE Naziv = :naziv "
-                          "ORDER BY Oznaka LIMIT 1",
-                          {{"naziv", gumb->text()}});
+    const QVariant id = DokumentProdaje(*qZaglavlja->Connection()).FrekvencijaPoNazivu(gumb->text());
     qZaglavlja->FieldByName("FrekvencijaFakturiranjaID").SetValue(id);
 }
 
 void TfrmFakturiranjeKnjizenje::prikaziFrekvenciju() {
     const QString naziv =
-        framework::Skalar(
-            *qZaglavlja->Connection(), "SELECT Naziv FROM FakturiranjeFrekvencijeFakturiranja WHERE ID = :id",
-            {{"id", GuidParametar(qZaglavlja->FieldByName("FrekvencijaFakturiranjaID").AsString())}})
-            .toString();
+        DokumentProdaje(*qZaglavlja->Connection())
+            .NazivFrekvencije(qZaglavlja->FieldByName("FrekvencijaFakturiranjaID").AsString());
     for (QRadioButton* b : {rbTjedno, rbMjesecno, rbTromjesecno, rbGodisnje, rbNeaktivno})
         b->setChecked(b->text() == naziv);
 }
@@ -1694,75 +1576,27 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     z.knjizenjeDo = PeriodDoDatuma;
     z.obracunPDVaObavezan =
         daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ObracunPDVaUnosObavezan")));
-    z.partnerBezProdajeNaDokument =
-        !partner.isEmpty() &&
-        framework::Skalar(conn,
-                          "SELECT ISNULL(NeDozvoliProdajuNaDokument, 0) FROM PoslovniPartneri WHERE ID = :p",
-                          {{"p", partner}})
-                .toInt() == 1;
-    const Odbijanje o = PravilaZaglavljaProdaje(conn).ProvjeriSpremanje(z);
-    if (o) {
-        QWidget* fokus =
-            o.polje == QLatin1String("Broj")                        ? static_cast<QWidget*>(dbeBroj)
-            : o.polje == QLatin1String("Datum")                     ? static_cast<QWidget*>(meDatum)
-            : o.polje == QLatin1String("PoslovniPartnerID")         ? static_cast<QWidget*>(lePoslovniPartner)
-            : o.polje == QLatin1String("FakturiraID")               ? static_cast<QWidget*>(leFakturira)
-            : o.polje == QLatin1String("NacinPlacanjaID")           ? static_cast<QWidget*>(leNacinPlacanja)
-            : o.polje == QLatin1String("FakturiranjeObracunPDVaID") ? static_cast<QWidget*>(leObracunPDVa)
-                                                                    : nullptr;
-        if (fokus == dbeBroj)
-            dbeBroj->selectAll();
-        odbij(o.poruka, fokus);
-    }
-    // The delivery time within its delivery period's control times.
-    if (const ado::TField* period = d.FindField(QStringLiteral("PeriodDostaveID"));
-        period && !period->IsNull()) {
-        ado::TADOQuery p;
-        p.SetConnection(&conn);
-        p.SQL.SetText(
-            "SELECT KontrolnoVrijemeOd, KontrolnoVrijemeDo FROM ProizvodnjaPeriodiDostave WHERE ID = :id");
-        p.Parameters.ParamByName("id").SetValue(GuidParametar(period->AsString()), ado::ftGuid);
-        p.Open();
-        const auto vrijeme = [](const ado::TField& f) {
-            return f.IsNull() ? QTime() : f.AsDateTime().time();
-        };
-        if (!p.IsEmpty() && !DostavnoVrijemeUPeriodu(vrijeme(p.FieldByName("KontrolnoVrijemeOd")),
-                                                     vrijeme(p.FieldByName("KontrolnoVrijemeDo")),
-                                                     vrijeme(d.FieldByName("DostavnoVrijeme"))))
-            odbij(QStringLiteral("Dostavno vrijeme nije unutar kontrolnog perioda."), nullptr);
-    }
+    const DokumentProdaje dokument(conn);
+    const ado::TField* period = d.FindField(QStringLiteral("PeriodDostaveID"));
+    const ado::TField* vrijeme = d.FindField(QStringLiteral("DostavnoVrijeme"));
+    if (const Odbijanje o = dokument.ProvjeriSpremanjeZaglavlja(
+            z, period ? period->AsString() : QString(),
+            vrijeme && !vrijeme->IsNull() ? vrijeme->AsDateTime().time() : QTime()))
+        odbijZaglavlje(o);
     if (!ProvjeriOtvoreneStavkeINastavi())
         Abort();
     // A newer sales list of the unit that has started on the date becomes the valid one.
     const QString pj = d.FieldByName("PoslovnaJedinicaID").AsString();
-    const QDateTime datum(d.FieldByName("Datum").AsDate(), QTime(0, 0));
-    if (!pj.isEmpty() && funkcije::PostojiNoviProdajniCjenik(conn, radnaOrganizacija(), pj, datum)) {
-        if (!funkcije::PostaviVazeciProdajniCjenik(conn, radnaOrganizacija(), pj,
-                                                   funkcije::IDDomaceValute(conn, datum)))
-            odbij(QStringLiteral("Nije uspjelo definiranje važećeg cjenika.\r\nProvjerite prodajni cjenik i "
-                                 "pokušajte ponovo."),
-                  meDatum);
+    const NoviCjenikZaglavlja cjenik = dokument.PostaviNoviCjenik(radnaOrganizacija(), pj, z.kljuc.datum);
+    if (cjenik.odbijanje)
+        odbijZaglavlje(cjenik.odbijanje);
+    if (cjenik.postavljen)
         framework::WarningBox(QStringLiteral("NOVI PRODAJNI CJENIK je postavljen kao važeći!"));
-    }
-    // A new header dated in another year than the current one is refused once the unit has
-    // opened the current year with an opening balance.
-    const int godina = QDate::currentDate().year();
-    if (d.State() == ado::dsInsert && !d.FieldByName("Datum").IsNull() && datum.date().year() != godina) {
-        bool pocetno = false;
-        try {
-            pocetno = PravilaZaglavljaProdaje(conn).PostojiPocetnoStanje(radnaOrganizacija(), pj, godina);
-        } catch (const ado::EDatabaseError&) {
-            // The check is a help: a database error lets the save go on.
-        }
-        if (pocetno)
-            odbij(QStringLiteral("Postoji dokument početnog stanja u ") + QString::number(godina) +
-                      QStringLiteral("\r\nNije dozvoljena izmjena/dodavanje"),
-                  meDatum);
-    }
+    if (const Odbijanje o = dokument.ProvjeriPocetnoStanje(d.State() == ado::dsInsert, z.kljuc.datum,
+                                                           radnaOrganizacija(), pj))
+        odbijZaglavlje(o);
     if (!partner.isEmpty())
-        d.FieldByName("PoslovniPartner")
-            .SetValue(framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :p",
-                                        {{"p", partner}}));
+        d.FieldByName("PoslovniPartner").SetValue(dokument.NazivPartnera(partner));
     if (z.klasa == kKlasaRacunaForme && d.FieldByName("FisDatumVrijemeIzdavanja").IsNull())
         d.FieldByName("FisDatumVrijemeIzdavanja").SetAsDateTime(QDateTime::currentDateTime());
     if (QDate::currentDate() < fiskal::kDatumFiskalnogBrojenja &&
@@ -1772,12 +1606,11 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qZaglavljaBeforeDelete(d);
-    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), d.FieldByName("FiskalniBroj").Value(),
-                                                d.FieldByName("Zakljucen").AsBoolean()))
-        odbij(QStringLiteral("Ne možete obrisati dokument jer je u međuvremenu zaključen."), nullptr);
-    framework::Izvrsi(*qZaglavlja->Connection(),
-                      "DELETE FROM FakturiranjeZaglavljaDodatno WHERE ZaglavljeID = :id",
-                      {{"id", d.FieldByName("ID").AsString()}});
+    if (const Odbijanje o = DokumentProdaje(*qZaglavlja->Connection())
+                                .PripremiBrisanjeZaglavlja(d.FieldByName("ID").AsString(), klasa(),
+                                                           d.FieldByName("FiskalniBroj").Value(),
+                                                           d.FieldByName("Zakljucen").AsBoolean()))
+        odbijZaglavlje(o);
 }
 
 // --- items ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/FormRegistry.h"
+#include "framework/Odbijanje.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
 #include "sales/dokumenti/ObracunStavke.h"
@@ -390,6 +391,8 @@ protected:
     void racunaj(const std::function<void(ObracunStavke&)>& pravilo);
     long double procitaj(QLineEdit* e) const;
     void odbij(const QString& poruka, QWidget* fokus);
+    // A refusal of the header's save: its message, the focus on the control of its field.
+    void odbijZaglavlje(const framework::Odbijanje& o);
     // The number PostaviIduciBroj last proposed.
     int predlozeniBroj_ = 0;
     void osvjeziUkupno();

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "documents/PravilaZaglavljaProdaje.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <utility>
+
+namespace ado {
+class TADOConnection;
+}
+
+namespace sales {
+
+// The defaults a new sales header takes from the user's settings and from its kind; null where
+// there is none (a payment method or a clerk deleted since the setting was written is none).
+struct ZadanoNovogZaglavlja {
+    QVariant nacinPlacanjaID;
+    QVariant fakturiraID;
+    QVariant poslovniProcesID;       // an invoice's e-invoice business process
+    QVariant eRacunVrstaDokumentaID; // an invoice's e-invoice document kind
+    QVariant obracunPDVaID;          // the user's VAT kind, when the document kind offers it
+};
+
+// A business unit's own buyer and contact (null when it has none), whether they still exist, and
+// whether the header must keep them.
+struct PartnerJedinice {
+    bool postoji = false; // the unit was found
+    QVariant poslovniPartnerID;
+    QVariant kontaktID;
+    bool partnerPostoji = false;
+    bool kontaktPostoji = false;
+    bool strogo = false;
+};
+
+// What the save of a sales header writes besides the user's fields: a new valid price list of
+// its unit (refused when it cannot be set), and what the check found.
+struct NoviCjenikZaglavlja {
+    Odbijanje odbijanje;
+    bool postavljen = false;
+};
+
+// The sales document (every kind the sales form writes) over one connection: the queries its
+// screens open (the kinds, units, purposes, headers, items and the header's lookups) and the
+// checks and writes of its header's save and delete. The numbering, the ordered save checks and
+// the fiscal number stay in PravilaZaglavljaProdaje, which this model calls.
+class DokumentProdaje {
+public:
+    explicit DokumentProdaje(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // --- the queries ---------------------------------------------------------------------------
+    // The sales and invoice kinds, by name, with the marks the form opens by.
+    static QString SqlVrsta();
+    // A form's kinds `sql` narrowed by a condition of the program's own action table (never from
+    // input); the kinds as they are for no condition.
+    static QString SqlVrstaUzUvjet(const QString& sql, const QString& uvjet);
+    // The entity's (:ro) selling or production units.
+    static QString SqlPoslovnihJedinica(bool proizvodnja);
+    static QString SqlNamjena();
+    // Headers of an entity (:ro), kind (:dok), unit (:pj, null for all) and period (:od, :do).
+    static QString SqlZaglavlja();
+    // Items of a header (:ID), in the order of their line numbers.
+    static QString SqlStavaka();
+    // The header's lookups.
+    static QString SqlPartnera();
+    static QString SqlDjelatnika();
+    static QString SqlNacinaPlacanja();
+    static QString SqlKontakataPartnera();    // :partner
+    static QString SqlMjestaTroskaPartnera(); // :partner
+    static QString SqlPoslovnihProcesa();
+    static QString SqlVrstaERacuna();
+    static QString SqlVrstaPosla();
+
+    // --- reads for the screen ------------------------------------------------------------------
+    // The user's posting period (FakturiranjePostavke); null dates when it is not set in full.
+    std::pair<QDate, QDate> PeriodKnjizenja() const;
+    // The name of the kind that a "Tablica.Kolona" of the user's settings names (by name or by
+    // key); empty when it names none.
+    QString NazivZadaneVrste(const QString& zadanaPostavka) const;
+    // The defaults of a new header of the kind (class `klasa`); obracuniVrste is the SQL of the
+    // VAT kinds the document kind offers.
+    ZadanoNovogZaglavlja ZadanoNovog(const QString& dokumentID, const QString& klasa,
+                                     const QString& obracuniVrste) const;
+    PartnerJedinice PartnerPoslovneJedinice(const QString& poslovnaJedinicaID) const;
+    QVariant NazivPartnera(const QString& poslovniPartnerID) const;
+    QString TekstObracunaPDVa(const QString& obracunPDVaID) const;
+    QVariant FrekvencijaPoNazivu(const QString& naziv) const;
+    QString NazivFrekvencije(const QString& frekvencijaID) const;
+
+    // --- the header's save and delete ----------------------------------------------------------
+    // The checks before a header is saved, in their order: PravilaZaglavljaProdaje's (the buyer's
+    // NeDozvoliProdajuNaDokument read here), then the delivery time within its delivery period's
+    // control times. The first refusal.
+    Odbijanje ProvjeriSpremanjeZaglavlja(ZaglavljeZaProvjeru z, const QString& periodDostaveID,
+                                         const QTime& dostavnoVrijeme) const;
+    // A newer sales list of the unit that has started on the date becomes the valid one.
+    NoviCjenikZaglavlja PostaviNoviCjenik(const QString& radnaOrganizacijaID,
+                                          const QString& poslovnaJedinicaID, const QDate& datum) const;
+    // A new header dated in another year than `danas`'s is refused once the unit has opened
+    // that year with an opening balance (a database error lets the save go on).
+    Odbijanje ProvjeriPocetnoStanje(bool novo, const QDate& datum, const QString& radnaOrganizacijaID,
+                                    const QString& poslovnaJedinicaID,
+                                    const QDate& danas = QDate::currentDate()) const;
+    // Before a header is deleted: refused for an invoice closed in the meantime; otherwise its
+    // additional rows are deleted.
+    Odbijanje PripremiBrisanjeZaglavlja(const QString& zaglavljeID, const QString& klasa,
+                                        const QVariant& fiskalniBroj, bool zakljucen) const;
+
+private:
+    ado::TADOConnection& conn_;
+};
+
+} // namespace sales
