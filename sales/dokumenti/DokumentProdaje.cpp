@@ -2,9 +2,12 @@
 
 #include "framework/Upit.h"
 #include "funkcije/Cijene.h"
+#include "funkcije/PreduvjetiIzdavanja.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "masterdata/PravaKorisnika.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/CijenaRobeZaStavku.h"
 #include "sales/dokumenti/ProvjereNovogZaglavlja.h"
 
 #include <QUuid>
@@ -319,6 +322,123 @@ Odbijanje DokumentProdaje::PripremiBrisanjeZaglavlja(const QString& zaglavljeID,
     framework::Izvrsi(conn_, "DELETE FROM FakturiranjeZaglavljaDodatno WHERE ZaglavljeID = :id",
                       {{"id", zaglavljeID}});
     return {};
+}
+
+Odbijanje DokumentProdaje::ProvjeriNovoZaglavlje(int brojJedinica, const QString& poslovnaJedinicaID,
+                                                 bool imaVrstu, bool proizvodnja) const {
+    // An entity without a unit of this module (a new one) has nothing to choose: its units are the
+    // administrator's, so a user who cannot open their page is told who sets them.
+    if (brojJedinica < 1) {
+        const QString oznaka = proizvodnja ? QStringLiteral("proizvodnjom") : QStringLiteral("prodajom");
+        return {
+            ImaPravo(conn_, QStringLiteral("VazniMaticniIFiskalniPodaci"))
+                ? QStringLiteral("Poslovni subjekt nema poslovnu jedinicu s označenom %1: upišite je u "
+                                 "Prodaja > Matični podaci > Poslovne jedinice, polje \"%2\".")
+                      .arg(oznaka, proizvodnja ? QStringLiteral("Proizvodnja") : QStringLiteral("Prodaja"))
+                : funkcije::PreduvjetiIzdavanja::PorukaKorisniku(
+                      QStringLiteral("Dokument se ne može dodati jer poslovni subjekt nema:"),
+                      {{QStringLiteral("poslovnu jedinicu s označenom ") + oznaka, QString()}}),
+            QStringLiteral("PoslovnaJedinicaID")};
+    }
+    if (poslovnaJedinicaID.isEmpty())
+        return {QStringLiteral("Prvo izaberite poslovnu jedinicu."), QStringLiteral("PoslovnaJedinicaID")};
+    if (!imaVrstu)
+        return {QStringLiteral("Prvo izaberite dokument."), QStringLiteral("DokumentFakturiranjaID")};
+    return {};
+}
+
+Odbijanje DokumentProdaje::ProvjeriIzmjenuStavke(const QString& klasa, const QVariant& fiskalniBroj,
+                                                 bool zakljucen, bool brisanje) {
+    if (!PravilaZaglavljaProdaje::ZakljucenRacun(klasa, fiskalniBroj, zakljucen))
+        return {};
+    return {brisanje ? QStringLiteral("Ne možete obrisati stavku jer je dokument u međuvremenu zaključen.")
+                     : QStringLiteral("Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen."),
+            {}};
+}
+
+QVariant DokumentProdaje::NazivRobe(const QString& robaID) const {
+    return framework::Skalar(conn_, "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id", {{"id", robaID}});
+}
+
+bool DokumentProdaje::ImaZapisnikOPopustu(const QString& stavkaID) const {
+    return framework::Skalar(conn_, "SELECT count(*) FROM FakturiranjeStavke WHERE IzlazniDokumentID = :id",
+                             {{"id", GuidParametar(stavkaID)}})
+               .toInt() > 0;
+}
+
+NabavnaCijenaStavke DokumentProdaje::NabavnaCijena(const QString& radnaOrganizacijaID,
+                                                   const QString& poslovnaJedinicaID,
+                                                   const QString& poslovniPartnerID, const QDate& datum,
+                                                   const QString& robaID) const {
+    NabavnaCijenaStavke n;
+    const ParametriRobe par =
+        ParametriRobeZaglavlja(conn_, radnaOrganizacijaID, poslovnaJedinicaID, poslovniPartnerID, datum);
+    const UvjetiRobe u = UcitajUvjeteRobe(conn_, par, robaID);
+    if (!u.pronadjena)
+        return n;
+    n.pronadjena = true;
+    n.usluga = u.usluga;
+    n.nabavnaIzProdajnogCjenika = u.nabavnaCijenaIzProdajnogCjenika;
+    const QString planski =
+        framework::Skalar(conn_,
+                          "SELECT RobnoPlanskiCjenikID FROM FakturiranjePoslovneJedinice WHERE ID = :pj",
+                          {{"pj", GuidParametar(poslovnaJedinicaID)}})
+            .toString();
+    n.nabavna = u.nabavnaCijenaIzProdajnogCjenika;
+    if (!planski.isEmpty() && u.proizvod)
+        n.nabavna = funkcije::DajCijenuIzCjenika(conn_, radnaOrganizacijaID, QStringLiteral("Ugovorni"),
+                                                 planski, robaID, poslovnaJedinicaID, par.valutaID, {}, 1)
+                        .Cijena;
+    else if (u.usluga)
+        n.nabavna = 0;
+    return n;
+}
+
+QVariant DokumentProdaje::NultaStopaPDVa() const {
+    return framework::Skalar(conn_, "SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke "
+                                    "WHERE Stopa = 0 ORDER BY OdDatuma DESC LIMIT 1");
+}
+
+QVariant DokumentProdaje::NamjenaObracunaPDVa(const QString& obracunPDVaID) const {
+    return framework::Skalar(conn_, "SELECT NamjenaID FROM FakturiranjeObracuniPDVa WHERE ID = :id",
+                             {{"id", GuidParametar(obracunPDVaID)}});
+}
+
+bool DokumentProdaje::OporezivaNamjenaObracuna(const QString& obracunPDVaID) const {
+    return framework::Skalar(
+               conn_,
+               "SELECT ISNULL(n.Oporezivo, 0) FROM FakturiranjeObracuniPDVa o JOIN FakturiranjeNamjene n ON "
+               "n.ID = "
+               "o.NamjenaID WHERE o.ID = :id",
+               {{"id", GuidParametar(obracunPDVaID)}})
+               .toInt() == 1;
+}
+
+DugKupca DokumentProdaje::DospjeliDug(const QString& radnaOrganizacijaID, const QString& poslovniPartnerID,
+                                      const QDate& danas) const {
+    DugKupca d;
+    // The user's period of the general ledger.
+    ado::TADOQuery q(nullptr, QStringLiteral("qFinancijskoPostavke"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FinancijskoPostavke p "
+                                 "WHERE p.UserID = :uid LIMIT 1"));
+    q.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn_));
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName("KnjizenjeOdDatuma").IsNull() ||
+        q.FieldByName("KnjizenjeDoDatuma").IsNull())
+        return d;
+    d.od = q.FieldByName("KnjizenjeOdDatuma").AsDate();
+    d.doDatuma = q.FieldByName("KnjizenjeDoDatuma").AsDate();
+    d.saldo = PravilaZaglavljaProdaje(conn_).DospjeliDugKupca(radnaOrganizacijaID, poslovniPartnerID, d.od,
+                                                              d.doDatuma, danas);
+    return d;
+}
+
+QVariant DokumentProdaje::PostavkaKorisnika(const QString& kolona) const {
+    return framework::Skalar(conn_,
+                             QStringLiteral("SELECT p.%1 FROM Postavke p WHERE p.UserID = :uid LIMIT 1")
+                                 .arg(framework::Identifikator(kolona)),
+                             {{"uid", framework::UidKorisnika(conn_)}});
 }
 
 } // namespace sales

@@ -42,6 +42,23 @@ struct NoviCjenikZaglavlja {
     bool postavljen = false;
 };
 
+// The purchase price of an item's goods: the sales list's (or, for a product of a unit with a
+// planning list, that list's contract price; 0 for a service), and the sales list's own, which
+// the margin is checked against.
+struct NabavnaCijenaStavke {
+    bool pronadjena = false;
+    bool usluga = false;
+    double nabavna = 0;
+    double nabavnaIzProdajnogCjenika = 0;
+};
+
+// The buyer's debt due by today within the user's period of the general ledger (saldo 0 when
+// the user has no such period).
+struct DugKupca {
+    double saldo = 0;
+    QDate od, doDatuma;
+};
+
 // The sales document (every kind the sales form writes) over one connection: the queries its
 // screens open (the kinds, units, purposes, headers, items and the header's lookups) and the
 // checks and writes of its header's save and delete. The numbering, the ordered save checks and
@@ -107,6 +124,31 @@ public:
     // additional rows are deleted.
     Odbijanje PripremiBrisanjeZaglavlja(const QString& zaglavljeID, const QString& klasa,
                                         const QVariant& fiskalniBroj, bool zakljucen) const;
+
+    // Before a new header: the entity must have a unit of the module (the message says who sets
+    // one, by the user's right to the important master data), one chosen, and a kind chosen.
+    Odbijanje ProvjeriNovoZaglavlje(int brojJedinica, const QString& poslovnaJedinicaID, bool imaVrstu,
+                                    bool proizvodnja) const;
+
+    // --- the items -----------------------------------------------------------------------------
+    // An item may not be changed (brisanje: deleted) on an invoice closed in the meantime.
+    static Odbijanje ProvjeriIzmjenuStavke(const QString& klasa, const QVariant& fiskalniBroj, bool zakljucen,
+                                           bool brisanje);
+    QVariant NazivRobe(const QString& robaID) const;
+    // Whether lines of a discount-approval record point at the item.
+    bool ImaZapisnikOPopustu(const QString& stavkaID) const;
+    NabavnaCijenaStavke NabavnaCijena(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                                      const QString& poslovniPartnerID, const QDate& datum,
+                                      const QString& robaID) const;
+    // The key of the newest zero VAT rate.
+    QVariant NultaStopaPDVa() const;
+    // The purpose of a VAT calculation kind, and whether that purpose is taxable.
+    QVariant NamjenaObracunaPDVa(const QString& obracunPDVaID) const;
+    bool OporezivaNamjenaObracuna(const QString& obracunPDVaID) const;
+    DugKupca DospjeliDug(const QString& radnaOrganizacijaID, const QString& poslovniPartnerID,
+                         const QDate& danas = QDate::currentDate()) const;
+    // A column of the user's general settings row (Postavke).
+    QVariant PostavkaKorisnika(const QString& kolona) const;
 
 private:
     ado::TADOConnection& conn_;

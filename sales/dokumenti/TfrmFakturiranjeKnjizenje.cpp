@@ -113,608 +113,6 @@ struct Preracun {
 
 } // namespace
 
-TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QString& modul,
-                                                     const QString& vrijednostFiltera)
-    : TfrmInheritZaglavljaStavke(owner, modul, vrijednostFiltera) {
-    setObjectName(QStringLiteral("frmFakturiranjeKnjizenje"));
-    SetCaption(modul + QStringLiteral(" - Knjiženje"));
-    qFilter->SQL.SetText(DokumentProdaje::SqlVrsta());
-    sqlVrsta_ = qFilter->SQL.Text();
-    qFilterPoslovneJedinice = Query(QStringLiteral("qFilterPoslovneJedinice"), {});
-    qNamjene = Query(QStringLiteral("qNamjene"), DokumentProdaje::SqlNamjena());
-    qZaglavlja->SQL.SetText(DokumentProdaje::SqlZaglavlja());
-    qZaglavlja->BeforeOpen = [this](ado::TDataSet& d) { qZaglavljaBeforeOpen(d); };
-    qStavke->SQL.SetText(DokumentProdaje::SqlStavaka());
-    // The items in the order the user chose (read once per form).
-    qStavke->BeforeOpen = [this](ado::TDataSet&) {
-        if (!poredakStavaka_)
-            poredakStavaka_ =
-                PoredakStavaka(postavkaKorisnika(QStringLiteral("RobnoPoredakStavaka")).toString());
-        const QString sql = qStavke->SQL.Text();
-        const int kraj = sql.lastIndexOf(QStringLiteral(" ORDER BY "));
-        const QString novi = sql.left(kraj) + QStringLiteral(" ORDER BY ") + *poredakStavaka_;
-        if (kraj >= 0 && novi != sql)
-            qStavke->SQL.SetText(novi);
-    };
-    qStavke->AfterOpen = [this](ado::TDataSet& d) {
-        Columns(&d, {{"ID", ""},
-                     {"ZaglavljeID", ""},
-                     {"RedniBroj", "Rbr"},
-                     {"RobaID", ""},
-                     {"Roba", "Roba"},
-                     {"RobaNaziv", ""},
-                     {"NamjenaID", ""},
-                     {"IzlaznaKolicina", "Količina"},
-                     {"IzlaznaCijena", "Cijena"},
-                     {"IzlazniRabatPosto", "Rabat %"},
-                     {"IzlazniRabatCijena", ""},
-                     {"IzlazniRabatIznos", "Rabat iznos"},
-                     {"PorezNaDodanuVrijednostID", ""},
-                     {"PorezNaDodanuVrijednostPosto", "PDV %"},
-                     {"PorezNaPotrosnjuPosto", ""},
-                     {"PovratnaNaknadaCijena", "P. N . - Cijena"},
-                     {"PovratnaNaknadaIznos", "P. N . - Iznos"},
-                     {"IzlazniIznos", "Iznos"},
-                     {"StanjeNabavno", ""},
-                     {"IzlazniRabat1Posto", ""},
-                     {"IzlazniRabat2Posto", ""},
-                     {"UlaznaKolicina", ""},
-                     {"UlazniKaloPostotak", ""},
-                     {"UlaznaVlagaZitaPosto", ""},
-                     {"PostotakPrimjeseZita", ""},
-                     {"IzlaznaKolicinaZita", ""},
-                     {"UlaznaCijenaValutaID", ""},
-                     {"UlaznaCijenaUStranojValuti", ""},
-                     {"UlaznaCijenaTecaj", ""},
-                     {"PorezNaPotrosnjuID", ""},
-                     {"IzlaznaCijenaCjenik", ""},
-                     {"IzlaznaOsnovnaCijena", ""},
-                     {"IzlaznaCijenaCjenikSPDVom", ""},
-                     {"IzlaznaOsnovnaCijenaSPDVom", ""},
-                     {"IzlaznaNabavnaCijena", ""},
-                     {"IzlaznaNabavnaCijenaIznos", ""},
-                     {"UpdateTime", ""},
-                     {"LOTBroj", ""},
-                     {"IzlazKomada", ""},
-                     {"Opis", ""}});
-        StavkeVratiEventHandlere();
-    };
-
-    // The unit chooser above the headers; its empty first item stands for all units.
-    cmbPoslovnaJedinica = new QComboBox(pnlZaglavljaFilter);
-    pnlZaglavljaFilter->layout()->addWidget(
-        new QLabel(QStringLiteral("Poslovna jedinica:"), pnlZaglavljaFilter));
-    pnlZaglavljaFilter->layout()->addWidget(cmbPoslovnaJedinica);
-    On(cmbPoslovnaJedinica, &QComboBox::activated, this, [this] { cmbPoslovnaJedinicaChange(); });
-
-    // Header entry panel.
-    dbeBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:");
-    meDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:");
-    lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
-                               "Poslovni partner:", {DokumentProdaje::SqlPartnera(), "Naziv1"});
-    btnNoviPoslovniPartner =
-        GumbUzPolje(lePoslovniPartner, QStringLiteral("+"), QStringLiteral("btnNoviPoslovniPartner"));
-    On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
-    // A descendant that hides the partner hides its whole row with the "+".
-    lePoslovniPartner->installEventFilter(this);
-    // The payment term in days, which sets the due date below it.
-    edtValuta = new QLineEdit(pnlZaglavljaUnos);
-    edtValuta->setObjectName(QStringLiteral("edtValuta"));
-    edtValuta->setMaximumWidth(80);
-    qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
-        ->addRow(QStringLiteral("Rok plaćanja (dana):"), edtValuta);
-    meValuta = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Valuta", "Valuta:");
-    leFakturira = Lookup(pnlZaglavljaUnos, dsZaglavlja, "FakturiraID",
-                         "Fakturira:", {DokumentProdaje::SqlDjelatnika(), "Ime"});
-    leNacinPlacanja = Lookup(pnlZaglavljaUnos, dsZaglavlja, "NacinPlacanjaID",
-                             "Način plaćanja:", {DokumentProdaje::SqlNacinaPlacanja()});
-    Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
-    leObracunPDVa = Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID",
-        "Način obračuna PDV-a:", {PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(false, false, false)});
-    dbeVeza = Edit(pnlZaglavljaUnos, dsZaglavlja, "NaTemelju", "Veza:");
-    dbeOpisZaglavlja = Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis:");
-    // The buyer's contacts only: the list follows the header's partner.
-    leKontakt = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerKontaktID", "Kontakt:",
-                       {DokumentProdaje::SqlKontakataPartnera(), "OrganizacijskaJedinica", "ImeIPrezime"});
-    lePoNaloguProdaje = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoNaloguID",
-                               "Po nalogu:", {DokumentProdaje::SqlDjelatnika(), "Ime"});
-    leMjestoTroska = Lookup(pnlZaglavljaUnos, dsZaglavlja, "MjestoTroskaID",
-                            "Mjesto troška:", {DokumentProdaje::SqlMjestaTroskaPartnera()});
-    for (ado::TDataSet* popis : {leKontakt->LookupDataSet, leMjestoTroska->LookupDataSet})
-        popis->BeforeOpen = [this](ado::TDataSet& d) {
-            const QString partner = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
-                                        ? qZaglavlja->FieldByName("PoslovniPartnerID").AsString()
-                                        : QString();
-            static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("partner").SetValue(GuidParametar(partner),
-                                                                                       ado::ftGuid);
-        };
-    dbePopust1 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust1", "Popust 1 %:");
-    dbePopust2 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust2", "Popust 2 %:");
-    dbeProvizija = Edit(pnlZaglavljaUnos, dsZaglavlja, "Provizija", "Provizija %:");
-    meIsporukaDo = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "DatumDopreme", "Isporuka do:");
-    // The billing frequency, shown for invoicing orders.
-    pnlPlacanje = new QWidget(pnlZaglavljaUnos);
-    pnlPlacanje->setObjectName(QStringLiteral("pnlPlacanje"));
-    auto* frekvencije = pnlPlacanje;
-    auto* fl = new QHBoxLayout(frekvencije);
-    fl->setContentsMargins(0, 0, 0, 0);
-    rbTjedno = new QRadioButton(QStringLiteral("Tjedno"), frekvencije);
-    rbMjesecno = new QRadioButton(QStringLiteral("Mjesečno"), frekvencije);
-    rbTromjesecno = new QRadioButton(QStringLiteral("Tromjesečno"), frekvencije);
-    rbGodisnje = new QRadioButton(QStringLiteral("Godišnje"), frekvencije);
-    rbNeaktivno = new QRadioButton(QStringLiteral("Neaktivno"), frekvencije);
-    for (QRadioButton* b : {rbTjedno, rbMjesecno, rbTromjesecno, rbGodisnje, rbNeaktivno}) {
-        fl->addWidget(b);
-        On(b, &QRadioButton::clicked, this, [this, b] { framework::Guard([this, b] { rbTjednoClick(b); }); });
-    }
-    qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
-        ->addRow(QStringLiteral("Frekvencija fakturiranja:"), frekvencije);
-    lePoslovniProces =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniProcesID",
-               "Poslovni proces:", {DokumentProdaje::SqlPoslovnihProcesa(), "Oznaka", "Naziv"});
-    leERacunVrstaDokumenta =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "eRacunVrstaDokumentaID",
-               "Vrsta e-računa:", {DokumentProdaje::SqlVrstaERacuna(), "Oznaka", "Opis"});
-    leVrstaPosla = Lookup(pnlZaglavljaUnos, dsZaglavlja, "VrstaPoslaID",
-                          "Vrsta posla:", {DokumentProdaje::SqlVrstaPosla(), "Naziv"});
-    poljaZaglavljaProdaje = {leVrstaPosla,     leObracunPDVa,         dbeVeza,        dbeOpisZaglavlja,
-                             leKontakt,        lePoNaloguProdaje,     leMjestoTroska, dbePopust1,
-                             dbePopust2,       dbeProvizija,          meIsporukaDo,   frekvencije,
-                             lePoslovniProces, leERacunVrstaDokumenta};
-    dbeFiskalniBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "FiskalniBroj", "Fiskalni broj:");
-    dbeFiskalniBroj->setReadOnly(true);
-    dbeDatumIzdavanja = Edit(pnlZaglavljaUnos, dsZaglavlja, "DatumIzdavanja", "Datum izdavanja:");
-    dbeDatumIzdavanja->setObjectName(QStringLiteral("dbeDatumIzdavanja"));
-    dbeDatumIzdavanja->setReadOnly(true);
-    btnTecajZaglavlje = new QPushButton(QStringLiteral("<"), pnlZaglavljaUnos);
-    btnTecajZaglavlje->setObjectName(QStringLiteral("btnTecajZaglavlje"));
-    btnTecajZaglavlje->setAutoDefault(false);
-    btnTecajZaglavlje->setToolTip(QStringLiteral("Unos tečaja i valute"));
-    btnTecajZaglavlje->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
-        ->addRow(QStringLiteral("Tečaj:"), btnTecajZaglavlje);
-    On(btnTecajZaglavlje, &QPushButton::clicked, this, [this] { UnosTecajaIValute(true); });
-    // The delivery date and the fiscal number explain themselves when their captions are clicked.
-    PomocNatpisa(
-        meDatum,
-        QStringLiteral("Datum DVO/isporuke/obavljene usluge/otpreme\r\n"
-                       "---------------------------------------------------------\r\n"
-                       "Ovaj podatak koristimo kod dokumenata klase Računi\r\n"
-                       "To je Datum Dužničko Vjerovničkog Odnosa.\r\n"
-                       "Ako postoji izvorni dokument npr. Otpremnica, uzima se sa izvornog dokumenata"));
-    PomocNatpisa(dbeFiskalniBroj,
-                 QStringLiteral("Od 1.1.2026 stupa na snagu novi Zakon o fiskalizaciji\r\n"
-                                "---------------------------------------------------------\r\n"
-                                "Ovo je novi fiskalni broj računa\r\n"
-                                "i koristimo ga kao privremeni broj eRačuna\r\n"
-                                "sve do trenutka kada se krene u slanje eRačuna\r\n"
-                                "U trenutku slanja eRačuna se inicijalizira konačni fiskalni broj"));
-    labPeriod_Vrijedi = Row(pnlZaglavljaUnos, new QLabel(pnlZaglavljaUnos));
-    auto* oznaka = [](QWidget* kontrola) {
-        auto* f = qobject_cast<QFormLayout*>(kontrola->parentWidget()->layout());
-        return f ? qobject_cast<QLabel*>(f->labelForField(kontrola)) : nullptr;
-    }(dbeBroj);
-    lbBroj = oznaka ? oznaka : new QLabel(this);
-    auto* oznakaDatuma = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout());
-    lbDatum = oznakaDatuma ? qobject_cast<QLabel*>(oznakaDatuma->labelForField(meDatum)) : nullptr;
-    if (!lbDatum)
-        lbDatum = new QLabel(this);
-    On(edtValuta, &QLineEdit::textEdited, this, [this] { framework::Guard([this] { edtValutaChange(); }); });
-
-    // Item entry panel: goods, purpose, quantity, price, discount, and the values shown.
-    // The goods offered for the current header, its stock per unit and the last sales of the goods.
-    qRoba = Query(QStringLiteral("qRoba"), SqlRobeZaStavku());
-    qRoba->BeforeOpen = [this](ado::TDataSet&) {
-        auto& conn = *qRoba->Connection();
-        const bool ima = qZaglavlja->Active() && !qZaglavlja->IsEmpty();
-        auto polje = [&](const char* ime) {
-            return ima ? qZaglavlja->FieldByName(QLatin1String(ime)).AsString() : QString();
-        };
-        const QDate datum = ima ? qZaglavlja->FieldByName("Datum").AsDate() : QDate::currentDate();
-        PostaviParametreRobe(*qRoba,
-                             ParametriRobeZaglavlja(conn, radnaOrganizacija(), polje("PoslovnaJedinicaID"),
-                                                    polje("PoslovniPartnerID"), datum),
-                             daLi(dokumentServisi().PodatakRadneOrganizacije(
-                                 QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
-    };
-    // The lookup shows the goods by the columns the seller reads, the purchase ones only to a user
-    // allowed to see purchase prices.
-    qRoba->AfterOpen = [](ado::TDataSet& d) {
-        PostaviStupceListeRobe(d, dokumentServisi().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")) ==
-                                      QLatin1String("True"));
-    };
-    qStanjePoJedinicama = Query(QStringLiteral("qStanjePoJedinicama"), SqlStanjaPoJedinicama());
-    qStanjePoJedinicama->BeforeOpen = [this](ado::TDataSet&) {
-        const int godina = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
-                               ? qZaglavlja->FieldByName("Datum").AsDate().year()
-                               : QDate::currentDate().year();
-        auto& p = qStanjePoJedinicama->Parameters;
-        p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
-        p.ParamByName("roba").SetValue(
-            GuidParametar(qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString()),
-            ado::ftGuid);
-        p.ParamByName("od").SetValue(
-            daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")))
-                ? godina - 1
-                : godina);
-        p.ParamByName("do").SetValue(godina);
-    };
-    qZadnjiProdajniUvjetiPrikaz =
-        Query(QStringLiteral("qZadnjiProdajniUvjetiPrikaz"), SqlZadnjihProdaja(false));
-
-    // The shared item search finds the panel, the search field, the goods list, the lookup edits
-    // and the quantity by their names.
-    pnlStavkeUnos->setObjectName(QStringLiteral("pnlStavkeUnos"));
-    edtRoba = Row(pnlStavkeUnos, new QLineEdit(pnlStavkeUnos));
-    edtRoba->setObjectName(QStringLiteral("edtRoba"));
-    edtRoba->setPlaceholderText(QStringLiteral("Roba/usluga:"));
-    edtRoba->setToolTip(funkcije::DohvatiUputeZaPretraguRobe());
-    On(edtRoba, &QLineEdit::editingFinished, this, [this] { framework::Guard([this] { edtRobaExit(); }); });
-    btnNovaRoba = GumbUzPolje(edtRoba, QStringLiteral("+"), QStringLiteral("btnNovaRoba"));
-    btnNovaRoba->setToolTip(QStringLiteral("Dodavanje nove robe/usluge (F4)"));
-    On(btnNovaRoba, &QPushButton::clicked, this, [this] { btnNovaRobaClick(); });
-    const auto robaLookup = [this](const char* ime, const char* natpis, const char* stupac) {
-        auto* le = new framework::TKWLookupEdit(pnlStavkeUnos);
-        le->setObjectName(QString::fromLatin1(ime));
-        qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QString::fromUtf8(natpis), le);
-        le->SetDataSet(qStavke);
-        le->SetFieldName(QStringLiteral("RobaID"));
-        le->LookupDataSet = qRoba;
-        le->LookupResultField = QString::fromLatin1(stupac);
-        // The typed goods are looked up in the list of the header as it stands now.
-        On(le, &framework::TKWLookupEdit::keyUp, this, [this] { PrikaziRobu(); });
-        On(le, &QLineEdit::textEdited, this, [this] { framework::Guard([this] { OsvjeziListuRobe(); }); });
-        return le;
-    };
-    leRobaOznaka = robaLookup("leRobaOznaka", "Oznaka:", "Oznaka");
-    leRobaBarKod = robaLookup("leRobaBarKod", "Bar kod:", "BarCode");
-    leRobaKataloskaOznaka = robaLookup("leRobaKataloskaOznaka", "Kat. oznaka:", "KataloskaOznaka");
-    leRobaKlasifikator = robaLookup("leRobaKlasifikator", "Klasifikator:", "Klasifikator");
-    leRobaNaziv = robaLookup("leRobaNaziv", "Roba:", "Naziv");
-    leRobaNaziv2 = robaLookup("leRobaNaziv2", "Naziv 2:", "Naziv2");
-    leRobaNaziv3 = robaLookup("leRobaNaziv3", "Naziv 3:", "Naziv3");
-    leRobaNaziv->ColumnWidths = QStringLiteral("250, 40, 60");
-    labJedinicaMjere = new QLabel(pnlStavkeUnos);
-    labJedinicaMjere->setObjectName(QStringLiteral("labJedinicaMjere"));
-    lblKPD = new QLabel(pnlStavkeUnos);
-    lblKPD->setObjectName(QStringLiteral("lblKPD"));
-    qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(labJedinicaMjere, lblKPD);
-    imgRobaSlika = new QLabel(pnlStavkeUnos);
-    imgRobaSlika->setObjectName(QStringLiteral("imgRobaSlika"));
-    imgRobaSlika->setFixedSize(160, 120);
-    imgRobaSlika->setScaledContents(true);
-    Row(pnlStavkeUnos, imgRobaSlika);
-    imgRobaSlika->hide();
-    const auto samoZaCitanje = [this](const char* ime, const QString& natpis) {
-        auto* e = new QLineEdit(pnlStavkeUnos);
-        e->setObjectName(QLatin1String(ime));
-        e->setReadOnly(true);
-        qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(natpis, e);
-        return e;
-    };
-    dbeStanje = samoZaCitanje("dbeStanje", QStringLiteral("Stanje ukupno:"));
-    dbeVeleprodaja = samoZaCitanje("dbeVeleprodaja", QStringLiteral("Stanje jedinice:"));
-    btnPregledStanja = new QPushButton(QStringLiteral("Pregled stanja"), pnlStavkeUnos);
-    btnPregledStanja->setAutoDefault(false);
-    qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QString(), btnPregledStanja);
-    On(btnPregledStanja, &QPushButton::clicked, this, [this] { btnPregledStanjaClick(); });
-    edtZadnjaIzlaznaCijena =
-        samoZaCitanje("edtZadnjaIzlaznaCijena", QStringLiteral("Zadnji prodajni uvjeti od kupca:"));
-    edtZadnjiIzlazniRabatPosto =
-        samoZaCitanje("edtZadnjiIzlazniRabatPosto", QStringLiteral("Zadnji rabat %:"));
-    btnZadnjiProdajniUvjetiPrikaz = new QPushButton(QStringLiteral(">"), pnlStavkeUnos);
-    btnZadnjiProdajniUvjetiPrikaz->setAutoDefault(false);
-    btnZadnjiProdajniUvjetiPrikaz->setToolTip(QStringLiteral("Zadnji prodajni uvjeti od kupca"));
-    qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QString(), btnZadnjiProdajniUvjetiPrikaz);
-    On(btnZadnjiProdajniUvjetiPrikaz, &QPushButton::clicked, this,
-       [this] { btnZadnjiProdajniUvjetiPrikazClick(); });
-    auto* namjene = new QWidget(pnlStavkeUnos);
-    auto* nl = new QHBoxLayout(namjene);
-    nl->setContentsMargins(0, 0, 0, 0);
-    rbNamjenaNeoporezivo = new QRadioButton(QStringLiteral("Neoporezivo"), namjene);
-    rbNamjenaPorezNijeUCijeni = new QRadioButton(QStringLiteral("Porez nije u cijeni"), namjene);
-    rbNamjenaPorezJeUCijeni = new QRadioButton(QStringLiteral("Porez je u cijeni"), namjene);
-    for (QRadioButton* b : {rbNamjenaNeoporezivo, rbNamjenaPorezNijeUCijeni, rbNamjenaPorezJeUCijeni})
-        nl->addWidget(b);
-    Row(pnlStavkeUnos, namjene);
-    On(rbNamjenaNeoporezivo, &QRadioButton::clicked, this, [this] { rbNamjenaNeoporezivoClick(); });
-    On(rbNamjenaPorezNijeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaPorezNijeUCijeniClick(); });
-    On(rbNamjenaPorezJeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaPorezJeUCijeniClick(); });
-    dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "IzlaznaKolicina", "Količina:");
-    dbeKolicina->setObjectName(QStringLiteral("dbeKolicina"));
-    dbeCijena = Edit(pnlStavkeUnos, dsStavke, "IzlaznaCijena", "Cijena:");
-    btnTecajStavke = GumbUzPolje(dbeCijena, QStringLiteral(">"), QStringLiteral("btnTecajStavke"));
-    btnTecajStavke->setToolTip(QStringLiteral("Unos tečaja i valute"));
-    On(btnTecajStavke, &QPushButton::clicked, this, [this] { UnosTecajaIValute(false); });
-    dbeRabatPosto = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatPosto", "Rabat:");
-    auto* obrazac = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
-    btnUnosRabataUzStavke = new QPushButton(QStringLiteral(">"), pnlStavkeUnos);
-    obrazac->addRow(QStringLiteral("Rabat 1 i 2:"), btnUnosRabataUzStavke);
-    btnUnosRabataUzStavke->setToolTip(QStringLiteral("Unos rabata 1 i 2 uz stavke"));
-    On(btnUnosRabataUzStavke, &QPushButton::clicked, this, [this] { btnUnosRabataUzStavkeClick(); });
-    btnVlagaZita = new QPushButton(QStringLiteral("<"), pnlStavkeUnos);
-    obrazac->addRow(QStringLiteral("Sušenje žita:"), btnVlagaZita);
-    btnVlagaZita->setToolTip(QStringLiteral("Unos ulazne količine i vlage žita"));
-    On(btnVlagaZita, &QPushButton::clicked, this, [this] { btnVlagaZitaClick(); });
-    dbeLOTBroj = Edit(pnlStavkeUnos, dsStavke, "LOTBroj", "LOT broj / Serija:");
-    btnInitLotBroj = GumbUzPolje(dbeLOTBroj, QStringLiteral("<"), QStringLiteral("btnInitLotBroj"));
-    btnInitLotBroj->setToolTip(QStringLiteral("LOT broj - inicijalno"));
-    On(btnInitLotBroj, &QPushButton::clicked, this, [this] { btnInitLotBrojClick(); });
-    pnlLOTBroj = dbeLOTBroj->parentWidget();
-    // The pieces, for kinds that enter them.
-    dbeIzlazKomada = Edit(pnlStavkeUnos, dsStavke, "IzlazKomada", "Komada:");
-    dbeIzlazKomada->setObjectName(QStringLiteral("dbeIzlazKomada"));
-    labIzlazKomada = qobject_cast<QLabel*>(obrazac->labelForField(dbeIzlazKomada));
-    obrazac->setRowVisible(dbeIzlazKomada, false);
-    auto prikazano = [this, obrazac](const char* ime, const QString& natpis) {
-        auto* e = new QLineEdit(pnlStavkeUnos);
-        e->setObjectName(QLatin1String(ime));
-        obrazac->addRow(natpis, e);
-        return e;
-    };
-    eCijenaSRabatom = prikazano("eCijenaSRabatom", QStringLiteral("Cijena s rabatom:"));
-    eCijenaSRabatomIznos = prikazano("eCijenaSRabatomIznos", QStringLiteral("Iznos s rabatom:"));
-    ePDV = prikazano("ePDV", QStringLiteral("PDV:"));
-    ePDVIznos = prikazano("ePDVIznos", QStringLiteral("PDV iznos:"));
-    ePDV->setReadOnly(true);
-    ePDVIznos->setReadOnly(true);
-    // The discount per unit and in total, the return fee, the taxes and the margin of the item.
-    dbeRabat = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatCijena", "Rabat po jedinici:");
-    dbeRabatIznos = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatIznos", "Rabat iznos:");
-    lblPovratnaNaknada = new QLabel(QStringLiteral("Povratna naknada:"), pnlStavkeUnos);
-    dbePovratnaNaknadaCijena = new framework::TDBEdit(pnlStavkeUnos);
-    dbePovratnaNaknadaCijena->setObjectName(QStringLiteral("dbePovratnaNaknadaCijena"));
-    dbePovratnaNaknadaCijena->SetDataSource(dsStavke);
-    dbePovratnaNaknadaCijena->SetDataField(QStringLiteral("PovratnaNaknadaCijena"));
-    dbePovratnaNaknadaIznos = new framework::TDBEdit(pnlStavkeUnos);
-    dbePovratnaNaknadaIznos->setObjectName(QStringLiteral("dbePovratnaNaknadaIznos"));
-    dbePovratnaNaknadaIznos->SetDataSource(dsStavke);
-    dbePovratnaNaknadaIznos->SetDataField(QStringLiteral("PovratnaNaknadaIznos"));
-    {
-        auto* red = new QWidget(pnlStavkeUnos);
-        auto* l = new QHBoxLayout(red);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(dbePovratnaNaknadaCijena);
-        l->addWidget(dbePovratnaNaknadaIznos);
-        obrazac->addRow(lblPovratnaNaknada, red);
-        pnlPovratnaNaknada = red;
-    }
-    dbePDVPosto = Edit(pnlStavkeUnos, dsStavke, "PorezNaDodanuVrijednostPosto", "PDV %:");
-    dbePDVPosto->setObjectName(QStringLiteral("dbePDVPosto"));
-    dbePDVPosto->setReadOnly(true);
-    lblPorezNaPotrosnjuPosto = new QLabel(QStringLiteral("PNP %:"), pnlStavkeUnos);
-    dbePNPPosto = new framework::TDBEdit(pnlStavkeUnos);
-    dbePNPPosto->setObjectName(QStringLiteral("dbePNPPosto"));
-    dbePNPPosto->SetDataSource(dsStavke);
-    dbePNPPosto->SetDataField(QStringLiteral("PorezNaPotrosnjuPosto"));
-    dbePNPPosto->setReadOnly(true);
-    obrazac->addRow(lblPorezNaPotrosnjuPosto, dbePNPPosto);
-    lblPorezNaPotrosnju = new QLabel(QStringLiteral("Porez na potrošnju:"), pnlStavkeUnos);
-    ePNP = new QLineEdit(pnlStavkeUnos);
-    ePNP->setObjectName(QStringLiteral("ePNP"));
-    ePNPIznos = new QLineEdit(pnlStavkeUnos);
-    ePNPIznos->setObjectName(QStringLiteral("ePNPIznos"));
-    {
-        auto* red = new QWidget(pnlStavkeUnos);
-        auto* l = new QHBoxLayout(red);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(ePNP);
-        l->addWidget(ePNPIznos);
-        obrazac->addRow(lblPorezNaPotrosnju, red);
-        pnlPorezNaPotrosnju = red;
-    }
-    for (QLineEdit* e : {ePNP, ePNPIznos})
-        e->setReadOnly(true);
-    lblRucPosto = new QLabel(QStringLiteral("RUC %:"), pnlStavkeUnos);
-    eRUCPosto = new QLineEdit(pnlStavkeUnos);
-    eRUCPosto->setObjectName(QStringLiteral("eRUCPosto"));
-    eRUCPosto->setReadOnly(true);
-    obrazac->addRow(lblRucPosto, eRUCPosto);
-    dbeNabavnaCijenaIzCjenika =
-        prikazano("dbeNabavnaCijenaIzCjenika", QStringLiteral("Nabavna cijena iz cjenika:"));
-    dbeRUCOsnovni = prikazano("dbeRUCOsnovni", QStringLiteral("RUC iz cjenika:"));
-    dbeRUCProdajni = prikazano("dbeRUCProdajni", QStringLiteral("RUC po jedinici:"));
-    for (QLineEdit* e : {dbeNabavnaCijenaIzCjenika, dbeRUCOsnovni, dbeRUCProdajni}) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
-    eCijenaSPDV = prikazano("eCijenaSPDV", QStringLiteral("Prodajna cijena s PDV-om:"));
-    dbeCijenaSPDVIznos = Edit(pnlStavkeUnos, dsStavke, "IzlazniIznos", "Iznos:");
-    dbmStavkeOpis = Edit(pnlStavkeUnos, dsStavke, "Opis", "Opis stavke:");
-    dbmStavkeOpis->setObjectName(QStringLiteral("dbmStavkeOpis"));
-    // The three fields show the line's values rounded; one the user only passes through keeps
-    // the line as it is (read back, 11,111110 of 12,345678 would turn a 10 % rebate into
-    // 10,000002 %).
-    using Izlaz = void (TfrmFakturiranjeKnjizenje::*)();
-    for (const std::pair<QLineEdit*, Izlaz>& p : std::initializer_list<std::pair<QLineEdit*, Izlaz>>{
-             {eCijenaSPDV, &TfrmFakturiranjeKnjizenje::eCijenaSPDVExit},
-             {eCijenaSRabatom, &TfrmFakturiranjeKnjizenje::eCijenaSRabatomExit},
-             {eCijenaSRabatomIznos, &TfrmFakturiranjeKnjizenje::eCijenaSRabatomIznosExit}}) {
-        QLineEdit* polje = p.first;
-        const Izlaz izlaz = p.second;
-        On(polje, &QLineEdit::editingFinished, this, [this, polje, izlaz] {
-            if (polje->isModified())
-                framework::Guard([this, izlaz] { (this->*izlaz)(); });
-        });
-    }
-
-    // Commands.
-    // The inherited document commands under the sales form's own captions.
-    mnuStornirajDokument->setText(QStringLiteral("Storniraj dokument / Storno računa za predujam"));
-    mnuKopirajDokumentUNovi->setText(QStringLiteral("Kopiraj dokument u novi dokument"));
-    mnuPreracunZbogKorekcije->setText(QStringLiteral("Preračunaj dokument zbog korekcije prodajnih cijena"));
-    mnuKonacniRacunKodStornoPredujma->setText(
-        QStringLiteral("Generiraj konačni račun iz dokumenta storno predujma"));
-    mnuOsvjeziZaglavljeDokumenta = mnuKnjizi->addAction(QStringLiteral("Osvježi zaglavlje dokumenta"));
-    On(mnuOsvjeziZaglavljeDokumenta, &QAction::triggered, this,
-       [this] { mnuOsvjeziZaglavljeDokumentaClick(); });
-    mnuGenerirajFisBrojDatumIzdavanja =
-        mnuKnjizi->addAction(QStringLiteral("Generiraj fiskalni broj i datum izdavanja"));
-    On(mnuGenerirajFisBrojDatumIzdavanja, &QAction::triggered, this,
-       [this] { mnuGenerirajFisBrojDatumIzdavanjaClick(); });
-    // Operations on the whole document that other sales modules register as document dialogs;
-    // the generators work over a saved current document, the others make their own.
-    struct NaredbaDijaloga {
-        const char* naziv;
-        const char* dijalog;
-        bool trebaDokument;
-    };
-    for (const NaredbaDijaloga& n :
-         {NaredbaDijaloga{"Generiraj dokument zaduženja", "GeneriranjeDokumentaZaduzenja", true},
-          NaredbaDijaloga{"Generiraj dokument prodaje", "GeneriranjeDokumentaProdaje", true},
-          NaredbaDijaloga{"Rezervacije: generiraj dokument zaduženja i generiraj dokument prodaje",
-                          "StornirajIGenerirajDokumentProdaje", false},
-          NaredbaDijaloga{"Generiranje računa za predujam iz temeljnog dokumenta (ponude)", "RacunZaPredujam",
-                          false},
-          NaredbaDijaloga{"Generiraj dokument izlaza iz XML datoteke", "DokumentIzlazaIzXml", false}}) {
-        QAction* a = mnuKnjizi->addAction(QString::fromUtf8(n.naziv));
-        naredbeDijaloga_.insert(QString::fromUtf8(n.dijalog), a);
-        On(a, &QAction::triggered, this, [this, d = QString::fromUtf8(n.dijalog), treba = n.trebaDokument] {
-            if (treba &&
-                (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->FieldByName("ID").IsNull()))
-                return;
-            dokumentServisi().OtvoriDijalog(*this, d, 0);
-        });
-    }
-    // Facsimile of the current document (and of several), under an authorised employee.
-    mnuUkljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Uključi ispis faksimila na dokumentu"));
-    On(mnuUkljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(true); });
-    mnuUkljuciFaksimilNaViseDokumenata =
-        mnuKnjizi->addAction(QStringLiteral("Uključi ispis faksimila na više dokumenata"));
-    On(mnuUkljuciFaksimilNaViseDokumenata, &QAction::triggered, this,
-       [this] { mnuUkljuciFaksimilNaViseDokumenataClick(); });
-    mnuIskljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Isključi ispis faksimila na dokumentu"));
-    On(mnuIskljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(false); });
-    mnuUnosVrstePosla = mnuKnjizi->addAction(QStringLiteral("Unos vrste posla /zadatak /task"));
-    On(mnuUnosVrstePosla, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("UnosVrstePosla")); });
-    // The e-invoice of the document is sent by the e-invoice module (see FormShow).
-    mnuGenerirajDokumentZaERacun =
-        mnuKnjizi->addAction(QStringLiteral("Generiraj dokument za XML datoteke eRačuna"));
-
-    btnFiltriraj = new QPushButton(QStringLiteral("&Filtriraj"), pnlZaglavljaCommand);
-    btnFiltriraj->setObjectName(QStringLiteral("btnFiltriraj"));
-    pnlZaglavljaCommand->layout()->addWidget(btnFiltriraj);
-    On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajPeriodClick(); });
-    btnNefiskalizirani = new QPushButton(QStringLiteral("Nefiskalizirani F2 eRačuni"), pnlZaglavljaCommand);
-    btnNefiskalizirani->setObjectName(QStringLiteral("btnNefiskalizirani"));
-    pnlZaglavljaCommand->layout()->addWidget(btnNefiskalizirani);
-    On(btnNefiskalizirani, &QPushButton::clicked, this, [this] { btnNefiskaliziraniClick(); });
-    btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlZaglavljaCommand);
-    pnlZaglavljaCommand->layout()->addWidget(btnPregled);
-    On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
-    // The other previews, each a switch set of the sales print, and the envelope.
-    btnPregledMenu = new QPushButton(QStringLiteral("Pregled ..."), pnlZaglavljaCommand);
-    btnPregledMenu->setObjectName(QStringLiteral("btnPregledMenu"));
-    pnlZaglavljaCommand->layout()->addWidget(btnPregledMenu);
-    mnuPregled = new QMenu(this);
-    struct Pregled {
-        const char* naziv;
-        const char* dijalog;
-    };
-    for (const Pregled& pr :
-         {Pregled{"Pregled dokumenta", "PregledDokumenta"},
-          Pregled{"Pregled dokumenta - cijene s PDV-om", "PregledDokumentaCijenasPDVom"},
-          Pregled{"Pregled dokumenta samo s količinama", "PregledDokumentaSamoSaKolicinama"},
-          Pregled{"Pregled dokumenata s nabavnim iznosima", "PregledDokumenataSNabavnimIznosima"},
-          Pregled{"Pregled dokumenta u valuti / na engleskom", "PregledDokumentaUValuti"},
-          Pregled{"Pregled dokumenata u valuti - cijene s PDV-om / na engleskom",
-                  "PregledDokumenataUValutiCijeneSPDVom"},
-          Pregled{"Generiraj omotnicu za dokument", "OmotnicaDokumenta"}})
-        On(mnuPregled->addAction(QString::fromUtf8(pr.naziv)), &QAction::triggered, this,
-           [this, d = QString::fromLatin1(pr.dijalog)] { Pregledaj(d); });
-    On(btnPregledMenu, &QPushButton::clicked, this,
-       [this] { mnuPregled->popup(btnPregledMenu->mapToGlobal(QPoint(0, 0))); });
-
-    // The item page's "Dodatno": stock rebuilds and the item's dialogs.
-    btnStavkeDodatno = new QPushButton(QStringLiteral("Dodatno"), pnlStavkeCommand);
-    btnStavkeDodatno->setObjectName(QStringLiteral("btnStavkeDodatno"));
-    pnlStavkeCommand->layout()->addWidget(btnStavkeDodatno);
-    mnuStavkeMenuUnosi = new QMenu(this);
-    mnuOsvjeziStanjeZalihaZaTekucuRobu =
-        mnuStavkeMenuUnosi->addAction(QStringLiteral("Osvježi stanje zaliha za tekuću robu"));
-    On(mnuOsvjeziStanjeZalihaZaTekucuRobu, &QAction::triggered, this, [this] { OsvjeziStanjeZaliha(true); });
-    mnuOsvjeziStanjeZalihaZaSvuRobu =
-        mnuStavkeMenuUnosi->addAction(QStringLiteral("Osvježi stanje zaliha za svu robu"));
-    On(mnuOsvjeziStanjeZalihaZaSvuRobu, &QAction::triggered, this, [this] { OsvjeziStanjeZaliha(false); });
-    // The item dialogs are built in their own files and registered by name; a saved item first.
-    struct DijalogStavke {
-        const char* naziv;
-        const char* dijalog;
-        bool spremljena;
-    };
-    for (const DijalogStavke& ds :
-         {DijalogStavke{"Unos serijskih brojeva", "UnosSerijskihBrojeva", true},
-          DijalogStavke{"Unos pozicija", "PozicijeStavke", true},
-          DijalogStavke{"Unos vrste posla /zadatak /task", "UnosVrstePosla", false},
-          DijalogStavke{"Unos atributa robe", "AtributiRobeStavke", true},
-          DijalogStavke{"Unos datuma i roka upotrebe", "UnosDatumaIRokaUpotrebe", true}}) {
-        QAction* a = mnuStavkeMenuUnosi->addAction(QString::fromUtf8(ds.naziv));
-        a->setData(QString::fromLatin1(ds.dijalog));
-        On(a, &QAction::triggered, this, [this, d = QString::fromLatin1(ds.dijalog), sp = ds.spremljena] {
-            if (sp)
-                UnosUzSpremljenuStavku(d);
-            else
-                Pregledaj(d);
-        });
-    }
-    mnuUnosOpisa = mnuStavkeMenuUnosi->addAction(QStringLiteral("Unos opisa"));
-    On(mnuUnosOpisa, &QAction::triggered, this, [this] { mnuUnosOpisaClick(); });
-    mnuStavkeMenuUnosi->setToolTipsVisible(true);
-    On(btnStavkeDodatno, &QPushButton::clicked, this,
-       [this] { mnuStavkeMenuUnosi->popup(btnStavkeDodatno->mapToGlobal(QPoint(0, 0))); });
-    btnERacun = new QPushButton(QStringLiteral("eRačun"), pnlZaglavljaCommand);
-    pnlZaglavljaCommand->layout()->addWidget(btnERacun);
-    mnuERacun = new QMenu(this);
-    mnuSlanjeERacuna = mnuERacun->addAction(QStringLiteral("Slanje eRačuna"));
-    mnuSlanjeERacuna->setStatusTip(QStringLiteral("Pošalji eRačun"));
-    // The sending dialog of the e-invoice module, for the current invoice.
-    mnuSlanjeERacuna->setData(QStringLiteral("SlanjeERacuna"));
-    On(mnuSlanjeERacuna, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("SlanjeERacuna")); });
-    // The intermediary's commands are the e-invoice module's document dialogs, by name; the
-    // inbox listing stays hidden and off here (the registers of incoming e-invoices have it).
-    struct NaredbaERacuna {
-        QAction*& akcija;
-        const char* naziv;
-        const char* savjet;
-        const char* dijalog;
-    };
-    for (const NaredbaERacuna& n :
-         {NaredbaERacuna{mnuERacunInbox, "Ulazni pretinac", "Dolazni dokumenti", ""},
-          NaredbaERacuna{mnuERacunOutbox, "Provjera izlaznog pretinca", "Provjera poslanih dokumenata",
-                         "ProvjeraIzlaznogPretinca"},
-          NaredbaERacuna{mnuERacunProvjeraStatusa, "Dodatna provjera statusa", "Provjera dodatnih statusa",
-                         "DodatnaProvjeraStatusaERacuna"},
-          NaredbaERacuna{mnuDodatnaProvjeraERacuna, "Usklada ElectronicID eRačuna",
-                         "Usklada i uparivanje eRačuna", "UskladaElectronicIDERacuna"}}) {
-        n.akcija = mnuERacun->addAction(QString::fromUtf8(n.naziv));
-        n.akcija->setStatusTip(QString::fromUtf8(n.savjet));
-        n.akcija->setData(QString::fromLatin1(n.dijalog));
-        On(n.akcija, &QAction::triggered, this, [this, d = QString::fromLatin1(n.dijalog)] {
-            setProperty("eRacunPeriodOd", PeriodOdDatuma);
-            Pregledaj(d);
-        });
-    }
-    mnuERacunInbox->setVisible(false);
-    // The document's e-invoice as XML, by the e-invoice module's document dialog.
-    mnuPregledERacuna = mnuERacun->addAction(QStringLiteral("Pregled eRačuna (XML)"));
-    On(mnuPregledERacuna, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("PregledERacuna")); });
-    On(btnERacun, &QPushButton::clicked, this,
-       [this] { mnuERacun->popup(btnERacun->mapToGlobal(QPoint(0, 0))); });
-    btnKnjizi->show();
-    btnKnjiziMenu->show();
-}
-
-void TfrmFakturiranjeKnjizenje::showEvent(QShowEvent* e) {
-    // The form has no default button: Enter in a field of the header or of the item never presses
-    // one of the buttons (the rebate or the grain dialog beside the item's fields, the new subject
-    // of a work order). Done on showing, so that the buttons of the cash invoice and the work
-    // order forms are among them.
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
-    TfrmInheritZaglavljaStavke::showEvent(e);
-}
-
 QString TfrmFakturiranjeKnjizenje::RazlogNedostupnostiKnjizenja() {
     return QStringLiteral("Knjiženje računa u knjigovodstvo još nije ugrađeno u program.");
 }
@@ -886,16 +284,6 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
                     QString::number(f2) + QStringLiteral(" nefiskaliziranih F2 eRačuna."));
 }
 
-bool TfrmFakturiranjeKnjizenje::eventFilter(QObject* watched, QEvent* e) {
-    // The partner shown or hidden by code takes its row (caption, "+") along.
-    if (watched == lePoslovniPartner &&
-        (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
-        if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
-            if (QWidget* red = lePoslovniPartner->parentWidget(); red && red != pnlZaglavljaUnos)
-                f->setRowVisible(red, e->type() == QEvent::ShowToParent);
-    return TfrmInheritZaglavljaStavke::eventFilter(watched, e);
-}
-
 void TfrmFakturiranjeKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     TfrmInheritZaglavljaStavke::FormKeyUp(key, shift);
     const auto mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -966,15 +354,6 @@ void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
 void TfrmFakturiranjeKnjizenje::PodesiLabeluPeriod_Vrijedi() {
     labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
         qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
-}
-
-void TfrmFakturiranjeKnjizenje::PrikaziStupacIsporukaDo() {
-    if (!qZaglavlja->Active())
-        return;
-    const ado::TField* narudzbenice = qFilter->Active() && !qFilter->IsEmpty()
-                                          ? qFilter->FindField(QStringLiteral("NarudzbeniceProizvodnje"))
-                                          : nullptr;
-    qZaglavlja->FieldByName("DatumDopreme").SetVisible(narudzbenice && narudzbenice->AsInteger() == 1);
 }
 
 QString TfrmFakturiranjeKnjizenje::SqlObracunaPDVaVrste() const {
@@ -1062,77 +441,6 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
     ZaglavljaVratiEventHandlere();
 }
 
-void TfrmFakturiranjeKnjizenje::ZaglavljaMakniEventHandlere() {
-    for (const char* f :
-         {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID", "URUkupniIznosValutaID",
-          "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj", "FakturiranjeObracunPDVaID", "Valuta"})
-        if (ado::TField* p = qZaglavlja->FindField(QLatin1String(f)))
-            p->OnChange = nullptr;
-}
-
-void TfrmFakturiranjeKnjizenje::ZaglavljaVratiEventHandlere() {
-    if (!qZaglavlja->Active())
-        return;
-    qZaglavlja->FieldByName("Datum").OnChange = [this](ado::TField&) { qZaglavljaDatumChange(); };
-    qZaglavlja->FieldByName("PoslovnaJedinicaID").OnChange = [this](ado::TField&) {
-        qZaglavljaPoslovnaJedinicaIDChange();
-    };
-    qZaglavlja->FieldByName("PoslovniPartnerID").OnChange = [this](ado::TField&) {
-        qZaglavljaPoslovniPartnerIDChange();
-    };
-    qZaglavlja->FieldByName("URUkupniIznosValutaID").OnChange = [this](ado::TField&) {
-        qZaglavljaURUkupniIznosValutaIDChange();
-    };
-    if (ado::TField* obracun = qZaglavlja->FindField(QStringLiteral("FakturiranjeObracunPDVaID")))
-        obracun->OnChange = [this](ado::TField&) { qZaglavljaFakturiranjeObracunPDVaIDChange(); };
-    qZaglavlja->FieldByName("URUkupniIznosUStranojValuti").OnChange = [this](ado::TField&) {
-        qZaglavljaURUkupniIznosUStranojValutiChange();
-    };
-    qZaglavlja->FieldByName("URUkupniIznosTecaj").OnChange = [this](ado::TField&) {
-        qZaglavljaURUkupniIznosTecajChange();
-    };
-    qZaglavlja->FieldByName("Valuta").OnChange = [this](ado::TField&) { qZaglavljaValutaChange(); };
-}
-
-void TfrmFakturiranjeKnjizenje::StavkeMakniEventHandlere() {
-    for (const char* f : {"IzlaznaKolicina", "IzlazniIznos", "RobaID", "UlaznaCijenaValutaID",
-                          "UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj", "IzlazniRabatCijena",
-                          "IzlazniRabatIznos", "PovratnaNaknadaCijena", "PovratnaNaknadaIznos"})
-        if (ado::TField* p = qStavke->FindField(QLatin1String(f)))
-            p->OnChange = nullptr;
-}
-
-void TfrmFakturiranjeKnjizenje::StavkeVratiEventHandlere() {
-    if (!qStavke->Active())
-        return;
-    // Price and discount keep their handlers always; the rules guard them with PreracunUkljucen.
-    for (const char* f : {"IzlaznaKolicina", "IzlaznaCijena", "IzlazniRabatPosto"})
-        qStavke->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) { qStavkeKolicinaChange(); };
-    qStavke->FieldByName("IzlazniIznos").OnChange = [this](ado::TField&) { qStavkeIznosChange(); };
-    qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { qStavkeRobaIDChange(); };
-    qStavke->FieldByName("IzlazniRabatCijena").OnChange = [this](ado::TField&) {
-        qStavkeIzlazniRabatCijenaChange();
-    };
-    qStavke->FieldByName("IzlazniRabatIznos").OnChange = [this](ado::TField&) {
-        qStavkeIzlazniRabatIznosChange();
-    };
-    qStavke->FieldByName("PovratnaNaknadaCijena").OnChange = [this](ado::TField&) {
-        qStavkePovratnaNaknadaCijenaChange();
-    };
-    qStavke->FieldByName("PovratnaNaknadaIznos").OnChange = [this](ado::TField&) {
-        qStavkePovratnaNaknadaIznosChange();
-    };
-    qStavke->FieldByName("UlaznaCijenaValutaID").OnChange = [this](ado::TField&) {
-        qStavkeUlaznaCijenaValutaIDChange();
-    };
-    qStavke->FieldByName("UlaznaCijenaUStranojValuti").OnChange = [this](ado::TField&) {
-        qStavkeUlaznaCijenaUStranojValutiChange();
-    };
-    qStavke->FieldByName("UlaznaCijenaTecaj").OnChange = [this](ado::TField&) {
-        qStavkeUlaznaCijenaTecajChange();
-    };
-}
-
 void TfrmFakturiranjeKnjizenje::PostaviIduciBroj() {
     const KljucBroja k{qFilter->FieldByName("ID").AsString(), radnaOrganizacija(),
                        qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
@@ -1168,7 +476,9 @@ void TfrmFakturiranjeKnjizenje::odbijZaglavlje(const Odbijanje& o) {
                                             {QStringLiteral("PoslovniPartnerID"), lePoslovniPartner},
                                             {QStringLiteral("FakturiraID"), leFakturira},
                                             {QStringLiteral("NacinPlacanjaID"), leNacinPlacanja},
-                                            {QStringLiteral("FakturiranjeObracunPDVaID"), leObracunPDVa}};
+                                            {QStringLiteral("FakturiranjeObracunPDVaID"), leObracunPDVa},
+                                            {QStringLiteral("PoslovnaJedinicaID"), cmbPoslovnaJedinica},
+                                            {QStringLiteral("DokumentFakturiranjaID"), cmbFilter}};
     QWidget* fokus = kontrole.value(o.polje);
     if (fokus == dbeBroj)
         dbeBroj->selectAll();
@@ -1177,24 +487,11 @@ void TfrmFakturiranjeKnjizenje::odbijZaglavlje(const Odbijanje& o) {
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
     auto& conn = *qZaglavlja->Connection();
-    // An entity without a unit of this module (a new one) has nothing to choose: its units are the
-    // administrator's, so a user who cannot open their page is told who sets them.
-    if (cmbPoslovnaJedinica->count() < 2) {
-        const bool proizvodnja = FModul == QStringLiteral("Proizvodnja");
-        const QString oznaka = proizvodnja ? QStringLiteral("proizvodnjom") : QStringLiteral("prodajom");
-        odbij(ImaPravo(conn, QStringLiteral("VazniMaticniIFiskalniPodaci"))
-                  ? QStringLiteral("Poslovni subjekt nema poslovnu jedinicu s označenom %1: upišite je u "
-                                   "Prodaja > Matični podaci > Poslovne jedinice, polje \"%2\".")
-                        .arg(oznaka, proizvodnja ? QStringLiteral("Proizvodnja") : QStringLiteral("Prodaja"))
-                  : funkcije::PreduvjetiIzdavanja::PorukaKorisniku(
-                        QStringLiteral("Dokument se ne može dodati jer poslovni subjekt nema:"),
-                        {{QStringLiteral("poslovnu jedinicu s označenom ") + oznaka, QString()}}),
-              cmbPoslovnaJedinica);
-    }
-    if (cmbPoslovnaJedinica->currentData().toString().isEmpty())
-        odbij(QStringLiteral("Prvo izaberite poslovnu jedinicu."), cmbPoslovnaJedinica);
-    if (!qFilter->Active() || qFilter->IsEmpty() || cmbFilter->currentIndex() < 0)
-        odbij(QStringLiteral("Prvo izaberite dokument."), cmbFilter);
+    if (const Odbijanje o = DokumentProdaje(conn).ProvjeriNovoZaglavlje(
+            cmbPoslovnaJedinica->count() - 1, cmbPoslovnaJedinica->currentData().toString(),
+            qFilter->Active() && !qFilter->IsEmpty() && cmbFilter->currentIndex() >= 0,
+            FModul == QStringLiteral("Proizvodnja")))
+        odbijZaglavlje(o);
     // An invoice needs the fiscal marks of its unit and kind (the missing ones are listed).
     if (provjeriNoviRacunProdaje_ && klasa() == kKlasaRacunaForme &&
         !funkcije::ProvjeriFiskalnePodatke(conn, radnaOrganizacija(),
@@ -1669,72 +966,6 @@ void TfrmFakturiranjeKnjizenje::racunaj(const std::function<void(ObracunStavke&)
     prikaziVrijednosti();
 }
 
-void TfrmFakturiranjeKnjizenje::prikaziVrijednosti() {
-    const bool bruto = NacinStavke().cijeneSPDVom;
-    eCijenaSRabatom->setText(shell::FormatirajIznos(prikaz_.S, 6));
-    eCijenaSRabatomIznos->setText(shell::FormatirajIznos(prikaz_.SA, 6));
-    ePDV->setText(shell::FormatirajIznos4(prikaz_.VU));
-    ePDVIznos->setText(shell::FormatirajIznos4(prikaz_.VA));
-    eCijenaSPDV->setText(shell::FormatirajIznos(prikaz_.G, bruto ? 2 : 6));
-    ePNP->setText(shell::FormatirajIznos4(prikaz_.PU));
-    ePNPIznos->setText(shell::FormatirajIznos4(prikaz_.PA));
-    prikaziRedoveIMarzu();
-}
-
-void TfrmFakturiranjeKnjizenje::prikaziRedoveIMarzu() {
-    // Consumption-tax mode shows its taxes, return-fee mode the fee; purchase prices and the
-    // margin stay hidden from a user without the right to see them.
-    const NacinObracunaStavke n = NacinStavke();
-    if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())) {
-        f->setRowVisible(dbePNPPosto, n.porezNaPotrosnju);
-        f->setRowVisible(pnlPorezNaPotrosnju, n.porezNaPotrosnju);
-        f->setRowVisible(pnlPovratnaNaknada, !n.porezNaPotrosnju);
-        PrikaziNabavneCijene(*f);
-    }
-    // The margin per unit and in percent: while the item is written, against the purchase price
-    // of the goods in the sales list; a saved item against the purchase price it was saved with
-    // (the percent only with a purchase price).
-    const bool imaStavku = qStavke->Active() && (!qStavke->IsEmpty() || ado::InEditModes(qStavke->State()));
-    if (!imaStavku || qStavke->FieldByName("RobaID").IsNull()) {
-        eRUCPosto->clear();
-        dbeRUCProdajni->clear();
-        return;
-    }
-    long double nabavna = qStavke->FieldByName("IzlaznaNabavnaCijena").AsFloat();
-    if (ado::InEditModes(qStavke->State()) && qRoba->Active()) {
-        const QString roba = qStavke->FieldByName("RobaID").AsString();
-        if ((!qRoba->IsEmpty() && qRoba->FieldByName("ID").AsString() == roba) ||
-            qRoba->Locate(QStringLiteral("ID"), roba))
-            nabavna = qRoba->FieldByName("NabavnaCijenaIzProdajnogCjenika").AsFloat();
-    }
-    VrijednostiStavke v;
-    v.V = qStavke->FieldByName("PorezNaDodanuVrijednostPosto").AsFloat();
-    v.P = qStavke->FieldByName("PorezNaPotrosnjuPosto").AsFloat();
-    v.N = qStavke->FieldByName("PovratnaNaknadaCijena").AsFloat();
-    ObracunStavke o(NacinStavke(), v);
-    o.prikaz = prikaz_;
-    dbeRUCProdajni->setText(shell::FormatirajIznos4(o.RucProdajni(nabavna)));
-    if (nabavna == 0)
-        eRUCPosto->clear();
-    else
-        eRUCPosto->setText(shell::FormatirajIznos(o.RucPosto(nabavna), 2));
-}
-
-void TfrmFakturiranjeKnjizenje::PrikaziFiskalnaPolja(bool prikazi) {
-    if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
-        for (QWidget* w : {dbeFiskalniBroj, dbeDatumIzdavanja})
-            f->setRowVisible(w, prikazi);
-}
-
-void TfrmFakturiranjeKnjizenje::PrikaziNabavneCijene(QFormLayout& obrazac) {
-    // Purchase prices and margins stay hidden from a user barred from seeing them.
-    const bool smije =
-        dokumentServisi().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")) != QLatin1String("True");
-    for (QWidget* w : {static_cast<QWidget*>(eRUCPosto), static_cast<QWidget*>(dbeNabavnaCijenaIzCjenika),
-                       static_cast<QWidget*>(dbeRUCOsnovni), static_cast<QWidget*>(dbeRUCProdajni)})
-        obrazac.setRowVisible(w, smije);
-}
-
 long double TfrmFakturiranjeKnjizenje::procitaj(QLineEdit* e) const {
     // A text that is not a number raises the conversion error and the rule stops there.
     return shell::BrojZaSQL(shell::UkloniTocke(e->text())).toDouble();
@@ -1869,9 +1100,7 @@ void TfrmFakturiranjeKnjizenje::postaviStopuPDVa(const UvjetiRobe& u, bool opore
             .SetValue(GuidParametar(u.porezNaDodanuVrijednostID));
         qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(u.porez);
     } else {
-        qStavke->FieldByName("PorezNaDodanuVrijednostID")
-            .SetValue(framework::Skalar(conn, "SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke "
-                                              "WHERE Stopa = 0 ORDER BY OdDatuma DESC LIMIT 1"));
+        qStavke->FieldByName("PorezNaDodanuVrijednostID").SetValue(DokumentProdaje(conn).NultaStopaPDVa());
         qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
     }
 }
@@ -1903,14 +1132,10 @@ void TfrmFakturiranjeKnjizenje::rbNamjenaClick(bool porezUCijeni, bool oporezivo
     if (!oporezivo) {
         // Asked when the header has no VAT treatment or one whose purpose is taxable; on No the
         // item keeps the purpose it had.
-        const QVariant oporeziva = framework::Skalar(
-            *qStavke->Connection(),
-            "SELECT ISNULL(n.Oporezivo, 0) FROM FakturiranjeObracuniPDVa o JOIN FakturiranjeNamjene n ON "
-            "n.ID = "
-            "o.NamjenaID WHERE o.ID = :id",
-            {{"id", GuidParametar(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString())}});
-        const bool pitaj =
-            qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").IsNull() || oporeziva.toInt() == 1;
+        const bool oporeziva =
+            DokumentProdaje(*qStavke->Connection())
+                .OporezivaNamjenaObracuna(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString());
+        const bool pitaj = qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").IsNull() || oporeziva;
         if (pitaj && framework::AskYesNo(
                          QStringLiteral("POZOR!\r\n\r\nŽelite inicijalizirati stavku s porezom od 0% ?")) !=
                          QMessageBox::Yes) {
@@ -1967,9 +1192,9 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeAfterInsert(d);
     Preracun p(*this);
     // The purpose of the header's VAT treatment, else the first taxable without tax in the price.
-    QVariant namjena = framework::Skalar(
-        *qStavke->Connection(), "SELECT NamjenaID FROM FakturiranjeObracuniPDVa WHERE ID = :id",
-        {{"id", GuidParametar(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString())}});
+    QVariant namjena =
+        DokumentProdaje(*qStavke->Connection())
+            .NamjenaObracunaPDVa(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString());
     if (namjena.isNull() && qNamjene->Active())
         for (qNamjene->First(); !qNamjene->Eof(); qNamjene->Next())
             if (qNamjene->FieldByName("Oporezivo").AsInteger() == 1 &&
@@ -2014,9 +1239,10 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
-    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
-                                                qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
-        odbij(QStringLiteral("Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen."), nullptr);
+    if (const Odbijanje o =
+            DokumentProdaje::ProvjeriIzmjenuStavke(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
+                                                   qZaglavlja->FieldByName("Zakljucen").AsBoolean(), false))
+        odbijZaglavlje(o);
     d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("IzlaznaKolicina").Value());
     qStavkeLastStateInsert = d.State() == ado::dsInsert;
     qStavkeRobaIDPromijenjen = qStavkeLastStateInsert || StaraRobaID != d.FieldByName("RobaID").AsString();
@@ -2026,9 +1252,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     ProvjeriNabavnuCijenu(d);
     if (!d.FieldByName("RobaID").IsNull())
         d.FieldByName("RobaNaziv")
-            .SetValue(framework::Skalar(*qStavke->Connection(),
-                                        "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
-                                        {{"id", d.FieldByName("RobaID").AsString()}}));
+            .SetValue(DokumentProdaje(*qStavke->Connection()).NazivRobe(d.FieldByName("RobaID").AsString()));
 }
 
 void TfrmFakturiranjeKnjizenje::ProvjeriNabavnuCijenu(ado::TDataSet& d) {
@@ -2036,25 +1260,13 @@ void TfrmFakturiranjeKnjizenje::ProvjeriNabavnuCijenu(ado::TDataSet& d) {
     if (roba.isEmpty())
         return;
     auto& conn = *qStavke->Connection();
-    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
-    const ParametriRobe par = ParametriRobeZaglavlja(conn, radnaOrganizacija(), pj,
-                                                     qZaglavlja->FieldByName("PoslovniPartnerID").AsString(),
-                                                     qZaglavlja->FieldByName("Datum").AsDate());
-    const UvjetiRobe u = UcitajUvjeteRobe(conn, par, roba);
+    const NabavnaCijenaStavke u = DokumentProdaje(conn).NabavnaCijena(
+        radnaOrganizacija(), qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+        qZaglavlja->FieldByName("PoslovniPartnerID").AsString(), qZaglavlja->FieldByName("Datum").AsDate(),
+        roba);
     if (!u.pronadjena)
         return;
-    const QString planski =
-        framework::Skalar(conn,
-                          "SELECT RobnoPlanskiCjenikID FROM FakturiranjePoslovneJedinice WHERE ID = :pj",
-                          {{"pj", GuidParametar(pj)}})
-            .toString();
-    double nabavna = u.nabavnaCijenaIzProdajnogCjenika;
-    if (!planski.isEmpty() && u.proizvod)
-        nabavna = funkcije::DajCijenuIzCjenika(conn, radnaOrganizacija(), QStringLiteral("Ugovorni"), planski,
-                                               roba, pj, par.valutaID, {}, 1)
-                      .Cijena;
-    else if (u.usluga)
-        nabavna = 0;
+    const double nabavna = u.nabavna;
     d.FieldByName("IzlaznaNabavnaCijena").SetAsFloat(nabavna);
     d.FieldByName("IzlaznaNabavnaCijenaIznos")
         .SetAsFloat(u.usluga ? 0 : nabavna * d.FieldByName("IzlaznaKolicina").AsFloat());
@@ -2073,10 +1285,9 @@ void TfrmFakturiranjeKnjizenje::ProvjeriNabavnuCijenu(ado::TDataSet& d) {
     v.N = f("PovratnaNaknadaCijena");
     const std::unique_ptr<ObracunStavke> o = NoviObracun(NacinStavke(), v);
     o->Naprijed();
-    const long double marza = o->RucProdajni(u.nabavnaCijenaIzProdajnogCjenika);
+    const long double marza = o->RucProdajni(u.nabavnaIzProdajnogCjenika);
     if (funkcije::ProvjeriProdajuIspodNabavneCijene(conn, radnaOrganizacija(), u.usluga,
-                                                    static_cast<double>(marza),
-                                                    u.nabavnaCijenaIzProdajnogCjenika))
+                                                    static_cast<double>(marza), u.nabavnaIzProdajnogCjenika))
         Abort();
 }
 
@@ -2185,16 +1396,14 @@ void TfrmFakturiranjeKnjizenje::OtvoriAtributeRobe(bool nova) {
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(d);
-    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
-                                                qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
-        odbij(QStringLiteral("Ne možete obrisati stavku jer je dokument u međuvremenu zaključen."), nullptr);
+    if (const Odbijanje o =
+            DokumentProdaje::ProvjeriIzmjenuStavke(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
+                                                   qZaglavlja->FieldByName("Zakljucen").AsBoolean(), true))
+        odbijZaglavlje(o);
     auto& conn = *qStavke->Connection();
     const QString id = d.FieldByName("ID").AsString();
     // Lines of a discount-approval record go with the item, when the user agrees.
-    const bool imaZapisnik =
-        framework::Skalar(conn, "SELECT count(*) FROM FakturiranjeStavke WHERE IzlazniDokumentID = :id",
-                          {{"id", GuidParametar(id)}})
-            .toInt() > 0;
+    const bool imaZapisnik = DokumentProdaje(conn).ImaZapisnikOPopustu(id);
     if (imaZapisnik && !funkcije::ObrisiStavkuZapisnikaOOdobrenomPopustu(conn, id, false))
         Abort();
     funkcije::RobnoObrisiNabavnuCijenu(conn, radnaOrganizacija(), id);
@@ -2466,21 +1675,11 @@ bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {
     if (partner.isEmpty())
         return true;
     auto& conn = *qZaglavlja->Connection();
-    // The user's period of the general ledger.
-    ado::TADOQuery q(nullptr, QStringLiteral("qFinancijskoPostavke"));
-    q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FinancijskoPostavke p "
-                                 "WHERE p.UserID = :uid LIMIT 1"));
-    q.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
-    q.Open();
-    if (q.IsEmpty() || q.FieldByName("KnjizenjeOdDatuma").IsNull() ||
-        q.FieldByName("KnjizenjeDoDatuma").IsNull())
-        return true;
-    const QDate od = q.FieldByName("KnjizenjeOdDatuma").AsDate();
-    const QDate doDatuma = q.FieldByName("KnjizenjeDoDatuma").AsDate();
     const QDate danas = QDate::currentDate();
-    const double saldo =
-        PravilaZaglavljaProdaje(conn).DospjeliDugKupca(radnaOrganizacija(), partner, od, doDatuma, danas);
+    const DugKupca dug = DokumentProdaje(conn).DospjeliDug(radnaOrganizacija(), partner, danas);
+    const double saldo = dug.saldo;
+    const QDate od = dug.od;
+    const QDate doDatuma = dug.doDatuma;
     if (saldo <= 0)
         return true;
     funkcije::arrFinOtvoreneStavke stavke;
@@ -2501,10 +1700,7 @@ bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {
 // --- goods of the item ---------------------------------------------------------------------
 
 QVariant TfrmFakturiranjeKnjizenje::postavkaKorisnika(const QString& kolona) const {
-    return framework::Skalar(*qStavke->Connection(),
-                             QStringLiteral("SELECT p.%1 FROM Postavke p WHERE p.UserID = :uid LIMIT 1")
-                                 .arg(framework::Identifikator(kolona)),
-                             {{"uid", framework::UidKorisnika(*qStavke->Connection())}});
+    return DokumentProdaje(*qStavke->Connection()).PostavkaKorisnika(kolona);
 }
 
 void TfrmFakturiranjeKnjizenje::OsvjeziListuRobe() {
@@ -2659,42 +1855,6 @@ void TfrmFakturiranjeKnjizenje::btnPregledStanjaClick() {
 }
 
 // --- entry panel, page changes and the header list ----------------------------------------
-
-QWidget* TfrmFakturiranjeKnjizenje::PostaviFokus(const QString& vrsta) {
-    const QVariant postavka =
-        postavkaKorisnika(QStringLiteral("RobnoStavke") + vrsta + QStringLiteral("FokusiranaKontrola"));
-    QWidget* kontrola = nullptr;
-    if (postavka.isNull()) {
-        kontrola = edtRoba;
-    } else {
-        // The stored texts as the settings offer them (the catalogue code's without its "k").
-        const QString naziv = postavka.toString();
-        const std::pair<const char*, QWidget*> kontrole[] = {{"Oznaka", leRobaOznaka},
-                                                             {"Kataloša oznaka", leRobaKataloskaOznaka},
-                                                             {"Klasifikator + naziv", leRobaKlasifikator},
-                                                             {"Bar kod", leRobaBarKod},
-                                                             {"Naziv", leRobaNaziv},
-                                                             {"Količina", dbeKolicina}};
-        for (const auto& [tekst, k] : kontrole)
-            if (naziv == QString::fromUtf8(tekst))
-                kontrola = k;
-    }
-    if (kontrola)
-        kontrola->setFocus();
-    return kontrola;
-}
-
-void TfrmFakturiranjeKnjizenje::PrikaziSlikuRobe() {
-    const QString roba = qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString();
-    QString slika;
-    if (!roba.isEmpty() && qRoba->Active() && qRoba->FieldByName("ID").AsString() == roba)
-        slika = qRoba->FieldByName("Slika").AsString();
-    // The picture takes its place on the panel only while there is one to show.
-    const bool ima = !slika.isEmpty() && funkcije::UcitajSlikuRobe(slika, this);
-    if (!ima)
-        imgRobaSlika->clear();
-    imgRobaSlika->setVisible(ima);
-}
 
 void TfrmFakturiranjeKnjizenje::pnlStavkeUnosEnter() {
     TfrmInheritZaglavljaStavke::pnlStavkeUnosEnter();

@@ -416,6 +416,19 @@ protected:
     bool prikazana_ = false; // FormShow has run
 
 private:
+    // The constructor's parts, in their order: the queries of the kinds, units, headers and items;
+    // the unit chooser and the header panel; the goods' queries; the item panel; the posting
+    // menu's commands; the header's filter and previews; the item page's "Dodatno"; the e-invoice
+    // menu.
+    void pripremiUpite();
+    void izgradiZaglavlje();
+    void pripremiUpiteRobe();
+    void izgradiStavke();
+    void izgradiNaredbeKnjizenja();
+    void izgradiPreglede();
+    void izgradiDodatnoStavki();
+    void izgradiERacun();
+
     QHash<QString, QAction*> naredbeDijaloga_;
 };
 

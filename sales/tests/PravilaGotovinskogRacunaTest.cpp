@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
@@ -115,6 +116,96 @@ TEST_F(GotovinskiRacuni, RegisterDayOpeningFloatAndEarlierOpenDays) {
                            "' ' ORDER BY Datum) FROM FakturiranjeStatusiBlagajne WHERE Datum < '2024-01-01'")
             .toString(),
         "10.01.75.3450 16.01.-");
+}
+
+// The save of a receipt's header is refused in the order of its checks, each pointing at its
+// field: the unit, a number another receipt of the day carries, the period, a transaction-account
+// receipt's buyer, then the register of the day and of an earlier day.
+TEST_F(GotovinskiRacuni, HeaderSaveRefusalsInTheirOrder) {
+    PravilaGotovinskogRacuna p(conn);
+    const QDate dan(2026, 12, 17);
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 14), 100);
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 16), 100);
+    conn.Execute("UPDATE FakturiranjeStatusiBlagajne SET Zakljucena = 1 WHERE Datum = '2026-12-16'");
+    const SpremljeniDokument postojeci = racun(conn, ro, pj, krajnja, namjena, 10);
+    const QString gradanin =
+        conn.ExecuteScalar(
+                "INSERT INTO PoslovniPartneri (Naziv1, KupacGradanin) VALUES ('Ivo Ivić', 1) RETURNING ID")
+            .toString();
+    const QString tvrtka =
+        conn.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, KupacGradanin) VALUES ('Tvrtka d.o.o.', 0) "
+                           "RETURNING ID")
+            .toString();
+    const auto zaglavlje = [&](const QDate& datum) {
+        ZaglavljeRacunaZaProvjeru z;
+        z.kljuc = {krajnja, ro, pj, datum};
+        z.broj = postojeci.broj + 1;
+        z.knjizenjeOd = QDate(2026, 1, 1);
+        z.knjizenjeDo = QDate(2026, 12, 31);
+        return z;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::function<void(ZaglavljeRacunaZaProvjeru&)> izmjena;
+        const char* poruka;
+        const char* polje;
+    };
+    const Slucaj slucajevi[] = {
+        {"no unit", [](ZaglavljeRacunaZaProvjeru& z) { z.kljuc.poslovnaJedinicaID.clear(); },
+         "Morate izabrati poslovnu jedinicu.", ""},
+        {"the number of another receipt of the counter",
+         [&](ZaglavljeRacunaZaProvjeru& z) {
+             z.kljuc.datum = QDate::currentDate();
+             z.knjizenjeOd = z.knjizenjeDo = QDate::currentDate();
+             z.broj = postojeci.broj;
+         },
+         "Već postoji zaglavlje s tim brojem.", "Broj"},
+        {"the receipt itself keeps its number",
+         [&](ZaglavljeRacunaZaProvjeru& z) {
+             z.kljuc.datum = QDate::currentDate();
+             z.knjizenjeOd = z.knjizenjeDo = QDate::currentDate();
+             z.broj = postojeci.broj;
+             z.id = postojeci.id;
+             z.provjeriBlagajnu = false;
+         },
+         "", ""},
+        {"after the period", [](ZaglavljeRacunaZaProvjeru& z) { z.knjizenjeDo = QDate(2026, 12, 16); },
+         "Datum je izvan perioda.", "Datum"},
+        {"a transaction-account receipt without a buyer",
+         [](ZaglavljeRacunaZaProvjeru& z) { z.transakcijski = true; }, "Niste izabrali poslovnog partnera.",
+         "PoslovniPartnerID"},
+        {"a transaction-account receipt to a company",
+         [&](ZaglavljeRacunaZaProvjeru& z) {
+             z.transakcijski = true;
+             z.poslovniPartnerID = tvrtka;
+         },
+         "Odabrani poslovni partner nije označen kao kupac građanin.", "PoslovniPartnerID"},
+        {"the day's register closed",
+         [](ZaglavljeRacunaZaProvjeru& z) { z.kljuc.datum = QDate(2026, 12, 16); },
+         "Blagajna je za taj datum zaključena.", "Datum"},
+        {"an earlier day's register open", [](ZaglavljeRacunaZaProvjeru&) {},
+         "Blagajna za datum 14.12.2026. nije zaključena.", "Datum"},
+        {"a receipt the program writes skips the register",
+         [](ZaglavljeRacunaZaProvjeru& z) { z.provjeriBlagajnu = false; }, "", ""},
+        {"a transaction-account receipt to a citizen buyer",
+         [&](ZaglavljeRacunaZaProvjeru& z) {
+             z.transakcijski = true;
+             z.poslovniPartnerID = gradanin;
+             z.provjeriBlagajnu = false;
+         },
+         "", ""},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        ZaglavljeRacunaZaProvjeru z = zaglavlje(dan);
+        c.izmjena(z);
+        const Odbijanje o = p.ProvjeriSpremanje(z);
+        EXPECT_EQ(o.poruka, QString::fromUtf8(c.poruka));
+        EXPECT_EQ(o.polje, QString::fromUtf8(c.polje));
+    }
+    // With the earlier day closed the receipt of the 17th may be saved.
+    conn.Execute("UPDATE FakturiranjeStatusiBlagajne SET Zakljucena = 1 WHERE Datum = '2026-12-14'");
+    EXPECT_FALSE(p.ProvjeriSpremanje(zaglavlje(dan)));
 }
 
 TEST_F(GotovinskiRacuni, ReceiptsWithoutPaymentAreListed) {
