@@ -434,6 +434,30 @@ DugKupca DokumentProdaje::DospjeliDug(const QString& radnaOrganizacijaID, const 
     return d;
 }
 
+void DokumentProdaje::ObrisiAtributeStavke(const QString& stavkaID) const {
+    framework::Izvrsi(conn_, "DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = :id",
+                      {{"id", GuidParametar(stavkaID)}});
+}
+
+std::optional<std::pair<ZitoRobe, double>> DokumentProdaje::SusenjeZitaRobe(const QString& robaID) const {
+    // The drying percentages belong to the goods register; a database without them reads 0.
+    ado::TADOQuery roba(nullptr, QStringLiteral("qRobaZito"));
+    roba.SetConnection(&conn_);
+    roba.SQL.SetText(
+        QStringLiteral("SELECT CAST(ISNULL(j ->> 'postotakosusenogzita', '0') AS double precision) AS PO, "
+                       "CAST(ISNULL(j ->> 'ulaznikalosusenjazitaposto', '0') AS double precision) AS KU, "
+                       "CAST(ISNULL(j ->> 'izlaznikalosusenjazitaposto', '0') AS double precision) AS KI, "
+                       "CAST(ISNULL(j ->> 'kalokodpovrata', '0') AS double precision) AS Kalo "
+                       "FROM (SELECT to_jsonb(r) AS j FROM FakturiranjeRoba r WHERE r.ID = :id) x"));
+    roba.Parameters.ParamByName("id").SetValue(GuidParametar(robaID), ado::ftGuid);
+    roba.Open();
+    if (roba.IsEmpty())
+        return std::nullopt;
+    return std::pair{ZitoRobe{roba.FieldByName("PO").AsFloat(), roba.FieldByName("KU").AsFloat(),
+                              roba.FieldByName("KI").AsFloat()},
+                     roba.FieldByName("Kalo").AsFloat()};
+}
+
 QVariant DokumentProdaje::PostavkaKorisnika(const QString& kolona) const {
     return framework::Skalar(conn_,
                              QStringLiteral("SELECT p.%1 FROM Postavke p WHERE p.UserID = :uid LIMIT 1")

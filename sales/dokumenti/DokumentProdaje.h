@@ -1,11 +1,13 @@
 #pragma once
 
 #include "documents/PravilaZaglavljaProdaje.h"
+#include "sales/dokumenti/ObracuniDijaloga.h"
 
 #include <QDate>
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <optional>
 #include <utility>
 
 namespace ado {
@@ -147,6 +149,11 @@ public:
     bool OporezivaNamjenaObracuna(const QString& obracunPDVaID) const;
     DugKupca DospjeliDug(const QString& radnaOrganizacijaID, const QString& poslovniPartnerID,
                          const QDate& danas = QDate::currentDate()) const;
+    // Deletes the goods attributes written for the item (ado::EDatabaseError when refused).
+    void ObrisiAtributeStavke(const QString& stavkaID) const;
+    // The drying percentages of the goods and their loss on return (0 where the goods register has
+    // none); none for goods that are not there.
+    std::optional<std::pair<ZitoRobe, double>> SusenjeZitaRobe(const QString& robaID) const;
     // A column of the user's general settings row (Postavke).
     QVariant PostavkaKorisnika(const QString& kolona) const;
 

@@ -85,32 +85,6 @@ bool daLi(const QString& tekst) {
     return tekst == QLatin1String("True") || tekst == QLatin1String("1");
 }
 
-// The combo box item of a unit ID, whatever its braces and case; -1 when none.
-int indeksJedinice(const QComboBox* cmb, const QString& id) {
-    auto goli = [](QString g) { return g.remove('{').remove('}').toUpper(); };
-    if (id.isEmpty())
-        return -1;
-    for (int i = 0; i < cmb->count(); ++i)
-        if (goli(cmb->itemData(i).toString()) == goli(id))
-            return i;
-    return -1;
-}
-
-// Restores a flag and the item handlers on every path.
-struct Preracun {
-    TfrmFakturiranjeKnjizenje& f;
-    bool stari;
-    explicit Preracun(TfrmFakturiranjeKnjizenje& form)
-        : f(form), stari(TfrmFakturiranjeKnjizenje::PreracunUkljucen) {
-        TfrmFakturiranjeKnjizenje::PreracunUkljucen = false;
-        f.StavkeMakniEventHandlere();
-    }
-    ~Preracun() {
-        TfrmFakturiranjeKnjizenje::PreracunUkljucen = stari;
-        f.StavkeVratiEventHandlere();
-    }
-};
-
 } // namespace
 
 QString TfrmFakturiranjeKnjizenje::RazlogNedostupnostiKnjizenja() {
@@ -170,192 +144,6 @@ void TfrmFakturiranjeKnjizenje::FormCreate() {
     RobnoKnjizenjeFakturiranjeZaglavljaStavke = true;
 }
 
-void TfrmFakturiranjeKnjizenje::FormShow() {
-    // Shown again (an MDI window restored) the form keeps its kind, unit and period as chosen.
-    if (prikazana_)
-        return;
-    prikazana_ = true;
-    const QDate danas = QDate::currentDate();
-    const auto [od, doD] = DokumentProdaje(*qFilter->Connection()).PeriodKnjizenja();
-    if (od.isValid() && doD.isValid()) {
-        PeriodOdDatuma = od;
-        PeriodDoDatuma = doD;
-    } else {
-        PeriodOdDatuma = QDate(danas.year(), 1, 1);
-        PeriodDoDatuma = QDate(danas.year(), 12, 31);
-    }
-    mnuKnjiziUFinancijsko->setText(
-        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) ==
-                QStringLiteral("Neprofitna organizacija")
-            ? QStringLiteral("Knjiži dokument u neprofitno knjigovodstvo")
-        : daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba")))
-            ? QStringLiteral("Knjiži dokument u financijsko knjigovodstvo")
-            : QStringLiteral("Knjiži dokument u knjigovodstvo obrtnika"));
-    // Posting into the general ledger serves a legal person; the other ledgers and e-invoice
-    // generation belong to modules not built yet: shown, disabled, with the reason.
-    const bool financijsko =
-        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) !=
-            QStringLiteral("Neprofitna organizacija") &&
-        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba"))) &&
-        funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune.isSet();
-    mnuKnjiziUFinancijsko->setEnabled(financijsko);
-    mnuKnjiziUFinancijsko->setToolTip(financijsko ? QString() : RazlogNedostupnostiKnjizenja());
-    mnuKnjiziUFinancijsko->setStatusTip(financijsko ? QString() : RazlogNedostupnostiKnjizenja());
-    mnuGenerirajDokumentZaERacun->setEnabled(false);
-    mnuGenerirajDokumentZaERacun->setToolTip(RazlogNedostupnostiERacuna());
-    mnuGenerirajDokumentZaERacun->setStatusTip(RazlogNedostupnostiERacuna());
-    auto& registarERacuna = framework::FormRegistry::instance();
-    for (QAction* a : mnuERacun->actions()) {
-        if (a == mnuPregledERacuna)
-            continue;
-        const QString dijalog = a->data().toString();
-        if (!dijalog.isEmpty() && registarERacuna.hasDocumentDialog(dijalog))
-            continue;
-        a->setEnabled(false);
-        a->setToolTip(RazlogNedostupnostiERacuna());
-        a->setStatusTip(RazlogNedostupnostiERacuna());
-    }
-    mnuERacun->setToolTipsVisible(true);
-    mnuKnjizi->setToolTipsVisible(true);
-
-    const bool proizvodnja = FModul == QStringLiteral("Proizvodnja");
-    qFilterPoslovneJedinice->SQL.SetText(DokumentProdaje::SqlPoslovnihJedinica(proizvodnja));
-    qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()),
-                                                                   ado::ftGuid);
-    qFilterPoslovneJedinice->Open();
-    cmbPoslovnaJedinica->clear();
-    cmbPoslovnaJedinica->addItem(QString(), QString());
-    for (qFilterPoslovneJedinice->First(); !qFilterPoslovneJedinice->Eof(); qFilterPoslovneJedinice->Next())
-        cmbPoslovnaJedinica->addItem(qFilterPoslovneJedinice->FieldByName("Naziv").AsString(),
-                                     qFilterPoslovneJedinice->FieldByName("ID").AsString());
-    const QString zadana = dokumentServisi().PodatakRadneOrganizacije(
-        proizvodnja ? QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")
-                    : QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
-    int i = framework::IndeksKljuca(cmbPoslovnaJedinica, zadana);
-    // The entity's only unit needs no choosing.
-    if (i <= 0 && cmbPoslovnaJedinica->count() == 2)
-        i = 1;
-    cmbPoslovnaJedinica->setCurrentIndex(i > 0 ? i : 0);
-    qNamjene->Open();
-    for (framework::TKWLookupEdit* l : {lePoslovniPartner, leFakturira, leNacinPlacanja})
-        if (l->LookupDataSet && !l->LookupDataSet->Active())
-            l->LookupDataSet->Open();
-
-    TfrmInheritZaglavljaStavke::FormShow();
-    PreracunUkljucen = true;
-    PodesiLabeluPeriod_Vrijedi();
-    PrikaziStupacIsporukaDo();
-    const bool od2026 = danas >= fiskal::kDatumFiskalnogBrojenja;
-    if (od2026) {
-        lbDatum->setText(QStringLiteral("Datum isporuke:"));
-        lbBroj->setText(QStringLiteral("Interni broj:"));
-    }
-    mnuGenerirajFisBrojDatumIzdavanja->setEnabled(od2026);
-    btnVlagaZita->setVisible(daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("SusenjeZita"))));
-    // The LOT row by the entity's setting; a descendant that builds its own LOT row keeps only that.
-    const bool lot = daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoUnosLOTBroja"))) &&
-                     findChildren<QPushButton*>(QStringLiteral("btnInitLotBroj")).size() == 1;
-    if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout()))
-        f->setRowVisible(pnlLOTBroj, lot);
-    // Likewise the period filter.
-    int filtera = 0;
-    for (QPushButton* b : pnlZaglavljaCommand->findChildren<QPushButton*>())
-        if (b->text() == btnFiltriraj->text())
-            ++filtera;
-    btnFiltriraj->setVisible(filtera == 1);
-    // The item's positions and goods attributes belong to purchasing: shown, disabled with the
-    // reason until a module registers their dialogs.
-    auto& registar = framework::FormRegistry::instance();
-    for (QAction* a : mnuStavkeMenuUnosi->actions()) {
-        const QString d = a->data().toString();
-        if (d != QLatin1String("PozicijeStavke") && d != QLatin1String("AtributiRobeStavke"))
-            continue;
-        const bool ima = registar.hasDocumentDialog(d);
-        a->setEnabled(ima);
-        a->setToolTip(ima ? QString() : RazlogNedostupnostiNabave());
-        a->setStatusTip(a->toolTip());
-    }
-    // The F2 e-invoices still to fiscalize, counted at opening.
-    const int f2 = funkcije::BrojNefiskaliziranihRacuna(*qFilter->Connection(), radnaOrganizacija(),
-                                                        QStringLiteral("FiskalizacijaF2"), {}, {}, {}, 0);
-    if (f2 > 0)
-        ShowMessage(QStringLiteral("OBAVIJEST O NEFISKALIZIRANIM ERAČUNIMA U FISKALIZACIJI F2:\r\n- Imate "
-                                   "ukupno ") +
-                    QString::number(f2) + QStringLiteral(" nefiskaliziranih F2 eRačuna."));
-}
-
-void TfrmFakturiranjeKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
-    TfrmInheritZaglavljaStavke::FormKeyUp(key, shift);
-    const auto mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_B || key == 98))
-        Prenumeriraj();
-    else if (mods == Qt::ControlModifier && key == Qt::Key_P)
-        Pregledaj(QStringLiteral("PregledDokumenta"));
-    else if (mods == Qt::ControlModifier && key == Qt::Key_K)
-        mnuKnjiziUFinancijskoClick();
-    else if (mods == Qt::AltModifier && key == Qt::Key_E && ado::InEditModes(qZaglavlja->State()))
-        UnosTecajaIValute(true);
-    else if (mods == Qt::NoModifier && key == Qt::Key_F4 && pcZaglavljaStavke->currentWidget() == tsStavke &&
-             pnlStavkeUnos->isVisible())
-        btnNovaRobaClick();
-}
-
-void TfrmFakturiranjeKnjizenje::UnosTecajaIValute(bool izZaglavlja) {
-    // Only over a header or an item being written.
-    ado::TADOQuery* red = izZaglavlja ? qZaglavlja : qStavke;
-    if (!red->Active() || !ado::InEditModes(red->State()))
-        return;
-    try {
-        if (!izZaglavlja && red->FieldByName("UlaznaCijenaValutaID").IsNull() &&
-            !qZaglavlja->FieldByName("URUkupniIznosValutaID").IsNull()) {
-            // An item without a currency of its own starts from the document's currency and rate;
-            // its price follows once the foreign price or the rate is written.
-            Preracun p(*this);
-            red->FieldByName("UlaznaCijenaValutaID")
-                .SetValue(qZaglavlja->FieldByName("URUkupniIznosValutaID").Value());
-            red->FieldByName("UlaznaCijenaTecaj")
-                .SetValue(qZaglavlja->FieldByName("URUkupniIznosTecaj").Value());
-        }
-        TfrmFakturiranjeKnjizenjeUnosTecajaIValute d(*red, izZaglavlja, this);
-        framework::ShowModal(d);
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // The dialog is a help: its errors leave the row as it was.
-    }
-}
-
-void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
-    const QString id = cmbFilter->currentData().toString();
-    if (!id.isEmpty() && qFilter->Locate(QStringLiteral("ID"), id)) {
-        const QString pj = qFilter->FieldByName("PoslovnaJedinicaID").AsString();
-        const bool vezana = !pj.isEmpty();
-        if (vezana)
-            cmbPoslovnaJedinica->setCurrentIndex(std::max(0, indeksJedinice(cmbPoslovnaJedinica, pj)));
-        cmbPoslovnaJedinica->setEnabled(!vezana);
-    }
-    TfrmInheritZaglavljaStavke::cmbFilterChange();
-    PodesiLabeluPeriod_Vrijedi();
-    PrikaziStupacIsporukaDo();
-    const bool racun = klasa() == kKlasaRacunaForme;
-    PrikaziFiskalnaPolja(racun);
-    if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
-        f->setRowVisible(pnlPlacanje, qFilter->Active() && !qFilter->IsEmpty() &&
-                                          qFilter->FieldByName("Naziv").AsString() ==
-                                              QStringLiteral("Nalozi za fakturiranje"));
-    PostaviObracuniPDVaDokument();
-    const ado::TField* komadi = qFilter->Active() && !qFilter->IsEmpty()
-                                    ? qFilter->FindField(QStringLiteral("UnoseSeKomadi"))
-                                    : nullptr;
-    if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout()))
-        f->setRowVisible(dbeIzlazKomada, komadi && komadi->AsInteger() == 1);
-}
-
-void TfrmFakturiranjeKnjizenje::PodesiLabeluPeriod_Vrijedi() {
-    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
-        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
-}
-
 QString TfrmFakturiranjeKnjizenje::SqlObracunaPDVaVrste() const {
     const bool ima = qFilter->Active() && !qFilter->IsEmpty();
     const auto zastavica = [&](const char* ime) {
@@ -388,57 +176,6 @@ void TfrmFakturiranjeKnjizenje::cmbPoslovnaJedinicaChange() {
     qZaglavlja->Open();
     qStavke->Open();
     qZaglavlja->Last();
-}
-
-void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
-    TfrmInheritZaglavljaStavke::qZaglavljaAfterOpen(d);
-    Columns(&d, {{"ID", ""},
-                 {"RadnaOrganizacijaID", ""},
-                 {"PoslovnaJedinicaID", ""},
-                 {"DokumentFakturiranjaID", ""},
-                 {"StatusKnjizenjaID", ""},
-                 {"StatusKnjizenja", "S"},
-                 {"RezerviraoKorisnik", ""},
-                 {"Datum", "Datum"},
-                 {"Broj", "Broj"},
-                 {"Godina", "Godina"},
-                 {"PoslovniPartnerID", ""},
-                 {"PoslovniPartner", "Poslovni partner"},
-                 {"FakturiraID", ""},
-                 {"NacinPlacanjaID", ""},
-                 {"NaTemelju", "Veza"},
-                 {"Valuta", "Valuta"},
-                 {"Napomena", ""},
-                 {"Popust1", ""},
-                 {"Popust2", ""},
-                 {"Provizija", ""},
-                 {"FakturiranjeObracunPDVaID", ""},
-                 {"PoslovniPartnerKontaktID", ""},
-                 {"PoNaloguID", ""},
-                 {"DatumDopreme", "Isporuka do"},
-                 {"Opis", ""},
-                 {"MjestoTroskaID", ""},
-                 {"FrekvencijaFakturiranjaID", ""},
-                 {"PoslovniProcesID", ""},
-                 {"eRacunVrstaDokumentaID", ""},
-                 {"PeriodDostaveID", ""},
-                 {"DostavnoVrijeme", ""},
-                 {"VrstaPoslaID", ""},
-                 {"IznosUkupnoPotrazuje", "Iznos"},
-                 {"DatumIzdavanja", "Datum izdavanja"},
-                 {"FiskalniBroj", "Fiskalni broj"},
-                 {"Zakljucen", ""},
-                 {"FisDatumVrijemeIzdavanja", ""},
-                 {"URUkupniIznosValutaID", ""},
-                 {"URUkupniIznosUStranojValuti", ""},
-                 {"URUkupniIznosTecaj", ""},
-                 {"URUkupniIznos", ""},
-                 {"InsertUser", ""},
-                 {"InsertTime", ""},
-                 {"UpdateUser", ""},
-                 {"UpdateTime", ""}});
-    PrikaziStupacIsporukaDo();
-    ZaglavljaVratiEventHandlere();
 }
 
 void TfrmFakturiranjeKnjizenje::PostaviIduciBroj() {
@@ -737,14 +474,6 @@ void TfrmFakturiranjeKnjizenje::rbTjednoClick(QRadioButton* gumb) {
         qZaglavlja->Edit();
     const QVariant id = DokumentProdaje(*qZaglavlja->Connection()).FrekvencijaPoNazivu(gumb->text());
     qZaglavlja->FieldByName("FrekvencijaFakturiranjaID").SetValue(id);
-}
-
-void TfrmFakturiranjeKnjizenje::prikaziFrekvenciju() {
-    const QString naziv =
-        DokumentProdaje(*qZaglavlja->Connection())
-            .NazivFrekvencije(qZaglavlja->FieldByName("FrekvencijaFakturiranjaID").AsString());
-    for (QRadioButton* b : {rbTjedno, rbMjesecno, rbTromjesecno, rbGodisnje, rbNeaktivno})
-        b->setChecked(b->text() == naziv);
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosChange() {
@@ -1378,8 +1107,7 @@ void TfrmFakturiranjeKnjizenje::OtvoriAtributeRobe(bool nova) {
         const QString naredba = QStringLiteral("DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = ") +
                                 rtl::QuotedStr(stavka);
         try {
-            framework::Izvrsi(conn, "DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = :id",
-                              {{"id", GuidParametar(stavka)}});
+            DokumentProdaje(conn).ObrisiAtributeStavke(stavka);
         } catch (const ado::EDatabaseError& e) {
             ShowMessage(QStringLiteral("Neuspjelo izvršenje komande:\r\n") + naredba +
                         QStringLiteral("\r\n\r\n") + e.message());
@@ -1416,37 +1144,6 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
 }
 
 // --- commands ------------------------------------------------------------------------------
-
-void TfrmFakturiranjeKnjizenje::btnUnosRabataUzStavkeClick() {
-    if (!ado::InEditModes(qStavke->State()))
-        return;
-    // The dialog lives for its modal run and goes with this scope.
-    TfrmFakturiranjeKnjizenjeUnosRabataUzStavke dijalog(this, dsStavke);
-    framework::ShowModal(dijalog);
-}
-
-void TfrmFakturiranjeKnjizenje::btnVlagaZitaClick() {
-    if (!qStavke->Active() || qStavke->IsEmpty() || qStavke->FieldByName("RobaID").IsNull())
-        return;
-    // The drying percentages belong to the goods register; a database without them reads 0.
-    ado::TADOQuery roba(nullptr, QStringLiteral("qRobaZito"));
-    roba.SetConnection(qStavke->Connection());
-    roba.SQL.SetText(
-        QStringLiteral("SELECT CAST(ISNULL(j ->> 'postotakosusenogzita', '0') AS double precision) AS PO, "
-                       "CAST(ISNULL(j ->> 'ulaznikalosusenjazitaposto', '0') AS double precision) AS KU, "
-                       "CAST(ISNULL(j ->> 'izlaznikalosusenjazitaposto', '0') AS double precision) AS KI, "
-                       "CAST(ISNULL(j ->> 'kalokodpovrata', '0') AS double precision) AS Kalo "
-                       "FROM (SELECT to_jsonb(r) AS j FROM FakturiranjeRoba r WHERE r.ID = :id) x"));
-    roba.Parameters.ParamByName("id").SetValue(qStavke->FieldByName("RobaID").Value(), ado::ftGuid);
-    roba.Open();
-    if (roba.IsEmpty())
-        return;
-    const ZitoRobe z{roba.FieldByName("PO").AsFloat(), roba.FieldByName("KU").AsFloat(),
-                     roba.FieldByName("KI").AsFloat()};
-    TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita dijalog(this, dsStavke, z,
-                                                            roba.FieldByName("Kalo").AsFloat());
-    framework::ShowModal(dijalog);
-}
 
 void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
     TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick();
@@ -1602,22 +1299,6 @@ void TfrmFakturiranjeKnjizenje::PostaviFaksimil(bool ukljuci) {
         funkcije::PostaviFaksimilNaDokumentu(conn, ukljuci, id, djelatnik);
 }
 
-void TfrmFakturiranjeKnjizenje::mnuUkljuciFaksimilNaViseDokumenataClick() {
-    if (!daLi(dokumentServisi().PravoKorisnika(QStringLiteral("Faksimil_Ukljuci")))) {
-        ShowMessage(
-            QStringLiteral("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
-        return;
-    }
-    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
-        return;
-    const QString djelatnik = funkcije::AutorizirajDjelatnikaZaFaksimil(*qZaglavlja->Connection());
-    if (djelatnik.isEmpty())
-        return;
-    // The dialog over several documents reads the authorised employee from this form.
-    FTekuciDjelatnikID = djelatnik;
-    Pregledaj(QStringLiteral("FaksimilNaViseDokumenata"));
-}
-
 void TfrmFakturiranjeKnjizenje::OsvjeziStanjeZaliha(bool tekucaRoba) {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || !qStavke->Active() || qStavke->IsEmpty())
         return;
@@ -1642,24 +1323,6 @@ void TfrmFakturiranjeKnjizenje::btnPregledClick() {
         return;
     }
     ShowMessage(QStringLiteral("Ispis dokumenata prodaje još nije ugrađen u program."));
-}
-
-void TfrmFakturiranjeKnjizenje::mnuUnosOpisaClick() {
-    const QString id = qStavke->Active() ? qStavke->FieldByName("ID").AsString() : QString();
-    if (id.isEmpty())
-        return;
-    try {
-        framework::TfrmUnosDodatnoStavke dijalog(this);
-        dijalog.stavkeTablica = QStringLiteral("FakturiranjeStavke");
-        dijalog.StavkeID = id;
-        if (framework::ShowModal(dijalog) == QDialog::Accepted)
-            framework::Guard([this] { qStavke->RefreshRecord(); });
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Nije moguće  otvoriti formu za unos  opisa i napomene!\r\n\r\n") +
-                    QString::fromUtf8(e.what()));
-    }
 }
 
 void TfrmFakturiranjeKnjizenje::UnosUzSpremljenuStavku(const QString& dijalog) {
@@ -1739,59 +1402,6 @@ void TfrmFakturiranjeKnjizenje::OtvoriZadnjiProdajniUvjetiPrikaz() {
     qZadnjiProdajniUvjetiPrikaz->Open();
 }
 
-void TfrmFakturiranjeKnjizenje::PrikaziRobu() {
-    const QString roba = qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString();
-    const bool ima = !roba.isEmpty() && qRoba->Active() && qRoba->Locate(QStringLiteral("ID"), roba);
-    const std::pair<framework::TKWLookupEdit*, const char*> edits[] = {
-        {leRobaOznaka, "Oznaka"},
-        {leRobaBarKod, "BarCode"},
-        {leRobaKataloskaOznaka, "KataloskaOznaka"},
-        {leRobaKlasifikator, "Klasifikator"},
-        {leRobaNaziv, "Naziv"},
-        {leRobaNaziv2, "Naziv2"},
-        {leRobaNaziv3, "Naziv3"}};
-    // The edit being typed into keeps its text; the others show their own column.
-    for (const auto& [e, stupac] : edits)
-        if (!e->hasFocus())
-            e->setText(ima ? qRoba->FieldByName(QLatin1String(stupac)).AsString() : QString());
-    labJedinicaMjere->setText(ima ? qRoba->FieldByName("JedinicaMjere").AsString() : QString());
-    const QString kpdOznaka = ima ? qRoba->FieldByName("KPDOznaka").AsString() : QString();
-    const QString kpdNaziv = ima ? qRoba->FieldByName("KPDNaziv").AsString() : QString();
-    lblKPD->setText(!kpdOznaka.isEmpty() && !kpdNaziv.isEmpty() ? kpdOznaka + QStringLiteral(": ") + kpdNaziv
-                                                                : QString());
-    PrikaziSlikuRobe();
-    if (!ima) {
-        qStanjePoJedinicama->Close();
-        dbeStanje->clear();
-        dbeVeleprodaja->clear();
-        dbeNabavnaCijenaIzCjenika->clear();
-        dbeRUCOsnovni->clear();
-        return;
-    }
-    dbeNabavnaCijenaIzCjenika->setText(shell::FormatirajIznos4(
-        static_cast<long double>(qRoba->FieldByName("NabavnaCijenaIzProdajnogCjenika").AsFloat())));
-    dbeRUCOsnovni->setText(
-        shell::FormatirajIznos4(static_cast<long double>(qRoba->FieldByName("RUCOsnovni").AsFloat())));
-    // Stock of the goods: the entity's and the header's unit (4 decimals), and per unit.
-    dbeStanje->setText(
-        shell::FormatirajIznos4(static_cast<long double>(qRoba->FieldByName("Stanje").AsFloat())));
-    dbeVeleprodaja->setText(
-        shell::FormatirajIznos4(static_cast<long double>(qRoba->FieldByName("Veleprodaja").AsFloat())));
-    qStanjePoJedinicama->Close();
-    qStanjePoJedinicama->Open();
-}
-
-void TfrmFakturiranjeKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
-    TfrmInheritZaglavljaStavke::qStavkeAfterScroll(d);
-    if (!qRoba->Active() || d.FieldByName("RobaID").IsNull() ||
-        qRoba->FieldByName("ID").AsString() == d.FieldByName("RobaID").AsString())
-        return;
-    qRoba->Locate(QStringLiteral("ID"), d.FieldByName("RobaID").Value());
-    edtRoba->clear();
-    edtZadnjaIzlaznaCijena->clear();
-    edtZadnjiIzlazniRabatPosto->clear();
-}
-
 void TfrmFakturiranjeKnjizenje::edtRobaExit() {
     if (!pnlStavkeUnos->isVisible() || edtRoba->text().trimmed().isEmpty())
         return;
@@ -1814,44 +1424,6 @@ void TfrmFakturiranjeKnjizenje::edtRobaExit() {
         qStavke->Edit();
     qStavke->FieldByName("RobaID").SetValue(id);
     dbeKolicina->setFocus();
-}
-
-void TfrmFakturiranjeKnjizenje::btnZadnjiProdajniUvjetiPrikazClick() {
-    try {
-        if (!ado::InEditModes(qStavke->State()))
-            return;
-        OtvoriZadnjiProdajniUvjetiPrikaz();
-        framework::TfrmLookup dlg(this);
-        dlg.setWindowTitle(QStringLiteral("Zadnji prodajni uvjeti od kupca"));
-        dlg.SetLookupDataSet(qZadnjiProdajniUvjetiPrikaz);
-        if (framework::ShowModal(dlg) != QDialog::Accepted || qZadnjiProdajniUvjetiPrikaz->IsEmpty())
-            return;
-        qStavke->FieldByName("IzlaznaCijena")
-            .SetAsFloat(qZadnjiProdajniUvjetiPrikaz->FieldByName("IzlaznaCijena").AsFloat());
-        qStavke->FieldByName("IzlazniRabatPosto")
-            .SetAsFloat(qZadnjiProdajniUvjetiPrikaz->FieldByName("IzlazniRabatPosto").AsFloat());
-        framework::PosaljiTipku(Qt::Key_Tab);
-        const double cjenik = qRoba->Active() && !qRoba->IsEmpty()
-                                  ? qRoba->FieldByName("CijenaIzProdajnogCjenika").AsFloat()
-                                  : 0;
-        const double cijena = qStavke->FieldByName("IzlaznaCijena").AsFloat();
-        if (cijena != cjenik)
-            ShowMessage(QStringLiteral("PAZITE - izlazna cijena iz cjenika ") + QString::number(cjenik) +
-                        QStringLiteral(" je različita od odabrane cijene: ") + QString::number(cijena));
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // The list is a help: its errors leave the item as it was.
-    }
-}
-
-void TfrmFakturiranjeKnjizenje::btnPregledStanjaClick() {
-    if (!qStavke->Active() || qStavke->FieldByName("RobaID").IsNull())
-        return;
-    if (!qStanjePoJedinicama->Active())
-        qStanjePoJedinicama->Open();
-    // The stock overview belongs to the print module, which registers it by name.
-    dokumentServisi().OtvoriDijalog(*this, QStringLiteral("PregledStanja"), 0);
 }
 
 // --- entry panel, page changes and the header list ----------------------------------------
@@ -1891,150 +1463,6 @@ void TfrmFakturiranjeKnjizenje::btnZaglavljaClick() {
     // The page change runs the items page's leaving rules.
     pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
     TfrmInheritZaglavljaStavke::btnZaglavljaClick();
-}
-
-void TfrmFakturiranjeKnjizenje::btnNoviPoslovniPartnerClick() {
-    if (!ado::InEditModes(qZaglavlja->State()))
-        return;
-    QString naziv;
-    if (!DodajNovogPoslovnogPartnera(this, &naziv))
-        return;
-    lePoslovniPartner->setText(naziv);
-    lePoslovniPartner->setFocus();
-    framework::PosaljiTipku(Qt::Key_Tab);
-}
-
-bool TfrmFakturiranjeKnjizenje::DodajNovogPoslovnogPartnera(QWidget* vlasnik, QString* naziv) {
-    if (!ado::InEditModes(qZaglavlja->State()))
-        return false;
-    const auto novi = DodajPoslovnogPartnera(vlasnik);
-    if (!novi)
-        return false;
-    const QString id = novi->id;
-    const QString ime = novi->naziv1;
-    // The list of partners read again, the new one written into the header (its rules run).
-    if (ado::TDataSet* lista = lePoslovniPartner->LookupDataSet) {
-        if (auto* q = dynamic_cast<ado::TADOQuery*>(lista); q && q->Active())
-            q->Requery();
-        else
-            lista->Open();
-        lista->Locate(QStringLiteral("ID"), id);
-    }
-    qZaglavlja->FieldByName("PoslovniPartnerID").SetAsString(id);
-    if (ado::TField* f = qZaglavlja->FindField(QStringLiteral("PoslovniPartner")))
-        f->SetAsString(ime);
-    lePoslovniPartner->setText(ime);
-    if (naziv)
-        *naziv = ime;
-    return true;
-}
-
-void TfrmFakturiranjeKnjizenje::btnNovaRobaClick() {
-    if (!ado::InEditModes(qStavke->State()))
-        return;
-    // The quick-add lives in the price-list module, registered by name; it reads the goods list of
-    // this form again and hands the new code to a goods field.
-    auto& registar = framework::FormRegistry::instance();
-    if (!registar.hasDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"))) {
-        ShowMessage(QStringLiteral("Ova naredba još nije ugrađena u program."));
-        return;
-    }
-    edtRoba->clear();
-    if (!registar.runDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), *this, 0))
-        return;
-    // The code arrives in the search field or the code field; the item takes the goods by it.
-    const QString oznaka = !edtRoba->text().trimmed().isEmpty() ? edtRoba->text() : leRobaOznaka->text();
-    if (oznaka.trimmed().isEmpty())
-        return;
-    kljucRobe_.clear();
-    OsvjeziListuRobe();
-    if (qRoba->Locate(QStringLiteral("Oznaka"), oznaka.trimmed()) &&
-        qStavke->FieldByName("RobaID").AsString() != qRoba->FieldByName("ID").AsString())
-        qStavke->FieldByName("RobaID").SetValue(qRoba->FieldByName("ID").Value());
-    edtRoba->clear();
-    PrikaziRobu();
-    dbeKolicina->setFocus();
-}
-
-void TfrmFakturiranjeKnjizenje::btnInitLotBrojClick() {
-    if (!qStavke->Active() || !ado::InEditModes(qStavke->State()) || !qZaglavlja->Active() ||
-        qZaglavlja->IsEmpty())
-        return;
-    try {
-        const QString trenutni = dbeLOTBroj->text().trimmed().isEmpty()
-                                     ? QString()
-                                     : qStavke->FieldByName("LOTBroj").AsString().trimmed();
-        const bool komadi = qFilter->FieldByName("UnoseSeKomadi").AsInteger() == 1 &&
-                            qStavke->FieldByName("IzlazKomada").AsFloat() != 0;
-        const QString lot = OdaberiPocetniLot(this, *qStavke->Connection(), trenutni, komadi,
-                                              qStavke->FieldByName("RobaID").AsString(),
-                                              qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
-                                              qZaglavlja->FieldByName("Datum").AsDate().year());
-        if (lot.trimmed().isEmpty())
-            return;
-        qStavke->FieldByName("LOTBroj").SetAsString(lot.trimmed());
-        dbeLOTBroj->setText(lot.trimmed());
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // The LOT pick is a help: its errors leave the item as it was.
-    }
-}
-
-void TfrmFakturiranjeKnjizenje::btnFiltrirajPeriodClick() {
-    // The filter dialog of the price-list module takes the period from this form's properties and
-    // hands the dates of an OK back in them (1: the opener sets the dates, 2: sales headers).
-    setProperty("PeriodOdDatuma", PeriodOdDatuma);
-    setProperty("PeriodDoDatuma", PeriodDoDatuma);
-    if (!dokumentServisi().OtvoriDijalog(*this, QStringLiteral("FiltriranjeDokumenata"), 3))
-        return;
-    const QDate od = property("PeriodOdDatuma").toDate();
-    const QDate doDatuma = property("PeriodDoDatuma").toDate();
-    if (!od.isValid() || !doDatuma.isValid() || (od == PeriodOdDatuma && doDatuma == PeriodDoDatuma))
-        return;
-    PeriodOdDatuma = od;
-    PeriodDoDatuma = doDatuma;
-    framework::TfrmProgress napredak(this);
-    napredak.setWindowTitle(QStringLiteral("Filtriranje podataka"));
-    napredak.Label1->setText(QStringLiteral("Dohvat podataka u tijeku..."));
-    napredak.Progress->hide();
-    napredak.show();
-    QApplication::processEvents();
-    const QString id =
-        qZaglavlja->Active() && !qZaglavlja->IsEmpty() ? qZaglavlja->FieldByName("ID").AsString() : QString();
-    qStavke->Close();
-    qZaglavlja->Close();
-    qParametri->Close();
-    qParametri->Open();
-    qZaglavlja->Open();
-    qStavke->Open();
-    if (id.isEmpty() || !qZaglavlja->Locate(QStringLiteral("ID"), id))
-        qZaglavlja->Last();
-}
-
-void TfrmFakturiranjeKnjizenje::btnNefiskaliziraniClick() {
-    const QList<NefiskaliziraniF2eRacun> racuni =
-        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).NefiskaliziraniF2eRacuni(radnaOrganizacija());
-    if (racuni.isEmpty()) {
-        ShowMessage(QStringLiteral("Svi F2 eRačuni su fiskalizirani"));
-        return;
-    }
-    framework::TfrmPorukaDaNeGrid dlg(this);
-    dlg.setWindowTitle(QStringLiteral("NEFISKALIZIRANI F2 ERAČUNI"));
-    dlg.labNaslov->setText(QStringLiteral("Postoji ") + QString::number(racuni.size()) +
-                           QStringLiteral(" nefiskaliziranih F2 eRačuna."));
-    dlg.labNaslov->setStyleSheet(QStringLiteral("color: red; font-size: 14pt;"));
-    dlg.labNaslov->setMinimumHeight(24);
-    dlg.labPoruka->clear();
-    dlg.labPoruka->hide();
-    dlg.btnDa->hide();
-    dlg.btnNe->hide();
-    dlg.btnZatvori->show();
-    dlg.nazivSlike = QStringLiteral("imgUsklicnik");
-    dlg.kojiGrid = QStringLiteral("NefiskaliziraniF2eRacuni");
-    for (const NefiskaliziraniF2eRacun& r : racuni)
-        dlg.arrZaGridNefiskaliziraniF2eRacuni.push_back({r.broj, r.jedinica, r.dokument, r.datum});
-    framework::ShowModal(dlg);
 }
 
 } // namespace sales

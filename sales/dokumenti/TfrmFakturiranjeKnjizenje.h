@@ -369,6 +369,23 @@ public:
     static QString RazlogNedostupnostiNabave();
 
 protected:
+    // Switches the item recalculation and the item handlers off for its lifetime, restoring both
+    // on every path.
+    struct Preracun {
+        TfrmFakturiranjeKnjizenje& f;
+        bool stari;
+        explicit Preracun(TfrmFakturiranjeKnjizenje& form) : f(form), stari(PreracunUkljucen) {
+            PreracunUkljucen = false;
+            f.StavkeMakniEventHandlere();
+        }
+        ~Preracun() {
+            PreracunUkljucen = stari;
+            f.StavkeVratiEventHandlere();
+        }
+        Preracun(const Preracun&) = delete;
+        Preracun& operator=(const Preracun&) = delete;
+    };
+
     void showEvent(QShowEvent* e) override;
     // The command of "Knjiži" that opens the document dialog of that name (a descendant with its
     // own command for the same work hides it).
