@@ -29,9 +29,11 @@ namespace sales {
 // "Knjiženje": the one form on which every kind of sales document is written (offers,
 // orders, pro-forma invoices, delivery and issue notes, transfers, returns, invoices and
 // invoicing orders) in the modules "Prodaja", "Recepcija" and "Proizvodnja". The header/items
-// base does the lifecycle; this form adds the sales rules, which live in plain classes:
-// ObracunStavke (item amounts), PravilaZaglavljaProdaje (numbering, save checks, fiscal
-// number, header refresh).
+// base does the lifecycle; this form calls the sales rules, which live in plain classes:
+// DokumentProdaje (the queries it opens, the header's save and delete checks, the item's change
+// check), ObracunStavke (item amounts), PravilaZaglavljaProdaje (numbering, save checks, fiscal
+// number, header refresh). Its set-up, what it shows and its dialogs are in
+// TfrmFakturiranjeKnjizenjeIzgled.cpp.
 class TfrmFakturiranjeKnjizenje : public framework::TfrmInheritZaglavljaStavke,
                                   public framework::DocumentKindPreset {
     Q_OBJECT
