@@ -218,6 +218,29 @@ QDate PravilaGotovinskogRacuna::NezakljuceniPrethodniDan(const QString& pj, cons
         .toDate();
 }
 
+NoviRacunUzOtvorene PravilaGotovinskogRacuna::ProvjeriNoviRacun(const QString& radnaOrganizacijaID,
+                                                                const QString& poslovnaJedinicaID,
+                                                                const QString& nazivVrste) const {
+    if (nazivVrste != QStringLiteral("Računi krajnja potrošnja"))
+        return {};
+    const QStringList otvoreni = OtvoreniRacuni(radnaOrganizacijaID, poslovnaJedinicaID);
+    if (otvoreni.isEmpty())
+        return {};
+    QString t = QStringLiteral("Za ove gotovinske račune niste  izabrali način plaćanja:\r\n");
+    for (const QString& l : otvoreni)
+        t += l + QStringLiteral("\r\n");
+    t += QStringLiteral("\r\n");
+    if (Skalar(conn_, "SELECT ISNULL(MAX(RobnoNeNoviRacunAkoImaOtvorenih), 0) FROM PostavkeOpce").toInt() ==
+        1)
+        return {{t + QStringLiteral("Kako u općim postavkama nije dozvoljeno izdavanje novih računa ako ima "
+                                    "otvorenih,\r\nprvo morate završiti započeti račun."),
+                 {}},
+                {}};
+    return {{},
+            t + QStringLiteral("Kako u općim postavkama nije zabranjeno izdavanje novih računa ako ima "
+                               "otvorenih,\r\nmožete nastaviti s izdavanjem računa.")};
+}
+
 Odbijanje PravilaGotovinskogRacuna::ProvjeriSpremanje(const ZaglavljeRacunaZaProvjeru& z) const {
     const QString& pj = z.kljuc.poslovnaJedinicaID;
     const QString& dok = z.kljuc.dokumentID;

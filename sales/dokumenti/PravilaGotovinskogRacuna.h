@@ -116,6 +116,13 @@ struct ZaglavljeRacunaZaProvjeru {
     bool provjeriBlagajnu = true;
 };
 
+// What a new receipt of the retail kind meets while receipts of its unit have no payment: the
+// list of them as a notice, or as the refusal when the general settings forbid a new receipt then.
+struct NoviRacunUzOtvorene {
+    Odbijanje odbijanje;
+    QString obavijest;
+};
+
 // The rules of cash invoices over one connection: the register day (status rows of
 // FakturiranjeStatusiBlagajne, the opening float), the receipts left without payment, the
 // refusals of the closing command and the closing itself in one transaction. The cash invoice
@@ -127,6 +134,10 @@ public:
     // The latest earlier day of the unit and kind whose register is still open; null when none.
     QDate NezakljuceniPrethodniDan(const QString& poslovnaJedinicaID, const QString& dokumentID,
                                    const QDate& datum) const;
+    // Before a new receipt of the retail kind ("Računi krajnja potrošnja") of the unit: the receipts
+    // still without payment; nothing for another kind or when there are none.
+    NoviRacunUzOtvorene ProvjeriNoviRacun(const QString& radnaOrganizacijaID,
+                                          const QString& poslovnaJedinicaID, const QString& nazivVrste) const;
     // The checks before a cash invoice header is saved, in their order: the unit, the number, the
     // period, a transaction-account receipt's buyer, the register of the day and of the earlier
     // days. The first refusal.

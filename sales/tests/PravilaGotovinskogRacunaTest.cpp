@@ -8,6 +8,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/IstodobneVeze.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -218,6 +219,37 @@ TEST_F(GotovinskiRacuni, ReceiptsWithoutPaymentAreListed) {
     EXPECT_EQ(
         p.OtvoreniRacuni(ro, pj),
         QStringList{QString("- br. %1 od %2").arg(a.broj).arg(QDate::currentDate().toString("dd.MM.yyyy"))});
+}
+
+// A new retail receipt while one of its unit has no payment: the receipts are named, as a notice
+// or, when the general settings forbid a new receipt then, as the refusal; another kind, or
+// another unit's open receipt, meets nothing.
+TEST_F(GotovinskiRacuni, ANewRetailReceiptNamesTheReceiptsLeftWithoutPayment) {
+    PravilaGotovinskogRacuna p(conn);
+    EXPECT_EQ(p.ProvjeriNoviRacun(ro, pj, "Računi krajnja potrošnja").obavijest, "");
+    const SpremljeniDokument a = racun(conn, ro, pj, krajnja, namjena, 10);
+    racun(conn, ro, pj2, krajnja, namjena, 30);
+    const QString popis =
+        QString("Za ove gotovinske račune niste  izabrali način plaćanja:\r\n- br. %1 od %2\r\n\r\n")
+            .arg(a.broj)
+            .arg(QDate::currentDate().toString("dd.MM.yyyy"));
+    for (bool zabrana : {false, true}) {
+        SCOPED_TRACE(zabrana ? "forbidden" : "allowed");
+        ASSERT_EQ(testsupport::opcePostavke({{"RobnoNeNoviRacunAkoImaOtvorenih", zabrana}}), "");
+        const NoviRacunUzOtvorene n = p.ProvjeriNoviRacun(ro, pj, "Računi krajnja potrošnja");
+        EXPECT_EQ(n.odbijanje.poruka,
+                  zabrana ? popis + "Kako u općim postavkama nije dozvoljeno izdavanje novih računa ako ima "
+                                    "otvorenih,\r\nprvo morate završiti započeti račun."
+                          : QString());
+        EXPECT_EQ(n.obavijest,
+                  zabrana ? QString()
+                          : popis + "Kako u općim postavkama nije zabranjeno izdavanje novih "
+                                    "računa ako ima otvorenih,\r\nmožete nastaviti s izdavanjem računa.");
+        const NoviRacunUzOtvorene ponuda = p.ProvjeriNoviRacun(ro, pj, "Ponude");
+        EXPECT_FALSE(ponuda.odbijanje);
+        EXPECT_EQ(ponuda.obavijest, "");
+    }
+    EXPECT_EQ(testsupport::opcePostavke({{"RobnoNeNoviRacunAkoImaOtvorenih", false}}), "");
 }
 
 TEST_F(GotovinskiRacuni, ClosingWritesPaymentNumberAndStatusOnceAndAllOrNothing) {
