@@ -7,6 +7,7 @@
 #include "masterdata/PravaKorisnika.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
 #include "sales/dokumenti/ProvjereNovogZaglavlja.h"
 
@@ -434,9 +435,16 @@ DugKupca DokumentProdaje::DospjeliDug(const QString& radnaOrganizacijaID, const 
     return d;
 }
 
-void DokumentProdaje::ObrisiAtributeStavke(const QString& stavkaID) const {
-    framework::Izvrsi(conn_, "DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = :id",
-                      {{"id", GuidParametar(stavkaID)}});
+QString DokumentProdaje::ObrisiAtributeStavke(const QString& stavkaID) const {
+    try {
+        framework::Izvrsi(conn_, "DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = :id",
+                          {{"id", GuidParametar(stavkaID)}});
+    } catch (const ado::EDatabaseError& e) {
+        return QStringLiteral("Neuspjelo izvršenje komande:\r\n") +
+               QStringLiteral("DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = ") +
+               rtl::QuotedStr(stavkaID) + QStringLiteral("\r\n\r\n") + e.message();
+    }
+    return {};
 }
 
 std::optional<std::pair<ZitoRobe, double>> DokumentProdaje::SusenjeZitaRobe(const QString& robaID) const {

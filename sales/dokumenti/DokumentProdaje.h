@@ -149,8 +149,9 @@ public:
     bool OporezivaNamjenaObracuna(const QString& obracunPDVaID) const;
     DugKupca DospjeliDug(const QString& radnaOrganizacijaID, const QString& poslovniPartnerID,
                          const QDate& danas = QDate::currentDate()) const;
-    // Deletes the goods attributes written for the item (ado::EDatabaseError when refused).
-    void ObrisiAtributeStavke(const QString& stavkaID) const;
+    // Deletes the goods attributes written for the item; the message naming the statement and the
+    // database's error when it is refused, empty otherwise.
+    QString ObrisiAtributeStavke(const QString& stavkaID) const;
     // The drying percentages of the goods and their loss on return (0 where the goods register has
     // none); none for goods that are not there.
     std::optional<std::pair<ZitoRobe, double>> SusenjeZitaRobe(const QString& robaID) const;

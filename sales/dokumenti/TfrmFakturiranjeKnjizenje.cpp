@@ -1104,14 +1104,8 @@ void TfrmFakturiranjeKnjizenje::OtvoriAtributeRobe(bool nova) {
     auto& conn = *qStavke->Connection();
     // Values of other goods do not belong to the item.
     if (qStavkeRobaIDPromijenjen && !nova) {
-        const QString naredba = QStringLiteral("DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = ") +
-                                rtl::QuotedStr(stavka);
-        try {
-            DokumentProdaje(conn).ObrisiAtributeStavke(stavka);
-        } catch (const ado::EDatabaseError& e) {
-            ShowMessage(QStringLiteral("Neuspjelo izvršenje komande:\r\n") + naredba +
-                        QStringLiteral("\r\n\r\n") + e.message());
-        }
+        if (const QString greska = DokumentProdaje(conn).ObrisiAtributeStavke(stavka); !greska.isEmpty())
+            ShowMessage(greska);
     }
     if (funkcije::BrojAtributaRobe(conn, roba) == 0)
         return;
