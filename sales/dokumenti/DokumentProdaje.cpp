@@ -348,6 +348,18 @@ Odbijanje DokumentProdaje::ProvjeriNovoZaglavlje(int brojJedinica, const QString
     return {};
 }
 
+Odbijanje DokumentProdaje::ProvjeriKnjizenje(const QString& klasa) {
+    if (klasa != QStringLiteral("Računi"))
+        return {QStringLiteral("Klasa nisu računi."), {}};
+    return {};
+}
+
+QString DokumentProdaje::RutinaKnjizenja(const QString& oblikRadneOrganizacije, bool pravnaOsoba) {
+    if (oblikRadneOrganizacije == QStringLiteral("Neprofitna organizacija"))
+        return QStringLiteral("KnjiziIzlazneRacuneUNeprofitno");
+    return pravnaOsoba ? QString() : QStringLiteral("KnjiziIzlazneRacuneUObrtnicko");
+}
+
 Odbijanje DokumentProdaje::ProvjeriIzmjenuStavke(const QString& klasa, const QVariant& fiskalniBroj,
                                                  bool zakljucen, bool brisanje) {
     if (!PravilaZaglavljaProdaje::ZakljucenRacun(klasa, fiskalniBroj, zakljucen))

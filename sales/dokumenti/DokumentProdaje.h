@@ -132,6 +132,13 @@ public:
     Odbijanje ProvjeriNovoZaglavlje(int brojJedinica, const QString& poslovnaJedinicaID, bool imaVrstu,
                                     bool proizvodnja) const;
 
+    // Posting into a ledger serves invoices only.
+    static Odbijanje ProvjeriKnjizenje(const QString& klasa);
+    // The named posting run of an invoice of a non-profit body (the non-profit ledger) or of a
+    // craftsman (the craftsmen's books); empty for a legal person, whose invoices go into the
+    // general ledger.
+    static QString RutinaKnjizenja(const QString& oblikRadneOrganizacije, bool pravnaOsoba);
+
     // --- the items -----------------------------------------------------------------------------
     // An item may not be changed (brisanje: deleted) on an invoice closed in the meantime.
     static Odbijanje ProvjeriIzmjenuStavke(const QString& klasa, const QVariant& fiskalniBroj, bool zakljucen,

@@ -1141,19 +1141,18 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
 
 void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
     TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick();
-    if (klasa() != kKlasaRacunaForme) {
-        ShowMessage(QStringLiteral("Klasa nisu računi."));
+    if (const Odbijanje o = DokumentProdaje::ProvjeriKnjizenje(klasa())) {
+        ShowMessage(o.poruka);
         return;
     }
     const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
     // A non-profit body's invoice goes into the non-profit ledger, a craftsman's into the
     // craftsmen's books, each by its named run.
-    const bool neprofitna =
-        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) ==
-        QStringLiteral("Neprofitna organizacija");
-    if (neprofitna || !daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba")))) {
-        const QString rutina = neprofitna ? QStringLiteral("KnjiziIzlazneRacuneUNeprofitno")
-                                          : QStringLiteral("KnjiziIzlazneRacuneUObrtnicko");
+    const QString rutina = DokumentProdaje::RutinaKnjizenja(
+        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")),
+        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba"))));
+    if (!rutina.isEmpty()) {
+        const bool neprofitna = rutina == QStringLiteral("KnjiziIzlazneRacuneUNeprofitno");
         auto& r = funkcije::RutineKnjizenja::instance();
         if (!r.Postoji(rutina)) {
             ShowMessage(RazlogNedostupnostiKnjizenja());
