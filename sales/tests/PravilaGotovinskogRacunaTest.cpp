@@ -4,6 +4,7 @@
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
+#include "admin/tests/OpcePostavke.h"
 #include "framework/StatusKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
 #include "sales/tests/IsporuceniRedovi.h"
