@@ -67,8 +67,7 @@ TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modu
         if (pcZaglavljaStavke->widget(i) == tsZaglavlja && (SpremiBezPartnera || SpremiSPartnerom))
             framework::Guard([this] { SpremiPredlozak(); });
     });
-    btnURA->setText(QStringLiteral("&URA"));
-    btnIRA->setText(QStringLiteral("&IRA"));
+    NatpisiGumbaKnjiga(QStringLiteral("&URA"), QStringLiteral("&IRA"));
     framework::On(btnKPI, &QPushButton::clicked, this, [this] { OtvoriKPI(); });
     btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlStavkeCommand);
     btnPregled->setObjectName(QStringLiteral("btnPregled"));
@@ -104,7 +103,7 @@ TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modu
 }
 
 void TfrmObrtniciKnjizenje::Ispisi() {
-    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Pregled"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(knjiga().modul), QStringLiteral("Pregled"), true))
         return;
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
@@ -134,7 +133,7 @@ QString TfrmObrtniciKnjizenje::tipDokumenta() const {
 }
 
 void TfrmObrtniciKnjizenje::OtvoriBLA() {
-    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(knjiga().modul), QStringLiteral("Izmjena"), true))
         return;
     if (!qStavke->Active() || qStavke->IsEmpty() || qStavke->State() != ado::dsBrowse) {
         framework::ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka."));
@@ -151,7 +150,7 @@ void TfrmObrtniciKnjizenje::OtvoriBLA() {
 }
 
 void TfrmObrtniciKnjizenje::OtvoriKPI() {
-    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(knjiga().modul), QStringLiteral("Izmjena"), true))
         return;
     if (!qStavke->Active() || qStavke->IsEmpty() || qStavke->State() != ado::dsBrowse) {
         framework::ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka."));
@@ -188,9 +187,9 @@ void TfrmObrtniciKnjizenje::OtvoriKPI() {
 QDialog* TfrmObrtniciKnjizenje::OtvoriZatvaranje() {
     ZatvaranjeRacuna zatvaranje(*qZaglavlja->Connection());
     std::vector<OtvorenaStavka> stavke = zatvaranje.Protustavke(
-        RadnaOrganizacijaID, tekst(*qStavke, "PoslovniPartnerID"), tekst(*qStavke, "KontoID"),
-        Postavke.KnjizenjeOdDatuma.isValid() ? Postavke.KnjizenjeOdDatuma.year()
-                                             : QDate::currentDate().year());
+        radnaOrganizacija(), tekst(*qStavke, "PoslovniPartnerID"), tekst(*qStavke, "KontoID"),
+        postavke().KnjizenjeOdDatuma.isValid() ? postavke().KnjizenjeOdDatuma.year()
+                                               : QDate::currentDate().year());
     if (stavke.empty()) {
         framework::ShowMessage(QStringLiteral("Nema protustavaka za zatvaranje."));
         return nullptr;
@@ -284,7 +283,7 @@ void TfrmObrtniciKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     if (!qFilter->Active() || qFilter->IsEmpty())
         return;
     const QString isti = funkcije::DohvatiDokumenteSIstimOpisom(
-        *qStavke->Connection(), RadnaOrganizacijaID, QString::fromLatin1(Knjiga_.prefiks),
+        *qStavke->Connection(), radnaOrganizacija(), QString::fromLatin1(knjiga().prefiks),
         qFilter->FieldByName("ID").AsString().remove('{').remove('}'), tekst(d, "PoslovniPartnerID"),
         tekst(d, "Opis"), tekst(*qZaglavlja, "ID").remove('{').remove('}'),
         qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
@@ -346,7 +345,7 @@ void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     if (FZatvoriStavku) {
         try {
             ZatvaranjeRacuna(*qZaglavlja->Connection())
-                .Zatvori(RadnaOrganizacijaID, tekst(d, "ID"), FZatvaranjeRacunID, FZatvaranjeDug,
+                .Zatvori(radnaOrganizacija(), tekst(d, "ID"), FZatvaranjeRacunID, FZatvaranjeDug,
                          FZatvaranjePot, [](const QString& poruka) { framework::ShowMessage(poruka); });
         } catch (const std::exception& e) {
             zatvaranjeNijeUspjelo_ = true;
@@ -361,7 +360,7 @@ void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         OtvoriKnjigeStavke(d);
     if (KnjigaPrimitaka(*qZaglavlja->Connection()).OtvaraSe(tekst(d, "ID")))
         OtvoriKPI();
-    if (novaPrva && !Postavke.Predlosci && tipDokumenta() == QStringLiteral("Dugovni"))
+    if (novaPrva && !postavke().Predlosci && tipDokumenta() == QStringLiteral("Dugovni"))
         PonudiPredlozak();
 }
 
