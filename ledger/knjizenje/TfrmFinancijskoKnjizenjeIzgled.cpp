@@ -1,5 +1,7 @@
 // The layout of the journal window: its pages, buttons, menus and grids and what they call.
 
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmTrazenje.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
@@ -7,6 +9,7 @@
 #include "platform/ado/TDataSource.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
