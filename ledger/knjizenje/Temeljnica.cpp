@@ -601,15 +601,17 @@ framework::Odbijanje Temeljnica::ProvjeriIzmjenuStavke(const QString& zaglavljeI
                                                        const QString& stavkaID) const {
     if (framework::Odbijanje o = ProvjeriIzmjenu(zaglavljeID))
         return o;
-    bool zatvorena = false;
-    try {
-        zatvorena = StavkaImaVezu(conn_, stavkaID);
-    } catch (const std::exception&) {
-        zatvorena = false; // an item not saved or a failed query: not matched
-    }
-    if (zatvorena)
+    if (Zatvorena(stavkaID))
         return {QStringLiteral("Stavka je zatvorena i ne može se mijenjati."), {}};
     return {};
+}
+
+bool Temeljnica::Zatvorena(const QString& stavkaID) const {
+    try {
+        return StavkaImaVezu(conn_, stavkaID);
+    } catch (const std::exception&) {
+        return false; // an item not saved or a failed query: not matched
+    }
 }
 
 ProvjerenaStavka Temeljnica::ProvjeriStavku(const PostavkeKnjizenja& postavke, const QDate& datum,

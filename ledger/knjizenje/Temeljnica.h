@@ -153,6 +153,8 @@ public:
     framework::Odbijanje Obrisi(const QString& zaglavljeID) const;
     // A stored item put into edit: the voucher's checks, then a matched item.
     framework::Odbijanje ProvjeriIzmjenuStavke(const QString& zaglavljeID, const QString& stavkaID) const;
+    // Whether a link names the item (false for an item not saved or a failed query).
+    bool Zatvorena(const QString& stavkaID) const;
     // The item's save checks with the voucher's date (see ProvjeriStavku).
     ProvjerenaStavka ProvjeriStavku(const PostavkeKnjizenja& postavke, const QDate& datum,
                                     PodaciStavke& s) const;

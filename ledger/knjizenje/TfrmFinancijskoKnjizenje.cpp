@@ -676,11 +676,7 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
 }
 
 bool TfrmFinancijskoKnjizenje::ProvjeraFinancijskoVeze() {
-    try {
-        return StavkaImaVezu(*qStavke->Connection(), idStavke());
-    } catch (const std::exception&) {
-        return false;
-    }
+    return model().Zatvorena(idStavke());
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
