@@ -3,6 +3,7 @@
 #include "framework/FormHelpers.h"
 #include "framework/Upit.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
+#include "masterdata/PravilaVrsteDokumenta.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
