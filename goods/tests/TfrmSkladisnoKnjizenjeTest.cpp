@@ -267,6 +267,36 @@ TEST_F(SkladisnoKnjizenje, ANewReceiptLineOffersTheGoodsLastPriceAndShowsItsStoc
     EXPECT_EQ(brojStavki(), 1);
 }
 
+// An open document is neither posted nor made into a sales document: each command says the
+// document must be closed first, and the posting run is not asked.
+TEST_F(SkladisnoKnjizenje, AnOpenDocumentIsNotPostedNorMadeIntoASalesDocument) {
+    seam.allowUnscriptedNotices(true);
+    registrirajKnjizenjePrimki();
+    otvori("Primke", "Primke");
+    novoZaglavlje();
+    stavkaPrimke(roba[0], "5", 0, 1);
+    ASSERT_EQ(brojStavki(), 1) << seam.lastText().toStdString();
+    forma->btnZaglavljaClick();
+    const QString status = tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON "
+                                 "s.ID = z.StatusKnjizenjaID");
+    ASSERT_NE(status, "Z");
+    for (const char* naredba : {"post", "sales document"}) {
+        SCOPED_TRACE(naredba);
+        seam.clear();
+        if (QString(naredba) == "post")
+            tipka(Qt::Key_K, Qt::ControlModifier);
+        else
+            forma->mnuGenerirajDokumentProdaje->trigger();
+        EXPECT_EQ(seam.lastText(),
+                  QString::fromUtf8("Da bi obavili ovu obradu status dokumenta mora biti zaključen"));
+        EXPECT_TRUE(zatrazeno.ZaglavljeID.isEmpty());
+        EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja"), "1");
+        EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                        "z.StatusKnjizenjaID"),
+                  status);
+    }
+}
+
 // A closed and a posted document keep their lines and their header.
 TEST_F(SkladisnoKnjizenje, AClosedOrPostedDocumentIsNotChanged) {
     seam.allowUnscriptedNotices(true);

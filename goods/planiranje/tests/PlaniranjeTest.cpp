@@ -2890,10 +2890,9 @@ TEST_F(Prirast, AStageWithoutItsSettingUnitKindOrPeriodIsRefusedWithEveryReason)
         {"one kind, none chosen", 4, false, false, true, false,
          "- Nije izabran dokument za izdatnicu repromaterijala.\r\n"},
         {"no stage", -1, false, false, false, false, "Niste izabrali niti jednu obradu."},
-        // The growth unit left out of the general settings: the stage's unit is not proposed either.
+        // The growth unit left out of the general settings; the stage keeps the unit it was given.
         {"growth unit not set", 2, false, false, false, true,
-         "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica prirasta.\r\n- Nije "
-         "izabrana poslovna jedinica za izdatnicu prirasta.\r\n"},
+         "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica prirasta.\r\n"},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.slucaj);
