@@ -42,6 +42,18 @@ bool InventurnaKlasa(const QString& klasa) {
     return klasa.contains(QLatin1String("Inventurne")) || klasa == QLatin1String("Inventura");
 }
 
+bool KlasaBezUnosaCijene(const QString& klasa) {
+    return klasa == QLatin1String("Inventurne primke") || klasa == QLatin1String("Inventura");
+}
+
+bool IzlaznaKlasa(const QString& klasa) {
+    return klasa == QLatin1String("Izdatnice") || klasa == QLatin1String("Inventurne izdatnice");
+}
+
+bool KlasaNudiZadnjuCijenu(const QString& klasa) {
+    return klasa == QLatin1String("Primke") || klasa == QLatin1String("Inventurne primke");
+}
+
 QString RutinaKnjizenjaKlase(const QString& klasa) {
     if (klasa == QLatin1String("Primke"))
         return QString::fromLatin1(funkcije::kKnjiziPrimkeUFinancijsko);

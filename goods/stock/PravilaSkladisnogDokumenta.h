@@ -34,6 +34,13 @@ QStringList KlaseSkladisnihDokumenata();
 // "Inventurne primke", "Inventurne izdatnice" and the stock-taking count "Inventura": no partner,
 // no accompanying document.
 bool InventurnaKlasa(const QString& klasa);
+// A stock-taking receipt and a stock-taking count show their prices but take no price, discount or
+// note (a count takes its prices from the price list).
+bool KlasaBezUnosaCijene(const QString& klasa);
+// The issue notes and stock-taking shortages: their accompanying document is an outgoing one.
+bool IzlaznaKlasa(const QString& klasa);
+// A new receipt line (and stock-taking surplus line) offers the goods' last price of the kind.
+bool KlasaNudiZadnjuCijenu(const QString& klasa);
 
 // What the header save check reads.
 struct ZaglavljeSkladisno {

@@ -546,13 +546,11 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
     const bool lot = framework::dokumentServisi().PodatakRadneOrganizacije(
                          QStringLiteral("RobnoUnosLOTBroja")) == QLatin1String("True");
     dbeKolicina->SetDataField(ul ? QStringLiteral("UlaznaKolicina") : QStringLiteral("IzlaznaKolicina"));
-    // A stock-taking receipt and a stock-taking count show their prices but take no price, discount
-    // or note (a count takes its prices from the price list). The rows it
+    // A stock-taking receipt and a stock-taking count take no price, discount or note. The rows it
     // hides come back when the form moves to another class (the search switches an open form to
     // the class of the document it opens); only the rows hidden here are shown again, so the
     // purchase form keeps the typed price's row it hides for its own.
-    const bool inventurnaPrimka =
-        kl == QLatin1String("Inventurne primke") || kl == QLatin1String("Inventura");
+    const bool inventurnaPrimka = KlasaBezUnosaCijene(kl);
     pnlUlazniBrojke->setVisible(ul);
     if (inventurnaPrimka != skriveniUnosCijene_) {
         for (QWidget* w : std::initializer_list<QWidget*>{edtCijena, dbeRabatPosto, btnUnosRabata,
@@ -571,7 +569,7 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
         w->setVisible(!inventurna && (w != pnlUlazniDokument || ul || kl == QLatin1String("Izdatnice")));
     if (lblPoslovniPartner)
         lblPoslovniPartner->setVisible(!inventurna);
-    const bool izlaz = kl == QLatin1String("Izdatnice") || kl == QLatin1String("Inventurne izdatnice");
+    const bool izlaz = IzlaznaKlasa(kl);
     if (lblUlazniDokument)
         lblUlazniDokument->setText(izlaz ? QStringLiteral("Izlazni dokument:")
                                          : QStringLiteral("Ulazni dokument:"));
@@ -770,7 +768,7 @@ void TfrmSkladisnoKnjizenje::qStavkeRobaIDChange() {
             Go = staroGo;
             Preracunaj(Promjena::Cijena);
             const QString kl = klasa();
-            if (kl == QLatin1String("Primke") || kl == QLatin1String("Inventurne primke")) {
+            if (KlasaNudiZadnjuCijenu(kl)) {
                 // The latest non-zero price and discount of the goods on documents of the kind and unit.
                 const std::optional<ZadnjaCijena> z = m.ZadnjaCijenaRobe(
                     roba, qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
