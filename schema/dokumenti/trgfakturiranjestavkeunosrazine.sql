@@ -21,22 +21,41 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp 
 DECLARE
     drzanje text := welmo_putevi.DrzanjeDokumenata();
     l record;
-    zag record;
     kol_ulaz numeric;
     kol_izlaz numeric;
     robe uuid[];
     drzano integer;
 BEGIN
-    -- (The one line is taken in a subquery of its own, so that its scan yields the four columns
-    -- asked for and not every column of the lines.)
-    SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, s.broj, s.roba
+    -- A line saved alone is read with all the owner needs of it in one statement: its goods held
+    -- and counted, its header under the share lock and its kind, when it moves a level. (The one
+    -- line is taken in a subquery of its own, so that its scan yields the four columns asked for
+    -- and not every column of the lines; the header and its kind each read in a subquery of its
+    -- own, so that each scan yields the few columns asked for: a scan under a join would yield
+    -- every column of its table (a header has some 150, a kind some 280), whose row type is built
+    -- anew at every start.)
+    SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, s.broj, s.roba, g.drzano,
+           h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, h.god, ISNULL(d.Ulazni, 0) AS ulazni,
+           ISNULL(d.Izlazni, 0) AS izlazni
       INTO l
       FROM (SELECT n.ZaglavljeID, n.RobaID, n.UlaznaKolicina, n.IzlaznaKolicina FROM novi n LIMIT 1) x
      CROSS JOIN (SELECT count(*) AS broj,
                         coalesce(bool_or(n.RobaID IS NOT NULL AND n.ZaglavljeID IS NOT NULL
                                          AND (ISNULL(n.UlaznaKolicina, 0) <> 0 OR ISNULL(n.IzlaznaKolicina, 0) <> 0)),
                                  false) AS roba
-                   FROM novi n) s;
+                   FROM novi n) s
+      LEFT JOIN LATERAL (SELECT count(*) AS drzano
+                           FROM (SELECT 1 FROM FakturiranjeRoba r WHERE r.ID = x.RobaID FOR KEY SHARE) y) g
+             ON s.broj = 1 AND x.RobaID IS NOT NULL
+      LEFT JOIN LATERAL (SELECT z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, year(z.Datum) AS god,
+                                z.DokumentFakturiranjaID
+                           FROM FakturiranjeZaglavlja z
+                          WHERE z.ID = x.ZaglavljeID
+                            FOR SHARE OF z) h
+             ON s.broj = 1 AND s.roba
+      LEFT JOIN LATERAL (SELECT k.Ulazni, k.Izlazni
+                           FROM FakturiranjeDokumenti k
+                          WHERE k.ID = h.DokumentFakturiranjaID
+                         OFFSET 0) d ON true;
     IF NOT FOUND THEN
         RETURN NULL;
     END IF;
@@ -60,36 +79,15 @@ BEGIN
     END IF;
 
     IF l.broj = 1 THEN
-        IF l.RobaID IS NOT NULL THEN
-            SELECT count(*) INTO drzano FROM (SELECT 1 FROM FakturiranjeRoba r WHERE r.ID = l.RobaID FOR KEY SHARE) x;
-            IF drzano = 0 THEN
-                RAISE EXCEPTION USING MESSAGE = format('%s više ne postoji: obrisan je ili spojen s drugim (%s.%s).',
-                                                       'Artikl', TG_TABLE_NAME, 'robaid');
-            END IF;
+        IF l.drzano = 0 THEN
+            RAISE EXCEPTION USING MESSAGE = format('%s više ne postoji: obrisan je ili spojen s drugim (%s.%s).',
+                                                   'Artikl', TG_TABLE_NAME, 'robaid');
         END IF;
-        IF NOT l.roba THEN
+        IF NOT l.roba OR l.god IS NULL THEN
             RETURN NULL;
         END IF;
-        -- The header and its kind each read in a subquery of its own, so that each scan yields the
-        -- few columns asked for: a scan under a join would yield every column of its table (a
-        -- header has some 150, a kind some 280), whose row type is built anew at every start.
-        SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, h.god,
-               ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni
-          INTO zag
-          FROM (SELECT z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, year(z.Datum) AS god,
-                       z.DokumentFakturiranjaID
-                  FROM FakturiranjeZaglavlja z
-                 WHERE z.ID = l.ZaglavljeID
-                   FOR SHARE OF z) h
-          LEFT JOIN LATERAL (SELECT k.Ulazni, k.Izlazni
-                               FROM FakturiranjeDokumenti k
-                              WHERE k.ID = h.DokumentFakturiranjaID
-                             OFFSET 0) d ON true;
-        IF NOT FOUND OR zag.god IS NULL THEN
-            RETURN NULL;
-        END IF;
-        kol_ulaz := CASE WHEN zag.ulazni = 1 THEN ISNULL(l.UlaznaKolicina, 0) ELSE 0 END;
-        kol_izlaz := CASE WHEN zag.izlazni = 1 THEN ISNULL(l.IzlaznaKolicina, 0) ELSE 0 END;
+        kol_ulaz := CASE WHEN l.ulazni = 1 THEN ISNULL(l.UlaznaKolicina, 0) ELSE 0 END;
+        kol_izlaz := CASE WHEN l.izlazni = 1 THEN ISNULL(l.IzlaznaKolicina, 0) ELSE 0 END;
         IF kol_ulaz = 0 AND kol_izlaz = 0 THEN
             RETURN NULL;
         END IF;
@@ -98,12 +96,12 @@ BEGIN
                Izlaz = ISNULL(s.Izlaz, 0) + kol_izlaz,
                Stanje = ISNULL(s.Stanje, 0) + kol_ulaz - kol_izlaz,
                UpdateTime = clock_timestamp()
-         WHERE s.Godina = zag.god AND s.RadnaOrganizacijaID = zag.RadnaOrganizacijaID
-           AND s.PoslovnaJedinicaID = zag.PoslovnaJedinicaID AND s.RobaID = l.RobaID;
+         WHERE s.Godina = l.god AND s.RadnaOrganizacijaID = l.RadnaOrganizacijaID
+           AND s.PoslovnaJedinicaID = l.PoslovnaJedinicaID AND s.RobaID = l.RobaID;
         IF NOT FOUND THEN
             INSERT INTO FakturiranjeStanje AS s (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Ulaz,
                                                  Izlaz, Stanje, UpdateTime)
-            VALUES (zag.RadnaOrganizacijaID, zag.PoslovnaJedinicaID, l.RobaID, zag.god, kol_ulaz, kol_izlaz,
+            VALUES (l.RadnaOrganizacijaID, l.PoslovnaJedinicaID, l.RobaID, l.god, kol_ulaz, kol_izlaz,
                     kol_ulaz - kol_izlaz, clock_timestamp())
             ON CONFLICT (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID) DO UPDATE
                 SET Ulaz = ISNULL(s.Ulaz, 0) + EXCLUDED.Ulaz,
