@@ -1,9 +1,10 @@
 -- The holds on new sales and stock lines, in the inserting user's own rights: a closed document
 -- takes no new lines (but from the owner or on a path the user's right opened for that document),
 -- and the cancelled documents' check. The stock levels of the new lines are moved by the owner's
--- trigger after this one (trgFakturiranjeStavkeUnosRazine), since no program user writes the
--- levels himself. Both read the headers by their keys; this one locks them under the share lock
--- first, so the levels' trigger meets them locked. The cancelled documents' check asks whether
+-- trigger before this one (trgFakturiranjeStavkeUnosRazine), since no program user writes the
+-- levels himself. Both read the headers by their keys under the share lock (the owner's trigger
+-- only those whose lines move a level; this one every header, whatever its lines), so a refusal
+-- here undoes the levels moved with the statement. The cancelled documents' check asks whether
 -- the user stands for the table's owner (who may write anything) only when it has found a line to
 -- refuse, not before every insert: one statement less for every user's save, the same outcome for
 -- the owner.
