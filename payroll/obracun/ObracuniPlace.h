@@ -103,6 +103,13 @@ public:
     // Whether saving the run's changes recalculates all its employees.
     bool PreracunZaSveDjelatnike(const QString& obracunID);
 
+    // The statements the window opens: the entity's runs paid from odDatuma to doDatuma (an invalid
+    // day leaves its side open), newest first; the payrolls of a run with their amounts and master
+    // data, by surname; a payroll's lines in their order.
+    QString UpitObracuna(const QDate& odDatuma, const QDate& doDatuma) const;
+    QString UpitPregleda(const QString& obracunID) const;
+    QString UpitStavki(const QString& zaglavljeID) const;
+
     const QString& Greska() const { return greska_; }
 
 private:

@@ -470,18 +470,7 @@ QString TfrmPlaceObracunNovaForma::AktivnoZaglavljeID() const {
 }
 
 QString TfrmPlaceObracunNovaForma::UpitObracuna() const {
-    return "SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, "
-           "to_char(DatumObracuna, 'DD.MM.YYYY') AS DanObracuna, to_char(DatumIsplate, 'DD.MM.YYYY') AS "
-           "DanIsplate, CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END AS Zakljucan "
-           "FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
-           funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotka_) +
-           (odDatuma_.isValid()
-                ? " AND DatumIsplate::date >= " + rtl::QuotedStr(odDatuma_.toString(Qt::ISODate)) + "::date"
-                : QString()) +
-           (doDatuma_.isValid()
-                ? " AND DatumIsplate::date <= " + rtl::QuotedStr(doDatuma_.toString(Qt::ISODate)) + "::date"
-                : QString()) +
-           " ORDER BY DatumIsplate DESC, GodinaObracuna DESC, MjesecObracuna DESC";
+    return obracuni_.UpitObracuna(odDatuma_, doDatuma_);
 }
 
 void TfrmPlaceObracunNovaForma::OtvoriObracune() {
@@ -506,29 +495,7 @@ void TfrmPlaceObracunNovaForma::btnFiltrirajClick() {
 }
 
 QString TfrmPlaceObracunNovaForma::UpitPregleda(const QString& run) const {
-    return "SELECT Z.ID::text AS ID, D.Prezime || ' ' || D.Ime AS Djelatnik, Z.BrutoUkupno, "
-           "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
-           "P.IzPlace = 1) AS DoprinosiIz, "
-           "Z.NetoUkupno, Z.IskoristenoOslobodjenjeIznos, Z.PoreznaOsnovicaIznos, Z.PorezIznos, "
-           "Z.PrirezIznos, "
-           "Z.NetoUkupno - coalesce(Z.PorezIznos, 0) - coalesce(Z.PrirezIznos, 0) - "
-           "coalesce(Z.KrizniPorezIznos, 0) AS Neto, "
-           "Z.IznosObustava, Z.IznosIsplataNaRuke, "
-           "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
-           "coalesce(P.IzPlace, 0) = 0)::text AS DoprinosiNa, "
-           "Z.MinuliBruto, Z.SatiUkupno, Z.IznosNaknada, Z.PZ_FaktorOsobni, Z.KoeficijentOslobodjenja, "
-           "(SELECT sum(P.Postotak) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND P.IzPlace = "
-           "1) AS DoprinosiIzPostotak, "
-           "Z.IskoristenePremijeIznos, OP.Naziv AS Opcina, Z.PrirezPostotak, Z.IznosUmanjenjaPorezaZaHRVI, "
-           "Z.IznosUmanjenjaPorezaZaPPDS, CASE WHEN Z.RadNaPolaRadnogVremena = 1 THEN 'Da' ELSE 'Ne' END AS "
-           "PolaRadnogVremena, IP.Sifra AS IdentifikatorIPSifra, IP.Naziv AS IdentifikatorIPNaziv, MT.Oznaka "
-           "AS MjestoTroskaOznaka, MT.Naziv AS MjestoTroskaNaziv, ST.Naziv AS StatusDjelatnika "
-           "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID "
-           "LEFT JOIN Opcine OP ON OP.ID = Z.OpcinaID LEFT JOIN PlacaIdentifikatorObrazacIp IP ON IP.ID = "
-           "Z.PlacaIdentifikatorObrazacIPID LEFT JOIN MjestaTroska MT ON MT.ID = "
-           "Z.DjelatnikMjestoTroskaID "
-           "LEFT JOIN KadrovskaStatusiDjelatnika ST ON ST.ID = Z.StatusDjelatnikaID WHERE Z.ObracunID = " +
-           funkcije::GuidLiteral(run) + " ORDER BY D.Prezime, D.Ime";
+    return obracuni_.UpitPregleda(run);
 }
 
 void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
@@ -615,17 +582,7 @@ QString PoljeUnosa(int stupac) {
 void TfrmPlaceObracunNovaForma::Unos() {
     const QSignalBlocker tiho(grdUnos);
     const int red = grdUnos->currentRow();
-    Napuni(grdUnos,
-           "SELECT S.ID::text, S.RedniBroj, V.Naziv, S.BrutoOsnovica, S.BrutoPlaca, S.NetoPlaca, "
-           "to_char(S.OdDatuma, 'DD.MM.YYYY'), to_char(S.DoDatuma, 'DD.MM.YYYY'), M.Oznaka, N.Oznaka, "
-           "S.StimulacijaPostotak, S.Koeficijent, S.BrojSati, S.BrojDana, S.IsplataNaRukeIznos, "
-           "S.VrstaZaradeID::text, S.OznakaMjesecaUOsiguranjuID::text, S.NacinIsplateID::text FROM "
-           "PlacaStavke S "
-           "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID LEFT JOIN PlacaOznakeMjesecaUOsiguranju M ON "
-           "M.ID = "
-           "S.OznakaMjesecaUOsiguranjuID LEFT JOIN PlacaNaciniIsplate N ON N.ID = S.NacinIsplateID WHERE "
-           "S.ZaglavljeID = " +
-               funkcije::GuidLiteral(AktivnoZaglavljeID()) + " ORDER BY S.RedniBroj",
+    Napuni(grdUnos, obracuni_.UpitStavki(AktivnoZaglavljeID()),
            {QString(), QStringLiteral("R.br."), QStringLiteral("Vrsta zarade"),
             QStringLiteral("Bruto osnovica"), QStringLiteral("Bruto"), QStringLiteral("Neto"),
             QStringLiteral("Od datuma"), QStringLiteral("Do datuma"), QStringLiteral("Mj"),
