@@ -331,9 +331,9 @@ bool ObracuniPlace::PravoIzmjeneObracuna() {
                QString::number(framework::UidKorisnika(conn_)))) == QLatin1String("1");
 }
 
-QString ObracuniPlace::ZasticenOdIzmjene(const QString& id) {
+framework::Odbijanje ObracuniPlace::ZasticenOdIzmjene(const QString& id) {
     if (!PravoIzmjeneObracuna())
-        return PorukaBezPravaIzmjene();
+        return {PorukaBezPravaIzmjene(), {}};
     const QString stanje = funkcije::TekstIliPrazno(
         conn_, "SELECT coalesce(PlacaObracunata, 0)::text || coalesce(GodisnjiObracunPlace, "
                "0)::text FROM PlacaObracunParametri WHERE ID = " +
@@ -341,8 +341,8 @@ QString ObracuniPlace::ZasticenOdIzmjene(const QString& id) {
     if (!stanje.startsWith(QLatin1Char('1')))
         return {};
     if (stanje == QLatin1String("11"))
-        return PorukaGodisnjiObracun();
-    return PorukaObracunZakljucan();
+        return {PorukaGodisnjiObracun(), {}};
+    return {PorukaObracunZakljucan(), {}};
 }
 
 bool ObracuniPlace::ImaDjelatnika(const QString& id) {

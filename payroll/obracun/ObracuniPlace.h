@@ -6,6 +6,8 @@
 // who may change a run (the user's right to change runs, the run's lock, the annual tax
 // reconciliation's lock).
 
+#include "framework/Odbijanje.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -89,9 +91,9 @@ public:
 
     // Whether the user's rights let him change and delete runs.
     bool PravoIzmjeneObracuna();
-    // Empty when the user may change the run; else why not (no right to change runs, locked,
-    // locked by the annual reconciliation).
-    QString ZasticenOdIzmjene(const QString& obracunID);
+    // Whether the user may change the run: refused, naming no field (the run as a whole), without
+    // the right to change runs, for a locked run, for a run locked by the annual reconciliation.
+    framework::Odbijanje ZasticenOdIzmjene(const QString& obracunID);
     // Whether the run has payrolls of employees.
     bool ImaDjelatnika(const QString& obracunID);
     // Deletes the run; false with Greska() when the database refuses.

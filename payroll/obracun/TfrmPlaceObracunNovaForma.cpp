@@ -893,7 +893,7 @@ void TfrmPlaceObracunNovaForma::btnVisePoslodavacaUnosClick() {
 
 void TfrmPlaceObracunNovaForma::tsUnosExit() {
     const QString run = AktivniObracunID();
-    if (run.isEmpty() || !obracuni_.ZasticenOdIzmjene(run).isEmpty())
+    if (run.isEmpty() || obracuni_.ZasticenOdIzmjene(run))
         return;
     const QString z = AktivnoZaglavljeID();
     ado::TADOQuery q;
@@ -938,7 +938,7 @@ bool TfrmPlaceObracunNovaForma::ZatvoriPlacu() {
         framework::ShowMessage(QStringLiteral("Iznos za isplatu je manji od 0."));
         return false;
     }
-    if (obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+    if (!obracuni_.ZasticenOdIzmjene(AktivniObracunID())) {
         // A payroll or lines that could not be dropped (the run held by another user) keep the
         // user on this payroll with the reason.
         if (stanje.section(' ', 1, 1) == QLatin1String("0")) {
@@ -990,7 +990,7 @@ void TfrmPlaceObracunNovaForma::btnUnosOdustaniClick() {
     if (!framework::AskedYes(QStringLiteral("Želite odustati od izmjene?")))
         return;
     const QString z = AktivnoZaglavljeID();
-    if (!z.isEmpty() && obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+    if (!z.isEmpty() && !obracuni_.ZasticenOdIzmjene(AktivniObracunID())) {
         const bool prazna =
             funkcije::TekstIliPrazno(Veza(), "SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = " +
                                                  funkcije::GuidLiteral(z)) == QLatin1String("0");
@@ -1025,7 +1025,7 @@ void TfrmPlaceObracunNovaForma::btnUnosPrethodniClick() {
         framework::ShowMessage(QStringLiteral("Iznos za isplatu je manji od 0."));
         return;
     }
-    if (obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+    if (!obracuni_.ZasticenOdIzmjene(AktivniObracunID())) {
         const int obrisane = calc_.ObrisiPrazneStavke(AktivniObracunID(), z);
         if (obrisane < 0) {
             framework::ShowMessage(calc_.Greska());
@@ -1099,9 +1099,8 @@ bool TfrmPlaceObracunNovaForma::ProvjeraObracunZakljucen(const char* pravo) {
     if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"), QString::fromLatin1(pravo),
                                                      true))
         return false;
-    const QString zasto = obracuni_.ZasticenOdIzmjene(AktivniObracunID());
-    if (!zasto.isEmpty()) {
-        framework::ShowMessage(zasto);
+    if (const framework::Odbijanje zasto = obracuni_.ZasticenOdIzmjene(AktivniObracunID())) {
+        framework::ShowMessage(zasto.poruka);
         return false;
     }
     return true;
