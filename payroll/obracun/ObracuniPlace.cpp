@@ -394,6 +394,93 @@ bool ObracuniPlace::PreracunZaSveDjelatnike(const QString& id) {
                                                funkcije::GuidLiteral(id)) == QLatin1String("1");
 }
 
+framework::Odbijanje ObracuniPlace::ProvjeriPotvrduOdbitka(const QString& obracunID,
+                                                           const QStringList& djelatnici) {
+    if (djelatnici.isEmpty())
+        return {};
+    QStringList kljucevi;
+    for (const QString& d : djelatnici)
+        kljucevi << funkcije::GuidLiteral(d);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT trim(coalesce(D.Ime, '') || ' ' || coalesce(D.Prezime, '')) FROM KadrovskaDjelatnici D "
+        "JOIN PlacaObracunParametri R ON R.ID = " +
+        funkcije::GuidLiteral(obracunID) + " WHERE D.ID IN (" + kljucevi.join(QStringLiteral(", ")) +
+        ") AND coalesce((SELECT O.PotvrdaPodatakaDjelatniciOslobodjenja FROM KadrovskaDjelatniciOslobodjenja "
+        "O WHERE O.DjelatnikID = D.ID AND O.OdDatuma::date <= R.DatumObracuna::date AND (O.DoDatuma IS NULL "
+        "OR O.DoDatuma::date >= R.DatumObracuna::date) ORDER BY O.OdDatuma DESC LIMIT 1), 0) = 0 ORDER BY "
+        "D.Prezime, D.Ime");
+    q.Open();
+    QStringList imena;
+    for (; !q.Eof(); q.Next())
+        imena << q.Fields(0).AsString();
+    if (imena.isEmpty())
+        return {};
+    return {(QStringLiteral("\r\nUPOZORENJE: \r\n") +
+             QStringLiteral("Za djelatnike nije napravljena potvrda unosa ") +
+             QStringLiteral("osobnog odbitka - molimo vas da u matičnim podacima kroz izmjenu ") +
+             QStringLiteral("potvrdite faktore osobnog odbitka. ") + QStringLiteral("\r\n") +
+             QStringLiteral("\r\n") + imena.join(QStringLiteral("\r\n")))
+                .trimmed(),
+            {}};
+}
+
+framework::Odbijanje ObracuniPlace::ProvjeriStopeOpcine(const QString& obracunID,
+                                                        const QString& djelatnikID) {
+    const QString bezStopa = funkcije::TekstIliPrazno(
+        conn_,
+        "SELECT trim(coalesce(D.Prezime, '') || ' ' || coalesce(D.Ime, '')) FROM KadrovskaDjelatnici D, "
+        "PlacaObracunParametri R WHERE D.ID = " +
+            funkcije::GuidLiteral(djelatnikID) + " AND R.ID = " + funkcije::GuidLiteral(obracunID) +
+            " AND R.DatumIsplate::date >= DATE '2024-01-01' AND NOT EXISTS (SELECT 1 FROM "
+            "KadrovskaDjelatniciPrebivalista P, PlacaStopeOpcineNaDan(P.OpcinaID, R.DatumIsplate::date) "
+            "S WHERE P.DjelatnikID = D.ID AND P.OdDatuma::date <= R.DatumIsplate::date AND (P.DoDatuma "
+            "IS NULL OR P.DoDatuma::date >= R.DatumIsplate::date) AND coalesce(S.PrvaPoreznaStopa, 0) <> "
+            "0 "
+            "AND coalesce(S.PrvaPoreznaGranica, 0) <> 0 AND coalesce(S.DrugaPoreznaStopa, 0) <> 0 AND "
+            "coalesce(S.DrugaPoreznaGranica, 0) <> 0)");
+    if (bezStopa.isEmpty())
+        return {};
+    return {QStringLiteral("Za općinu djelatnika ") + bezStopa +
+                QStringLiteral(" u matičnim podacima - Općine nisu unešene porezne stope ili "
+                               "granice - morate to popuniti i ponoviti unos, jer od 1.1.2024 "
+                               "porezne stope propisuju Općine/Gradovi"),
+            {}};
+}
+
+bool ObracuniPlace::KoristiPredlozak() {
+    return funkcije::TekstIliPrazno(conn_, "SELECT coalesce(PlaceKoristenjePredloska, 0)::text FROM "
+                                           "RadneOrganizacije WHERE ID = " +
+                                               funkcije::GuidLiteral(ro_)) == QLatin1String("1");
+}
+
+bool ObracuniPlace::BodoviZaPreracun() {
+    return funkcije::TekstIliPrazno(
+               conn_, "SELECT (coalesce(PlaceBodoviSuBruto, 0) + coalesce(PlaceBodoviSuZaIsplatu, "
+                      "0))::text FROM RadneOrganizacije WHERE ID = " +
+                          funkcije::GuidLiteral(ro_)) != QLatin1String("0");
+}
+
+QString ObracuniPlace::BodoviPlace(const QString& zaglavljeID) {
+    return funkcije::TekstIliPrazno(
+        conn_,
+        "SELECT coalesce(nullif(H.BrojBodova, 0), (SELECT M.BrojBodova FROM KadrovskaDjelatniciRadnaMjesta M "
+        "WHERE M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID ORDER BY "
+        "M.OdDatuma DESC LIMIT 1), 0)::numeric(19, 2)::text FROM PlacaZaglavlja H WHERE H.ID = " +
+            funkcije::GuidLiteral(zaglavljeID));
+}
+
+bool ObracuniPlace::BrutoRazlicitOdBodova(const QString& zaglavljeID) {
+    return funkcije::TekstIliPrazno(conn_, "SELECT count(*) FROM PlacaZaglavlja H JOIN RadneOrganizacije R "
+                                           "ON R.ID = H.RadnaOrganizacijaID "
+                                           "WHERE H.ID = " +
+                                               funkcije::GuidLiteral(zaglavljeID) +
+                                               " AND (R.PlaceBodoviSuBruto = 1 OR R.PlaceBodoviSuZaIsplatu = "
+                                               "1) AND coalesce(H.BrutoUkupno, "
+                                               "0) <> coalesce(H.BrojBodova, 0)") != QLatin1String("0");
+}
+
 QString ObracuniPlace::UpitObracuna(const QDate& odDatuma, const QDate& doDatuma) const {
     return "SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, "
            "to_char(DatumObracuna, 'DD.MM.YYYY') AS DanObracuna, to_char(DatumIsplate, 'DD.MM.YYYY') AS "

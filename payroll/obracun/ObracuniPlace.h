@@ -105,6 +105,22 @@ public:
     // Whether saving the run's changes recalculates all its employees.
     bool PreracunZaSveDjelatnike(const QString& obracunID);
 
+    // The entry of the chosen employees into a run, as the older window makes it. From 2024 the
+    // chosen employees whose personal deduction of the calculation day is not confirmed are named
+    // in the warning that stops the entry ...
+    framework::Odbijanje ProvjeriPotvrduOdbitka(const QString& obracunID, const QStringList& djelatnici);
+    // ... and an employee put into a run paid from 2024 is refused while his municipality of
+    // residence has no tax rates and limits of its own on the payment day.
+    framework::Odbijanje ProvjeriStopeOpcine(const QString& obracunID, const QString& djelatnikID);
+    // Whether the entity copies its earnings template into each employee put into a run.
+    bool KoristiPredlozak();
+    // Whether the entity's points are its employees' gross or their payout (a payroll may then be
+    // recalculated from them), the payroll's points (else his latest work place's), and whether
+    // a payroll's gross differs from its points.
+    bool BodoviZaPreracun();
+    QString BodoviPlace(const QString& zaglavljeID);
+    bool BrutoRazlicitOdBodova(const QString& zaglavljeID);
+
     // The statements the window opens: the entity's runs paid from odDatuma to doDatuma (an invalid
     // day leaves its side open), newest first; the payrolls of a run with their amounts and master
     // data, by surname; a payroll's lines in their order.
