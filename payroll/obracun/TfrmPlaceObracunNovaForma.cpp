@@ -617,91 +617,34 @@ void TfrmPlaceObracunNovaForma::Unos() {
         grdUnos->setCurrentCell(red, 1);
     // A new line takes the period of the payroll's last line, the run's month for the first.
     const QString z = AktivnoZaglavljeID();
-    const QString period =
-        z.isEmpty() ? QString()
-                    : funkcije::TekstIliPrazno(
-                          Veza(), "SELECT to_char(coalesce(S.OdDatuma, make_date(O.GodinaObracuna, "
-                                  "O.MjesecObracuna, 1)), 'DD.MM.YYYY') || ' ' || "
-                                  "to_char(coalesce(S.DoDatuma, make_date(O.GodinaObracuna, "
-                                  "O.MjesecObracuna, 1) + interval '1 month' - interval '1 day'), "
-                                  "'DD.MM.YYYY') FROM PlacaZaglavlja H JOIN PlacaObracunParametri O "
-                                  "ON O.ID = H.ObracunID LEFT JOIN LATERAL (SELECT OdDatuma, "
-                                  "DoDatuma FROM PlacaStavke WHERE ZaglavljeID = H.ID ORDER BY "
-                                  "RedniBroj DESC LIMIT 1) S ON true WHERE H.ID = " +
-                                      funkcije::GuidLiteral(z));
+    const PrikazPlace p = calc_.Prikaz(z);
     // The protected account and the gross at all employers, as the payroll holds them.
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText(
-        "SELECT coalesce(D.PlaceZasticeniRacunJeAktivan, 0), coalesce(D.PlaceBrojZasticenogRacuna, ''), "
-        "coalesce(H.IznosNetoIsplateNaZasticeniRacun, 0)::numeric(19, 2)::text, "
-        "coalesce(H.IznosBrutoPlaceSvihPoslodavaca, 0)::numeric(19, 2)::text, "
-        "coalesce(H.PostotakPrimjeneOsnoviceMIO1, 0)::numeric(19, 2)::text FROM PlacaZaglavlja H JOIN "
-        "KadrovskaDjelatnici D ON D.ID = H.DjelatnikID WHERE H.ID = " +
-        funkcije::GuidLiteral(z));
-    if (!z.isEmpty())
-        q.Open();
-    const bool ima = !z.isEmpty() && !q.Eof();
-    const bool zasticeni = ima && q.Fields(0).AsInteger() == 1;
-    lbBrojZasticenogRacuna->setText(zasticeni ? q.Fields(1).AsString() : QString());
-    lbZasticeniRacun->setVisible(zasticeni);
-    labIznosNetoIsplateNaZasticeniRacun->setVisible(zasticeni);
-    labIznosNetoIsplateNaZasticeniRacun->setText(ima ? Iznos(q.Fields(2).AsString()) : QString());
-    const bool viseIsplata = ima && q.Fields(3).AsFloat() != 0;
+    lbBrojZasticenogRacuna->setText(p.zasticeniAktivan ? p.zasticeniRacun : QString());
+    lbZasticeniRacun->setVisible(p.zasticeniAktivan);
+    labIznosNetoIsplateNaZasticeniRacun->setVisible(p.zasticeniAktivan);
+    labIznosNetoIsplateNaZasticeniRacun->setText(p.ima ? Iznos(p.zasticeniIznos) : QString());
     for (QLabel* l : {lbBrutoViseIsplata, labIznosBrutoPlaceSvihPoslodavaca, lbPostotakOsnoviceMIO1,
                       labPostotakPrimjeneOsnoviceMIO1})
-        l->setVisible(viseIsplata);
-    labIznosBrutoPlaceSvihPoslodavaca->setText(ima ? Iznos(q.Fields(3).AsString()) : QString());
-    labPostotakPrimjeneOsnoviceMIO1->setText(ima ? Iznos(q.Fields(4).AsString()) : QString());
+        l->setVisible(p.viseIsplata);
+    labIznosBrutoPlaceSvihPoslodavaca->setText(p.ima ? Iznos(p.brutoSvihPoslodavaca) : QString());
+    labPostotakPrimjeneOsnoviceMIO1->setText(p.ima ? Iznos(p.postotakMIO1) : QString());
     // The employee's years of service on the first day of the run's month, and whether he works
     // as a sole trader.
-    const QString o = funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT PlacaGodineRadnogStaza(H.DjelatnikID, make_date(O.GodinaObracuna, O.MjesecObracuna, 1)) || ' "
-        "' "
-        "|| coalesce((SELECT M.SamostalniPoduzetnik FROM KadrovskaDjelatniciRadnaMjesta M WHERE "
-        "M.DjelatnikID = "
-        "H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID AND M.OdDatuma::date <= "
-        "O.DatumIsplate::date AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= O.DatumIsplate::date) ORDER BY "
-        "M.OdDatuma DESC LIMIT 1), 0) FROM PlacaZaglavlja H JOIN PlacaObracunParametri O ON O.ID = "
-        "H.ObracunID "
-        "WHERE H.ID = " +
-            funkcije::GuidLiteral(z));
-    labStaz->setText(o.isEmpty() ? QString() : QStringLiteral("Staž: ") + o.section(' ', 0, 0));
-    labSamostalniPoduzetnik->setVisible(o.section(' ', 1, 1) == QLatin1String("1"));
-    // The non-taxable part of the payroll's tax row: the personal factor times the personal
-    // deduction plus the relief coefficient times the base; without a personal deduction both
-    // factors times the base.
-    const QString neoporezivo = funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT (CASE WHEN coalesce(P.NeoporeziviOsobniOdbitak, 0) <> 0 THEN coalesce(H.PZ_FaktorOsobni, "
-        "0) * P.NeoporeziviOsobniOdbitak + coalesce(P.NeoporezivaOsnovica, 0) * "
-        "coalesce(H.KoeficijentOslobodjenja, 0) ELSE (coalesce(H.KoeficijentOslobodjenja, 0) + "
-        "coalesce(H.PZ_FaktorOsobni, 0)) * coalesce(P.NeoporezivaOsnovica, 0) END)::numeric(19, 2)::text "
-        "FROM PlacaZaglavlja H JOIN PlacaPorezi P ON P.ID = H.PoreziID WHERE H.ID = " +
-            funkcije::GuidLiteral(z));
-    labNeoporeziviDio->setText(neoporezivo.isEmpty() ? QStringLiteral("0,00") : Iznos(neoporezivo));
+    labStaz->setText(p.staz.isEmpty() ? QString() : QStringLiteral("Staž: ") + p.staz);
+    labSamostalniPoduzetnik->setVisible(p.samostalniPoduzetnik);
+    labNeoporeziviDio->setText(p.neoporezivo.isEmpty() ? QStringLiteral("0,00") : Iznos(p.neoporezivo));
     IspisiDoprinoseIKredite();
-    edtOdDatuma->setText(period.section(' ', 0, 0));
-    edtDoDatuma->setText(period.section(' ', 1, 1));
+    edtOdDatuma->setText(p.odDatuma);
+    edtDoDatuma->setText(p.doDatuma);
     VrstaZaradeChange();
     ZbrojiUkupno();
 }
 
 void TfrmPlaceObracunNovaForma::ZbrojiUkupno() {
-    const QString z = AktivnoZaglavljeID();
-    const QString s =
-        z.isEmpty() ? QString()
-                    : funkcije::TekstIliPrazno(
-                          Veza(), "SELECT concat_ws(' ', coalesce(sum(CASE WHEN V.UlaziUSatnicu = 1 THEN "
-                                  "S.BrojSati END), 0)::numeric(19, 2), round(coalesce(sum(S.NetoPlaca), 0), "
-                                  "2), round(coalesce(sum(S.BrutoOsnovica), 0), 2), "
-                                  "round(coalesce(sum(S.BrutoPlaca), 0), 2)) FROM PlacaStavke S LEFT JOIN "
-                                  "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = " +
-                                      funkcije::GuidLiteral(z));
+    const QStringList s = calc_.ZbrojStavki(AktivnoZaglavljeID());
     int i = 0;
     for (QLabel* l : {labSumaSati, labSumaNeto, labSumaBrutoOsnovica, labSumaBruto})
-        l->setText(s.isEmpty() ? QStringLiteral("0,00") : Iznos(s.section(' ', i, i))), ++i;
+        l->setText(s.isEmpty() ? QStringLiteral("0,00") : Iznos(s.value(i))), ++i;
 }
 
 void TfrmPlaceObracunNovaForma::btnObrisiStavkuClick() {
