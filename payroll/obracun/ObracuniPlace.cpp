@@ -481,6 +481,22 @@ bool ObracuniPlace::BrutoRazlicitOdBodova(const QString& zaglavljeID) {
                                                "0) <> coalesce(H.BrojBodova, 0)") != QLatin1String("0");
 }
 
+QString ObracuniPlace::UpitVrstaZarada() const {
+    return "SELECT ID::text AS ID, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
+           funkcije::GuidLiteral(placa_) + " ORDER BY Naziv";
+}
+
+QList<QPair<QString, QString>> ObracuniPlace::VrsteZarada() {
+    QList<QPair<QString, QString>> r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT ID::text, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
+                  funkcije::GuidLiteral(placa_) + " ORDER BY Naziv");
+    for (q.Open(); !q.Eof(); q.Next())
+        r.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    return r;
+}
+
 QString ObracuniPlace::UpitObracuna(const QDate& odDatuma, const QDate& doDatuma) const {
     return "SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, "
            "to_char(DatumObracuna, 'DD.MM.YYYY') AS DanObracuna, to_char(DatumIsplate, 'DD.MM.YYYY') AS "

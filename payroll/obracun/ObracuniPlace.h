@@ -9,6 +9,8 @@
 #include "framework/Odbijanje.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -127,6 +129,11 @@ public:
     QString UpitObracuna(const QDate& odDatuma, const QDate& doDatuma) const;
     QString UpitPregleda(const QString& obracunID) const;
     QString UpitStavki(const QString& zaglavljeID) const;
+
+    // The wage kinds of salaries, the runs' income kind, by name (ID and name), and the statement
+    // of their list.
+    QList<QPair<QString, QString>> VrsteZarada();
+    QString UpitVrstaZarada() const;
 
     const QString& Greska() const { return greska_; }
 

@@ -53,8 +53,6 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
         napredak.reset();
         QGuiApplication::restoreOverrideCursor();
     });
-    vrstaDohotka_ =
-        funkcije::TekstIliPrazno(Veza(), "SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = 'Plaća'");
 
     auto* glavni = new QVBoxLayout(this);
     pcMain = new QTabWidget(this);
@@ -240,15 +238,8 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     labPredlozakUkupno = uredjivacPredloska_->labPredlozakUkupno;
     pcMain->addTab(tsPredlozak, QStringLiteral("Predložak"));
 
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText("SELECT ID::text, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
-                  funkcije::GuidLiteral(vrstaDohotka_) + " ORDER BY Naziv");
-    q.Open();
-    while (!q.Eof()) {
-        cmbVrstaZarade->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
-        q.Next();
-    }
+    for (const auto& [id, naziv] : obracuni_.VrsteZarada())
+        cmbVrstaZarade->addItem(naziv, id);
 
     connect(btnNovi, &QPushButton::clicked, this, [this] { qObracuniAfterInsert(); });
     connect(btnIspravi, &QPushButton::clicked, this, [this] { qObracuniAfterEdit(); });
@@ -449,8 +440,7 @@ void TfrmPlaceObracunNovaForma::grdUnosKeyUp(int key) {
                         vrsta    ? QStringLiteral("Vrste zarada")
                         : c == 8 ? QStringLiteral("Oznake mjeseca u osiguranju")
                                  : QStringLiteral("Načini isplate"),
-                        vrsta ? "SELECT ID::text AS ID, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
-                                    funkcije::GuidLiteral(vrstaDohotka_) + " ORDER BY Naziv"
+                        vrsta ? obracuni_.UpitVrstaZarada()
                         : c == 8
                             ? QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM "
                                              "PlacaOznakeMjesecaUOsiguranju ORDER BY Oznaka")
