@@ -447,6 +447,10 @@ namespace {
 
 // The bill's lines as they are gathered, each with what it links back to.
 struct RedoviRacuna {
+    RedoviRacuna(ado::TADOConnection& c, const ZahtjevRacuna& z)
+        : conn(c), nacin(nacinJedinice(c, z.poslovnaJedinicaID, z.radnaOrganizacijaID)),
+          oporezivo(funkcije::DajIDNamjene(c, 1, 1)), neoporezivo(funkcije::DajIDNamjene(c, 0, 0)) {}
+
     ado::TADOConnection& conn;
     sales::NacinObracunaStavke nacin;
     QString oporezivo, neoporezivo;
@@ -881,8 +885,7 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                 throw ERacunRecepcije(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
                                       protiv);
 
-            RedoviRacuna r{conn, nacinJedinice(conn, z.poslovnaJedinicaID, z.radnaOrganizacijaID),
-                           funkcije::DajIDNamjene(conn, 1, 1), funkcije::DajIDNamjene(conn, 0, 0)};
+            RedoviRacuna r(conn, z);
             for (const QString& id : z.smjestaji)
                 r.dodajSmjestaj(id);
             r.dodajPristojbe(z);
