@@ -4,11 +4,15 @@
 #include "pos/sale/PostavkeZaslona.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/StartProdaje.h"
+#include "pos/sale/Transakcija.h"
 
+#include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
+#include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
+#include "shell/CommonSql.h"
 
 #include <stdexcept>
 
@@ -203,6 +207,184 @@ void POSRacun::OtvoriStavke(ado::TADOQuery& q, const QString& filter) const {
 double POSRacun::UkupnoStavki(const QString& filter) const {
     return conn_.ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + " WHERE " + filter)
         .toDouble();
+}
+
+framework::Odbijanje POSRacun::ProvjeraPDVaStavke(bool uSustavuPDV, double porez,
+                                                  const QString& radnaOrganizacijaID) const {
+    if (!uSustavuPDV && porez != 0)
+        return {"U Poslovnim subjektima na kartici Općenito \r\noznačeno je da niste u sustavu "
+                "PDV-a.\r\n\r\nStoga ne možete knjižiti stavku s iskazanim PDV-om.",
+                {}};
+    if (uSustavuPDV && porez == 0 &&
+        conn_.ExecuteScalar(
+                 "SELECT ISNULL(ProdajaOmoguciPdvNulaKodIzdavanjaRacuna, 0) FROM RadneOrganizacije "
+                 "WHERE ID = " +
+                 KljucIliNull(radnaOrganizacijaID))
+                .toInt() == 0)
+        return {"U Poslovnim subjektima na kartici Općenito \r\noznačeno je da ste u sustavu "
+                "PDV-a.\r\n\r\nStoga ne možete knjižiti stavku bez iskazanog PDV-a\r\nosim ako na "
+                "kartici Prodaja ne omogućite izdavanje računa s PDV stopom 0.",
+                {}};
+    return {};
+}
+
+bool POSRacun::PostojiZaglavlje(int pozicija) const {
+    return conn_
+               .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Zaglavlja +
+                              " WHERE Pozicija = " + QString::number(pozicija))
+               .toInt() != 0;
+}
+
+double POSRacun::PostaviPopustStavke(const QString& stavkaID, double d) const {
+    conn_.Execute("UPDATE " + t_.Stavke + " SET PopustPostoNaStavku = " + funkcije::BrojLiteral(d) +
+                  " WHERE ID = " + KljucIliNull(stavkaID));
+    const double f1 = conn_
+                          .ExecuteScalar("SELECT ISNULL(Popust1PostoNaRacun, 0) FROM " + t_.Stavke +
+                                         " WHERE ID = " + KljucIliNull(stavkaID))
+                          .toDouble();
+    const double f2 = conn_
+                          .ExecuteScalar("SELECT ISNULL(Popust2PostoNaRacun, 0) FROM " + t_.Stavke +
+                                         " WHERE ID = " + KljucIliNull(stavkaID))
+                          .toDouble();
+    return static_cast<double>(
+        shell::ZaokruziNa(4, (1 - (1 - d / 100.0L) * (1 - f1 / 100.0L) * (1 - f2 / 100.0L)) * 100.0L));
+}
+
+bool POSRacun::ImaNarudzbuKuhinji(int pozicija) const {
+    return conn_
+               .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Stavke + " WHERE Pozicija = " +
+                              QString::number(pozicija) + " AND ISNULL(NarudzbaKuhinji, 0) <> 0")
+               .toInt() > 0;
+}
+
+QString POSRacun::OpisPonistenja(int pozicija, const QDate& datum, int oznakaBlagajne) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT z.Broj, r.Naziv, jm.Oznaka AS JM, s.IzlaznaKolicina, ISNULL(s.NarudzbaKuhinji, 0) AS "
+        "NarudzbaKuhinji FROM " +
+        t_.Stavke + " s JOIN " + t_.Zaglavlja +
+        " z ON z.Pozicija = s.Pozicija LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN "
+        "FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID WHERE s.Pozicija = " +
+        QString::number(pozicija) + " ORDER BY s.RedniBroj");
+    q.Open();
+    QString opis;
+    for (; !q.Eof(); q.Next()) {
+        if (opis.isEmpty())
+            opis = "Račun: " + q.FieldByName("Broj").AsString() + " od " + datum.toString("dd.MM.yyyy") +
+                   " POS: " + QString::number(oznakaBlagajne);
+        opis += "\r\n- " + q.FieldByName("Naziv").AsString() + " " + q.FieldByName("JM").AsString() + " " +
+                QString::number(q.FieldByName("IzlaznaKolicina").AsFloat(), 'g', 12).replace('.', ',') +
+                " (pozicija: " + QString::number(pozicija) + ") " +
+                (q.FieldByName("NarudzbaKuhinji").AsInteger() != 0 ? "dostavljena narudžba kuhinji" : "");
+    }
+    return opis;
+}
+
+void POSRacun::PonistiPoziciju(int pozicija) const {
+    UTransakciji(conn_, [&] {
+        const QString stavkePozicije =
+            "SELECT ID FROM " + t_.Stavke + " WHERE Pozicija = " + QString::number(pozicija);
+        conn_.Execute("DELETE FROM " + t_.StavkeSerijskiBrojevi + " WHERE StavkaID IN (" + stavkePozicije +
+                      ")");
+        // The attributes' table is there only for an entity that enters them; the database
+        // keeps the first 63 characters of its name.
+        if (funkcije::TablicaPostoji(conn_, t_.StavkeAtributi.left(63)))
+            conn_.Execute("DELETE FROM " + t_.StavkeAtributi + " WHERE StavkaID IN (" + stavkePozicije + ")");
+        conn_.Execute("DELETE FROM " + t_.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
+        conn_.Execute("DELETE FROM " + t_.Zaglavlja + " WHERE Pozicija = " + QString::number(pozicija));
+        return 0;
+    });
+}
+
+void POSRacun::UpisiNapomenuStavke(const QString& stavkaID, const QString& napomena) const {
+    conn_.Execute("UPDATE " + t_.Stavke + " SET Napomena = " + rtl::QuotedStr(napomena) +
+                  " WHERE ID = " + KljucIliNull(stavkaID));
+}
+
+void POSRacun::PostaviKarticu(int pozicija, const QString& karticaID) const {
+    conn_.Execute("UPDATE " + t_.Zaglavlja + " SET KarticaID = " + KljucIliNull(karticaID) +
+                  " WHERE Pozicija = " + QString::number(pozicija));
+}
+
+bool POSRacun::ImaPozicija() const {
+    return conn_.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaPozicije").toInt() != 0;
+}
+
+bool POSRacun::VracaNaProdajniCjenik(const QString& blagajnaID) const {
+    return conn_
+        .ExecuteScalar(
+            "SELECT PoIzdavanjuPosRacunaVratiNaProdajniCjenik FROM POSBlagajnaBlagajne WHERE ID = " +
+            KljucIliNull(blagajnaID))
+        .toBool();
+}
+
+std::optional<bool> POSRacun::ProsireniUnosCijene(const QString& blagajnaID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT ISNULL(StariNacinPopustaICijene, 0) AS Stari, ISNULL(KodPromjeneCijeneFokusirajCijenu, 0) "
+        "AS FokusCijena FROM POSBlagajnaBlagajne WHERE ID = " +
+        KljucIliNull(blagajnaID));
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName("Stari").AsInteger() != 0)
+        return std::nullopt;
+    return q.FieldByName("FokusCijena").AsInteger() != 0;
+}
+
+bool POSRacun::PostavkaKorisnika(const char* stupac) const {
+    return conn_
+               .ExecuteScalar(
+                   QStringLiteral("SELECT COALESCE(MAX(p.%1::int), 0) FROM Postavke p WHERE p.UserID = %2")
+                       .arg(QString::fromLatin1(stupac))
+                       .arg(framework::UidKorisnika(conn_)))
+               .toInt() == 1;
+}
+
+bool POSRacun::PrikazNaCijeliEkran() const {
+    return conn_
+               .ExecuteScalar(
+                   QStringLiteral("SELECT ISNULL(MAX(POSPrikazNaCijeliEkran), 0) FROM PostavkeOpce"))
+               .toInt() != 0;
+}
+
+void POSRacun::OtvoriPopisRobe(ado::TADOQuery& q, const QStringList& id) const {
+    q.SQL.SetText(QStringLiteral(
+        "SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka FROM FakturiranjeRoba r WHERE r.ID = "
+        "ANY(string_to_array(:id, ',')::uuid[]) ORDER BY r.Naziv, r.ID"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(id.join(','));
+    q.Open();
+}
+
+QStringList POSRacun::AtributiRobe(const QString& robaID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT Naziv FROM FakturiranjeRobaAtributi WHERE RobaID = " + KljucIliNull(robaID) +
+                  " ORDER BY Oznaka, Naziv");
+    q.Open();
+    QStringList r;
+    for (; !q.Eof(); q.Next())
+        r << q.FieldByName("Naziv").AsString();
+    return r;
+}
+
+QString POSRacun::OIBDjelatnika(const QString& djelatnikID) const {
+    return conn_
+        .ExecuteScalar("SELECT OIB FROM FakturiranjeDjelatnici WHERE ID = " + KljucIliNull(djelatnikID))
+        .toString();
+}
+
+QString POSRacun::IdentifikatorDjelatnika(const QString& djelatnikID, bool samoAktivan) const {
+    return conn_
+        .ExecuteScalar(
+            "SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " + KljucIliNull(djelatnikID) +
+            (samoAktivan ? QStringLiteral(" AND ISNULL(NijeAktivan, 0) = 0") : QString()))
+        .toString();
+}
+
+QVariant POSRacun::ImeAktivnogDjelatnika(const QString& djelatnikID) const {
+    return conn_.ExecuteScalar("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = " +
+                               KljucIliNull(djelatnikID) + " AND ISNULL(NijeAktivan, 0) = 0");
 }
 
 } // namespace pos

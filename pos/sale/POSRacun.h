@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -76,6 +77,43 @@ public:
     // and the sum of their amounts.
     void OtvoriStavke(ado::TADOQuery& q, const QString& filter) const;
     double UkupnoStavki(const QString& filter) const;
+
+    // An item of the rate `porez` on the entity's receipts: refused with VAT shown outside the VAT
+    // system, and without VAT inside it unless the entity issues receipts at rate 0.
+    framework::Odbijanje ProvjeraPDVaStavke(bool uSustavuPDV, double porez,
+                                            const QString& radnaOrganizacijaID) const;
+    // The position has its receipt header.
+    bool PostojiZaglavlje(int pozicija) const;
+    // The item's own discount written; the rebate it gives with the receipt's two discounts.
+    double PostaviPopustStavke(const QString& stavkaID, double popust) const;
+    // Items of the position already ordered from the kitchen.
+    bool ImaNarudzbuKuhinji(int pozicija) const;
+    // What cancelling the position's receipt drops, for the activity log (empty without items).
+    QString OpisPonistenja(int pozicija, const QDate& datum, int oznakaBlagajne) const;
+    // The position's receipt cancelled: its items with their serial numbers and attributes, and
+    // its header, in one transaction.
+    void PonistiPoziciju(int pozicija) const;
+    // The item's note; the position's payment card.
+    void UpisiNapomenuStavke(const QString& stavkaID, const QString& napomena) const;
+    void PostaviKarticu(int pozicija, const QString& karticaID) const;
+
+    // The till has positions at all; it returns to the sales price list after each receipt.
+    bool ImaPozicija() const;
+    bool VracaNaProdajniCjenik(const QString& blagajnaID) const;
+    // The till's price entry: the extended entry (whether it starts on the price) unless the till
+    // keeps the old way of price and discount (none).
+    std::optional<bool> ProsireniUnosCijene(const QString& blagajnaID) const;
+    // The user's own flag of the settings' column `stupac`; the reports fill the screen.
+    bool PostavkaKorisnika(const char* stupac) const;
+    bool PrikazNaCijeliEkran() const;
+    // The goods of `id` (keys without braces) by name, for the pick list.
+    void OtvoriPopisRobe(ado::TADOQuery& q, const QStringList& id) const;
+    // The names of the goods' attributes in their order, for the attribute buttons.
+    QStringList AtributiRobe(const QString& robaID) const;
+    // The clerk's OIB, identifier (of an active clerk only when asked) and name (null unless active).
+    QString OIBDjelatnika(const QString& djelatnikID) const;
+    QString IdentifikatorDjelatnika(const QString& djelatnikID, bool samoAktivan) const;
+    QVariant ImeAktivnogDjelatnika(const QString& djelatnikID) const;
 
 private:
     ado::TADOConnection& conn_;

@@ -4,7 +4,8 @@
 // till's temporary tables (TempTablice), so the screen can be closed and opened again, or
 // another screen can take a position over. Goods are rung up by buttons (classifiers, goods,
 // favourites), by the search box or by code; every item is written by UpisStavke and the
-// grid re-reads the table. Closing a receipt hands the position to the payment dialog.
+// grid re-reads the table. Closing a receipt hands the position to the payment dialog. The
+// till, clerk and item checks and the receipt's queries are the receipt model's (POSRacun).
 
 #include "framework/TfrmInheritForm.h"
 #include "pos/sale/BrojNarudzbe.h"
