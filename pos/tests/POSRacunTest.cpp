@@ -1,7 +1,10 @@
 // The till receipt's model over the cashier's connection: the till the screen opens with (by its
 // mark and the current entity) and the clerk who issues the receipts, each refused with the
-// start's message when the registers lack them.
+// start's message when the registers lack them; the VAT check of a new item; the cancel of a
+// position's receipt.
 #include "pos/sale/POSRacun.h"
+#include "pos/sale/PozicijeProdaje.h"
+#include "pos/sale/UpisStavke.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -74,6 +77,59 @@ TEST_F(POSRacunModel, TheIssuingClerkMustBeActive) {
                                             s.djelatnik + " aktivan i s upisanim potrebnim podacima."
                                       : QString());
     }
+}
+
+// A new item's rate against the entity's VAT status: VAT shown outside the VAT system is refused,
+// and a rate of 0 inside it unless the entity's register allows receipts at rate 0.
+TEST_F(POSRacunModel, TheItemsRateFollowsTheEntitysVatStatus) {
+    const QString izvan =
+        QString::fromUtf8("U Poslovnim subjektima na kartici Općenito \r\noznačeno je da niste u "
+                          "sustavu PDV-a.\r\n\r\nStoga ne možete knjižiti stavku s iskazanim "
+                          "PDV-om.");
+    const QString unutar = QString::fromUtf8(
+        "U Poslovnim subjektima na kartici Općenito \r\noznačeno je da ste u sustavu PDV-a.\r\n\r\nStoga ne "
+        "možete knjižiti stavku bez iskazanog PDV-a\r\nosim ako na kartici Prodaja ne omogućite izdavanje "
+        "računa s PDV stopom 0.");
+    const struct {
+        bool uSustavuPDV;
+        double porez;
+        bool nultaStopa; // "Omogući PDV stopu 0 kod izdavanja računa"
+        QString poruka;
+    } slucajevi[] = {
+        {false, 25, false, izvan}, {false, 0, false, {}}, {true, 25, false, {}},
+        {true, 0, false, unutar},  {true, 0, true, {}},   {true, 5, true, {}},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(std::to_string(s.uSustavuPDV) + " " + std::to_string(s.porez) + " " +
+                     std::to_string(s.nultaStopa));
+        ASSERT_TRUE(postest::izmijeniSubjektURegistru(
+            b.ro, {{"ProdajaOmoguciPdvNulaKodIzdavanjaRacuna", s.nultaStopa ? 1 : 0}}));
+        EXPECT_EQ(racun.ProvjeraPDVaStavke(s.uSustavuPDV, s.porez, b.ro).poruka, s.poruka);
+    }
+}
+
+// Cancelling a position's receipt drops its items and header and leaves the other positions; the
+// activity log's text names the receipt, the day, the till and each item with its quantity.
+TEST_F(POSRacunModel, CancellingAPositionDropsOnlyItsReceipt) {
+    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
+    pos::UpisStavke prva(c, b.t, b.uvjeti(), 1);
+    prva.DodajStavku(b.roba("Kava", 1.60, 25), 2, std::nullopt, b.datum);
+    prva.DodajStavku(b.roba("Voda", 1.20, 25), 1.5, std::nullopt, b.datum);
+    pos::UpisStavke druga(c, b.t, b.uvjeti(), 2);
+    druga.DodajStavku(b.roba("Sok", 2.99, 13), 1, std::nullopt, b.datum);
+    const QString broj = racun.BrojRacuna(1);
+    ASSERT_FALSE(broj.isEmpty());
+
+    EXPECT_EQ(racun.OpisPonistenja(1, QDate(2026, 5, 4), 3),
+              "Račun: " + broj +
+                  " od 04.05.2026 POS: 3\r\n- Kava  2 (pozicija: 1) \r\n- Voda  1,5 (pozicija: 1) ");
+    racun.PonistiPoziciju(1);
+    EXPECT_FALSE(racun.PostojiZaglavlje(1));
+    EXPECT_DOUBLE_EQ(racun.UkupnoStavki(pos::PozicijeProdaje::FilterPozicije(1)), 0);
+    EXPECT_TRUE(racun.OpisPonistenja(1, QDate(2026, 5, 4), 3).isEmpty());
+    EXPECT_TRUE(racun.PostojiZaglavlje(2));
+    EXPECT_DOUBLE_EQ(racun.UkupnoStavki(pos::PozicijeProdaje::FilterPozicije(2)), 2.99);
 }
 
 } // namespace
