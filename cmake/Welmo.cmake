@@ -80,9 +80,12 @@ endfunction()
 # Sources per unity file of a library.
 set(WELMO_LIBRARY_UNITY_BATCH 16)
 
-# welmo_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# welmo_library(<name> [OPTIMIZED] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# OPTIMIZED: compiled with -O2 in a Debug build too, for the layers every screen and suite runs
+# through row by row (the data layer, the forms' data controls); such a library compiles without
+# the shared precompiled header, which holds the unoptimized build's definitions.
 function(welmo_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OPTIMIZED" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${WELMO_WARNINGS})
@@ -108,7 +111,12 @@ function(welmo_library name)
       set(uses ON)
     endif()
   endforeach()
-  if(WELMO_LIBRARY_PCH AND uses)
+  set(optimized OFF)
+  if(ARG_OPTIMIZED AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(optimized ON)
+    target_compile_options(${name} PRIVATE -O2)
+  endif()
+  if(WELMO_LIBRARY_PCH AND uses AND NOT optimized)
     welmo_library_pch()
     target_precompile_headers(${name} REUSE_FROM welmo_library_pch)
   endif()

@@ -1,11 +1,9 @@
 #pragma once
 
 // Settings typed into a settings window as its user types them: the boxes of the settings
-// fields, each named after its column, and "Postavke opće" (the settings every user shares),
-// which the administrator fills in and confirms. Header only: the suites that use
-// `opcePostavke` link welmo_admin.
+// fields, each named after its column ("Postavke opće" filled in by the administrator:
+// admin/tests/OpcePostavke.h).
 
-#include "admin/TfrmPostavkeOpce.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -84,18 +82,6 @@ inline std::string porukeProzora(const ScriptedDialogs& poruke) {
     for (const auto& p : poruke.shown())
         tekstovi << p.text;
     return tekstovi.join(" | ").toStdString();
-}
-
-// The settings every user shares typed into "Postavke opće" by the administrator and confirmed
-// with "&Potvrdi"; the window's messages, empty when it saved them.
-inline std::string opcePostavke(const std::vector<std::pair<QString, QVariant>>& polja) {
-    ScriptedDialogs poruke;
-    poruke.allowUnscriptedNotices(true);
-    admin::TfrmPostavkeOpce f(nullptr, connOwner());
-    if (!upisiUPostavke(f, polja))
-        return "not typed";
-    f.btnPotvrdi->click();
-    return porukeProzora(poruke);
 }
 
 } // namespace testsupport

@@ -4,6 +4,8 @@
 #include "schema/SchemaRunner.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
 #include <array>
@@ -573,7 +575,7 @@ void oslobodiJedinstvenePodatke(ado::TADOConnection& conn) {
         "IS NOT NULL OR KataloskaOznaka IS NOT NULL OR BarCode IS NOT NULL");
 }
 
-void dropSuiteObjects() {
+void dropSuiteObjects(KrajSuite kraj) {
     suiteConn.reset();
     cuvarConn.reset();
     ownerConn.reset();
@@ -582,6 +584,9 @@ void dropSuiteObjects() {
     if (!suiteCreated && suiteRoles.isEmpty())
         return;
     try {
+        // The statements in their order: the database, then the group roles of its module rights
+        // and the suite's own logins (which may hold rights in it until it is gone).
+        QStringList naredbe;
         ado::TADOConnection admin;
         admin.Open(superuserParams());
         if (suiteCreated) {
@@ -589,17 +594,39 @@ void dropSuiteObjects() {
                                     .ExecuteScalar("SELECT oid FROM pg_database WHERE datname = " +
                                                    sqlText(suiteDatabaseName()))
                                     .toString();
-            admin.Execute("DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()) + " WITH (FORCE)");
-            // The group roles of its module rights go with it.
+            naredbe << "DROP DATABASE IF EXISTS " + sqlIdent(suiteDatabaseName()) + " WITH (FORCE)";
             if (!oid.isEmpty())
-                admin.Execute(
-                    "DO $$ DECLARE r text; BEGIN FOR r IN SELECT rolname FROM pg_roles WHERE rolname "
-                    "LIKE 'welmo\\_m\\_" +
-                    oid + "\\_%' OR rolname = 'welmo_v_" + oid +
-                    "' LOOP EXECUTE format('DROP ROLE %I', r); END LOOP; END $$");
+                naredbe << "DO $$ DECLARE r text; BEGIN FOR r IN SELECT rolname FROM pg_roles WHERE rolname "
+                           "LIKE 'welmo\\_m\\_" +
+                               oid + "\\_%' OR rolname = 'welmo_v_" + oid +
+                               "' LOOP EXECUTE format('DROP ROLE %I', r); END LOOP; END $$";
         }
         for (const QString& role : suiteRoles)
-            admin.Execute("DROP ROLE IF EXISTS " + sqlIdent(role));
+            naredbe << "DROP ROLE IF EXISTS " + sqlIdent(role);
+        // A dropped database makes every backend of the cluster release its files before the
+        // drop returns, which waits on the suites running beside this one: after the last test
+        // the drop goes on in psql of its own while this process ends (the cluster is thrown
+        // away at the end of the run anyway). Without psql the suite waits for it.
+        const QString psql = QStandardPaths::findExecutable("psql");
+        if (kraj == KrajSuite::BezCekanja && !psql.isEmpty()) {
+            const ado::ConnectionParams p = superuserParams();
+            QStringList argumenti{"-X", "-q",   "-h", p.Server,  "-p", QString::number(p.Port),
+                                  "-U", p.User, "-d", p.Database};
+            for (const QString& n : std::as_const(naredbe))
+                argumenti << "-c" << n;
+            // Its output goes nowhere: CTest reads the suite's output until the last process
+            // holding it is gone.
+            QProcess pokretac;
+            pokretac.setProgram(psql);
+            pokretac.setArguments(argumenti);
+            pokretac.setStandardInputFile(QProcess::nullDevice());
+            pokretac.setStandardOutputFile(QProcess::nullDevice());
+            pokretac.setStandardErrorFile(QProcess::nullDevice());
+            if (pokretac.startDetached())
+                naredbe.clear();
+        }
+        for (const QString& n : std::as_const(naredbe))
+            admin.Execute(n);
     } catch (const ado::EDatabaseError&) {
         // The cluster is thrown away at the end of the run anyway.
     }

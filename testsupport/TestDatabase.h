@@ -144,7 +144,10 @@ void vratiPisanjeProgramskimKorisnicima();
 // that first run, whose owner's start holds them again.
 void otvoriPisanjeProgramskimKorisnicima();
 
-// Drops the suite's database and roles; called by the test main after the last test.
-void dropSuiteObjects();
+// Drops the suite's database and roles: the test main after the last test leaves the drop to a
+// process of its own (BezCekanja), a benchmark waits for it so that it does not run into the
+// next one's timings.
+enum class KrajSuite { Cekaj, BezCekanja };
+void dropSuiteObjects(KrajSuite kraj = KrajSuite::Cekaj);
 
 } // namespace testsupport

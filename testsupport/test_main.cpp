@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new ZapisnikIzvanMapaTestova(zapisnik));
     const int rc = RUN_ALL_TESTS();
     testsupport::zatvoriPrikazaneProzore();
-    testsupport::dropSuiteObjects();
+    testsupport::dropSuiteObjects(testsupport::KrajSuite::BezCekanja);
     fiskal::ProgramLog::flush();
     return rc;
 }

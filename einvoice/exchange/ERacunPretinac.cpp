@@ -1,7 +1,7 @@
 #include "einvoice/exchange/ERacunPretinac.h"
 
-#include "einvoice/exchange/PretinacERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/intermediaries/PretinacERacuna.h"
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmProgress.h"

@@ -2,8 +2,8 @@
 
 #include "einvoice/exchange/FTPERacuni.h"
 #include "einvoice/exchange/IzborParametaraPretinca.h"
-#include "einvoice/exchange/PretinacERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/intermediaries/PretinacERacuna.h"
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmProgress.h"

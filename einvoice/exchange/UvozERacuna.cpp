@@ -420,16 +420,6 @@ QString PronadjiIliDodajPoslovnogPartnera(recObradaERacunDatoteke& o) {
     return {};
 }
 
-QString DohvatiIDERacunaPoElektronickomID(const QString& electronicId) {
-    return framework::Skalar(
-               vezaPosrednika(),
-               QStringLiteral("SELECT isnull((SELECT ID::text FROM FinancijskoUlazniERacuni WHERE"
-                              " eRacunPosrednikElectronicId = :e LIMIT 1), (SELECT ID::text FROM"
-                              " FinancijskoIzlazniERacuni WHERE eRacunPosrednikElectronicId = :e LIMIT 1))"),
-               {{QStringLiteral("e"), electronicId}})
-        .toString();
-}
-
 QString UveziERacunUKnjige(recObradaERacunDatoteke& o, const QString& OIBKupca, const QString& BrojRacuna,
                            const QDateTime& DatumIzdavanja, const QStringList& Tablice,
                            const QString& TablicaKategorije, const QString& PutanjaXML,
@@ -665,5 +655,12 @@ QString UveziERacunUKnjige(recObradaERacunDatoteke& o, const QString& OIBKupca, 
         framework::ShowMessage(citac->strERacunError);
     return odgovor.trimmed();
 }
+
+namespace {
+
+// The intermediaries' clients import the documents they fetch through this import.
+[[maybe_unused]] const bool kUvozERacunaPostavljen = (PostaviUvozERacuna(&UveziERacunUKnjige), true);
+
+} // namespace
 
 } // namespace einvoice

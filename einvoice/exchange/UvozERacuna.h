@@ -11,64 +11,13 @@
 // A list of ledger tables (FinancijskoZaglavlja, FinancijskoStavke, FinancijskoURA/IRA, or the
 // craftsmen's) posts the document into that ledger and VAT book (KnjizenjeERacuna.h).
 
+#include "einvoice/intermediaries/ObradaERacuna.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 namespace einvoice {
-
-struct recERacunPoslovniPartner {
-    QString FNaziv1, FPorezniBroj, FSchemeID = QStringLiteral("9934"), FAdresa, FBrojPoste, FMjesto,
-                                   FOznakaDrzaveVAT, FERacunKontaktOsoba, FERacunKontaktEmail;
-};
-
-struct recPoslovniPartner {
-    QString FPoslovniPartnerID;
-    bool FObracunPremaNaplacenimNaknadama = false;
-    QString FNazivPoslovnogPartnera;
-    recERacunPoslovniPartner FERacunPoslovniPartner;
-};
-
-// The working record of one import; the caller may preset the fields marked "preset".
-struct recObradaERacunDatoteke {
-    QString FOIBKupca, FSchemeKupca = QStringLiteral("9934");
-    QString FOIBDobavljaca, FSchemeDobavljaca = QStringLiteral("9934");
-    QString FVrstaDokumenta, FVrstaPoslovnogProcesa;
-    QString FBrojRacuna;
-    QString FMjestoTroska;
-    QString FNacinPlacanja;
-    bool FPrijenostPorezneObveze = false;
-    bool FNaplacenaNaknada = false;
-    recPoslovniPartner FPoslovniPartner;
-    QDateTime FDatumIzdavanjaRacuna;
-    QString FxmlLokacijaNazivERacunDatoteke;
-    QString FXMLString;
-    QStringList FNazivTablicaZaUvozERacuna;
-    QString FtablicaKategorije;
-    bool FVizualizacija = false, FPrikazDodataka = false, FPrikazXMLa = false;
-    QString FDatumKnjizenja; // "yyyy-MM-dd"
-    // preset: the register row the document belongs to, and what the intermediary told
-    QString FFinancijskoUlazniERacuniID, FFinancijskoIzlazniERacuniID;
-    QString FeRacunPosrednikElectronicId, FeRacunDravikElectronicId;
-    QString FUlazniPPOIB;
-    QString FNapomena;
-    QDateTime FDatumLikvidacije;
-    bool FLikvidirano = false, FOdbijeno = false;
-    QString defERacunPutanjaURAIRADatoteke;
-    // What the last import wrote: the new register row.
-    QString FNoviRedakID;
-    // preset for a posting into a ledger and its VAT book: the register row's invoice number,
-    // the posting document, the cost-centre mark, the books, the entity, the partner line's
-    // account and the VAT accounts by rate
-    QString FOznakaBrojaRacuna, FDokumentKnjizenjaID, FMjestoTroska_eOznaka, FKnjigaURA_ID, FKnjigaIRA_ID;
-    QString FRadnaOrganizacijaID, FKontoID;
-    QString FKontoPretporeza25_ID, FKontoPretporeza13_ID, FKontoPretporeza5_ID;
-    QString FKontoPoreza25_IRA_ID, FKontoPoreza13_IRA_ID, FKontoPoreza5_IRA_ID;
-    // What a posting wrote: the header and the partner line, and the reverse charge's account.
-    QString FTablicaFinancijskoZaglavljeID, FTablicaObrtniciZaglavljeID, FFinancijskoStavkaID,
-        FObrtniciStavkaID;
-    QString FKontoPoreza25_URA_PrijenostPorezneObveze_ID;
-};
 
 // The document (file, text, or the register row's stored copy) imported into each of the
 // tables in order, or shown in a viewing mode; the accumulated error text, empty for
@@ -90,8 +39,5 @@ QString ProvjeriERacunPrijeUvoza(const recObradaERacunDatoteke& Obrada, const QS
 // document is left without a partner. The message
 // about several partners of one number or about that partner, or empty.
 QString PronadjiIliDodajPoslovnogPartnera(recObradaERacunDatoteke& Obrada);
-
-// The register row (incoming first) of an identifier at the intermediary, or empty.
-QString DohvatiIDERacunaPoElektronickomID(const QString& electronicId);
 
 } // namespace einvoice

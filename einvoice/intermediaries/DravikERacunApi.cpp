@@ -2,8 +2,8 @@
 // body, every action posted, two identifiers per document ("id" and "dravik_id"), and the
 // register data of approval, note and cost centre.
 
-#include "einvoice/exchange/UvozERacuna.h"
 #include "einvoice/intermediaries/KlijentStranaka.h"
+#include "einvoice/intermediaries/ObradaERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"

@@ -1,8 +1,8 @@
 #include "einvoice/intermediaries/KlijentPosrednika.h"
 
-#include "einvoice/exchange/PretinacERacuna.h"
-#include "einvoice/exchange/UvozERacuna.h"
+#include "einvoice/intermediaries/ObradaERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/intermediaries/PretinacERacuna.h"
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
 #include "funkcije/HttpPomocne.h"
@@ -328,8 +328,7 @@ QString KlijentPosrednika::dohvatiDokument(const TeRacunInitData& p, bool ulazni
         for (const QString& xml : dokumenti) {
             recObradaERacunDatoteke o;
             pripremiUvoz(o, p, tablica);
-            poruka = UveziERacunUKnjige(o, oib, QString(), QDateTime(), {tablica}, tablica, QString(), xml,
-                                        false, false, false);
+            poruka = UveziDohvaceniERacun(o, oib, {tablica}, tablica, xml);
         }
         return poruka;
     } catch (const std::exception& e) {
@@ -480,8 +479,7 @@ QString KlijentPosrednika::UveziXMLOdgovor(const QString& akcija, const QString&
     const QString oib =
         subjekt->IsEmpty() ? QString() : subjekt->FieldByName(QStringLiteral("PorezniBroj")).AsString();
     const QStringList tablice = tablica.isEmpty() ? QStringList() : QStringList{tablica};
-    return UveziERacunUKnjige(o, oib, QString(), QDateTime(), tablice, tablica, QString(), xml, false, false,
-                              false);
+    return UveziDohvaceniERacun(o, oib, tablice, tablica, xml);
 }
 
 QString KlijentPosrednika::OpisiHTTPGresku(int kod) {

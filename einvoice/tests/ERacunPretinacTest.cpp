@@ -5,7 +5,7 @@
 #include "einvoice/exchange/ERacunPretinac.h"
 #include "einvoice/exchange/NaredbeERacunaDokumenta.h"
 #include "einvoice/exchange/OdbijanjeDokumenta.h"
-#include "einvoice/exchange/PretinacERacuna.h"
+#include "einvoice/intermediaries/PretinacERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/tests/VrsteDokumenataERacuna.h"
 #include "framework/ModalResult.h"

@@ -232,7 +232,7 @@ void UpisiTrosakZaglavlja(ZavisniTrosak& z, Trosak t, PoljeTroska polje, long do
         z.posto = N(zn4(N(z.cijena) / N(nabavniIznos - z.cijena) * 100));
 }
 
-sales::Odbijanje PravilaNabavnogDokumenta::ProvjeriZaglavlje(const ZaglavljeNabave& z) {
+framework::Odbijanje PravilaNabavnogDokumenta::ProvjeriZaglavlje(const ZaglavljeNabave& z) {
     if (!z.datum.isValid() || !z.knjizenjeOd.isValid() || !z.knjizenjeDo.isValid() ||
         z.datum < z.knjizenjeOd || z.datum > z.knjizenjeDo)
         return {QStringLiteral("Datum je izvan perioda."), QStringLiteral("Datum")};
@@ -243,7 +243,7 @@ sales::Odbijanje PravilaNabavnogDokumenta::ProvjeriZaglavlje(const ZaglavljeNaba
     return {};
 }
 
-sales::Odbijanje PravilaNabavnogDokumenta::ProvjeriStavku(const QString& robaID, const CijeneStavke& c) {
+framework::Odbijanje PravilaNabavnogDokumenta::ProvjeriStavku(const QString& robaID, const CijeneStavke& c) {
     if (robaID.isEmpty())
         return {QStringLiteral("Niste upisali: Roba/usluga"), QStringLiteral("RobaID")};
     const QString p = LanacNabavneCijene::Provjeri(c);
@@ -254,7 +254,7 @@ sales::Odbijanje PravilaNabavnogDokumenta::ProvjeriStavku(const QString& robaID,
 
 SpremljeniNabavniDokument PravilaNabavnogDokumenta::Spremi(const NoviNabavniDokument& d,
                                                            const QList<NovaStavkaNabave>& stavke) {
-    const sales::Odbijanje oz = ProvjeriZaglavlje(
+    const framework::Odbijanje oz = ProvjeriZaglavlje(
         {d.kljuc.datum, d.kljuc.poslovnaJedinicaID, d.poslovniPartnerID, d.kljuc.datum, d.kljuc.datum});
     if (oz)
         throw std::invalid_argument(oz.poruka.toStdString());
@@ -276,7 +276,7 @@ SpremljeniNabavniDokument PravilaNabavnogDokumenta::Spremi(const NoviNabavniDoku
             lanac.UpisiPosto(Karika::RabatPosto, st.rabatPosto);
         if (st.rucPosto)
             lanac.UpisiPosto(Karika::RUCPosto, *st.rucPosto);
-        const sales::Odbijanje o = ProvjeriStavku(st.robaID, c);
+        const framework::Odbijanje o = ProvjeriStavku(st.robaID, c);
         if (o)
             throw std::invalid_argument(
                 QStringLiteral("Stavka %1: %2").arg(i + 1).arg(o.poruka).toStdString());

@@ -1,14 +1,17 @@
 #pragma once
 
-// The rules of purchase documents over one connection, beside the stock rules they extend: the
+// The model of purchase documents over one connection, beside the stock rules they extend: the
 // item's price chain read from and written into a row, the header's dependent costs and the split
 // of the incoming invoice's total, the header and item save checks, the whole-document write, the
 // selling price written into the valid sales price list, the last prices of a goods item and the
-// printed document. The purchase form, the benchmark and the goods receipt from an e-invoice call
+// printed document; the purchase form's queries, what a goods choice puts into an item and the
+// posting check. The purchase form, the benchmark and the goods receipt from an e-invoice call
 // them.
 
+#include "framework/Odbijanje.h"
 #include "goods/purchasing/IspisPrijemnogLista.h"
 #include "goods/purchasing/LanacNabavneCijene.h"
+#include "goods/purchasing/SusenjeZita.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 
 #include <QDate>
@@ -72,6 +75,25 @@ struct OsnovicaStope {
 // header takes it), the non-deductible taxes 0. The non-taxable amount and the total stay as typed.
 // Lines at a rate no column holds are left out; their rates are returned.
 QList<long double> RazdijeliPoStavkama(UlazniRacun& r, const QList<OsnovicaStope>& stavke);
+// The incoming-invoice columns of a header row.
+UlazniRacun UlazniRacunIzSloga(const ado::TDataSet& d);
+
+// A header column and the amount a rule writes into it.
+struct IznosStupca {
+    QString stupac;
+    Currency iznos;
+};
+// The invoice's standard-rate columns of the date (the 25 % base from 1 March 2012, else the 5 %
+// one, its deductible tax, the non-deductible tax 0) after RazdijeliUkupniIznos.
+QList<IznosStupca> StupciStandardneStope(const UlazniRacun& r, const QDate& datum);
+// The invoice total typed: outside the VAT rules the bases and taxes stay the user's own; otherwise
+// a note with lines takes the bases by its lines' rates (osnovice), one without fills the standard
+// rate of the date only. Then the purchase value, and the header costs given as a percent
+// (postoTroskova) at that share of it. The columns in the order they are written.
+QList<IznosStupca> RazdiobaUkupnogIznosa(UlazniRacun r, const QList<OsnovicaStope>& osnovice, bool uvjetPDVa,
+                                         const QDate& datum,
+                                         const std::array<double, kBrojTroskova>& postoTroskova);
+
 // The rate of the currency on the day (its latest rate not after it); null when there is none.
 QVariant TecajValuteNaDan(ado::TADOConnection& conn, const QString& valutaID, const QDate& datum);
 // A foreign amount at a rate, to four decimals.
@@ -138,12 +160,134 @@ struct ZadnjaCijena {
     Currency CijenaSPDV, NabavnaCijena;
 };
 
+// The header's unit keeps a return fee, and sells with consumption tax.
+struct SvojstvaJediniceNabave {
+    bool povratnaNaknada = false;
+    bool porezNaPotrosnju = false;
+};
+
+// What the item's selling fields may take: raw material on a kind that gives it no selling price
+// has none, and the seven selling fields are locked for it or for goods in stock whose selling
+// price the entity does not let a receipt change and that have a price in the valid list.
+struct ProdajnaPoljaStavke {
+    bool repromaterijal = false;
+    bool zakljucano = false;
+};
+
+// What the goods choice of an item reads of the document and the form.
+struct OdabirRobe {
+    QString radnaOrganizacijaID, poslovnaJedinicaID;
+    QString dokumentID; // the kind of the document
+    QString stavkaID;
+    QString robaID;
+    QDateTime datum;
+    bool inventura = false;
+    SvojstvaJediniceNabave jedinica;
+    long double masa = 0; // the weight rule's mass of the goods
+    UvjetiLanca uvjeti;   // the chain's conditions of the item
+};
+// What the goods put into an item: its VAT and consumption tax, the quantity, the margin, the
+// return fee, the prices of the goods' current price-list row (with the receipt behind it), the
+// classifier's prices under the weight rule, else the last receipt line; the chain run on them and
+// the selling price of the list or of the goods themselves written.
+struct PrijedlogStavke {
+    bool ima = false; // the goods were found
+    CijeneStavke cijene;
+    QVariant porezNaDodanuVrijednostID;
+    QVariant porezNaPotrosnjuID; // only in a unit that sells with consumption tax
+    ZadnjaCijena izCjenika, izStavki;
+    QStringList greske; // the reads that failed, told to the user
+};
+
+// The last prices of an item's goods for the last-price panel: the valid list's current row (with
+// the receipt behind it), and, without a purchase price there, the last receipt line.
+struct ZadnjeCijeneStavke {
+    ZadnjaCijena izCjenika, izStavki;
+    QStringList greske; // the reads that failed, told to the user
+};
+
+// The goods' initial supplier and commission mark.
+struct DobavljacRobe {
+    bool ima = false;
+    QString dobavljacID, dobavljac;
+    bool komisiona = false;
+};
+
+// The grain data of a goods item for its drying dialog.
+struct ZitoRobe {
+    bool ima = false;
+    SusenjeRobe susenje;
+    double kaloKodPovrata = 0;
+    QString jedinicaMjere;
+};
+
+// What the posting of a receipt note checks on its header.
+struct KnjizenjeZaglavlja {
+    QString dokumentID; // the kind
+    bool imaKnjigu = false, imaDatum = false, imaDatumDokumenta = false, imaUkupniIznos = false;
+};
+
 class PravilaNabavnogDokumenta {
 public:
     explicit PravilaNabavnogDokumenta(ado::TADOConnection& conn) : conn_(conn) {}
 
-    static sales::Odbijanje ProvjeriZaglavlje(const ZaglavljeNabave& z);
-    static sales::Odbijanje ProvjeriStavku(const QString& robaID, const CijeneStavke& c);
+    static framework::Odbijanje ProvjeriZaglavlje(const ZaglavljeNabave& z);
+    static framework::Odbijanje ProvjeriStavku(const QString& robaID, const CijeneStavke& c);
+    // A receipt note posted to the ledger: with a kind that posts it as an incoming invoice, every
+    // missing piece of the invoice (book, booking date, document date, total), each its refusal.
+    QList<framework::Odbijanje> ProvjeriKnjizenje(const KnjizenjeZaglavlja& z) const;
+
+    // The purchase form's queries: the stock form's kind list, headers and items with the marks,
+    // invoice columns, chain columns and dependent costs of purchasing.
+    static QString UpitVrsta(const QString& upitSkladisnogDokumenta);
+    static QString UpitZaglavlja(const QString& upitSkladisnogDokumenta);
+    static QString UpitStavki(const QString& upitSkladisnogDokumenta);
+    // The fields those header and item queries add, which the grids do not show.
+    static QStringList DodanaPoljaZaglavlja();
+    static QStringList DodanaPoljaStavki();
+
+    // The weight rule of a goods item: its mass when the entity prices received goods by mass, else 0.
+    long double MasaPravila(const QString& radnaOrganizacijaID, const QString& robaID) const;
+    SvojstvaJediniceNabave SvojstvaJedinice(const QString& poslovnaJedinicaID) const;
+    bool JeRepromaterijal(const QString& robaID) const;
+    // Base goods or raw material, whose receipt gives the products made of them a new cost.
+    bool OsnovnaRobaIliRepromaterijal(const QString& robaID) const;
+    // bezProdajneZaRepromaterijal: the kind gives raw material no selling price.
+    ProdajnaPoljaStavke ProdajnaPolja(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
+                                      const QString& robaID, const QDate& datum,
+                                      bool bezProdajneZaRepromaterijal) const;
+    // The VAT rules apply to the invoice: the entity in the VAT system on the date and a book that
+    // enters the VAT return (or none).
+    bool UvjetPDVa(const QString& knjigaID, const QString& radnaOrganizacijaID, const QDateTime& datum) const;
+    // The book of a new header: the user's default book of the ledger, else the book of incoming
+    // invoices a new installation ships.
+    QVariant ZadanaKnjigaURA() const;
+    PrijedlogStavke PredloziStavku(const OdabirRobe& o, CijeneStavke c) const;
+    ZadnjeCijeneStavke ZadnjeCijene(const QString& poslovnaJedinicaID, const QString& dokumentID,
+                                    const QString& robaID, const QDate& datum, const QString& stavkaID) const;
+    QString NazivRobe(const QString& robaID) const;
+    // An item's row made ready for its save: the goods' name, no issue figures but those of a
+    // return to the supplier (its quantity out of stock at the item's purchase price), and the
+    // received quantity as the stock left of a receipt (ulazni).
+    void PripremiStavku(ado::TDataSet& d, bool povratDobavljacu, bool ulazni) const;
+    // A field of the header's incoming invoice typed: under the VAT rules the non-taxable amount or
+    // the 0 % base splits the total at the standard rate (on a note without lines) and a base takes
+    // its deductible tax; the invoice's date its due date 15 days on; the currency its rate of the
+    // document date; the foreign amount or the rate the total.
+    void UpisiPromjenuUlaznogRacuna(ado::TDataSet& z, const QString& polje,
+                                    const QString& radnaOrganizacijaID) const;
+    // The header before its save: the incoming invoice's own date, which its posting needs, is the
+    // invoice date typed on the header until the book dialog gives another; its due date follows
+    // it 15 days on.
+    static void UpisiDatumeRacuna(ado::TDataSet& z);
+    // A header cost typed into its percent, price or amount field: the other two from the
+    // header's purchase value.
+    static void UpisiTrosakZaglavljaUSlog(ado::TDataSet& z, Trosak t, PoljeTroska polje);
+    QString NazivPartnera(const QString& partnerID) const;
+    DobavljacRobe Dobavljac(const QString& robaID) const;
+    // The sales discount of the goods' classifier.
+    double RabatKlasifikatora(const QString& robaID) const;
+    ZitoRobe Zito(const QString& robaID) const;
 
     // Writes the whole document in one transaction: the number under the counter's lock, the
     // header with its invoice data and costs, the items with the header's cost percentages and
@@ -199,6 +343,10 @@ public:
         long double staraNabavnaCijena = 0, stariRUCPosto = 0, staraRUCCijena = 0;
         long double staraCijenaBezPDVa = 0, staraCijenaSPDVom = 0;
     };
+    // The old prices of a price-change record: the last-price panel's figures when it shows a
+    // selling price, else the valid list's current row.
+    static ZapisnikPromjene ZapisnikIz(long double kolicina, const ZadnjaCijena& zadnja,
+                                       const TrenutnaCijena& staraUCjeniku);
     // Whether a written price asks for the record: the entity levels prices automatically, the class
     // is one of the receipt notes, the old price with VAT (to the cent) is not 0 and differs.
     bool TrebaZapisnik(const QString& radnaOrganizacijaID, const QString& klasa, Currency staraCijenaSPDVom,

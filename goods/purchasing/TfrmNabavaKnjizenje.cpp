@@ -53,10 +53,6 @@ using framework::ShowMessage;
 
 namespace {
 
-QVariant guidNabave(const QString& id) {
-    return sales::GuidParametar(id);
-}
-
 goods::ProfilKnjizenja profilNabave() {
     goods::ProfilKnjizenja p;
     p.klase = KlaseNabavnihDokumenata();
@@ -65,29 +61,6 @@ goods::ProfilKnjizenja profilNabave() {
     p.zastavicaJedinice = QStringLiteral("Nabava");
     return p;
 }
-
-// The columns the purchase form reads beyond the stock form's.
-QString stupciTroskova(const QString& alias) {
-    QStringList s;
-    for (int i = 0; i < kBrojTroskova; ++i) {
-        const QString p = PrefiksTroska(static_cast<Trosak>(i));
-        s << alias + p + QStringLiteral("Posto") << alias + p + QStringLiteral("Cijena")
-          << alias + p + QStringLiteral("Iznos");
-    }
-    return s.join(QStringLiteral(", "));
-}
-
-const char* const kStupciZaglavlja =
-    "z.URBroj, z.URDatum, z.URDatumDokumenta, z.URKnjigaID, z.URNeoporezivo, z.UROsnovica0, z.UROsnovica22, "
-    "z.UROsnovica10, z.UROsnovica23, z.URPretporez22MSO, z.URPretporez22NMSO, z.URPretporez10MSO, "
-    "z.URPretporez10NMSO, z.URPretporez23MSO, z.URPretporez23NMSO, z.NabavniIznos, z.URValuta, "
-    "z.URUkupniIznosUStranojValuti, z.URUkupniIznosValutaID, z.URUkupniIznosTecaj, z.URAmbalaza, z.UROstalo";
-const char* const kStupciStavke =
-    "s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaValutaID, s.UlaznaCijenaTecaj, s.PovratnaNaknadaCijena, "
-    "s.PovratnaNaknadaIznos, s.RUCPosto, s.RUCCijena, s.RUCIznos, s.ProdajnaCijenaBezPDVa, "
-    "s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, s.UlazniKaloPostotak, "
-    "s.UlaznaVlagaZitaPosto, s.PostotakPrimjeseZita, s.IzlaznaKolicinaZita, s.PorezNaPotrosnjuID, "
-    "s.PorezNaPotrosnjuPosto";
 
 // The item fields the user types, with the link each one is.
 struct PoljeLanca {
@@ -137,42 +110,31 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     // The sales document of a closed purchase document: the purchasing dialog, not the stock one.
     QObject::disconnect(mnuGenerirajDokumentProdaje, &QAction::triggered, nullptr, nullptr);
     On(mnuGenerirajDokumentProdaje, &QAction::triggered, this, [this] { GenerirajDokumentProdaje(*this); });
-    // The kind list carries the marks the ribbon's conditions and the print read.
-    QString vrste = qFilter->SQL.Text();
-    vrste.replace(
-        QStringLiteral(" FROM FakturiranjeDokumenti d "),
-        QStringLiteral(
-            ", ISNULL(d.InterniPrijemniList, 0) AS InterniPrijemniList, "
-            "ISNULL(d.DokumentJeKomisioniPrijemniList, 0) AS KomisioniPrijemniList, "
-            "ISNULL(d.NeAzurirajCijenuUProdajnomCjeniku, 0) AS NeAzurirajCijenuUProdajnomCjeniku, "
-            "ISNULL(d.NabavaIspisSamoKolicineBezIznosa, 0) AS NabavaIspisSamoKolicineBezIznosa, "
-            "ISNULL(d.NabavaIspisSamoNabavneCijene, 0) AS NabavaIspisSamoNabavneCijene, "
-            "ISNULL(d.ZaRepromaterijalNeIzracunavajProdajnuCijenu, 0) AS "
-            "ZaRepromaterijalNeIzracunavajProdajnuCijenu, ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) "
-            "AS NabavaNeInicijalizirajDobavljacaURobi FROM FakturiranjeDokumenti d "));
-    PostaviUpitVrsta(vrste);
-    QString zaglavlja = qZaglavlja->SQL.Text();
-    zaglavlja.replace(
-        QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
-        QStringLiteral(", %1, %2, (SELECT u.Naziv FROM FakturiranjeUlazniDokumenti u WHERE u.ID = "
-                       "z.UlazniDokumentID) AS UlazniDokumentNaziv FROM FakturiranjeZaglavlja z LEFT "
-                       "JOIN StatusiKnjizenja")
-            .arg(QLatin1String(kStupciZaglavlja), stupciTroskova(QStringLiteral("z."))));
-    qZaglavlja->SQL.SetText(zaglavlja);
-    QString stavke = qStavke->SQL.Text();
-    stavke.replace(QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"),
-                   QStringLiteral(", %1, %2 FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r")
-                       .arg(QLatin1String(kStupciStavke), stupciTroskova(QStringLiteral("s."))));
-    qStavke->SQL.SetText(stavke);
-    // The columns added here stay out of the grids except the selling figures.
+    izgradiUpite();
+    izgradiZaglavlje();
+    izgradiStavke();
+    izgradiDruguValutu();
+    izgradiUlazniPDV();
+    izgradiDodatnoStavki();
+}
+
+PravilaNabavnogDokumenta TfrmNabavaKnjizenje::dokument() const {
+    return PravilaNabavnogDokumenta(*qZaglavlja->Connection());
+}
+
+// The kind list, headers and items with the purchase columns; the columns added stay out of the
+// grids except the selling figures.
+void TfrmNabavaKnjizenje::izgradiUpite() {
+    PostaviUpitVrsta(PravilaNabavnogDokumenta::UpitVrsta(qFilter->SQL.Text()));
+    qZaglavlja->SQL.SetText(PravilaNabavnogDokumenta::UpitZaglavlja(qZaglavlja->SQL.Text()));
+    qStavke->SQL.SetText(PravilaNabavnogDokumenta::UpitStavki(qStavke->SQL.Text()));
     const auto zaglavljaOtvorena = qZaglavlja->AfterOpen;
     qZaglavlja->AfterOpen = [zaglavljaOtvorena](ado::TDataSet& d) {
         zaglavljaOtvorena(d);
         // The grid lays out its columns once for all the fields set here.
         const ado::TFieldLayoutBatch jednom(d);
-        for (const QString& f : QString::fromLatin1(kStupciZaglavlja).split(QStringLiteral(", ")) +
-                                    stupciTroskova(QString()).split(QStringLiteral(", ")))
-            d.FieldByName(f.startsWith(QLatin1String("z.")) ? f.mid(2) : f).SetVisible(false);
+        for (const QString& f : PravilaNabavnogDokumenta::DodanaPoljaZaglavlja())
+            d.FieldByName(f).SetVisible(false);
         for (auto [f, n] : {std::pair{"URBroj", "UR - Broj"}, std::pair{"URDatum", "UR - Datum"},
                             std::pair{"UlazniDokumentBroj", "Ulazni dok. br."},
                             std::pair{"UlazniDokumentDatum", "Ulazni dok. datum"}}) {
@@ -188,9 +150,8 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     qStavke->AfterOpen = [stavkeOtvorene](ado::TDataSet& d) {
         stavkeOtvorene(d);
         const ado::TFieldLayoutBatch jednom(d);
-        for (const QString& f : QString::fromLatin1(kStupciStavke).split(QStringLiteral(", ")) +
-                                    stupciTroskova(QString()).split(QStringLiteral(", ")))
-            d.FieldByName(f.startsWith(QLatin1String("s.")) ? f.mid(2) : f).SetVisible(false);
+        for (const QString& f : PravilaNabavnogDokumenta::DodanaPoljaStavki())
+            d.FieldByName(f).SetVisible(false);
         for (int i = 0; i < kBrojTroskova; ++i) {
             const Trosak t = static_cast<Trosak>(i);
             d.FieldByName(PrefiksTroska(t) + QStringLiteral("Posto"))
@@ -206,8 +167,10 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
             d.FieldByName(QLatin1String(f)).SetVisible(true);
         }
     };
+}
 
-    // The incoming invoice and the header's dependent costs.
+// The incoming invoice and the header's dependent costs, the print variants.
+void TfrmNabavaKnjizenje::izgradiZaglavlje() {
     dbeURBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "URBroj", "Ulazni račun broj:");
     meURDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "URDatum", "Datum računa:");
     On(meURDatum, &framework::TKWDateEdit::exited, this, [this] { meURDatumExit(); });
@@ -252,8 +215,18 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     btZavisniTroskovi->setObjectName(QStringLiteral("btZavisniTroskovi"));
     btZavisniTroskovi->setAutoDefault(false);
     On(btZavisniTroskovi, &QPushButton::clicked, this, [this] { btZavisniTroskoviClick(true); });
+    auto* dodatno = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Dodatno"), pnlZaglavljaUnos));
+    dodatno->setObjectName(QStringLiteral("btnDodatno"));
+    dodatno->setAutoDefault(false);
+    On(dodatno, &QPushButton::clicked, this, [this] {
+        TfrmNabavaKnjizenjeDodatno dlg(this, dsZaglavlja, false);
+        dlg.setWindowTitle(NaslovDijaloga(dlg.windowTitle()));
+        framework::ShowModal(dlg);
+    });
+}
 
-    // The item: the supplier price as a field of the chain, the selling side and the costs.
+// The item: the supplier price as a field of the chain, the selling side and the costs.
+void TfrmNabavaKnjizenje::izgradiStavke() {
     auto* brojke = qobject_cast<QFormLayout*>(pnlUlazniBrojke->layout());
     brojke->setRowVisible(edtCijena, false);
     dbeUlaznaCijena = new framework::TDBEdit(pnlUlazniBrojke);
@@ -302,21 +275,16 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
         dlg.setWindowTitle(NaslovDijaloga(dlg.windowTitle()));
         framework::ShowModal(dlg);
     });
-    auto* dodatno = Row(pnlZaglavljaUnos, new QPushButton(QStringLiteral("Dodatno"), pnlZaglavljaUnos));
-    dodatno->setObjectName(QStringLiteral("btnDodatno"));
-    dodatno->setAutoDefault(false);
-    On(dodatno, &QPushButton::clicked, this, [this] {
-        TfrmNabavaKnjizenjeDodatno dlg(this, dsZaglavlja, false);
-        dlg.setWindowTitle(NaslovDijaloga(dlg.windowTitle()));
-        framework::ShowModal(dlg);
-    });
     pnlZadnjaCijena = Row(pnlStavkeUnos, new QGroupBox(QStringLiteral("Zadnja cijena"), pnlStavkeUnos));
     pnlZadnjaCijena->setObjectName(QStringLiteral("pnlZadnjaCijena"));
     lblZadnjaCijena = new QLabel(pnlZadnjaCijena);
     lblZadnjaCijena->setObjectName(QStringLiteral("lblZadnjaCijena"));
     (new QFormLayout(pnlZadnjaCijena))->addRow(lblZadnjaCijena);
+}
 
-    // The heading of the new prices and the item's prices in the display currency.
+// The heading of the new prices and the item's prices in the display currency.
+void TfrmNabavaKnjizenje::izgradiDruguValutu() {
+    auto* brojke = qobject_cast<QFormLayout*>(pnlUlazniBrojke->layout());
     pnlNovaCijena = new QGroupBox(QStringLiteral("Nova cijena"), pnlUlazniBrojke);
     pnlNovaCijena->setObjectName(QStringLiteral("pnlNovaCijena"));
     pnlNovaCijena->setFlat(true);
@@ -355,9 +323,11 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
        [this] { drValProdajnaCijenaBezPDVaExit(); });
     On(drValProdajnaCijenaSPDVom, &QLineEdit::editingFinished, this,
        [this] { drValProdajnaCijenaSPDVomExit(); });
+}
 
-    // The input VAT rate of the supplier's invoice in place of the goods' selling rate, which the
-    // item keeps; and the return fee, typed only in a unit that keeps one.
+// The input VAT rate of the supplier's invoice in place of the goods' selling rate, which the
+// item keeps; and the return fee, typed only in a unit that keeps one.
+void TfrmNabavaKnjizenje::izgradiUlazniPDV() {
     auto* cijene = qobject_cast<QFormLayout*>(pnlCijene->layout());
     int redPDVa = -1;
     QFormLayout::ItemRole ulogaPDVa;
@@ -374,7 +344,10 @@ TfrmNabavaKnjizenje::TfrmNabavaKnjizenje(QWidget* owner, const QString& modul,
     dbePorezNaPotrosnjuPosto = Edit(pnlCijene, dsStavke, "PorezNaPotrosnjuPosto", "Porez na potrošnju:");
     dbePorezNaPotrosnjuPosto->setReadOnly(true);
     cijene->setRowVisible(dbePorezNaPotrosnjuPosto, false);
+}
 
+// The item's rate dialog, new goods, the items' "Dodatno" and "Pregled pozicija", the facsimile.
+void TfrmNabavaKnjizenje::izgradiDodatnoStavki() {
     On(btnTecaj, &QPushButton::clicked, this, [this] { btnTecajClick(true); });
     // A new goods item from the line.
     btnNovaRoba = new QPushButton(QStringLiteral("+"), edtRoba->parentWidget());
@@ -587,37 +560,18 @@ long double TfrmNabavaKnjizenje::masaPravila() const {
         qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("RobaID").AsString() : QString();
     if (roba != robaMase_) {
         robaMase_ = roba;
-        masa_ =
-            roba.isEmpty()
-                ? 0
-                : framework::Skalar(*qStavke->Connection(),
-                                    "SELECT CASE WHEN ISNULL(o.PrimkeInicijalizacijaProdajneCijene, 0) = 1 "
-                                    "THEN ISNULL(r.Masa, 0) ELSE 0 END FROM FakturiranjeRoba r, "
-                                    "RadneOrganizacije o WHERE r.ID = :roba AND o.ID = :ro",
-                                    {{"roba", guidNabave(roba)}, {"ro", guidNabave(radnaOrganizacija())}})
-                      .toDouble();
+        masa_ = dokument().MasaPravila(radnaOrganizacija(), roba);
     }
     return masa_;
 }
 
-TfrmNabavaKnjizenje::SvojstvaJedinice TfrmNabavaKnjizenje::svojstvaJedinice() const {
+SvojstvaJediniceNabave TfrmNabavaKnjizenje::svojstvaJedinice() const {
     const QString pj = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
                            ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()
                            : QString();
     if (pj != jedinicaSvojstava_) {
         jedinicaSvojstava_ = pj;
-        svojstva_ = {};
-        if (!pj.isEmpty()) {
-            const QString s =
-                framework::Skalar(
-                    *qZaglavlja->Connection(),
-                    "SELECT ISNULL(PovratnaNaknada, 0) || '/' || ISNULL(PorezNaPotrosnju, 0) FROM "
-                    "FakturiranjePoslovneJedinice WHERE ID = :pj",
-                    {{"pj", guidNabave(pj)}})
-                    .toString();
-            svojstva_.povratnaNaknada = s.section('/', 0, 0) == QLatin1String("1");
-            svojstva_.porezNaPotrosnju = s.section('/', 1, 1) == QLatin1String("1");
-        }
+        svojstva_ = dokument().SvojstvaJedinice(pj);
     }
     return svojstva_;
 }
@@ -627,7 +581,7 @@ void TfrmNabavaKnjizenje::prikaziUlazniPDV() {
     edtUlazniPDVPosto->setText(ima ? shell::FormatirajIznos(ulazniPDVPosto_, 2) : QString());
     // A consumption-tax unit shows the tax in place of the return fee; the fee is typed only in a
     // unit that keeps one.
-    const SvojstvaJedinice j = svojstvaJedinice();
+    const SvojstvaJediniceNabave j = svojstvaJedinice();
     auto* cijene = qobject_cast<QFormLayout*>(pnlCijene->layout());
     for (framework::TDBEdit* e : {dbePovratnaNaknadaCijena, dbePovratnaNaknadaIznos}) {
         e->setReadOnly(!j.povratnaNaknada);
@@ -670,21 +624,13 @@ void TfrmNabavaKnjizenje::preracunajStavku(const std::function<void(LanacNabavne
 }
 
 void TfrmNabavaKnjizenje::obradiCijeneProizvoda(const QString& roba) {
-    if (roba.isEmpty())
-        return;
-    auto& conn = *qStavke->Connection();
-    if (framework::Skalar(
-            conn,
-            "SELECT CASE WHEN ISNULL(OsnovnaRoba, 0) = 1 OR ISNULL(Repromaterijal, 0) = 1 THEN 1 "
-            "ELSE 0 END FROM FakturiranjeRoba WHERE ID = :id",
-            {{"id", guidNabave(roba)}})
-            .toInt() != 1)
+    if (roba.isEmpty() || !dokument().OsnovnaRobaIliRepromaterijal(roba))
         return;
     // The products are made in the kind's raw-material unit, else in the document's unit.
     QString pj = qFilter->FieldByName("PoslovnaJedinicaRepromaterijalaID").AsString();
     if (pj.isEmpty())
         pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
-    funkcije::ObradiNabavnuCijenuProizvoda(conn, radnaOrganizacija(), roba, pj,
+    funkcije::ObradiNabavnuCijenuProizvoda(*qStavke->Connection(), radnaOrganizacija(), roba, pj,
                                            qZaglavlja->FieldByName("Datum").AsDateTime().date());
 }
 
@@ -717,31 +663,12 @@ const char* const kProdajnaPolja[] = {"RUCPosto",
 void TfrmNabavaKnjizenje::PodesiZakljucavanjeProdajneCijene() {
     if (!qStavke->Active())
         return;
-    auto& conn = *qStavke->Connection();
-    const QString roba = qStavke->FieldByName("RobaID").AsString();
-    repromaterijal_ = false;
-    bool zakljucano = false;
-    if (!roba.isEmpty()) {
-        repromaterijal_ =
-            qFilter->FieldByName("ZaRepromaterijalNeIzracunavajProdajnuCijenu").AsInteger() == 1 &&
-            framework::Skalar(conn, "SELECT ISNULL(Repromaterijal, 0) FROM FakturiranjeRoba WHERE ID = :id",
-                              {{"id", guidNabave(roba)}})
-                    .toInt() == 1;
-        const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
-        zakljucano =
-            repromaterijal_ ||
-            (framework::Skalar(conn,
-                               "SELECT ISNULL(ProizvodnjaNeDozvolitiIzmjenuProdajneCijene, 0) FROM "
-                               "RadneOrganizacije WHERE ID = :ro",
-                               {{"ro", guidNabave(radnaOrganizacija())}})
-                     .toInt() == 1 &&
-             funkcije::DajStanjeZaliha(conn, radnaOrganizacija(), pj, roba,
-                                       qZaglavlja->FieldByName("Datum").AsDateTime().date().year()) !=
-                 Currency() &&
-             PravilaNabavnogDokumenta(conn)
-                 .TrenutnaCijenaUCjeniku(pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date())
-                 .ima);
-    }
+    const ProdajnaPoljaStavke p = dokument().ProdajnaPolja(
+        radnaOrganizacija(), qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+        qStavke->FieldByName("RobaID").AsString(), qZaglavlja->FieldByName("Datum").AsDateTime().date(),
+        qFilter->FieldByName("ZaRepromaterijalNeIzracunavajProdajnuCijenu").AsInteger() == 1);
+    repromaterijal_ = p.repromaterijal;
+    const bool zakljucano = p.zakljucano;
     StatusReadOnly = zakljucano;
     for (const char* f : kProdajnaPolja)
         qStavke->FieldByName(QLatin1String(f)).SetReadOnly(zakljucano);
@@ -876,34 +803,14 @@ void TfrmNabavaKnjizenje::vratiHandlereZaglavlja() {
 }
 
 bool TfrmNabavaKnjizenje::UvjetPDVa() const {
-    const QString knjiga = qZaglavlja->FieldByName("URKnjigaID").AsString();
-    if (!knjiga.isEmpty() &&
-        framework::Skalar(*qZaglavlja->Connection(),
-                          "SELECT COALESCE(NeUlaziUPDVObrazac, 0) FROM PorezneKnjige WHERE ID = :id",
-                          {{"id", guidNabave(knjiga)}})
-                .toInt() == 1)
-        return false;
-    return funkcije::USustavuPDVaNaDan(*qZaglavlja->Connection(), radnaOrganizacija(),
-                                       qZaglavlja->FieldByName("Datum").AsDateTime());
+    return dokument().UvjetPDVa(qZaglavlja->FieldByName("URKnjigaID").AsString(), radnaOrganizacija(),
+                                qZaglavlja->FieldByName("Datum").AsDateTime());
 }
 
 Currency TfrmNabavaKnjizenje::UkupnoURA() const {
-    auto c = [this](const char* n) { return qZaglavlja->FieldByName(QLatin1String(n)).AsCurrency(); };
     if (!UvjetPDVa())
-        return c("URUkupniIznos");
-    UlazniRacun r;
-    r.URNeoporezivo = c("URNeoporezivo");
-    r.UROsnovica0 = c("UROsnovica0");
-    r.UROsnovica22 = c("UROsnovica22");
-    r.UROsnovica10 = c("UROsnovica10");
-    r.UROsnovica23 = c("UROsnovica23");
-    r.URPretporez22MSO = c("URPretporez22MSO");
-    r.URPretporez22NMSO = c("URPretporez22NMSO");
-    r.URPretporez10MSO = c("URPretporez10MSO");
-    r.URPretporez10NMSO = c("URPretporez10NMSO");
-    r.URPretporez23MSO = c("URPretporez23MSO");
-    r.URPretporez23NMSO = c("URPretporez23NMSO");
-    return r.URUkupno();
+        return qZaglavlja->FieldByName("URUkupniIznos").AsCurrency();
+    return UlazniRacunIzSloga(*qZaglavlja).URUkupno();
 }
 
 void TfrmNabavaKnjizenje::PostaviBezHandlera(const QString& polje, const QVariant& vrijednost) {
@@ -921,49 +828,9 @@ void TfrmNabavaKnjizenje::PostaviBezHandlera(const QString& polje, const QVarian
 void TfrmNabavaKnjizenje::PromjenaUlaznogRacuna(const QString& polje) {
     if (uPromjeni_ || !ado::InEditModes(qZaglavlja->State()))
         return;
-    auto f = [this](const char* n) -> ado::TField& { return qZaglavlja->FieldByName(QLatin1String(n)); };
     uPromjeni_ = true;
     try {
-        if (polje == QLatin1String("URNeoporezivo") || polje == QLatin1String("UROsnovica0")) {
-            // A note with lines keeps the bases its lines give.
-            if (UvjetPDVa() &&
-                (qZaglavlja->State() == ado::dsInsert || PravilaNabavnogDokumenta(*qZaglavlja->Connection())
-                                                             .OsnoviceStavaka(f("ID").AsString())
-                                                             .isEmpty())) {
-                UlazniRacun r;
-                r.URUkupniIznos = f("URUkupniIznos").AsCurrency();
-                r.URNeoporezivo = f("URNeoporezivo").AsCurrency();
-                r.UROsnovica0 = f("UROsnovica0").AsCurrency();
-                RazdijeliUkupniIznos(r, f("Datum").AsDate(), true);
-                const bool stopa25 = f("Datum").AsDate() >= QDate(2012, 3, 1);
-                const QString x = stopa25 ? QStringLiteral("22") : QStringLiteral("23");
-                qZaglavlja->FieldByName(QStringLiteral("UROsnovica") + x)
-                    .SetAsCurrency(stopa25 ? r.UROsnovica22 : r.UROsnovica23);
-                qZaglavlja->FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("MSO"))
-                    .SetAsCurrency(stopa25 ? r.URPretporez22MSO : r.URPretporez23MSO);
-                qZaglavlja->FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("NMSO"))
-                    .SetAsCurrency({});
-            }
-        } else if (polje.startsWith(QLatin1String("UROsnovica"))) {
-            if (UvjetPDVa()) {
-                const QString x = polje.mid(10);
-                qZaglavlja->FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("MSO"))
-                    .SetAsCurrency(PretporezOsnovice(qZaglavlja->FieldByName(polje).AsCurrency(), x));
-                qZaglavlja->FieldByName(QStringLiteral("URPretporez") + x + QStringLiteral("NMSO"))
-                    .SetAsCurrency({});
-            }
-        } else if (polje == QLatin1String("URDatumDokumenta")) {
-            if (!f("URDatumDokumenta").IsNull())
-                f("URValuta").SetValue(QDateTime(f("URDatumDokumenta").AsDate().addDays(15), QTime(0, 0)));
-        } else if (polje == QLatin1String("URUkupniIznosValutaID")) {
-            const QVariant t = TecajValuteNaDan(*qZaglavlja->Connection(),
-                                                f("URUkupniIznosValutaID").AsString(), f("Datum").AsDate());
-            f("URUkupniIznosTecaj").SetValue(t);
-        } else {
-            f("URUkupniIznos")
-                .SetAsCurrency(IznosPoTecaju(f("URUkupniIznosUStranojValuti").AsCurrency(),
-                                             f("URUkupniIznosTecaj").AsFloat()));
-        }
+        dokument().UpisiPromjenuUlaznogRacuna(*qZaglavlja, polje, radnaOrganizacija());
     } catch (...) {
         uPromjeni_ = false;
         throw;
@@ -980,7 +847,7 @@ void TfrmNabavaKnjizenje::mnuZakljuciDokumentClick() {
         return;
     if (zakljuciv && qZaglavlja->State() == ado::dsBrowse && klasa() == QLatin1String("Prijemni list") &&
         UvjetPDVa()) {
-        PravilaNabavnogDokumenta(*qZaglavlja->Connection()).UpisiUlazniRacunIzStavaka(id);
+        dokument().UpisiUlazniRacunIzStavaka(id);
         qZaglavlja->RefreshRecord();
     }
     TfrmSkladisnoKnjizenje::mnuZakljuciDokumentClick();
@@ -999,18 +866,7 @@ void TfrmNabavaKnjizenje::PromjenaTroskaZaglavlja(Trosak t, int polje) {
         return;
     uPromjeni_ = true;
     try {
-        const QString p = PrefiksTroska(t);
-        ZavisniTrosak z{qZaglavlja->FieldByName(p + QStringLiteral("Posto")).AsFloat(),
-                        qZaglavlja->FieldByName(p + QStringLiteral("Cijena")).AsCurrency(),
-                        qZaglavlja->FieldByName(p + QStringLiteral("Iznos")).AsCurrency()};
-        const PoljeTroska pt = static_cast<PoljeTroska>(polje);
-        const long double v = pt == PoljeTroska::Posto    ? static_cast<long double>(z.posto)
-                              : pt == PoljeTroska::Cijena ? LanacNabavneCijene::Broj(z.cijena)
-                                                          : LanacNabavneCijene::Broj(z.iznos);
-        UpisiTrosakZaglavlja(z, t, pt, v, qZaglavlja->FieldByName("NabavniIznos").AsCurrency());
-        qZaglavlja->FieldByName(p + QStringLiteral("Posto")).SetAsFloat(static_cast<double>(z.posto));
-        qZaglavlja->FieldByName(p + QStringLiteral("Cijena")).SetAsCurrency(z.cijena);
-        qZaglavlja->FieldByName(p + QStringLiteral("Iznos")).SetAsCurrency(z.iznos);
+        PravilaNabavnogDokumenta::UpisiTrosakZaglavljaUSlog(*qZaglavlja, t, static_cast<PoljeTroska>(polje));
     } catch (...) {
         uPromjeni_ = false;
         throw;
@@ -1023,65 +879,19 @@ void TfrmNabavaKnjizenje::PromjenaUkupnogIznosa() {
         return;
     uPromjeni_ = true;
     try {
-        auto f = [this](const char* n) -> ado::TField& { return qZaglavlja->FieldByName(QLatin1String(n)); };
-        UlazniRacun r;
-        r.URUkupniIznos = f("URUkupniIznos").AsCurrency();
-        r.URNeoporezivo = f("URNeoporezivo").AsCurrency();
-        r.UROsnovica0 = f("UROsnovica0").AsCurrency();
-        r.UROsnovica10 = f("UROsnovica10").AsCurrency();
-        r.URPretporez10MSO = f("URPretporez10MSO").AsCurrency();
-        r.URPretporez10NMSO = f("URPretporez10NMSO").AsCurrency();
-        r.UROsnovica22 = f("UROsnovica22").AsCurrency();
-        r.URPretporez22MSO = f("URPretporez22MSO").AsCurrency();
-        r.URPretporez22NMSO = f("URPretporez22NMSO").AsCurrency();
-        r.UROsnovica23 = f("UROsnovica23").AsCurrency();
-        r.URPretporez23MSO = f("URPretporez23MSO").AsCurrency();
-        r.URPretporez23NMSO = f("URPretporez23NMSO").AsCurrency();
-        // Outside the VAT system, or on a book whose tax is not deductible, the bases and taxes are
-        // the user's own and the total is not split. Otherwise a note with lines takes the bases by
-        // the lines' rates; one without fills the standard rate of the date only, the other rates
-        // keeping what was typed.
+        const bool uvjet = UvjetPDVa();
+        std::array<double, kBrojTroskova> posto{};
+        for (int i = 0; i < kBrojTroskova; ++i)
+            posto[i] =
+                qZaglavlja->FieldByName(PrefiksTroska(static_cast<Trosak>(i)) + QStringLiteral("Posto"))
+                    .AsFloat();
         const QList<OsnovicaStope> osnovice =
-            UvjetPDVa() && qZaglavlja->State() != ado::dsInsert
-                ? PravilaNabavnogDokumenta(*qZaglavlja->Connection()).OsnoviceStavaka(f("ID").AsString())
+            uvjet && qZaglavlja->State() != ado::dsInsert
+                ? dokument().OsnoviceStavaka(qZaglavlja->FieldByName("ID").AsString())
                 : QList<OsnovicaStope>();
-        if (!osnovice.isEmpty()) {
-            RazdijeliPoStavkama(r, osnovice);
-            const std::pair<const char*, Currency UlazniRacun::*> stupci[] = {
-                {"UROsnovica0", &UlazniRacun::UROsnovica0},
-                {"UROsnovica22", &UlazniRacun::UROsnovica22},
-                {"UROsnovica10", &UlazniRacun::UROsnovica10},
-                {"UROsnovica23", &UlazniRacun::UROsnovica23},
-                {"URPretporez22MSO", &UlazniRacun::URPretporez22MSO},
-                {"URPretporez10MSO", &UlazniRacun::URPretporez10MSO},
-                {"URPretporez23MSO", &UlazniRacun::URPretporez23MSO},
-                {"URPretporez22NMSO", &UlazniRacun::URPretporez22NMSO},
-                {"URPretporez10NMSO", &UlazniRacun::URPretporez10NMSO},
-                {"URPretporez23NMSO", &UlazniRacun::URPretporez23NMSO}};
-            for (const auto& [stupac, clan] : stupci)
-                f(stupac).SetAsCurrency(r.*clan);
-        } else if (UvjetPDVa()) {
-            RazdijeliUkupniIznos(r, f("Datum").AsDate(), true);
-            const bool stopa25 = f("Datum").AsDate() >= QDate(2012, 3, 1);
-            const char* const osnovica = stopa25 ? "UROsnovica22" : "UROsnovica23";
-            const char* const mso = stopa25 ? "URPretporez22MSO" : "URPretporez23MSO";
-            const char* const nmso = stopa25 ? "URPretporez22NMSO" : "URPretporez23NMSO";
-            f(osnovica).SetAsCurrency(stopa25 ? r.UROsnovica22 : r.UROsnovica23);
-            f(mso).SetAsCurrency(stopa25 ? r.URPretporez22MSO : r.URPretporez23MSO);
-            f(nmso).SetAsCurrency(stopa25 ? r.URPretporez22NMSO : r.URPretporez23NMSO);
-        }
-        f("NabavniIznos").SetAsCurrency(r.NabavniIznos());
-        // Costs given as a percentage follow the new invoice value.
-        for (int i = 0; i < kBrojTroskova; ++i) {
-            const QString p = PrefiksTroska(static_cast<Trosak>(i));
-            const double posto = qZaglavlja->FieldByName(p + QStringLiteral("Posto")).AsFloat();
-            if (posto == 0)
-                continue;
-            const Currency c =
-                LanacNabavneCijene::ZaokruziNa(4, posto / 100 * LanacNabavneCijene::Broj(r.NabavniIznos()));
-            qZaglavlja->FieldByName(p + QStringLiteral("Cijena")).SetAsCurrency(c);
-            qZaglavlja->FieldByName(p + QStringLiteral("Iznos")).SetAsCurrency(c);
-        }
+        for (const IznosStupca& u : RazdiobaUkupnogIznosa(UlazniRacunIzSloga(*qZaglavlja), osnovice, uvjet,
+                                                          qZaglavlja->FieldByName("Datum").AsDate(), posto))
+            qZaglavlja->FieldByName(u.stupac).SetAsCurrency(u.iznos);
     } catch (...) {
         uPromjeni_ = false;
         throw;
@@ -1119,15 +929,7 @@ void TfrmNabavaKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
         // ships.
         if (!d.FieldByName("DatumDopreme").IsNull())
             d.FieldByName("URDatum").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-        d.FieldByName("URKnjigaID")
-            .SetValue(framework::Skalar(
-                *qZaglavlja->Connection(),
-                "SELECT COALESCE((SELECT f.DefKnjigaURAID FROM FinancijskoPostavke f WHERE f.UserID = :uid "
-                "LIMIT 1), (SELECT k.ID FROM "
-                "PorezneKnjige k WHERE k.Naziv = "
-                ":naziv ORDER BY k.ID LIMIT 1))",
-                {{"naziv", QStringLiteral("Knjiga ulaznih računa")},
-                 {"uid", framework::UidKorisnika(*qZaglavlja->Connection())}}));
+        d.FieldByName("URKnjigaID").SetValue(dokument().ZadanaKnjigaURA());
         meURDatum->PrikaziPolje();
     } catch (...) {
         uPromjeni_ = prije;
@@ -1136,16 +938,19 @@ void TfrmNabavaKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     uPromjeni_ = prije;
 }
 
-// The incoming invoice's own date, which its posting needs, is the invoice date typed on the
-// header ("Datum računa:") until the book dialog gives another; its due date follows it.
+// The invoice's own date and due date from the invoice date typed on the header ("Datum
+// računa:"), written without their change rules.
 void TfrmNabavaKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(d);
-    if (d.FieldByName("URDatumDokumenta").IsNull() && !d.FieldByName("URDatum").IsNull()) {
-        PostaviBezHandlera(QStringLiteral("URDatumDokumenta"), d.FieldByName("URDatum").Value());
-        if (d.FieldByName("URValuta").IsNull())
-            PostaviBezHandlera(QStringLiteral("URValuta"),
-                               QDateTime(d.FieldByName("URDatum").AsDate().addDays(15), QTime(0, 0)));
+    const bool prije = uPromjeni_;
+    uPromjeni_ = true;
+    try {
+        PravilaNabavnogDokumenta::UpisiDatumeRacuna(d);
+    } catch (...) {
+        uPromjeni_ = prije;
+        throw;
     }
+    uPromjeni_ = prije;
 }
 
 void TfrmNabavaKnjizenje::meDatumExit() {
@@ -1214,8 +1019,7 @@ void TfrmNabavaKnjizenje::ucitajUlazniPDV() {
         ulazniPDVPosto_ = UlazniPDVPostoStavke(
             CijeneIzSloga(*qStavke),
             roba.isEmpty() ? std::nullopt
-                           : PravilaNabavnogDokumenta(*qStavke->Connection())
-                                 .UlaznaStopaRobe(roba, qZaglavlja->FieldByName("Datum").AsDate()));
+                           : dokument().UlaznaStopaRobe(roba, qZaglavlja->FieldByName("Datum").AsDate()));
     }
     prikaziUlazniPDV();
 }
@@ -1243,38 +1047,18 @@ void TfrmNabavaKnjizenje::PrikaziZadnjuCijenu() {
     const QString roba = qStavke->FieldByName("RobaID").AsString();
     if (roba.isEmpty())
         return;
-    const PravilaNabavnogDokumenta pravila(*qStavke->Connection());
-    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
-    ZadnjaCijena izCjenika;
-    try {
-        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(
-            pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date());
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeAfterScroll):\r\n") +
-                    QString::fromUtf8(e.what()));
+    const ZadnjeCijeneStavke z = dokument().ZadnjeCijene(
+        qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), qFilter->FieldByName("ID").AsString(), roba,
+        qZaglavlja->FieldByName("Datum").AsDateTime().date(), qStavke->FieldByName("ID").AsString());
+    for (const QString& g : z.greske)
+        ShowMessage(g);
+    if (z.izCjenika.nadjena) {
+        zadnja_ = z.izCjenika;
+        prikaziZadnju(QStringLiteral("Zadnja cijena (cjenik)"), z.izCjenika);
     }
-    Currency nabavna;
-    if (izCjenika.nadjena) {
-        zadnja_ = izCjenika;
-        prikaziZadnju(QStringLiteral("Zadnja cijena (cjenik)"), izCjenika);
-        nabavna = izCjenika.UlaznaCijena != Currency()          ? izCjenika.UlaznaCijena
-                  : izCjenika.UlaznaNabavnaCijena != Currency() ? izCjenika.UlaznaNabavnaCijena
-                                                                : izCjenika.NabavnaCijena;
-    }
-    if (nabavna != Currency())
-        return;
-    ZadnjaCijena z;
-    try {
-        z = pravila.Dohvati_qZadnjeCijeneIzStavki(pj, qFilter->FieldByName("ID").AsString(), roba,
-                                                  qZaglavlja->FieldByName("Datum").AsDateTime().date(),
-                                                  qStavke->FieldByName("ID").AsString());
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
-                    QString::fromUtf8(e.what()));
-    }
-    if (z.nadjena) {
-        zadnja_ = z;
-        prikaziZadnju(QStringLiteral("Zadnja cijena (stavke)"), z);
+    if (z.izStavki.nadjena) {
+        zadnja_ = z.izStavki;
+        prikaziZadnju(QStringLiteral("Zadnja cijena (stavke)"), z.izStavki);
     }
 }
 
@@ -1283,158 +1067,48 @@ void TfrmNabavaKnjizenje::promjenaRobe() {
         return;
     zadnjaStavka_ = qStavke->FieldByName("ID").AsString();
     PodesiZakljucavanjeProdajneCijene();
-    const QString roba = qStavke->FieldByName("RobaID").AsString();
-    if (roba.isEmpty()) {
+    OdabirRobe o;
+    o.robaID = qStavke->FieldByName("RobaID").AsString();
+    if (o.robaID.isEmpty()) {
         zadnja_ = {};
         pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
         lblZadnjaCijena->clear();
         return;
     }
-    auto& conn = *qStavke->Connection();
-    const QDateTime datum = qZaglavlja->FieldByName("Datum").AsDateTime();
-    ado::TADOQuery r(nullptr, QStringLiteral("qRoba"));
-    r.SetConnection(&conn);
-    r.SQL.SetText(QStringLiteral(
-        "SELECT r.PorezNaDodanuVrijednostID, "
-        "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
-        "r.PorezNaDodanuVrijednostID "
-        " AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS Porez, "
-        "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
-        " r.UlazniPorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC "
-        "LIMIT 1) AS UlazniPorez, ISNULL(r.PlanskaKolicinaZaNarudzbu, 0) AS PlanskaKolicina, "
-        "ISNULL(r.VeleprodajnaMarza, 0) AS Marza, CAST(ISNULL(r.AmbalazaIznosPovratneNaknade, 0) "
-        "+ ISNULL(r.IznosPosebnogPoreza1, 0) + ISNULL(r.IznosPosebnogPoreza2, 0) + "
-        "ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) AS NaknadaKn, "
-        "CAST(ISNULL(r.AmbalazaIznosPovratneNaknadeEUR, 0) + ISNULL(r.IznosPosebnogPoreza1, 0) + "
-        "ISNULL(r.IznosPosebnogPoreza2, 0) + ISNULL(r.IznosPosebnogPoreza3, 0) AS numeric(19, 4)) "
-        "AS NaknadaEUR, CAST(ISNULL(k.KlasifikatorCijena, 0) AS numeric(19, 4)) AS KlasifikatorCijena, "
-        "CAST(ISNULL(k.KlasifikatorUlaznaCijena, 0) AS numeric(19, 4)) AS KlasifikatorUlaznaCijena "
-        ", r.PorezNaPotrosnjuID, (SELECT s.Stopa FROM PoreziNaPotrosnjuStavke s WHERE s.ZaglavljeID = "
-        "r.PorezNaPotrosnjuID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS PorezPotrosnja, "
-        "CAST(ISNULL(r.Cijena, 0) AS numeric(19, 4)) AS CijenaKn, "
-        "CAST(ISNULL(r.CijenaEuro, 0) AS numeric(19, 4)) AS CijenaEUR "
-        "FROM FakturiranjeRoba r LEFT JOIN FakturiranjeKlasifikatori k ON k.ID = r.KlasifikatorID "
-        "WHERE r.ID = :id"));
-    r.Parameters.ParamByName("datum").SetValue(datum);
-    r.Parameters.ParamByName("id").SetValue(guidNabave(roba));
-    r.Open();
-    if (r.IsEmpty())
+    o.radnaOrganizacijaID = radnaOrganizacija();
+    o.poslovnaJedinicaID = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
+    o.dokumentID = qFilter->FieldByName("ID").AsString();
+    o.stavkaID = qStavke->FieldByName("ID").AsString();
+    o.datum = qZaglavlja->FieldByName("Datum").AsDateTime();
+    o.inventura = klasa() == QLatin1String("Inventura");
+    o.jedinica = svojstvaJedinice();
+    o.masa = masaPravila();
+    roUSustavuPDV = funkcije::USustavuPDVaNaDan(*qStavke->Connection(), radnaOrganizacija(), o.datum);
+    o.uvjeti = uvjeti();
+    const PrijedlogStavke p = dokument().PredloziStavku(o, CijeneIzSloga(*qStavke));
+    for (const QString& g : p.greske)
+        ShowMessage(g);
+    if (!p.ima)
         return;
-    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
-    const PravilaNabavnogDokumenta pravila(conn);
-    CijeneStavke c = CijeneIzSloga(*qStavke);
-    c.PorezNaDodanuVrijednostPosto = r.FieldByName("Porez").AsFloat();
-    c.NoviUlazniPDVPosto = r.FieldByName("UlazniPorez").IsNull() ? r.FieldByName("Porez").AsFloat()
-                                                                 : r.FieldByName("UlazniPorez").AsFloat();
-    // The quantity: a stock-taking count starts from the unit's stock of the date's year, else 1;
-    // otherwise, unless exactly 1, the goods' planned order quantity, else 1.
-    if (klasa() == QLatin1String("Inventura")) {
-        const Currency zaliha =
-            funkcije::DajStanjeZaliha(conn, radnaOrganizacija(), pj, roba, datum.date().year());
-        c.UlaznaKolicina = zaliha != Currency() ? zaliha : Currency::fromInt(1);
-    } else if (c.UlaznaKolicina != Currency::fromInt(1)) {
-        const double planska = r.FieldByName("PlanskaKolicina").AsFloat();
-        c.UlaznaKolicina = planska != 0 ? Currency::fromDouble(planska) : Currency::fromInt(1);
-    }
-    // The goods' margin; a price-list row below brings its own.
-    c.RUCPosto = r.FieldByName("Marza").AsFloat();
-    // The return fee of a unit that keeps one: the packaging fee of the date's home currency and the
-    // three special taxes.
-    if (svojstvaJedinice().povratnaNaknada)
-        c.PovratnaNaknadaCijena =
-            r.FieldByName(funkcije::OznakaDomaceValute(conn, datum) == QLatin1String("HRK")
-                              ? QStringLiteral("NaknadaKn")
-                              : QStringLiteral("NaknadaEUR"))
-                .AsCurrency();
-    // The goods' current price: the receipt that wrote it gives the supplier price, discount and margin.
-    ZadnjaCijena izCjenika;
-    try {
-        izCjenika = pravila.Dohvati_qZadnjeCijeneIzCjenika(
-            pj, roba, qZaglavlja->FieldByName("Datum").AsDateTime().date());
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Neuspjelo otvaranje qZadnjeCijeneIzCjenika (qStavkeRobaIDChange):\r\n") +
-                    QString::fromUtf8(e.what()));
-    }
-    Currency cjenik = izCjenika.nadjena ? izCjenika.CijenaSPDV : Currency();
-    // Without a row in the list the goods are sold at their own price (without VAT, in the date's home
-    // currency), as sales offers them; only goods without one are sold at their margin.
-    const Currency cijenaRobe =
-        izCjenika.nadjena ? Currency()
-                          : r.FieldByName(funkcije::OznakaDomaceValute(conn, datum) == QLatin1String("HRK")
-                                              ? QStringLiteral("CijenaKn")
-                                              : QStringLiteral("CijenaEUR"))
-                                .AsCurrency();
     zadnja_ = {};
     pnlZadnjaCijena->setTitle(QStringLiteral("Zadnja cijena"));
     lblZadnjaCijena->clear();
-    if (izCjenika.nadjena) {
-        c.UlazniRabatPosto = izCjenika.UlazniRabatPosto;
-        c.RUCPosto = izCjenika.RUCPosto;
-        c.RUCCijena = izCjenika.RUCCijena;
-        if (izCjenika.UlaznaCijena != Currency()) {
-            c.UlaznaCijena = izCjenika.UlaznaCijena;
-            c.UlaznaCijenaBezPDVa = izCjenika.UlaznaCijenaBezPDVa;
-        } else {
-            c.UlaznaCijena = izCjenika.UlaznaNabavnaCijena != Currency() ? izCjenika.UlaznaNabavnaCijena
-                                                                         : izCjenika.NabavnaCijena;
-            c.UlaznaCijenaBezPDVa =
-                izCjenika.UlaznaCijenaBezPDVa != Currency() ? izCjenika.UlaznaCijenaBezPDVa : c.UlaznaCijena;
-        }
-        zadnja_ = izCjenika;
-        prikaziZadnju(QStringLiteral("Zadnja cijena (cjenik)"), izCjenika);
+    if (p.izCjenika.nadjena) {
+        zadnja_ = p.izCjenika;
+        prikaziZadnju(QStringLiteral("Zadnja cijena (cjenik)"), p.izCjenika);
     }
-    // Under the weight rule the classifier's prices: its selling price with VAT for each mass unit,
-    // and, without a price-list row, its supplier price.
-    const long double masa = masaPravila();
-    if (masa != 0) {
-        cjenik = LanacNabavneCijene::ZaokruziNa(2, r.FieldByName("KlasifikatorCijena").AsFloat() * masa);
-        if (!izCjenika.nadjena)
-            c.UlaznaCijena = r.FieldByName("KlasifikatorUlaznaCijena").AsCurrency();
+    if (p.izStavki.nadjena) {
+        zadnja_ = p.izStavki;
+        prikaziZadnju(QStringLiteral("Zadnja cijena (stavke)"), p.izStavki);
     }
-    // Without a purchase price from the list, the last receipt of the goods in this unit and kind.
-    if (c.UlaznaCijena == Currency()) {
-        ZadnjaCijena z;
-        try {
-            z = pravila.Dohvati_qZadnjeCijeneIzStavki(pj, qFilter->FieldByName("ID").AsString(), roba,
-                                                      datum.date(), qStavke->FieldByName("ID").AsString());
-        } catch (const std::exception& e) {
-            // The item is filled on without the last receipt.
-            ShowMessage(QStringLiteral("Neuspjelo Dohvati_qZadnjeCijeneIzStavki:\r\n") +
-                        QString::fromUtf8(e.what()));
-        }
-        if (z.nadjena) {
-            c.UlaznaCijena = z.UlaznaCijena;
-            c.UlazniRabatPosto = z.UlazniRabatPosto;
-            c.UlaznaCijenaBezPDVa = z.UlaznaCijenaBezPDVa;
-            zadnja_ = z;
-            prikaziZadnju(QStringLiteral("Zadnja cijena (stavke)"), z);
-        }
-    }
-    if (cjenik != Currency() && !repromaterijal_)
-        c.ProdajnaCijenaSPDVom = cjenik;
     const bool staroGo = Go;
     Go = false;
-    qStavke->FieldByName("PorezNaDodanuVrijednostID")
-        .SetValue(r.FieldByName("PorezNaDodanuVrijednostID").Value());
-    // A consumption-tax unit takes the goods' consumption tax valid on the date.
-    if (svojstvaJedinice().porezNaPotrosnju) {
-        qStavke->FieldByName("PorezNaPotrosnjuID").SetValue(r.FieldByName("PorezNaPotrosnjuID").Value());
-        c.PorezNaPotrosnjuPosto = r.FieldByName("PorezPotrosnja").AsFloat();
-    }
+    qStavke->FieldByName("PorezNaDodanuVrijednostID").SetValue(p.porezNaDodanuVrijednostID);
+    if (o.jedinica.porezNaPotrosnju)
+        qStavke->FieldByName("PorezNaPotrosnjuID").SetValue(p.porezNaPotrosnjuID);
     Go = staroGo;
-    roUSustavuPDV = funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum);
-    LanacNabavneCijene lanac(c, uvjeti());
-    const long double marza = c.RUCPosto;
-    lanac.Preracunaj();
-    if (cjenik != Currency() && !repromaterijal_)
-        lanac.Upisi(Karika::ProdajnaCijenaSPDVom, cjenik);
-    else if (cijenaRobe != Currency() && !repromaterijal_)
-        lanac.Upisi(Karika::ProdajnaCijenaBezPDVa, cijenaRobe);
-    // Without a cost yet the goods' margin waits for the price: the item is then sold at it.
-    if (c.UlaznaNabavnaCijena == Currency() && !repromaterijal_)
-        c.RUCPosto = marza;
-    ulazniPDVPosto_ = c.NoviUlazniPDVPosto;
-    upisiStavku(c);
+    ulazniPDVPosto_ = p.cijene.NoviUlazniPDVPosto;
+    upisiStavku(p.cijene);
 }
 
 void TfrmNabavaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
@@ -1443,29 +1117,19 @@ void TfrmNabavaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     if (!StatusKnjizenjaOK())
         ado::Abort();
     const CijeneStavke c = CijeneIzSloga(d);
-    const sales::Odbijanje o =
+    const framework::Odbijanje o =
         PravilaNabavnogDokumenta::ProvjeriStavku(d.FieldByName("RobaID").AsString(), c);
     if (o)
         odbij(o.poruka, o.polje == QLatin1String("RobaID") ? static_cast<QWidget*>(leRobaNaziv)
                                                            : static_cast<QWidget*>(dbeKolicina));
     const bool staroGo = Go;
     Go = false;
-    d.FieldByName("RobaNaziv")
-        .SetValue(framework::Skalar(*qStavke->Connection(),
-                                    "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
-                                    {{"id", guidNabave(d.FieldByName("RobaID").AsString())}}));
-    for (const char* f :
-         {"IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos", "UlazniIznos", "IzlaznaKolicina"})
-        d.FieldByName(QLatin1String(f)).SetAsFloat(0);
-    if (povratDobavljacu()) {
-        // The returned quantity leaves the stock at the item's purchase price.
-        d.FieldByName("IzlaznaKolicina").SetValue(d.FieldByName("UlaznaKolicina").Value());
-        d.FieldByName("IzlaznaNabavnaCijena").SetValue(d.FieldByName("UlaznaNabavnaCijena").Value());
-        d.FieldByName("IzlaznaNabavnaCijenaIznos")
-            .SetValue(d.FieldByName("UlaznaNabavnaCijenaIznos").Value());
+    try {
+        dokument().PripremiStavku(d, povratDobavljacu(), ulazni());
+    } catch (...) {
+        Go = staroGo;
+        throw;
     }
-    if (ulazni())
-        d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("UlaznaKolicina").Value());
     Go = staroGo;
 }
 
@@ -1486,25 +1150,14 @@ void TfrmNabavaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         return;
     // The document's supplier as the goods' initial one, and the goods' commission mark against the kind's.
     auto& conn = *qStavke->Connection();
-    ado::TADOQuery r(nullptr, QStringLiteral("qRobaDobavljac"));
-    r.SetConnection(&conn);
-    r.SQL.SetText(
-        QStringLiteral("SELECT r.DobavljacID, p.Naziv1 AS Dobavljac, ISNULL(r.KomisionaRoba, 0) AS "
-                       "KomisionaRoba FROM FakturiranjeRoba r LEFT JOIN PoslovniPartneri p ON p.ID = "
-                       "r.DobavljacID WHERE r.ID = :id"));
-    r.Parameters.ParamByName("id").SetValue(guidNabave(roba), ado::ftGuid);
-    r.Open();
-    if (r.IsEmpty())
+    const DobavljacRobe r = dokument().Dobavljac(roba);
+    if (!r.ima)
         return;
     const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
     if (!partner.isEmpty())
-        funkcije::AzurirajInicijalnogDobavljaca(
-            conn, roba, naziv, r.FieldByName("DobavljacID").AsString(), r.FieldByName("Dobavljac").AsString(),
-            partner,
-            framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :id",
-                              {{"id", guidNabave(partner)}})
-                .toString());
-    const bool komisionaRoba = r.FieldByName("KomisionaRoba").AsInteger() == 1;
+        funkcije::AzurirajInicijalnogDobavljaca(conn, roba, naziv, r.dobavljacID, r.dobavljac, partner,
+                                                dokument().NazivPartnera(partner));
+    const bool komisionaRoba = r.komisiona;
     if (qFilter->FieldByName("KomisioniPrijemniList").AsInteger() == 1) {
         if (!komisionaRoba)
             funkcije::AzurirajKomisionuRobu(conn, roba, naziv, false);
@@ -1526,9 +1179,7 @@ void TfrmNabavaKnjizenje::zapisiCjenik(const QString& id, const QString& roba, c
     if (neAzuriraj && !pravila.TrenutnaCijenaUCjeniku(pj, roba, datum).ima) {
         const bool repromaterijal =
             qFilter->FieldByName("ZaRepromaterijalNeIzracunavajProdajnuCijenu").AsInteger() == 1 &&
-            framework::Skalar(conn, "SELECT ISNULL(Repromaterijal, 0) FROM FakturiranjeRoba WHERE ID = :id",
-                              {{"id", guidNabave(roba)}})
-                    .toInt() == 1;
+            pravila.JeRepromaterijal(roba);
         pisi =
             !repromaterijal &&
             framework::AskedYes(QStringLiteral("Ovaj dokument ne ažurira cijenu u prodajnom cjeniku.\r\n\r\n"
@@ -1596,25 +1247,8 @@ void TfrmNabavaKnjizenje::zapisiCjenik(const QString& id, const QString& roba, c
         dlg.lblRoba->setText(QStringLiteral("Za ") + naziv);
         dlg.edtKolicina->setText(shell::FormatirajIznos(pravila.KolicinaZaZapisnik(ro, pj, id), 3));
         if (framework::ShowModal(dlg) == framework::mrOk) {
-            PravilaNabavnogDokumenta::ZapisnikPromjene z;
-            z.kolicina = dlg.Kolicina();
             // The last-price panel's figures, else the valid list's.
-            const auto b = LanacNabavneCijene::Broj;
-            if (zadnja_.nadjena && b(zadnja_.ProdajnaCijenaSPDVom) != 0) {
-                z.staraNabavnaCijena = b(zadnja_.UlaznaNabavnaCijena);
-                z.staraCijenaBezPDVa = b(zadnja_.ProdajnaCijenaBezPDVa);
-                z.staraCijenaSPDVom = b(zadnja_.ProdajnaCijenaSPDVom);
-                z.stariRUCPosto = zadnja_.RUCPosto;
-                z.staraRUCCijena = b(zadnja_.RUCCijena);
-            } else {
-                z.staraNabavnaCijena = b(staraUCjeniku.NabavnaCijena);
-                z.staraCijenaBezPDVa = b(staraUCjeniku.Cijena);
-                z.staraCijenaSPDVom = b(staraUCjeniku.CijenaSPDV);
-                z.staraRUCCijena = b(staraUCjeniku.RUC);
-                if (z.staraNabavnaCijena != 0)
-                    z.stariRUCPosto = z.staraRUCCijena * 100 / z.staraNabavnaCijena;
-            }
-            zapisnik = z;
+            zapisnik = PravilaNabavnogDokumenta::ZapisnikIz(dlg.Kolicina(), zadnja_, staraUCjeniku);
         }
     }
     int zapisano = 0;
@@ -1721,29 +1355,18 @@ void TfrmNabavaKnjizenje::mnuKnjiziUFinancijskoClick() {
     const QString status = qZaglavlja->FieldByName("StatusKnjizenja").AsString();
     if (!status.isEmpty() && status != QLatin1String("Z") && status != QLatin1String("R"))
         return;
-    auto& conn = *qZaglavlja->Connection();
-    const bool racun =
-        framework::Skalar(
-            conn,
-            "SELECT ISNULL(KnjizenjePrijemniListoviUlazniRacun, 0) FROM FakturiranjeDokumenti WHERE ID = :id",
-            {{"id", guidNabave(qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString())}})
-            .toInt() == 1;
-    if (racun) {
-        // Every missing piece of the invoice is named before the command ends.
-        const std::pair<const char*, const char*> potrebno[] = {
-            {"URKnjigaID", "Knjiženje nije omogućeno: nije definirana knjiga ulaznih računa!"},
-            {"URDatum", "Knjiženje nije omogućeno - nije upisan datum knjiženja u knjigu ulaznog računa!"},
-            {"URDatumDokumenta", "Knjiženje nije omogućeno - nije upisan datum dokumenta ulaznog računa!"},
-            {"URUkupniIznos", "Knjiženje nije omogućeno - nije upisan ukupan iznos računa u knjigu URA!"}};
-        bool nedostaje = false;
-        for (const auto& [polje, poruka] : potrebno)
-            if (qZaglavlja->FieldByName(QLatin1String(polje)).IsNull()) {
-                ShowMessage(QString::fromUtf8(poruka));
-                nedostaje = true;
-            }
-        if (nedostaje)
-            return;
-    }
+    KnjizenjeZaglavlja k;
+    k.dokumentID = qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString();
+    k.imaKnjigu = !qZaglavlja->FieldByName("URKnjigaID").IsNull();
+    k.imaDatum = !qZaglavlja->FieldByName("URDatum").IsNull();
+    k.imaDatumDokumenta = !qZaglavlja->FieldByName("URDatumDokumenta").IsNull();
+    k.imaUkupniIznos = !qZaglavlja->FieldByName("URUkupniIznos").IsNull();
+    // Every missing piece of the invoice is named before the command ends.
+    const QList<framework::Odbijanje> odbijanja = dokument().ProvjeriKnjizenje(k);
+    for (const framework::Odbijanje& o : odbijanja)
+        ShowMessage(o.poruka);
+    if (!odbijanja.isEmpty())
+        return;
     if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
                                         QStringLiteral("Dodavanje"), true))
         return;
@@ -1831,13 +1454,7 @@ void TfrmNabavaKnjizenje::qZaglavljaAfterPost(ado::TDataSet& d) {
 void TfrmNabavaKnjizenje::btnUnosProdajniRabatClick() {
     if (!qStavke->Active())
         return;
-    const double rabat =
-        framework::Skalar(
-            *qStavke->Connection(),
-            "SELECT ISNULL(k.KlasifikatorRabat, 0) FROM FakturiranjeRoba r JOIN FakturiranjeKlasifikatori k "
-            "ON k.ID = r.KlasifikatorID WHERE r.ID = :id",
-            {{"id", guidNabave(qStavke->FieldByName("RobaID").AsString())}})
-            .toDouble();
+    const double rabat = dokument().RabatKlasifikatora(qStavke->FieldByName("RobaID").AsString());
     TfrmNabavaKnjizenjeUnosProdajniRabat dlg(this, qStavke->FieldByName("ProdajnaCijenaSPDVom").AsFloat(),
                                              rabat);
     if (framework::ShowModal(dlg) == framework::mrOk && ado::InEditModes(qStavke->State()))
@@ -1849,25 +1466,11 @@ void TfrmNabavaKnjizenje::btnUnosProdajniRabatClick() {
 void TfrmNabavaKnjizenje::btnKaloZitaClick() {
     if (!qStavke->Active() || !ado::InEditModes(qStavke->State()))
         return;
-    ado::TADOQuery r(nullptr, QStringLiteral("qRobaZito"));
-    r.SetConnection(qStavke->Connection());
-    r.SQL.SetText(QStringLiteral("SELECT ISNULL(r.PostotakOsusenogZita, 0) AS PostotakOsusenogZita, "
-                                 "ISNULL(r.UlazniKaloSusenjaZitaPosto, 0) "
-                                 "AS UlazniKalo, ISNULL(r.IzlazniKaloSusenjaZitaPosto, 0) AS IzlazniKalo, "
-                                 "ISNULL(r.KaloKodPovrata, 0) AS "
-                                 "KaloKodPovrata, jm.Oznaka AS JedinicaMjere FROM FakturiranjeRoba r LEFT "
-                                 "JOIN FakturiranjeJediniceMjere jm "
-                                 "ON jm.ID = r.JedinicaMjereID WHERE r.ID = :id"));
-    r.Parameters.ParamByName("id").SetValue(guidNabave(qStavke->FieldByName("RobaID").AsString()),
-                                            ado::ftGuid);
-    r.Open();
-    if (r.IsEmpty())
+    const ZitoRobe r = dokument().Zito(qStavke->FieldByName("RobaID").AsString());
+    if (!r.ima)
         return;
-    const SusenjeRobe roba{r.FieldByName("PostotakOsusenogZita").AsFloat(),
-                           r.FieldByName("UlazniKalo").AsFloat(), r.FieldByName("IzlazniKalo").AsFloat()};
-    TfrmNabavaKnjizenjeUnosUlazneKolicineZita dlg(this, dsStavke, roba,
-                                                  r.FieldByName("KaloKodPovrata").AsFloat(),
-                                                  r.FieldByName("JedinicaMjere").AsString());
+    TfrmNabavaKnjizenjeUnosUlazneKolicineZita dlg(this, dsStavke, r.susenje, r.kaloKodPovrata,
+                                                  r.jedinicaMjere);
     framework::ShowModal(dlg);
 }
 

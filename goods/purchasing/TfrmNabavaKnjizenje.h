@@ -148,6 +148,15 @@ protected:
     void vratiHandlereZaglavlja() override;
 
 private:
+    // The form's sections, built in this order by the constructor.
+    void izgradiUpite();
+    void izgradiZaglavlje();
+    void izgradiStavke();
+    void izgradiDruguValutu();
+    void izgradiUlazniPDV();
+    void izgradiDodatnoStavki();
+    // The purchase document model over the form's connection.
+    PravilaNabavnogDokumenta dokument() const;
     UvjetiLanca uvjeti() const;
     // A return to the supplier (the class "Nabava"): its items go out of stock at their purchase
     // price and write no selling price.
@@ -165,13 +174,9 @@ private:
                       Currency novaBez);
     bool eventFilter(QObject* o, QEvent* e) override;
     // The header's unit keeps a return fee, and sells with consumption tax (read once per unit).
-    struct SvojstvaJedinice {
-        bool povratnaNaknada = false;
-        bool porezNaPotrosnju = false;
-    };
-    SvojstvaJedinice svojstvaJedinice() const;
+    SvojstvaJediniceNabave svojstvaJedinice() const;
     mutable QString jedinicaSvojstava_;
-    mutable SvojstvaJedinice svojstva_;
+    mutable SvojstvaJediniceNabave svojstva_;
     // The weight rule of the current item's goods: their mass when the entity prices received goods
     // by mass (PrimkeInicijalizacijaProdajneCijene), else 0 (read once per goods item).
     long double masaPravila() const;

@@ -495,7 +495,8 @@ QList<KorakUvozaDBF> koraciKnjizenja() {
     return zaglavlja + stavkeKoraci;
 }
 
-QList<KorakUvozaDBF> koraciUvozaDBF() {
+// The partners with their post offices, the cost centres and the units.
+QList<KorakUvozaDBF> koraciPartneraIJedinica() {
     // A partner's code not known yet: a partner of that name without a code takes it; another
     // one of that name (or a later row of the file with it) makes a partner named with its code,
     // which in the retail edition leaves the tax number, telephones and contact person out.
@@ -535,67 +536,7 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
         "LIMIT "
         "1) AS kupac_, m.zapis FROM dbf_mtr m WHERE #K(m.mtr_x) IS NOT NULL AND #L(m.aktivan) AND NOT EXISTS "
         "(SELECT 1 FROM MjestaTroska x WHERE x.Oznaka = ltrim(m.mtr_x)) ORDER BY ltrim(m.mtr_x), m.zapis");
-    const auto porezi = [](const char* tablica, const char* zaglavlja, const char* stavke,
-                           const char* stupacRobe) {
-        return QStringLiteral("WITH izvor AS (SELECT DISTINCT ON (ltrim(p.%4)) ltrim(p.%4) AS Oznaka, "
-                              "COALESCE(#T(p.naziv), "
-                              "ltrim(p.%4)) AS Naziv, #N(p.stopa) AS Stopa FROM dbf_%1 p WHERE #K(p.%4) IS "
-                              "NOT NULL ORDER BY "
-                              "ltrim(p.%4), p.zapis), novi AS (INSERT INTO %2 (Oznaka, Naziv) SELECT "
-                              "i.Oznaka, i.Naziv FROM "
-                              "izvor i WHERE NOT EXISTS (SELECT 1 FROM %2 x WHERE x.Oznaka = i.Oznaka) "
-                              "RETURNING ID, Oznaka) "
-                              "INSERT INTO %3 (ZaglavljeID, OdDatuma, Stopa) SELECT n.ID, :danas, i.Stopa "
-                              "FROM novi n JOIN "
-                              "izvor i ON i.Oznaka = n.Oznaka")
-            .arg(QLatin1String(tablica), QLatin1String(zaglavlja), QLatin1String(stavke),
-                 QLatin1String(stupacRobe));
-    };
-    const QString robaIzvor = QStringLiteral(
-        "SELECT DISTINCT ON (ltrim(r.rob_x)) ltrim(r.rob_x) AS kod_, COALESCE(#T(r.naziv), ltrim(r.rob_x)) "
-        "AS "
-        "naziv_, r.* FROM dbf_rob r WHERE #K(r.rob_x) IS NOT NULL ORDER BY ltrim(r.rob_x), r.zapis");
-    const auto sastavnice = [](const char* tablica, const char* komponenta, const char* kolicina) {
-        return QStringList{
-            QStringLiteral(
-                "CREATE TEMP TABLE uvoz_nove_sastavnice ON COMMIT DROP AS WITH p AS (SELECT DISTINCT "
-                "ltrim(n.rob_x) "
-                "AS Oznaka FROM dbf_%1 n WHERE #K(n.rob_x) IS NOT NULL), r AS (SELECT DISTINCT ON (p.Oznaka) "
-                "p.Oznaka, "
-                "r.ID FROM p JOIN FakturiranjeRoba r ON r.Oznaka = p.Oznaka WHERE NOT EXISTS (SELECT 1 FROM "
-                "ProizvodnjaSastavniceZaglavlja z WHERE z.ProizvodID = r.ID) ORDER BY p.Oznaka, r.ID) SELECT "
-                "r.Oznaka, r.ID AS ProizvodID, gen_random_uuid() AS ZaglavljeID FROM r")
-                .arg(QLatin1String(tablica)),
-            QStringLiteral("INSERT INTO ProizvodnjaSastavniceZaglavlja (ID, RadnaOrganizacijaID, "
-                           "PoslovnaJedinicaID, ProizvodID, "
-                           "OdDatuma, BaznaKolicina) SELECT n.ZaglavljeID, :ro, (SELECT ID FROM "
-                           "FakturiranjePoslovneJedinice WHERE "
-                           "RadnaOrganizacijaID = :ro AND Oznaka = :pj ORDER BY ID LIMIT 1), n.ProizvodID, "
-                           ":danas, 1 FROM "
-                           "uvoz_nove_sastavnice n"),
-            QStringLiteral("UPDATE FakturiranjeRoba SET Proizvod = 1, Repromaterijal = 0 WHERE ID IN (SELECT "
-                           "ProizvodID FROM uvoz_nove_sastavnice) AND COALESCE(Proizvod, 0) = 0"),
-            QStringLiteral(
-                "CREATE TEMP TABLE uvoz_komponente ON COMMIT DROP AS SELECT n.ZaglavljeID, row_number() OVER "
-                "(PARTITION BY n.ZaglavljeID ORDER BY #N(s.broj), s.zapis) AS RedniBroj, (SELECT r.ID FROM "
-                "FakturiranjeRoba r WHERE r.Oznaka = %2 ORDER BY r.ID LIMIT 1) AS RobaID, %3 AS Kolicina "
-                "FROM dbf_%1 "
-                "s JOIN uvoz_nove_sastavnice n ON n.Oznaka = ltrim(s.rob_x) WHERE COALESCE(#N(s.%4), 0) <> 0")
-                .arg(QLatin1String(tablica), QLatin1String(komponenta), QLatin1String(kolicina),
-                     QLatin1String(tablica) == QLatin1String("nor") ? QStringLiteral("osn_jed")
-                                                                    : QStringLiteral("kol")),
-            QStringLiteral(
-                "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) SELECT "
-                "ZaglavljeID, RedniBroj, RobaID, Kolicina FROM uvoz_komponente"),
-            QStringLiteral(
-                "UPDATE FakturiranjeRoba r SET Proizvod = CASE WHEN COALESCE(r.Repromaterijal, 0) = 0 THEN "
-                "0 ELSE r.Proizvod END, Repromaterijal = 1, PrikazUProdaji = 1 WHERE r.ID IN (SELECT RobaID "
-                "FROM uvoz_komponente)"),
-            QStringLiteral("DROP TABLE uvoz_komponente"),
-            QStringLiteral("DROP TABLE uvoz_nove_sastavnice"),
-        };
-    };
-    const QList<KorakUvozaDBF> maticni{
+    return {
         {"FPoste",
          "Pošte",
          3,
@@ -666,6 +607,72 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               "dbf_skl s WHERE #K(s.skl_x) IS NOT NULL AND (:pj = '' OR ltrim(s.skl_x) = :pj) ORDER BY "
               "ltrim(s.skl_x), s.zapis) u WHERE :ugost = 1 AND x.RadnaOrganizacijaID = :ro AND x.Oznaka = "
               "u.kod")}},
+    };
+}
+
+// The taxes, classifiers, units of measure, goods, raw materials and their bills of materials.
+QList<KorakUvozaDBF> koraciRobe() {
+    const auto porezi = [](const char* tablica, const char* zaglavlja, const char* stavke,
+                           const char* stupacRobe) {
+        return QStringLiteral("WITH izvor AS (SELECT DISTINCT ON (ltrim(p.%4)) ltrim(p.%4) AS Oznaka, "
+                              "COALESCE(#T(p.naziv), "
+                              "ltrim(p.%4)) AS Naziv, #N(p.stopa) AS Stopa FROM dbf_%1 p WHERE #K(p.%4) IS "
+                              "NOT NULL ORDER BY "
+                              "ltrim(p.%4), p.zapis), novi AS (INSERT INTO %2 (Oznaka, Naziv) SELECT "
+                              "i.Oznaka, i.Naziv FROM "
+                              "izvor i WHERE NOT EXISTS (SELECT 1 FROM %2 x WHERE x.Oznaka = i.Oznaka) "
+                              "RETURNING ID, Oznaka) "
+                              "INSERT INTO %3 (ZaglavljeID, OdDatuma, Stopa) SELECT n.ID, :danas, i.Stopa "
+                              "FROM novi n JOIN "
+                              "izvor i ON i.Oznaka = n.Oznaka")
+            .arg(QLatin1String(tablica), QLatin1String(zaglavlja), QLatin1String(stavke),
+                 QLatin1String(stupacRobe));
+    };
+    const QString robaIzvor = QStringLiteral(
+        "SELECT DISTINCT ON (ltrim(r.rob_x)) ltrim(r.rob_x) AS kod_, COALESCE(#T(r.naziv), ltrim(r.rob_x)) "
+        "AS "
+        "naziv_, r.* FROM dbf_rob r WHERE #K(r.rob_x) IS NOT NULL ORDER BY ltrim(r.rob_x), r.zapis");
+    const auto sastavnice = [](const char* tablica, const char* komponenta, const char* kolicina) {
+        return QStringList{
+            QStringLiteral(
+                "CREATE TEMP TABLE uvoz_nove_sastavnice ON COMMIT DROP AS WITH p AS (SELECT DISTINCT "
+                "ltrim(n.rob_x) "
+                "AS Oznaka FROM dbf_%1 n WHERE #K(n.rob_x) IS NOT NULL), r AS (SELECT DISTINCT ON (p.Oznaka) "
+                "p.Oznaka, "
+                "r.ID FROM p JOIN FakturiranjeRoba r ON r.Oznaka = p.Oznaka WHERE NOT EXISTS (SELECT 1 FROM "
+                "ProizvodnjaSastavniceZaglavlja z WHERE z.ProizvodID = r.ID) ORDER BY p.Oznaka, r.ID) SELECT "
+                "r.Oznaka, r.ID AS ProizvodID, gen_random_uuid() AS ZaglavljeID FROM r")
+                .arg(QLatin1String(tablica)),
+            QStringLiteral("INSERT INTO ProizvodnjaSastavniceZaglavlja (ID, RadnaOrganizacijaID, "
+                           "PoslovnaJedinicaID, ProizvodID, "
+                           "OdDatuma, BaznaKolicina) SELECT n.ZaglavljeID, :ro, (SELECT ID FROM "
+                           "FakturiranjePoslovneJedinice WHERE "
+                           "RadnaOrganizacijaID = :ro AND Oznaka = :pj ORDER BY ID LIMIT 1), n.ProizvodID, "
+                           ":danas, 1 FROM "
+                           "uvoz_nove_sastavnice n"),
+            QStringLiteral("UPDATE FakturiranjeRoba SET Proizvod = 1, Repromaterijal = 0 WHERE ID IN (SELECT "
+                           "ProizvodID FROM uvoz_nove_sastavnice) AND COALESCE(Proizvod, 0) = 0"),
+            QStringLiteral(
+                "CREATE TEMP TABLE uvoz_komponente ON COMMIT DROP AS SELECT n.ZaglavljeID, row_number() OVER "
+                "(PARTITION BY n.ZaglavljeID ORDER BY #N(s.broj), s.zapis) AS RedniBroj, (SELECT r.ID FROM "
+                "FakturiranjeRoba r WHERE r.Oznaka = %2 ORDER BY r.ID LIMIT 1) AS RobaID, %3 AS Kolicina "
+                "FROM dbf_%1 "
+                "s JOIN uvoz_nove_sastavnice n ON n.Oznaka = ltrim(s.rob_x) WHERE COALESCE(#N(s.%4), 0) <> 0")
+                .arg(QLatin1String(tablica), QLatin1String(komponenta), QLatin1String(kolicina),
+                     QLatin1String(tablica) == QLatin1String("nor") ? QStringLiteral("osn_jed")
+                                                                    : QStringLiteral("kol")),
+            QStringLiteral(
+                "INSERT INTO ProizvodnjaSastavniceStavke (ZaglavljeID, RedniBroj, RobaID, Kolicina) SELECT "
+                "ZaglavljeID, RedniBroj, RobaID, Kolicina FROM uvoz_komponente"),
+            QStringLiteral(
+                "UPDATE FakturiranjeRoba r SET Proizvod = CASE WHEN COALESCE(r.Repromaterijal, 0) = 0 THEN "
+                "0 ELSE r.Proizvod END, Repromaterijal = 1, PrikazUProdaji = 1 WHERE r.ID IN (SELECT RobaID "
+                "FROM uvoz_komponente)"),
+            QStringLiteral("DROP TABLE uvoz_komponente"),
+            QStringLiteral("DROP TABLE uvoz_nove_sastavnice"),
+        };
+    };
+    return {
         {"FPorezi",
          "Porezi",
          3,
@@ -818,6 +825,12 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
              "r.zapis")}},
         {"FNormativi", "Normativi", 2, {"NOR"}, sastavnice("nor", "ltrim(s.rob_y)", "1 / #N(s.osn_jed)")},
         {"FSastavnice", "Sastavnice", 2, {"SAS"}, sastavnice("sas", "'R-' || ltrim(s.rep_x)", "#N(s.kol)")},
+    };
+}
+
+// The price list and the document kinds.
+QList<KorakUvozaDBF> koraciCjenikaIVrsta() {
+    return {
         {"FCjenik",
          "Cjenik",
          3,
@@ -890,21 +903,19 @@ QList<KorakUvozaDBF> koraciUvozaDBF() {
               "WHERE :ugost = 0 AND NOT EXISTS (SELECT 1 FROM FakturiranjeDokumenti WHERE Oznaka = 'FAK')")},
          {{1, QStringLiteral("Dokumenti Računi (Rn) - Oznaka: FAK - ")}}},
     };
-    return maticni + koraciKnjizenja();
 }
 
-} // namespace
+QList<KorakUvozaDBF> koraciUvozaDBF() {
+    return koraciPartneraIJedinica() + koraciRobe() + koraciCjenikaIVrsta() + koraciKnjizenja();
+}
 
-void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
-    const auto memo = [&tijek](const QString& red) { tijek.Redak(red); };
-    memo(QStringLiteral("Uvoz podataka je započeo u ") +
-         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+// The steps of the edition and the data chosen, and the files they read.
+QList<KorakUvozaDBF> odabraniKoraciDBF(const PostavkeUvozaDBF& p, QStringList& tablice) {
     const int varijanta = p.Ugostitelji ? 2 : 1;
     const bool ulazi = p.Podaci.contains(QStringLiteral("FKnjizenjaUlazi")),
                izlazi = p.Podaci.contains(QStringLiteral("FKnjizenjaIzlazi")),
                zapisnici = p.Podaci.contains(QStringLiteral("FKnjizenjaZapisnici"));
     QList<KorakUvozaDBF> odabrani;
-    QStringList tablice;
     for (const KorakUvozaDBF& k : koraciUvozaDBF()) {
         if (!(k.varijante & varijanta))
             continue;
@@ -929,9 +940,14 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
         tablice << QStringLiteral("ZPC");
     if (ulazi || izlazi || zapisnici)
         tablice << QStringLiteral("KAS");
-    memo(QStringLiteral("Provjera DBF datoteka"));
+    return odabrani;
+}
+
+// Every file the steps read, read and checked before the first write.
+QHash<QString, TablicaDatoteke> procitajDatotekeDBF(const PostavkeUvozaDBF& p, const QStringList& tablice,
+                                                    TijekUvoza& tijek) {
+    tijek.Redak(QStringLiteral("Provjera DBF datoteka"));
     tijek.Korak(QStringLiteral("Provjera DBF datoteka"), static_cast<int>(tablice.size()));
-    // Every file read and checked before the first write.
     QHash<QString, TablicaDatoteke> procitane;
     for (const OpisTabliceDBF& o : opisiTablicaDBF()) {
         const QString ime = QLatin1String(o.ime);
@@ -978,14 +994,19 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
             }
         }
         procitane.insert(ime, t);
-        memo(QStringLiteral("- %1 .. OK").arg(t.Datoteka));
+        tijek.Redak(QStringLiteral("- %1 .. OK").arg(t.Datoteka));
         tijek.Napredak(1);
     }
     // With nothing to read the check itself is done.
     if (tablice.isEmpty())
         tijek.NaKrajRetka(QStringLiteral(" .. OK"));
-    // The rows of each step for the bars: the records of the table it takes its rows from, of the
-    // documents those of the period.
+    return procitane;
+}
+
+// The rows of each step for the bars: the records of the table it takes its rows from, of the
+// documents those of the period.
+QList<int> redoviKorakaDBF(const PostavkeUvozaDBF& p, const QList<KorakUvozaDBF>& odabrani,
+                           const QHash<QString, TablicaDatoteke>& procitane) {
     const QString odPerioda = p.OdDatuma.toString(QStringLiteral("yyyyMMdd")),
                   doPerioda = p.DoDatuma.toString(QStringLiteral("yyyyMMdd"));
     const auto redovaTablice = [&](const QString& ime) {
@@ -1008,14 +1029,225 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
         return n;
     };
     QList<int> redovaKoraka;
-    qint64 redovaSve = 0;
     for (qsizetype i = 0; i < odabrani.size(); ++i) {
         int n = 0;
         if ((i == 0 || odabrani[i - 1].naslov != odabrani[i].naslov) && !odabrani[i].tablice.isEmpty())
             n = redovaTablice(odabrani[i].tablice.constFirst());
         redovaKoraka << n;
-        redovaSve += n;
     }
+    return redovaKoraka;
+}
+
+// The codes the period's documents and the run's other tables name without rows of their own.
+void dopuniKodoveDBF(ado::TADOConnection& conn, const PostavkeUvozaDBF& p,
+                     const QHash<QString, TablicaDatoteke>& procitane, const QVariantMap& parametri) {
+    // The partners the period's documents name without a KDS row come with their code as
+    // their name; the post codes of KDS without a PTT row with the partner's place.
+    if (procitane.contains(QStringLiteral("KDS"))) {
+        QStringList dodani;
+        if (procitane.contains(QStringLiteral("TEZ")))
+            for (const char* izvor : {"dbf_dobavljaci", "dbf_otp"})
+                if (procitane.contains(QLatin1String(izvor) == QLatin1String("dbf_otp")
+                                           ? QStringLiteral("OTP")
+                                           : (p.Ugostitelji ? QStringLiteral("PRI") : QStringLiteral("VAL"))))
+                    dodani << QStringLiteral(
+                                  "SELECT v.kds_x FROM %1 v JOIN dbf_tez t ON ltrim(t.skl_x) = "
+                                  "ltrim(v.skl_x) "
+                                  "AND ltrim(t.dok_x) = ltrim(v.dok_x) AND #N(t.brdok) = #N(v.brdok) AND "
+                                  "#N(t.ggdok) = #N(v.ggdok) WHERE #D(t) BETWEEN :od AND :do")
+                                  .arg(QLatin1String(izvor));
+        if (procitane.contains(QStringLiteral("FAZ")))
+            dodani << QStringLiteral("SELECT v.kds_x FROM dbf_faz v WHERE trim(v.datum) BETWEEN :od AND :do");
+        if (!dodani.isEmpty())
+            IzvrsiSParametrima(
+                conn,
+                prosiriUvozDBF(
+                    QStringLiteral(
+                        "INSERT INTO dbf_kds (zapis, kds_x, naz_1, naz_2, mat_broj) SELECT "
+                        "COALESCE((SELECT max(zapis) FROM dbf_kds), 0) + row_number() OVER (ORDER "
+                        "BY d.kod), d.kod, d.kod, d.kod, d.kod FROM (SELECT DISTINCT ltrim(x.kds_x) "
+                        "AS kod FROM (%1) x WHERE #K(x.kds_x) IS NOT NULL) d WHERE NOT EXISTS "
+                        "(SELECT 1 FROM dbf_kds k WHERE ltrim(k.kds_x) = d.kod)")
+                        .arg(dodani.join(QStringLiteral(" UNION ALL ")))),
+                parametri);
+        if (procitane.contains(QStringLiteral("PTT")))
+            IzvrsiSParametrima(
+                conn,
+                prosiriUvozDBF(QStringLiteral(
+                    "INSERT INTO dbf_ptt (zapis, ptt_x, naziv) SELECT COALESCE((SELECT max(zapis) FROM "
+                    "dbf_ptt), 0) + row_number() OVER (ORDER BY d.kod), d.kod, d.mjesto FROM (SELECT "
+                    "DISTINCT "
+                    "ON (ltrim(k.ptt_x)) ltrim(k.ptt_x) AS kod, k.mjesto FROM dbf_kds k WHERE "
+                    "#K(k.ptt_x) IS "
+                    "NOT NULL ORDER BY ltrim(k.ptt_x), k.zapis) d WHERE NOT EXISTS (SELECT 1 FROM "
+                    "dbf_ptt x "
+                    "WHERE ltrim(x.ptt_x) = d.kod)")),
+                parametri);
+    }
+    // Codes the run's other tables use without a row of their own table: the older program's
+    // rows for them, named by the code (a tax code is its rate), so that the documents and the
+    // price list find their units, taxes and goods.
+    const auto dodajKodove = [&](const char* tablica, const char* stupac, const QString& stupci,
+                                 const QString& vrijednosti,
+                                 const QList<std::pair<const char*, const char*>>& izvori) {
+        if (!procitane.contains(QLatin1String(tablica)))
+            return;
+        QStringList dijelovi;
+        for (const auto& [izvor, kod] : izvori) {
+            if (!procitane.contains(QLatin1String(izvor)))
+                continue;
+            const bool dokument =
+                QLatin1String(izvor) == QLatin1String("TEZ") || QLatin1String(izvor) == QLatin1String("TES");
+            const bool racun = QLatin1String(izvor) == QLatin1String("FAS");
+            dijelovi << QStringLiteral("SELECT t.%1 AS kod FROM dbf_%2 t%3")
+                            .arg(QLatin1String(kod), QString::fromLatin1(izvor).toLower(),
+                                 dokument ? QStringLiteral(" WHERE #D(t) BETWEEN :od AND :do")
+                                 : racun  ? QStringLiteral(" WHERE trim(t.datum) BETWEEN :od AND :do")
+                                          : QString());
+        }
+        if (dijelovi.isEmpty())
+            return;
+        const QString cilj = QStringLiteral("dbf_") + QString::fromLatin1(tablica).toLower();
+        IzvrsiSParametrima(
+            conn,
+            prosiriUvozDBF(
+                QStringLiteral(
+                    "INSERT INTO %1 (zapis, %2, %3) SELECT COALESCE((SELECT max(zapis) FROM %1), 0) "
+                    "+ row_number() OVER (ORDER BY d.kod), d.kod, %4 FROM (SELECT DISTINCT "
+                    "ltrim(x.kod) AS kod FROM (%5) x WHERE #K(x.kod) IS NOT NULL) d WHERE NOT EXISTS "
+                    "(SELECT 1 FROM %1 y WHERE ltrim(y.%2) = d.kod)")
+                    .arg(cilj, QLatin1String(stupac), stupci, vrijednosti,
+                         dijelovi.join(QStringLiteral(" UNION ALL ")))),
+            parametri);
+    };
+    dodajKodove("SKL", "skl_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
+                {{"CJE", "skl_x"}, {"TEZ", "skl_x"}, {"TES", "skl_x"}});
+    if (!p.Ugostitelji)
+        dodajKodove("ROB", "rob_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
+                    {{"CJE", "rob_x"}, {"TES", "rob_x"}, {"FAS", "rob_x"}});
+    dodajKodove("TRO", "tro_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
+                {{"ROB", "tro_x"}, {"TES", "tro_x"}});
+    dodajKodove("POR", "por_x", QStringLiteral("naziv, stopa"),
+                QStringLiteral("d.kod, CASE WHEN d.kod ~ '^[0-9]+([.,][0-9]+)?$' THEN d.kod END"),
+                {{"ROB", "por_x"}, {"TES", "por_x"}});
+}
+
+// The older invoicing's documents go into the entity's default sales unit as the kind "FAK":
+// without either an invoice of the period cannot be taken over.
+void provjeriFakturiranjeDBF(ado::TADOConnection& conn, const KorakUvozaDBF& k,
+                             const QVariantMap& parametri) {
+    if (k.naslov == QStringLiteral("Knjiženja - zaglavlja - fakturiranje")) {
+        const QVariant nedostaje = framework::Skalar(
+            conn,
+            prosiriUvozDBF(QStringLiteral(
+                "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM dbf_faz t WHERE trim(t.datum) BETWEEN "
+                ":od "
+                "AND :do) THEN NULL WHEN NOT EXISTS (SELECT 1 FROM RadneOrganizacije ro JOIN "
+                "FakturiranjePoslovneJedinice pj ON pj.ID = ro.ProdajaDefaultPoslovnaJedinicaID "
+                "WHERE "
+                "ro.ID = :ro) THEN 'jedinica' WHEN NOT EXISTS (SELECT 1 FROM FakturiranjeDokumenti "
+                "WHERE Oznaka = 'FAK') THEN 'vrsta' END")),
+            {{QStringLiteral("od"), parametri.value(QStringLiteral("od"))},
+             {QStringLiteral("do"), parametri.value(QStringLiteral("do"))},
+             {QStringLiteral("ro"), parametri.value(QStringLiteral("ro"))}});
+        if (!nedostaje.isNull())
+            throw std::runtime_error(
+                (k.naslov + QStringLiteral(" - ") +
+                 (nedostaje.toString() == QLatin1String("jedinica")
+                      ? QStringLiteral("Radna organizacija nema zadanu poslovnu jedinicu prodaje.")
+                      : QStringLiteral("Nema vrste dokumenta s oznakom FAK (uvezite i dokumente).")))
+                    .toStdString());
+    }
+}
+
+// A step's statement with the edition's columns in place of its marks.
+QString naredbaKorakaDBF(QString sql, bool ugostitelji) {
+    // A retail receipt of the kind's category "MAL" takes its figures from the item's
+    // calculation (KAS); the catering edition's purchase price always comes from it.
+    sql.replace(QLatin1String("{NAB}"),
+                ugostitelji ? QStringLiteral("round((#N(k.fak_izn) - COALESCE(#N(k.popust), 0)) / "
+                                             "NULLIF(#N(s.kolicina), 0), 2)")
+                            : QStringLiteral("CASE WHEN o.mal THEN round((#N(k.fak_izn) - "
+                                             "COALESCE(#N(k.popust), 0)) / NULLIF(#N(s.kolicina), 0), 2) "
+                                             "ELSE #N(s.nab_cijena) END"));
+    // The catering edition's calculation has no wholesale amount.
+    sql.replace(
+        QLatin1String("{MAL}"),
+        QStringLiteral("COALESCE(o.mal, false) AS mal_, #N(k.fak_izn) AS fak_, "
+                       "COALESCE(#N(k.popust), 0) AS pop_, #N(k.troskovi) AS tro_, "
+                       "#N(k.vp_cij) AS vpc_, %1 AS vpi_, #N(k.mp_cij) AS mpc_")
+            .arg(ugostitelji ? QStringLiteral("CAST(NULL AS numeric)") : QStringLiteral("#N(k.vp_izn)")));
+    sql.replace(QLatin1String("{KAS}"),
+                QStringLiteral("LEFT JOIN dbf_kas k ON ltrim(k.skl_x) = ltrim(s.skl_x) AND "
+                               "ltrim(k.dok_x) = ltrim(s.dok_x) AND #N(k.brdok) = "
+                               "#N(s.brdok) AND #N(k.ggdok) = #N(s.ggdok) AND "
+                               "#N(k.stavka) = #N(s.stavka) LEFT JOIN LATERAL (SELECT upper(trim(o.cat)) "
+                               "= 'MAL' AS mal FROM dbf_dok o WHERE ltrim(o.dok_x) = ltrim(s.dok_x) "
+                               "ORDER BY o.zapis LIMIT 1) o ON true"));
+    // The catering receipts' PRI has the input VAT and the total only.
+    sql.replace(QLatin1String("{VALUTA}"),
+                ugostitelji ? QStringLiteral("CAST(NULL AS date)") : QStringLiteral("#A(v.valuta)"));
+    sql.replace(QLatin1String("{URA_POR}"),
+                ugostitelji ? QStringLiteral("#N(v.nab_por)") : QStringLiteral("#N(v.ura_por)"));
+    sql.replace(QLatin1String("{URA_IZN}"),
+                ugostitelji ? QStringLiteral("#N(v.nab_izn)") : QStringLiteral("#N(v.ura_izn)"));
+    sql.replace(QLatin1String("{URA_OSN}"),
+                ugostitelji ? QStringLiteral("CAST(NULL AS numeric)") : QStringLiteral("#N(v.ura_osn)"));
+    // The retail goods' producer is a partner of KDS: its name, its place and address,
+    // its second name as the country of origin.
+    const QString proizvodjac = QStringLiteral(
+        "(SELECT %1 FROM dbf_kds k WHERE ltrim(k.kds_x) = #K(i.kds_x) ORDER BY k.zapis LIMIT 1)");
+    for (const auto& [oznaka, izraz] : {
+             std::pair{"{PRNAZ}", "#T(k.naz_1)"},
+             std::pair{"{PRADR}", "NULLIF(trim(COALESCE(trim(k.mjesto), '') || ' ' || "
+                                  "COALESCE(trim(k.adresa), '')), '')"},
+             std::pair{"{PRZEM}", "#T(k.naz_2)"},
+         })
+        sql.replace(QLatin1String(oznaka), ugostitelji ? QStringLiteral("CAST(NULL AS text)")
+                                                       : proizvodjac.arg(QLatin1String(izraz)));
+    // The retail price list takes the newest price of a store's goods, the catering
+    // one each of its prices.
+    sql.replace(QLatin1String("{CJE_KLJUC}"),
+                ugostitelji ? QStringLiteral(", round(#N(c.bodova), 2)") : QString());
+    sql.replace(QLatin1String("{CJE_RED}"), ugostitelji ? QStringLiteral("round(#N(c.bodova), 2)")
+                                                        : QStringLiteral("trim(c.datum) DESC"));
+    if (!ugostitelji) {
+        // The retail price list has one price only.
+        sql.replace(QLatin1String("#N(c.bodova2)"), QLatin1String("CAST(NULL AS numeric)"));
+        sql.replace(QLatin1String("#N(c.bodova3)"), QLatin1String("CAST(NULL AS numeric)"));
+    } else {
+        // The catering edition's goods have no catalogue code, unit ratio, base unit,
+        // decimals or return fee, its items no return fee, and its issues take only the
+        // buyer and the description of their dispatch data.
+        for (const auto& [stupac, prazno] : {
+                 std::pair{"#T(i.oznaka)", "CAST(NULL AS text)"},
+                 std::pair{"#N(i.koef_jm)", "CAST(NULL AS numeric)"},
+                 std::pair{"#T(i.jm_osn)", "CAST(NULL AS text)"},
+                 std::pair{"#L(i.lrazbroj)", "false"},
+                 std::pair{"#L(i.ambalaza)", "false"},
+                 std::pair{"#K(i.kds_x)", "CAST(NULL AS text)"},
+                 std::pair{"COALESCE(#N(s.cje_amb), 0)", "CAST(NULL AS numeric)"},
+                 std::pair{"#T(v.opis1)", "CAST(NULL AS text)"},
+                 std::pair{"#A(v.dat_val)", "CAST(NULL AS date)"},
+             })
+            sql.replace(QLatin1String(stupac), QLatin1String(prazno));
+    }
+    return sql;
+}
+
+} // namespace
+
+void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
+    const auto memo = [&tijek](const QString& red) { tijek.Redak(red); };
+    memo(QStringLiteral("Uvoz podataka je započeo u ") +
+         QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    QStringList tablice;
+    const QList<KorakUvozaDBF> odabrani = odabraniKoraciDBF(p, tablice);
+    const QHash<QString, TablicaDatoteke> procitane = procitajDatotekeDBF(p, tablice, tijek);
+    const QList<int> redovaKoraka = redoviKorakaDBF(p, odabrani, procitane);
+    qint64 redovaSve = 0;
+    for (const int n : redovaKoraka)
+        redovaSve += n;
     tijek.Ukupno(static_cast<int>(qMin<qint64>(redovaSve, std::numeric_limits<int>::max())));
     const QDateTime doDatuma(p.DoDatuma.isValid() ? p.DoDatuma : QDate::currentDate(), QTime(0, 0));
     const QString valuta = funkcije::IDDomaceValute(conn_, doDatuma);
@@ -1041,97 +1273,7 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
                                     : QStringLiteral("dbf_") + i.key().toLower();
             UcitajUPrivremenu(conn_, ime, i.value());
         }
-        // The partners the period's documents name without a KDS row come with their code as
-        // their name; the post codes of KDS without a PTT row with the partner's place.
-        if (procitane.contains(QStringLiteral("KDS"))) {
-            QStringList dodani;
-            if (procitane.contains(QStringLiteral("TEZ")))
-                for (const char* izvor : {"dbf_dobavljaci", "dbf_otp"})
-                    if (procitane.contains(
-                            QLatin1String(izvor) == QLatin1String("dbf_otp")
-                                ? QStringLiteral("OTP")
-                                : (p.Ugostitelji ? QStringLiteral("PRI") : QStringLiteral("VAL"))))
-                        dodani << QStringLiteral(
-                                      "SELECT v.kds_x FROM %1 v JOIN dbf_tez t ON ltrim(t.skl_x) = "
-                                      "ltrim(v.skl_x) "
-                                      "AND ltrim(t.dok_x) = ltrim(v.dok_x) AND #N(t.brdok) = #N(v.brdok) AND "
-                                      "#N(t.ggdok) = #N(v.ggdok) WHERE #D(t) BETWEEN :od AND :do")
-                                      .arg(QLatin1String(izvor));
-            if (procitane.contains(QStringLiteral("FAZ")))
-                dodani << QStringLiteral(
-                    "SELECT v.kds_x FROM dbf_faz v WHERE trim(v.datum) BETWEEN :od AND :do");
-            if (!dodani.isEmpty())
-                IzvrsiSParametrima(
-                    conn_,
-                    prosiriUvozDBF(
-                        QStringLiteral(
-                            "INSERT INTO dbf_kds (zapis, kds_x, naz_1, naz_2, mat_broj) SELECT "
-                            "COALESCE((SELECT max(zapis) FROM dbf_kds), 0) + row_number() OVER (ORDER "
-                            "BY d.kod), d.kod, d.kod, d.kod, d.kod FROM (SELECT DISTINCT ltrim(x.kds_x) "
-                            "AS kod FROM (%1) x WHERE #K(x.kds_x) IS NOT NULL) d WHERE NOT EXISTS "
-                            "(SELECT 1 FROM dbf_kds k WHERE ltrim(k.kds_x) = d.kod)")
-                            .arg(dodani.join(QStringLiteral(" UNION ALL ")))),
-                    parametri);
-            if (procitane.contains(QStringLiteral("PTT")))
-                IzvrsiSParametrima(
-                    conn_,
-                    prosiriUvozDBF(QStringLiteral(
-                        "INSERT INTO dbf_ptt (zapis, ptt_x, naziv) SELECT COALESCE((SELECT max(zapis) FROM "
-                        "dbf_ptt), 0) + row_number() OVER (ORDER BY d.kod), d.kod, d.mjesto FROM (SELECT "
-                        "DISTINCT "
-                        "ON (ltrim(k.ptt_x)) ltrim(k.ptt_x) AS kod, k.mjesto FROM dbf_kds k WHERE "
-                        "#K(k.ptt_x) IS "
-                        "NOT NULL ORDER BY ltrim(k.ptt_x), k.zapis) d WHERE NOT EXISTS (SELECT 1 FROM "
-                        "dbf_ptt x "
-                        "WHERE ltrim(x.ptt_x) = d.kod)")),
-                    parametri);
-        }
-        // Codes the run's other tables use without a row of their own table: the older program's
-        // rows for them, named by the code (a tax code is its rate), so that the documents and the
-        // price list find their units, taxes and goods.
-        const auto dodajKodove = [&](const char* tablica, const char* stupac, const QString& stupci,
-                                     const QString& vrijednosti,
-                                     const QList<std::pair<const char*, const char*>>& izvori) {
-            if (!procitane.contains(QLatin1String(tablica)))
-                return;
-            QStringList dijelovi;
-            for (const auto& [izvor, kod] : izvori) {
-                if (!procitane.contains(QLatin1String(izvor)))
-                    continue;
-                const bool dokument = QLatin1String(izvor) == QLatin1String("TEZ") ||
-                                      QLatin1String(izvor) == QLatin1String("TES");
-                const bool racun = QLatin1String(izvor) == QLatin1String("FAS");
-                dijelovi << QStringLiteral("SELECT t.%1 AS kod FROM dbf_%2 t%3")
-                                .arg(QLatin1String(kod), QString::fromLatin1(izvor).toLower(),
-                                     dokument ? QStringLiteral(" WHERE #D(t) BETWEEN :od AND :do")
-                                     : racun  ? QStringLiteral(" WHERE trim(t.datum) BETWEEN :od AND :do")
-                                              : QString());
-            }
-            if (dijelovi.isEmpty())
-                return;
-            const QString cilj = QStringLiteral("dbf_") + QString::fromLatin1(tablica).toLower();
-            IzvrsiSParametrima(
-                conn_,
-                prosiriUvozDBF(
-                    QStringLiteral(
-                        "INSERT INTO %1 (zapis, %2, %3) SELECT COALESCE((SELECT max(zapis) FROM %1), 0) "
-                        "+ row_number() OVER (ORDER BY d.kod), d.kod, %4 FROM (SELECT DISTINCT "
-                        "ltrim(x.kod) AS kod FROM (%5) x WHERE #K(x.kod) IS NOT NULL) d WHERE NOT EXISTS "
-                        "(SELECT 1 FROM %1 y WHERE ltrim(y.%2) = d.kod)")
-                        .arg(cilj, QLatin1String(stupac), stupci, vrijednosti,
-                             dijelovi.join(QStringLiteral(" UNION ALL ")))),
-                parametri);
-        };
-        dodajKodove("SKL", "skl_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
-                    {{"CJE", "skl_x"}, {"TEZ", "skl_x"}, {"TES", "skl_x"}});
-        if (!p.Ugostitelji)
-            dodajKodove("ROB", "rob_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
-                        {{"CJE", "rob_x"}, {"TES", "rob_x"}, {"FAS", "rob_x"}});
-        dodajKodove("TRO", "tro_x", QStringLiteral("naziv"), QStringLiteral("d.kod"),
-                    {{"ROB", "tro_x"}, {"TES", "tro_x"}});
-        dodajKodove("POR", "por_x", QStringLiteral("naziv, stopa"),
-                    QStringLiteral("d.kod, CASE WHEN d.kod ~ '^[0-9]+([.,][0-9]+)?$' THEN d.kod END"),
-                    {{"ROB", "por_x"}, {"TES", "por_x"}});
+        dopuniKodoveDBF(conn_, p, procitane, parametri);
         IzvrsiSParametrima(
             conn_, QStringLiteral("CREATE TEMP TABLE uvoz_nova_zaglavlja (ID uuid) ON COMMIT DROP"), {});
         int redovaGotovo = 0;
@@ -1156,107 +1298,10 @@ void UvozIzDBFa::Pokreni(const PostavkeUvozaDBF& p, TijekUvoza& tijek) {
                 naredbiKoraka += odabrani[j].sql.size();
             }
             const int redova = redovaKoraka[prvaKoraka];
-            // The older invoicing's documents go into the entity's default sales unit as the kind
-            // "FAK": without either an invoice of the period cannot be taken over.
-            if (k.naslov == QStringLiteral("Knjiženja - zaglavlja - fakturiranje")) {
-                const QVariant nedostaje = framework::Skalar(
-                    conn_,
-                    prosiriUvozDBF(QStringLiteral(
-                        "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM dbf_faz t WHERE trim(t.datum) BETWEEN "
-                        ":od "
-                        "AND :do) THEN NULL WHEN NOT EXISTS (SELECT 1 FROM RadneOrganizacije ro JOIN "
-                        "FakturiranjePoslovneJedinice pj ON pj.ID = ro.ProdajaDefaultPoslovnaJedinicaID "
-                        "WHERE "
-                        "ro.ID = :ro) THEN 'jedinica' WHEN NOT EXISTS (SELECT 1 FROM FakturiranjeDokumenti "
-                        "WHERE Oznaka = 'FAK') THEN 'vrsta' END")),
-                    {{QStringLiteral("od"), parametri.value(QStringLiteral("od"))},
-                     {QStringLiteral("do"), parametri.value(QStringLiteral("do"))},
-                     {QStringLiteral("ro"), parametri.value(QStringLiteral("ro"))}});
-                if (!nedostaje.isNull())
-                    throw std::runtime_error(
-                        (k.naslov + QStringLiteral(" - ") +
-                         (nedostaje.toString() == QLatin1String("jedinica")
-                              ? QStringLiteral("Radna organizacija nema zadanu poslovnu jedinicu prodaje.")
-                              : QStringLiteral("Nema vrste dokumenta s oznakom FAK (uvezite i dokumente).")))
-                            .toStdString());
-            }
+            provjeriFakturiranjeDBF(conn_, k, parametri);
             for (qsizetype n = 0; n < k.sql.size(); ++n) {
                 tijek.Provjeri();
-                QString sql = k.sql[n];
-                // A retail receipt of the kind's category "MAL" takes its figures from the item's
-                // calculation (KAS); the catering edition's purchase price always comes from it.
-                sql.replace(QLatin1String("{NAB}"),
-                            p.Ugostitelji
-                                ? QStringLiteral("round((#N(k.fak_izn) - COALESCE(#N(k.popust), 0)) / "
-                                                 "NULLIF(#N(s.kolicina), 0), 2)")
-                                : QStringLiteral("CASE WHEN o.mal THEN round((#N(k.fak_izn) - "
-                                                 "COALESCE(#N(k.popust), 0)) / NULLIF(#N(s.kolicina), 0), 2) "
-                                                 "ELSE #N(s.nab_cijena) END"));
-                // The catering edition's calculation has no wholesale amount.
-                sql.replace(QLatin1String("{MAL}"),
-                            QStringLiteral("COALESCE(o.mal, false) AS mal_, #N(k.fak_izn) AS fak_, "
-                                           "COALESCE(#N(k.popust), 0) AS pop_, #N(k.troskovi) AS tro_, "
-                                           "#N(k.vp_cij) AS vpc_, %1 AS vpi_, #N(k.mp_cij) AS mpc_")
-                                .arg(p.Ugostitelji ? QStringLiteral("CAST(NULL AS numeric)")
-                                                   : QStringLiteral("#N(k.vp_izn)")));
-                sql.replace(
-                    QLatin1String("{KAS}"),
-                    QStringLiteral("LEFT JOIN dbf_kas k ON ltrim(k.skl_x) = ltrim(s.skl_x) AND "
-                                   "ltrim(k.dok_x) = ltrim(s.dok_x) AND #N(k.brdok) = "
-                                   "#N(s.brdok) AND #N(k.ggdok) = #N(s.ggdok) AND "
-                                   "#N(k.stavka) = #N(s.stavka) LEFT JOIN LATERAL (SELECT upper(trim(o.cat)) "
-                                   "= 'MAL' AS mal FROM dbf_dok o WHERE ltrim(o.dok_x) = ltrim(s.dok_x) "
-                                   "ORDER BY o.zapis LIMIT 1) o ON true"));
-                // The catering receipts' PRI has the input VAT and the total only.
-                sql.replace(QLatin1String("{VALUTA}"), p.Ugostitelji ? QStringLiteral("CAST(NULL AS date)")
-                                                                     : QStringLiteral("#A(v.valuta)"));
-                sql.replace(QLatin1String("{URA_POR}"), p.Ugostitelji ? QStringLiteral("#N(v.nab_por)")
-                                                                      : QStringLiteral("#N(v.ura_por)"));
-                sql.replace(QLatin1String("{URA_IZN}"), p.Ugostitelji ? QStringLiteral("#N(v.nab_izn)")
-                                                                      : QStringLiteral("#N(v.ura_izn)"));
-                sql.replace(QLatin1String("{URA_OSN}"), p.Ugostitelji
-                                                            ? QStringLiteral("CAST(NULL AS numeric)")
-                                                            : QStringLiteral("#N(v.ura_osn)"));
-                // The retail goods' producer is a partner of KDS: its name, its place and address,
-                // its second name as the country of origin.
-                const QString proizvodjac = QStringLiteral(
-                    "(SELECT %1 FROM dbf_kds k WHERE ltrim(k.kds_x) = #K(i.kds_x) ORDER BY k.zapis LIMIT 1)");
-                for (const auto& [oznaka, izraz] : {
-                         std::pair{"{PRNAZ}", "#T(k.naz_1)"},
-                         std::pair{"{PRADR}", "NULLIF(trim(COALESCE(trim(k.mjesto), '') || ' ' || "
-                                              "COALESCE(trim(k.adresa), '')), '')"},
-                         std::pair{"{PRZEM}", "#T(k.naz_2)"},
-                     })
-                    sql.replace(QLatin1String(oznaka), p.Ugostitelji ? QStringLiteral("CAST(NULL AS text)")
-                                                                     : proizvodjac.arg(QLatin1String(izraz)));
-                // The retail price list takes the newest price of a store's goods, the catering
-                // one each of its prices.
-                sql.replace(QLatin1String("{CJE_KLJUC}"),
-                            p.Ugostitelji ? QStringLiteral(", round(#N(c.bodova), 2)") : QString());
-                sql.replace(QLatin1String("{CJE_RED}"), p.Ugostitelji
-                                                            ? QStringLiteral("round(#N(c.bodova), 2)")
-                                                            : QStringLiteral("trim(c.datum) DESC"));
-                if (!p.Ugostitelji) {
-                    // The retail price list has one price only.
-                    sql.replace(QLatin1String("#N(c.bodova2)"), QLatin1String("CAST(NULL AS numeric)"));
-                    sql.replace(QLatin1String("#N(c.bodova3)"), QLatin1String("CAST(NULL AS numeric)"));
-                } else {
-                    // The catering edition's goods have no catalogue code, unit ratio, base unit,
-                    // decimals or return fee, its items no return fee, and its issues take only the
-                    // buyer and the description of their dispatch data.
-                    for (const auto& [stupac, prazno] : {
-                             std::pair{"#T(i.oznaka)", "CAST(NULL AS text)"},
-                             std::pair{"#N(i.koef_jm)", "CAST(NULL AS numeric)"},
-                             std::pair{"#T(i.jm_osn)", "CAST(NULL AS text)"},
-                             std::pair{"#L(i.lrazbroj)", "false"},
-                             std::pair{"#L(i.ambalaza)", "false"},
-                             std::pair{"#K(i.kds_x)", "CAST(NULL AS text)"},
-                             std::pair{"COALESCE(#N(s.cje_amb), 0)", "CAST(NULL AS numeric)"},
-                             std::pair{"#T(v.opis1)", "CAST(NULL AS text)"},
-                             std::pair{"#A(v.dat_val)", "CAST(NULL AS date)"},
-                         })
-                        sql.replace(QLatin1String(stupac), QLatin1String(prazno));
-                }
+                const QString sql = naredbaKorakaDBF(k.sql[n], p.Ugostitelji);
                 try {
                     IzvrsiSParametrima(conn_, prosiriUvozDBF(sql), parametri);
                 } catch (const std::exception& e) {

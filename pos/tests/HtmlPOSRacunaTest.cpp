@@ -4,10 +4,10 @@
 #include "pos/ispis/HtmlPOSRacuna.h"
 
 #include "BlagajnaTestOkolina.h"
+#include "admin/tests/OpcePostavke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "pos/ispis/IspisPOSRacuna.h"
-#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"
 

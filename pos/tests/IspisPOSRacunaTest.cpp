@@ -6,6 +6,7 @@
 #include "pos/ispis/IspisPOSRacuna.h"
 
 #include "BlagajnaTestOkolina.h"
+#include "admin/tests/OpcePostavke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/JezikPredloska.h"
@@ -16,7 +17,6 @@
 #include "pos/sale/IspisIzdanihRacuna.h"
 #include "shell/CommonPrint.h"
 #include "shell/RawPrint.h"
-#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"
 #include "testsupport/fakes/FakeRawPrinter.h"

@@ -18,6 +18,7 @@
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 
 #include "BlagajnaTestOkolina.h"
+#include "admin/tests/OpcePostavke.h"
 #include "fiskal/TKWF.h"
 #include "fiskal/dijalozi/tests/DoKrajaObrade.h"
 #include "fiskal/tests/FiskalTestEnv.h"
@@ -36,7 +37,6 @@
 #include "shell/SettingsPassword.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"

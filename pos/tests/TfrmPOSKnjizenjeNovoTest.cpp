@@ -15,6 +15,7 @@
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 
 #include "BlagajnaTestOkolina.h"
+#include "admin/tests/OpcePostavke.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -38,7 +39,6 @@
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "shell/RawPrint.h"
 #include "shell/TouchKeyboard.h"
-#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"

@@ -6,6 +6,7 @@
 #include "reception/tests/Recepcija.h"
 
 #include "admin/TfrmPostavkeOpce.h"
+#include "admin/tests/OpcePostavke.h"
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/FormRegistry.h"
 #include "framework/PrikazUpita.h"
@@ -48,7 +49,6 @@
 #include "sales/ispis/IspisDokumenata.h"
 #include "sales/ispis/TfrmFakturiranjePregledStanja.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/RazdobljeKnjizenja.h"
 #include "testsupport/ScriptedDialogs.h"
 

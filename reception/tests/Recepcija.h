@@ -2,6 +2,7 @@
 // The tests' hotel: a business unit with its code, two rooms and a third one, an accommodation
 // service and a day service, made by the program user with every right; and the receptionist, a
 // program user made by the administrator with the reception's rights only, who does the work.
+#include "admin/tests/OpcePostavke.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"

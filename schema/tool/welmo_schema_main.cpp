@@ -1,15 +1,19 @@
 // welmo-schema: applies the bundled schema scripts to a database.
 //   welmo-schema --host H [--port P] --user U --dbname D [--as-owner]
 //   welmo-schema --host H [--port P] --user U --create-admin NAME
+//   welmo-schema --host H [--port P] --user U --dbname D --tablice DIR
 // The password, when one is needed, comes from the environment variable PGPASSWORD.
 // --create-admin: a superuser creates the first administrator (a plain login role; its
 // password comes from WELMO_ADMIN_PASSWORD) and stops.
 // After the scripts the owner grants the program users their rights, and a superuser sets
 // up user administration (the function that creates users runs as a role that may create
 // roles; the administrator may not).
+// --tablice: writes DIR/<Tablica>.sql, the shape of every table of the database, and removes
+// the files of tables that are gone (scripts/tablice runs it on a new database).
 // --as-owner: a superuser has the scripts applied by the database owner (over a temporary
 // login of the owner's, never under the superuser's session), so the owner keeps owning
 // every object.
+#include "schema/OpisiTablica.h"
 #include "schema/SchemaRunner.h"
 
 #include <QCoreApplication>
@@ -23,7 +27,7 @@ int main(int argc, char** argv) {
     p.Password = qEnvironmentVariable("PGPASSWORD");
     QStringList args = app.arguments();
     const bool asOwner = args.removeAll("--as-owner") > 0;
-    QString createAdmin;
+    QString createAdmin, tablice;
     for (int i = 1; i + 1 < args.size(); i += 2) {
         const QString& k = args[i];
         const QString& v = args[i + 1];
@@ -37,6 +41,8 @@ int main(int argc, char** argv) {
             p.Database = v;
         else if (k == "--create-admin")
             createAdmin = v;
+        else if (k == "--tablice")
+            tablice = v;
         else {
             std::fprintf(stderr, "welmo-schema: unknown option %s\n", qPrintable(k));
             return 2;
@@ -56,6 +62,13 @@ int main(int argc, char** argv) {
             return 0;
         }
         conn.Open(p);
+        if (!tablice.isEmpty()) {
+            const QList<schema::OpisTablice> opisi = schema::opisiTablica(conn);
+            const QStringList zapisane = schema::zapisiOpiseTablica(opisi, tablice);
+            std::printf("%lld tables, %lld files written\n", static_cast<long long>(opisi.size()),
+                        static_cast<long long>(zapisane.size()));
+            return 0;
+        }
         const bool super =
             conn.ExecuteScalar("SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = session_user")
                 .toString() == "t";
@@ -88,6 +101,9 @@ int main(int argc, char** argv) {
                     static_cast<long long>(applied.size()));
     } catch (const ado::EDatabaseError& e) {
         std::fprintf(stderr, "welmo-schema: %s\n", qPrintable(e.message()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "welmo-schema: %s\n", e.what());
         return 1;
     }
     return 0;

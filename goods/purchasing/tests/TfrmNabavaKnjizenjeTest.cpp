@@ -360,6 +360,64 @@ TEST_F(NabavaKnjizenje, PostingRefusesAnIncompleteIncomingInvoice) {
     EXPECT_EQ(pozvano, 0);
 }
 
+// The posting check the form asks of the purchase document model: on the shipped receipt notes,
+// which post the invoice, each missing piece of the invoice is refused with the field it names, in
+// the order the form tells them; the shipped stock receipts post no invoice and ask for none.
+TEST_F(NabavaKnjizenje, ThePostingCheckNamesEveryMissingPieceOfTheInvoiceWithItsField) {
+    const QString knjiga =
+        QString::fromUtf8("Knjiženje nije omogućeno: nije definirana knjiga ulaznih računa!");
+    const QString datum =
+        QString::fromUtf8("Knjiženje nije omogućeno - nije upisan datum knjiženja u knjigu ulaznog računa!");
+    const QString dokument =
+        QString::fromUtf8("Knjiženje nije omogućeno - nije upisan datum dokumenta ulaznog računa!");
+    const QString iznos =
+        QString::fromUtf8("Knjiženje nije omogućeno - nije upisan ukupan iznos računa u knjigu URA!");
+    const struct {
+        const char* slucaj;
+        QString vrsta;
+        bool knjiga, datum, dokument, iznos;
+        QStringList poruke, polja;
+    } slucajevi[] = {
+        {"complete invoice", prijemniListovi, true, true, true, true, {}, {}},
+        {"no book", prijemniListovi, false, true, true, true, {knjiga}, {"URKnjigaID"}},
+        {"no total", prijemniListovi, true, true, true, false, {iznos}, {"URUkupniIznos"}},
+        {"no dates",
+         prijemniListovi,
+         true,
+         false,
+         false,
+         true,
+         {datum, dokument},
+         {"URDatum", "URDatumDokumenta"}},
+        {"nothing",
+         prijemniListovi,
+         false,
+         false,
+         false,
+         false,
+         {knjiga, datum, dokument, iznos},
+         {"URKnjigaID", "URDatum", "URDatumDokumenta", "URUkupniIznos"}},
+        {"stock receipt", primke, false, false, false, false, {}, {}},
+    };
+    const purchasing::PravilaNabavnogDokumenta model(*veza);
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        purchasing::KnjizenjeZaglavlja z;
+        z.dokumentID = c.vrsta;
+        z.imaKnjigu = c.knjiga;
+        z.imaDatum = c.datum;
+        z.imaDatumDokumenta = c.dokument;
+        z.imaUkupniIznos = c.iznos;
+        QStringList poruke, polja;
+        for (const framework::Odbijanje& o : model.ProvjeriKnjizenje(z)) {
+            poruke << o.poruka;
+            polja << o.polje;
+        }
+        EXPECT_EQ(poruke, c.poruke);
+        EXPECT_EQ(polja, c.polja);
+    }
+}
+
 // The invoice date typed on the header ("Datum računa:") is the invoice's own date the posting
 // needs, with its due date 15 days on: the posting no longer refuses a date the dialog seemed to
 // show.

@@ -6,11 +6,11 @@
 #include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 
+#include "admin/tests/OpcePostavke.h"
 #include "framework/DialogSeam.h"
 #include "framework/ShellHooks.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
-#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"

@@ -6,6 +6,7 @@
 
 #include "../../tests/BlagajnaTestOkolina.h"
 #include "admin/TfrmPostavkeOpce.h"
+#include "admin/tests/OpcePostavke.h"
 #include "fiskal/TKWF.h"
 #include "fiskal/dijalozi/tests/DoKrajaObrade.h"
 #include "fiskal/tests/FiskalTestEnv.h"

@@ -7,8 +7,8 @@
 #include "pos/registar/TfrmPOSEvidencijaRacuna.h"
 #include "pos/sale/UslugeProdaje.h"
 
+#include "admin/tests/OpcePostavke.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"

@@ -1,4 +1,4 @@
-#include "einvoice/exchange/PretinacERacuna.h"
+#include "einvoice/intermediaries/PretinacERacuna.h"
 
 #include "framework/Poruke.h"
 #include "funkcije/RadneTablice.h"

@@ -1,0 +1,9 @@
+-- The table as a new installation's schema scripts leave it (scripts/tablice writes
+-- this file; schema_tablice fails when it differs from the database).
+CREATE TABLE FakturiranjeNaciniPlacanja (
+    ID uuid NOT NULL DEFAULT gen_random_uuid(),
+    Oznaka citext,
+    Naziv citext,
+    KodNacinaPlacanja citext
+);
+ALTER TABLE FakturiranjeNaciniPlacanja ADD CONSTRAINT fakturiranjenaciniplacanja_pkey PRIMARY KEY (id);

@@ -1,0 +1,12 @@
+-- The table as a new installation's schema scripts leave it (scripts/tablice writes
+-- this file; schema_tablice fails when it differs from the database).
+CREATE TABLE KadrovskaSrodstva (
+    ID uuid NOT NULL DEFAULT gen_random_uuid(),
+    Naziv citext,
+    InsertTime timestamp without time zone,
+    InsertUser citext,
+    UpdateTime timestamp without time zone,
+    UpdateUser citext
+);
+ALTER TABLE KadrovskaSrodstva ADD CONSTRAINT kadrovskasrodstva_pkey PRIMARY KEY (id);
+CREATE TRIGGER kadrovskasrodstva_revizija BEFORE INSERT OR UPDATE ON public.kadrovskasrodstva FOR EACH ROW EXECUTE FUNCTION kadrovska_revizija();

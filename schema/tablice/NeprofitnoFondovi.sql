@@ -1,0 +1,13 @@
+-- The table as a new installation's schema scripts leave it (scripts/tablice writes
+-- this file; schema_tablice fails when it differs from the database).
+CREATE TABLE NeprofitnoFondovi (
+    ID uuid NOT NULL DEFAULT gen_random_uuid(),
+    Oznaka citext,
+    Naziv citext,
+    InsertTime timestamp without time zone,
+    InsertUser citext,
+    UpdateTime timestamp without time zone,
+    UpdateUser citext
+);
+ALTER TABLE NeprofitnoFondovi ADD CONSTRAINT neprofitnofondovi_pkey PRIMARY KEY (id);
+CREATE TRIGGER neprofitnofondovi_revizija BEFORE INSERT OR UPDATE ON public.neprofitnofondovi FOR EACH ROW EXECUTE FUNCTION ledger_revizija();

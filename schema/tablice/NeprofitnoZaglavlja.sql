@@ -1,0 +1,42 @@
+-- The table as a new installation's schema scripts leave it (scripts/tablice writes
+-- this file; schema_tablice fails when it differs from the database).
+CREATE TABLE NeprofitnoZaglavlja (
+    ID uuid NOT NULL DEFAULT noviuzlazniid(),
+    RadnaOrganizacijaID uuid,
+    DokumentKnjizenjaID uuid,
+    Datum timestamp without time zone,
+    Broj integer,
+    PoslovniPartnerID uuid,
+    Godina integer,
+    MjestoTroskaID uuid,
+    Opis citext,
+    Dugovni numeric(19,4) NOT NULL DEFAULT 0,
+    Potrazni numeric(19,4) NOT NULL DEFAULT 0,
+    StatusID uuid,
+    RezerviraoKorisnik citext,
+    PreuzeoPravoVlasnistvaKorisnik citext,
+    Napomena citext,
+    InsertServer citext,
+    UpdateServer citext,
+    InsertTime timestamp without time zone,
+    InsertUser citext,
+    UpdateTime timestamp without time zone,
+    UpdateUser citext
+);
+ALTER TABLE NeprofitnoZaglavlja ADD CONSTRAINT neprofitnozaglavlja_pkey PRIMARY KEY (id);
+ALTER TABLE NeprofitnoZaglavlja ADD CONSTRAINT neprofitnozaglavlja_radnaorganizacijaid_fkey FOREIGN KEY (radnaorganizacijaid) REFERENCES radneorganizacije(id);
+ALTER TABLE NeprofitnoZaglavlja ADD CONSTRAINT konacni_a00c9643b979 CHECK ((NOT (ARRAY[dugovni, potrazni] && '{NaN,Infinity,-Infinity}'::numeric[])));
+CREATE UNIQUE INDEX neprofitnozaglavlja_broj_jedinstvenibezvrste ON public.neprofitnozaglavlja USING btree (radnaorganizacijaid, dokumentknjizenjaid, godina, broj) NULLS NOT DISTINCT WHERE (broj IS NOT NULL);
+CREATE INDEX neprofitnozaglavlja_brojenje ON public.neprofitnozaglavlja USING btree (radnaorganizacijaid, dokumentknjizenjaid, datum);
+CREATE INDEX neprofitnozaglavlja_godina ON public.neprofitnozaglavlja USING btree (radnaorganizacijaid, godina);
+CREATE INDEX neprofitnozaglavlja_rodatum ON public.neprofitnozaglavlja USING btree (radnaorganizacijaid, datum);
+CREATE TRIGGER neprofitnozaglavlja_oznaci_novu AFTER INSERT ON public.neprofitnozaglavlja REFERENCING NEW TABLE AS nova FOR EACH STATEMENT EXECUTE FUNCTION financijskozaglavlja_oznaci_novu();
+CREATE TRIGGER neprofitnozaglavlja_predanorazdoblje BEFORE DELETE OR UPDATE OF datum, radnaorganizacijaid ON public.neprofitnozaglavlja FOR EACH ROW EXECUTE FUNCTION neprofitnozaglavlja_predanorazdoblje();
+CREATE TRIGGER neprofitnozaglavlja_prije BEFORE INSERT OR UPDATE ON public.neprofitnozaglavlja FOR EACH ROW EXECUTE FUNCTION neprofitnozaglavlja_prije();
+CREATE TRIGGER neprofitnozaglavlja_razdoblje_brisanje AFTER DELETE ON public.neprofitnozaglavlja REFERENCING OLD TABLE AS stara FOR EACH STATEMENT EXECUTE FUNCTION neprofitnozaglavlja_razdoblje_skup();
+CREATE TRIGGER neprofitnozaglavlja_razdoblje_izmjena BEFORE UPDATE ON public.neprofitnozaglavlja FOR EACH ROW WHEN (((new.datum IS DISTINCT FROM old.datum) OR (new.broj IS DISTINCT FROM old.broj) OR (new.dokumentknjizenjaid IS DISTINCT FROM old.dokumentknjizenjaid) OR (new.radnaorganizacijaid IS DISTINCT FROM old.radnaorganizacijaid) OR (new.poslovnipartnerid IS DISTINCT FROM old.poslovnipartnerid) OR (new.mjestotroskaid IS DISTINCT FROM old.mjestotroskaid) OR (new.opis IS DISTINCT FROM old.opis))) EXECUTE FUNCTION neprofitnozaglavlja_razdoblje_promjena();
+CREATE TRIGGER neprofitnozaglavlja_razdoblje_unos AFTER INSERT ON public.neprofitnozaglavlja REFERENCING NEW TABLE AS nova FOR EACH STATEMENT EXECUTE FUNCTION neprofitnozaglavlja_razdoblje_skup();
+CREATE TRIGGER neprofitnozaglavlja_revizija BEFORE UPDATE ON public.neprofitnozaglavlja FOR EACH ROW EXECUTE FUNCTION ledger_revizija();
+CREATE TRIGGER neprofitnozaglavlja_revizija_unosa BEFORE INSERT ON public.neprofitnozaglavlja FOR EACH ROW WHEN (((new.inserttime IS NULL) OR (new.updatetime IS NULL) OR ((new.insertuser)::text IS DISTINCT FROM (SESSION_USER)::text) OR ((new.updateuser)::text IS DISTINCT FROM (SESSION_USER)::text))) EXECUTE FUNCTION ledger_revizija();
+CREATE TRIGGER postoji_poslovnipartnerid_izmjena AFTER UPDATE OF poslovnipartnerid ON public.neprofitnozaglavlja FOR EACH ROW WHEN (((new.poslovnipartnerid IS NOT NULL) AND (new.poslovnipartnerid IS DISTINCT FROM old.poslovnipartnerid))) EXECUTE FUNCTION provjeripostojanjezapisa('poslovnipartnerid', 'poslovnipartneri', 'Poslovni partner');
+CREATE TRIGGER postoji_poslovnipartnerid_upis AFTER INSERT ON public.neprofitnozaglavlja REFERENCING NEW TABLE AS nova FOR EACH STATEMENT EXECUTE FUNCTION provjeripostojanjezapisaunos('poslovnipartnerid', 'poslovnipartneri', 'Poslovni partner');

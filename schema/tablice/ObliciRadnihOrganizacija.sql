@@ -1,0 +1,12 @@
+-- The table as a new installation's schema scripts leave it (scripts/tablice writes
+-- this file; schema_tablice fails when it differs from the database).
+CREATE TABLE ObliciRadnihOrganizacija (
+    ID uuid NOT NULL DEFAULT gen_random_uuid(),
+    Naziv citext,
+    Oznaka citext,
+    InsertTime timestamp without time zone,
+    InsertUser citext,
+    UpdateTime timestamp without time zone,
+    UpdateUser citext
+);
+ALTER TABLE ObliciRadnihOrganizacija ADD CONSTRAINT obliciradnihorganizacija_pkey PRIMARY KEY (id);

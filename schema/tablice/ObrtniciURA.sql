@@ -1,0 +1,65 @@
+-- The table as a new installation's schema scripts leave it (scripts/tablice writes
+-- this file; schema_tablice fails when it differs from the database).
+CREATE TABLE ObrtniciURA (
+    ID uuid NOT NULL DEFAULT noviuzlazniid(),
+    StavkaID uuid,
+    KnjigaID uuid,
+    BrojUlaznogRacuna citext,
+    DatumDokumenta timestamp without time zone,
+    ukupniiznos numeric(19,4),
+    RbrKnjigeURA integer,
+    datumvalute timestamp without time zone,
+    DatumIsporuke timestamp without time zone,
+    ValutaID uuid,
+    iznostecaja numeric(19,6),
+    eVrstaDokumentaID uuid,
+    evrstadokumenta citext,
+    InsertTime timestamp without time zone DEFAULT LOCALTIMESTAMP,
+    InsertUser citext DEFAULT SESSION_USER,
+    UpdateTime timestamp without time zone DEFAULT LOCALTIMESTAMP,
+    UpdateUser citext DEFAULT SESSION_USER,
+    Neoporezivo numeric(19,4),
+    osnovica0 numeric(19,4),
+    iznosuvaluti numeric(19,4),
+    iznosukunama numeric(19,4),
+    Osnovica25 numeric(19,4),
+    pretporez25mso numeric(19,4),
+    pretporez25nmso numeric(19,4),
+    Osnovica23 numeric(19,4),
+    pretporez23mso numeric(19,4),
+    pretporez23nmso numeric(19,4),
+    Osnovica22 numeric(19,4),
+    pretporez22mso numeric(19,4),
+    pretporez22nmso numeric(19,4),
+    Osnovica13 numeric(19,4),
+    pretporez13mso numeric(19,4),
+    pretporez13nmso numeric(19,4),
+    Osnovica10 numeric(19,4),
+    pretporez10mso numeric(19,4),
+    pretporez10nmso numeric(19,4),
+    Osnovica5 numeric(19,4),
+    pretporez5mso numeric(19,4),
+    pretporez5nmso numeric(19,4),
+    osnovica25_usluge numeric(19,4),
+    pretporez25mso_usluge numeric(19,4),
+    pretporez25nmso_usluge numeric(19,4),
+    osnovica10_usluge numeric(19,4),
+    pretporez10mso_usluge numeric(19,4),
+    pretporez10nmso_usluge numeric(19,4),
+    osnovica5_usluge numeric(19,4),
+    pretporez5mso_usluge numeric(19,4),
+    pretporez5nmso_usluge numeric(19,4),
+    PoreznoNepriznato numeric(19,4)
+);
+ALTER TABLE ObrtniciURA ADD CONSTRAINT obrtniciura_pkey PRIMARY KEY (id);
+ALTER TABLE ObrtniciURA ADD CONSTRAINT obrtniciura_stavkaid_fkey FOREIGN KEY (stavkaid) REFERENCES obrtnicistavke(id) ON DELETE CASCADE;
+ALTER TABLE ObrtniciURA ADD CONSTRAINT konacni_77f2bf42ddc1 CHECK ((NOT (ARRAY[ukupniiznos, iznostecaja, neoporezivo, osnovica0, iznosuvaluti, iznosukunama, osnovica25, pretporez25mso, pretporez25nmso, osnovica23, pretporez23mso, pretporez23nmso, osnovica22, pretporez22mso, pretporez22nmso, osnovica13, pretporez13mso, pretporez13nmso, osnovica10, pretporez10mso, pretporez10nmso, osnovica5, pretporez5mso, pretporez5nmso, osnovica25_usluge, pretporez25mso_usluge, pretporez25nmso_usluge, osnovica10_usluge, pretporez10mso_usluge, pretporez10nmso_usluge, osnovica5_usluge, pretporez5mso_usluge, pretporez5nmso_usluge, poreznonepriznato] && '{NaN,Infinity,-Infinity}'::numeric[])));
+CREATE INDEX obrtniciura_knjiga ON public.obrtniciura USING btree (knjigaid, datumdokumenta);
+CREATE INDEX obrtniciura_stavka ON public.obrtniciura USING btree (stavkaid);
+CREATE TRIGGER obrtniciura_izmjena BEFORE UPDATE ON public.obrtniciura FOR EACH ROW EXECUTE FUNCTION pdv_knjige_izmjena();
+CREATE TRIGGER obrtniciura_numerirana BEFORE DELETE OR UPDATE ON public.obrtniciura FOR EACH ROW WHEN ((old.rbrknjigeura IS NOT NULL)) EXECUTE FUNCTION obrtniciknjigapdv_numerirana();
+CREATE TRIGGER obrtniciura_predanorazdoblje BEFORE DELETE OR UPDATE ON public.obrtniciura FOR EACH ROW EXECUTE FUNCTION obrtniciknjigapdv_predanorazdoblje();
+CREATE TRIGGER obrtniciura_predanorazdoblje_unos AFTER INSERT ON public.obrtniciura REFERENCING NEW TABLE AS nova FOR EACH STATEMENT EXECUTE FUNCTION obrtniciknjigapdv_predanorazdoblje_unos();
+CREATE TRIGGER obrtniciura_razdoblje_brisanje AFTER DELETE ON public.obrtniciura REFERENCING OLD TABLE AS stare FOR EACH STATEMENT EXECUTE FUNCTION obrtniciknjigapdv_razdoblje_skup();
+CREATE TRIGGER obrtniciura_razdoblje_izmjena BEFORE UPDATE ON public.obrtniciura FOR EACH ROW EXECUTE FUNCTION obrtniciknjigapdv_razdoblje_izmjena();
+CREATE TRIGGER obrtniciura_razdoblje_unos AFTER INSERT ON public.obrtniciura REFERENCING NEW TABLE AS nove FOR EACH STATEMENT EXECUTE FUNCTION obrtniciknjigapdv_razdoblje_skup();

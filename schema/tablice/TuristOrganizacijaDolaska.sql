@@ -1,0 +1,13 @@
+-- The table as a new installation's schema scripts leave it (scripts/tablice writes
+-- this file; schema_tablice fails when it differs from the database).
+CREATE TABLE TuristOrganizacijaDolaska (
+    ID uuid NOT NULL DEFAULT gen_random_uuid(),
+    CodeMI citext,
+    Naziv citext,
+    Aktivna kwbit,
+    InsertTime timestamp without time zone DEFAULT LOCALTIMESTAMP,
+    InsertUser citext DEFAULT SESSION_USER,
+    UpdateTime timestamp without time zone,
+    UpdateUser citext
+);
+ALTER TABLE TuristOrganizacijaDolaska ADD CONSTRAINT turistorganizacijadolaska_pkey PRIMARY KEY (id);

@@ -1,0 +1,14 @@
+-- The table as a new installation's schema scripts leave it (scripts/tablice writes
+-- this file; schema_tablice fails when it differs from the database).
+CREATE TABLE Valute (
+    ID uuid NOT NULL DEFAULT gen_random_uuid(),
+    Naziv citext,
+    TroslovnaOznaka citext,
+    BrojcanaOznaka citext,
+    Oznaka citext,
+    InsertTime timestamp without time zone,
+    InsertUser citext,
+    UpdateTime timestamp without time zone,
+    UpdateUser citext
+);
+ALTER TABLE Valute ADD CONSTRAINT valute_pkey PRIMARY KEY (id);

@@ -1,0 +1,8 @@
+-- The table as a new installation's schema scripts leave it (scripts/tablice writes
+-- this file; schema_tablice fails when it differs from the database).
+CREATE TABLE VrsteKonta (
+    ID uuid NOT NULL DEFAULT gen_random_uuid(),
+    Oznaka citext,
+    Naziv citext
+);
+ALTER TABLE VrsteKonta ADD CONSTRAINT vrstekonta_pkey PRIMARY KEY (id);

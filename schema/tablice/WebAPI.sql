@@ -1,0 +1,47 @@
+-- The table as a new installation's schema scripts leave it (scripts/tablice writes
+-- this file; schema_tablice fails when it differs from the database).
+CREATE TABLE WebAPI (
+    ID uuid NOT NULL DEFAULT gen_random_uuid(),
+    RadnaOrganizacijaID uuid,
+    PrijenosPrekoFTP kwbit,
+    WebApiAutoImportRobeUkljucen kwbit,
+    WebApiAutoImportRobeIntervalSec integer,
+    WebApiAutoExportNarudzbeUkljucen kwbit,
+    WebApiAutoExportNarudzbeIntervalSec integer,
+    WebApiZadnjiPostNaWeb timestamp without time zone,
+    WebApiAccessCode citext,
+    WebApiUserCode citext,
+    WebApiURLImport citext,
+    WebApiAutoImportRobe kwbit,
+    WebApiAutoExportNarudzbe kwbit,
+    Naziv citext,
+    WebApiURLImportFile citext,
+    WebApiURLExportRoba citext,
+    WebApiURLExportVarijacije citext,
+    WebApiURLExportNarudzbe citext,
+    WebApiURLImportB2B citext,
+    WebApiURLImportFileB2B citext,
+    WebApiURLExportRobaB2B citext,
+    WebApiURLExportVarijacijeB2B citext,
+    WebApiURLExportNarudzbeB2B citext,
+    WebApiZadnjiBrojNarudzbe integer,
+    WebApiImportMaksimalnoStavki integer,
+    ftpUpload_URL citext,
+    ftpUpload_User citext,
+    ftpUpload_Pass citext,
+    ftpUpload_Port integer,
+    ftpUpload_Passive kwbit,
+    ftpUpload_Autologin kwbit,
+    webApiVrstaMarker kwbit,
+    webApiVrstaNivago kwbit,
+    webApiVrstaDravik kwbit,
+    InsertTime timestamp without time zone,
+    InsertUser citext,
+    UpdateTime timestamp without time zone,
+    UpdateUser citext,
+    InsertServer citext,
+    UpdateServer citext
+);
+ALTER TABLE WebAPI ADD CONSTRAINT webapi_pkey PRIMARY KEY (id);
+ALTER TABLE WebAPI ADD CONSTRAINT webapi_radnaorganizacijaid_fkey FOREIGN KEY (radnaorganizacijaid) REFERENCES radneorganizacije(id);
+CREATE UNIQUE INDEX webapi_radnaorganizacija ON public.webapi USING btree (radnaorganizacijaid);
