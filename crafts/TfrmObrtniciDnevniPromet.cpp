@@ -23,17 +23,12 @@ rtl::Currency iznosRetka(const ado::TDataSet& d, const char* polje) {
 } // namespace
 
 TfrmObrtniciDnevniPromet::TfrmObrtniciDnevniPromet(QWidget* owner)
-    : TfrmFinancijskoIRA(owner, QStringLiteral("Obrtnici")) {
-    opis_.vrsta = QStringLiteral("BLA");
-    opis_.naslov = QStringLiteral("Knjiga dnevnih prometa");
-    opis_.naslovDodavanje = QStringLiteral("Knjiga dnevnih prometa - Dodavanje");
-    opis_.naslovIzmjena = QStringLiteral("Knjiga dnevnih prometa - Izmjena");
-    opis_.nemaKnjiga = QStringLiteral("Nema niti jedne knjige BLA.");
-    opis_.knjigaKonta = QStringLiteral("Odabrana knjiga nije knjiga BLA.");
-    setObjectName(QStringLiteral("frmObrtniciBLA"));
-    SetCaption(opis_.naslov);
-    qKnjige->Parameters.ParamByName("Vrsta").SetValue(opis_.vrsta);
-}
+    : TfrmFinancijskoIRA(
+          owner, QStringLiteral("Obrtnici"),
+          {QStringLiteral("BLA"), QStringLiteral("frmObrtniciBLA"), QStringLiteral("Knjiga dnevnih prometa"),
+           QStringLiteral("Knjiga dnevnih prometa - Dodavanje"),
+           QStringLiteral("Knjiga dnevnih prometa - Izmjena"), QStringLiteral("Nema niti jedne knjige BLA."),
+           QStringLiteral("Odabrana knjiga nije knjiga BLA.")}) {}
 
 TfrmObrtniciDnevniPromet* TfrmObrtniciDnevniPromet::Pripremi(QWidget* owner, const QString& stavkaID) {
     auto f = std::make_unique<TfrmObrtniciDnevniPromet>(owner);

@@ -6,6 +6,7 @@
 #include "crafts/KnjigaPrimitaka.h"
 #include "crafts/Pomocne.h"
 #include "crafts/PredlosciObrtnika.h"
+#include "crafts/TemeljnicaObrtnika.h"
 #include "crafts/TfrmObrtniciDnevniPromet.h"
 #include "crafts/TfrmObrtniciKPI.h"
 #include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
@@ -17,7 +18,6 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmInheritZaglavljaStavkeGrid.h"
 #include "framework/Upit.h"
-#include "funkcije/ProvjereDokumenata.h"
 #include "ledger/Knjige.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -67,8 +67,7 @@ TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modu
         if (pcZaglavljaStavke->widget(i) == tsZaglavlja && (SpremiBezPartnera || SpremiSPartnerom))
             framework::Guard([this] { SpremiPredlozak(); });
     });
-    btnURA->setText(QStringLiteral("&URA"));
-    btnIRA->setText(QStringLiteral("&IRA"));
+    NatpisiGumbaKnjiga(QStringLiteral("&URA"), QStringLiteral("&IRA"));
     framework::On(btnKPI, &QPushButton::clicked, this, [this] { OtvoriKPI(); });
     btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlStavkeCommand);
     btnPregled->setObjectName(QStringLiteral("btnPregled"));
@@ -82,14 +81,7 @@ TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modu
     }
     // The vouchers' list names the first item's partner and cost centre together, shown for the
     // documents of invoices only.
-    QString sql = qZaglavlja->SQL.Text();
-    sql.replace(
-        QStringLiteral(" AS PoslovniPartner, "),
-        QStringLiteral(" AS PoslovniPartner, (SELECT trim(concat_ws(' ', p.Naziv1, m.Naziv)) FROM "
-                       "ObrtniciStavke s LEFT JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT "
-                       "JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE s.ZaglavljeID = z.ID AND "
-                       "s.RedniBroj = 1 LIMIT 1) AS PPMT, "));
-    qZaglavlja->SQL.SetText(sql);
+    qZaglavlja->SQL.SetText(TemeljnicaObrtnika::SqlZaglavlja(qZaglavlja->SQL.Text()));
     auto nakonOtvaranja = qZaglavlja->AfterOpen;
     qZaglavlja->AfterOpen = [this, nakonOtvaranja](ado::TDataSet& d) {
         if (nakonOtvaranja)
@@ -104,7 +96,7 @@ TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modu
 }
 
 void TfrmObrtniciKnjizenje::Ispisi() {
-    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Pregled"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(knjiga().modul), QStringLiteral("Pregled"), true))
         return;
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
@@ -123,18 +115,11 @@ QString TfrmObrtniciKnjizenje::PitanjeKnjige(bool ura, const QString& opisDokume
 QString TfrmObrtniciKnjizenje::tipDokumenta() const {
     if (!qFilter->Active() || qFilter->IsEmpty())
         return {};
-    return framework::Skalar(
-               *qZaglavlja->Connection(),
-               QStringLiteral("SELECT t.Naziv::text FROM ObrtniciDokumentiKnjizenja d JOIN "
-                              "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID "
-                              "WHERE d.ID = CAST(:d AS uuid)"),
-               {{QStringLiteral("d"), qFilter->FieldByName("ID").AsString().remove('{').remove('}')}})
-        .toString()
-        .trimmed();
+    return TemeljnicaObrtnika(*qZaglavlja->Connection()).TipDokumenta(qFilter->FieldByName("ID").AsString());
 }
 
 void TfrmObrtniciKnjizenje::OtvoriBLA() {
-    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(knjiga().modul), QStringLiteral("Izmjena"), true))
         return;
     if (!qStavke->Active() || qStavke->IsEmpty() || qStavke->State() != ado::dsBrowse) {
         framework::ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka."));
@@ -151,7 +136,7 @@ void TfrmObrtniciKnjizenje::OtvoriBLA() {
 }
 
 void TfrmObrtniciKnjizenje::OtvoriKPI() {
-    if (!framework::ProvjeriPravoModula(QString::fromUtf8(Knjiga_.modul), QStringLiteral("Izmjena"), true))
+    if (!framework::ProvjeriPravoModula(QString::fromUtf8(knjiga().modul), QStringLiteral("Izmjena"), true))
         return;
     if (!qStavke->Active() || qStavke->IsEmpty() || qStavke->State() != ado::dsBrowse) {
         framework::ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka."));
@@ -188,9 +173,9 @@ void TfrmObrtniciKnjizenje::OtvoriKPI() {
 QDialog* TfrmObrtniciKnjizenje::OtvoriZatvaranje() {
     ZatvaranjeRacuna zatvaranje(*qZaglavlja->Connection());
     std::vector<OtvorenaStavka> stavke = zatvaranje.Protustavke(
-        RadnaOrganizacijaID, tekst(*qStavke, "PoslovniPartnerID"), tekst(*qStavke, "KontoID"),
-        Postavke.KnjizenjeOdDatuma.isValid() ? Postavke.KnjizenjeOdDatuma.year()
-                                             : QDate::currentDate().year());
+        radnaOrganizacija(), tekst(*qStavke, "PoslovniPartnerID"), tekst(*qStavke, "KontoID"),
+        postavke().KnjizenjeOdDatuma.isValid() ? postavke().KnjizenjeOdDatuma.year()
+                                               : QDate::currentDate().year());
     if (stavke.empty()) {
         framework::ShowMessage(QStringLiteral("Nema protustavaka za zatvaranje."));
         return nullptr;
@@ -239,55 +224,32 @@ bool TfrmObrtniciKnjizenje::ZatvoriRacun(const OtvorenaStavka& racun, rtl::Curre
 }
 
 void TfrmObrtniciKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
-    if (d.State() == ado::dsEdit) {
-        // An item's new account may not take it out of the book rows it has.
-        const QString staro = Kljuc(d.FieldByName("KontoID").OldValue().toString());
-        const QString novo = Kljuc(tekst(d, "KontoID"));
-        if (!staro.isEmpty() && staro.compare(novo, Qt::CaseInsensitive) != 0) {
-            ado::TADOConnection& conn = *qStavke->Connection();
-            const QString stavka = Kljuc(tekst(d, "ID"));
-            auto ima = [&](const char* sql) {
-                return framework::Skalar(conn, QString::fromLatin1(sql), {{QStringLiteral("s"), stavka}})
-                    .toBool();
-            };
-            auto opisKPI = [&](const QString& konto) {
-                return framework::Skalar(
-                           conn,
-                           QStringLiteral("SELECT COALESCE(o.Naziv::text, '') FROM ObrtniciKontniPlan k "
-                                          "LEFT JOIN ObrtniciKPIOpisi o ON o.ID = k.OpisKPIID WHERE "
-                                          "k.ID = CAST(NULLIF(:k, '') AS uuid)"),
-                           {{QStringLiteral("k"), konto}})
-                    .toString();
-            };
-            if (opisKonta(staro) != opisKonta(novo) &&
-                ima("SELECT EXISTS (SELECT 1 FROM ObrtniciURA WHERE StavkaID = CAST(:s AS uuid)) OR EXISTS "
-                    "(SELECT 1 FROM ObrtniciIRA WHERE StavkaID = CAST(:s AS uuid))")) {
-                framework::ShowMessage(
-                    QStringLiteral("Konto se ne može promijeniti jer\r\npostoji veza na knjige URA/IRA."));
-                framework::Abort();
-            }
-            if (opisKPI(staro) != opisKPI(novo) &&
-                ima("SELECT EXISTS (SELECT 1 FROM ObrtniciKPI WHERE StavkaID = CAST(:s AS uuid))")) {
-                framework::ShowMessage(
-                    QStringLiteral("Konto se ne može promijeniti jer\r\npostoji veza na KPI."));
-                framework::Abort();
-            }
-        }
+    const TemeljnicaObrtnika model(*qStavke->Connection());
+    TemeljnicaObrtnika::Stavka s{Kljuc(tekst(d, "ID")),
+                                 Kljuc(tekst(d, "KontoID")),
+                                 tekst(d, "PoslovniPartnerID"),
+                                 tekst(d, "MjestoTroskaID"),
+                                 iznos(d, "Dugovni"),
+                                 iznos(d, "Potrazni"),
+                                 d.State() == ado::dsEdit,
+                                 Kljuc(d.FieldByName("KontoID").OldValue().toString()),
+                                 {},
+                                 {}};
+    if (TemeljnicaObrtnika::MijenjaKonto(s)) {
+        s.OpisStarogKonta = opisKonta(s.StariKontoID);
+        s.OpisNovogKonta = opisKonta(s.KontoID);
     }
-    if (tekst(d, "KontoID").isEmpty() &&
-        (!tekst(d, "PoslovniPartnerID").isEmpty() || !tekst(d, "MjestoTroskaID").isEmpty() ||
-         iznos(d, "Dugovni") != rtl::Currency() || iznos(d, "Potrazni") != rtl::Currency())) {
-        framework::ShowMessage(QStringLiteral("Niste odabrali konto."));
+    if (const framework::Odbijanje o = model.ProvjeriStavku(s)) {
+        framework::ShowMessage(o.poruka);
         framework::Abort();
     }
     TfrmNeprofitnoKnjizenje::qStavkeBeforePost(d);
     if (!qFilter->Active() || qFilter->IsEmpty())
         return;
-    const QString isti = funkcije::DohvatiDokumenteSIstimOpisom(
-        *qStavke->Connection(), RadnaOrganizacijaID, QString::fromLatin1(Knjiga_.prefiks),
-        qFilter->FieldByName("ID").AsString().remove('{').remove('}'), tekst(d, "PoslovniPartnerID"),
-        tekst(d, "Opis"), tekst(*qZaglavlja, "ID").remove('{').remove('}'),
-        qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
+    const QString isti =
+        model.IstiOpis(radnaOrganizacija(), qFilter->FieldByName("ID").AsString(),
+                       tekst(d, "PoslovniPartnerID"), tekst(d, "Opis"), tekst(*qZaglavlja, "ID"),
+                       qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
     if (!isti.isEmpty() &&
         !framework::AskedYes(QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") +
                              isti + QStringLiteral("\r\n") +
@@ -346,7 +308,7 @@ void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
     if (FZatvoriStavku) {
         try {
             ZatvaranjeRacuna(*qZaglavlja->Connection())
-                .Zatvori(RadnaOrganizacijaID, tekst(d, "ID"), FZatvaranjeRacunID, FZatvaranjeDug,
+                .Zatvori(radnaOrganizacija(), tekst(d, "ID"), FZatvaranjeRacunID, FZatvaranjeDug,
                          FZatvaranjePot, [](const QString& poruka) { framework::ShowMessage(poruka); });
         } catch (const std::exception& e) {
             zatvaranjeNijeUspjelo_ = true;
@@ -361,7 +323,7 @@ void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         OtvoriKnjigeStavke(d);
     if (KnjigaPrimitaka(*qZaglavlja->Connection()).OtvaraSe(tekst(d, "ID")))
         OtvoriKPI();
-    if (novaPrva && !Postavke.Predlosci && tipDokumenta() == QStringLiteral("Dugovni"))
+    if (novaPrva && !postavke().Predlosci && tipDokumenta() == QStringLiteral("Dugovni"))
         PonudiPredlozak();
 }
 
@@ -430,16 +392,9 @@ void TfrmObrtniciKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     const ado::TField* polje = grdStavke->SelectedField();
     if (!polje)
         return;
-    ado::TADOQuery q(nullptr, QStringLiteral("qKontoTaba"));
-    q.SetConnection(qStavke->Connection());
-    q.SQL.SetText(
-        QStringLiteral("SELECT coalesce(t.Naziv, '')::text, coalesce(v.Naziv, '')::text FROM "
-                       "ObrtniciKontniPlan k LEFT JOIN TipoviKonta t ON t.ID = k.TipKontaID LEFT JOIN "
-                       "VrsteKonta v ON v.ID = k.VrstaKontaID WHERE k.ID = CAST(:k AS uuid)"));
-    q.Parameters.ParamByName("k").SetValue(Kljuc(tekst(*qStavke, "KontoID")));
-    q.Open();
-    const QString tipKonta = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
-    const QString vrsta = q.Eof() ? QString() : q.Fields(1).AsString().trimmed();
+    const TemeljnicaObrtnika::VrstaKonta k =
+        TemeljnicaObrtnika(*qStavke->Connection()).Konto(tekst(*qStavke, "KontoID"));
+    const QString &tipKonta = k.Tip, &vrsta = k.Vrsta;
     const QString cilj =
         StupacNakonTaba(polje->FieldName(), tipKonta, tipDokumenta(), vrsta == QLatin1String("Analitički"),
                         vrsta == QLatin1String("Mjesto troška"));

@@ -5,6 +5,7 @@
 // statutory reports, the correction account, a number that another account has already, and
 // the deletion of an account that items use.
 
+#include "framework/Odbijanje.h"
 #include "ledger/Knjige.h"
 
 #include <QHash>
@@ -19,10 +20,8 @@ namespace ledger {
 // The account's columns as text ("1"/"0" for flags, empty for none).
 using RedakKonta = QHash<QString, QString>;
 
-struct OdbijanjeKonta {
-    QString poruka; // empty: accepted
-    QString polje;  // the column whose control takes the focus
-};
+// A refused account: the message, and the column whose control takes the focus.
+using OdbijanjeKonta = framework::Odbijanje;
 
 // Trims the two VAT-position columns of the row (in place) and checks their positions: the
 // ranges of the July 2013 and January 2014 returns and the positions the 2014 return merged.

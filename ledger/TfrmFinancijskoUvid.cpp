@@ -220,7 +220,7 @@ void TfrmFinancijskoUvid::btnPrikaziClick() {
     const KriterijUvida k = Kriterij();
     const OdbijanjeUvida o = ProvjeriUvid(conn_, k);
     if (!o.poruka.isEmpty()) {
-        if (auto* w = findChild<QWidget*>(o.kontrola))
+        if (auto* w = findChild<QWidget*>(o.polje))
             w->setFocus();
         framework::ShowMessage(o.poruka);
         return;

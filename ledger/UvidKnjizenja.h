@@ -4,6 +4,8 @@
 // period, cost centre, account, description text and exact debit or credit amount. The
 // criteria are checked in the order the screen shows them; the search reads only.
 
+#include "framework/Odbijanje.h"
+
 #include <QDate>
 #include <QString>
 
@@ -29,10 +31,8 @@ struct KriterijUvida {
     QString Duguje, Potrazuje; // amounts as typed (decimal comma, no thousands separators)
 };
 
-struct OdbijanjeUvida {
-    QString poruka;   // empty: the criteria are complete
-    QString kontrola; // the control to focus
-};
+// A criterion that stops the search: the message, and the name of the control to focus.
+using OdbijanjeUvida = framework::Odbijanje;
 
 // The first criterion that stops the search, or an empty refusal.
 OdbijanjeUvida ProvjeriUvid(ado::TADOConnection& conn, const KriterijUvida& k);

@@ -1,10 +1,13 @@
 // Saving a receipt of 100 lines as the entry form saves it, on a database already holding 2000
 // receipts of 10 lines in the same kind and unit: the header's number by the form's numbering
 // routine and the header written, then line by line the input figures from the typed price
-// (the form's calculator) and the line written, the database keeping the stock levels.
+// (the form's calculator) and the line posted through the lines' data set of the new receipt, as
+// the form posts it (the data layer writes each line by one statement with its values bound, kept
+// prepared from the second line on, and reads the line back), the database keeping the stock levels.
 #include "goods/stock/ObracunPrimke.h"
 #include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "testsupport/ProcesorPosluzitelja.h"
 #include "testsupport/TestDatabase.h"
@@ -101,6 +104,18 @@ void BM_StockDocumentSave(benchmark::State& state) {
                      .arg(broj)
                      .arg(p.zaglavlje.poslovniPartnerID))
                 .toString();
+        ado::TADOQuery stavke;
+        stavke.SetConnection(&c);
+        stavke.SQL.SetText(
+            "SELECT ID, ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, UlaznaCijena, "
+            "UlazniRabatPosto, "
+            "UlazniRabatCijena, UlazniRabatIznos, UlaznaCijenaBezPDVa, UlazniIznosBezPDVa, UlaznaPDVCijena, "
+            "UlazniPDVIznos, UlaznaCijenaSPDVom, UlazniIznosSPDVom, UlaznaNabavnaCijena, "
+            "UlaznaNabavnaCijenaIznos, "
+            "PorezNaDodanuVrijednostPosto, StanjeNabavno, InsertServer, InsertUser, InsertTime FROM "
+            "FakturiranjeStavke WHERE ZaglavljeID = :ID ORDER BY RedniBroj");
+        stavke.Parameters.ParamByName("ID").SetValue(id);
+        stavke.Open();
         for (int i = 0; i < p.stavke.size(); ++i) {
             const NovaStavka& st = p.stavke[i];
             goods::VrijednostiPrimke v;
@@ -110,24 +125,33 @@ void BM_StockDocumentSave(benchmark::State& state) {
             v.v = st.pdvPosto;
             v.UlaznaCijena = st.cijena;
             goods::ObracunPrimke(v, false, true).IzCijene();
-            const auto n = [](long double x) { return QString::number(static_cast<double>(x), 'f', 4); };
-            c.Execute(
-                QString(
-                    "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
-                    "UlaznaKolicina, UlaznaCijena, UlazniRabatPosto, UlazniRabatCijena, UlazniRabatIznos, "
-                    "UlaznaCijenaBezPDVa, UlazniIznosBezPDVa, UlaznaPDVCijena, UlazniPDVIznos, "
-                    "UlaznaCijenaSPDVom, UlazniIznosSPDVom, UlaznaNabavnaCijena, UlaznaNabavnaCijenaIznos, "
-                    "PorezNaDodanuVrijednostPosto, StanjeNabavno) VALUES ('%1', %2, '%3', '%4', %5)")
-                    .arg(id)
-                    .arg(i + 1)
-                    .arg(st.robaID, st.robaNaziv)
-                    .arg(QStringList{n(v.Q), n(v.UlaznaCijena), n(v.r), n(v.UlazniRabatCijena),
-                                     n(v.UlazniRabatIznos), n(v.UlaznaCijenaBezPDVa), n(v.UlazniIznosBezPDVa),
-                                     n(v.UlaznaPDVCijena), n(v.UlazniPDVIznos), n(v.UlaznaCijenaSPDVom),
-                                     n(v.UlazniIznosSPDVom), n(v.UlaznaNabavnaCijena),
-                                     n(v.UlaznaNabavnaCijenaIznos), n(v.v), n(v.Q)}
-                             .join(", ")));
+            const auto polje = [&stavke](const char* ime, long double x) {
+                stavke.FieldByName(QString::fromLatin1(ime)).SetAsFloat(static_cast<double>(x));
+            };
+            stavke.Append();
+            stavke.FieldByName("ZaglavljeID").SetAsString(id);
+            stavke.FieldByName("RedniBroj").SetAsInteger(i + 1);
+            stavke.FieldByName("RobaID").SetAsString(st.robaID);
+            stavke.FieldByName("RobaNaziv").SetAsString(st.robaNaziv);
+            polje("UlaznaKolicina", v.Q);
+            polje("UlaznaCijena", v.UlaznaCijena);
+            polje("UlazniRabatPosto", v.r);
+            polje("UlazniRabatCijena", v.UlazniRabatCijena);
+            polje("UlazniRabatIznos", v.UlazniRabatIznos);
+            polje("UlaznaCijenaBezPDVa", v.UlaznaCijenaBezPDVa);
+            polje("UlazniIznosBezPDVa", v.UlazniIznosBezPDVa);
+            polje("UlaznaPDVCijena", v.UlaznaPDVCijena);
+            polje("UlazniPDVIznos", v.UlazniPDVIznos);
+            polje("UlaznaCijenaSPDVom", v.UlaznaCijenaSPDVom);
+            polje("UlazniIznosSPDVom", v.UlazniIznosSPDVom);
+            polje("UlaznaNabavnaCijena", v.UlaznaNabavnaCijena);
+            polje("UlaznaNabavnaCijenaIznos", v.UlaznaNabavnaCijenaIznos);
+            polje("PorezNaDodanuVrijednostPosto", v.v);
+            polje("StanjeNabavno", v.Q);
+            stavke.Post();
         }
+        if (stavke.RecordCount() != p.stavke.size())
+            state.SkipWithError("the receipt does not hold every line");
         benchmark::DoNotOptimize(broj);
     }
     state.counters["server_cpu_ms"] = (posluzitelj.ms() - prije) / static_cast<double>(state.iterations());

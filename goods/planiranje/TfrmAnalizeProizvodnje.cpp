@@ -17,6 +17,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
+#include "goods/planiranje/ModelAnalizaProizvodnje.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/planiranje/TfrmParametriPlaniranja.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
@@ -115,22 +116,7 @@ Redak pisacAnalize() {
 
 } // namespace
 
-QString SqlJedinica(const char* oznaka) {
-    return QStringLiteral(
-               "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-               "CAST(:ro AS uuid)") +
-           (oznaka ? QStringLiteral(" AND %1 = 1").arg(u8(oznaka)) : QString()) +
-           QStringLiteral(" ORDER BY Naziv");
-}
-QString SqlVrsta(const QString& uvjet) {
-    return QStringLiteral("SELECT d.ID, d.Oznaka, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN "
-                          "FakturiranjeKlaseDokumenata k "
-                          "ON k.ID = d.KlasaID WHERE ") +
-           uvjet + QStringLiteral(" ORDER BY d.Naziv");
-}
-QString SqlKlase(const char* klasa) {
-    return SqlVrsta(QStringLiteral("k.Naziv = ") + rtl::QuotedStr(u8(klasa)));
-}
+using M = ModelAnalizaProizvodnje;
 
 TfrmObradaProizvodnje::TfrmObradaProizvodnje(QWidget* owner, const QString& objekt, const QString& naslov)
     : TfrmInheritForm(owner) {
@@ -155,10 +141,7 @@ QVariant TfrmObradaProizvodnje::Postavka(const QString& stupac) const {
     return proizvodnja::PostavkaProizvodnje(stupac);
 }
 QVariant TfrmObradaProizvodnje::PodatakSubjekta(const QString& stupac) const {
-    return framework::Skalar(conn(),
-                             QStringLiteral("SELECT %1 FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)")
-                                 .arg(framework::Identifikator(stupac)),
-                             {{QStringLiteral("ro"), RadnaOrganizacijaID()}});
+    return M(conn()).PodatakSubjekta(stupac, RadnaOrganizacijaID());
 }
 QDate TfrmObradaProizvodnje::Datum(const framework::TKWDateEdit* e) {
     return e->Date().toDateTime().date();
@@ -283,13 +266,13 @@ TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje::
     rbPoslovnaJedinicaSve = radio(g, QStringLiteral("rbPoslovnaJedinicaSve"), QStringLiteral("Sve"), false);
     rbPoslovnaJedinicaJedna = radio(g, QStringLiteral("rbPoslovnaJedinicaJedna"), QString(), true);
     lePoslovnaJedinica = izbor(g, {"lePoslovnaJedinica", {}, "lbPoslovnaJedinica", "qPoslovnaJedinica"},
-                               QString(), SqlJedinica("Proizvodnja"));
+                               QString(), M::SqlJedinica("Proizvodnja"));
     g = grupa(QStringLiteral("Dokument proizvodnje:"));
     rbDokumentSvi = radio(g, QStringLiteral("rbDokumentSvi"), QStringLiteral("Svi"), true);
     rbDokumentJedan = radio(g, QStringLiteral("rbDokumentJedan"), QString(), false);
     leFakturiranjeDokumenti =
         izbor(g, {"leFakturiranjeDokumenti", {}, "lbFakturiranjeDokumenti", "qFakturiranjeDokumenti"},
-              QString(), SqlVrsta(QStringLiteral("d.ZapisnikOProizvodnji = 1")));
+              QString(), M::SqlVrsta(QStringLiteral("d.ZapisnikOProizvodnji = 1")));
     g = grupa(QStringLiteral("Datum knjiženja:"));
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
@@ -364,11 +347,11 @@ TfrmPrijenosSastavnicaUDruguPJ::TfrmPrijenosSastavnicaUDruguPJ(QWidget* owner)
     lePoslovnaJedinicaNaziv = izbor(
         grupa(QStringLiteral("Dohvati sastavnice za poslovnu jedinicu:")),
         {"lePoslovnaJedinicaNaziv", "lePoslovnaJedinicaOznaka", "lbPoslovnaJedinica", "qPoslovneJedinice"},
-        QString(), SqlJedinica());
+        QString(), M::SqlJedinica());
     leNovaPoslovnaJedinicaNaziv = izbor(grupa(QStringLiteral("Prijenos sastavnica u ovu poslovnu jedinicu:")),
                                         {"leNovaPoslovnaJedinicaNaziv", "leNovaPoslovnaJedinicaOznaka",
                                          "lbNovaPoslovnaJedinica", "qNovaPoslovnaJedinica"},
-                                        QString(), SqlJedinica());
+                                        QString(), M::SqlJedinica());
     jedinicaRadneStanice(lePoslovnaJedinicaNaziv);
     jedinicaRadneStanice(leNovaPoslovnaJedinicaNaziv);
     dodajGumbe(QStringLiteral("&Pokreni"), QStringLiteral("&Zatvori"));
@@ -382,12 +365,8 @@ void TfrmPrijenosSastavnicaUDruguPJ::FormShow() {
 
 void TfrmPrijenosSastavnicaUDruguPJ::btnPrikaziClick() {
     const QString iz = Kljuc(lePoslovnaJedinicaNaziv), u = Kljuc(leNovaPoslovnaJedinicaNaziv);
-    if (iz.isEmpty() || u.isEmpty()) {
-        framework::ShowMessage(QStringLiteral("Niste izabrali poslovnu jedinicu."));
-        return;
-    }
-    if (iz == u) {
-        framework::ShowMessage(QStringLiteral("Poslovne jedinice moraju biti različite."));
+    if (const QString p = M::ProvjeriPrijenos(iz, u); !p.isEmpty()) {
+        framework::ShowMessage(p);
         return;
     }
     IshodPrijenosaSastavnica n;
@@ -447,13 +426,13 @@ TfrmProizvodnjaPostavke::TfrmProizvodnjaPostavke(QWidget* owner)
         QString ime = u8(z.stupac);
         ime.chop(2);
         zadane.append({izbor(g, {QStringLiteral("le") + ime, {}, QStringLiteral("lb") + ime, u8(z.lista)},
-                             u8(z.natpis), SqlKlase(z.klasa)),
+                             u8(z.natpis), M::SqlKlase(z.klasa)),
                        u8(z.stupac)});
     }
     leDefaultDjelatnik =
         izbor(grupa(QStringLiteral("Djelatnik koji se inicijalizira kod unosa novog dokumenta:")),
               {"leDefaultDjelatnik", {}, "lbDefaultDjelatnik", "qDjelatnici"}, QStringLiteral("Ime:"),
-              QStringLiteral("SELECT ID, Ime AS Naziv FROM FakturiranjeDjelatnici ORDER BY Ime"));
+              M::SqlDjelatnika());
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Odustani"));
     btnPrikazi->setObjectName(QStringLiteral("btnPotvrdi"));
 }
@@ -534,12 +513,6 @@ void TfrmProizvodnjaPostavke::btnPrikaziClick() {
 
 // ---- Production overview
 
-namespace {
-const char* kKlaseProizvodnje =
-    "'Prijemni listovi proizvodnje', 'Primke proizvodnje', 'Izdatnice proizvodnje', "
-    "'Narudžbenice proizvodnji', 'Predlošci za narudžbenice proizvodnji'";
-}
-
 TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     : TfrmObradaProizvodnje(owner, QStringLiteral("frmProizvodnjaUvid"),
                             modul + QStringLiteral(" - ") + QStringLiteral("Proizvodnja - Uvid")) {
@@ -556,21 +529,14 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     g = grupa(QStringLiteral("Poslovni partner:"));
     h->addWidget(g);
     rbJedanPoslovniPartner = radio(g, QStringLiteral("rbJedanPoslovniPartner"), QString(), false);
-    lePoslovniPartner = izbor(
-        g, {"lePoslovniPartner", {}, "lbPoslovniPartner", "qPoslovniPartneri"}, QString(),
-        // The pick list's partner-status filter reads the kind flags.
-        QStringLiteral("SELECT ID, Naziv1 AS Naziv, Naziv2, PorezniBroj, MaticniBroj, Mjesto, Adresa, "
-                       "Telefon, Kupac, Dobavljac, Proizvodjac, Uvoznik, Prijevoznik, "
-                       "NeprofitnaOrganizacija, ProracunskaOrganizacija, InternaOrganizacijskaJedinica, "
-                       "NijeUSustavuPDVa, NeDozvoliProdajuNaDokument, ProdajaNaOdgodu, ProdajaNaKredit, "
-                       "UgovorniPartner, KupacUljeZaLozenje, KupacPlaviDizel, Kategorija1, Kategorija2, "
-                       "KontaktOsoba FROM PoslovniPartneri ORDER BY Naziv1"));
+    lePoslovniPartner = izbor(g, {"lePoslovniPartner", {}, "lbPoslovniPartner", "qPoslovniPartneri"},
+                              QString(), M::SqlPartneraUvida());
     rbSviPoslovniPartneri = radio(g, QStringLiteral("rbSviPoslovniPartneri"), QStringLiteral("&Svi"), true);
     g = grupa(QStringLiteral("Dokumenti:"));
     h->addWidget(g);
     rbJedanDokument = radio(g, QStringLiteral("rbJedanDokument"), QString(), false);
-    leDokument = izbor(g, {"leDokument", {}, "lbDokument", "qDokumenti"}, QString(),
-                       SqlVrsta(QStringLiteral("k.Naziv IN (") + u8(kKlaseProizvodnje) + ")"));
+    leDokument =
+        izbor(g, {"leDokument", {}, "lbDokument", "qDokumenti"}, QString(), M::SqlVrstaProizvodnje());
     rbUlazniDokumenti = radio(g, QStringLiteral("rbUlazniDokumenti"), QStringLiteral("&Ulazni"), false);
     rbIzlazniDokumenti = radio(g, QStringLiteral("rbIzlazniDokumenti"), QStringLiteral("&Izlazni"), false);
     rbSviDokumenti = radio(g, QStringLiteral("rbSviDokumenti"), QStringLiteral("&Svi"), true);
@@ -579,8 +545,7 @@ TfrmProizvodnjaUvid::TfrmProizvodnjaUvid(QWidget* owner, const QString& modul)
     rbJednaPoslovnaJedinica = radio(g, QStringLiteral("rbJednaPoslovnaJedinica"), QString(), false);
     lePoslovnaJedinicaNaziv = izbor(
         g, {"lePoslovnaJedinicaNaziv", "lePoslovnaJedinicaOznaka", "lbPoslovnaJedinica", "qPoslovneJedinice"},
-        QString(),
-        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"));
+        QString(), M::SqlSvihJedinica());
     rbSvePoslovneJedinice = radio(g, QStringLiteral("rbSvePoslovneJedinice"), QStringLiteral("&Sve"), true);
     // Each group's buttons are their own set.
     for (QWidget* grp : red->findChildren<QGroupBox*>())
@@ -636,34 +601,18 @@ void TfrmProizvodnjaUvid::btnPrikaziClick() {
         (rbJedanDokument->isChecked() && Kljuc(leDokument).isEmpty()) ||
         (rbJedanPoslovniPartner->isChecked() && Kljuc(lePoslovniPartner).isEmpty()))
         return;
-    QString sql =
-        QStringLiteral(
-            "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentFakturiranjaID, z.Datum, z.Broj, "
-            "z.PoslovniPartnerID, pp.Naziv1 AS PoslovniPartner, d.Naziv AS Dokument, d.Ulazni, 0 AS "
-            "Potrazuje, k.Naziv AS Klasa, z.PoslovnaJedinicaID, pj.Oznaka AS PoslovnaJedinica FROM "
-            "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID JOIN "
-            "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID JOIN "
-            "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID LEFT JOIN PoslovniPartneri pp ON pp.ID = "
-            "z.PoslovniPartnerID WHERE k.Naziv IN (") +
-        u8(kKlaseProizvodnje) + QStringLiteral(") AND z.RadnaOrganizacijaID = ") +
-        rtl::QuotedStr(RadnaOrganizacijaID());
-    if (rbJedanDokument->isChecked())
-        sql += QStringLiteral(" AND z.DokumentFakturiranjaID = ") + rtl::QuotedStr(Kljuc(leDokument));
-    if (rbUlazniDokumenti->isChecked())
-        sql += QStringLiteral(" AND d.Ulazni = 1");
-    if (rbIzlazniDokumenti->isChecked())
-        sql += QStringLiteral(" AND d.Izlazni = 1");
-    if (rbJedanPoslovniPartner->isChecked())
-        sql += QStringLiteral(" AND z.PoslovniPartnerID = ") + rtl::QuotedStr(Kljuc(lePoslovniPartner));
-    if (rbJednaPoslovnaJedinica->isChecked())
-        sql +=
-            QStringLiteral(" AND z.PoslovnaJedinicaID = ") + rtl::QuotedStr(Kljuc(lePoslovnaJedinicaNaziv));
-    if (rbPeriod->isChecked())
-        sql += QStringLiteral(" AND z.Datum >= %1 AND z.Datum <= %2")
-                   .arg(rtl::QuotedStr(Datum(meOdDatuma).toString(Qt::ISODate)),
-                        rtl::QuotedStr(Datum(meDoDatuma).toString(Qt::ISODate)));
+    UvjetiUvida u;
+    u.radnaOrganizacijaID = RadnaOrganizacijaID();
+    u.dokumentID = rbJedanDokument->isChecked() ? Kljuc(leDokument) : QString();
+    u.ulazni = rbUlazniDokumenti->isChecked();
+    u.izlazni = rbIzlazniDokumenti->isChecked();
+    u.poslovniPartnerID = rbJedanPoslovniPartner->isChecked() ? Kljuc(lePoslovniPartner) : QString();
+    u.poslovnaJedinicaID = rbJednaPoslovnaJedinica->isChecked() ? Kljuc(lePoslovnaJedinicaNaziv) : QString();
+    u.period = rbPeriod->isChecked();
+    u.od = Datum(meOdDatuma);
+    u.do_ = Datum(meDoDatuma);
     qMain->Close();
-    qMain->SQL.SetText(sql + QStringLiteral(" ORDER BY z.Datum, pj.Naziv, d.Naziv, z.Broj"));
+    qMain->SQL.SetText(M::SqlUvida(u));
     qMain->Open();
     Columns(qMain, {{QStringLiteral("PoslovnaJedinica"), QStringLiteral("Posl.Jed")},
                     {QStringLiteral("Dokument"), QStringLiteral("Dokument")},
@@ -698,11 +647,7 @@ void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
     const QString zaglavlje = qMain->FieldByName(QStringLiteral("ID")).AsString();
     const bool ulazni = !qMain->FieldByName(QStringLiteral("Ulazni")).IsNull() &&
                         qMain->FieldByName(QStringLiteral("Ulazni")).AsBoolean();
-    const QString cilj =
-        klasa == QLatin1String("Primke proizvodnje") ? QStringLiteral("TfrmProizvodnjaPredatnice")
-        : klasa == u8(kKlasaDnevnih)    ? QStringLiteral("TfrmProizvodnjaNarudzbeniceProizvodnji")
-        : klasa == u8(kKlasaGeneralnih) ? QStringLiteral("TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji")
-                                        : QStringLiteral("TfrmProizvodnjaKnjizenje");
+    const QString cilj = M::FormaKlase(klasa);
     const QString objekt = QStringLiteral("frm") + cilj.mid(4);
     bool nadjen = false;
     const QList<QWidget*> otvorene = framework::OtvoreneForme();
@@ -743,16 +688,13 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::TfrmProizvodnjaGeneriranjeDokume
           owner, QStringLiteral("frmProizvodnjaGeneriranjeDokumentaZaduzenjaTS"),
           QStringLiteral("Proizvodnja - Generiranje dokumenta zaduženja temeljem sastavnica ")) {
     QWidget* g = grupa(QStringLiteral("Za generiranje dokumenata:"));
-    const QString aktivne =
-        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                       "RadnaOrganizacijaID = CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) "
-                       "<> 1 ORDER BY Naziv");
+    const QString aktivne = M::SqlAktivnihJedinica();
     lePoslovnaJedinicaNaziv = izbor(
         g, {"lePoslovnaJedinicaNaziv", "lePoslovnaJedinicaOznaka", "lbPoslovnaJedinica", "qPoslovneJedinice"},
         QStringLiteral("Poslovna jedinica:"), aktivne);
     leDokumentNaziv =
         izbor(g, {"leDokumentNaziv", "leDokumentOznaka", "lbDokument", "qDokumentiFakturiranja"},
-              QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Ulazni = 1")));
+              QStringLiteral("Dokument:"), M::SqlVrsta(QStringLiteral("d.Ulazni = 1")));
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
     cbFormirajDokumenteZaduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteZaduzenja"),
@@ -763,7 +705,7 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::TfrmProizvodnjaGeneriranjeDokume
                                        QStringLiteral("Poslovna jedinica:"), aktivne);
     leDokumentNazivZad =
         izbor(g, {"leDokumentNazivZad", "leDokumentOznakaZad", "lbDokumentZad", "qDokumentiFakturiranjaZad"},
-              QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Ulazni = 1")));
+              QStringLiteral("Dokument:"), M::SqlVrsta(QStringLiteral("d.Ulazni = 1")));
     cbFormirajDokumenteRazduzenja = kvacica(g, QStringLiteral("cbFormirajDokumenteRazduzenja"),
                                             QStringLiteral("Formiraj dokumente razduženja"), true);
     lePoslovnaJedinicaNazivRaz = izbor(g,
@@ -772,7 +714,7 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::TfrmProizvodnjaGeneriranjeDokume
                                        QStringLiteral("Poslovna jedinica:"), aktivne);
     leDokumentNazivRaz =
         izbor(g, {"leDokumentNazivRaz", "leDokumentOznakaRaz", "lbDokumentRaz", "qDokumentiFakturiranjaRaz"},
-              QStringLiteral("Dokument:"), SqlVrsta(QStringLiteral("d.Izlazni = 1")));
+              QStringLiteral("Dokument:"), M::SqlVrsta(QStringLiteral("d.Izlazni = 1")));
     dodajGumbe(QStringLiteral("&Potvrdi"), QStringLiteral("&Zatvori"));
     framework::On(leDokumentNaziv, &ParOznakeNaziva::izabran, this, [this] { DokumentChange(); });
     framework::On(leDokumentNazivZad, &ParOznakeNaziva::izabran, this, [this] { DokumentZadChange(); });
@@ -785,162 +727,53 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::FormShow() {
     PostaviDatum(dtpDoDatuma, QDate(g, 12, 31));
 }
 
-// The source kind's proposals: the charge unit and kind (a, b) and the discharge unit and kind (c, d).
-namespace {
-QList<RedUpita> prijedloziVrste(ado::TADOConnection& conn, const QString& vrsta) {
-    return Redovi(conn,
-                  QStringLiteral("SELECT GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS a, "
-                                 "GeneriranjeNovogDokumentaDefDokumentID "
-                                 "AS b, GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS c, "
-                                 "GeneriranjeDokumentaProdajeDefDokumentID AS d FROM FakturiranjeDokumenti "
-                                 "WHERE ID = CAST(:id AS uuid)"),
-                  {{QStringLiteral("id"), vrsta}});
-}
-} // namespace
-
 // The source kind proposes the charge unit and kind, then the discharge ones.
 void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::DokumentChange() {
-    const QList<RedUpita> r = prijedloziVrste(conn(), Kljuc(leDokumentNaziv));
-    if (r.isEmpty())
+    const auto r = M(conn()).Prijedlog(Kljuc(leDokumentNaziv));
+    if (!r)
         return;
-    Postavi(lePoslovnaJedinicaNazivZad, r[0].value(QStringLiteral("a")).toString());
-    Postavi(leDokumentNazivZad, r[0].value(QStringLiteral("b")).toString());
+    Postavi(lePoslovnaJedinicaNazivZad, r->jedinicaZaduzenja);
+    Postavi(leDokumentNazivZad, r->dokumentZaduzenja);
     DokumentZadChange();
 }
 
 // The discharge unit and kind as the source kind (not the charge kind) names them.
 void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::DokumentZadChange() {
-    const QList<RedUpita> r = prijedloziVrste(conn(), Kljuc(leDokumentNaziv));
-    if (r.isEmpty())
+    const auto r = M(conn()).Prijedlog(Kljuc(leDokumentNaziv));
+    if (!r)
         return;
-    Postavi(lePoslovnaJedinicaNazivRaz, r[0].value(QStringLiteral("c")).toString());
-    Postavi(leDokumentNazivRaz, r[0].value(QStringLiteral("d")).toString());
+    Postavi(lePoslovnaJedinicaNazivRaz, r->jedinicaRazduzenja);
+    Postavi(leDokumentNazivRaz, r->dokumentRazduzenja);
 }
 
 void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTS::btnPrikaziClick() {
-    QString p;
-    const auto provjeri = [&p](bool ok, const char* poruka) {
-        if (!ok)
-            p += u8(poruka) + QStringLiteral("\r\n");
-    };
-    provjeri(Datum(dtpOdDatuma).isValid(), "- Neispravano od datuma.");
-    provjeri(Datum(dtpDoDatuma).isValid(), "- Neispravano do datuma.");
-    provjeri(!Kljuc(lePoslovnaJedinicaNaziv).isEmpty(),
-             "- Nije izabrana poslovna jedinica za generiranje dokumenata.");
-    provjeri(!Kljuc(leDokumentNaziv).isEmpty(), "- Nije izabran dokument.");
-    const bool zad = cbFormirajDokumenteZaduzenja->isChecked(),
-               raz = cbFormirajDokumenteRazduzenja->isChecked();
-    if (zad) {
-        provjeri(!Kljuc(lePoslovnaJedinicaNazivZad).isEmpty(),
-                 "- Nije izabrana poslovna jedinica zaduženja.");
-        provjeri(!Kljuc(leDokumentNazivZad).isEmpty(), "- Nije izabran dokument zaduženja.");
-    }
-    if (raz) {
-        provjeri(!Kljuc(lePoslovnaJedinicaNazivRaz).isEmpty(),
-                 "- Nije izabrana poslovna jedinica razduženja.");
-        provjeri(!Kljuc(leDokumentNazivRaz).isEmpty(), "- Nije izabran dokument razduženja.");
-    }
+    UvjetiGeneriranja u;
+    u.od = Datum(dtpOdDatuma);
+    u.do_ = Datum(dtpDoDatuma);
+    u.jedinica = Kljuc(lePoslovnaJedinicaNaziv);
+    u.dokument = Kljuc(leDokumentNaziv);
+    u.zaduzenja = cbFormirajDokumenteZaduzenja->isChecked();
+    u.jedinicaZaduzenja = Kljuc(lePoslovnaJedinicaNazivZad);
+    u.dokumentZaduzenja = Kljuc(leDokumentNazivZad);
+    u.razduzenja = cbFormirajDokumenteRazduzenja->isChecked();
+    u.jedinicaRazduzenja = Kljuc(lePoslovnaJedinicaNazivRaz);
+    u.dokumentRazduzenja = Kljuc(leDokumentNazivRaz);
+    const QString p = M::ProvjeriGeneriranje(u);
     if (!p.isEmpty()) {
         framework::ShowMessage(QStringLiteral("Neispravni ulazni podaci:\r\n") + p);
         return;
     }
-    // The sources of one run: the source unit's documents of the source kind in the period that have
-    // no link of that run yet (a charged source has a charge link, a discharged one a sales link).
-    const auto izvoriBez = [&](const char* bezVeze) {
-        return Redovi(
-            conn(),
-            QStringLiteral(
-                "SELECT h.ID, h.Datum, h.Broj, d.Naziv, h.PoslovniPartnerID, d.Ulazni FROM "
-                "FakturiranjeZaglavlja h JOIN "
-                "FakturiranjeDokumenti d ON d.ID = h.DokumentFakturiranjaID WHERE h.PoslovnaJedinicaID = "
-                "CAST(:pj AS uuid) AND h.DokumentFakturiranjaID = CAST(:dok AS uuid) AND h.Datum >= :od AND "
-                "h.Datum < :do AND NOT EXISTS (%1) ORDER BY h.Datum, h.Broj")
-                .arg(u8(bezVeze)),
-            {{QStringLiteral("pj"), Kljuc(lePoslovnaJedinicaNaziv)},
-             {QStringLiteral("dok"), Kljuc(leDokumentNaziv)},
-             {QStringLiteral("od"), Ponoc(Datum(dtpOdDatuma))},
-             {QStringLiteral("do"), Ponoc(Datum(dtpDoDatuma).addDays(1))}});
-    };
-    const proizvodnja::GeneriranjeZaduzenjaIzSastavnica gen(conn());
-    if (zad) {
-        int n = 0;
-        QString greske;
-        QList<RedUpita> izvori;
-        bool otvoreno = true;
-        try {
-            izvori = izvoriBez("SELECT 1 FROM ProizvodnjaZapisniciIzdatniceVeze v WHERE v.ZapisnikID = h.ID");
-        } catch (const std::exception& e) {
-            greske = QStringLiteral("Greška u otvaranju qZapisnici: \r\n") + tekstGreske(e) +
-                     QStringLiteral("\r\n");
-            otvoreno = false;
-        }
-        for (const RedUpita& i : izvori) {
-            proizvodnja::ZahtjevZaduzenja z;
-            z.zapisnikID = sales::pregled::ID(i.value(QStringLiteral("id")));
-            z.sastavnicePJID = Kljuc(lePoslovnaJedinicaNaziv);
-            z.prodCjenikPJID = z.poslovnaJedinicaID = Kljuc(lePoslovnaJedinicaNazivZad);
-            z.ulazni = i.value(QStringLiteral("ulazni")).toInt() == 1;
-            z.dokumentID = Kljuc(leDokumentNazivZad);
-            z.poslovniPartnerID = sales::pregled::ID(i.value(QStringLiteral("poslovnipartnerid")));
-            z.datum = i.value(QStringLiteral("datum")).toDateTime().date();
-            const proizvodnja::RezultatZaduzenja r = gen.Generiraj(z);
-            n += r.brojDokumenata;
-            greske += r.greske;
-        }
-        framework::ShowMessage(n > 0
-                                   ? (greske.isEmpty() ? QStringLiteral("Obrada je završena.\r\n")
-                                                       : QStringLiteral("Došlo je do greške: \r\n") + greske +
-                                                             QStringLiteral("\r\n\r\n")) +
-                                         QStringLiteral("Ukupno formiranih dokumenata zaduženja: %1.").arg(n)
-                                   : QStringLiteral("Nije formiran niti jedan dokument zaduženja.") +
-                                         (izvori.isEmpty() && otvoreno
-                                              ? QStringLiteral("\r\nZapisnik ne postoji ili je već obrađen.")
-                                              : QStringLiteral("\r\n") + greske));
-    }
-    if (raz) {
-        // Each sales document is written with its link in one transaction, so that a source is sold
-        // once: a sales document whose items failed goes with its link.
+    if (u.zaduzenja)
+        framework::ShowMessage(M(conn()).GenerirajZaduzenja(u));
+    if (u.razduzenja) {
         ProzorNapretka prozor(QStringLiteral("Generiranje dokumenta izlaza."),
                               QStringLiteral("Inicijalizacija ..."));
-        // Each source's outcome counts: a failed one is named in the closing text, whatever the
-        // sources after it did.
-        int uspjelih = 0;
-        QStringList neuspjeli;
-        for (const RedUpita& i : izvoriBez("SELECT 1 FROM FakturiranjeVeze v WHERE v.NaTemeljuID = h.ID")) {
-            const QString izvor = sales::pregled::ID(i.value(QStringLiteral("id")));
-            const QDate datum = i.value(QStringLiteral("datum")).toDateTime().date();
-            prozor.Faza({}, QStringLiteral("Generiranje stavki..."));
-            try {
-                framework::UTransakciji(conn(), [&] {
-                    const QString prodaja = gen.GenerirajDokumentIzlaza(izvor, datum);
-                    if (prodaja.isEmpty())
-                        ado::Abort();
-                    framework::Izvrsi(
-                        conn(),
-                        QStringLiteral("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES "
-                                       "(CAST(:izvor AS uuid), CAST(:prodaja AS uuid))"),
-                        {{QStringLiteral("izvor"), izvor}, {QStringLiteral("prodaja"), prodaja}});
-                });
-                ++uspjelih;
-                continue;
-            } catch (const ado::EAbort&) {
-            } catch (const std::exception& e) {
-                framework::ShowMessage(tekstGreske(e));
-            }
-            neuspjeli << QStringLiteral("- %1 br. %2 od %3")
-                             .arg(i.value(QStringLiteral("naziv")).toString(),
-                                  i.value(QStringLiteral("broj")).toString(),
-                                  datum.toString(QStringLiteral("dd.MM.yyyy.")));
-        }
+        const QString ishod = M(conn()).GenerirajRazduzenja(
+            u, [&prozor] { prozor.Faza({}, QStringLiteral("Generiranje stavki...")); },
+            [](const QString& greska) { framework::ShowMessage(greska); });
         prozor.Zatvori();
-        if (!neuspjeli.isEmpty())
-            framework::ShowMessage(QStringLiteral("Generiranje dokumenta prodaje NIJE USPJELO.\r\nIzvorni "
-                                                  "dokumenti bez dokumenta prodaje (%1 od %2):\r\n")
-                                       .arg(neuspjeli.size())
-                                       .arg(neuspjeli.size() + uspjelih) +
-                                   neuspjeli.join(QStringLiteral("\r\n")));
-        else if (uspjelih > 0)
-            framework::ShowMessage(QStringLiteral("Generiranje dokumenta razduženja je obavljeno. "));
+        if (!ishod.isEmpty())
+            framework::ShowMessage(ishod);
     }
     close();
 }
@@ -1000,14 +833,14 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
         Kartica k;
         k.ukljucena = kvacica(g, u8(o.cb), u8(o.natpis), true);
         k.jedinica = izbor(g, {u8(o.leNaziv), u8(o.leOznaka), u8(o.lbJedinica), u8(o.qJedinice)},
-                           QStringLiteral("Poslovna jedinica:"), SqlJedinica(o.jedinice));
+                           QStringLiteral("Poslovna jedinica:"), M::SqlJedinica(o.jedinice));
         k.od = datum(g, u8(o.od), QStringLiteral("Od datuma:"));
         k.doDatuma = datum(g, u8(o.doDatuma), QStringLiteral("Do datuma:"));
         QWidget* d = grupa(u8(o.grupa), g);
         k.svi = radio(d, u8(o.rbSvi), u8(o.sviNatpis), true);
         k.jedan = radio(d, u8(o.rbJedan), QString(), false);
         k.dokument = izbor(d, {u8(o.leDokument), {}, u8(o.lbDokument), u8(o.qDokumenti)}, QString(),
-                           SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
+                           M::SqlVrsta(QStringLiteral("d.%1 = 1").arg(u8(o.smjer))));
         framework::On(k.dokument, &ParOznakeNaziva::promijenjen, this, [k] {
             if (!k.dokument->Kljuc().isEmpty()) {
                 const QSignalBlocker b(k.jedan);
@@ -1036,104 +869,26 @@ TfrmProizvodnjaObracunPrirasta::TfrmProizvodnjaObracunPrirasta(QWidget* owner)
     });
 }
 
-namespace {
-// The general settings of the growth stages.
-QString opcaPostavka(ado::TADOConnection& conn, const char* stupac) {
-    return sales::pregled::ID(framework::Skalar(
-        conn, QStringLiteral("SELECT %1 FROM PostavkeOpce LIMIT 1").arg(framework::Identifikator(u8(stupac))),
-        {}));
-}
-} // namespace
-
 void TfrmProizvodnjaObracunPrirasta::FormShow() {
     TfrmObradaProizvodnje::FormShow();
     PageControl1->setCurrentIndex(0);
-    const char* pocetne[5][2] = {
-        {"RobnoPrirastProdajaPoslovnaJedinicaID", "RobnoPrirastProdajaDokumentID"},
-        {"RobnoPrirastPredatnicaPoslovnaJedinicaID", "RobnoPrirastPredatnicaDokumentID"},
-        {"RobnoPrirastRepromaterijalPoslovnaJedinicaID", "RobnoPrirastRepromaterijalDokumentID"},
-        {"RobnoPrirastPoslovnaJedinicaID", "RobnoPrirastIzdatnicaDokumentID"},
-        {"RobnoPrirastPoslovnaJedinicaID", "RobnoPrirastPrimkaDokumentID"},
-    };
+    const auto& pocetne = M::PocetnePostavkePrirasta();
+    const M model(conn());
     for (int i = 0; i < 5; ++i) {
-        Postavi(kartice[i].jedinica, opcaPostavka(conn(), pocetne[i][0]));
-        Postavi(kartice[i].dokument, opcaPostavka(conn(), pocetne[i][1]));
+        Postavi(kartice[i].jedinica, model.OpcaPostavka(pocetne[i][0]));
+        Postavi(kartice[i].dokument, model.OpcaPostavka(pocetne[i][1]));
         periodIzPostavki(kartice[i].od, kartice[i].doDatuma);
     }
 }
 
 void TfrmProizvodnjaObracunPrirasta::btnPrikaziClick() {
-    QString p;
-    const auto nedostaje = [&p](bool prazno, const QString& poruka) {
-        if (prazno)
-            p += poruka + QStringLiteral("\r\n");
-    };
-    // Per tab: the general settings it needs with their messages, then its own unit, kind and dates.
-    const struct {
-        const char* postavke[2][2];
-        const char* jedinica;
-        const char* dokument;
-        const char* datumi;
-    } provjere[] = {
-        {{{"RobnoPrirastPredatnicaPoslovnaJedinicaID",
-           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica za predatnicu."},
-          {"RobnoPrirastPredatnicaDokumentID",
-           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument za predatnicu."}},
-         "- Nije izabrana poslovna jedinica za predatnicu.",
-         "- Nije izabran dokument za predatnicu.",
-         "- Neispravno upisani datumi za predatnicu."},
-        {{{"RobnoPrirastRepromaterijalPoslovnaJedinicaID",
-           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica izdatnice "
-           "repromaterijala."},
-          {"RobnoPrirastRepromaterijalDokumentID",
-           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument izdatnice repromaterijala."}},
-         "- Nije izabrana poslovna jedinica za izdatnicu.",
-         "- Nije izabran dokument za izdatnicu.",
-         "- Neispravno upisani datumi za izdatnicu."},
-        {{{"RobnoPrirastPoslovnaJedinicaID",
-           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica prirasta."},
-          {"RobnoPrirastIzdatnicaDokumentID",
-           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument izdatnice prirasta."}},
-         "- Nije izabrana poslovna jedinica za izdatnicu prirasta.",
-         "- Nije izabran dokument za izdatnicu prirasta.",
-         "- Neispravno upisani datumi za izdatnicu prirasta."},
-        {{{"RobnoPrirastPoslovnaJedinicaID",
-           "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica prirasta."},
-          {"RobnoPrirastPrimkaDokumentID",
-           "- U Općim postavkama [Obračun prirasta] nije ažuriran dokument primke prirasta."}},
-         "- Nije izabrana poslovna jedinica za primku prirasta.",
-         "- Nije izabran dokument za primku prirasta.",
-         "- Neispravno upisani datumi za primku prirasta."},
-        {{{nullptr, nullptr}, {nullptr, nullptr}},
-         "- Nije izabrana poslovna jedinica za izdatnicu repromaterijala.",
-         "- Nije izabran dokument za izdatnicu repromaterijala.",
-         "- Neispravno upisani datumi za izdatnicu repromaterijala."},
-    };
+    std::array<KarticaPrirasta, 5> uvjeti;
     for (int i = 0; i < 5; ++i) {
         const Kartica& k = kartice[i];
-        if (!k.ukljucena->isChecked())
-            continue;
-        for (const auto& [stupac, poruka] : provjere[i].postavke)
-            if (stupac)
-                nedostaje(opcaPostavka(conn(), stupac).isEmpty(), u8(poruka));
-        if (i == 0) {
-            nedostaje(framework::Skalar(
-                          conn(), QStringLiteral("SELECT 1 FROM FakturiranjeUlazniDokumenti WHERE Naziv = "
-                                                 "'Otpremnica' LIMIT 1"))
-                          .isNull(),
-                      QStringLiteral("- Ne postoji Ulazni dokument s nazivom \"Otpremnica\"."));
-            nedostaje(
-                framework::Skalar(conn(),
-                                  QStringLiteral("SELECT 1 FROM StatusiKnjizenja WHERE Oznaka = 'A' LIMIT 1"))
-                    .isNull(),
-                QStringLiteral(
-                    "- Ne postoji Status knjiženja s oznakom \"A\" (Automatski generirana temeljnica)."));
-        }
-        nedostaje(Kljuc(k.jedinica).isEmpty(), u8(provjere[i].jedinica));
-        nedostaje(k.jedan->isChecked() && Kljuc(k.dokument).isEmpty(), u8(provjere[i].dokument));
-        nedostaje(!Datum(k.od).isValid() || !Datum(k.doDatuma).isValid() || Datum(k.od) > Datum(k.doDatuma),
-                  u8(provjere[i].datumi));
+        uvjeti[i] = {k.ukljucena->isChecked(), Kljuc(k.jedinica), k.jedan->isChecked(),
+                     Kljuc(k.dokument),        Datum(k.od),       Datum(k.doDatuma)};
     }
+    const QString p = M(conn()).ProvjeriPrirast(uvjeti);
     if (!p.isEmpty()) {
         framework::ShowMessage(QStringLiteral("Ne možete nastaviti iz ovih razloga:\r\n") + p);
         return;
@@ -1170,10 +925,10 @@ bool TfrmProizvodnjaObracunPrirasta::ObradiDokument(const QString& vrstaObrade) 
             conn(), predatnice ? FazaPrirasta::Predatnice : FazaPrirasta::PrimkePrirasta,
             {RadnaOrganizacijaID(), Kljuc(k.jedinica), k.jedan->isChecked() ? Kljuc(k.dokument) : QString(),
              Datum(k.od), Datum(k.doDatuma),
-             opcaPostavka(conn(), predatnice ? "RobnoPrirastPredatnicaPoslovnaJedinicaID"
-                                             : "RobnoPrirastPoslovnaJedinicaID"),
-             opcaPostavka(conn(),
-                          predatnice ? "RobnoPrirastPredatnicaDokumentID" : "RobnoPrirastPrimkaDokumentID")},
+             M(conn()).OpcaPostavka(predatnice ? "RobnoPrirastPredatnicaPoslovnaJedinicaID"
+                                               : "RobnoPrirastPoslovnaJedinicaID"),
+             M(conn()).OpcaPostavka(predatnice ? "RobnoPrirastPredatnicaDokumentID"
+                                               : "RobnoPrirastPrimkaDokumentID")},
             [this](const QString& sql) {
                 if (!prikaziSqlText)
                     return;
@@ -1254,7 +1009,7 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
         izbor(g,
               {"lePoslovnaJedinicaRepromaterijalaNaziv", "lePoslovnaJedinicaRepromaterijalaOznaka",
                "lbPoslovnaJedinicaRepromaterijala", "qPoslovneJediniceRepromaterijala"},
-              QString(), SqlJedinica("Skladisno"));
+              QString(), M::SqlJedinica("Skladisno"));
     g = grupa(QStringLiteral("Poslovna jedinica proizvodnje:"));
     rbPoslovnaJedinicaProizvodnjeSve =
         radio(g, QStringLiteral("rbPoslovnaJedinicaProizvodnjeSve"), QStringLiteral("Sve"), true);
@@ -1264,7 +1019,7 @@ TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::TfrmProizvodnjaIspisAnaliz
         izbor(g,
               {"lePoslovnaJedinicaProizvodnjeNaziv", "lePoslovnaJedinicaProizvodnjeOznaka",
                "lbPoslovnaJedinicaProizvodnje", "qPoslovneJediniceProizvodnje"},
-              QString(), SqlJedinica("Proizvodnja"));
+              QString(), M::SqlJedinica("Proizvodnja"));
     // Between the groups, in the window's own column.
     cbRazlikaUlazna = new QCheckBox(
         QStringLiteral(
@@ -1350,29 +1105,8 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::FormShow() {
 }
 
 void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
-    QString p;
-    if (!Datum(dtpOdDatuma).isValid() || !Datum(dtpDoDatuma).isValid() ||
-        Datum(dtpOdDatuma) > Datum(dtpDoDatuma)) {
-        p += QStringLiteral("- Provjerite datume.\r\n");
-        dtpOdDatuma->setFocus();
-    } else if (!funkcije::RazdobljeUKunama(conn(), Ponoc(Datum(dtpOdDatuma)), Ponoc(Datum(dtpDoDatuma)))) {
-        return;
-    }
     const bool jednaP = rbPoslovnaJedinicaProizvodnjeJedna->isChecked(),
                jednaR = rbPoslovnaJedinicaRepromaterijalaJedna->isChecked();
-    if (jednaP && Kljuc(lePoslovnaJedinicaProizvodnjeNaziv).isEmpty())
-        p += QStringLiteral("- Niste izabrali poslovnu jedinicu proizvodnje.\r\n");
-    if (jednaR && Kljuc(lePoslovnaJedinicaRepromaterijalaNaziv).isEmpty())
-        p += QStringLiteral("- Niste izabrali poslovnu jedinicu repromaterijala.\r\n");
-    bool ijedan = false;
-    for (QCheckBox* c : dokumenti)
-        ijedan = ijedan || c->isChecked();
-    if (rbDokumentiRepromaterijalaIzabrani->isChecked() && !ijedan)
-        p += QStringLiteral("- Niste označili niti jedan dokument.\r\n");
-    if (!p.isEmpty()) {
-        framework::ShowMessage(QStringLiteral("POZOR:\r\n\r\n") + p);
-        return;
-    }
     ZahtjevAnalize z;
     z.radnaOrganizacijaID = RadnaOrganizacijaID();
     z.pjProizvodnje = jednaP ? Kljuc(lePoslovnaJedinicaProizvodnjeNaziv) : QString();
@@ -1388,6 +1122,16 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
     z.izabraniDokumenti = rbDokumentiRepromaterijalaIzabrani->isChecked();
     for (int i = 0; i < 6; ++i)
         z.dokumenti[i] = dokumenti[i]->isChecked();
+    bool datumi = false;
+    const QString p = M::ProvjeriAnalizu(z, jednaP, jednaR, datumi);
+    if (datumi)
+        dtpOdDatuma->setFocus();
+    else if (!funkcije::RazdobljeUKunama(conn(), Ponoc(z.odDatuma), Ponoc(z.doDatuma)))
+        return;
+    if (!p.isEmpty()) {
+        framework::ShowMessage(QStringLiteral("POZOR:\r\n\r\n") + p);
+        return;
+    }
     QList<RedAnalize> redovi;
     try {
         const ProzorNapretka prozor(QStringLiteral("Analiza razduženja repromaterijala"),
@@ -1404,47 +1148,8 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
         framework::frmProgress->Label1->setText(QStringLiteral("Generiranje izvješća..."));
     }
     framework::RepPocetakHTML(QStringLiteral("Proizvodnja - Analiza razduženja repromaterijala"));
-    QString par =
-        QStringLiteral(
-            "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Period:</b></td><td>%1 - %2</td></tr>")
-            .arg(z.odDatuma.toString(QStringLiteral("dd.MM.yyyy")),
-                 z.doDatuma.toString(QStringLiteral("dd.MM.yyyy")));
-    if (jednaR)
-        par += QStringLiteral("<tr><td><b>PJ repromaterijala:</b></td><td>%1</td></tr>")
-                   .arg(framework::HtmlTekst(lePoslovnaJedinicaRepromaterijalaNaziv->Naziv()));
-    if (jednaP)
-        par += QStringLiteral("<tr><td><b>PJ proizvodnje:</b></td><td>%1</td></tr>")
-                   .arg(framework::HtmlTekst(lePoslovnaJedinicaProizvodnjeNaziv->Naziv()));
-    // The ticked kinds joined as the parameter block lists them.
-    const auto popis = [](const QList<QCheckBox*>& kv, const QList<int>& redoslijed,
-                          const QStringList& nazivi) {
-        QString r;
-        for (int i = 0; i < redoslijed.size(); ++i)
-            if (kv[redoslijed[i]]->isChecked())
-                r += nazivi[i];
-        if (r.endsWith(QLatin1String(", ")))
-            r.chop(2);
-        return r;
-    };
-    const QString repro = popis(vrsteRepromaterijala, {0, 1, 2},
-                                {QStringLiteral("Repromaterijal, "), QStringLiteral("Osnovna roba, "),
-                                 QStringLiteral("Neoznačeno ")});
-    const QString proizvodi = popis(vrsteProizvoda, {0, 1, 2, 3},
-                                    {QStringLiteral("Proizvod, "), QStringLiteral("Poluproizvod, "),
-                                     QStringLiteral("Izvedena roba, "), QStringLiteral("Neoznačeno")});
-    const QString dokumentiRepro =
-        popis(dokumenti, {0, 1, 4, 5, 2, 3},
-              {QStringLiteral("Izdatnica repromaterijala, "), QStringLiteral("Izdatnica, "),
-               QStringLiteral("Interni prijemni list, "), QStringLiteral("Zapisnik o proizvodnji, "),
-               QStringLiteral("Otpad pripreme, "), QStringLiteral("Otpad skladištenja ")});
-    if (!repro.isEmpty())
-        par += QStringLiteral("<tr><td><b>Vrsta repromaterijala:</b></td><td>%1</td></tr>").arg(repro);
-    if (!proizvodi.isEmpty())
-        par += QStringLiteral("<tr><td><b>Vrsta proizvoda:</b></td><td>%1</td></tr>").arg(proizvodi);
-    if (z.izabraniDokumenti && !dokumentiRepro.isEmpty())
-        par += QStringLiteral("<tr><td><b>Dokument repromaterijala:</b></td><td>%1</td></tr>")
-                   .arg(dokumentiRepro);
-    framework::RepAppend(par + QStringLiteral("</table>"));
+    framework::RepAppend(M::ParametriAnalize(z, lePoslovnaJedinicaRepromaterijalaNaziv->Naziv(),
+                                             lePoslovnaJedinicaProizvodnjeNaziv->Naziv()));
     framework::RepHeader(QStringLiteral("Proizvodnja"), QStringLiteral("Analiza razduženja repromaterijala"));
     framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
     IspisiAnalizuRazduzenja(redovi, z, pisacAnalize(), [] {
@@ -1467,23 +1172,20 @@ TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::TfrmProizvodnjaKorekcijaRazdu
                             modul + QStringLiteral(" - Korekcija razduženja repromaterijala")),
       korekcija(*framework::shellHooks().connMain) {
     QWidget* g = grupa(QString());
-    leRobaNaziv =
-        izbor(g, {"leRobaNaziv", {}, "lbRoba", "qRepromaterijali"}, QStringLiteral("Repromaterijal:"),
-              QStringLiteral("SELECT DISTINCT r.ID, r.Naziv FROM FakturiranjeRoba r JOIN "
-                             "ProizvodnjaSastavniceStavke ss ON ss.RobaID = r.ID JOIN "
-                             "ProizvodnjaSastavniceZaglavlja sz ON sz.ID = ss.ZaglavljeID WHERE "
-                             "sz.RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY r.Naziv"));
+    leRobaNaziv = izbor(g, {"leRobaNaziv", {}, "lbRoba", "qRepromaterijali"},
+                        QStringLiteral("Repromaterijal:"), M::SqlRepromaterijala());
     dtpOdDatuma = datum(g, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"));
     dtpDoDatuma = datum(g, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"));
     lePoslovnaJedinicaRepromaterijalaNaziv =
         izbor(g,
               {"lePoslovnaJedinicaRepromaterijalaNaziv", "lePoslovnaJedinicaRepromaterijalaOznaka",
                "lbPoslovnaJedinicaRepromaterijala", "qPoslovneJediniceRepromaterijala"},
-              QStringLiteral("Posl. jedin. repromat.:"), SqlJedinica("Skladisno"));
+              QStringLiteral("Posl. jedin. repromat.:"), M::SqlJedinica("Skladisno"));
     jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijalaNaziv);
-    leDokumentRazduzenja = izbor(
-        g, {"leDokumentRazduzenja", {}, "lbDokumentRazduzenja", "qDokumentiRazduzenja"},
-        QStringLiteral("Dokument razduženja:"), SqlVrsta(QStringLiteral("d.IzdatnicaRepromaterijala = 1")));
+    leDokumentRazduzenja =
+        izbor(g, {"leDokumentRazduzenja", {}, "lbDokumentRazduzenja", "qDokumentiRazduzenja"},
+              QStringLiteral("Dokument razduženja:"),
+              M::SqlVrsta(QStringLiteral("d.IzdatnicaRepromaterijala = 1")));
     const auto samoCitanje = [&](const QString& ime, const QString& oznaka) {
         auto* e = new QLineEdit(g);
         e->setObjectName(ime);
@@ -1567,20 +1269,13 @@ void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::PodesiIzlaznuKolicinuRep
         ok && !Kljuc(leDokumentRazduzenja).isEmpty() ? kolicina(Kljuc(leDokumentRazduzenja)) : QString());
 }
 
+UvjetiKorekcije TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::uvjetiKorekcije() const {
+    return {Kljuc(leRobaNaziv), Kljuc(lePoslovnaJedinicaRepromaterijalaNaziv), Kljuc(leDokumentRazduzenja),
+            Datum(dtpOdDatuma), Datum(dtpDoDatuma)};
+}
+
 QString TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::ProvjeriUpisaneUvjete() const {
-    QString p;
-    if (Kljuc(leRobaNaziv).isEmpty())
-        p += QStringLiteral("- Niste izabrali repromaterijal.\r\n");
-    if (Kljuc(lePoslovnaJedinicaRepromaterijalaNaziv).isEmpty())
-        p += QStringLiteral("- Niste izabrali poslovnu jedinicu.\r\n");
-    if (Kljuc(leDokumentRazduzenja).isEmpty())
-        p += QStringLiteral("- Niste izabrali dokument razduženja.\r\n");
-    const QDate od = Datum(dtpOdDatuma), d = Datum(dtpDoDatuma);
-    if (!od.isValid() || !d.isValid() || od > d)
-        p += QStringLiteral("- Neispravno upisan period.\r\n");
-    else if (od.year() != d.year())
-        p += QStringLiteral("- Datumi moraju biti unutar iste godine.\r\n");
-    return p;
+    return M::ProvjeriKorekciju(uvjetiKorekcije());
 }
 
 void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::prikaziSimulaciju() {
@@ -1637,19 +1332,8 @@ void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::btnPrikaziClick() {
 }
 
 void TfrmProizvodnjaKorekcijaRazduzenjaRepromaterijala::btnPotvrdiClick() {
-    QString p = ProvjeriUpisaneUvjete();
-    if (!korekcija.pokrenuta())
-        p += QStringLiteral("- Simulacija nije pokrenuta.\r\n");
-    else if (korekcija.redovi().isEmpty())
-        p += QStringLiteral("- Nema podataka za simulaciju.\r\n");
-    if (framework::Skalar(
-            conn(),
-            QStringLiteral("SELECT ISNULL(p.RobnoOmoguciKorekcijuRazduzenjaRepromaterijala, 0) FROM "
-                           "Prava p JOIN sysusers u ON u.uid = p.UserID WHERE u.login = "
-                           "current_user LIMIT 1"),
-            {})
-            .toInt() != 1)
-        p += QStringLiteral("- Niste ovlašteni za korekciju razduženja repromaterijala.\r\n");
+    const QString p = M(conn()).ProvjeriPotvrduKorekcije(uvjetiKorekcije(), korekcija.pokrenuta(),
+                                                         korekcija.redovi().isEmpty());
     if (!p.isEmpty()) {
         framework::ShowMessage(QStringLiteral("Pozor!\r\n\r\n") + p);
         return;
@@ -1702,12 +1386,12 @@ TfrmProizvodnjaIspisKEUB::TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifik
         izbor(g,
               {"lePoslovnaJedinicaProizvodnje", "lePoslovnaJedinicaProizvodnjeOznaka",
                "lbPoslovnaJedinicaProizvodnje", "qPoslovneJediniceProizvodnje"},
-              QStringLiteral("Proizvodnje:"), SqlJedinica("Proizvodnja"));
+              QStringLiteral("Proizvodnje:"), M::SqlJedinica("Proizvodnja"));
     lePoslovnaJedinicaRepromaterijala =
         izbor(g,
               {"lePoslovnaJedinicaRepromaterijala", "lePoslovnaJedinicaRepromaterijalaOznaka",
                "lbPoslovnaJedinicaRepromaterijala", "qPoslovneJediniceRepromaterijala"},
-              QStringLiteral("Repromaterijala:"), SqlJedinica("Skladisno"));
+              QStringLiteral("Repromaterijala:"), M::SqlJedinica("Skladisno"));
     if (!specifikacija_) {
         jedinicaRadneStanice(lePoslovnaJedinicaProizvodnje);
         jedinicaRadneStanice(lePoslovnaJedinicaRepromaterijala);
@@ -1715,10 +1399,10 @@ TfrmProizvodnjaIspisKEUB::TfrmProizvodnjaIspisKEUB(QWidget* owner, bool specifik
     g = grupa(QStringLiteral("Dokumenti:"));
     leDokumentProizvodnje =
         izbor(g, {"leDokumentProizvodnje", {}, "lbDokumentProizvodnje", "qDokumentiProizvodnje"},
-              QStringLiteral("Proizvodnje:"), SqlKlase("Primke proizvodnje"));
+              QStringLiteral("Proizvodnje:"), M::SqlKlase("Primke proizvodnje"));
     leDokumentRazduzenja =
         izbor(g, {"leDokumentRazduzenja", {}, "lbDokumentRazduzenja", "qDokumentiRazduzenja"},
-              QStringLiteral("Razduženja:"), SqlKlase("Izdatnice proizvodnje"));
+              QStringLiteral("Razduženja:"), M::SqlKlase("Izdatnice proizvodnje"));
     dodajGumbe(QStringLiteral("&Prikaži"), QStringLiteral("&Zatvori"));
 }
 
@@ -1787,14 +1471,9 @@ void TfrmProizvodnjaIspisKEUB::btnPrikaziClick() {
     }
     z.mjesec = edtZaMjesec->text().trimmed().toInt();
     z.godina = edtZaGodinu->text().trimmed().toInt();
-    if (z.mjesec < 1 || z.mjesec > 12) {
-        framework::ShowMessage(QStringLiteral("Neispravno upisan mjesec."));
-        edtZaMjesec->setFocus();
-        return;
-    }
-    if (z.godina < 1900 || z.godina > 2099) {
-        framework::ShowMessage(QStringLiteral("Neispravno upisana godina."));
-        edtZaGodinu->setFocus();
+    if (const framework::Odbijanje o = M::ProvjeriMjesecKEUB(z)) {
+        framework::ShowMessage(o.poruka);
+        (o.polje == QLatin1String("Mjesec") ? edtZaMjesec : edtZaGodinu)->setFocus();
         return;
     }
     framework::RepBegin(31, false);

@@ -2,6 +2,7 @@
 
 #include "framework/TfrmInheritForm.h"
 #include "goods/planiranje/AnalizeProizvodnje.h"
+#include "goods/planiranje/ModelAnalizaProizvodnje.h"
 #include "goods/planiranje/ParOznakeNaziva.h"
 
 #include <QDate>
@@ -85,10 +86,6 @@ private:
     };
     QList<JedinicaRadneStanice> jediniceRadneStanice_;
 };
-
-// The units of the entity (all, production or stock ones) and the kinds of a document class.
-QString SqlJedinica(const char* oznaka = nullptr);
-QString SqlVrsta(const QString& uvjet);
 
 class TfrmProizvodnjaObradaNabavneCijeneNaDokumentimaProizvodnje : public TfrmObradaProizvodnje {
     Q_OBJECT
@@ -235,6 +232,8 @@ public:
     void btnPotvrdiClick();
 
 private:
+    // The conditions as the user entered them.
+    UvjetiKorekcije uvjetiKorekcije() const;
     void prikaziSimulaciju();
     bool puni_ = false;
 };

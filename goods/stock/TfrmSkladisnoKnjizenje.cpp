@@ -55,80 +55,35 @@ QVariant guidKnjizenja(const QString& id) {
     return sales::GuidParametar(id);
 }
 
-// The header's partner list, every partner.
-const QString kSqlPoslovnihPartnera =
-    QStringLiteral("SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM PoslovniPartneri "
-                   "ORDER BY Naziv1");
-
-const char* const kPoljaBrojki[] = {"UlaznaKolicina",       "UlaznaCijena",
-                                    "UlazniRabatPosto",     "UlazniRabatCijena",
-                                    "UlazniRabatIznos",     "UlazniIznos",
-                                    "UlaznaCijenaBezPDVa",  "UlazniIznosBezPDVa",
-                                    "UlaznaPDVCijena",      "UlazniPDVIznos",
-                                    "UlaznaCijenaSPDVom",   "UlazniIznosSPDVom",
-                                    "UlaznaNabavnaCijena",  "UlaznaNabavnaCijenaIznos",
-                                    "IzlaznaKolicina",      "IzlaznaCijena",
-                                    "IzlazniRabatPosto",    "IzlazniRabatCijena",
-                                    "IzlazniRabatIznos",    "IzlazniIznos",
-                                    "IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos"};
-
 } // namespace
 
 TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& modul,
                                                const QString& vrijednostFiltera,
                                                const ProfilKnjizenja& profil)
     : TfrmInheritZaglavljaStavke(owner, modul, vrijednostFiltera), profil_(profil) {
-    QStringList klase;
-    for (const QString& k : profil_.klase)
-        klase << rtl::QuotedStr(k);
-    const QString jedinica = framework::Identifikator(profil_.zastavicaJedinice);
     setObjectName(QStringLiteral("frmSkladisnoKnjizenje"));
     SetCaption(modul + QStringLiteral(" - Knjiženje"));
-    qFilter->SQL.SetText(
-        QStringLiteral(
-            "SELECT d.ID, d.Naziv, ISNULL(d.Ulazni, 0) AS Ulazni, ISNULL(d.Izlazni, 0) AS Izlazni, "
-            "d.KlasaID, "
-            "k.Naziv AS Klasa, d.PoslovnaJedinicaID, d.PoslovnaJedinicaRepromaterijalaID, "
-            "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID, d.GeneriranjeNovogDokumentaDefDokumentID, "
-            "d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID, d.GeneriranjeDokumentaProdajeDefDokumentID, "
-            "d.NeInicijalizirajOpis, d.NeInicijalizirajNapomenu, d.InitStatusPoslovnogPartnera, "
-            "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi, "
-            "ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) AS NabavaNeInicijalizirajDobavljacaURobi "
-            "FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
-            "WHERE k.Naziv IN (%1) "
-            "ORDER BY d.Naziv")
-            .arg(klase.join(QStringLiteral(", "))));
+    izgradiUpite();
+    izgradiFilterJedinica();
+    izgradiZaglavlje();
+    izgradiAkcije();
+    izgradiStavke();
+}
+
+PravilaSkladisnogDokumenta TfrmSkladisnoKnjizenje::model() const {
+    return PravilaSkladisnogDokumenta(*qZaglavlja->Connection());
+}
+
+void TfrmSkladisnoKnjizenje::izgradiUpite() {
+    qFilter->SQL.SetText(PravilaSkladisnogDokumenta::SqlVrsta(profil_.klase));
     sqlVrsta_ = qFilter->SQL.Text();
-    qZaglavlja->SQL.SetText(QStringLiteral(
-        "SELECT z.ID, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, z.DokumentFakturiranjaID, z.Datum, "
-        "z.Broj, "
-        "z.Godina, z.StatusKnjizenjaID, s.Oznaka AS StatusKnjizenja, z.RezerviraoKorisnik, "
-        "z.PreuzeoPravoVlasnistvaKorisnik, z.PoslovniPartnerID, z.PoslovniPartner, z.UlazniDokumentID, "
-        "z.UlazniDokumentBroj, z.UlazniDokumentDatum, z.URUkupniIznos, z.DatumDopreme, z.NacinDopremeID, "
-        "z.MjestoTroskaID, z.NosiocTroskaID, z.FakturiraID, z.PoNaloguID, z.NaTemelju, z.NacinPlacanjaID, "
-        "z.Valuta, z.Opis, z.Napomena, z.Provizija, z.Popust1, z.Popust2, z.IznosUkupnoPotrazuje, "
-        "z.DatumIzdavanja, z.FiskalniBroj, z.Zakljucen, z.InsertServer, z.InsertUser, z.InsertTime, "
-        "z.UpdateUser, z.UpdateTime, (SELECT ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) FROM "
-        "FakturiranjeDokumenti d WHERE d.ID = z.DokumentFakturiranjaID) AS NeInicijalizirajDobavljacaURobi "
-        "FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID "
-        "WHERE z.RadnaOrganizacijaID = :ro AND z.DokumentFakturiranjaID = :dok "
-        "AND (CAST(:pj AS uuid) IS NULL OR z.PoslovnaJedinicaID = :pj) AND z.Datum BETWEEN :od AND :do "
-        "ORDER BY year(z.Datum), z.Broj"));
+    qZaglavlja->SQL.SetText(PravilaSkladisnogDokumenta::SqlZaglavlja());
     qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
-        auto& p = qZaglavlja->Parameters;
-        p.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
-        p.ParamByName("dok").SetValue(
-            qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
-            ado::ftGuid);
-        p.ParamByName("pj").SetValue(guidKnjizenja(cmbPoslovnaJedinica->currentData().toString()),
-                                     ado::ftGuid);
-        // A user without a period (no settings row yet, or the empty row) sees no documents.
-        const QDate od = profil_.sviDatumi ? QDate(1900, 1, 1) : OdDatuma;
-        const QDate do_ = profil_.sviDatumi ? QDate(9999, 12, 31) : DoDatuma;
-        p.ParamByName("od").SetValue(od.isValid() ? QVariant(QDateTime(od, QTime(0, 0))) : QVariant(),
-                                     ado::ftDateTime);
-        p.ParamByName("do").SetValue(do_.isValid() ? QVariant(QDateTime(do_, QTime(23, 59, 59))) : QVariant(),
-                                     ado::ftDateTime);
+        PravilaSkladisnogDokumenta::PostaviParametreZaglavlja(
+            *qZaglavlja,
+            {radnaOrganizacija(), cmbPoslovnaJedinica->currentData().toString(),
+             qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
+             OdDatuma, DoDatuma, profil_.sviDatumi});
     };
     qZaglavlja->AfterOpen = [this](ado::TDataSet& d) {
         TfrmInheritZaglavljaStavke::qZaglavljaAfterOpen(d);
@@ -175,26 +130,7 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                      {"NeInicijalizirajDobavljacaURobi", ""}});
         vratiHandlereZaglavlja();
     };
-    qStavke->SQL.SetText(QStringLiteral(
-        "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.RobaID, r.Oznaka AS RobaOznaka, r.Naziv AS Roba, "
-        "r.Naziv AS RobaNaziv1, r.Naziv2 AS RobaNaziv2, r.Naziv3 AS RobaNaziv3, r.KataloskaOznaka AS "
-        "RobaKataloskaOznaka, r.BarCode AS RobaBarCode, r.InicijalnaPozicijaID AS RobaInicijalnaPozicijaID, "
-        "ISNULL(poz.Oznaka, '') AS RobaInicijalnaPozicija, r.UnosPozicije AS RobaUnosPozicije, r.DobavljacID "
-        "AS "
-        "RobaDobavljacID, dob.Naziv1 AS RobaDobavljacNaziv, "
-        "s.RobaNaziv, s.UlaznaKolicina, s.IzlaznaKolicina, s.UlaznaCijena, s.UlazniRabatPosto, "
-        "s.UlazniRabatCijena, s.UlazniRabatIznos, s.UlazniIznos, s.UlaznaCijenaBezPDVa, "
-        "s.UlazniIznosBezPDVa, "
-        "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.UlaznaPDVCijena, s.UlazniPDVIznos, "
-        "s.UlaznaCijenaSPDVom, s.UlazniIznosSPDVom, s.UlaznaNabavnaCijena, s.UlaznaNabavnaCijenaIznos, "
-        "s.StanjeNabavno, s.UlazKomada, s.IzlazKomada, s.IzlaznaCijena, s.IzlazniRabatPosto, "
-        "s.IzlazniRabatCijena, s.IzlazniRabatIznos, s.IzlazniIznos, s.IzlaznaNabavnaCijena, "
-        "s.IzlaznaNabavnaCijenaIznos, s.LOTBroj, s.Napomena, s.DatumUsluge, s.Opis, s.NamjenaID, "
-        "s.InsertServer, s.InsertUser, s.InsertTime, s.UpdateUser, s.UpdateTime "
-        "FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
-        "LEFT JOIN FakturiranjePozicije poz ON poz.ID = r.InicijalnaPozicijaID "
-        "LEFT JOIN PoslovniPartneri dob ON dob.ID = r.DobavljacID "
-        "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
+    qStavke->SQL.SetText(PravilaSkladisnogDokumenta::SqlStavki());
     qStavke->AfterOpen = [this](ado::TDataSet& d) {
         // The grid lays out its columns once for all the fields set here.
         {
@@ -217,9 +153,9 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                          {"RobaDobavljacID", ""},
                          {"RobaDobavljacNaziv", ""}});
             // Quantities, prices and amounts of the lines are shown with four decimals.
-            for (const char* f : kPoljaBrojki) {
-                d.FieldByName(QLatin1String(f)).SetVisible(false);
-                d.FieldByName(QLatin1String(f)).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
+            for (const QString& f : PravilaSkladisnogDokumenta::PoljaBrojki()) {
+                d.FieldByName(f).SetVisible(false);
+                d.FieldByName(f).SetDisplayFormat(QStringLiteral("###,###,###,##0.0000"));
             }
             for (const char* f : {"PorezNaDodanuVrijednostID", "StanjeNabavno", "UlazKomada", "IzlazKomada",
                                   "LOTBroj", "Napomena", "DatumUsluge", "Opis", "NamjenaID", "InsertServer",
@@ -235,7 +171,9 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
         PrilagodiFormuVrstiDokumenta();
         vratiHandlereStavki();
     };
+}
 
+void TfrmSkladisnoKnjizenje::izgradiFilterJedinica() {
     cmbPoslovnaJedinica = new QComboBox(pnlZaglavljaFilter);
     cmbPoslovnaJedinica->setObjectName(QStringLiteral("cmbPoslovnaJedinica"));
     pnlZaglavljaFilter->layout()->addWidget(
@@ -244,22 +182,19 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     On(cmbPoslovnaJedinica, &QComboBox::activated, this, [this] { cmbPoslovnaJedinicaChange(); });
     qFilterPoslovneJedinice =
         Query(QStringLiteral("qFilterPoslovneJedinice"),
-              QStringLiteral(
-                  "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-                  ":ro AND %1 = 1 ORDER BY Naziv")
-                  .arg(jedinica));
+              PravilaSkladisnogDokumenta::SqlPoslovnihJedinica(profil_.zastavicaJedinice));
+}
 
-    // The header.
+// The header.
+void TfrmSkladisnoKnjizenje::izgradiZaglavlje() {
     dbeBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:");
     meDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:");
-    lePoslovnaJedinica =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovnaJedinicaID", "Poslovna jedinica:",
-               {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                               "RadnaOrganizacijaID = :ro AND %1 = 1 ORDER BY Naziv")
-                    .arg(jedinica),
-                "Naziv", "Oznaka"});
-    lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
-                               "Poslovni partner:", {kSqlPoslovnihPartnera, "Naziv1"});
+    lePoslovnaJedinica = Lookup(
+        pnlZaglavljaUnos, dsZaglavlja, "PoslovnaJedinicaID", "Poslovna jedinica:",
+        {PravilaSkladisnogDokumenta::SqlPoslovnihJedinica(profil_.zastavicaJedinice), "Naziv", "Oznaka"});
+    lePoslovniPartner =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
+               "Poslovni partner:", {PravilaSkladisnogDokumenta::SqlPoslovnihPartnera(), "Naziv1"});
     lblPoslovniPartner = qobject_cast<QLabel*>(
         qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())->labelForField(lePoslovniPartner));
     btnNoviPoslovniPartner = new QPushButton(QStringLiteral("+"), pnlZaglavljaUnos);
@@ -270,8 +205,8 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
     pnlUlazniDokument = Row(pnlZaglavljaUnos, new QWidget(pnlZaglavljaUnos));
     pnlUlazniDokument->setObjectName(QStringLiteral("pnlUlazniDokument"));
-    leUlazniDokument = Lookup(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentID", "Ulazni dokument:",
-                              {"SELECT ID, Naziv, Oznaka FROM FakturiranjeUlazniDokumenti ORDER BY Naziv"});
+    leUlazniDokument = Lookup(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentID",
+                              "Ulazni dokument:", {PravilaSkladisnogDokumenta::SqlUlaznihDokumenata()});
     lblUlazniDokument = qobject_cast<QLabel*>(
         qobject_cast<QFormLayout*>(pnlUlazniDokument->layout())->labelForField(leUlazniDokument));
     dbeUDBroj = Edit(pnlUlazniDokument, dsZaglavlja, "UlazniDokumentBroj", "Broj:");
@@ -286,17 +221,13 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     lblDoprema = qobject_cast<QLabel*>(
         qobject_cast<QFormLayout*>(pnlDoprema->layout())->labelForField(meDatumDopreme));
     leNacinDopreme = Lookup(pnlDoprema, dsZaglavlja, "NacinDopremeID",
-                            "Način:", {"SELECT ID, Naziv FROM FakturiranjeNaciniDopreme ORDER BY Naziv"});
-    leMjestoTroska =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "MjestoTroskaID", "Mjesto troška:",
-               {"SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = :ro ORDER BY Naziv"});
-    leNosiocTroska =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "NosiocTroskaID", "Nosioc troška:",
-               {"SELECT ID, Naziv FROM OsnovnaNosiociTroska WHERE RadnaOrganizacijaID = :ro ORDER BY "
-                "Naziv"});
-    leFakturira = Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, "FakturiraID", "Djelatnik:",
-        {"SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime", "Ime"});
+                            "Način:", {PravilaSkladisnogDokumenta::SqlNacinaDopreme()});
+    leMjestoTroska = Lookup(pnlZaglavljaUnos, dsZaglavlja, "MjestoTroskaID",
+                            "Mjesto troška:", {PravilaSkladisnogDokumenta::SqlMjestaTroska()});
+    leNosiocTroska = Lookup(pnlZaglavljaUnos, dsZaglavlja, "NosiocTroskaID",
+                            "Nosioc troška:", {PravilaSkladisnogDokumenta::SqlNositeljaTroska()});
+    leFakturira = Lookup(pnlZaglavljaUnos, dsZaglavlja, "FakturiraID",
+                         "Djelatnik:", {PravilaSkladisnogDokumenta::SqlDjelatnika(), "Ime"});
     qUlazniDokumenti = leUlazniDokument->LookupDataSet;
     qNaciniDopreme = leNacinDopreme->LookupDataSet;
     qMjestaTroska = leMjestoTroska->LookupDataSet;
@@ -311,7 +242,10 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
                 guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
         };
     qFilterPoslovneJedinice->BeforeOpen = lePoslovnaJedinica->LookupDataSet->BeforeOpen;
+}
 
+// The header's commands and the posting menu's actions.
+void TfrmSkladisnoKnjizenje::izgradiAkcije() {
     btnPregled = new QPushButton(QStringLiteral("Pregled"), pnlZaglavljaCommand);
     btnPregled->setObjectName(QStringLiteral("btnPregled"));
     btnPregled->setAutoDefault(false);
@@ -339,8 +273,10 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     mnuGenerirajDokumentProdaje =
         stavka(QStringLiteral("Generiraj dokument prodaje"), QStringLiteral("mnuGenerirajDokumentProdaje"),
                &TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick);
+}
 
-    // The line.
+// The line.
+void TfrmSkladisnoKnjizenje::izgradiStavke() {
     auto* red = new QWidget(pnlStavkeUnos);
     auto* rl = new QHBoxLayout(red);
     rl->setContentsMargins(0, 0, 0, 0);
@@ -349,12 +285,8 @@ TfrmSkladisnoKnjizenje::TfrmSkladisnoKnjizenje(QWidget* owner, const QString& mo
     rl->addWidget(edtRoba);
     new QFormLayout(pnlStavkeUnos);
     qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QStringLiteral("Traži:"), red);
-    leRobaNaziv =
-        Lookup(pnlStavkeUnos, dsStavke, "RobaID", "Roba/usluga:",
-               {"SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka, r.BarCode FROM FakturiranjeRoba r "
-                "WHERE ISNULL(r.Repromaterijal, 0) = 1 OR (SELECT count(*) FROM FakturiranjePoslovneJedinice "
-                "pj WHERE pj.RadnaOrganizacijaID = :ro) <= 1 ORDER BY r.Naziv",
-                "Naziv", "Oznaka"});
+    leRobaNaziv = Lookup(pnlStavkeUnos, dsStavke, "RobaID",
+                         "Roba/usluga:", {PravilaSkladisnogDokumenta::SqlRobe(), "Naziv", "Oznaka"});
     leRobaNaziv->setObjectName(QStringLiteral("leRobaNaziv"));
     leRobaNaziv->LookupDataSet->BeforeOpen = lePoslovnaJedinica->LookupDataSet->BeforeOpen;
     leRobaOznaka = new framework::TKWLookupEdit(pnlStavkeUnos);
@@ -442,16 +374,9 @@ bool TfrmSkladisnoKnjizenje::izlazni() const {
 }
 
 void TfrmSkladisnoKnjizenje::ucitajPeriod() {
-    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
-    p.SetConnection(qZaglavlja->Connection());
-    p.SQL.SetText(
-        QStringLiteral(
-            "SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM %1 p WHERE p.UserID = :uid LIMIT 1")
-            .arg(framework::Identifikator(profil_.postavke)));
-    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*qZaglavlja->Connection()));
-    p.Open();
-    OdDatuma = p.IsEmpty() ? QDate() : p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
-    DoDatuma = p.IsEmpty() ? QDate() : p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
+    const PeriodKnjizenja p = model().Period(profil_.postavke);
+    OdDatuma = p.od;
+    DoDatuma = p.do_;
 }
 
 void TfrmSkladisnoKnjizenje::FormShow() {
@@ -467,14 +392,7 @@ void TfrmSkladisnoKnjizenje::FormShow() {
     Go = true;
     ZaglavljaRequery = false;
     if (qFilter->IsEmpty()) {
-        QStringList klase;
-        for (const QString& k : profil_.klase)
-            klase << QLatin1Char('"') + k + QLatin1Char('"');
-        const QString zadnja = klase.takeLast();
-        ShowMessage(
-            QStringLiteral("Prvo morate definirati dokumente za klase dokumenata ") +
-            (klase.isEmpty() ? zadnja : klase.join(QStringLiteral(", ")) + QStringLiteral(" i ") + zadnja) +
-            QLatin1Char('.'));
+        ShowMessage(PravilaSkladisnogDokumenta::PorukaBezVrsta(profil_.klase));
         return;
     }
     // The kind located by name (or the first) decides the class the list is kept to.
@@ -551,12 +469,7 @@ void TfrmSkladisnoKnjizenje::PregledPozicijaStavke() {
 }
 
 void TfrmSkladisnoKnjizenje::NapuniPoslovneJedinice(const QString& zadanaKolona) {
-    auto& conn = *qZaglavlja->Connection();
-    const QString zadana = framework::Skalar(conn,
-                                             QStringLiteral("SELECT %1 FROM RadneOrganizacije WHERE ID = :ro")
-                                                 .arg(framework::Identifikator(zadanaKolona)),
-                                             {{"ro", guidKnjizenja(radnaOrganizacija())}})
-                               .toString();
+    const QString zadana = model().ZadanaJedinica(zadanaKolona, radnaOrganizacija());
     qFilterPoslovneJedinice->Close();
     qFilterPoslovneJedinice->Open();
     cmbPoslovnaJedinica->clear();
@@ -576,22 +489,11 @@ void TfrmSkladisnoKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const Q
     if (!zadanaPostavka.isEmpty()) {
         // "SkladisnoPostavke.DefaultUlazniDokument": the user's kind for the action.
         const QString kolona = zadanaPostavka.section('.', 1, 1) + QStringLiteral("ID");
-        const QString ime =
-            framework::Skalar(
-                *qFilter->Connection(),
-                QStringLiteral("SELECT d.Naziv FROM %2 p JOIN FakturiranjeDokumenti d ON d.ID = p.%1 "
-                               "WHERE p.UserID = :uid LIMIT 1")
-                    .arg(framework::Identifikator(kolona), framework::Identifikator(profil_.postavke)),
-                {{"uid", framework::UidKorisnika(*qFilter->Connection())}})
-                .toString();
+        const QString ime = model().VrstaIzPostavke(kolona, profil_.postavke);
         if (!ime.isEmpty())
             trazeni = ime;
     }
-    // The condition comes from the program's own action table or from the class of a kind.
-    const int poredak = sqlVrsta_.lastIndexOf(QStringLiteral(" ORDER BY"));
-    qFilter->SQL.SetText(uvjet.isEmpty() ? sqlVrsta_
-                                         : QStringLiteral("SELECT * FROM (%1) f WHERE %2 ORDER BY Naziv")
-                                               .arg(sqlVrsta_.left(poredak), uvjet));
+    qFilter->SQL.SetText(PravilaSkladisnogDokumenta::SqlVrstaUzUvjet(sqlVrsta_, uvjet));
     qFilter->Close();
     qFilter->Open();
     cmbFilter->clear();
@@ -644,13 +546,11 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
     const bool lot = framework::dokumentServisi().PodatakRadneOrganizacije(
                          QStringLiteral("RobnoUnosLOTBroja")) == QLatin1String("True");
     dbeKolicina->SetDataField(ul ? QStringLiteral("UlaznaKolicina") : QStringLiteral("IzlaznaKolicina"));
-    // A stock-taking receipt and a stock-taking count show their prices but take no price, discount
-    // or note (a count takes its prices from the price list). The rows it
+    // A stock-taking receipt and a stock-taking count take no price, discount or note. The rows it
     // hides come back when the form moves to another class (the search switches an open form to
     // the class of the document it opens); only the rows hidden here are shown again, so the
     // purchase form keeps the typed price's row it hides for its own.
-    const bool inventurnaPrimka =
-        kl == QLatin1String("Inventurne primke") || kl == QLatin1String("Inventura");
+    const bool inventurnaPrimka = KlasaBezUnosaCijene(kl);
     pnlUlazniBrojke->setVisible(ul);
     if (inventurnaPrimka != skriveniUnosCijene_) {
         for (QWidget* w : std::initializer_list<QWidget*>{edtCijena, dbeRabatPosto, btnUnosRabata,
@@ -669,7 +569,7 @@ void TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta() {
         w->setVisible(!inventurna && (w != pnlUlazniDokument || ul || kl == QLatin1String("Izdatnice")));
     if (lblPoslovniPartner)
         lblPoslovniPartner->setVisible(!inventurna);
-    const bool izlaz = kl == QLatin1String("Izdatnice") || kl == QLatin1String("Inventurne izdatnice");
+    const bool izlaz = IzlaznaKlasa(kl);
     if (lblUlazniDokument)
         lblUlazniDokument->setText(izlaz ? QStringLiteral("Izlazni dokument:")
                                          : QStringLiteral("Ulazni dokument:"));
@@ -761,9 +661,8 @@ long double TfrmSkladisnoKnjizenje::cijena() const {
 
 void TfrmSkladisnoKnjizenje::Preracunaj(Promjena p) {
     // A typed price that is no number is refused where it stands, rather than read as 0.
-    long double provjera = 0;
-    if (!PravilaSkladisnogDokumenta::CijenaIzTeksta(edtCijena->text(), provjera))
-        odbij(QStringLiteral("Upisana cijena nije ispravan broj."), edtCijena);
+    if (const Odbijanje o = PravilaSkladisnogDokumenta::ProvjeriCijenu(edtCijena->text()))
+        odbij(o.poruka, edtCijena);
     auto f = [this](const char* n) -> ado::TField& { return qStavke->FieldByName(QLatin1String(n)); };
     const bool staroGo = Go;
     Go = false;
@@ -833,14 +732,8 @@ void TfrmSkladisnoKnjizenje::Preracunaj(Promjena p) {
 }
 
 void TfrmSkladisnoKnjizenje::LocirajPoslovnogPartnera() {
-    ppNijeUSustavuPDVa = true;
-    const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
-    if (!partner.isEmpty())
-        ppNijeUSustavuPDVa =
-            framework::Skalar(*qZaglavlja->Connection(),
-                              "SELECT ISNULL(NijeUSustavuPDVa, 0) FROM PoslovniPartneri WHERE ID = :id",
-                              {{"id", guidKnjizenja(partner)}})
-                .toInt() == 1;
+    ppNijeUSustavuPDVa =
+        model().PartnerNijeUSustavuPDVa(qZaglavlja->FieldByName("PoslovniPartnerID").AsString());
 }
 
 void TfrmSkladisnoKnjizenje::qStavkeRobaIDChange() {
@@ -856,39 +749,15 @@ void TfrmSkladisnoKnjizenje::qStavkeRobaIDChange() {
         lblVeleprodaja->clear();
         return;
     }
-    auto& conn = *qStavke->Connection();
-    const QDateTime datum = qZaglavlja->FieldByName("Datum").AsDateTime();
-    ado::TADOQuery r(nullptr, QStringLiteral("qRoba"));
-    r.SetConnection(&conn);
-    r.SQL.SetText(
-        QStringLiteral("SELECT r.PorezNaDodanuVrijednostID, r.UlazniPorezNaDodanuVrijednostID, "
-                       "CAST(CASE WHEN :datum < '2023-01-01' THEN r.Cijena ELSE r.CijenaEuro END AS double "
-                       "precision) AS Cijena, "
-                       "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
-                       "r.PorezNaDodanuVrijednostID "
-                       " AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS Porez, "
-                       "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
-                       " r.UlazniPorezNaDodanuVrijednostID AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC "
-                       "LIMIT 1) AS UlazniPorez "
-                       "FROM FakturiranjeRoba r WHERE r.ID = :id"));
-    r.Parameters.ParamByName("datum").SetValue(datum);
-    r.Parameters.ParamByName("id").SetValue(guidKnjizenja(roba));
-    r.Open();
-    if (r.IsEmpty())
+    const PravilaSkladisnogDokumenta m = model();
+    const std::optional<RobaNaDan> r = m.Roba(roba, qZaglavlja->FieldByName("Datum").AsDateTime());
+    if (!r)
         return;
     Go = false;
     try {
-        if (!r.FieldByName("UlazniPorez").IsNull()) {
-            qStavke->FieldByName("PorezNaDodanuVrijednostID")
-                .SetValue(r.FieldByName("UlazniPorezNaDodanuVrijednostID").Value());
-            qStavke->FieldByName("PorezNaDodanuVrijednostPosto")
-                .SetAsFloat(r.FieldByName("UlazniPorez").AsFloat());
-        } else {
-            qStavke->FieldByName("PorezNaDodanuVrijednostID")
-                .SetValue(r.FieldByName("PorezNaDodanuVrijednostID").Value());
-            qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(r.FieldByName("Porez").AsFloat());
-        }
-        const double c = r.FieldByName("Cijena").AsFloat();
+        qStavke->FieldByName("PorezNaDodanuVrijednostID").SetValue(r->porezID);
+        qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(r->porezPosto);
+        const double c = r->cijena;
         if (!ulazni()) {
             qStavke->FieldByName("IzlaznaKolicina").SetAsFloat(1);
             qStavke->FieldByName("IzlaznaCijena").SetAsFloat(c);
@@ -899,32 +768,16 @@ void TfrmSkladisnoKnjizenje::qStavkeRobaIDChange() {
             Go = staroGo;
             Preracunaj(Promjena::Cijena);
             const QString kl = klasa();
-            if (kl == QLatin1String("Primke") || kl == QLatin1String("Inventurne primke")) {
+            if (KlasaNudiZadnjuCijenu(kl)) {
                 // The latest non-zero price and discount of the goods on documents of the kind and unit.
-                ado::TADOQuery z(nullptr, QStringLiteral("qZadnjeCijene"));
-                z.SetConnection(&conn);
-                z.SQL.SetText(QStringLiteral(
-                    "SELECT CAST(s.UlaznaCijena AS double precision) AS UlaznaCijena, s.UlazniRabatPosto "
-                    "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
-                    "WHERE s.RobaID = :roba AND z.PoslovnaJedinicaID = :pj AND z.DokumentFakturiranjaID = "
-                    ":dok "
-                    "AND ISNULL(s.UlaznaCijena, 0) <> 0 AND s.ID <> :stavka ORDER BY z.Datum DESC, z.Broj "
-                    "DESC LIMIT 1"));
-                z.Parameters.ParamByName("roba").SetValue(guidKnjizenja(roba));
-                z.Parameters.ParamByName("pj").SetValue(
-                    guidKnjizenja(qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()), ado::ftGuid);
-                z.Parameters.ParamByName("dok").SetValue(guidKnjizenja(qFilter->FieldByName("ID").AsString()),
-                                                         ado::ftGuid);
-                z.Parameters.ParamByName("stavka").SetValue(
-                    guidKnjizenja(qStavke->FieldByName("ID").AsString()), ado::ftGuid);
-                z.Open();
-                if (!z.IsEmpty()) {
+                const std::optional<ZadnjaCijena> z = m.ZadnjaCijenaRobe(
+                    roba, qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                    qFilter->FieldByName("ID").AsString(), qStavke->FieldByName("ID").AsString());
+                if (z) {
                     Go = false;
-                    qStavke->FieldByName("UlaznaCijena").SetAsFloat(z.FieldByName("UlaznaCijena").AsFloat());
-                    qStavke->FieldByName("UlazniRabatPosto")
-                        .SetAsFloat(z.FieldByName("UlazniRabatPosto").AsFloat());
-                    edtCijena->setText(
-                        PravilaSkladisnogDokumenta::TekstCijene(z.FieldByName("UlaznaCijena").AsFloat()));
+                    qStavke->FieldByName("UlaznaCijena").SetAsFloat(z->cijena);
+                    qStavke->FieldByName("UlazniRabatPosto").SetAsFloat(z->rabatPosto);
+                    edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(z->cijena));
                     Go = staroGo;
                     Preracunaj(Promjena::Cijena);
                 }
@@ -955,24 +808,11 @@ void TfrmSkladisnoKnjizenje::prikaziStanje() {
                        qZaglavlja->FieldByName("Datum").AsDateTime().date().year()};
     const bool prethodna = framework::dokumentServisi().PodatakRadneOrganizacije(
                                QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")) == QLatin1String("True");
-    ado::TADOQuery s(nullptr, QStringLiteral("qStanje"));
-    s.SetConnection(qStavke->Connection());
-    s.SQL.SetText(QStringLiteral(
-        "SELECT CAST(round(ISNULL(sum(Stanje), 0), 4) AS double precision) AS Stanje, "
-        "CAST(round(ISNULL(sum(CASE WHEN PoslovnaJedinicaID = :pj THEN Stanje END), 0), 4) AS double "
-        "precision) "
-        "AS Veleprodaja FROM FakturiranjeStanje WHERE RadnaOrganizacijaID = :ro AND RobaID = :roba "
-        "AND (Godina = :godina OR (:prethodna = 1 AND Godina = :godina - 1))"));
-    s.Parameters.ParamByName("pj").SetValue(guidKnjizenja(qStanjeParametri.PoslovnaJedinicaID), ado::ftGuid);
-    s.Parameters.ParamByName("ro").SetValue(guidKnjizenja(qStanjeParametri.RadnaOrganizacijaID), ado::ftGuid);
-    s.Parameters.ParamByName("roba").SetValue(guidKnjizenja(qStanjeParametri.RobaID), ado::ftGuid);
-    s.Parameters.ParamByName("godina").SetValue(qStanjeParametri.Godina);
-    s.Parameters.ParamByName("prethodna").SetValue(prethodna ? 1 : 0);
-    s.Open();
-    lblStanje->setText(QStringLiteral("Stanje ukupno: ") +
-                       shell::FormatirajIznos(s.FieldByName("Stanje").AsFloat(), 4));
-    lblVeleprodaja->setText(QStringLiteral("Stanje jedinice: ") +
-                            shell::FormatirajIznos(s.FieldByName("Veleprodaja").AsFloat(), 4));
+    const StanjeRobe s =
+        model().Stanje(qStanjeParametri.RadnaOrganizacijaID, qStanjeParametri.PoslovnaJedinicaID,
+                       qStanjeParametri.RobaID, qStanjeParametri.Godina, prethodna);
+    lblStanje->setText(QStringLiteral("Stanje ukupno: ") + shell::FormatirajIznos(s.ukupno, 4));
+    lblVeleprodaja->setText(QStringLiteral("Stanje jedinice: ") + shell::FormatirajIznos(s.jedinice, 4));
 }
 
 void TfrmSkladisnoKnjizenje::odbij(const QString& poruka, QWidget* fokus) {
@@ -988,7 +828,7 @@ void TfrmSkladisnoKnjizenje::PostaviBrojDokumenta() {
                        qZaglavlja->FieldByName("Datum").AsDate()};
     if (!k.datum.isValid() || k.dokumentID.isEmpty())
         return;
-    const PravilaSkladisnogDokumenta p(*qZaglavlja->Connection());
+    const PravilaSkladisnogDokumenta p = model();
     predlozeniBroj_ = profil_.brojPoDatumu ? p.IduciBrojNaDan(k) : p.IduciBroj(k);
     qZaglavlja->FieldByName("Broj").SetAsInteger(predlozeniBroj_);
 }
@@ -1013,22 +853,10 @@ void TfrmSkladisnoKnjizenje::SuziPoslovnePartnere() {
     auto* q = dynamic_cast<ado::TADOQuery*>(qPoslovniPartneri);
     if (!q)
         return;
-    QString stupac = qFilter->Active() && !qFilter->IsEmpty()
-                         ? qFilter->FieldByName("InitStatusPoslovnogPartnera").AsString().trimmed()
-                         : QString();
-    // Only a partner flag of the kinds' registry narrows the list.
-    const auto& statusi = sales::StatusiPartnera();
-    if (std::none_of(statusi.begin(), statusi.end(), [&](const sales::StatusPartnera& st) {
-            return !stupac.isEmpty() &&
-                   stupac.compare(QString::fromUtf8(st.vrijednost), Qt::CaseInsensitive) == 0;
-        }))
-        stupac.clear();
-    const QString sql =
-        QStringLiteral("SELECT ID, Naziv1, ISNULL(NijeUSustavuPDVa, 0) AS NijeUSustavuPDVa FROM "
-                       "PoslovniPartneri %1ORDER BY Naziv1")
-            .arg(stupac.isEmpty()
-                     ? QString()
-                     : QStringLiteral("WHERE ISNULL(%1, 0) = 1 ").arg(framework::Identifikator(stupac)));
+    const QString sql = PravilaSkladisnogDokumenta::SqlPoslovnihPartnera(
+        qFilter->Active() && !qFilter->IsEmpty()
+            ? qFilter->FieldByName("InitStatusPoslovnogPartnera").AsString()
+            : QString());
     if (q->Active() && q->SQL.Text() == sql)
         return;
     try {
@@ -1038,7 +866,7 @@ void TfrmSkladisnoKnjizenje::SuziPoslovnePartnere() {
     } catch (const std::exception&) {
         // A kind naming a column the partners do not have keeps the whole list.
         q->Close();
-        q->SQL.SetText(kSqlPoslovnihPartnera);
+        q->SQL.SetText(PravilaSkladisnogDokumenta::SqlPoslovnihPartnera());
         framework::Guard([q] { q->Open(); });
     }
 }
@@ -1120,9 +948,7 @@ void TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     d.FieldByName("RadnaOrganizacijaID").SetAsString(radnaOrganizacija());
     d.FieldByName("DokumentFakturiranjaID").SetValue(qFilter->FieldByName("ID").Value());
     const QDate danas = QDate::currentDate();
-    const QDate datum = OdDatuma.isValid() && DoDatuma.isValid() && OdDatuma <= danas && danas <= DoDatuma
-                            ? danas
-                            : (DoDatuma.isValid() ? DoDatuma : danas);
+    const QDate datum = PravilaSkladisnogDokumenta::DatumNovogZaglavlja({OdDatuma, DoDatuma}, danas);
     d.FieldByName("Datum").SetAsDateTime(QDateTime(datum, QTime(0, 0)));
     meDatum->PrikaziPolje();
     d.FieldByName("DatumDopreme").SetAsDateTime(QDateTime(danas, QTime(0, 0)));
@@ -1131,20 +957,11 @@ void TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     meUDDatum->PrikaziPolje();
     // The user's employee of new documents, when it is an existing employee; the employee edit
     // shows its name (DefaultDjelatnik).
-    ado::TADOQuery djelatnik(nullptr, QStringLiteral("qDefaultDjelatnik"));
-    djelatnik.SetConnection(qZaglavlja->Connection());
-    djelatnik.SQL.SetText(
-        QStringLiteral(
-            "SELECT p.DefaultDjelatnikID, d.Ime AS DefaultDjelatnik FROM %1 p "
-            "JOIN FakturiranjeDjelatnici d ON d.ID = p.DefaultDjelatnikID WHERE p.UserID = :uid LIMIT 1")
-            .arg(framework::Identifikator(profil_.postavke)));
-    djelatnik.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*qZaglavlja->Connection()));
-    djelatnik.Open();
-    if (!djelatnik.IsEmpty()) {
-        d.FieldByName("FakturiraID").SetValue(djelatnik.FieldByName("DefaultDjelatnikID").Value());
+    if (const auto djelatnik = model().Djelatnik(profil_.postavke)) {
+        d.FieldByName("FakturiraID").SetValue(djelatnik->id);
         leFakturira->PrikaziPolje();
-        if (leFakturira->text() != djelatnik.FieldByName("DefaultDjelatnik").AsString())
-            leFakturira->setText(djelatnik.FieldByName("DefaultDjelatnik").AsString());
+        if (leFakturira->text() != djelatnik->ime)
+            leFakturira->setText(djelatnik->ime);
     }
     if (!cmbPoslovnaJedinica->currentData().toString().isEmpty())
         d.FieldByName("PoslovnaJedinicaID").SetAsString(cmbPoslovnaJedinica->currentData().toString());
@@ -1174,19 +991,12 @@ void TfrmSkladisnoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
         const KljucBroja k{d.FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
                            z.poslovnaJedinicaID, z.datum};
         const int upisani = d.FieldByName("Broj").AsInteger();
-        const PravilaSkladisnogDokumenta p(conn);
-        // A number the user left as proposed is taken again at saving (another workstation may
-        // have saved one meanwhile); a typed one stays.
-        const int broj = !profil_.brojPoDatumu ? p.BrojNovogZaglavlja(k, upisani, predlozeniBroj_)
-                         : upisani == predlozeniBroj_ && k.datum.isValid() ? p.IduciBrojNaDan(k)
-                                                                           : upisani;
+        const int broj = model().BrojZaSpremanje(k, upisani, predlozeniBroj_, profil_.brojPoDatumu);
         if (broj != upisani)
             d.FieldByName("Broj").SetAsInteger(broj);
     }
     if (!z.poslovniPartnerID.isEmpty())
-        d.FieldByName("PoslovniPartner")
-            .SetValue(framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :id",
-                                        {{"id", guidKnjizenja(z.poslovniPartnerID)}}));
+        d.FieldByName("PoslovniPartner").SetValue(model().NazivPartnera(z.poslovniPartnerID));
     ObavijestiRazliciteGodine(d);
     // The fiscal-number fields of a goods document by the numbering rule of the sales documents
     // (the counter's lock when the save runs in a transaction), the closed flag off.
@@ -1237,8 +1047,8 @@ void TfrmSkladisnoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
 void TfrmSkladisnoKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     Go = false;
     TfrmInheritZaglavljaStavke::qStavkeAfterInsert(d);
-    for (const char* f : kPoljaBrojki)
-        d.FieldByName(QLatin1String(f)).SetAsFloat(0);
+    for (const QString& f : PravilaSkladisnogDokumenta::PoljaBrojki())
+        d.FieldByName(f).SetAsFloat(0);
     edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(0));
     edtRoba->clear();
     lblStanje->clear();
@@ -1254,14 +1064,7 @@ void TfrmSkladisnoKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
 }
 
 QString TfrmSkladisnoKnjizenje::PostavkaFokusa(const QString& akcija) const {
-    const QString stupac = akcija == QLatin1String("Dodavanje")
-                               ? QStringLiteral("RobnoStavkeDodavanjeFokusiranaKontrola")
-                               : QStringLiteral("RobnoStavkeIzmjenaFokusiranaKontrola");
-    return framework::Skalar(*qStavke->Connection(),
-                             QStringLiteral("SELECT p.%1 FROM Postavke p WHERE p.UserID = :uid LIMIT 1")
-                                 .arg(framework::Identifikator(stupac)),
-                             {{"uid", framework::UidKorisnika(*qStavke->Connection())}})
-        .toString();
+    return model().PostavkaFokusa(akcija);
 }
 
 QWidget* TfrmSkladisnoKnjizenje::FokusirajKontroluStavke(const QString& akcija) {
@@ -1293,10 +1096,7 @@ void TfrmSkladisnoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         odbij(o.poruka, o.polje == QLatin1String("RobaID")     ? static_cast<QWidget*>(leRobaNaziv)
                         : o.polje == QLatin1String("Kolicina") ? static_cast<QWidget*>(dbeKolicina)
                                                                : static_cast<QWidget*>(edtCijena));
-    d.FieldByName("RobaNaziv")
-        .SetValue(framework::Skalar(*qStavke->Connection(),
-                                    "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
-                                    {{"id", guidKnjizenja(s.robaID)}}));
+    d.FieldByName("RobaNaziv").SetValue(model().NazivRobe(s.robaID));
     d.FieldByName("IzlaznaNabavnaCijena").SetAsFloat(0);
     d.FieldByName("IzlaznaNabavnaCijenaIznos").SetAsFloat(0);
     if (ul) {
@@ -1325,17 +1125,7 @@ void TfrmSkladisnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
                                                  kolicina);
     }
     if (ulazni())
-        // A receipt line saved again was set open in full before the save: what the issue lines
-        // still standing took of it stays taken, so that a later issue, or the give-back of a
-        // deleted one, finds only what the receipt has left (never more than its quantity).
-        framework::Izvrsi(
-            conn,
-            "UPDATE FakturiranjeStavke s SET StanjeNabavno = CASE WHEN sign(s.UlaznaKolicina - v.Kolicina) = "
-            "sign(s.UlaznaKolicina) THEN s.UlaznaKolicina - v.Kolicina ELSE 0 END FROM (SELECT "
-            "n.FakturiranjeUlazID AS ID, n.RobaID, sum(n.Kolicina) AS Kolicina FROM "
-            "FakturiranjeNabavnaCijena n WHERE n.FakturiranjeUlazID = :id GROUP BY n.FakturiranjeUlazID, "
-            "n.RobaID) v WHERE s.ID = v.ID AND s.RobaID = v.RobaID AND v.Kolicina <> 0",
-            {{"id", guidKnjizenja(id)}});
+        model().ZadrziUtrosenoPrimke(id);
     TfrmInheritZaglavljaStavke::qStavkeAfterPost(d);
     edtRoba->clear();
     ObradiProizvodeSastavnica(roba);
@@ -1351,15 +1141,9 @@ void TfrmSkladisnoKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
 void TfrmSkladisnoKnjizenje::ObradiProizvodeSastavnica(const QString& roba) {
     if (roba.isEmpty())
         return;
-    auto& conn = *qStavke->Connection();
-    // Basic goods and raw material price the products whose bills of materials hold them.
-    if (framework::Skalar(conn,
-                          "SELECT 1 FROM FakturiranjeRoba WHERE ID = :id AND (ISNULL(OsnovnaRoba, 0) = 1 OR "
-                          "ISNULL(Repromaterijal, 0) = 1)",
-                          {{"id", guidKnjizenja(roba)}})
-            .isNull())
+    if (!model().RobaSastavnica(roba))
         return;
-    funkcije::ObradiNabavnuCijenuProizvoda(conn, radnaOrganizacija(), roba,
+    funkcije::ObradiNabavnuCijenuProizvoda(*qStavke->Connection(), radnaOrganizacija(), roba,
                                            qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
                                            qZaglavlja->FieldByName("Datum").AsDate());
 }
@@ -1370,30 +1154,12 @@ bool TfrmSkladisnoKnjizenje::NudiInicijalnogDobavljaca() const {
 
 void TfrmSkladisnoKnjizenje::PonudiInicijalnogDobavljaca(const QString& roba) {
     const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
-    if (roba.isEmpty() || partner.isEmpty())
+    const auto r = model().DobavljacZaPonudu(roba, partner,
+                                             qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString());
+    if (!r)
         return;
-    auto& conn = *qStavke->Connection();
-    if (framework::Skalar(
-            conn,
-            "SELECT ISNULL(NabavaNeInicijalizirajDobavljacaURobi, 0) FROM FakturiranjeDokumenti "
-            "WHERE ID = :id",
-            {{"id", guidKnjizenja(qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString())}})
-            .toInt() == 1)
-        return;
-    ado::TADOQuery r(nullptr, QStringLiteral("qRobaDobavljac"));
-    r.SetConnection(&conn);
-    r.SQL.SetText(
-        QStringLiteral("SELECT r.Naziv, r.DobavljacID, d.Naziv1 AS Dobavljac, p.Naziv1 AS Partner FROM "
-                       "FakturiranjeRoba r LEFT JOIN PoslovniPartneri d ON d.ID = r.DobavljacID LEFT "
-                       "JOIN PoslovniPartneri p ON p.ID = :partner WHERE r.ID = :id"));
-    r.Parameters.ParamByName("partner").SetValue(guidKnjizenja(partner), ado::ftGuid);
-    r.Parameters.ParamByName("id").SetValue(guidKnjizenja(roba), ado::ftGuid);
-    r.Open();
-    if (r.IsEmpty())
-        return;
-    funkcije::AzurirajInicijalnogDobavljaca(
-        conn, roba, r.FieldByName("Naziv").AsString(), r.FieldByName("DobavljacID").AsString(),
-        r.FieldByName("Dobavljac").AsString(), partner, r.FieldByName("Partner").AsString());
+    funkcije::AzurirajInicijalnogDobavljaca(*qStavke->Connection(), roba, r->roba, r->dobavljacID,
+                                            r->dobavljac, partner, r->partner);
 }
 
 void TfrmSkladisnoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
@@ -1442,8 +1208,9 @@ void TfrmSkladisnoKnjizenje::mnuKnjiziUFinancijskoClick() {
     TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick();
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
-    if (qZaglavlja->FieldByName("StatusKnjizenja").AsString() != QLatin1String("Z")) {
-        ShowMessage(QStringLiteral("Da bi obavili ovu obradu status dokumenta mora biti zaključen"));
+    if (const Odbijanje o = PravilaSkladisnogDokumenta::ProvjeriZakljucen(
+            qZaglavlja->FieldByName("StatusKnjizenja").AsString())) {
+        ShowMessage(o.poruka);
         return;
     }
     if (!framework::ProvjeriPravoModula(QStringLiteral("Financijsko knjigovodstvo"),
@@ -1523,8 +1290,9 @@ NacinInternePrimke TfrmSkladisnoKnjizenje::NacinInternePrimkeForme() const {
 void TfrmSkladisnoKnjizenje::mnuGenerirajDokumentProdajeClick() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
-    if (qZaglavlja->FieldByName("StatusKnjizenja").AsString() != QLatin1String("Z")) {
-        ShowMessage(QStringLiteral("Da bi obavili ovu obradu status dokumenta mora biti zaključen"));
+    if (const Odbijanje o = PravilaSkladisnogDokumenta::ProvjeriZakljucen(
+            qZaglavlja->FieldByName("StatusKnjizenja").AsString())) {
+        ShowMessage(o.poruka);
         return;
     }
     if (ulazni())
@@ -1542,11 +1310,7 @@ void TfrmSkladisnoKnjizenje::btnPregledClick() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
     auto& conn = *qZaglavlja->Connection();
-    const bool txt = framework::Skalar(conn,
-                                       "SELECT ISNULL(p.SkladisnoKnjizenjeIspisTXTformat, 0) FROM Postavke p "
-                                       "WHERE p.UserID = :uid LIMIT 1",
-                                       {{"uid", framework::UidKorisnika(conn)}})
-                         .toInt() == 1;
+    const bool txt = model().IspisUTekstu();
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
     const QString id = qZaglavlja->FieldByName("ID").AsString();
     framework::RepBegin(1, txt);
@@ -1580,30 +1344,16 @@ void TfrmSkladisnoKnjizenje::btnPregledStanjaClick() {
         qStavke->Active() && !qStavke->IsEmpty() ? qStavke->FieldByName("RobaID").AsString() : QString();
     if (roba.isEmpty())
         return;
-    ado::TADOQuery s(nullptr, QStringLiteral("qStanjePoJedinicama"));
-    s.SetConnection(qStavke->Connection());
-    s.SQL.SetText(QStringLiteral(
-        "SELECT pj.Naziv AS PoslovnaJedinica, CAST(round(sum(st.Stanje), 4) AS double precision) AS Stanje "
-        "FROM FakturiranjeStanje st JOIN FakturiranjePoslovneJedinice pj ON pj.ID = st.PoslovnaJedinicaID "
-        "WHERE st.RadnaOrganizacijaID = :ro AND st.RobaID = :roba AND (st.Godina = :godina OR (:prethodna = "
-        "1 "
-        "AND st.Godina = :godina - 1)) GROUP BY pj.Naziv ORDER BY pj.Naziv"));
-    s.Parameters.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
-    s.Parameters.ParamByName("roba").SetValue(guidKnjizenja(roba), ado::ftGuid);
-    s.Parameters.ParamByName("godina").SetValue(qZaglavlja->FieldByName("Datum").AsDateTime().date().year());
     // The previous year's rows count too when the entity carries its stock on without an opening.
-    s.Parameters.ParamByName("prethodna")
-        .SetValue(framework::dokumentServisi().PodatakRadneOrganizacije(
-                      QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")) == QLatin1String("True")
-                      ? 1
-                      : 0);
-    s.Open();
+    const QList<StanjeJedinice> redovi = model().StanjePoJedinicama(
+        radnaOrganizacija(), roba, qZaglavlja->FieldByName("Datum").AsDateTime().date().year(),
+        framework::dokumentServisi().PodatakRadneOrganizacije(
+            QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")) == QLatin1String("True"));
     QString t = QStringLiteral("Pregled stanja\r\n\r\n");
     double ukupno = 0;
-    for (s.First(); !s.Eof(); s.Next()) {
-        t += s.FieldByName("PoslovnaJedinica").AsString() + QStringLiteral(": ") +
-             shell::FormatirajIznos(s.FieldByName("Stanje").AsFloat(), 4) + QStringLiteral("\r\n");
-        ukupno += s.FieldByName("Stanje").AsFloat();
+    for (const StanjeJedinice& r : redovi) {
+        t += r.jedinica + QStringLiteral(": ") + shell::FormatirajIznos(r.stanje, 4) + QStringLiteral("\r\n");
+        ukupno += r.stanje;
     }
     t += QStringLiteral("\r\nUkupno: ") + shell::FormatirajIznos(ukupno, 4);
     ShowMessage(t);
@@ -1617,9 +1367,8 @@ void TfrmSkladisnoKnjizenje::Prenumeriraj() {
                              QString::number(datum.year()) + QStringLiteral(". godinu?")))
         return;
     framework::HourglassCursor();
-    PravilaSkladisnogDokumenta(*qZaglavlja->Connection())
-        .Prenumeriraj({qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
-                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), datum});
+    model().Prenumeriraj({qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
+                          qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), datum});
     osvjeziZaglavlja();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "goods/stock/ObracunPrimke.h"
+#include "goods/stock/PravilaSkladisnogDokumenta.h"
 #include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 
 #include <QDate>
@@ -46,9 +47,9 @@ struct ProfilKnjizenja {
 // "Knjiženje" of stock documents: receipts, issue notes, opening stock, stock-taking surpluses
 // and shortages, loss and write-off, one stock class at a time, on the goods-document tables
 // that sales shares. The header/items base does the lifecycle (numbering of lines, rights,
-// status, change checks, closing); this form adds the stock header and the input-side line, and
-// its rules live in plain classes: PravilaSkladisnogDokumenta (checks, numbering, print) and
-// ObracunPrimke (the line's figures).
+// status, change checks, closing); this form adds the stock header and the input-side line. Its
+// statements, lookups, checks and numbering are the model's, PravilaSkladisnogDokumenta; the line's
+// figures are ObracunPrimke's. The form keeps the layout, the focus and its questions.
 class TfrmSkladisnoKnjizenje : public framework::TfrmInheritZaglavljaStavke,
                                public framework::DocumentKindPreset {
     Q_OBJECT
@@ -242,7 +243,16 @@ protected:
     // The stock panel of the current line's goods item.
     void prikaziStanje();
 
+    // The model of the form's connection.
+    PravilaSkladisnogDokumenta model() const;
+
 private:
+    // The constructor's steps: the statements, the unit filter, the header, its commands, the line.
+    void izgradiUpite();
+    void izgradiFilterJedinica();
+    void izgradiZaglavlje();
+    void izgradiAkcije();
+    void izgradiStavke();
     void DodajDijalogeStavki();
     // The header is being entered or changed on its entry panel (the date edits' rules run then).
     bool zaglavljeSeUnosi() const;

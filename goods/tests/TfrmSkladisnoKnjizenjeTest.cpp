@@ -229,6 +229,74 @@ TEST_F(SkladisnoKnjizenje, ALineWithoutGoodsOrWithABadQuantityOrPriceIsRefused) 
     EXPECT_DOUBLE_EQ(stanje(roba[1]), 0);
 }
 
+// A new receipt line of goods takes the goods' VAT rate and price, then the last non-zero price
+// and discount of the goods on the kind's documents in the unit; the stock panel shows the goods'
+// levels over the entity and in the header's unit.
+TEST_F(SkladisnoKnjizenje, ANewReceiptLineOffersTheGoodsLastPriceAndShowsItsStock) {
+    seam.allowUnscriptedNotices(true);
+    otvori("Primke", "Primke");
+    novoZaglavlje();
+    stavkaPrimke(roba[0], "5,00", 10, 3);
+    ASSERT_EQ(brojStavki(), 1) << seam.lastText().toStdString();
+    const struct {
+        const char* slucaj;
+        int roba;
+        double cijena, rabat;
+        const char* tekstCijene;
+        const char* stanje;
+    } slucajevi[] = {
+        // Bought at 5,00 less 10 % in the unit: that price again, 3 in stock.
+        {"bought before", 0, 5, 10, "5,000000", "3,0000"},
+        // Never bought: the goods' own price of 1,00, nothing in stock.
+        {"never bought", 1, 1, 0, "1,000000", "0,0000"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        tipka(Qt::Key_Plus);
+        ASSERT_EQ(forma->qStavke->State(), ado::dsInsert) << seam.lastText().toStdString();
+        postavi(s("RobaID"), roba[c.roba]);
+        EXPECT_DOUBLE_EQ(s("UlaznaKolicina").AsFloat(), 1);
+        EXPECT_DOUBLE_EQ(s("UlaznaCijena").AsFloat(), c.cijena);
+        EXPECT_DOUBLE_EQ(s("UlazniRabatPosto").AsFloat(), c.rabat);
+        EXPECT_DOUBLE_EQ(s("PorezNaDodanuVrijednostPosto").AsFloat(), 25);
+        EXPECT_EQ(forma->edtCijena->text(), QString::fromUtf8(c.tekstCijene));
+        EXPECT_EQ(forma->lblStanje->text(), QString("Stanje ukupno: ") + c.stanje);
+        EXPECT_EQ(forma->lblVeleprodaja->text(), QString("Stanje jedinice: ") + c.stanje);
+        framework::Guard([&] { forma->qStavke->Cancel(); });
+    }
+    EXPECT_EQ(brojStavki(), 1);
+}
+
+// An open document is neither posted nor made into a sales document: each command says the
+// document must be closed first, and the posting run is not asked.
+TEST_F(SkladisnoKnjizenje, AnOpenDocumentIsNotPostedNorMadeIntoASalesDocument) {
+    seam.allowUnscriptedNotices(true);
+    registrirajKnjizenjePrimki();
+    otvori("Primke", "Primke");
+    novoZaglavlje();
+    stavkaPrimke(roba[0], "5", 0, 1);
+    ASSERT_EQ(brojStavki(), 1) << seam.lastText().toStdString();
+    forma->btnZaglavljaClick();
+    const QString status = tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON "
+                                 "s.ID = z.StatusKnjizenjaID");
+    ASSERT_NE(status, "Z");
+    for (const char* naredba : {"post", "sales document"}) {
+        SCOPED_TRACE(naredba);
+        seam.clear();
+        if (QString(naredba) == "post")
+            tipka(Qt::Key_K, Qt::ControlModifier);
+        else
+            forma->mnuGenerirajDokumentProdaje->trigger();
+        EXPECT_EQ(seam.lastText(),
+                  QString::fromUtf8("Da bi obavili ovu obradu status dokumenta mora biti zaključen"));
+        EXPECT_TRUE(zatrazeno.ZaglavljeID.isEmpty());
+        EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja"), "1");
+        EXPECT_EQ(tekst("SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s ON s.ID = "
+                        "z.StatusKnjizenjaID"),
+                  status);
+    }
+}
+
 // A closed and a posted document keep their lines and their header.
 TEST_F(SkladisnoKnjizenje, AClosedOrPostedDocumentIsNotChanged) {
     seam.allowUnscriptedNotices(true);

@@ -1,11 +1,16 @@
 #include "ledger/knjizenje/Temeljnica.h"
 
 #include "framework/Upit.h"
+#include "funkcije/KnjizenjeUFinancijsko.h"
 #include "funkcije/Numeracija.h"
+#include "funkcije/PostavkeSubjektaNaDan.h"
+#include "funkcije/ProvjereDokumenata.h"
+#include "ledger/knjizenje/Postavke.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QDateTime>
+#include <QUuid>
 #include <stdexcept>
 
 namespace ledger::knjizenje {
@@ -410,6 +415,354 @@ void NaredbeTemeljnice::Osvjezi(const QString& id) {
                               "ROUND(PotrazniOtvoren, 2) WHERE ZaglavljeID = CAST(:id AS uuid)"),
                {{kId, id}});
     });
+}
+
+// --- The journal window's voucher ---
+
+QString Temeljnica::SqlVrsteDokumenata() {
+    return QStringLiteral(
+        "SELECT d.ID, d.Naziv, o.Naziv AS OpisDokumentaKnjizenja, t.Naziv AS TipDokumentaKnjizenja, "
+        "d.TipDokumentaKnjizenjaID, d.PretpostavljeniKontoID, d.PretpostavljenoMjestoTroskaID, "
+        "d.ZatvoriNaIstomDokumentu FROM FinancijskoDokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o "
+        "ON o.ID = d.OpisDokumentaKnjizenjaID LEFT JOIN TipoviDokumenataKnjizenja t ON t.ID = "
+        "d.TipDokumentaKnjizenjaID ORDER BY d.Naziv");
+}
+
+QString Temeljnica::SqlVrsteDokumenata(const QString& dosadasnji, const QString& uvjet) {
+    QString sql = dosadasnji;
+    if (sql.startsWith(QStringLiteral("SELECT * FROM (")))
+        sql = sql.section(QStringLiteral(") f WHERE "), 0, 0).mid(15) + QStringLiteral(" ORDER BY d.Naziv");
+    if (!uvjet.isEmpty())
+        sql = QStringLiteral("SELECT * FROM (%1) f WHERE %2 ORDER BY Naziv")
+                  .arg(sql.left(sql.lastIndexOf(QStringLiteral(" ORDER BY"))), uvjet);
+    return sql;
+}
+
+QString Temeljnica::SqlZaglavlja() {
+    return QStringLiteral(
+        "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentKnjizenjaID, z.Broj, z.Datum, z.Godina, "
+        "z.PoslovniPartnerID, z.MjestoTroskaID, z.Opis, z.Dugovni, z.Potrazni, z.StatusID, s.Oznaka AS "
+        "Status, "
+        "p.Naziv1 AS PoslovniPartner, m.Naziv AS MjestoTroska, z.RezerviraoKorisnik, "
+        "z.PreuzeoPravoVlasnistvaKorisnik, z.Napomena, dk.Naziv AS DokumentKnjizenja, z.InsertTime, "
+        "z.InsertUser, z.UpdateTime, z.UpdateUser FROM FinancijskoZaglavlja z LEFT JOIN "
+        "FinancijskoDokumentiKnjizenja dk ON dk.ID = z.DokumentKnjizenjaID LEFT JOIN FinancijskoStatusi s ON "
+        "s.ID = z.StatusID LEFT JOIN PoslovniPartneri p ON p.ID = z.PoslovniPartnerID LEFT JOIN MjestaTroska "
+        "m ON m.ID = z.MjestoTroskaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
+        "z.DokumentKnjizenjaID = CAST(:dok AS uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < "
+        "CAST(:do AS timestamp) + interval '1 day' ORDER BY z.Godina, z.Broj");
+}
+
+QString Temeljnica::SqlKonta() {
+    return QStringLiteral(
+        "SELECT k.ID, k.Konto, k.Naziv, k.KnjigaID, v.Naziv AS VrstaKonta, o.Naziv AS OpisKonta, t.Naziv AS "
+        "TipKonta FROM KontniPlan k LEFT JOIN VrsteKonta v ON v.ID = k.VrstaKontaID LEFT JOIN OpisiKonta o "
+        "ON o.ID = k.OpisKontaID LEFT JOIN TipoviKonta t ON t.ID = k.TipKontaID WHERE "
+        "COALESCE(k.NijeOsnovniKonto, 0) = 0 ORDER BY k.Konto");
+}
+
+QString Temeljnica::SqlPoslovniPartneri() {
+    return QStringLiteral(
+        "SELECT p.ID, p.Naziv1, p.Naziv2, p.PorezniBroj, r.ID AS ZiroRacunID, r.Broj AS BrojZiroRacuna FROM "
+        "PoslovniPartneri p LEFT JOIN LATERAL (SELECT ID, Broj FROM Racuni WHERE PoslovniPartnerID = p.ID "
+        "ORDER BY Glavni DESC NULLS LAST, Broj LIMIT 1) r ON true WHERE COALESCE(p.StatusNeaktivno, 0) = 0 "
+        "ORDER BY p.Naziv1");
+}
+
+QString Temeljnica::SqlMjestaTroska() {
+    return QStringLiteral(
+        "SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Naziv");
+}
+
+void Temeljnica::PripremiMjestaTroska(ado::TADOQuery& q) const {
+    q.Parameters.ParamByName("ro").SetValue(ro_);
+}
+
+QString Temeljnica::SqlProjekti() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv FROM FinancijskoProjekti ORDER BY Oznaka");
+}
+
+QString Temeljnica::SqlStavke() {
+    return QStringLiteral(
+        "SELECT ID, ZaglavljeID, RedniBroj, KontoID, ProjektID, PoslovniPartnerID, MjestoTroskaID, "
+        "VeznaOznaka, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, InsertTime, InsertUser, "
+        "UpdateTime, UpdateUser FROM FinancijskoStavke WHERE ZaglavljeID = :ID ORDER BY RedniBroj");
+}
+
+QString Temeljnica::SqlSumeStavki() {
+    return QStringLiteral(
+        "SELECT COALESCE(SUM(Dugovni), 0) AS Dugovni, COALESCE(SUM(Potrazni), 0) AS Potrazni, "
+        "COALESCE(SUM(Dugovni - Potrazni), 0) AS DugovniMinusPotrazni FROM FinancijskoStavke WHERE "
+        "ZaglavljeID = :ID");
+}
+
+QString Temeljnica::SqlZatvaranjeStavka() {
+    return QStringLiteral(
+        "SELECT s.ID, s.ZaglavljeID, z.Datum, d.Naziv AS Dokument, z.Broj, p.Naziv1 AS PoslovniPartner, "
+        "m.Naziv AS MjestoTroska, s.VeznaOznaka, s.Opis, s.Dugovni, s.Potrazni, s.DugovniOtvoren, "
+        "s.PotrazniOtvoren FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+        "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID JOIN PoslovniPartneri p ON p.ID = "
+        "s.PoslovniPartnerID LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE s.ID = CAST(:id AS "
+        "uuid)");
+}
+
+QString Temeljnica::SqlERacunTemeljnice() {
+    return QStringLiteral(
+        "SELECT COALESCE(u.ID, i.ID) AS ID, left(COALESCE(u.eRacunXML, i.eRacunXML), 10) AS eRacunXML_10, "
+        "COALESCE(u.eRacunPosrednikElectronicId, i.eRacunPosrednikElectronicId) AS "
+        "eRacunPosrednikElectronicId, COALESCE(u.eRacunDravikElectronicId, i.eRacunDravikElectronicId) AS "
+        "eRacunDravikElectronicId, COALESCE(u.BrojRacuna, i.BrojRacuna) AS BrojRacuna, "
+        "COALESCE(u.NazivDatoteke, i.NazivDatoteke) AS NazivDatoteke, COALESCE(u.Datum, i.Datum) AS Datum, "
+        "u.ID AS FinancijskoUlazniERacuni_ID, i.ID AS FinancijskoIzlazniERacuni_ID FROM FinancijskoStavke s "
+        "LEFT JOIN FinancijskoUlazniERacuni u ON u.FinancijskoStavkaID = s.ID LEFT JOIN "
+        "FinancijskoIzlazniERacuni i ON i.FinancijskoStavkaID = s.ID WHERE s.ZaglavljeID = CAST(:ID AS uuid) "
+        "AND (u.ID IS NOT NULL OR i.ID IS NOT NULL) ORDER BY s.RedniBroj LIMIT 1");
+}
+
+QString Temeljnica::NazivZadaneVrste(const QString& zadanaPostavka) const {
+    const QStringList dijelovi = zadanaPostavka.split('.');
+    if (dijelovi.size() != 2)
+        return {};
+    const QString id =
+        Skalar(conn_, QStringLiteral("SELECT p.%1::text FROM %2 p JOIN sysusers u ON u.uid = p.UserID WHERE "
+                                     "u.login = current_user LIMIT 1")
+                          .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])))
+            .toString();
+    if (QUuid(id).isNull())
+        return {};
+    return Skalar(
+               conn_,
+               QStringLiteral("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = CAST(:id AS uuid)"),
+               {{kId, id}})
+        .toString();
+}
+
+Temeljnica::SaldoKonta Temeljnica::Saldo(const QString& kontoID, int godina) const {
+    const QString sql = QStringLiteral(
+        "SELECT COALESCE(SUM(s.Dugovni) - SUM(s.Potrazni), 0) FROM FinancijskoStavke s JOIN "
+        "FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID WHERE s.KontoID = CAST(:konto AS uuid) AND "
+        "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < "
+        "CAST(:do AS timestamp)");
+    SaldoKonta r;
+    QVariant saldo;
+    try {
+        saldo = Skalar(conn_, sql,
+                       {{QStringLiteral("konto"), kontoID},
+                        {QStringLiteral("ro"), ro_},
+                        {QStringLiteral("od"), QDate(godina, 1, 1)},
+                        {QStringLiteral("do"), QDate(godina + 1, 1, 1)}});
+    } catch (const std::exception& e) {
+        r.Greska = QString::fromUtf8(e.what()) + QStringLiteral("\r\n\r\n") + sql;
+        return r;
+    }
+    const std::optional<rtl::Currency> c = ProcitajIznos(saldo);
+    if (!c || c->raw() == 0)
+        return r;
+    r.Iznos = c;
+    r.Naziv = Skalar(conn_, QStringLiteral("SELECT Naziv FROM KontniPlan WHERE ID = CAST(:id AS uuid)"),
+                     {{kId, kontoID}})
+                  .toString();
+    if (r.Naziv.isEmpty())
+        r.Naziv = QStringLiteral("Saldo");
+    return r;
+}
+
+framework::Odbijanje Temeljnica::ProvjeriIzmjenu(const QString& zaglavljeID) const {
+    if (const QString m = ZabranaIzmjene(StatusTemeljnice(conn_, zaglavljeID)); !m.isEmpty())
+        return {m, {}};
+    return {ZabranaRezervacije(conn_, zaglavljeID, korisnik_), {}};
+}
+
+framework::Odbijanje Temeljnica::ProvjeriZaglavlje(const PostavkeKnjizenja& postavke, const QDate& datum) {
+    if (!postavke.UPeriodu(datum))
+        return {QStringLiteral("Datum je izvan perioda."), QStringLiteral("Datum")};
+    return {};
+}
+
+framework::Odbijanje Temeljnica::ProvjeriDatumNove(const PostavkeKnjizenja& postavke, const QDate& datum) {
+    return ProvjeriZaglavlje(postavke, datum);
+}
+
+framework::Odbijanje Temeljnica::ProvjeriBrisanje(const QString& zaglavljeID, bool uPeriodu) const {
+    return {RazlogZabraneBrisanjaTemeljnice(conn_, zaglavljeID, uPeriodu, korisnik_), {}};
+}
+
+framework::Odbijanje Temeljnica::Obrisi(const QString& zaglavljeID) const {
+    try {
+        return {ObrisiTemeljnicu(conn_, zaglavljeID), {}};
+    } catch (const NeuspjeloOslobadanjeERacuna& e) {
+        return {QStringLiteral("Nije uspjelo brisanje veze u e-računima.\r\n\r\n") +
+                    QString::fromUtf8(e.what()),
+                {}};
+    }
+}
+
+framework::Odbijanje Temeljnica::ProvjeriIzmjenuStavke(const QString& zaglavljeID,
+                                                       const QString& stavkaID) const {
+    if (framework::Odbijanje o = ProvjeriIzmjenu(zaglavljeID))
+        return o;
+    if (Zatvorena(stavkaID))
+        return {QStringLiteral("Stavka je zatvorena i ne može se mijenjati."), {}};
+    return {};
+}
+
+bool Temeljnica::Zatvorena(const QString& stavkaID) const {
+    try {
+        return StavkaImaVezu(conn_, stavkaID);
+    } catch (const std::exception&) {
+        return false; // an item not saved or a failed query: not matched
+    }
+}
+
+ProvjerenaStavka Temeljnica::ProvjeriStavku(const PostavkeKnjizenja& postavke, const QDate& datum,
+                                            PodaciStavke& s) const {
+    return knjizenje::ProvjeriStavku(conn_, postavke, datum, s);
+}
+
+QString Temeljnica::IstiOpis(const QString& dokumentID, const QString& partnerID, const QString& opis,
+                             const QString& zaglavljeID, int godina) const {
+    return funkcije::DohvatiDokumenteSIstimOpisom(conn_, ro_, QStringLiteral("Financijsko"), dokumentID,
+                                                  partnerID, opis, zaglavljeID, godina);
+}
+
+framework::Odbijanje Temeljnica::ProvjeriBrisanjeStavke(const PostavkeKnjizenja& postavke,
+                                                        const QString& stavkaID) const {
+    return {RazlogZabraneBrisanjaStavke(conn_, postavke, stavkaID, korisnik_), {}};
+}
+
+framework::Odbijanje Temeljnica::ObrisiStavku(const QString& stavkaID) const {
+    try {
+        return {ObrisiKnjizenje(conn_, stavkaID), {}};
+    } catch (const std::exception& e) {
+        return {QStringLiteral("Neuspjelo brisanje veze za ulazne/izlazne eračune!\r\n\r\n") +
+                    QString::fromUtf8(e.what()),
+                {}};
+    }
+}
+
+framework::Odbijanje Temeljnica::ProvjeriZatvaranje(const Zatvaranje& z, IznosiZatvaranja* iznosi) const {
+    if (z.ProtustavkaID.isEmpty())
+        return {QStringLiteral("Niste odabrali niti jednu stavku."), {}};
+    if (z.ProtustavkaID == z.StavkaID && !z.Unos)
+        return {QStringLiteral("Stavka se ne može zatvoriti sama sa sobom."), {}};
+    const std::optional<rtl::Currency> a = ProcitajIznos(z.Dugovni), b = ProcitajIznos(z.Potrazni);
+    if (!a || !b)
+        return {QStringLiteral("Iznos nije ispravno upisan."), {}};
+    // A new item is saved before it is matched: amounts the counter item cannot take are refused
+    // now, or the payment would be stored without its matching.
+    const IznosiZatvaranja i{*a, *b};
+    if (const QString m = z.Unos ? ProvjeriIznoseNoveStavke(z.Y, i) : ProvjeriIznoseZatvaranja(z.X, z.Y, i);
+        !m.isEmpty())
+        return {m, {}};
+    if (iznosi)
+        *iznosi = i;
+    return {};
+}
+
+void Temeljnica::ZatvoriPlaceneRacune(const PostavkeKnjizenja& postavke, const QDateTime& datum,
+                                      const QString& stavka, const QString& protu, const OtvoreniIznosi& x,
+                                      const OtvoreniIznosi& y, rtl::Currency a, rtl::Currency b) const {
+    const rtl::Currency nula;
+    auto& usluge = funkcije::knjizenjeUFinancijskoUsluge();
+    if (postavke.AutomatskoKnjizenjeR2Racuna &&
+        !funkcije::ObracunPremaNaplacenimNaknadamaNaDan(conn_, ro_, datum)) {
+        // A debit paired with a credit; an item being entered has no open amounts yet and is
+        // judged by the amounts it closes with.
+        const bool parovi =
+            x.Dugovni != nula || x.Potrazni != nula
+                ? (x.Dugovni != nula && y.Potrazni != nula) || (x.Potrazni != nula && y.Dugovni != nula)
+                : (y.Dugovni != nula && b != nula) || (y.Potrazni != nula && a != nula);
+        if (parovi)
+            usluge.ZatvoriR2Racun(stavka, protu, a + b);
+    }
+    if (postavke.AutomatskoKnjizenjeUvozRacuna)
+        usluge.ZatvoriUvozniRacun(stavka, protu, a + b);
+}
+
+framework::Odbijanje Temeljnica::ProvjeriOtvaranje(const QString& stavkaID, bool imaVeza, bool sve) const {
+    if (!imaVeza)
+        return {sve ? QStringLiteral("Stavka nije zatvorena niti jednom drugom stavkom.")
+                    : QStringLiteral("Nije odabrana niti jedna stavka za otvaranje."),
+                {}};
+    if (ProvjeraTemeljnicePlacenogR2Racuna(conn_, stavkaID))
+        return {QStringLiteral("Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa."), {}};
+    return {};
+}
+
+Temeljnica::PrijedlogR2 Temeljnica::ProvjeriR2Dobavljaca(const QString& partnerID, const QString& kontoID,
+                                                         const QDate& datum) const {
+    const bool partnerPoNaplati =
+        Skalar(
+            conn_,
+            QStringLiteral("SELECT COALESCE(ObracunPremaNaplacenimNaknadama, 0) <> 0 FROM PoslovniPartneri "
+                           "WHERE ID = CAST(:id AS uuid)"),
+            {{kId, partnerID}})
+            .toBool();
+    if (funkcije::ObracunPremaNaplacenimNaknadamaNaDan(conn_, ro_, QDateTime(datum, QTime(0, 0))))
+        return {};
+    ado::TADOQuery k(nullptr, QStringLiteral("qR2Konta"));
+    k.SetConnection(&conn_);
+    k.SQL.SetText(QStringLiteral(
+        "SELECT R2IznosKontoID::text AS R2, R2R2IznosKontoID::text AS R2R2 FROM PostavkeOpce LIMIT 1"));
+    k.Open();
+    if (k.IsEmpty())
+        return {};
+    const QString r2 = k.FieldByName("R2").AsString(), r2r2 = k.FieldByName("R2R2").AsString();
+    if (partnerPoNaplati && !r2.isEmpty() && kontoID == r2 && kontoID != r2r2 && !r2r2.isEmpty())
+        return {PrijedlogR2::Vrsta::KontoR2R2, r2r2};
+    if (!partnerPoNaplati && !r2r2.isEmpty() && kontoID == r2r2)
+        return {PrijedlogR2::Vrsta::OznaciPartnera, {}};
+    return {};
+}
+
+void Temeljnica::OznaciObracunPoNaplati(const QString& partnerID) const {
+    Izvrsi(
+        conn_,
+        QStringLiteral(
+            "UPDATE PoslovniPartneri SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = CAST(:id AS uuid)"),
+        {{kId, partnerID}});
+}
+
+bool Temeljnica::ImaRacunProdaje(const QString& zaglavljeID) const {
+    return !Skalar(conn_,
+                   QStringLiteral(
+                       "SELECT 1 FROM FakturiranjeFinancijsko WHERE FinancijskoZaglavljeID = CAST(:id "
+                       "AS uuid) LIMIT 1"),
+                   {{kId, zaglavljeID}})
+                .isNull();
+}
+
+std::optional<Temeljnica::RacunProdaje> Temeljnica::RacunProdajeTemeljnice(const QString& zaglavljeID) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qRacun"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT f.FakturiranjeZaglavljeID, z.DokumentFakturiranjaID, d.Naziv AS Dokument FROM "
+        "FakturiranjeFinancijsko f JOIN FakturiranjeZaglavlja z ON z.ID = f.FakturiranjeZaglavljeID JOIN "
+        "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE f.FinancijskoZaglavljeID = "
+        "CAST(:id AS uuid) LIMIT 1"));
+    q.Parameters.ParamByName("id").SetValue(zaglavljeID);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    return RacunProdaje{q.FieldByName("FakturiranjeZaglavljeID").AsString(),
+                        q.FieldByName("DokumentFakturiranjaID").AsString(),
+                        q.FieldByName("Dokument").AsString()};
+}
+
+QString Temeljnica::OznakaTemeljnice(const QString& zaglavljeID) const {
+    return Skalar(
+               conn_,
+               QStringLiteral("SELECT z.Broj::text || ' od ' || to_char(z.Datum, 'DD.MM.YYYY') || ' - ' || "
+                              "COALESCE(d.Naziv, '') FROM FinancijskoZaglavlja z LEFT JOIN "
+                              "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.ID = "
+                              "CAST(:id AS uuid)"),
+               {{kId, zaglavljeID}})
+        .toString();
+}
+
+bool Temeljnica::MozeStornirati(const QString& zaglavljeID) const {
+    const QString st = StatusTemeljnice(conn_, zaglavljeID);
+    return !zaglavljeID.isEmpty() && (st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R"));
 }
 
 } // namespace ledger::knjizenje

@@ -17,11 +17,7 @@
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmPorukaInput.h"
 #include "framework/TfrmProgress.h"
-#include "framework/TfrmTrazenje.h"
 #include "framework/Upit.h"
-#include "funkcije/KnjizenjeUFinancijsko.h"
-#include "funkcije/PostavkeSubjektaNaDan.h"
-#include "funkcije/ProvjereDokumenata.h"
 #include "ledger/knjizenje/IspisTemeljnice.h"
 #include "ledger/knjizenje/KarticaPartnera.h"
 #include "ledger/knjizenje/KnjigePDV.h"
@@ -36,20 +32,16 @@
 #include "platform/ado/TDataSource.h"
 #include "shell/MdiRegistry.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QUuid>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -63,15 +55,6 @@ using framework::ShowMessage;
 
 namespace {
 const QString kModul = QStringLiteral("Financijsko knjigovodstvo");
-
-QPushButton* gumb(QWidget* panel, const char* ime, const QString& natpis) {
-    auto* b = new QPushButton(natpis, panel);
-    b->setObjectName(QString::fromLatin1(ime));
-    b->setAutoDefault(false);
-    if (panel->layout())
-        panel->layout()->addWidget(b);
-    return b;
-}
 
 QString bezZagrada(const QString& id) {
     const QUuid u(id);
@@ -114,30 +97,21 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
     SetCaption(modul + QStringLiteral(" - Knjiženje"));
     Postavke = UcitajPostavke(*qZaglavlja->Connection());
 
-    qFilter->SQL.SetText(QStringLiteral(
-        "SELECT d.ID, d.Naziv, o.Naziv AS OpisDokumentaKnjizenja, t.Naziv AS TipDokumentaKnjizenja, "
-        "d.TipDokumentaKnjizenjaID, d.PretpostavljeniKontoID, d.PretpostavljenoMjestoTroskaID, "
-        "d.ZatvoriNaIstomDokumentu FROM FinancijskoDokumentiKnjizenja d LEFT JOIN OpisiDokumenataKnjizenja o "
-        "ON o.ID "
-        "= d.OpisDokumentaKnjizenjaID LEFT JOIN TipoviDokumenataKnjizenja t ON t.ID = "
-        "d.TipDokumentaKnjizenjaID ORDER "
-        "BY d.Naziv"));
-    qZaglavlja->SQL.SetText(QStringLiteral(
-        "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentKnjizenjaID, z.Broj, z.Datum, z.Godina, "
-        "z.PoslovniPartnerID, "
-        "z.MjestoTroskaID, z.Opis, z.Dugovni, z.Potrazni, z.StatusID, s.Oznaka AS Status, p.Naziv1 AS "
-        "PoslovniPartner, m.Naziv AS MjestoTroska, z.RezerviraoKorisnik, z.PreuzeoPravoVlasnistvaKorisnik, "
-        "z.Napomena, dk.Naziv AS DokumentKnjizenja, z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser "
-        "FROM "
-        "FinancijskoZaglavlja z LEFT JOIN FinancijskoDokumentiKnjizenja dk ON dk.ID = z.DokumentKnjizenjaID "
-        "LEFT "
-        "JOIN "
-        "FinancijskoStatusi s ON s.ID = z.StatusID LEFT JOIN PoslovniPartneri p ON p.ID = "
-        "z.PoslovniPartnerID LEFT "
-        "JOIN MjestaTroska m ON m.ID = z.MjestoTroskaID WHERE z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND "
-        "z.DokumentKnjizenjaID = CAST(:dok AS uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < "
-        "CAST(:do AS "
-        "timestamp) + interval '1 day' ORDER BY z.Godina, z.Broj"));
+    postaviUpite();
+    izgradiZaglavlja();
+    izgradiStavke();
+    izgradiZatvaranje();
+    izgradiPregled();
+}
+
+Temeljnica TfrmFinancijskoKnjizenje::model() const {
+    return Temeljnica(*qZaglavlja->Connection(), RadnaOrganizacijaID, dokumentServisi().Korisnik());
+}
+
+// The datasets of the window: their texts and parameters are the voucher model's.
+void TfrmFinancijskoKnjizenje::postaviUpite() {
+    qFilter->SQL.SetText(Temeljnica::SqlVrsteDokumenata());
+    qZaglavlja->SQL.SetText(Temeljnica::SqlZaglavlja());
     qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
         ParametriPopisaTemeljnica(
             qZaglavlja->Parameters, RadnaOrganizacijaID,
@@ -167,31 +141,12 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
         d.FieldByName("Datum").OnChange = [this](ado::TField&) { predloziBrojZaDatum(); };
     };
 
-    qKonta =
-        Query(QStringLiteral("qKonta"),
-              QStringLiteral(
-                  "SELECT k.ID, k.Konto, k.Naziv, k.KnjigaID, v.Naziv AS VrstaKonta, o.Naziv AS "
-                  "OpisKonta, t.Naziv AS TipKonta FROM KontniPlan k LEFT JOIN VrsteKonta v ON v.ID = "
-                  "k.VrstaKontaID LEFT JOIN OpisiKonta o ON o.ID = k.OpisKontaID LEFT JOIN TipoviKonta "
-                  "t ON t.ID = k.TipKontaID WHERE COALESCE(k.NijeOsnovniKonto, 0) = 0 ORDER BY k.Konto"));
-    qPoslovniPartneri =
-        Query(QStringLiteral("qPoslovniPartneri"),
-              QStringLiteral(
-                  "SELECT p.ID, p.Naziv1, p.Naziv2, p.PorezniBroj, r.ID AS ZiroRacunID, r.Broj AS "
-                  "BrojZiroRacuna FROM PoslovniPartneri p LEFT JOIN LATERAL (SELECT ID, Broj FROM Racuni "
-                  "WHERE PoslovniPartnerID = p.ID ORDER BY Glavni DESC NULLS LAST, Broj LIMIT 1) r ON "
-                  "true WHERE COALESCE(p.StatusNeaktivno, 0) = 0 ORDER BY p.Naziv1"));
-    qMjestaTroska = Query(QStringLiteral("qMjestaTroska"),
-                          QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = "
-                                         "CAST(:ro AS uuid) ORDER BY Naziv"));
-    qMjestaTroska->Parameters.ParamByName("ro").SetValue(RadnaOrganizacijaID);
-    qProjekti = Query(QStringLiteral("qProjekti"),
-                      QStringLiteral("SELECT ID, Oznaka, Naziv FROM FinancijskoProjekti ORDER BY Oznaka"));
-    qStavke->SQL.SetText(QStringLiteral("SELECT ID, ZaglavljeID, RedniBroj, KontoID, ProjektID, "
-                                        "PoslovniPartnerID, MjestoTroskaID, VeznaOznaka, Opis, "
-                                        "Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, InsertTime, "
-                                        "InsertUser, UpdateTime, UpdateUser FROM "
-                                        "FinancijskoStavke WHERE ZaglavljeID = :ID ORDER BY RedniBroj"));
+    qKonta = Query(QStringLiteral("qKonta"), Temeljnica::SqlKonta());
+    qPoslovniPartneri = Query(QStringLiteral("qPoslovniPartneri"), Temeljnica::SqlPoslovniPartneri());
+    qMjestaTroska = Query(QStringLiteral("qMjestaTroska"), Temeljnica::SqlMjestaTroska());
+    model().PripremiMjestaTroska(*qMjestaTroska);
+    qProjekti = Query(QStringLiteral("qProjekti"), Temeljnica::SqlProjekti());
+    qStavke->SQL.SetText(Temeljnica::SqlStavke());
     qStavke->AddLookupField("Konto", ado::ftString, "KontoID", qKonta, "ID", "Konto").SetDisplayWidth(10);
     qStavke->AddLookupField("NazivKonta", ado::ftString, "KontoID", qKonta, "ID", "Naziv")
         .SetDisplayWidth(30);
@@ -243,269 +198,15 @@ TfrmFinancijskoKnjizenje::TfrmFinancijskoKnjizenje(QWidget* owner, const QString
             InicirajMjestoTroska();
         };
     };
-    qStavkeSume =
-        Query(QStringLiteral("qStavkeSume"),
-              QStringLiteral("SELECT COALESCE(SUM(Dugovni), 0) AS Dugovni, COALESCE(SUM(Potrazni), 0) AS "
-                             "Potrazni, COALESCE(SUM(Dugovni - Potrazni), 0) AS DugovniMinusPotrazni FROM "
-                             "FinancijskoStavke WHERE ZaglavljeID = :ID"),
-              dsZaglavlja);
+    qStavkeSume = Query(QStringLiteral("qStavkeSume"), Temeljnica::SqlSumeStavki(), dsZaglavlja);
     qOtvoreneStavke = Query(QStringLiteral("qOtvoreneStavke"), QStringLiteral("SELECT 1"));
     // The item being closed as saved; an item without partner or not yet saved gives no row.
     qPregledStavka = AddQuery(QStringLiteral("qPregledStavka"));
-    qZatvaranjeStavka =
-        Query(QStringLiteral("qZatvaranjeStavka"),
-              QStringLiteral(
-                  "SELECT s.ID, s.ZaglavljeID, z.Datum, d.Naziv AS Dokument, z.Broj, p.Naziv1 AS "
-                  "PoslovniPartner, m.Naziv AS MjestoTroska, s.VeznaOznaka, s.Opis, s.Dugovni, s.Potrazni, "
-                  "s.DugovniOtvoren, s.PotrazniOtvoren FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z "
-                  "ON z.ID = s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
-                  "z.DokumentKnjizenjaID JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID LEFT JOIN "
-                  "MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE s.ID = CAST(:id AS uuid)"));
+    qZatvaranjeStavka = Query(QStringLiteral("qZatvaranjeStavka"), Temeljnica::SqlZatvaranjeStavka());
     qPregled = Query(QStringLiteral("qPregled"), QStringLiteral("SELECT 1"));
     // The e-invoice posted to the voucher (bound to its first item), received or sent.
-    qFinancijskoUlazniIzlazniERacuni = Query(
-        QStringLiteral("qFinancijskoUlazniIzlazniERacuni"),
-        QStringLiteral(
-            "SELECT COALESCE(u.ID, i.ID) AS ID, left(COALESCE(u.eRacunXML, i.eRacunXML), 10) AS "
-            "eRacunXML_10, COALESCE(u.eRacunPosrednikElectronicId, i.eRacunPosrednikElectronicId) AS "
-            "eRacunPosrednikElectronicId, COALESCE(u.eRacunDravikElectronicId, "
-            "i.eRacunDravikElectronicId) AS eRacunDravikElectronicId, COALESCE(u.BrojRacuna, "
-            "i.BrojRacuna) AS BrojRacuna, COALESCE(u.NazivDatoteke, i.NazivDatoteke) AS NazivDatoteke, "
-            "COALESCE(u.Datum, i.Datum) AS Datum, u.ID AS FinancijskoUlazniERacuni_ID, i.ID AS "
-            "FinancijskoIzlazniERacuni_ID FROM FinancijskoStavke s LEFT JOIN FinancijskoUlazniERacuni u "
-            "ON u.FinancijskoStavkaID = s.ID LEFT JOIN FinancijskoIzlazniERacuni i ON "
-            "i.FinancijskoStavkaID = s.ID WHERE s.ZaglavljeID = CAST(:ID AS uuid) AND (u.ID IS NOT NULL "
-            "OR i.ID IS NOT NULL) ORDER BY s.RedniBroj LIMIT 1"),
-        dsZaglavlja);
-
-    DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:")->setObjectName(QStringLiteral("deDatum"));
-    Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:")->setObjectName(QStringLiteral("dbeBroj"));
-
-    // Voucher page: the close button and its status menu.
-    btnZakljuci = gumb(pnlZaglavljaCommand, "btnZakljuci", QStringLiteral("Zaključi"));
-    btnZakljuciMenu = gumb(pnlZaglavljaCommand, "btnZakljuciMenu", QStringLiteral("▾"));
-    btnFiltriraj = gumb(pnlZaglavljaCommand, "btnFiltriraj", QStringLiteral("&Filtriraj"));
-    btnZaglavljaIspisi = gumb(pnlZaglavljaCommand, "btnZaglavljaIspisi", QStringLiteral("Pregled"));
-    On(btnZaglavljaIspisi, &QPushButton::clicked, this, [this] { Ispisi(); });
-    btnOtvoriRacun = gumb(pnlZaglavljaCommand, "btnOtvoriRacun", QStringLiteral("&Otvori račun"));
-    btnOtvoriRacun->setEnabled(false);
-    On(btnOtvoriRacun, &QPushButton::clicked, this, [this] { btnOtvoriRacunClick(); });
-    btnERacunMenu = gumb(pnlZaglavljaCommand, "btnERacunMenu", QStringLiteral("eRačun"));
-    btnERacunMenu->setToolTip(QStringLiteral("eRačun"));
-    mnuERacun = new QMenu(this);
-    QAction* pretinac = mnuERacun->addAction(QStringLiteral("Ulazni pretinac"));
-    pretinac->setToolTip(QStringLiteral("Dolazni dokumenti"));
-    pretinac->setEnabled(false);
-    On(btnERacunMenu, &QPushButton::clicked, this,
-       [this] { mnuERacun->popup(btnERacunMenu->mapToGlobal(QPoint(0, -mnuERacun->sizeHint().height()))); });
-    On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajClick(); });
-    mnuZakljuci = new QMenu(this);
-    mnuZakljuci->setObjectName(QStringLiteral("mnuZakljuci"));
-    const auto stavka = [this](const char* ime, const QString& natpis, const QKeySequence& tipka,
-                               auto posao) {
-        QAction* a = mnuZakljuci->addAction(natpis);
-        a->setObjectName(QString::fromLatin1(ime));
-        a->setShortcut(tipka);
-        a->setShortcutContext(Qt::WidgetShortcut); // the keys are the voucher page's (FormKeyUp)
-        On(a, &QAction::triggered, this, posao);
-    };
-    stavka("mnuZakljuciTemeljnicu", QStringLiteral("Zaključi temeljnicu"), QKeySequence("Ctrl+Z"),
-           [this] { mnuZakljuciTemeljnicuClick(); });
-    stavka("mnuRezervirajTemeljnicu", QStringLiteral("Rezerviraj temeljnicu"), QKeySequence("Ctrl+R"),
-           [this] { mnuRezervirajTemeljnicuClick(); });
-    stavka("mnuStornirajTemeljnicu", QStringLiteral("Storniraj temeljnicu"), QKeySequence("Ctrl+S"),
-           [this] { mnuStornirajTemeljnicuClick(); });
-    stavka("mnuKopirajTemeljnicu", QStringLiteral("Kopiraj temeljnicu  u novu"), QKeySequence("Ctrl+C"),
-           [this] { mnuKopirajTemeljnicuClick(); });
-    stavka("mnuPonistiStatusTemeljnice", QStringLiteral("Poništi status temeljnice"), QKeySequence("Ctrl+X"),
-           [this] { mnuPonistiStatusTemeljniceClick(false); });
-    stavka("Unosnapomene1", QStringLiteral("Unos napomene"), QKeySequence(),
-           [this] { Unosnapomene1Click(); });
-    stavka("mnuOsvjeziTemeljnicu", QStringLiteral("Osvježi temeljnicu"), QKeySequence("Ctrl+O"),
-           [this] { mnuOsvjeziTemeljnicuClick(); });
-    On(btnZakljuci, &QPushButton::clicked, this, [this] { mnuZakljuciTemeljnicuClick(); });
-    // A right click in the voucher list pops the status menu up where the mouse is.
-    grdZaglavlja->OnMouseUp = [this](QMouseEvent* e) {
-        if (e->button() == Qt::RightButton && btnZakljuci->isVisible())
-            mnuZakljuci->popup(e->globalPosition().toPoint());
-    };
-    On(btnZakljuciMenu, &QPushButton::clicked, this,
-       [this] { mnuZakljuci->popup(btnZakljuciMenu->mapToGlobal(QPoint(btnZakljuciMenu->width() / 2, 0))); });
-
-    pnlSaldo = new QLabel(pnlZaglavljaCommand);
-    pnlSaldo->setObjectName(QStringLiteral("pnlSaldo"));
-    pnlSaldo->setVisible(false);
-    pnlZaglavljaCommand->layout()->addWidget(pnlSaldo);
-    On(pcZaglavljaStavke, &QTabWidget::currentChanged, this, [this] {
-        if (pcZaglavljaStavke->currentWidget() == tsPregled)
-            return;
-        const int pregled = pcZaglavljaStavke->indexOf(tsPregled);
-        if (pregled >= 0 && pcZaglavljaStavke->isTabVisible(pregled))
-            pcZaglavljaStavke->setTabVisible(pregled, false);
-        if (pcZaglavljaStavke->currentWidget() == tsZaglavlja && ZaglavljaRequery) {
-            ZaglavljaRequery = false;
-            osvjeziZaglavlja(idZaglavlja());
-        }
-        PostaviPnlSaldo();
-    });
-    // The voucher grid's columns in the journal's order.
-    QList<framework::TColumn> stupciZaglavlja;
-    for (const char* polje :
-         {"Status", "Broj", "Datum", "PoslovniPartner", "MjestoTroska", "Opis", "Napomena", "Dugovni",
-          "Potrazni", "InsertTime", "InsertUser", "UpdateTime", "UpdateUser"}) {
-        framework::TColumn k;
-        k.FieldName = QString::fromLatin1(polje);
-        stupciZaglavlja.append(k);
-    }
-    grdZaglavlja->SetColumns(stupciZaglavlja);
-    // The item grid's columns in the journal's order.
-    QList<framework::TColumn> stupci;
-    for (const char* polje : {"Konto", "NazivKonta", "PoslovniPartner", "MjestoTroska", "Projekt",
-                              "VeznaOznaka", "Opis", "Dugovni", "Potrazni", "DugovniOtvoren",
-                              "PotrazniOtvoren", "InsertTime", "InsertUser", "UpdateTime", "UpdateUser"}) {
-        framework::TColumn k;
-        k.FieldName = QString::fromLatin1(polje);
-        stupci.append(k);
-    }
-    grdStavke->SetColumns(stupci);
-    grdStavke->OnColEnter = [this] {
-        if (ado::TField* f = grdStavke->SelectedField())
-            stupac_ = f->FieldName();
-    };
-
-    // Items page: matching, review, the VAT books and the sums.
-    btnZatvori = gumb(pnlStavkeCommand, "btnZatvori", QStringLiteral("Zatvori"));
-    btnPregled = gumb(pnlStavkeCommand, "btnPregled", QStringLiteral("Pregled"));
-    btnURA = gumb(pnlStavkeCommand, "btnURA", QStringLiteral("URA"));
-    btnIRA = gumb(pnlStavkeCommand, "btnIRA", QStringLiteral("IRA"));
-    btnStavkeIspisi = gumb(pnlStavkeCommand, "btnStavkeIspisi", QStringLiteral("Pregled"));
-    On(btnStavkeIspisi, &QPushButton::clicked, this, [this] { Ispisi(); });
-    btnVizualizacijaMnu =
-        gumb(pnlStavkeCommand, "btnVizualizacijaMnu", QStringLiteral("Vizualizacija eRačuna"));
-    mnuVizualizacija = new QMenu(this);
-    const auto eRacun = [this](const char* ime, const QString& natpis, NacinERacuna nacin) {
-        QAction* a = mnuVizualizacija->addAction(natpis);
-        a->setObjectName(QString::fromLatin1(ime));
-        On(a, &QAction::triggered, this, [this, nacin] { PrikaziERacun(nacin); });
-    };
-    eRacun("VizualizacijaeRauna1", QStringLiteral("Vizualizacija eRačuna"), NacinERacuna::Vizualizacija);
-    eRacun("PrikaiXMLeRauna1", QStringLiteral("Prikaži XML eRačuna"), NacinERacuna::XML);
-    eRacun("PrikazPDFpriloga1", QStringLiteral("Prikaz PDF / priloga"), NacinERacuna::Prilog);
-    On(btnVizualizacijaMnu, &QPushButton::clicked, this, [this] {
-        mnuVizualizacija->popup(btnVizualizacijaMnu->mapToGlobal(
-            QPoint(btnVizualizacijaMnu->width() - mnuVizualizacija->sizeHint().width(),
-                   -mnuVizualizacija->sizeHint().height())));
-    });
-    lblRazlika = new QLabel(pnlStavkeCommand);
-    lblRazlika->setObjectName(QStringLiteral("lblRazlika"));
-    // The sums stand right of the buttons: as wide as the longest sums of a voucher, so that a
-    // saved item's new sums never move the buttons from under the bookkeeper's pointer (the next
-    // click on "Dodaj" fell on "Obriši").
-    lblRazlika->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblRazlika->setMinimumWidth(lblRazlika->fontMetrics().horizontalAdvance(
-        QStringLiteral("Ukupno: 999.999.999,99  999.999.999,99   Razlika: -999.999.999,99")));
-    pnlStavkeCommand->layout()->addWidget(lblRazlika);
-    On(btnZatvori, &QPushButton::clicked, this, [this] { btnZatvoriClick(); });
-    On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
-    On(btnURA, &QPushButton::clicked, this, [this] { btnURAClick(); });
-    On(btnIRA, &QPushButton::clicked, this, [this] { btnIRAClick(); });
-
-    // "Za&tvaranje".
-    tsZatvaranje = new QWidget;
-    tsZatvaranje->setObjectName(QStringLiteral("tsZatvaranje"));
-    auto* lz = new QVBoxLayout(tsZatvaranje);
-    pnlZatvaranjeStavka = new framework::TDBGrid(tsZatvaranje);
-    pnlZatvaranjeStavka->setObjectName(QStringLiteral("pnlZatvaranjeStavka"));
-    pnlZatvaranjeStavka->SetDataSource(AddDataSource(qZatvaranjeStavka));
-    pnlZatvaranjeStavka->SetEditing(false);
-    pnlZatvaranjeStavka->setMaximumHeight(60);
-    lz->addWidget(pnlZatvaranjeStavka);
-    auto* gz = new framework::TDBGrid(tsZatvaranje);
-    grdOtvoreneStavke = gz;
-    gz->setObjectName(QStringLiteral("grdOtvoreneStavke"));
-    gz->SetDataSource(AddDataSource(qOtvoreneStavke));
-    gz->SetEditing(false);
-    lz->addWidget(gz, 1);
-    auto* red = new QWidget(tsZatvaranje);
-    auto* lr = new QHBoxLayout(red);
-    pnlFilter = new QWidget(red);
-    pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
-    auto* lf = new QHBoxLayout(pnlFilter);
-    lf->setContentsMargins(0, 0, 0, 0);
-    rbJednako = new QRadioButton(QStringLiteral("Jednak"), pnlFilter);
-    rbPriblizno = new QRadioButton(QStringLiteral("Približan"), pnlFilter);
-    rbSve = new QRadioButton(QStringLiteral("Svi"), pnlFilter);
-    rbJednako->setChecked(true);
-    lf->addWidget(new QLabel(QStringLiteral("Iznos:"), pnlFilter));
-    for (QRadioButton* rb : {rbJednako, rbPriblizno, rbSve}) {
-        lf->addWidget(rb);
-        On(rb, &QRadioButton::clicked, this, [this] {
-            PostaviUvjetZatvaranja();
-            PredloziIznoseZatvaranja();
-        });
-    }
-    lr->addWidget(pnlFilter);
-    lr->addWidget(new QLabel(QStringLiteral("Opis:"), red));
-    edtOpis = new QLineEdit(red);
-    edtOpis->setObjectName(QStringLiteral("edtOpis"));
-    lr->addWidget(edtOpis);
-    btnTrazi = gumb(red, "btnTrazi", QStringLiteral("T&raži"));
-    btnTraziSlijedeceg = gumb(red, "btnTraziSlijedeceg", QStringLiteral("Traži &slijedećeg"));
-    btnZatvaranjeTrazi = gumb(red, "btnZatvaranjeTrazi", QStringLiteral("&Traži"));
-    On(btnTrazi, &QPushButton::clicked, this, [this] { btnTraziClick(); });
-    // In the description field Enter searches; elsewhere on the page it confirms.
-    edtOpis->installEventFilter(this);
-    On(btnTraziSlijedeceg, &QPushButton::clicked, this, [this] { btnTraziSlijedecegClick(); });
-    On(btnZatvaranjeTrazi, &QPushButton::clicked, this, [this] {
-        framework::TfrmTrazenje dlg(this, QStringLiteral("Opis"));
-        dlg.AQuery = qOtvoreneStavke;
-        framework::ShowModal(dlg);
-    });
-    edtDugovni = new QLineEdit(QStringLiteral("0,00"), red);
-    edtDugovni->setObjectName(QStringLiteral("edtDugovni"));
-    edtPotrazni = new QLineEdit(QStringLiteral("0,00"), red);
-    edtPotrazni->setObjectName(QStringLiteral("edtPotrazni"));
-    for (QLineEdit* e : {edtDugovni, edtPotrazni})
-        e->setAlignment(Qt::AlignRight);
-    lr->addWidget(new QLabel(QStringLiteral("Dugovni:"), red));
-    lr->addWidget(edtDugovni);
-    lr->addWidget(new QLabel(QStringLiteral("Potražni:"), red));
-    lr->addWidget(edtPotrazni);
-    btnPotvrdi = gumb(red, "btnPotvrdi", QStringLiteral("&Potvrdi"));
-    btnPotvrdi->setDefault(true);
-    btnOdustani = gumb(red, "btnOdustani", QStringLiteral("&Odustani"));
-    lz->addWidget(red);
-    On(btnPotvrdi, &QPushButton::clicked, this, [this] { btnPotvrdiClick(); });
-    On(btnOdustani, &QPushButton::clicked, this, [this] { btnOdustaniClick(); });
-    qOtvoreneStavke->AfterScroll = [this](ado::TDataSet&) { PredloziIznoseZatvaranja(); };
-
-    // "&Pregled zatvorenosti".
-    tsPregled = new QWidget;
-    tsPregled->setObjectName(QStringLiteral("tsPregled"));
-    auto* lp = new QVBoxLayout(tsPregled);
-    auto* gps = new framework::TDBGrid(tsPregled);
-    gps->setObjectName(QStringLiteral("grdPregledStavka"));
-    gps->SetDataSource(AddDataSource(qPregledStavka));
-    gps->SetEditing(false);
-    gps->setMaximumHeight(60);
-    lp->addWidget(gps);
-    auto* gp = new framework::TDBGrid(tsPregled);
-    gp->setObjectName(QStringLiteral("grdPregled"));
-    gp->SetDataSource(AddDataSource(qPregled));
-    gp->SetEditing(false);
-    lp->addWidget(gp, 1);
-    auto* redP = new QWidget(tsPregled);
-    new QHBoxLayout(redP);
-    btnOtvoriJednuStavku = gumb(redP, "btnOtvoriJednuStavku", QStringLiteral("&Otvori jednu stavku"));
-    btnOtvoriSveStavke = gumb(redP, "btnOtvoriSveStavke", QStringLiteral("&Otvori sve stavke"));
-    btnPregledZatvori = gumb(redP, "btnPregledZatvori", QStringLiteral("&Zatvori"));
-    lp->addWidget(redP);
-    On(btnOtvoriJednuStavku, &QPushButton::clicked, this, [this] { btnOtvoriJednuStavkuClick(); });
-    On(btnOtvoriSveStavke, &QPushButton::clicked, this, [this] { btnOtvoriSveStavkeClick(); });
-    On(btnPregledZatvori, &QPushButton::clicked, this, [this] {
-        idiNaStranicu(tsStavke);
-        pcZaglavljaStavke->setTabVisible(pcZaglavljaStavke->indexOf(tsPregled), false);
-    });
+    qFinancijskoUlazniIzlazniERacuni = Query(QStringLiteral("qFinancijskoUlazniIzlazniERacuni"),
+                                             Temeljnica::SqlERacunTemeljnice(), dsZaglavlja);
 }
 
 void TfrmFinancijskoKnjizenje::FormShow() {
@@ -598,35 +299,14 @@ std::optional<QString> TfrmFinancijskoKnjizenje::DohvatiSaldo() {
         return std::nullopt;
     const int godina =
         (Postavke.PrikazOdDatuma.isValid() ? Postavke.PrikazOdDatuma : QDate::currentDate()).year();
-    const QString sql =
-        QStringLiteral("SELECT COALESCE(SUM(s.Dugovni) - SUM(s.Potrazni), 0) FROM FinancijskoStavke s JOIN "
-                       "FinancijskoZaglavlja z "
-                       "ON z.ID = s.ZaglavljeID WHERE s.KontoID = CAST(:konto AS uuid) AND "
-                       "z.RadnaOrganizacijaID = CAST(:ro AS "
-                       "uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp)");
-    QVariant saldo;
-    try {
-        saldo = framework::Skalar(*qZaglavlja->Connection(), sql,
-                                  {{QStringLiteral("konto"), konto},
-                                   {QStringLiteral("ro"), RadnaOrganizacijaID},
-                                   {QStringLiteral("od"), QDate(godina, 1, 1)},
-                                   {QStringLiteral("do"), QDate(godina + 1, 1, 1)}});
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Neuspio dohvat salda.\r\n\r\n") + QString::fromUtf8(e.what()) +
-                    QStringLiteral("\r\n\r\n") + sql);
+    const Temeljnica::SaldoKonta saldo = model().Saldo(konto, godina);
+    if (!saldo.Greska.isEmpty()) {
+        ShowMessage(QStringLiteral("Neuspio dohvat salda.\r\n\r\n") + saldo.Greska);
         return std::nullopt;
     }
-    const std::optional<rtl::Currency> c = ProcitajIznos(saldo);
-    if (!c || c->raw() == 0)
+    if (!saldo.Iznos)
         return std::nullopt;
-    QString naziv =
-        framework::Skalar(*qZaglavlja->Connection(),
-                          QStringLiteral("SELECT Naziv FROM KontniPlan WHERE ID = CAST(:id AS uuid)"),
-                          {{QStringLiteral("id"), konto}})
-            .toString();
-    if (naziv.isEmpty())
-        naziv = QStringLiteral("Saldo");
-    return naziv + QStringLiteral(": ") + tekstIznosa(*c);
+    return saldo.Naziv + QStringLiteral(": ") + tekstIznosa(*saldo.Iznos);
 }
 
 void TfrmFinancijskoKnjizenje::PostaviPnlSaldo() {
@@ -637,40 +317,12 @@ void TfrmFinancijskoKnjizenje::PostaviPnlSaldo() {
     pnlSaldo->setVisible(saldo.has_value());
 }
 
-QString TfrmFinancijskoKnjizenje::nazivZadanog(const QString& zadanaPostavka) const {
-    const QStringList dijelovi = zadanaPostavka.split('.');
-    if (dijelovi.size() != 2)
-        return {};
-    const QString id =
-        framework::Skalar(
-            *qFilter->Connection(),
-            QStringLiteral("SELECT p.%1::text FROM %2 p JOIN sysusers u ON u.uid = p.UserID WHERE u.login "
-                           "= current_user LIMIT 1")
-                .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])))
-            .toString();
-    if (QUuid(id).isNull())
-        return {};
-    return framework::Skalar(
-               *qFilter->Connection(),
-               QStringLiteral("SELECT Naziv FROM FinancijskoDokumentiKnjizenja WHERE ID = CAST(:id AS uuid)"),
-               {{"id", id}})
-        .toString();
-}
-
 void TfrmFinancijskoKnjizenje::postaviVrstuDokumenta(const QString& uvjet, const QString& naziv,
                                                      const QString& zadanaPostavka) {
-    QString trazeni = nazivZadanog(zadanaPostavka);
+    QString trazeni = model().NazivZadaneVrste(zadanaPostavka);
     if (trazeni.isEmpty())
         trazeni = naziv;
-    QString sql = qFilter->SQL.Text();
-    const int poredak = sql.lastIndexOf(QStringLiteral(" ORDER BY"));
-    if (sql.startsWith(QStringLiteral("SELECT * FROM (")))
-        sql = sql.section(QStringLiteral(") f WHERE "), 0, 0).mid(15) + QStringLiteral(" ORDER BY d.Naziv");
-    // The condition comes from the program's own action table, never from input.
-    if (!uvjet.isEmpty())
-        sql = QStringLiteral("SELECT * FROM (%1) f WHERE %2 ORDER BY Naziv")
-                  .arg(sql.left(sql.lastIndexOf(QStringLiteral(" ORDER BY"))), uvjet);
-    Q_UNUSED(poredak);
+    const QString sql = Temeljnica::SqlVrsteDokumenata(qFilter->SQL.Text(), uvjet);
     qFilter->SQL.SetText(sql);
     qFilter->Close();
     qFilter->Open();
@@ -748,19 +400,15 @@ void TfrmFinancijskoKnjizenje::btnZaglavljaClick() {
     osvjeziZaglavlja(idZaglavlja());
 }
 
-void TfrmFinancijskoKnjizenje::odbijStatus(bool brisanje) {
-    const QString id = idZaglavlja();
-    const QString st = StatusTemeljnice(*qZaglavlja->Connection(), id);
-    const QString m = brisanje ? ZabranaBrisanja(st) : ZabranaIzmjene(st);
-    if (!m.isEmpty()) {
-        ShowMessage(m);
-        framework::Abort();
-    }
-    const QString r = ZabranaRezervacije(*qZaglavlja->Connection(), id, dokumentServisi().Korisnik());
-    if (!r.isEmpty()) {
-        ShowMessage(r);
-        framework::Abort();
-    }
+void TfrmFinancijskoKnjizenje::odbij(const framework::Odbijanje& o) {
+    if (!o)
+        return;
+    // The refused field's control takes the focus.
+    if (o.polje == QLatin1String("Datum"))
+        if (auto* w = findChild<QWidget*>(QStringLiteral("deDatum")))
+            w->setFocus();
+    ShowMessage(o.poruka);
+    framework::Abort();
 }
 
 void TfrmFinancijskoKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
@@ -791,42 +439,21 @@ void TfrmFinancijskoKnjizenje::predloziBrojZaDatum() {
 }
 
 void TfrmFinancijskoKnjizenje::qZaglavljaBeforeEdit(ado::TDataSet& d) {
-    odbijStatus(false);
+    odbij(model().ProvjeriIzmjenu(idZaglavlja()));
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeEdit(d);
 }
 
 void TfrmFinancijskoKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
-    if (!Postavke.UPeriodu(d.FieldByName("Datum").AsDate())) {
-        if (auto* w = findChild<QWidget*>(QStringLiteral("deDatum")))
-            w->setFocus();
-        ShowMessage(QStringLiteral("Datum je izvan perioda."));
-        framework::Abort();
-    }
+    odbij(Temeljnica::ProvjeriZaglavlje(Postavke, d.FieldByName("Datum").AsDate()));
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforePost(d);
 }
 
 void TfrmFinancijskoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
     const QString id = idZaglavlja();
-    const QString m = RazlogZabraneBrisanjaTemeljnice(*qZaglavlja->Connection(), id,
-                                                      Postavke.UPeriodu(d.FieldByName("Datum").AsDate()),
-                                                      dokumentServisi().Korisnik());
-    if (!m.isEmpty()) {
-        ShowMessage(m);
-        framework::Abort();
-    }
+    odbij(model().ProvjeriBrisanje(id, Postavke.UPeriodu(d.FieldByName("Datum").AsDate())));
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeDelete(d);
-    QString razlog;
-    try {
-        razlog = ObrisiTemeljnicu(*qZaglavlja->Connection(), id);
-    } catch (const NeuspjeloOslobadanjeERacuna& e) {
-        ShowMessage(QStringLiteral("Nije uspjelo brisanje veze u e-računima.\r\n\r\n") +
-                    QString::fromUtf8(e.what()));
-        framework::Abort();
-    }
-    if (!razlog.isEmpty()) {
-        ShowMessage(razlog);
-        framework::Abort();
-    }
+    // The model deletes the voucher itself; the dataset's own delete is aborted.
+    odbij(model().Obrisi(id));
     osvjeziZaglavlja({});
     framework::Abort();
 }
@@ -834,14 +461,8 @@ void TfrmFinancijskoKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
 void TfrmFinancijskoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaAfterScroll(d);
     const QString id = idZaglavlja();
-    btnOtvoriRacun->setEnabled(
-        opisDokumenta() == QLatin1String("IRA") && !id.isEmpty() &&
-        !framework::Skalar(
-             *qZaglavlja->Connection(),
-             QStringLiteral("SELECT 1 FROM FakturiranjeFinancijsko WHERE FinancijskoZaglavljeID = "
-                            "CAST(:id AS uuid) LIMIT 1"),
-             {{QStringLiteral("id"), id}})
-             .isNull());
+    btnOtvoriRacun->setEnabled(opisDokumenta() == QLatin1String("IRA") && !id.isEmpty() &&
+                               model().ImaRacunProdaje(id));
     Opis_.clear();
     // The sums are those of the voucher now current: a new one's start at 0,00, not at the sums of
     // the voucher entered before it.
@@ -849,7 +470,7 @@ void TfrmFinancijskoKnjizenje::qZaglavljaAfterScroll(ado::TDataSet& d) {
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {
-    odbijStatus(false);
+    odbij(model().ProvjeriIzmjenu(idZaglavlja()));
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeInsert(d);
     // The project, account and partner of the item under the cursor carry over to the new one.
     const bool uzmi = Postavke.InicijalizacijaStavke && d.Active() && !d.IsEmpty();
@@ -994,34 +615,17 @@ void TfrmFinancijskoKnjizenje::ProvjeriR2Dobavljaca() {
     const QString partner = bezZagrada(qStavke->FieldByName("PoslovniPartnerID").AsString());
     if (partner.isEmpty() || !qPoslovniPartneri->Locate("ID", partner, {}))
         return;
-    ado::TADOConnection& conn = *qStavke->Connection();
     const QString naziv = qPoslovniPartneri->FieldByName("Naziv1").AsString();
-    const bool partnerPoNaplati =
-        framework::Skalar(conn,
-                          QStringLiteral("SELECT COALESCE(ObracunPremaNaplacenimNaknadama, 0) <> 0 FROM "
-                                         "PoslovniPartneri WHERE ID = CAST(:id AS uuid)"),
-                          {{QStringLiteral("id"), partner}})
-            .toBool();
-    const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
-    if (funkcije::ObracunPremaNaplacenimNaknadamaNaDan(conn, RadnaOrganizacijaID,
-                                                       QDateTime(datum, QTime(0, 0))))
-        return;
-    ado::TADOQuery k(nullptr, QStringLiteral("qR2Konta"));
-    k.SetConnection(&conn);
-    k.SQL.SetText(
-        QStringLiteral("SELECT R2IznosKontoID::text AS R2, R2R2IznosKontoID::text AS R2R2 FROM PostavkeOpce "
-                       "LIMIT 1"));
-    k.Open();
-    if (k.IsEmpty())
-        return;
-    const QString r2 = k.FieldByName("R2").AsString(), r2r2 = k.FieldByName("R2R2").AsString();
-    const QString konto = bezZagrada(qStavke->FieldByName("KontoID").AsString());
-    if (partnerPoNaplati && !r2.isEmpty() && konto == r2 && konto != r2r2 && !r2r2.isEmpty()) {
+    const Temeljnica t = model();
+    const Temeljnica::PrijedlogR2 p =
+        t.ProvjeriR2Dobavljaca(partner, bezZagrada(qStavke->FieldByName("KontoID").AsString()),
+                               qZaglavlja->FieldByName("Datum").AsDate());
+    if (p.Vrsta == Temeljnica::PrijedlogR2::Vrsta::KontoR2R2) {
         if (AskedYes(naziv + QStringLiteral(" obračunava PDV prema naplaćenoj naknadi.") +
                      QStringLiteral("\r\n\r\n") +
                      QStringLiteral("Da li želite inicijalizirati konto R2 dobavljača?")))
-            qStavke->FieldByName("KontoID").SetAsString(r2r2);
-    } else if (!partnerPoNaplati && !r2r2.isEmpty() && konto == r2r2) {
+            qStavke->FieldByName("KontoID").SetAsString(p.KontoID);
+    } else if (p.Vrsta == Temeljnica::PrijedlogR2::Vrsta::OznaciPartnera) {
         if (AskedYes(
                 QStringLiteral("Za partnera ") + naziv +
                 QStringLiteral(" u matičnim podacima nije označeno da se PDV obračunava prema naplaćenim "
@@ -1030,11 +634,7 @@ void TfrmFinancijskoKnjizenje::ProvjeriR2Dobavljaca() {
                 QStringLiteral(
                     "Da li želite za tog dobavljača označiti obračun PDV-a prema naplaćenim naknadama u "
                     "matičnim podacima?"))) {
-            framework::Izvrsi(
-                conn,
-                QStringLiteral("UPDATE PoslovniPartneri SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = "
-                               "CAST(:id AS uuid)"),
-                {{QStringLiteral("id"), partner}});
+            t.OznaciObracunPoNaplati(partner);
             qPoslovniPartneri->Requery();
         }
     }
@@ -1071,20 +671,12 @@ void TfrmFinancijskoKnjizenje::InicirajMjestoTroska() {
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeBeforeEdit(ado::TDataSet& d) {
-    odbijStatus(false);
-    if (ProvjeraFinancijskoVeze()) {
-        ShowMessage(QStringLiteral("Stavka je zatvorena i ne može se mijenjati."));
-        framework::Abort();
-    }
+    odbij(model().ProvjeriIzmjenuStavke(idZaglavlja(), idStavke()));
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeEdit(d);
 }
 
 bool TfrmFinancijskoKnjizenje::ProvjeraFinancijskoVeze() {
-    try {
-        return StavkaImaVezu(*qStavke->Connection(), idStavke());
-    } catch (const std::exception&) {
-        return false;
-    }
+    return model().Zatvorena(idStavke());
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
@@ -1093,15 +685,15 @@ void TfrmFinancijskoKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
 }
 
 void TfrmFinancijskoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
-    odbijStatus(false);
+    odbij(model().ProvjeriIzmjenu(idZaglavlja()));
     PodaciStavke s{bezZagrada(d.FieldByName("KontoID").AsString()),
                    bezZagrada(d.FieldByName("PoslovniPartnerID").AsString()),
                    bezZagrada(d.FieldByName("MjestoTroskaID").AsString()),
                    d.FieldByName("VeznaOznaka").AsString(),
                    d.FieldByName("Dugovni").Value(),
                    d.FieldByName("Potrazni").Value()};
-    const ProvjerenaStavka r =
-        ProvjeriStavku(*qStavke->Connection(), Postavke, qZaglavlja->FieldByName("Datum").AsDate(), s);
+    const Temeljnica t = model();
+    const ProvjerenaStavka r = t.ProvjeriStavku(Postavke, qZaglavlja->FieldByName("Datum").AsDate(), s);
     if (r.BezKonta) {
         d.Cancel();
         framework::Abort();
@@ -1110,10 +702,9 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         ShowMessage(r.Poruka);
         framework::Abort();
     }
-    const QString isti = funkcije::DohvatiDokumenteSIstimOpisom(
-        *qStavke->Connection(), RadnaOrganizacijaID, QStringLiteral("Financijsko"),
-        bezZagrada(qFilter->FieldByName("ID").AsString()), s.PoslovniPartnerID,
-        d.FieldByName("Opis").AsString(), idZaglavlja(), qZaglavlja->FieldByName("Datum").AsDate().year());
+    const QString isti = t.IstiOpis(bezZagrada(qFilter->FieldByName("ID").AsString()), s.PoslovniPartnerID,
+                                    d.FieldByName("Opis").AsString(), idZaglavlja(),
+                                    qZaglavlja->FieldByName("Datum").AsDate().year());
     if (!isti.isEmpty() &&
         !AskedYes(QStringLiteral("Već postoji dokument s takvim opisom knjiženja:\r\n\r\n") + isti +
                   QStringLiteral("\r\n") + QStringLiteral("Ipak želite spremiti ovu stavku?")))
@@ -1184,26 +775,11 @@ bool TfrmFinancijskoKnjizenje::pitajZavrseno() {
 void TfrmFinancijskoKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     Q_UNUSED(d);
     const QString id = idStavke();
-    const QString m =
-        RazlogZabraneBrisanjaStavke(*qStavke->Connection(), Postavke, id, dokumentServisi().Korisnik());
-    if (!m.isEmpty()) {
-        ShowMessage(m);
-        framework::Abort();
-    }
+    odbij(model().ProvjeriBrisanjeStavke(Postavke, id));
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Brisanje"), true))
         framework::Abort();
-    QString razlog;
-    try {
-        razlog = ObrisiKnjizenje(*qStavke->Connection(), id);
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Neuspjelo brisanje veze za ulazne/izlazne eračune!\r\n\r\n") +
-                    QString::fromUtf8(e.what()));
-        framework::Abort();
-    }
-    if (!razlog.isEmpty()) {
-        ShowMessage(razlog);
-        framework::Abort();
-    }
+    // The model deletes the item itself; the dataset's own delete is aborted.
+    odbij(model().ObrisiStavku(id));
     qStavke->Requery();
     osvjeziSume();
     framework::Abort();
@@ -1421,67 +997,45 @@ void TfrmFinancijskoKnjizenje::PredloziIznoseZatvaranja() {
 void TfrmFinancijskoKnjizenje::ZatvoriPlaceneRacune(const QString& stavka, const QString& protu,
                                                     const OtvoreniIznosi& x, const OtvoreniIznosi& y,
                                                     rtl::Currency a, rtl::Currency b) {
-    const rtl::Currency nula;
-    auto& usluge = funkcije::knjizenjeUFinancijskoUsluge();
-    if (Postavke.AutomatskoKnjizenjeR2Racuna &&
-        !funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
-            *qZaglavlja->Connection(), qZaglavlja->FieldByName("RadnaOrganizacijaID").AsString(),
-            qZaglavlja->FieldByName("Datum").AsDateTime())) {
-        // A debit paired with a credit; an item being entered has no open amounts yet and is
-        // judged by the amounts it closes with.
-        const bool parovi =
-            x.Dugovni != nula || x.Potrazni != nula
-                ? (x.Dugovni != nula && y.Potrazni != nula) || (x.Potrazni != nula && y.Dugovni != nula)
-                : (y.Dugovni != nula && b != nula) || (y.Potrazni != nula && a != nula);
-        if (parovi)
-            usluge.ZatvoriR2Racun(stavka, protu, a + b);
-    }
-    if (Postavke.AutomatskoKnjizenjeUvozRacuna)
-        usluge.ZatvoriUvozniRacun(stavka, protu, a + b);
+    model().ZatvoriPlaceneRacune(Postavke, qZaglavlja->FieldByName("Datum").AsDateTime(), stavka, protu, x, y,
+                                 a, b);
 }
 
 void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
         return;
-    if (!qOtvoreneStavke->Active() || qOtvoreneStavke->IsEmpty()) {
-        ShowMessage(QStringLiteral("Niste odabrali niti jednu stavku."));
-        return;
-    }
-    const QString protu = bezZagrada(qOtvoreneStavke->FieldByName("ID").AsString());
-    if (protu == idStavke() && qStavke->State() != ado::dsInsert) {
-        ShowMessage(QStringLiteral("Stavka se ne može zatvoriti sama sa sobom."));
-        return;
-    }
     const bool unos = qStavke->State() == ado::dsInsert;
-    OtvoreniIznosi x,
-        y{iznos(*qOtvoreneStavke, "DugovniOtvoren"), iznos(*qOtvoreneStavke, "PotrazniOtvoren")};
+    const bool ima = qOtvoreneStavke->Active() && !qOtvoreneStavke->IsEmpty();
+    Temeljnica::Zatvaranje z;
+    z.StavkaID = idStavke();
+    z.Unos = unos;
+    if (ima) {
+        z.ProtustavkaID = bezZagrada(qOtvoreneStavke->FieldByName("ID").AsString());
+        z.Y = {iznos(*qOtvoreneStavke, "DugovniOtvoren"), iznos(*qOtvoreneStavke, "PotrazniOtvoren")};
+    }
     if (!unos)
-        x = {iznos(*qStavke, "DugovniOtvoren"), iznos(*qStavke, "PotrazniOtvoren")};
-    const std::optional<rtl::Currency> a = ProcitajIznos(edtDugovni->text()),
-                                       b = ProcitajIznos(edtPotrazni->text());
-    if (!a || !b) {
-        ShowMessage(QStringLiteral("Iznos nije ispravno upisan."));
+        z.X = {iznos(*qStavke, "DugovniOtvoren"), iznos(*qStavke, "PotrazniOtvoren")};
+    z.Dugovni = edtDugovni->text();
+    z.Potrazni = edtPotrazni->text();
+    IznosiZatvaranja upisano;
+    if (const framework::Odbijanje o = model().ProvjeriZatvaranje(z, &upisano)) {
+        ShowMessage(o.poruka);
         return;
     }
-    // A new item is saved before it is matched: amounts the counter item cannot take are refused
-    // now, or the payment would be stored without its matching.
-    if (const QString m =
-            unos ? ProvjeriIznoseNoveStavke(y, {*a, *b}) : ProvjeriIznoseZatvaranja(x, y, {*a, *b});
-        !m.isEmpty()) {
-        ShowMessage(m);
-        return;
-    }
-    rtl::Currency dug = *a, pot = *b;
+    const QString& protu = z.ProtustavkaID;
+    const OtvoreniIznosi &x = z.X, &y = z.Y;
+    const rtl::Currency a = upisano.A, b = upisano.B;
+    rtl::Currency dug = a, pot = b;
     if (unos) {
         qStavke->FieldByName("Opis").SetValue(qOtvoreneStavke->FieldByName("Opis").Value());
         for (const char* polje : {"PoslovniPartnerID", "MjestoTroskaID", "VeznaOznaka"})
             if (!qStavke->FieldByName(QLatin1String(polje)).ReadOnly())
                 qStavke->FieldByName(QLatin1String(polje))
                     .SetValue(qOtvoreneStavke->FieldByName(QLatin1String(polje)).Value());
-        qStavke->FieldByName("Dugovni").SetAsCurrency(*a);
-        qStavke->FieldByName("Potrazni").SetAsCurrency(*b);
-        dug = *b;
-        pot = *a;
+        qStavke->FieldByName("Dugovni").SetAsCurrency(a);
+        qStavke->FieldByName("Potrazni").SetAsCurrency(b);
+        dug = b;
+        pot = a;
     }
     bool spremljena = false;
     if (ado::InEditModes(qStavke->State())) {
@@ -1500,7 +1054,7 @@ void TfrmFinancijskoKnjizenje::btnPotvrdiClick() {
     }
     const QString stavka = idStavke();
     ZatvoriStavke(*qStavke->Connection(), stavka, protu, dug, pot);
-    ZatvoriPlaceneRacune(stavka, protu, x, y, *a, *b);
+    ZatvoriPlaceneRacune(stavka, protu, x, y, a, b);
     qStavke->Requery();
     qStavke->Locate("ID", stavka, {});
     osvjeziSume();
@@ -1560,13 +1114,10 @@ void TfrmFinancijskoKnjizenje::btnPregledClick() {
 void TfrmFinancijskoKnjizenje::btnOtvoriJednuStavkuClick() {
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
         return;
-    if (!qPregled->Active() || qPregled->IsEmpty()) {
-        ShowMessage(QStringLiteral("Nije odabrana niti jedna stavka za otvaranje."));
-        return;
-    }
     const QString stavka = idStavke();
-    if (ProvjeraTemeljnicePlacenogR2Racuna(*qStavke->Connection(), stavka)) {
-        ShowMessage(QStringLiteral("Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa."));
+    if (const framework::Odbijanje o =
+            model().ProvjeriOtvaranje(stavka, qPregled->Active() && !qPregled->IsEmpty(), false)) {
+        ShowMessage(o.poruka);
         return;
     }
     OtvoriJednuVezu(*qStavke->Connection(), RadnaOrganizacijaID,
@@ -1586,13 +1137,10 @@ void TfrmFinancijskoKnjizenje::btnOtvoriJednuStavkuClick() {
 void TfrmFinancijskoKnjizenje::btnOtvoriSveStavkeClick() {
     if (!framework::ProvjeriPravoModula(kModul, QStringLiteral("Izmjena"), true))
         return;
-    if (!qPregled->Active() || qPregled->IsEmpty()) {
-        ShowMessage(QStringLiteral("Stavka nije zatvorena niti jednom drugom stavkom."));
-        return;
-    }
     const QString stavka = idStavke();
-    if (ProvjeraTemeljnicePlacenogR2Racuna(*qStavke->Connection(), stavka)) {
-        ShowMessage(QStringLiteral("Nije dozvoljeno otvaranje jer postoji temeljnica plaćenog R2 računa."));
+    if (const framework::Odbijanje o =
+            model().ProvjeriOtvaranje(stavka, qPregled->Active() && !qPregled->IsEmpty(), true)) {
+        ShowMessage(o.poruka);
         return;
     }
     OtvoriSveVeze(*qStavke->Connection(), RadnaOrganizacijaID, stavka);
@@ -1612,20 +1160,11 @@ void TfrmFinancijskoKnjizenje::Ispisi() {
 }
 
 void TfrmFinancijskoKnjizenje::btnOtvoriRacunClick() {
-    ado::TADOQuery q(nullptr, QStringLiteral("qRacun"));
-    q.SetConnection(qZaglavlja->Connection());
-    q.SQL.SetText(QStringLiteral(
-        "SELECT f.FakturiranjeZaglavljeID, z.DokumentFakturiranjaID, d.Naziv AS Dokument FROM "
-        "FakturiranjeFinancijsko f JOIN FakturiranjeZaglavlja z ON z.ID = f.FakturiranjeZaglavljeID JOIN "
-        "FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID WHERE f.FinancijskoZaglavljeID = "
-        "CAST(:id AS "
-        "uuid) LIMIT 1"));
-    q.Parameters.ParamByName("id").SetValue(idZaglavlja());
-    q.Open();
-    if (q.IsEmpty())
+    const std::optional<Temeljnica::RacunProdaje> r = model().RacunProdajeTemeljnice(idZaglavlja());
+    if (!r)
         return;
-    const QString racun = q.FieldByName("FakturiranjeZaglavljeID").AsString();
-    const QString vrsta = q.FieldByName("DokumentFakturiranjaID").AsString();
+    const QString& racun = r->ZaglavljeID;
+    const QString& vrsta = r->DokumentID;
     framework::TfrmInheritZaglavljaStavkeOsnova* prodaja = nullptr;
     for (QWidget* w : framework::OtvoreneForme())
         if (w && w->inherits("sales::TfrmFakturiranjeKnjizenje"))
@@ -1642,7 +1181,7 @@ void TfrmFinancijskoKnjizenje::btnOtvoriRacunClick() {
             throw std::logic_error("TfrmFakturiranjeKnjizenje is not registered");
         framework::FormArgs args;
         args.Modul = QStringLiteral("Prodaja");
-        args.VrijednostFiltera = q.FieldByName("Dokument").AsString();
+        args.VrijednostFiltera = r->Dokument;
         QWidget* w = framework::FormRegistry::instance().create(QStringLiteral("TfrmFakturiranjeKnjizenje"),
                                                                 framework::shellHooks().GlavniProzor(), args);
         prodaja = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(w);
@@ -1735,7 +1274,7 @@ void TfrmFinancijskoKnjizenje::btnIRAClick() {
 
 void TfrmFinancijskoKnjizenje::mnuZakljuciTemeljnicuClick() {
     const QString id = idZaglavlja();
-    NaredbeTemeljnice n{*qZaglavlja->Connection(), dokumentServisi().Korisnik()};
+    NaredbeTemeljnice n = model().Naredbe();
     if (const QString m = n.Zakljuci(id); !m.isEmpty())
         ShowMessage(m);
     osvjeziZaglavlja(id);
@@ -1743,7 +1282,7 @@ void TfrmFinancijskoKnjizenje::mnuZakljuciTemeljnicuClick() {
 
 void TfrmFinancijskoKnjizenje::mnuRezervirajTemeljnicuClick() {
     const QString id = idZaglavlja();
-    NaredbeTemeljnice n{*qZaglavlja->Connection(), dokumentServisi().Korisnik()};
+    NaredbeTemeljnice n = model().Naredbe();
     const bool kontrola =
         QVariant(dokumentServisi().PravoKorisnika(QStringLiteral("KontrolaStatusaDokumenata"))).toBool();
     n.Rezerviraj(id, kontrola, [](const QString& pitanje) { return AskedYes(pitanje); });
@@ -1752,18 +1291,16 @@ void TfrmFinancijskoKnjizenje::mnuRezervirajTemeljnicuClick() {
 
 void TfrmFinancijskoKnjizenje::mnuStornirajTemeljnicuClick() {
     const QString id = idZaglavlja();
-    const QString st = StatusTemeljnice(*qZaglavlja->Connection(), id);
-    if (id.isEmpty() || !(st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R")))
+    if (!model().MozeStornirati(id))
         return;
     TfrmFinancijskoStornirajDokument dlg(this, [this, id](const QDate& datum) {
         QString novi;
-        if (!Postavke.UPeriodu(datum)) {
-            ShowMessage(QStringLiteral("Datum je izvan perioda."));
+        if (const framework::Odbijanje o = Temeljnica::ProvjeriDatumNove(Postavke, datum)) {
+            ShowMessage(o.poruka);
             return false;
         }
         try {
-            novi = NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Storniraj(
-                id, datum);
+            novi = model().Naredbe().Storniraj(id, datum);
         } catch (const std::exception&) {
             ShowMessage(QStringLiteral("Greška, dokument nije storniran."));
             return false;
@@ -1787,27 +1324,18 @@ void TfrmFinancijskoKnjizenje::mnuKopirajTemeljnicuClick() {
         return;
     TfrmFinancijskoKopirajDokument dlg(this, [this, id](const QDate& datum) {
         QString novi;
-        if (!Postavke.UPeriodu(datum)) {
-            ShowMessage(QStringLiteral("Datum je izvan perioda."));
+        if (const framework::Odbijanje o = Temeljnica::ProvjeriDatumNove(Postavke, datum)) {
+            ShowMessage(o.poruka);
             return false;
         }
         try {
-            novi =
-                NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.Kopiraj(id, datum);
+            novi = model().Naredbe().Kopiraj(id, datum);
         } catch (const std::exception& e) {
             ShowMessage(QStringLiteral("Greška, dokument nije kopiran.\r\n\r\n") +
                         QString::fromUtf8(e.what()));
             return false;
         }
-        const QString broj =
-            framework::Skalar(
-                *qZaglavlja->Connection(),
-                QStringLiteral("SELECT z.Broj::text || ' od ' || to_char(z.Datum, 'DD.MM.YYYY') || ' - ' "
-                               "|| COALESCE(d.Naziv, '') FROM FinancijskoZaglavlja z LEFT JOIN "
-                               "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE "
-                               "z.ID = CAST(:id AS uuid)"),
-                {{QStringLiteral("id"), novi}})
-                .toString();
+        const QString broj = model().OznakaTemeljnice(novi);
         framework::UpisiAktivnost(kModul, QStringLiteral("Kopiranje dokumenta"),
                                   QStringLiteral("Obavljeno kopiranje dokumenta"),
                                   QStringLiteral("Novi dokument broj: ") + broj);
@@ -1829,7 +1357,7 @@ void TfrmFinancijskoKnjizenje::mnuPonistiStatusTemeljniceClick(bool sveStatuse) 
         return;
     }
     const QString id = idZaglavlja();
-    NaredbeTemeljnice{*qZaglavlja->Connection(), dokumentServisi().Korisnik()}.PonistiStatus(id, sveStatuse);
+    model().Naredbe().PonistiStatus(id, sveStatuse);
     osvjeziZaglavlja(id);
 }
 
@@ -1844,7 +1372,7 @@ void TfrmFinancijskoKnjizenje::Unosnapomene1Click() {
     if (framework::ShowModal(dlg) != framework::mrOk)
         return;
     try {
-        NaredbeTemeljnice{*qZaglavlja->Connection(), {}}.Napomena(id, dlg.edtPoruka->text());
+        model().Naredbe().Napomena(id, dlg.edtPoruka->text());
     } catch (const std::exception&) {
         return;
     }
@@ -1854,7 +1382,7 @@ void TfrmFinancijskoKnjizenje::Unosnapomene1Click() {
 void TfrmFinancijskoKnjizenje::mnuOsvjeziTemeljnicuClick() {
     const QString id = idZaglavlja();
     if (!id.isEmpty()) {
-        NaredbeTemeljnice{*qZaglavlja->Connection(), {}}.Osvjezi(id);
+        model().Naredbe().Osvjezi(id);
         ShowMessage(QStringLiteral("Zaglavlja i stavke temeljnice su osvježeni."));
     }
     osvjeziZaglavlja(id);

@@ -3,6 +3,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavkeGrid.h"
 #include "ledger/knjizenje/Postavke.h"
+#include "ledger/knjizenje/Temeljnica.h"
 #include "ledger/knjizenje/Zatvaranje.h"
 
 #include <optional>
@@ -156,6 +157,17 @@ public:
     void TabUStavkama();
 
 private:
+    // The voucher's model over the window's connection, for the user logged in.
+    Temeljnica model() const;
+    // A refusal of the model: its field's control focused, its message shown and the action
+    // aborted; nothing when it is empty.
+    void odbij(const framework::Odbijanje& o);
+    // The set-up of the window (TfrmFinancijskoKnjizenjeIzgled.cpp but the datasets).
+    void postaviUpite();
+    void izgradiZaglavlja();
+    void izgradiStavke();
+    void izgradiZatvaranje();
+    void izgradiPregled();
     QString idZaglavlja() const;
     QString idStavke() const;
     QString opisDokumenta() const;
@@ -165,7 +177,6 @@ private:
     void postaviGumbeZatvaranja();
     void osvjeziZaglavlja(const QString& id);
     void otvoriKnjigu(const QString& forma, bool ura);
-    void odbijStatus(bool brisanje);
     QString Opis_;
     bool potvrdaZatvaranja_ = false; // the matching page saves the item it matches
     bool pitajZavrseno();            // the balance question; true when the voucher is finished
@@ -174,7 +185,6 @@ private:
     QString stupac_;     // the field of the item grid's column the cursor is in
     QString zadnjiOpis_; // the last description searched on the closing page
     bool nadiOpis(const QString& tekst, int odRetka);
-    QString nazivZadanog(const QString& zadanaPostavka) const;
 };
 
 } // namespace ledger::knjizenje

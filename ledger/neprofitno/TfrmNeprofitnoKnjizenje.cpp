@@ -1177,6 +1177,11 @@ void TfrmNeprofitnoKnjizenje::OtvoriKnjigeStavke(ado::TDataSet& d) {
         OtvoriKnjigu(false);
 }
 
+void TfrmNeprofitnoKnjizenje::NatpisiGumbaKnjiga(const QString& ura, const QString& ira) {
+    btnURA->setText(ura);
+    btnIRA->setText(ira);
+}
+
 QString TfrmNeprofitnoKnjizenje::PitanjeKnjige(bool ura, const QString& dokument,
                                                const QString& konto) const {
     return ura ? knjizenje::PitanjeKnjigeURA(dokument, konto) : knjizenje::PitanjeKnjigeIRA(dokument, konto);

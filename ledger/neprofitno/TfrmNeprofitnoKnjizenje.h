@@ -179,20 +179,32 @@ public:
     bool StavkeMijenjane = false;
 
 protected:
+    // The extension of this screen by a screen over another ledger's books (the craftsmen's
+    // posting screen): the only members it reaches besides the header/items grid base's. It
+    // reads the ledger, the entity and the user's settings, renames the VAT-book buttons, answers
+    // the VAT-book question, opens an item's VAT-book entry after its own post and reads the
+    // descriptions of the document kind and of an account; it writes none of this screen's data.
+    const Knjiga& knjiga() const { return Knjiga_; }
+    const QString& radnaOrganizacija() const { return RadnaOrganizacijaID; }
+    const knjizenje::PostavkeKnjizenja& postavke() const { return Postavke; }
+    // The captions of the items page's "URA" and "IRA" buttons.
+    void NatpisiGumbaKnjiga(const QString& ura, const QString& ira);
     // The question asked before the VAT book's entry of an item whose document kind or account
     // description is not meant for the book (empty: none).
     virtual QString PitanjeKnjige(bool ura, const QString& opisDokumenta, const QString& opisKonta) const;
     // After an item is saved: the VAT-book entry its account and document kind call for.
     void OtvoriKnjigeStavke(ado::TDataSet& d);
+    // The description of the account ("URA", "IRA", "BLA", ...; empty for none).
     QString opisKonta(const QString& kontoID) const;
+    // The description of the current document kind (empty without one).
+    QString opisDokumenta() const;
+
+private:
     // "Dugovni" or "Potražni": the type of the account (empty when it has none).
     QString tipKonta(const QString& kontoID) const;
-    QString opisDokumenta() const;
     PravilaTemeljnice pravila() const;
     QString sql(const char* tekst) const { return SqlKnjige(QString::fromUtf8(tekst), Knjiga_); }
     QString tipDokumentaFiltera() const;
-
-private:
     void napraviZatvaranje();
     void idiNaStranicu(QWidget* stranica);
     void sakrij(QWidget* stranica);

@@ -74,6 +74,19 @@ TfrmFinancijskoIRA::TfrmFinancijskoIRA(QWidget* owner, const QString& prefiks)
     izgradiEU();
 }
 
+TfrmFinancijskoIRA::TfrmFinancijskoIRA(QWidget* owner, const QString& prefiks, const VrstaKnjigeIRA& vrsta)
+    : TfrmFinancijskoIRA(owner, prefiks) {
+    opis_.vrsta = vrsta.vrsta;
+    opis_.naslov = vrsta.naslov;
+    opis_.naslovDodavanje = vrsta.naslovDodavanje;
+    opis_.naslovIzmjena = vrsta.naslovIzmjena;
+    opis_.nemaKnjiga = vrsta.nemaKnjiga;
+    opis_.knjigaKonta = vrsta.knjigaKonta;
+    setObjectName(vrsta.imeForme);
+    SetCaption(opis_.naslov);
+    qKnjige->Parameters.ParamByName("Vrsta").SetValue(opis_.vrsta);
+}
+
 void TfrmFinancijskoIRA::izgradiHR() {
     auto* g = new QGridLayout(tsHR);
     int r = 0;

@@ -3,6 +3,7 @@
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
+#include "funkcije/StatusBlagajne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Rounding.h"
@@ -215,6 +216,61 @@ QDate PravilaGotovinskogRacuna::NezakljuceniPrethodniDan(const QString& pj, cons
                   "AND DokumentID = :dok AND Datum < :datum AND ISNULL(Zakljucena, 0) = 0",
                   {{"pj", GuidParametar(pj)}, {"dok", GuidParametar(dok)}, {"datum", ponoc(datum)}})
         .toDate();
+}
+
+NoviRacunUzOtvorene PravilaGotovinskogRacuna::ProvjeriNoviRacun(const QString& radnaOrganizacijaID,
+                                                                const QString& poslovnaJedinicaID,
+                                                                const QString& nazivVrste) const {
+    if (nazivVrste != QStringLiteral("Računi krajnja potrošnja"))
+        return {};
+    const QStringList otvoreni = OtvoreniRacuni(radnaOrganizacijaID, poslovnaJedinicaID);
+    if (otvoreni.isEmpty())
+        return {};
+    QString t = QStringLiteral("Za ove gotovinske račune niste  izabrali način plaćanja:\r\n");
+    for (const QString& l : otvoreni)
+        t += l + QStringLiteral("\r\n");
+    t += QStringLiteral("\r\n");
+    if (Skalar(conn_, "SELECT ISNULL(MAX(RobnoNeNoviRacunAkoImaOtvorenih), 0) FROM PostavkeOpce").toInt() ==
+        1)
+        return {{t + QStringLiteral("Kako u općim postavkama nije dozvoljeno izdavanje novih računa ako ima "
+                                    "otvorenih,\r\nprvo morate završiti započeti račun."),
+                 {}},
+                {}};
+    return {{},
+            t + QStringLiteral("Kako u općim postavkama nije zabranjeno izdavanje novih računa ako ima "
+                               "otvorenih,\r\nmožete nastaviti s izdavanjem računa.")};
+}
+
+Odbijanje PravilaGotovinskogRacuna::ProvjeriSpremanje(const ZaglavljeRacunaZaProvjeru& z) const {
+    const QString& pj = z.kljuc.poslovnaJedinicaID;
+    const QString& dok = z.kljuc.dokumentID;
+    const QDate& datum = z.kljuc.datum;
+    if (pj.isEmpty())
+        return {QStringLiteral("Morate izabrati poslovnu jedinicu."), {}};
+    if (PravilaZaglavljaProdaje(conn_).PostojiBroj(z.kljuc, z.broj, z.id))
+        return {QStringLiteral("Već postoji zaglavlje s tim brojem."), QStringLiteral("Broj")};
+    if (!datum.isValid() || datum < z.knjizenjeOd || datum > z.knjizenjeDo)
+        return {QStringLiteral("Datum je izvan perioda."), QStringLiteral("Datum")};
+    if (z.transakcijski) {
+        if (z.poslovniPartnerID.isEmpty())
+            return {QStringLiteral("Niste izabrali poslovnog partnera."),
+                    QStringLiteral("PoslovniPartnerID")};
+        if (Skalar(conn_, "SELECT ISNULL(KupacGradanin, 0) FROM PoslovniPartneri WHERE ID = :p",
+                   {{"p", z.poslovniPartnerID}})
+                .toInt() != 1)
+            return {QStringLiteral("Odabrani poslovni partner nije označen kao kupac građanin."),
+                    QStringLiteral("PoslovniPartnerID")};
+    }
+    if (!z.provjeriBlagajnu)
+        return {};
+    if (funkcije::GotovinskaBlagajnaZakljucena(conn_, pj, dok, datum))
+        return {QStringLiteral("Blagajna je za taj datum zaključena."), QStringLiteral("Datum")};
+    const QDate otvoren = NezakljuceniPrethodniDan(pj, dok, datum);
+    if (otvoren.isValid())
+        return {QStringLiteral("Blagajna za datum ") + otvoren.toString(QStringLiteral("dd.MM.yyyy")) +
+                    QStringLiteral(". nije zaključena."),
+                QStringLiteral("Datum")};
+    return {};
 }
 
 bool PravilaGotovinskogRacuna::PostojiDanBlagajne(const QString& pj, const QString& dok,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/PravilaZaglavljaProdaje.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -101,6 +103,26 @@ struct ZakljucenRacun {
     bool noviBroj = false;
 };
 
+// What the save check of a cash invoice header reads.
+struct ZaglavljeRacunaZaProvjeru {
+    QString id;
+    KljucBroja kljuc; // kind, entity, unit (empty: none chosen) and date
+    int broj = 0;
+    QDate knjizenjeOd, knjizenjeDo; // the user's posting period, inclusive
+    // A receipt to a transaction account: its buyer must be a citizen buyer.
+    bool transakcijski = false;
+    QString poslovniPartnerID;
+    // The register day is checked (a cash receipt the program writes itself skips it).
+    bool provjeriBlagajnu = true;
+};
+
+// What a new receipt of the retail kind meets while receipts of its unit have no payment: the
+// list of them as a notice, or as the refusal when the general settings forbid a new receipt then.
+struct NoviRacunUzOtvorene {
+    Odbijanje odbijanje;
+    QString obavijest;
+};
+
 // The rules of cash invoices over one connection: the register day (status rows of
 // FakturiranjeStatusiBlagajne, the opening float), the receipts left without payment, the
 // refusals of the closing command and the closing itself in one transaction. The cash invoice
@@ -112,6 +134,14 @@ public:
     // The latest earlier day of the unit and kind whose register is still open; null when none.
     QDate NezakljuceniPrethodniDan(const QString& poslovnaJedinicaID, const QString& dokumentID,
                                    const QDate& datum) const;
+    // Before a new receipt of the retail kind ("Računi krajnja potrošnja") of the unit: the receipts
+    // still without payment; nothing for another kind or when there are none.
+    NoviRacunUzOtvorene ProvjeriNoviRacun(const QString& radnaOrganizacijaID,
+                                          const QString& poslovnaJedinicaID, const QString& nazivVrste) const;
+    // The checks before a cash invoice header is saved, in their order: the unit, the number, the
+    // period, a transaction-account receipt's buyer, the register of the day and of the earlier
+    // days. The first refusal.
+    Odbijanje ProvjeriSpremanje(const ZaglavljeRacunaZaProvjeru& z) const;
     // Whether the day's status row exists.
     bool PostojiDanBlagajne(const QString& poslovnaJedinicaID, const QString& dokumentID,
                             const QDate& datum) const;

@@ -8,7 +8,6 @@
 #include "framework/Upit.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 
-
 namespace sales {
 
 namespace rv = fiskal::radnovrijeme;

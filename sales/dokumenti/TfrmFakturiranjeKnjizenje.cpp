@@ -44,6 +44,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
+#include "sales/dokumenti/DokumentProdaje.h"
 #include "sales/dokumenti/PoredakStavaka.h"
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 #include "sales/dokumenti/ProvjereNovogZaglavlja.h"
@@ -84,688 +85,7 @@ bool daLi(const QString& tekst) {
     return tekst == QLatin1String("True") || tekst == QLatin1String("1");
 }
 
-// The combo box item of a unit ID, whatever its braces and case; -1 when none.
-int indeksJedinice(const QComboBox* cmb, const QString& id) {
-    auto goli = [](QString g) { return g.remove('{').remove('}').toUpper(); };
-    if (id.isEmpty())
-        return -1;
-    for (int i = 0; i < cmb->count(); ++i)
-        if (goli(cmb->itemData(i).toString()) == goli(id))
-            return i;
-    return -1;
-}
-
-// Restores a flag and the item handlers on every path.
-struct Preracun {
-    TfrmFakturiranjeKnjizenje& f;
-    bool stari;
-    explicit Preracun(TfrmFakturiranjeKnjizenje& form)
-        : f(form), stari(TfrmFakturiranjeKnjizenje::PreracunUkljucen) {
-        TfrmFakturiranjeKnjizenje::PreracunUkljucen = false;
-        f.StavkeMakniEventHandlere();
-    }
-    ~Preracun() {
-        TfrmFakturiranjeKnjizenje::PreracunUkljucen = stari;
-        f.StavkeVratiEventHandlere();
-    }
-};
-
 } // namespace
-
-TfrmFakturiranjeKnjizenje::TfrmFakturiranjeKnjizenje(QWidget* owner, const QString& modul,
-                                                     const QString& vrijednostFiltera)
-    : TfrmInheritZaglavljaStavke(owner, modul, vrijednostFiltera) {
-    setObjectName(QStringLiteral("frmFakturiranjeKnjizenje"));
-    SetCaption(modul + QStringLiteral(" - Knjiženje"));
-    qFilter->SQL.SetText(QStringLiteral(
-        "SELECT d.ID, d.Naziv, k.Naziv AS Klasa, ISNULL(d.Izlazni, 0) AS Izlazni, d.PoslovnaJedinicaID, "
-        "d.NeInitDatumValute, d.InicijalniObracunPDVaID, ISNULL(d.CijenaSRabatom, 0) AS CijenaSRabatom, "
-        "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene, "
-        "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi, ISNULL(d.PorezNijeUCijeni, 0) AS PorezNijeUCijeni, "
-        "ISNULL(d.PorezJeUCijeni, 0) AS PorezJeUCijeni, ISNULL(d.Neoporezivo, 0) AS Neoporezivo, "
-        "ISNULL(d.NarudzbeniceProizvodnje, 0) AS NarudzbeniceProizvodnje, "
-        // The marks the tabs open the form by (delivery notes, returns, issue notes, transfers).
-        "ISNULL(d.IzdatnicaOtpremnica, 0) AS IzdatnicaOtpremnica, "
-        "ISNULL(d.PovratnicaOdKupaca, 0) AS PovratnicaOdKupaca, ISNULL(d.Izdatnica, 0) AS Izdatnica, "
-        "ISNULL(d.InternaPrijenosnica, 0) AS InternaPrijenosnica "
-        "FROM FakturiranjeDokumenti d "
-        "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
-        "WHERE k.Naziv IN ('Prodaja', 'Računi') AND ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 0 "
-        "ORDER BY d.Naziv"));
-    sqlVrsta_ = qFilter->SQL.Text();
-    qFilterPoslovneJedinice = Query(QStringLiteral("qFilterPoslovneJedinice"), {});
-    qNamjene = Query(
-        QStringLiteral("qNamjene"),
-        QStringLiteral("SELECT ID, Naziv, ISNULL(Oporezivo, 0) AS Oporezivo, "
-                       "ISNULL(PorezUCijeni, 0) AS PorezUCijeni FROM FakturiranjeNamjene ORDER BY Naziv"));
-    qZaglavlja->SQL.SetText(QStringLiteral(
-        "SELECT z.ID, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, z.DokumentFakturiranjaID, "
-        "z.StatusKnjizenjaID, "
-        "s.Oznaka AS StatusKnjizenja, z.RezerviraoKorisnik, z.Datum, z.Broj, z.Godina, z.PoslovniPartnerID, "
-        "z.PoslovniPartner, z.FakturiraID, z.NacinPlacanjaID, z.NaTemelju, z.Valuta, z.Napomena, z.Popust1, "
-        "z.PoslovniPartnerKontaktID, z.PoNaloguID, z.DatumDopreme, z.Opis, z.MjestoTroskaID, "
-        "z.FrekvencijaFakturiranjaID, z.PoslovniProcesID, z.eRacunVrstaDokumentaID, z.PeriodDostaveID, "
-        "z.DostavnoVrijeme, z.VrstaPoslaID, "
-        "z.Popust2, z.Provizija, z.FakturiranjeObracunPDVaID, z.IznosUkupnoPotrazuje, z.DatumIzdavanja, "
-        "z.FiskalniBroj, z.Zakljucen, z.FisDatumVrijemeIzdavanja, z.URUkupniIznosValutaID, "
-        "z.URUkupniIznosUStranojValuti, z.URUkupniIznosTecaj, z.URUkupniIznos, z.InsertUser, z.InsertTime, "
-        "z.UpdateUser, "
-        "z.UpdateTime FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja s ON s.ID = "
-        "z.StatusKnjizenjaID "
-        "WHERE z.RadnaOrganizacijaID = :ro AND z.DokumentFakturiranjaID = :dok "
-        "AND (CAST(:pj AS uuid) IS NULL OR z.PoslovnaJedinicaID = :pj) AND z.Datum BETWEEN :od AND :do "
-        "ORDER BY year(z.Datum), z.Broj"));
-    qZaglavlja->BeforeOpen = [this](ado::TDataSet& d) { qZaglavljaBeforeOpen(d); };
-    qStavke->SQL.SetText(QStringLiteral(
-        "SELECT s.ID, s.ZaglavljeID, s.RedniBroj, s.RobaID, r.Naziv AS Roba, s.RobaNaziv, s.NamjenaID, "
-        "s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
-        "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuPosto, "
-        "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.IzlazniIznos, s.StanjeNabavno, "
-        "s.IzlazniRabat1Posto, "
-        "s.IzlazniRabat2Posto, s.UlaznaKolicina, s.UlazniKaloPostotak, s.UlaznaVlagaZitaPosto, "
-        "s.PostotakPrimjeseZita, "
-        "s.IzlaznaKolicinaZita, s.UlaznaCijenaValutaID, s.UlaznaCijenaUStranojValuti, s.UlaznaCijenaTecaj, "
-        "s.PorezNaPotrosnjuID, s.IzlaznaCijenaCjenik, s.IzlaznaOsnovnaCijena, s.IzlaznaCijenaCjenikSPDVom, "
-        "s.IzlaznaOsnovnaCijenaSPDVom, s.IzlaznaNabavnaCijena, s.IzlaznaNabavnaCijenaIznos, s.UpdateTime, "
-        "s.LOTBroj, s.IzlazKomada, s.Opis FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r ON r.ID = "
-        "s.RobaID "
-        "WHERE s.ZaglavljeID = :ID ORDER BY s.RedniBroj"));
-    // The items in the order the user chose (read once per form).
-    qStavke->BeforeOpen = [this](ado::TDataSet&) {
-        if (!poredakStavaka_)
-            poredakStavaka_ =
-                PoredakStavaka(postavkaKorisnika(QStringLiteral("RobnoPoredakStavaka")).toString());
-        const QString sql = qStavke->SQL.Text();
-        const int kraj = sql.lastIndexOf(QStringLiteral(" ORDER BY "));
-        const QString novi = sql.left(kraj) + QStringLiteral(" ORDER BY ") + *poredakStavaka_;
-        if (kraj >= 0 && novi != sql)
-            qStavke->SQL.SetText(novi);
-    };
-    qStavke->AfterOpen = [this](ado::TDataSet& d) {
-        Columns(&d, {{"ID", ""},
-                     {"ZaglavljeID", ""},
-                     {"RedniBroj", "Rbr"},
-                     {"RobaID", ""},
-                     {"Roba", "Roba"},
-                     {"RobaNaziv", ""},
-                     {"NamjenaID", ""},
-                     {"IzlaznaKolicina", "Količina"},
-                     {"IzlaznaCijena", "Cijena"},
-                     {"IzlazniRabatPosto", "Rabat %"},
-                     {"IzlazniRabatCijena", ""},
-                     {"IzlazniRabatIznos", "Rabat iznos"},
-                     {"PorezNaDodanuVrijednostID", ""},
-                     {"PorezNaDodanuVrijednostPosto", "PDV %"},
-                     {"PorezNaPotrosnjuPosto", ""},
-                     {"PovratnaNaknadaCijena", "P. N . - Cijena"},
-                     {"PovratnaNaknadaIznos", "P. N . - Iznos"},
-                     {"IzlazniIznos", "Iznos"},
-                     {"StanjeNabavno", ""},
-                     {"IzlazniRabat1Posto", ""},
-                     {"IzlazniRabat2Posto", ""},
-                     {"UlaznaKolicina", ""},
-                     {"UlazniKaloPostotak", ""},
-                     {"UlaznaVlagaZitaPosto", ""},
-                     {"PostotakPrimjeseZita", ""},
-                     {"IzlaznaKolicinaZita", ""},
-                     {"UlaznaCijenaValutaID", ""},
-                     {"UlaznaCijenaUStranojValuti", ""},
-                     {"UlaznaCijenaTecaj", ""},
-                     {"PorezNaPotrosnjuID", ""},
-                     {"IzlaznaCijenaCjenik", ""},
-                     {"IzlaznaOsnovnaCijena", ""},
-                     {"IzlaznaCijenaCjenikSPDVom", ""},
-                     {"IzlaznaOsnovnaCijenaSPDVom", ""},
-                     {"IzlaznaNabavnaCijena", ""},
-                     {"IzlaznaNabavnaCijenaIznos", ""},
-                     {"UpdateTime", ""},
-                     {"LOTBroj", ""},
-                     {"IzlazKomada", ""},
-                     {"Opis", ""}});
-        StavkeVratiEventHandlere();
-    };
-
-    // The unit chooser above the headers; its empty first item stands for all units.
-    cmbPoslovnaJedinica = new QComboBox(pnlZaglavljaFilter);
-    pnlZaglavljaFilter->layout()->addWidget(
-        new QLabel(QStringLiteral("Poslovna jedinica:"), pnlZaglavljaFilter));
-    pnlZaglavljaFilter->layout()->addWidget(cmbPoslovnaJedinica);
-    On(cmbPoslovnaJedinica, &QComboBox::activated, this, [this] { cmbPoslovnaJedinicaChange(); });
-
-    // Header entry panel.
-    dbeBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "Broj", "Broj:");
-    meDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:");
-    lePoslovniPartner =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
-               "Poslovni partner:", {"SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"});
-    btnNoviPoslovniPartner =
-        GumbUzPolje(lePoslovniPartner, QStringLiteral("+"), QStringLiteral("btnNoviPoslovniPartner"));
-    On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
-    // A descendant that hides the partner hides its whole row with the "+".
-    lePoslovniPartner->installEventFilter(this);
-    // The payment term in days, which sets the due date below it.
-    edtValuta = new QLineEdit(pnlZaglavljaUnos);
-    edtValuta->setObjectName(QStringLiteral("edtValuta"));
-    edtValuta->setMaximumWidth(80);
-    qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
-        ->addRow(QStringLiteral("Rok plaćanja (dana):"), edtValuta);
-    meValuta = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Valuta", "Valuta:");
-    leFakturira = Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, "FakturiraID", "Fakturira:",
-        {"SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime", "Ime"});
-    leNacinPlacanja =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "NacinPlacanjaID",
-               "Način plaćanja:", {"SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"});
-    Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
-    leObracunPDVa = Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID",
-        "Način obračuna PDV-a:", {PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(false, false, false)});
-    dbeVeza = Edit(pnlZaglavljaUnos, dsZaglavlja, "NaTemelju", "Veza:");
-    dbeOpisZaglavlja = Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis:");
-    // The buyer's contacts only: the list follows the header's partner.
-    leKontakt = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerKontaktID", "Kontakt:",
-                       {"SELECT ID, OrganizacijskaJedinica, ImeIPrezime FROM PoslovniPartneriKontakti "
-                        "WHERE PoslovniPartnerID = :partner ORDER BY OrganizacijskaJedinica",
-                        "OrganizacijskaJedinica", "ImeIPrezime"});
-    lePoNaloguProdaje = Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, "PoNaloguID", "Po nalogu:",
-        {"SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime", "Ime"});
-    leMjestoTroska =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "MjestoTroskaID", "Mjesto troška:",
-               {"SELECT ID, Oznaka, Naziv FROM MjestaTroska WHERE KupacID = :partner ORDER BY Naziv"});
-    for (ado::TDataSet* popis : {leKontakt->LookupDataSet, leMjestoTroska->LookupDataSet})
-        popis->BeforeOpen = [this](ado::TDataSet& d) {
-            const QString partner = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
-                                        ? qZaglavlja->FieldByName("PoslovniPartnerID").AsString()
-                                        : QString();
-            static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("partner").SetValue(GuidParametar(partner),
-                                                                                       ado::ftGuid);
-        };
-    dbePopust1 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust1", "Popust 1 %:");
-    dbePopust2 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust2", "Popust 2 %:");
-    dbeProvizija = Edit(pnlZaglavljaUnos, dsZaglavlja, "Provizija", "Provizija %:");
-    meIsporukaDo = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "DatumDopreme", "Isporuka do:");
-    // The billing frequency, shown for invoicing orders.
-    pnlPlacanje = new QWidget(pnlZaglavljaUnos);
-    pnlPlacanje->setObjectName(QStringLiteral("pnlPlacanje"));
-    auto* frekvencije = pnlPlacanje;
-    auto* fl = new QHBoxLayout(frekvencije);
-    fl->setContentsMargins(0, 0, 0, 0);
-    rbTjedno = new QRadioButton(QStringLiteral("Tjedno"), frekvencije);
-    rbMjesecno = new QRadioButton(QStringLiteral("Mjesečno"), frekvencije);
-    rbTromjesecno = new QRadioButton(QStringLiteral("Tromjesečno"), frekvencije);
-    rbGodisnje = new QRadioButton(QStringLiteral("Godišnje"), frekvencije);
-    rbNeaktivno = new QRadioButton(QStringLiteral("Neaktivno"), frekvencije);
-    for (QRadioButton* b : {rbTjedno, rbMjesecno, rbTromjesecno, rbGodisnje, rbNeaktivno}) {
-        fl->addWidget(b);
-        On(b, &QRadioButton::clicked, this, [this, b] { framework::Guard([this, b] { rbTjednoClick(b); }); });
-    }
-    qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
-        ->addRow(QStringLiteral("Frekvencija fakturiranja:"), frekvencije);
-    lePoslovniProces = Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, "PoslovniProcesID", "Poslovni proces:",
-        {"SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovniProcesi ORDER BY Oznaka", "Oznaka", "Naziv"});
-    leERacunVrstaDokumenta =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, "eRacunVrstaDokumentaID", "Vrsta e-računa:",
-               {"SELECT ID, Oznaka, Opis FROM eRacunVrsteDokumenata ORDER BY Oznaka", "Oznaka", "Opis"});
-    leVrstaPosla = Lookup(pnlZaglavljaUnos, dsZaglavlja, "VrstaPoslaID", "Vrsta posla:",
-                          {"SELECT ID, Naziv FROM FakturiranjeVrstePoslaZaglavlja ORDER BY Naziv", "Naziv"});
-    poljaZaglavljaProdaje = {leVrstaPosla,     leObracunPDVa,         dbeVeza,        dbeOpisZaglavlja,
-                             leKontakt,        lePoNaloguProdaje,     leMjestoTroska, dbePopust1,
-                             dbePopust2,       dbeProvizija,          meIsporukaDo,   frekvencije,
-                             lePoslovniProces, leERacunVrstaDokumenta};
-    dbeFiskalniBroj = Edit(pnlZaglavljaUnos, dsZaglavlja, "FiskalniBroj", "Fiskalni broj:");
-    dbeFiskalniBroj->setReadOnly(true);
-    dbeDatumIzdavanja = Edit(pnlZaglavljaUnos, dsZaglavlja, "DatumIzdavanja", "Datum izdavanja:");
-    dbeDatumIzdavanja->setObjectName(QStringLiteral("dbeDatumIzdavanja"));
-    dbeDatumIzdavanja->setReadOnly(true);
-    btnTecajZaglavlje = new QPushButton(QStringLiteral("<"), pnlZaglavljaUnos);
-    btnTecajZaglavlje->setObjectName(QStringLiteral("btnTecajZaglavlje"));
-    btnTecajZaglavlje->setAutoDefault(false);
-    btnTecajZaglavlje->setToolTip(QStringLiteral("Unos tečaja i valute"));
-    btnTecajZaglavlje->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout())
-        ->addRow(QStringLiteral("Tečaj:"), btnTecajZaglavlje);
-    On(btnTecajZaglavlje, &QPushButton::clicked, this, [this] { UnosTecajaIValute(true); });
-    // The delivery date and the fiscal number explain themselves when their captions are clicked.
-    PomocNatpisa(
-        meDatum,
-        QStringLiteral("Datum DVO/isporuke/obavljene usluge/otpreme\r\n"
-                       "---------------------------------------------------------\r\n"
-                       "Ovaj podatak koristimo kod dokumenata klase Računi\r\n"
-                       "To je Datum Dužničko Vjerovničkog Odnosa.\r\n"
-                       "Ako postoji izvorni dokument npr. Otpremnica, uzima se sa izvornog dokumenata"));
-    PomocNatpisa(dbeFiskalniBroj,
-                 QStringLiteral("Od 1.1.2026 stupa na snagu novi Zakon o fiskalizaciji\r\n"
-                                "---------------------------------------------------------\r\n"
-                                "Ovo je novi fiskalni broj računa\r\n"
-                                "i koristimo ga kao privremeni broj eRačuna\r\n"
-                                "sve do trenutka kada se krene u slanje eRačuna\r\n"
-                                "U trenutku slanja eRačuna se inicijalizira konačni fiskalni broj"));
-    labPeriod_Vrijedi = Row(pnlZaglavljaUnos, new QLabel(pnlZaglavljaUnos));
-    auto* oznaka = [](QWidget* kontrola) {
-        auto* f = qobject_cast<QFormLayout*>(kontrola->parentWidget()->layout());
-        return f ? qobject_cast<QLabel*>(f->labelForField(kontrola)) : nullptr;
-    }(dbeBroj);
-    lbBroj = oznaka ? oznaka : new QLabel(this);
-    auto* oznakaDatuma = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout());
-    lbDatum = oznakaDatuma ? qobject_cast<QLabel*>(oznakaDatuma->labelForField(meDatum)) : nullptr;
-    if (!lbDatum)
-        lbDatum = new QLabel(this);
-    On(edtValuta, &QLineEdit::textEdited, this, [this] { framework::Guard([this] { edtValutaChange(); }); });
-
-    // Item entry panel: goods, purpose, quantity, price, discount, and the values shown.
-    // The goods offered for the current header, its stock per unit and the last sales of the goods.
-    qRoba = Query(QStringLiteral("qRoba"), SqlRobeZaStavku());
-    qRoba->BeforeOpen = [this](ado::TDataSet&) {
-        auto& conn = *qRoba->Connection();
-        const bool ima = qZaglavlja->Active() && !qZaglavlja->IsEmpty();
-        auto polje = [&](const char* ime) {
-            return ima ? qZaglavlja->FieldByName(QLatin1String(ime)).AsString() : QString();
-        };
-        const QDate datum = ima ? qZaglavlja->FieldByName("Datum").AsDate() : QDate::currentDate();
-        PostaviParametreRobe(*qRoba,
-                             ParametriRobeZaglavlja(conn, radnaOrganizacija(), polje("PoslovnaJedinicaID"),
-                                                    polje("PoslovniPartnerID"), datum),
-                             daLi(dokumentServisi().PodatakRadneOrganizacije(
-                                 QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
-    };
-    // The lookup shows the goods by the columns the seller reads, the purchase ones only to a user
-    // allowed to see purchase prices.
-    qRoba->AfterOpen = [](ado::TDataSet& d) {
-        PostaviStupceListeRobe(d, dokumentServisi().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")) ==
-                                      QLatin1String("True"));
-    };
-    qStanjePoJedinicama = Query(QStringLiteral("qStanjePoJedinicama"), SqlStanjaPoJedinicama());
-    qStanjePoJedinicama->BeforeOpen = [this](ado::TDataSet&) {
-        const int godina = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
-                               ? qZaglavlja->FieldByName("Datum").AsDate().year()
-                               : QDate::currentDate().year();
-        auto& p = qStanjePoJedinicama->Parameters;
-        p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
-        p.ParamByName("roba").SetValue(
-            GuidParametar(qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString()),
-            ado::ftGuid);
-        p.ParamByName("od").SetValue(
-            daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoStanjeIZaPrethodnuGodinu")))
-                ? godina - 1
-                : godina);
-        p.ParamByName("do").SetValue(godina);
-    };
-    qZadnjiProdajniUvjetiPrikaz =
-        Query(QStringLiteral("qZadnjiProdajniUvjetiPrikaz"), SqlZadnjihProdaja(false));
-
-    // The shared item search finds the panel, the search field, the goods list, the lookup edits
-    // and the quantity by their names.
-    pnlStavkeUnos->setObjectName(QStringLiteral("pnlStavkeUnos"));
-    edtRoba = Row(pnlStavkeUnos, new QLineEdit(pnlStavkeUnos));
-    edtRoba->setObjectName(QStringLiteral("edtRoba"));
-    edtRoba->setPlaceholderText(QStringLiteral("Roba/usluga:"));
-    edtRoba->setToolTip(funkcije::DohvatiUputeZaPretraguRobe());
-    On(edtRoba, &QLineEdit::editingFinished, this, [this] { framework::Guard([this] { edtRobaExit(); }); });
-    btnNovaRoba = GumbUzPolje(edtRoba, QStringLiteral("+"), QStringLiteral("btnNovaRoba"));
-    btnNovaRoba->setToolTip(QStringLiteral("Dodavanje nove robe/usluge (F4)"));
-    On(btnNovaRoba, &QPushButton::clicked, this, [this] { btnNovaRobaClick(); });
-    const auto robaLookup = [this](const char* ime, const char* natpis, const char* stupac) {
-        auto* le = new framework::TKWLookupEdit(pnlStavkeUnos);
-        le->setObjectName(QString::fromLatin1(ime));
-        qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QString::fromUtf8(natpis), le);
-        le->SetDataSet(qStavke);
-        le->SetFieldName(QStringLiteral("RobaID"));
-        le->LookupDataSet = qRoba;
-        le->LookupResultField = QString::fromLatin1(stupac);
-        // The typed goods are looked up in the list of the header as it stands now.
-        On(le, &framework::TKWLookupEdit::keyUp, this, [this] { PrikaziRobu(); });
-        On(le, &QLineEdit::textEdited, this, [this] { framework::Guard([this] { OsvjeziListuRobe(); }); });
-        return le;
-    };
-    leRobaOznaka = robaLookup("leRobaOznaka", "Oznaka:", "Oznaka");
-    leRobaBarKod = robaLookup("leRobaBarKod", "Bar kod:", "BarCode");
-    leRobaKataloskaOznaka = robaLookup("leRobaKataloskaOznaka", "Kat. oznaka:", "KataloskaOznaka");
-    leRobaKlasifikator = robaLookup("leRobaKlasifikator", "Klasifikator:", "Klasifikator");
-    leRobaNaziv = robaLookup("leRobaNaziv", "Roba:", "Naziv");
-    leRobaNaziv2 = robaLookup("leRobaNaziv2", "Naziv 2:", "Naziv2");
-    leRobaNaziv3 = robaLookup("leRobaNaziv3", "Naziv 3:", "Naziv3");
-    leRobaNaziv->ColumnWidths = QStringLiteral("250, 40, 60");
-    labJedinicaMjere = new QLabel(pnlStavkeUnos);
-    labJedinicaMjere->setObjectName(QStringLiteral("labJedinicaMjere"));
-    lblKPD = new QLabel(pnlStavkeUnos);
-    lblKPD->setObjectName(QStringLiteral("lblKPD"));
-    qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(labJedinicaMjere, lblKPD);
-    imgRobaSlika = new QLabel(pnlStavkeUnos);
-    imgRobaSlika->setObjectName(QStringLiteral("imgRobaSlika"));
-    imgRobaSlika->setFixedSize(160, 120);
-    imgRobaSlika->setScaledContents(true);
-    Row(pnlStavkeUnos, imgRobaSlika);
-    imgRobaSlika->hide();
-    const auto samoZaCitanje = [this](const char* ime, const QString& natpis) {
-        auto* e = new QLineEdit(pnlStavkeUnos);
-        e->setObjectName(QLatin1String(ime));
-        e->setReadOnly(true);
-        qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(natpis, e);
-        return e;
-    };
-    dbeStanje = samoZaCitanje("dbeStanje", QStringLiteral("Stanje ukupno:"));
-    dbeVeleprodaja = samoZaCitanje("dbeVeleprodaja", QStringLiteral("Stanje jedinice:"));
-    btnPregledStanja = new QPushButton(QStringLiteral("Pregled stanja"), pnlStavkeUnos);
-    btnPregledStanja->setAutoDefault(false);
-    qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QString(), btnPregledStanja);
-    On(btnPregledStanja, &QPushButton::clicked, this, [this] { btnPregledStanjaClick(); });
-    edtZadnjaIzlaznaCijena =
-        samoZaCitanje("edtZadnjaIzlaznaCijena", QStringLiteral("Zadnji prodajni uvjeti od kupca:"));
-    edtZadnjiIzlazniRabatPosto =
-        samoZaCitanje("edtZadnjiIzlazniRabatPosto", QStringLiteral("Zadnji rabat %:"));
-    btnZadnjiProdajniUvjetiPrikaz = new QPushButton(QStringLiteral(">"), pnlStavkeUnos);
-    btnZadnjiProdajniUvjetiPrikaz->setAutoDefault(false);
-    btnZadnjiProdajniUvjetiPrikaz->setToolTip(QStringLiteral("Zadnji prodajni uvjeti od kupca"));
-    qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())->addRow(QString(), btnZadnjiProdajniUvjetiPrikaz);
-    On(btnZadnjiProdajniUvjetiPrikaz, &QPushButton::clicked, this,
-       [this] { btnZadnjiProdajniUvjetiPrikazClick(); });
-    auto* namjene = new QWidget(pnlStavkeUnos);
-    auto* nl = new QHBoxLayout(namjene);
-    nl->setContentsMargins(0, 0, 0, 0);
-    rbNamjenaNeoporezivo = new QRadioButton(QStringLiteral("Neoporezivo"), namjene);
-    rbNamjenaPorezNijeUCijeni = new QRadioButton(QStringLiteral("Porez nije u cijeni"), namjene);
-    rbNamjenaPorezJeUCijeni = new QRadioButton(QStringLiteral("Porez je u cijeni"), namjene);
-    for (QRadioButton* b : {rbNamjenaNeoporezivo, rbNamjenaPorezNijeUCijeni, rbNamjenaPorezJeUCijeni})
-        nl->addWidget(b);
-    Row(pnlStavkeUnos, namjene);
-    On(rbNamjenaNeoporezivo, &QRadioButton::clicked, this, [this] { rbNamjenaNeoporezivoClick(); });
-    On(rbNamjenaPorezNijeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaPorezNijeUCijeniClick(); });
-    On(rbNamjenaPorezJeUCijeni, &QRadioButton::clicked, this, [this] { rbNamjenaPorezJeUCijeniClick(); });
-    dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "IzlaznaKolicina", "Količina:");
-    dbeKolicina->setObjectName(QStringLiteral("dbeKolicina"));
-    dbeCijena = Edit(pnlStavkeUnos, dsStavke, "IzlaznaCijena", "Cijena:");
-    btnTecajStavke = GumbUzPolje(dbeCijena, QStringLiteral(">"), QStringLiteral("btnTecajStavke"));
-    btnTecajStavke->setToolTip(QStringLiteral("Unos tečaja i valute"));
-    On(btnTecajStavke, &QPushButton::clicked, this, [this] { UnosTecajaIValute(false); });
-    dbeRabatPosto = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatPosto", "Rabat:");
-    auto* obrazac = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout());
-    btnUnosRabataUzStavke = new QPushButton(QStringLiteral(">"), pnlStavkeUnos);
-    obrazac->addRow(QStringLiteral("Rabat 1 i 2:"), btnUnosRabataUzStavke);
-    btnUnosRabataUzStavke->setToolTip(QStringLiteral("Unos rabata 1 i 2 uz stavke"));
-    On(btnUnosRabataUzStavke, &QPushButton::clicked, this, [this] { btnUnosRabataUzStavkeClick(); });
-    btnVlagaZita = new QPushButton(QStringLiteral("<"), pnlStavkeUnos);
-    obrazac->addRow(QStringLiteral("Sušenje žita:"), btnVlagaZita);
-    btnVlagaZita->setToolTip(QStringLiteral("Unos ulazne količine i vlage žita"));
-    On(btnVlagaZita, &QPushButton::clicked, this, [this] { btnVlagaZitaClick(); });
-    dbeLOTBroj = Edit(pnlStavkeUnos, dsStavke, "LOTBroj", "LOT broj / Serija:");
-    btnInitLotBroj = GumbUzPolje(dbeLOTBroj, QStringLiteral("<"), QStringLiteral("btnInitLotBroj"));
-    btnInitLotBroj->setToolTip(QStringLiteral("LOT broj - inicijalno"));
-    On(btnInitLotBroj, &QPushButton::clicked, this, [this] { btnInitLotBrojClick(); });
-    pnlLOTBroj = dbeLOTBroj->parentWidget();
-    // The pieces, for kinds that enter them.
-    dbeIzlazKomada = Edit(pnlStavkeUnos, dsStavke, "IzlazKomada", "Komada:");
-    dbeIzlazKomada->setObjectName(QStringLiteral("dbeIzlazKomada"));
-    labIzlazKomada = qobject_cast<QLabel*>(obrazac->labelForField(dbeIzlazKomada));
-    obrazac->setRowVisible(dbeIzlazKomada, false);
-    auto prikazano = [this, obrazac](const char* ime, const QString& natpis) {
-        auto* e = new QLineEdit(pnlStavkeUnos);
-        e->setObjectName(QLatin1String(ime));
-        obrazac->addRow(natpis, e);
-        return e;
-    };
-    eCijenaSRabatom = prikazano("eCijenaSRabatom", QStringLiteral("Cijena s rabatom:"));
-    eCijenaSRabatomIznos = prikazano("eCijenaSRabatomIznos", QStringLiteral("Iznos s rabatom:"));
-    ePDV = prikazano("ePDV", QStringLiteral("PDV:"));
-    ePDVIznos = prikazano("ePDVIznos", QStringLiteral("PDV iznos:"));
-    ePDV->setReadOnly(true);
-    ePDVIznos->setReadOnly(true);
-    // The discount per unit and in total, the return fee, the taxes and the margin of the item.
-    dbeRabat = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatCijena", "Rabat po jedinici:");
-    dbeRabatIznos = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatIznos", "Rabat iznos:");
-    lblPovratnaNaknada = new QLabel(QStringLiteral("Povratna naknada:"), pnlStavkeUnos);
-    dbePovratnaNaknadaCijena = new framework::TDBEdit(pnlStavkeUnos);
-    dbePovratnaNaknadaCijena->setObjectName(QStringLiteral("dbePovratnaNaknadaCijena"));
-    dbePovratnaNaknadaCijena->SetDataSource(dsStavke);
-    dbePovratnaNaknadaCijena->SetDataField(QStringLiteral("PovratnaNaknadaCijena"));
-    dbePovratnaNaknadaIznos = new framework::TDBEdit(pnlStavkeUnos);
-    dbePovratnaNaknadaIznos->setObjectName(QStringLiteral("dbePovratnaNaknadaIznos"));
-    dbePovratnaNaknadaIznos->SetDataSource(dsStavke);
-    dbePovratnaNaknadaIznos->SetDataField(QStringLiteral("PovratnaNaknadaIznos"));
-    {
-        auto* red = new QWidget(pnlStavkeUnos);
-        auto* l = new QHBoxLayout(red);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(dbePovratnaNaknadaCijena);
-        l->addWidget(dbePovratnaNaknadaIznos);
-        obrazac->addRow(lblPovratnaNaknada, red);
-        pnlPovratnaNaknada = red;
-    }
-    dbePDVPosto = Edit(pnlStavkeUnos, dsStavke, "PorezNaDodanuVrijednostPosto", "PDV %:");
-    dbePDVPosto->setObjectName(QStringLiteral("dbePDVPosto"));
-    dbePDVPosto->setReadOnly(true);
-    lblPorezNaPotrosnjuPosto = new QLabel(QStringLiteral("PNP %:"), pnlStavkeUnos);
-    dbePNPPosto = new framework::TDBEdit(pnlStavkeUnos);
-    dbePNPPosto->setObjectName(QStringLiteral("dbePNPPosto"));
-    dbePNPPosto->SetDataSource(dsStavke);
-    dbePNPPosto->SetDataField(QStringLiteral("PorezNaPotrosnjuPosto"));
-    dbePNPPosto->setReadOnly(true);
-    obrazac->addRow(lblPorezNaPotrosnjuPosto, dbePNPPosto);
-    lblPorezNaPotrosnju = new QLabel(QStringLiteral("Porez na potrošnju:"), pnlStavkeUnos);
-    ePNP = new QLineEdit(pnlStavkeUnos);
-    ePNP->setObjectName(QStringLiteral("ePNP"));
-    ePNPIznos = new QLineEdit(pnlStavkeUnos);
-    ePNPIznos->setObjectName(QStringLiteral("ePNPIznos"));
-    {
-        auto* red = new QWidget(pnlStavkeUnos);
-        auto* l = new QHBoxLayout(red);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(ePNP);
-        l->addWidget(ePNPIznos);
-        obrazac->addRow(lblPorezNaPotrosnju, red);
-        pnlPorezNaPotrosnju = red;
-    }
-    for (QLineEdit* e : {ePNP, ePNPIznos})
-        e->setReadOnly(true);
-    lblRucPosto = new QLabel(QStringLiteral("RUC %:"), pnlStavkeUnos);
-    eRUCPosto = new QLineEdit(pnlStavkeUnos);
-    eRUCPosto->setObjectName(QStringLiteral("eRUCPosto"));
-    eRUCPosto->setReadOnly(true);
-    obrazac->addRow(lblRucPosto, eRUCPosto);
-    dbeNabavnaCijenaIzCjenika =
-        prikazano("dbeNabavnaCijenaIzCjenika", QStringLiteral("Nabavna cijena iz cjenika:"));
-    dbeRUCOsnovni = prikazano("dbeRUCOsnovni", QStringLiteral("RUC iz cjenika:"));
-    dbeRUCProdajni = prikazano("dbeRUCProdajni", QStringLiteral("RUC po jedinici:"));
-    for (QLineEdit* e : {dbeNabavnaCijenaIzCjenika, dbeRUCOsnovni, dbeRUCProdajni}) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
-    eCijenaSPDV = prikazano("eCijenaSPDV", QStringLiteral("Prodajna cijena s PDV-om:"));
-    dbeCijenaSPDVIznos = Edit(pnlStavkeUnos, dsStavke, "IzlazniIznos", "Iznos:");
-    dbmStavkeOpis = Edit(pnlStavkeUnos, dsStavke, "Opis", "Opis stavke:");
-    dbmStavkeOpis->setObjectName(QStringLiteral("dbmStavkeOpis"));
-    // The three fields show the line's values rounded; one the user only passes through keeps
-    // the line as it is (read back, 11,111110 of 12,345678 would turn a 10 % rebate into
-    // 10,000002 %).
-    using Izlaz = void (TfrmFakturiranjeKnjizenje::*)();
-    for (const std::pair<QLineEdit*, Izlaz>& p : std::initializer_list<std::pair<QLineEdit*, Izlaz>>{
-             {eCijenaSPDV, &TfrmFakturiranjeKnjizenje::eCijenaSPDVExit},
-             {eCijenaSRabatom, &TfrmFakturiranjeKnjizenje::eCijenaSRabatomExit},
-             {eCijenaSRabatomIznos, &TfrmFakturiranjeKnjizenje::eCijenaSRabatomIznosExit}}) {
-        QLineEdit* polje = p.first;
-        const Izlaz izlaz = p.second;
-        On(polje, &QLineEdit::editingFinished, this, [this, polje, izlaz] {
-            if (polje->isModified())
-                framework::Guard([this, izlaz] { (this->*izlaz)(); });
-        });
-    }
-
-    // Commands.
-    // The inherited document commands under the sales form's own captions.
-    mnuStornirajDokument->setText(QStringLiteral("Storniraj dokument / Storno računa za predujam"));
-    mnuKopirajDokumentUNovi->setText(QStringLiteral("Kopiraj dokument u novi dokument"));
-    mnuPreracunZbogKorekcije->setText(QStringLiteral("Preračunaj dokument zbog korekcije prodajnih cijena"));
-    mnuKonacniRacunKodStornoPredujma->setText(
-        QStringLiteral("Generiraj konačni račun iz dokumenta storno predujma"));
-    mnuOsvjeziZaglavljeDokumenta = mnuKnjizi->addAction(QStringLiteral("Osvježi zaglavlje dokumenta"));
-    On(mnuOsvjeziZaglavljeDokumenta, &QAction::triggered, this,
-       [this] { mnuOsvjeziZaglavljeDokumentaClick(); });
-    mnuGenerirajFisBrojDatumIzdavanja =
-        mnuKnjizi->addAction(QStringLiteral("Generiraj fiskalni broj i datum izdavanja"));
-    On(mnuGenerirajFisBrojDatumIzdavanja, &QAction::triggered, this,
-       [this] { mnuGenerirajFisBrojDatumIzdavanjaClick(); });
-    // Operations on the whole document that other sales modules register as document dialogs;
-    // the generators work over a saved current document, the others make their own.
-    struct NaredbaDijaloga {
-        const char* naziv;
-        const char* dijalog;
-        bool trebaDokument;
-    };
-    for (const NaredbaDijaloga& n :
-         {NaredbaDijaloga{"Generiraj dokument zaduženja", "GeneriranjeDokumentaZaduzenja", true},
-          NaredbaDijaloga{"Generiraj dokument prodaje", "GeneriranjeDokumentaProdaje", true},
-          NaredbaDijaloga{"Rezervacije: generiraj dokument zaduženja i generiraj dokument prodaje",
-                          "StornirajIGenerirajDokumentProdaje", false},
-          NaredbaDijaloga{"Generiranje računa za predujam iz temeljnog dokumenta (ponude)", "RacunZaPredujam",
-                          false},
-          NaredbaDijaloga{"Generiraj dokument izlaza iz XML datoteke", "DokumentIzlazaIzXml", false}}) {
-        QAction* a = mnuKnjizi->addAction(QString::fromUtf8(n.naziv));
-        naredbeDijaloga_.insert(QString::fromUtf8(n.dijalog), a);
-        On(a, &QAction::triggered, this, [this, d = QString::fromUtf8(n.dijalog), treba = n.trebaDokument] {
-            if (treba &&
-                (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->FieldByName("ID").IsNull()))
-                return;
-            dokumentServisi().OtvoriDijalog(*this, d, 0);
-        });
-    }
-    // Facsimile of the current document (and of several), under an authorised employee.
-    mnuUkljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Uključi ispis faksimila na dokumentu"));
-    On(mnuUkljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(true); });
-    mnuUkljuciFaksimilNaViseDokumenata =
-        mnuKnjizi->addAction(QStringLiteral("Uključi ispis faksimila na više dokumenata"));
-    On(mnuUkljuciFaksimilNaViseDokumenata, &QAction::triggered, this,
-       [this] { mnuUkljuciFaksimilNaViseDokumenataClick(); });
-    mnuIskljuciFaksimil = mnuKnjizi->addAction(QStringLiteral("Isključi ispis faksimila na dokumentu"));
-    On(mnuIskljuciFaksimil, &QAction::triggered, this, [this] { PostaviFaksimil(false); });
-    mnuUnosVrstePosla = mnuKnjizi->addAction(QStringLiteral("Unos vrste posla /zadatak /task"));
-    On(mnuUnosVrstePosla, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("UnosVrstePosla")); });
-    // The e-invoice of the document is sent by the e-invoice module (see FormShow).
-    mnuGenerirajDokumentZaERacun =
-        mnuKnjizi->addAction(QStringLiteral("Generiraj dokument za XML datoteke eRačuna"));
-
-    btnFiltriraj = new QPushButton(QStringLiteral("&Filtriraj"), pnlZaglavljaCommand);
-    btnFiltriraj->setObjectName(QStringLiteral("btnFiltriraj"));
-    pnlZaglavljaCommand->layout()->addWidget(btnFiltriraj);
-    On(btnFiltriraj, &QPushButton::clicked, this, [this] { btnFiltrirajPeriodClick(); });
-    btnNefiskalizirani = new QPushButton(QStringLiteral("Nefiskalizirani F2 eRačuni"), pnlZaglavljaCommand);
-    btnNefiskalizirani->setObjectName(QStringLiteral("btnNefiskalizirani"));
-    pnlZaglavljaCommand->layout()->addWidget(btnNefiskalizirani);
-    On(btnNefiskalizirani, &QPushButton::clicked, this, [this] { btnNefiskaliziraniClick(); });
-    btnPregled = new QPushButton(QStringLiteral("&Pregled"), pnlZaglavljaCommand);
-    pnlZaglavljaCommand->layout()->addWidget(btnPregled);
-    On(btnPregled, &QPushButton::clicked, this, [this] { btnPregledClick(); });
-    // The other previews, each a switch set of the sales print, and the envelope.
-    btnPregledMenu = new QPushButton(QStringLiteral("Pregled ..."), pnlZaglavljaCommand);
-    btnPregledMenu->setObjectName(QStringLiteral("btnPregledMenu"));
-    pnlZaglavljaCommand->layout()->addWidget(btnPregledMenu);
-    mnuPregled = new QMenu(this);
-    struct Pregled {
-        const char* naziv;
-        const char* dijalog;
-    };
-    for (const Pregled& pr :
-         {Pregled{"Pregled dokumenta", "PregledDokumenta"},
-          Pregled{"Pregled dokumenta - cijene s PDV-om", "PregledDokumentaCijenasPDVom"},
-          Pregled{"Pregled dokumenta samo s količinama", "PregledDokumentaSamoSaKolicinama"},
-          Pregled{"Pregled dokumenata s nabavnim iznosima", "PregledDokumenataSNabavnimIznosima"},
-          Pregled{"Pregled dokumenta u valuti / na engleskom", "PregledDokumentaUValuti"},
-          Pregled{"Pregled dokumenata u valuti - cijene s PDV-om / na engleskom",
-                  "PregledDokumenataUValutiCijeneSPDVom"},
-          Pregled{"Generiraj omotnicu za dokument", "OmotnicaDokumenta"}})
-        On(mnuPregled->addAction(QString::fromUtf8(pr.naziv)), &QAction::triggered, this,
-           [this, d = QString::fromLatin1(pr.dijalog)] { Pregledaj(d); });
-    On(btnPregledMenu, &QPushButton::clicked, this,
-       [this] { mnuPregled->popup(btnPregledMenu->mapToGlobal(QPoint(0, 0))); });
-
-    // The item page's "Dodatno": stock rebuilds and the item's dialogs.
-    btnStavkeDodatno = new QPushButton(QStringLiteral("Dodatno"), pnlStavkeCommand);
-    btnStavkeDodatno->setObjectName(QStringLiteral("btnStavkeDodatno"));
-    pnlStavkeCommand->layout()->addWidget(btnStavkeDodatno);
-    mnuStavkeMenuUnosi = new QMenu(this);
-    mnuOsvjeziStanjeZalihaZaTekucuRobu =
-        mnuStavkeMenuUnosi->addAction(QStringLiteral("Osvježi stanje zaliha za tekuću robu"));
-    On(mnuOsvjeziStanjeZalihaZaTekucuRobu, &QAction::triggered, this, [this] { OsvjeziStanjeZaliha(true); });
-    mnuOsvjeziStanjeZalihaZaSvuRobu =
-        mnuStavkeMenuUnosi->addAction(QStringLiteral("Osvježi stanje zaliha za svu robu"));
-    On(mnuOsvjeziStanjeZalihaZaSvuRobu, &QAction::triggered, this, [this] { OsvjeziStanjeZaliha(false); });
-    // The item dialogs are built in their own files and registered by name; a saved item first.
-    struct DijalogStavke {
-        const char* naziv;
-        const char* dijalog;
-        bool spremljena;
-    };
-    for (const DijalogStavke& ds :
-         {DijalogStavke{"Unos serijskih brojeva", "UnosSerijskihBrojeva", true},
-          DijalogStavke{"Unos pozicija", "PozicijeStavke", true},
-          DijalogStavke{"Unos vrste posla /zadatak /task", "UnosVrstePosla", false},
-          DijalogStavke{"Unos atributa robe", "AtributiRobeStavke", true},
-          DijalogStavke{"Unos datuma i roka upotrebe", "UnosDatumaIRokaUpotrebe", true}}) {
-        QAction* a = mnuStavkeMenuUnosi->addAction(QString::fromUtf8(ds.naziv));
-        a->setData(QString::fromLatin1(ds.dijalog));
-        On(a, &QAction::triggered, this, [this, d = QString::fromLatin1(ds.dijalog), sp = ds.spremljena] {
-            if (sp)
-                UnosUzSpremljenuStavku(d);
-            else
-                Pregledaj(d);
-        });
-    }
-    mnuUnosOpisa = mnuStavkeMenuUnosi->addAction(QStringLiteral("Unos opisa"));
-    On(mnuUnosOpisa, &QAction::triggered, this, [this] { mnuUnosOpisaClick(); });
-    mnuStavkeMenuUnosi->setToolTipsVisible(true);
-    On(btnStavkeDodatno, &QPushButton::clicked, this,
-       [this] { mnuStavkeMenuUnosi->popup(btnStavkeDodatno->mapToGlobal(QPoint(0, 0))); });
-    btnERacun = new QPushButton(QStringLiteral("eRačun"), pnlZaglavljaCommand);
-    pnlZaglavljaCommand->layout()->addWidget(btnERacun);
-    mnuERacun = new QMenu(this);
-    mnuSlanjeERacuna = mnuERacun->addAction(QStringLiteral("Slanje eRačuna"));
-    mnuSlanjeERacuna->setStatusTip(QStringLiteral("Pošalji eRačun"));
-    // The sending dialog of the e-invoice module, for the current invoice.
-    mnuSlanjeERacuna->setData(QStringLiteral("SlanjeERacuna"));
-    On(mnuSlanjeERacuna, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("SlanjeERacuna")); });
-    // The intermediary's commands are the e-invoice module's document dialogs, by name; the
-    // inbox listing stays hidden and off here (the registers of incoming e-invoices have it).
-    struct NaredbaERacuna {
-        QAction*& akcija;
-        const char* naziv;
-        const char* savjet;
-        const char* dijalog;
-    };
-    for (const NaredbaERacuna& n :
-         {NaredbaERacuna{mnuERacunInbox, "Ulazni pretinac", "Dolazni dokumenti", ""},
-          NaredbaERacuna{mnuERacunOutbox, "Provjera izlaznog pretinca", "Provjera poslanih dokumenata",
-                         "ProvjeraIzlaznogPretinca"},
-          NaredbaERacuna{mnuERacunProvjeraStatusa, "Dodatna provjera statusa", "Provjera dodatnih statusa",
-                         "DodatnaProvjeraStatusaERacuna"},
-          NaredbaERacuna{mnuDodatnaProvjeraERacuna, "Usklada ElectronicID eRačuna",
-                         "Usklada i uparivanje eRačuna", "UskladaElectronicIDERacuna"}}) {
-        n.akcija = mnuERacun->addAction(QString::fromUtf8(n.naziv));
-        n.akcija->setStatusTip(QString::fromUtf8(n.savjet));
-        n.akcija->setData(QString::fromLatin1(n.dijalog));
-        On(n.akcija, &QAction::triggered, this, [this, d = QString::fromLatin1(n.dijalog)] {
-            setProperty("eRacunPeriodOd", PeriodOdDatuma);
-            Pregledaj(d);
-        });
-    }
-    mnuERacunInbox->setVisible(false);
-    // The document's e-invoice as XML, by the e-invoice module's document dialog.
-    mnuPregledERacuna = mnuERacun->addAction(QStringLiteral("Pregled eRačuna (XML)"));
-    On(mnuPregledERacuna, &QAction::triggered, this, [this] { Pregledaj(QStringLiteral("PregledERacuna")); });
-    On(btnERacun, &QPushButton::clicked, this,
-       [this] { mnuERacun->popup(btnERacun->mapToGlobal(QPoint(0, 0))); });
-    btnKnjizi->show();
-    btnKnjiziMenu->show();
-}
-
-void TfrmFakturiranjeKnjizenje::showEvent(QShowEvent* e) {
-    // The form has no default button: Enter in a field of the header or of the item never presses
-    // one of the buttons (the rebate or the grain dialog beside the item's fields, the new subject
-    // of a work order). Done on showing, so that the buttons of the cash invoice and the work
-    // order forms are among them.
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
-    TfrmInheritZaglavljaStavke::showEvent(e);
-}
 
 QString TfrmFakturiranjeKnjizenje::RazlogNedostupnostiKnjizenja() {
     return QStringLiteral("Knjiženje računa u knjigovodstvo još nije ugrađeno u program.");
@@ -795,34 +115,12 @@ void TfrmFakturiranjeKnjizenje::postaviVrstuDokumenta(const QString& uvjet, cons
                                                       const QString& zadanaPostavka) {
     QString trazeni = naziv;
     if (!zadanaPostavka.isEmpty()) {
-        // "Tablica.Kolona" of the user's settings row names the preferred kind.
-        const QStringList dijelovi = zadanaPostavka.split('.');
-        if (dijelovi.size() == 2) {
-            const QString zadano =
-                framework::Skalar(
-                    *qFilter->Connection(),
-                    QStringLiteral("SELECT p.%1 FROM %2 p WHERE p.UserID = :uid LIMIT 1")
-                        .arg(framework::Identifikator(dijelovi[1]), framework::Identifikator(dijelovi[0])),
-                    {{"uid", framework::UidKorisnika(*qFilter->Connection())}})
-                    .toString();
-            // A key names the kind by its row; a kind deleted since leaves the given name.
-            const QString nazivZadanog =
-                QUuid(zadano).isNull()
-                    ? zadano
-                    : framework::Skalar(
-                          *qFilter->Connection(),
-                          QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = :id"),
-                          {{"id", QUuid(zadano).toString(QUuid::WithoutBraces)}})
-                          .toString();
-            if (!nazivZadanog.isEmpty())
-                trazeni = nazivZadanog;
-        }
+        const QString nazivZadanog = DokumentProdaje(*qFilter->Connection()).NazivZadaneVrste(zadanaPostavka);
+        if (!nazivZadanog.isEmpty())
+            trazeni = nazivZadanog;
     }
     // The condition comes from the program's own action table, never from input.
-    const int poredak = sqlVrsta_.lastIndexOf(QStringLiteral(" ORDER BY"));
-    qFilter->SQL.SetText(uvjet.isEmpty() ? sqlVrsta_
-                                         : QStringLiteral("SELECT * FROM (%1) f WHERE %2 ORDER BY Naziv")
-                                               .arg(sqlVrsta_.left(poredak), uvjet));
+    qFilter->SQL.SetText(DokumentProdaje::SqlVrstaUzUvjet(sqlVrsta_, uvjet));
     qFilter->Close();
     qFilter->Open();
     cmbFilter->clear();
@@ -844,227 +142,6 @@ void TfrmFakturiranjeKnjizenje::FormCreate() {
     TfrmInheritZaglavljaStavke::FormCreate();
     RedniBrojeviStavaka = true;
     RobnoKnjizenjeFakturiranjeZaglavljaStavke = true;
-}
-
-void TfrmFakturiranjeKnjizenje::FormShow() {
-    // Shown again (an MDI window restored) the form keeps its kind, unit and period as chosen.
-    if (prikazana_)
-        return;
-    prikazana_ = true;
-    const QDate danas = QDate::currentDate();
-    const int uid = framework::UidKorisnika(*qFilter->Connection());
-    const QVariant od =
-        framework::Skalar(*qFilter->Connection(),
-                          "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid "
-                          "AND p.KnjizenjeDoDatuma IS NOT NULL",
-                          {{"uid", uid}});
-    const QVariant doD =
-        framework::Skalar(*qFilter->Connection(),
-                          "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid "
-                          "AND p.KnjizenjeOdDatuma IS NOT NULL",
-                          {{"uid", uid}});
-    if (!od.isNull() && !doD.isNull()) {
-        PeriodOdDatuma = od.toDate();
-        PeriodDoDatuma = doD.toDate();
-    } else {
-        PeriodOdDatuma = QDate(danas.year(), 1, 1);
-        PeriodDoDatuma = QDate(danas.year(), 12, 31);
-    }
-    mnuKnjiziUFinancijsko->setText(
-        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) ==
-                QStringLiteral("Neprofitna organizacija")
-            ? QStringLiteral("Knjiži dokument u neprofitno knjigovodstvo")
-        : daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba")))
-            ? QStringLiteral("Knjiži dokument u financijsko knjigovodstvo")
-            : QStringLiteral("Knjiži dokument u knjigovodstvo obrtnika"));
-    // Posting into the general ledger serves a legal person; the other ledgers and e-invoice
-    // generation belong to modules not built yet: shown, disabled, with the reason.
-    const bool financijsko =
-        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) !=
-            QStringLiteral("Neprofitna organizacija") &&
-        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba"))) &&
-        funkcije::knjizenjeUFinancijskoUsluge().KnjiziIzlazneRacune.isSet();
-    mnuKnjiziUFinancijsko->setEnabled(financijsko);
-    mnuKnjiziUFinancijsko->setToolTip(financijsko ? QString() : RazlogNedostupnostiKnjizenja());
-    mnuKnjiziUFinancijsko->setStatusTip(financijsko ? QString() : RazlogNedostupnostiKnjizenja());
-    mnuGenerirajDokumentZaERacun->setEnabled(false);
-    mnuGenerirajDokumentZaERacun->setToolTip(RazlogNedostupnostiERacuna());
-    mnuGenerirajDokumentZaERacun->setStatusTip(RazlogNedostupnostiERacuna());
-    auto& registarERacuna = framework::FormRegistry::instance();
-    for (QAction* a : mnuERacun->actions()) {
-        if (a == mnuPregledERacuna)
-            continue;
-        const QString dijalog = a->data().toString();
-        if (!dijalog.isEmpty() && registarERacuna.hasDocumentDialog(dijalog))
-            continue;
-        a->setEnabled(false);
-        a->setToolTip(RazlogNedostupnostiERacuna());
-        a->setStatusTip(RazlogNedostupnostiERacuna());
-    }
-    mnuERacun->setToolTipsVisible(true);
-    mnuKnjizi->setToolTipsVisible(true);
-
-    const bool proizvodnja = FModul == QStringLiteral("Proizvodnja");
-    qFilterPoslovneJedinice->SQL.SetText(
-        QStringLiteral(
-            "SELECT ID, Oznaka, Naziv, ISNULL(PoCijeniSaPDVom, 0) AS PoCijeniSaPDVom, DefFakturiraID, "
-            "ISNULL(OsnovnaCijenaNaDvijeDecimale, 0) AS OsnovnaCijenaNaDvijeDecimale, "
-            "ISNULL(PorezNaPotrosnju, 0) AS PorezNaPotrosnju, ISNULL(PovratnaNaknada, 0) AS PovratnaNaknada "
-            "FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro AND %1 = 1 ORDER BY Naziv")
-            .arg(proizvodnja ? QStringLiteral("Proizvodnja") : QStringLiteral("Prodaja")));
-    qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()),
-                                                                   ado::ftGuid);
-    qFilterPoslovneJedinice->Open();
-    cmbPoslovnaJedinica->clear();
-    cmbPoslovnaJedinica->addItem(QString(), QString());
-    for (qFilterPoslovneJedinice->First(); !qFilterPoslovneJedinice->Eof(); qFilterPoslovneJedinice->Next())
-        cmbPoslovnaJedinica->addItem(qFilterPoslovneJedinice->FieldByName("Naziv").AsString(),
-                                     qFilterPoslovneJedinice->FieldByName("ID").AsString());
-    const QString zadana = dokumentServisi().PodatakRadneOrganizacije(
-        proizvodnja ? QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID")
-                    : QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
-    int i = framework::IndeksKljuca(cmbPoslovnaJedinica, zadana);
-    // The entity's only unit needs no choosing.
-    if (i <= 0 && cmbPoslovnaJedinica->count() == 2)
-        i = 1;
-    cmbPoslovnaJedinica->setCurrentIndex(i > 0 ? i : 0);
-    qNamjene->Open();
-    for (framework::TKWLookupEdit* l : {lePoslovniPartner, leFakturira, leNacinPlacanja})
-        if (l->LookupDataSet && !l->LookupDataSet->Active())
-            l->LookupDataSet->Open();
-
-    TfrmInheritZaglavljaStavke::FormShow();
-    PreracunUkljucen = true;
-    PodesiLabeluPeriod_Vrijedi();
-    PrikaziStupacIsporukaDo();
-    const bool od2026 = danas >= fiskal::kDatumFiskalnogBrojenja;
-    if (od2026) {
-        lbDatum->setText(QStringLiteral("Datum isporuke:"));
-        lbBroj->setText(QStringLiteral("Interni broj:"));
-    }
-    mnuGenerirajFisBrojDatumIzdavanja->setEnabled(od2026);
-    btnVlagaZita->setVisible(daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("SusenjeZita"))));
-    // The LOT row by the entity's setting; a descendant that builds its own LOT row keeps only that.
-    const bool lot = daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("RobnoUnosLOTBroja"))) &&
-                     findChildren<QPushButton*>(QStringLiteral("btnInitLotBroj")).size() == 1;
-    if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout()))
-        f->setRowVisible(pnlLOTBroj, lot);
-    // Likewise the period filter.
-    int filtera = 0;
-    for (QPushButton* b : pnlZaglavljaCommand->findChildren<QPushButton*>())
-        if (b->text() == btnFiltriraj->text())
-            ++filtera;
-    btnFiltriraj->setVisible(filtera == 1);
-    // The item's positions and goods attributes belong to purchasing: shown, disabled with the
-    // reason until a module registers their dialogs.
-    auto& registar = framework::FormRegistry::instance();
-    for (QAction* a : mnuStavkeMenuUnosi->actions()) {
-        const QString d = a->data().toString();
-        if (d != QLatin1String("PozicijeStavke") && d != QLatin1String("AtributiRobeStavke"))
-            continue;
-        const bool ima = registar.hasDocumentDialog(d);
-        a->setEnabled(ima);
-        a->setToolTip(ima ? QString() : RazlogNedostupnostiNabave());
-        a->setStatusTip(a->toolTip());
-    }
-    // The F2 e-invoices still to fiscalize, counted at opening.
-    const int f2 = funkcije::BrojNefiskaliziranihRacuna(*qFilter->Connection(), radnaOrganizacija(),
-                                                        QStringLiteral("FiskalizacijaF2"), {}, {}, {}, 0);
-    if (f2 > 0)
-        ShowMessage(QStringLiteral("OBAVIJEST O NEFISKALIZIRANIM ERAČUNIMA U FISKALIZACIJI F2:\r\n- Imate "
-                                   "ukupno ") +
-                    QString::number(f2) + QStringLiteral(" nefiskaliziranih F2 eRačuna."));
-}
-
-bool TfrmFakturiranjeKnjizenje::eventFilter(QObject* watched, QEvent* e) {
-    // The partner shown or hidden by code takes its row (caption, "+") along.
-    if (watched == lePoslovniPartner &&
-        (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
-        if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
-            if (QWidget* red = lePoslovniPartner->parentWidget(); red && red != pnlZaglavljaUnos)
-                f->setRowVisible(red, e->type() == QEvent::ShowToParent);
-    return TfrmInheritZaglavljaStavke::eventFilter(watched, e);
-}
-
-void TfrmFakturiranjeKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
-    TfrmInheritZaglavljaStavke::FormKeyUp(key, shift);
-    const auto mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_B || key == 98))
-        Prenumeriraj();
-    else if (mods == Qt::ControlModifier && key == Qt::Key_P)
-        Pregledaj(QStringLiteral("PregledDokumenta"));
-    else if (mods == Qt::ControlModifier && key == Qt::Key_K)
-        mnuKnjiziUFinancijskoClick();
-    else if (mods == Qt::AltModifier && key == Qt::Key_E && ado::InEditModes(qZaglavlja->State()))
-        UnosTecajaIValute(true);
-    else if (mods == Qt::NoModifier && key == Qt::Key_F4 && pcZaglavljaStavke->currentWidget() == tsStavke &&
-             pnlStavkeUnos->isVisible())
-        btnNovaRobaClick();
-}
-
-void TfrmFakturiranjeKnjizenje::UnosTecajaIValute(bool izZaglavlja) {
-    // Only over a header or an item being written.
-    ado::TADOQuery* red = izZaglavlja ? qZaglavlja : qStavke;
-    if (!red->Active() || !ado::InEditModes(red->State()))
-        return;
-    try {
-        if (!izZaglavlja && red->FieldByName("UlaznaCijenaValutaID").IsNull() &&
-            !qZaglavlja->FieldByName("URUkupniIznosValutaID").IsNull()) {
-            // An item without a currency of its own starts from the document's currency and rate;
-            // its price follows once the foreign price or the rate is written.
-            Preracun p(*this);
-            red->FieldByName("UlaznaCijenaValutaID")
-                .SetValue(qZaglavlja->FieldByName("URUkupniIznosValutaID").Value());
-            red->FieldByName("UlaznaCijenaTecaj")
-                .SetValue(qZaglavlja->FieldByName("URUkupniIznosTecaj").Value());
-        }
-        TfrmFakturiranjeKnjizenjeUnosTecajaIValute d(*red, izZaglavlja, this);
-        framework::ShowModal(d);
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // The dialog is a help: its errors leave the row as it was.
-    }
-}
-
-void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
-    const QString id = cmbFilter->currentData().toString();
-    if (!id.isEmpty() && qFilter->Locate(QStringLiteral("ID"), id)) {
-        const QString pj = qFilter->FieldByName("PoslovnaJedinicaID").AsString();
-        const bool vezana = !pj.isEmpty();
-        if (vezana)
-            cmbPoslovnaJedinica->setCurrentIndex(std::max(0, indeksJedinice(cmbPoslovnaJedinica, pj)));
-        cmbPoslovnaJedinica->setEnabled(!vezana);
-    }
-    TfrmInheritZaglavljaStavke::cmbFilterChange();
-    PodesiLabeluPeriod_Vrijedi();
-    PrikaziStupacIsporukaDo();
-    const bool racun = klasa() == kKlasaRacunaForme;
-    PrikaziFiskalnaPolja(racun);
-    if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
-        f->setRowVisible(pnlPlacanje, qFilter->Active() && !qFilter->IsEmpty() &&
-                                          qFilter->FieldByName("Naziv").AsString() ==
-                                              QStringLiteral("Nalozi za fakturiranje"));
-    PostaviObracuniPDVaDokument();
-    const ado::TField* komadi = qFilter->Active() && !qFilter->IsEmpty()
-                                    ? qFilter->FindField(QStringLiteral("UnoseSeKomadi"))
-                                    : nullptr;
-    if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout()))
-        f->setRowVisible(dbeIzlazKomada, komadi && komadi->AsInteger() == 1);
-}
-
-void TfrmFakturiranjeKnjizenje::PodesiLabeluPeriod_Vrijedi() {
-    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
-        qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
-}
-
-void TfrmFakturiranjeKnjizenje::PrikaziStupacIsporukaDo() {
-    if (!qZaglavlja->Active())
-        return;
-    const ado::TField* narudzbenice = qFilter->Active() && !qFilter->IsEmpty()
-                                          ? qFilter->FindField(QStringLiteral("NarudzbeniceProizvodnje"))
-                                          : nullptr;
-    qZaglavlja->FieldByName("DatumDopreme").SetVisible(narudzbenice && narudzbenice->AsInteger() == 1);
 }
 
 QString TfrmFakturiranjeKnjizenje::SqlObracunaPDVaVrste() const {
@@ -1101,128 +178,6 @@ void TfrmFakturiranjeKnjizenje::cmbPoslovnaJedinicaChange() {
     qZaglavlja->Last();
 }
 
-void TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(ado::TDataSet& d) {
-    TfrmInheritZaglavljaStavke::qZaglavljaAfterOpen(d);
-    Columns(&d, {{"ID", ""},
-                 {"RadnaOrganizacijaID", ""},
-                 {"PoslovnaJedinicaID", ""},
-                 {"DokumentFakturiranjaID", ""},
-                 {"StatusKnjizenjaID", ""},
-                 {"StatusKnjizenja", "S"},
-                 {"RezerviraoKorisnik", ""},
-                 {"Datum", "Datum"},
-                 {"Broj", "Broj"},
-                 {"Godina", "Godina"},
-                 {"PoslovniPartnerID", ""},
-                 {"PoslovniPartner", "Poslovni partner"},
-                 {"FakturiraID", ""},
-                 {"NacinPlacanjaID", ""},
-                 {"NaTemelju", "Veza"},
-                 {"Valuta", "Valuta"},
-                 {"Napomena", ""},
-                 {"Popust1", ""},
-                 {"Popust2", ""},
-                 {"Provizija", ""},
-                 {"FakturiranjeObracunPDVaID", ""},
-                 {"PoslovniPartnerKontaktID", ""},
-                 {"PoNaloguID", ""},
-                 {"DatumDopreme", "Isporuka do"},
-                 {"Opis", ""},
-                 {"MjestoTroskaID", ""},
-                 {"FrekvencijaFakturiranjaID", ""},
-                 {"PoslovniProcesID", ""},
-                 {"eRacunVrstaDokumentaID", ""},
-                 {"PeriodDostaveID", ""},
-                 {"DostavnoVrijeme", ""},
-                 {"VrstaPoslaID", ""},
-                 {"IznosUkupnoPotrazuje", "Iznos"},
-                 {"DatumIzdavanja", "Datum izdavanja"},
-                 {"FiskalniBroj", "Fiskalni broj"},
-                 {"Zakljucen", ""},
-                 {"FisDatumVrijemeIzdavanja", ""},
-                 {"URUkupniIznosValutaID", ""},
-                 {"URUkupniIznosUStranojValuti", ""},
-                 {"URUkupniIznosTecaj", ""},
-                 {"URUkupniIznos", ""},
-                 {"InsertUser", ""},
-                 {"InsertTime", ""},
-                 {"UpdateUser", ""},
-                 {"UpdateTime", ""}});
-    PrikaziStupacIsporukaDo();
-    ZaglavljaVratiEventHandlere();
-}
-
-void TfrmFakturiranjeKnjizenje::ZaglavljaMakniEventHandlere() {
-    for (const char* f :
-         {"Datum", "PoslovnaJedinicaID", "PoslovniPartnerID", "URUkupniIznosValutaID",
-          "URUkupniIznosUStranojValuti", "URUkupniIznosTecaj", "FakturiranjeObracunPDVaID", "Valuta"})
-        if (ado::TField* p = qZaglavlja->FindField(QLatin1String(f)))
-            p->OnChange = nullptr;
-}
-
-void TfrmFakturiranjeKnjizenje::ZaglavljaVratiEventHandlere() {
-    if (!qZaglavlja->Active())
-        return;
-    qZaglavlja->FieldByName("Datum").OnChange = [this](ado::TField&) { qZaglavljaDatumChange(); };
-    qZaglavlja->FieldByName("PoslovnaJedinicaID").OnChange = [this](ado::TField&) {
-        qZaglavljaPoslovnaJedinicaIDChange();
-    };
-    qZaglavlja->FieldByName("PoslovniPartnerID").OnChange = [this](ado::TField&) {
-        qZaglavljaPoslovniPartnerIDChange();
-    };
-    qZaglavlja->FieldByName("URUkupniIznosValutaID").OnChange = [this](ado::TField&) {
-        qZaglavljaURUkupniIznosValutaIDChange();
-    };
-    if (ado::TField* obracun = qZaglavlja->FindField(QStringLiteral("FakturiranjeObracunPDVaID")))
-        obracun->OnChange = [this](ado::TField&) { qZaglavljaFakturiranjeObracunPDVaIDChange(); };
-    qZaglavlja->FieldByName("URUkupniIznosUStranojValuti").OnChange = [this](ado::TField&) {
-        qZaglavljaURUkupniIznosUStranojValutiChange();
-    };
-    qZaglavlja->FieldByName("URUkupniIznosTecaj").OnChange = [this](ado::TField&) {
-        qZaglavljaURUkupniIznosTecajChange();
-    };
-    qZaglavlja->FieldByName("Valuta").OnChange = [this](ado::TField&) { qZaglavljaValutaChange(); };
-}
-
-void TfrmFakturiranjeKnjizenje::StavkeMakniEventHandlere() {
-    for (const char* f : {"IzlaznaKolicina", "IzlazniIznos", "RobaID", "UlaznaCijenaValutaID",
-                          "UlaznaCijenaUStranojValuti", "UlaznaCijenaTecaj", "IzlazniRabatCijena",
-                          "IzlazniRabatIznos", "PovratnaNaknadaCijena", "PovratnaNaknadaIznos"})
-        if (ado::TField* p = qStavke->FindField(QLatin1String(f)))
-            p->OnChange = nullptr;
-}
-
-void TfrmFakturiranjeKnjizenje::StavkeVratiEventHandlere() {
-    if (!qStavke->Active())
-        return;
-    // Price and discount keep their handlers always; the rules guard them with PreracunUkljucen.
-    for (const char* f : {"IzlaznaKolicina", "IzlaznaCijena", "IzlazniRabatPosto"})
-        qStavke->FieldByName(QLatin1String(f)).OnChange = [this](ado::TField&) { qStavkeKolicinaChange(); };
-    qStavke->FieldByName("IzlazniIznos").OnChange = [this](ado::TField&) { qStavkeIznosChange(); };
-    qStavke->FieldByName("RobaID").OnChange = [this](ado::TField&) { qStavkeRobaIDChange(); };
-    qStavke->FieldByName("IzlazniRabatCijena").OnChange = [this](ado::TField&) {
-        qStavkeIzlazniRabatCijenaChange();
-    };
-    qStavke->FieldByName("IzlazniRabatIznos").OnChange = [this](ado::TField&) {
-        qStavkeIzlazniRabatIznosChange();
-    };
-    qStavke->FieldByName("PovratnaNaknadaCijena").OnChange = [this](ado::TField&) {
-        qStavkePovratnaNaknadaCijenaChange();
-    };
-    qStavke->FieldByName("PovratnaNaknadaIznos").OnChange = [this](ado::TField&) {
-        qStavkePovratnaNaknadaIznosChange();
-    };
-    qStavke->FieldByName("UlaznaCijenaValutaID").OnChange = [this](ado::TField&) {
-        qStavkeUlaznaCijenaValutaIDChange();
-    };
-    qStavke->FieldByName("UlaznaCijenaUStranojValuti").OnChange = [this](ado::TField&) {
-        qStavkeUlaznaCijenaUStranojValutiChange();
-    };
-    qStavke->FieldByName("UlaznaCijenaTecaj").OnChange = [this](ado::TField&) {
-        qStavkeUlaznaCijenaTecajChange();
-    };
-}
-
 void TfrmFakturiranjeKnjizenje::PostaviIduciBroj() {
     const KljucBroja k{qFilter->FieldByName("ID").AsString(), radnaOrganizacija(),
                        qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
@@ -1252,26 +207,28 @@ void TfrmFakturiranjeKnjizenje::odbij(const QString& poruka, QWidget* fokus) {
     Abort();
 }
 
+void TfrmFakturiranjeKnjizenje::odbijZaglavlje(const Odbijanje& o) {
+    const QHash<QString, QWidget*> kontrole{{QStringLiteral("Broj"), dbeBroj},
+                                            {QStringLiteral("Datum"), meDatum},
+                                            {QStringLiteral("PoslovniPartnerID"), lePoslovniPartner},
+                                            {QStringLiteral("FakturiraID"), leFakturira},
+                                            {QStringLiteral("NacinPlacanjaID"), leNacinPlacanja},
+                                            {QStringLiteral("FakturiranjeObracunPDVaID"), leObracunPDVa},
+                                            {QStringLiteral("PoslovnaJedinicaID"), cmbPoslovnaJedinica},
+                                            {QStringLiteral("DokumentFakturiranjaID"), cmbFilter}};
+    QWidget* fokus = kontrole.value(o.polje);
+    if (fokus == dbeBroj)
+        dbeBroj->selectAll();
+    odbij(o.poruka, fokus);
+}
+
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
     auto& conn = *qZaglavlja->Connection();
-    // An entity without a unit of this module (a new one) has nothing to choose: its units are the
-    // administrator's, so a user who cannot open their page is told who sets them.
-    if (cmbPoslovnaJedinica->count() < 2) {
-        const bool proizvodnja = FModul == QStringLiteral("Proizvodnja");
-        const QString oznaka = proizvodnja ? QStringLiteral("proizvodnjom") : QStringLiteral("prodajom");
-        odbij(ImaPravo(conn, QStringLiteral("VazniMaticniIFiskalniPodaci"))
-                  ? QStringLiteral("Poslovni subjekt nema poslovnu jedinicu s označenom %1: upišite je u "
-                                   "Prodaja > Matični podaci > Poslovne jedinice, polje \"%2\".")
-                        .arg(oznaka, proizvodnja ? QStringLiteral("Proizvodnja") : QStringLiteral("Prodaja"))
-                  : funkcije::PreduvjetiIzdavanja::PorukaKorisniku(
-                        QStringLiteral("Dokument se ne može dodati jer poslovni subjekt nema:"),
-                        {{QStringLiteral("poslovnu jedinicu s označenom ") + oznaka, QString()}}),
-              cmbPoslovnaJedinica);
-    }
-    if (cmbPoslovnaJedinica->currentData().toString().isEmpty())
-        odbij(QStringLiteral("Prvo izaberite poslovnu jedinicu."), cmbPoslovnaJedinica);
-    if (!qFilter->Active() || qFilter->IsEmpty() || cmbFilter->currentIndex() < 0)
-        odbij(QStringLiteral("Prvo izaberite dokument."), cmbFilter);
+    if (const Odbijanje o = DokumentProdaje(conn).ProvjeriNovoZaglavlje(
+            cmbPoslovnaJedinica->count() - 1, cmbPoslovnaJedinica->currentData().toString(),
+            qFilter->Active() && !qFilter->IsEmpty() && cmbFilter->currentIndex() >= 0,
+            FModul == QStringLiteral("Proizvodnja")))
+        odbijZaglavlje(o);
     // An invoice needs the fiscal marks of its unit and kind (the missing ones are listed).
     if (provjeriNoviRacunProdaje_ && klasa() == kKlasaRacunaForme &&
         !funkcije::ProvjeriFiskalnePodatke(conn, radnaOrganizacija(),
@@ -1307,50 +264,27 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     if (cmbPoslovnaJedinica->currentIndex() > 0)
         d.FieldByName("PoslovnaJedinicaID").SetAsString(cmbPoslovnaJedinica->currentData().toString());
     // The user's default payment method and clerk, when they still exist.
-    auto& conn = *qZaglavlja->Connection();
-    const int uid = framework::UidKorisnika(conn);
-    const QString postavke = QStringLiteral("SELECT %1 FROM FakturiranjePostavke p WHERE p.UserID = :uid "
-                                            "AND EXISTS (SELECT 1 FROM %2 t WHERE t.ID = p.%1) LIMIT 1");
-    const QVariant nacin = framework::Skalar(
-        conn, postavke.arg("DefNacinPlacanjaID", "FakturiranjeNaciniPlacanja"), {{"uid", uid}});
-    if (!nacin.isNull())
-        d.FieldByName("NacinPlacanjaID").SetValue(nacin);
-    const QVariant fakturira =
-        framework::Skalar(conn, postavke.arg("DefFakturiraID", "FakturiranjeDjelatnici"), {{"uid", uid}});
-    if (!fakturira.isNull() && d.FieldByName("FakturiraID").IsNull())
-        d.FieldByName("FakturiraID").SetValue(fakturira);
+    const ZadanoNovogZaglavlja zadano =
+        DokumentProdaje(*qZaglavlja->Connection())
+            .ZadanoNovog(qFilter->FieldByName("ID").AsString(), klasa(), SqlObracunaPDVaVrste());
+    if (!zadano.nacinPlacanjaID.isNull())
+        d.FieldByName("NacinPlacanjaID").SetValue(zadano.nacinPlacanjaID);
+    if (!zadano.fakturiraID.isNull() && d.FieldByName("FakturiraID").IsNull())
+        d.FieldByName("FakturiraID").SetValue(zadano.fakturiraID);
     d.FieldByName("Popust1").SetAsFloat(0);
     d.FieldByName("Popust2").SetAsFloat(0);
     d.FieldByName("Provizija").SetAsFloat(0);
     rbMjesecno->setChecked(true);
     rbTjednoClick(rbMjesecno);
     // An invoice takes the e-invoice business process and document kind of its kind.
-    if (klasa() == QStringLiteral("Računi")) {
-        ado::TADOQuery vrsta;
-        vrsta.SetConnection(&conn);
-        vrsta.SQL.SetText(
-            "SELECT p.ID AS Proces, e.ID AS Vrsta FROM FakturiranjeDokumenti d "
-            "LEFT JOIN FakturiranjePoslovniProcesi p ON p.ID = d.PoslovniProcesID "
-            "LEFT JOIN eRacunVrsteDokumenata e ON e.ID = d.eRacunVrstaDokumentaID WHERE d.ID = :id");
-        vrsta.Parameters.ParamByName("id").SetValue(GuidParametar(qFilter->FieldByName("ID").AsString()),
-                                                    ado::ftGuid);
-        vrsta.Open();
-        if (!vrsta.IsEmpty() && !vrsta.FieldByName("Proces").IsNull())
-            d.FieldByName("PoslovniProcesID").SetValue(vrsta.FieldByName("Proces").Value());
-        if (!vrsta.IsEmpty() && !vrsta.FieldByName("Vrsta").IsNull())
-            d.FieldByName("eRacunVrstaDokumentaID").SetValue(vrsta.FieldByName("Vrsta").Value());
-    }
+    if (!zadano.poslovniProcesID.isNull())
+        d.FieldByName("PoslovniProcesID").SetValue(zadano.poslovniProcesID);
+    if (!zadano.eRacunVrstaDokumentaID.isNull())
+        d.FieldByName("eRacunVrstaDokumentaID").SetValue(zadano.eRacunVrstaDokumentaID);
     PostaviIduciBroj();
     // The user's default VAT calculation kind when the document kind offers it, else the
     // document kind's initial one.
-    const QVariant obracun = framework::Skalar(
-        conn,
-        QStringLiteral(
-            "SELECT p.InicijalniObracunPDVaID FROM FakturiranjePostavke p WHERE p.UserID = :uid AND "
-            "p.InicijalniObracunPDVaID IN (SELECT o.ID "
-            "FROM (%1) o) LIMIT 1")
-            .arg(SqlObracunaPDVaVrste()),
-        {{"uid", uid}});
+    const QVariant& obracun = zadano.obracunPDVaID;
     if (!obracun.isNull())
         d.FieldByName("FakturiranjeObracunPDVaID").SetValue(obracun);
     else if (!qFilter->FieldByName("InicijalniObracunPDVaID").IsNull())
@@ -1449,35 +383,26 @@ void TfrmFakturiranjeKnjizenje::PostaviPartneraJedinice() {
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
     if (pj.isEmpty())
         return;
-    auto& conn = *qZaglavlja->Connection();
-    ado::TADOQuery u;
-    u.SetConnection(&conn);
-    u.SQL.SetText(
-        "SELECT j.PoslovniPartnerID, j.PoslovniPartnerKontaktID, ISNULL(j.PoslovniPartnerStrogoOgranici, 0) "
-        "AS Strogo, (SELECT COUNT(*) FROM PoslovniPartneri p WHERE p.ID = j.PoslovniPartnerID) AS "
-        "PartnerPostoji, (SELECT COUNT(*) FROM PoslovniPartneriKontakti k WHERE k.ID = "
-        "j.PoslovniPartnerKontaktID) AS KontaktPostoji FROM FakturiranjePoslovneJedinice j WHERE j.ID = :id");
-    u.Parameters.ParamByName("id").SetValue(GuidParametar(pj), ado::ftGuid);
-    u.Open();
-    if (u.IsEmpty())
+    const PartnerJedinice u = DokumentProdaje(*qZaglavlja->Connection()).PartnerPoslovneJedinice(pj);
+    if (!u.postoji)
         return;
     // The unit's own buyer and contact, when they are still there.
-    const auto postavi = [&](const char* polje, const char* postoji, const QString& poruka) {
+    const auto postavi = [this](const char* polje, const QVariant& id, bool postoji, const QString& poruka) {
         ado::TField& f = qZaglavlja->FieldByName(QLatin1String(polje));
-        if (u.FieldByName(polje).IsNull()) {
+        if (id.isNull()) {
             f.Clear();
-        } else if (u.FieldByName(postoji).AsInteger() == 0) {
+        } else if (!postoji) {
             ShowMessage(poruka);
             f.Clear();
         } else {
-            f.SetValue(u.FieldByName(polje).Value());
+            f.SetValue(id);
         }
     };
-    postavi("PoslovniPartnerID", "PartnerPostoji",
+    postavi("PoslovniPartnerID", u.poslovniPartnerID, u.partnerPostoji,
             QStringLiteral("POZOR! Inicijalni poslovni partner ne postoji u popisu."));
-    postavi("PoslovniPartnerKontaktID", "KontaktPostoji",
+    postavi("PoslovniPartnerKontaktID", u.kontaktID, u.kontaktPostoji,
             QStringLiteral("POZOR! Inicijalni kontakt poslovnog partnera ne postoji u popisu."));
-    if (u.FieldByName("Strogo").AsInteger() == 1)
+    if (u.strogo)
         for (QWidget* w : {static_cast<QWidget*>(lePoslovniPartner),
                            static_cast<QWidget*>(btnNoviPoslovniPartner), static_cast<QWidget*>(leKontakt)})
             w->setEnabled(false);
@@ -1527,11 +452,8 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaFakturiranjeObracunPDVaIDChange() {
     ZaglavljaMakniEventHandlere();
     framework::Guard([this] {
         const QString tekst =
-            framework::Skalar(
-                *qZaglavlja->Connection(),
-                "SELECT TekstKodIspisaDokumenta FROM FakturiranjeObracuniPDVa WHERE ID = :id",
-                {{"id", GuidParametar(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString())}})
-                .toString();
+            DokumentProdaje(*qZaglavlja->Connection())
+                .TekstObracunaPDVa(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString());
         if (tekst.trimmed().isEmpty())
             return;
         ado::TField& napomena = qZaglavlja->FieldByName("Napomena");
@@ -1550,22 +472,8 @@ void TfrmFakturiranjeKnjizenje::rbTjednoClick(QRadioButton* gumb) {
         return;
     if (!ado::InEditModes(qZaglavlja->State()))
         qZaglavlja->Edit();
-    const QVariant id =
-        framework::Skalar(*qZaglavlja->Connection(),
-                          "SELECT ID FROM FakturiranjeFrekvencijeFakturiranja WHERE Naziv = :naziv "
-                          "ORDER BY Oznaka LIMIT 1",
-                          {{"naziv", gumb->text()}});
+    const QVariant id = DokumentProdaje(*qZaglavlja->Connection()).FrekvencijaPoNazivu(gumb->text());
     qZaglavlja->FieldByName("FrekvencijaFakturiranjaID").SetValue(id);
-}
-
-void TfrmFakturiranjeKnjizenje::prikaziFrekvenciju() {
-    const QString naziv =
-        framework::Skalar(
-            *qZaglavlja->Connection(), "SELECT Naziv FROM FakturiranjeFrekvencijeFakturiranja WHERE ID = :id",
-            {{"id", GuidParametar(qZaglavlja->FieldByName("FrekvencijaFakturiranjaID").AsString())}})
-            .toString();
-    for (QRadioButton* b : {rbTjedno, rbMjesecno, rbTromjesecno, rbGodisnje, rbNeaktivno})
-        b->setChecked(b->text() == naziv);
 }
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosChange() {
@@ -1694,75 +602,27 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     z.knjizenjeDo = PeriodDoDatuma;
     z.obracunPDVaObavezan =
         daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ObracunPDVaUnosObavezan")));
-    z.partnerBezProdajeNaDokument =
-        !partner.isEmpty() &&
-        framework::Skalar(conn,
-                          "SELECT ISNULL(NeDozvoliProdajuNaDokument, 0) FROM PoslovniPartneri WHERE ID = :p",
-                          {{"p", partner}})
-                .toInt() == 1;
-    const Odbijanje o = PravilaZaglavljaProdaje(conn).ProvjeriSpremanje(z);
-    if (o) {
-        QWidget* fokus =
-            o.polje == QLatin1String("Broj")                        ? static_cast<QWidget*>(dbeBroj)
-            : o.polje == QLatin1String("Datum")                     ? static_cast<QWidget*>(meDatum)
-            : o.polje == QLatin1String("PoslovniPartnerID")         ? static_cast<QWidget*>(lePoslovniPartner)
-            : o.polje == QLatin1String("FakturiraID")               ? static_cast<QWidget*>(leFakturira)
-            : o.polje == QLatin1String("NacinPlacanjaID")           ? static_cast<QWidget*>(leNacinPlacanja)
-            : o.polje == QLatin1String("FakturiranjeObracunPDVaID") ? static_cast<QWidget*>(leObracunPDVa)
-                                                                    : nullptr;
-        if (fokus == dbeBroj)
-            dbeBroj->selectAll();
-        odbij(o.poruka, fokus);
-    }
-    // The delivery time within its delivery period's control times.
-    if (const ado::TField* period = d.FindField(QStringLiteral("PeriodDostaveID"));
-        period && !period->IsNull()) {
-        ado::TADOQuery p;
-        p.SetConnection(&conn);
-        p.SQL.SetText(
-            "SELECT KontrolnoVrijemeOd, KontrolnoVrijemeDo FROM ProizvodnjaPeriodiDostave WHERE ID = :id");
-        p.Parameters.ParamByName("id").SetValue(GuidParametar(period->AsString()), ado::ftGuid);
-        p.Open();
-        const auto vrijeme = [](const ado::TField& f) {
-            return f.IsNull() ? QTime() : f.AsDateTime().time();
-        };
-        if (!p.IsEmpty() && !DostavnoVrijemeUPeriodu(vrijeme(p.FieldByName("KontrolnoVrijemeOd")),
-                                                     vrijeme(p.FieldByName("KontrolnoVrijemeDo")),
-                                                     vrijeme(d.FieldByName("DostavnoVrijeme"))))
-            odbij(QStringLiteral("Dostavno vrijeme nije unutar kontrolnog perioda."), nullptr);
-    }
+    const DokumentProdaje dokument(conn);
+    const ado::TField* period = d.FindField(QStringLiteral("PeriodDostaveID"));
+    const ado::TField* vrijeme = d.FindField(QStringLiteral("DostavnoVrijeme"));
+    if (const Odbijanje o = dokument.ProvjeriSpremanjeZaglavlja(
+            z, period ? period->AsString() : QString(),
+            vrijeme && !vrijeme->IsNull() ? vrijeme->AsDateTime().time() : QTime()))
+        odbijZaglavlje(o);
     if (!ProvjeriOtvoreneStavkeINastavi())
         Abort();
     // A newer sales list of the unit that has started on the date becomes the valid one.
     const QString pj = d.FieldByName("PoslovnaJedinicaID").AsString();
-    const QDateTime datum(d.FieldByName("Datum").AsDate(), QTime(0, 0));
-    if (!pj.isEmpty() && funkcije::PostojiNoviProdajniCjenik(conn, radnaOrganizacija(), pj, datum)) {
-        if (!funkcije::PostaviVazeciProdajniCjenik(conn, radnaOrganizacija(), pj,
-                                                   funkcije::IDDomaceValute(conn, datum)))
-            odbij(QStringLiteral("Nije uspjelo definiranje važećeg cjenika.\r\nProvjerite prodajni cjenik i "
-                                 "pokušajte ponovo."),
-                  meDatum);
+    const NoviCjenikZaglavlja cjenik = dokument.PostaviNoviCjenik(radnaOrganizacija(), pj, z.kljuc.datum);
+    if (cjenik.odbijanje)
+        odbijZaglavlje(cjenik.odbijanje);
+    if (cjenik.postavljen)
         framework::WarningBox(QStringLiteral("NOVI PRODAJNI CJENIK je postavljen kao važeći!"));
-    }
-    // A new header dated in another year than the current one is refused once the unit has
-    // opened the current year with an opening balance.
-    const int godina = QDate::currentDate().year();
-    if (d.State() == ado::dsInsert && !d.FieldByName("Datum").IsNull() && datum.date().year() != godina) {
-        bool pocetno = false;
-        try {
-            pocetno = PravilaZaglavljaProdaje(conn).PostojiPocetnoStanje(radnaOrganizacija(), pj, godina);
-        } catch (const ado::EDatabaseError&) {
-            // The check is a help: a database error lets the save go on.
-        }
-        if (pocetno)
-            odbij(QStringLiteral("Postoji dokument početnog stanja u ") + QString::number(godina) +
-                      QStringLiteral("\r\nNije dozvoljena izmjena/dodavanje"),
-                  meDatum);
-    }
+    if (const Odbijanje o = dokument.ProvjeriPocetnoStanje(d.State() == ado::dsInsert, z.kljuc.datum,
+                                                           radnaOrganizacija(), pj))
+        odbijZaglavlje(o);
     if (!partner.isEmpty())
-        d.FieldByName("PoslovniPartner")
-            .SetValue(framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :p",
-                                        {{"p", partner}}));
+        d.FieldByName("PoslovniPartner").SetValue(dokument.NazivPartnera(partner));
     if (z.klasa == kKlasaRacunaForme && d.FieldByName("FisDatumVrijemeIzdavanja").IsNull())
         d.FieldByName("FisDatumVrijemeIzdavanja").SetAsDateTime(QDateTime::currentDateTime());
     if (QDate::currentDate() < fiskal::kDatumFiskalnogBrojenja &&
@@ -1772,12 +632,11 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qZaglavljaBeforeDelete(d);
-    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), d.FieldByName("FiskalniBroj").Value(),
-                                                d.FieldByName("Zakljucen").AsBoolean()))
-        odbij(QStringLiteral("Ne možete obrisati dokument jer je u međuvremenu zaključen."), nullptr);
-    framework::Izvrsi(*qZaglavlja->Connection(),
-                      "DELETE FROM FakturiranjeZaglavljaDodatno WHERE ZaglavljeID = :id",
-                      {{"id", d.FieldByName("ID").AsString()}});
+    if (const Odbijanje o = DokumentProdaje(*qZaglavlja->Connection())
+                                .PripremiBrisanjeZaglavlja(d.FieldByName("ID").AsString(), klasa(),
+                                                           d.FieldByName("FiskalniBroj").Value(),
+                                                           d.FieldByName("Zakljucen").AsBoolean()))
+        odbijZaglavlje(o);
 }
 
 // --- items ---------------------------------------------------------------------------------
@@ -1834,72 +693,6 @@ void TfrmFakturiranjeKnjizenje::racunaj(const std::function<void(ObracunStavke&)
     upisi("IzlazniIznos", o.s.I);
     prikaz_ = o.prikaz;
     prikaziVrijednosti();
-}
-
-void TfrmFakturiranjeKnjizenje::prikaziVrijednosti() {
-    const bool bruto = NacinStavke().cijeneSPDVom;
-    eCijenaSRabatom->setText(shell::FormatirajIznos(prikaz_.S, 6));
-    eCijenaSRabatomIznos->setText(shell::FormatirajIznos(prikaz_.SA, 6));
-    ePDV->setText(shell::FormatirajIznos4(prikaz_.VU));
-    ePDVIznos->setText(shell::FormatirajIznos4(prikaz_.VA));
-    eCijenaSPDV->setText(shell::FormatirajIznos(prikaz_.G, bruto ? 2 : 6));
-    ePNP->setText(shell::FormatirajIznos4(prikaz_.PU));
-    ePNPIznos->setText(shell::FormatirajIznos4(prikaz_.PA));
-    prikaziRedoveIMarzu();
-}
-
-void TfrmFakturiranjeKnjizenje::prikaziRedoveIMarzu() {
-    // Consumption-tax mode shows its taxes, return-fee mode the fee; purchase prices and the
-    // margin stay hidden from a user without the right to see them.
-    const NacinObracunaStavke n = NacinStavke();
-    if (auto* f = qobject_cast<QFormLayout*>(pnlStavkeUnos->layout())) {
-        f->setRowVisible(dbePNPPosto, n.porezNaPotrosnju);
-        f->setRowVisible(pnlPorezNaPotrosnju, n.porezNaPotrosnju);
-        f->setRowVisible(pnlPovratnaNaknada, !n.porezNaPotrosnju);
-        PrikaziNabavneCijene(*f);
-    }
-    // The margin per unit and in percent: while the item is written, against the purchase price
-    // of the goods in the sales list; a saved item against the purchase price it was saved with
-    // (the percent only with a purchase price).
-    const bool imaStavku = qStavke->Active() && (!qStavke->IsEmpty() || ado::InEditModes(qStavke->State()));
-    if (!imaStavku || qStavke->FieldByName("RobaID").IsNull()) {
-        eRUCPosto->clear();
-        dbeRUCProdajni->clear();
-        return;
-    }
-    long double nabavna = qStavke->FieldByName("IzlaznaNabavnaCijena").AsFloat();
-    if (ado::InEditModes(qStavke->State()) && qRoba->Active()) {
-        const QString roba = qStavke->FieldByName("RobaID").AsString();
-        if ((!qRoba->IsEmpty() && qRoba->FieldByName("ID").AsString() == roba) ||
-            qRoba->Locate(QStringLiteral("ID"), roba))
-            nabavna = qRoba->FieldByName("NabavnaCijenaIzProdajnogCjenika").AsFloat();
-    }
-    VrijednostiStavke v;
-    v.V = qStavke->FieldByName("PorezNaDodanuVrijednostPosto").AsFloat();
-    v.P = qStavke->FieldByName("PorezNaPotrosnjuPosto").AsFloat();
-    v.N = qStavke->FieldByName("PovratnaNaknadaCijena").AsFloat();
-    ObracunStavke o(NacinStavke(), v);
-    o.prikaz = prikaz_;
-    dbeRUCProdajni->setText(shell::FormatirajIznos4(o.RucProdajni(nabavna)));
-    if (nabavna == 0)
-        eRUCPosto->clear();
-    else
-        eRUCPosto->setText(shell::FormatirajIznos(o.RucPosto(nabavna), 2));
-}
-
-void TfrmFakturiranjeKnjizenje::PrikaziFiskalnaPolja(bool prikazi) {
-    if (auto* f = qobject_cast<QFormLayout*>(pnlZaglavljaUnos->layout()))
-        for (QWidget* w : {dbeFiskalniBroj, dbeDatumIzdavanja})
-            f->setRowVisible(w, prikazi);
-}
-
-void TfrmFakturiranjeKnjizenje::PrikaziNabavneCijene(QFormLayout& obrazac) {
-    // Purchase prices and margins stay hidden from a user barred from seeing them.
-    const bool smije =
-        dokumentServisi().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")) != QLatin1String("True");
-    for (QWidget* w : {static_cast<QWidget*>(eRUCPosto), static_cast<QWidget*>(dbeNabavnaCijenaIzCjenika),
-                       static_cast<QWidget*>(dbeRUCOsnovni), static_cast<QWidget*>(dbeRUCProdajni)})
-        obrazac.setRowVisible(w, smije);
 }
 
 long double TfrmFakturiranjeKnjizenje::procitaj(QLineEdit* e) const {
@@ -2036,9 +829,7 @@ void TfrmFakturiranjeKnjizenje::postaviStopuPDVa(const UvjetiRobe& u, bool opore
             .SetValue(GuidParametar(u.porezNaDodanuVrijednostID));
         qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(u.porez);
     } else {
-        qStavke->FieldByName("PorezNaDodanuVrijednostID")
-            .SetValue(framework::Skalar(conn, "SELECT ZaglavljeID FROM PoreziNaDodanuVrijednostStavke "
-                                              "WHERE Stopa = 0 ORDER BY OdDatuma DESC LIMIT 1"));
+        qStavke->FieldByName("PorezNaDodanuVrijednostID").SetValue(DokumentProdaje(conn).NultaStopaPDVa());
         qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(0);
     }
 }
@@ -2070,14 +861,10 @@ void TfrmFakturiranjeKnjizenje::rbNamjenaClick(bool porezUCijeni, bool oporezivo
     if (!oporezivo) {
         // Asked when the header has no VAT treatment or one whose purpose is taxable; on No the
         // item keeps the purpose it had.
-        const QVariant oporeziva = framework::Skalar(
-            *qStavke->Connection(),
-            "SELECT ISNULL(n.Oporezivo, 0) FROM FakturiranjeObracuniPDVa o JOIN FakturiranjeNamjene n ON "
-            "n.ID = "
-            "o.NamjenaID WHERE o.ID = :id",
-            {{"id", GuidParametar(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString())}});
-        const bool pitaj =
-            qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").IsNull() || oporeziva.toInt() == 1;
+        const bool oporeziva =
+            DokumentProdaje(*qStavke->Connection())
+                .OporezivaNamjenaObracuna(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString());
+        const bool pitaj = qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").IsNull() || oporeziva;
         if (pitaj && framework::AskYesNo(
                          QStringLiteral("POZOR!\r\n\r\nŽelite inicijalizirati stavku s porezom od 0% ?")) !=
                          QMessageBox::Yes) {
@@ -2134,9 +921,9 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterInsert(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeAfterInsert(d);
     Preracun p(*this);
     // The purpose of the header's VAT treatment, else the first taxable without tax in the price.
-    QVariant namjena = framework::Skalar(
-        *qStavke->Connection(), "SELECT NamjenaID FROM FakturiranjeObracuniPDVa WHERE ID = :id",
-        {{"id", GuidParametar(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString())}});
+    QVariant namjena =
+        DokumentProdaje(*qStavke->Connection())
+            .NamjenaObracunaPDVa(qZaglavlja->FieldByName("FakturiranjeObracunPDVaID").AsString());
     if (namjena.isNull() && qNamjene->Active())
         for (qNamjene->First(); !qNamjene->Eof(); qNamjene->Next())
             if (qNamjene->FieldByName("Oporezivo").AsInteger() == 1 &&
@@ -2181,9 +968,10 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
-    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
-                                                qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
-        odbij(QStringLiteral("Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen."), nullptr);
+    if (const Odbijanje o =
+            DokumentProdaje::ProvjeriIzmjenuStavke(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
+                                                   qZaglavlja->FieldByName("Zakljucen").AsBoolean(), false))
+        odbijZaglavlje(o);
     d.FieldByName("StanjeNabavno").SetValue(d.FieldByName("IzlaznaKolicina").Value());
     qStavkeLastStateInsert = d.State() == ado::dsInsert;
     qStavkeRobaIDPromijenjen = qStavkeLastStateInsert || StaraRobaID != d.FieldByName("RobaID").AsString();
@@ -2193,9 +981,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     ProvjeriNabavnuCijenu(d);
     if (!d.FieldByName("RobaID").IsNull())
         d.FieldByName("RobaNaziv")
-            .SetValue(framework::Skalar(*qStavke->Connection(),
-                                        "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
-                                        {{"id", d.FieldByName("RobaID").AsString()}}));
+            .SetValue(DokumentProdaje(*qStavke->Connection()).NazivRobe(d.FieldByName("RobaID").AsString()));
 }
 
 void TfrmFakturiranjeKnjizenje::ProvjeriNabavnuCijenu(ado::TDataSet& d) {
@@ -2203,25 +989,13 @@ void TfrmFakturiranjeKnjizenje::ProvjeriNabavnuCijenu(ado::TDataSet& d) {
     if (roba.isEmpty())
         return;
     auto& conn = *qStavke->Connection();
-    const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
-    const ParametriRobe par = ParametriRobeZaglavlja(conn, radnaOrganizacija(), pj,
-                                                     qZaglavlja->FieldByName("PoslovniPartnerID").AsString(),
-                                                     qZaglavlja->FieldByName("Datum").AsDate());
-    const UvjetiRobe u = UcitajUvjeteRobe(conn, par, roba);
+    const NabavnaCijenaStavke u = DokumentProdaje(conn).NabavnaCijena(
+        radnaOrganizacija(), qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+        qZaglavlja->FieldByName("PoslovniPartnerID").AsString(), qZaglavlja->FieldByName("Datum").AsDate(),
+        roba);
     if (!u.pronadjena)
         return;
-    const QString planski =
-        framework::Skalar(conn,
-                          "SELECT RobnoPlanskiCjenikID FROM FakturiranjePoslovneJedinice WHERE ID = :pj",
-                          {{"pj", GuidParametar(pj)}})
-            .toString();
-    double nabavna = u.nabavnaCijenaIzProdajnogCjenika;
-    if (!planski.isEmpty() && u.proizvod)
-        nabavna = funkcije::DajCijenuIzCjenika(conn, radnaOrganizacija(), QStringLiteral("Ugovorni"), planski,
-                                               roba, pj, par.valutaID, {}, 1)
-                      .Cijena;
-    else if (u.usluga)
-        nabavna = 0;
+    const double nabavna = u.nabavna;
     d.FieldByName("IzlaznaNabavnaCijena").SetAsFloat(nabavna);
     d.FieldByName("IzlaznaNabavnaCijenaIznos")
         .SetAsFloat(u.usluga ? 0 : nabavna * d.FieldByName("IzlaznaKolicina").AsFloat());
@@ -2240,10 +1014,9 @@ void TfrmFakturiranjeKnjizenje::ProvjeriNabavnuCijenu(ado::TDataSet& d) {
     v.N = f("PovratnaNaknadaCijena");
     const std::unique_ptr<ObracunStavke> o = NoviObracun(NacinStavke(), v);
     o->Naprijed();
-    const long double marza = o->RucProdajni(u.nabavnaCijenaIzProdajnogCjenika);
+    const long double marza = o->RucProdajni(u.nabavnaIzProdajnogCjenika);
     if (funkcije::ProvjeriProdajuIspodNabavneCijene(conn, radnaOrganizacija(), u.usluga,
-                                                    static_cast<double>(marza),
-                                                    u.nabavnaCijenaIzProdajnogCjenika))
+                                                    static_cast<double>(marza), u.nabavnaIzProdajnogCjenika))
         Abort();
 }
 
@@ -2331,15 +1104,8 @@ void TfrmFakturiranjeKnjizenje::OtvoriAtributeRobe(bool nova) {
     auto& conn = *qStavke->Connection();
     // Values of other goods do not belong to the item.
     if (qStavkeRobaIDPromijenjen && !nova) {
-        const QString naredba = QStringLiteral("DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = ") +
-                                rtl::QuotedStr(stavka);
-        try {
-            framework::Izvrsi(conn, "DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = :id",
-                              {{"id", GuidParametar(stavka)}});
-        } catch (const ado::EDatabaseError& e) {
-            ShowMessage(QStringLiteral("Neuspjelo izvršenje komande:\r\n") + naredba +
-                        QStringLiteral("\r\n\r\n") + e.message());
-        }
+        if (const QString greska = DokumentProdaje(conn).ObrisiAtributeStavke(stavka); !greska.isEmpty())
+            ShowMessage(greska);
     }
     if (funkcije::BrojAtributaRobe(conn, roba) == 0)
         return;
@@ -2352,16 +1118,14 @@ void TfrmFakturiranjeKnjizenje::OtvoriAtributeRobe(bool nova) {
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(d);
-    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
-                                                qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
-        odbij(QStringLiteral("Ne možete obrisati stavku jer je dokument u međuvremenu zaključen."), nullptr);
+    if (const Odbijanje o =
+            DokumentProdaje::ProvjeriIzmjenuStavke(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
+                                                   qZaglavlja->FieldByName("Zakljucen").AsBoolean(), true))
+        odbijZaglavlje(o);
     auto& conn = *qStavke->Connection();
     const QString id = d.FieldByName("ID").AsString();
     // Lines of a discount-approval record go with the item, when the user agrees.
-    const bool imaZapisnik =
-        framework::Skalar(conn, "SELECT count(*) FROM FakturiranjeStavke WHERE IzlazniDokumentID = :id",
-                          {{"id", GuidParametar(id)}})
-            .toInt() > 0;
+    const bool imaZapisnik = DokumentProdaje(conn).ImaZapisnikOPopustu(id);
     if (imaZapisnik && !funkcije::ObrisiStavkuZapisnikaOOdobrenomPopustu(conn, id, false))
         Abort();
     funkcije::RobnoObrisiNabavnuCijenu(conn, radnaOrganizacija(), id);
@@ -2375,52 +1139,20 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
 
 // --- commands ------------------------------------------------------------------------------
 
-void TfrmFakturiranjeKnjizenje::btnUnosRabataUzStavkeClick() {
-    if (!ado::InEditModes(qStavke->State()))
-        return;
-    // The dialog lives for its modal run and goes with this scope.
-    TfrmFakturiranjeKnjizenjeUnosRabataUzStavke dijalog(this, dsStavke);
-    framework::ShowModal(dijalog);
-}
-
-void TfrmFakturiranjeKnjizenje::btnVlagaZitaClick() {
-    if (!qStavke->Active() || qStavke->IsEmpty() || qStavke->FieldByName("RobaID").IsNull())
-        return;
-    // The drying percentages belong to the goods register; a database without them reads 0.
-    ado::TADOQuery roba(nullptr, QStringLiteral("qRobaZito"));
-    roba.SetConnection(qStavke->Connection());
-    roba.SQL.SetText(
-        QStringLiteral("SELECT CAST(ISNULL(j ->> 'postotakosusenogzita', '0') AS double precision) AS PO, "
-                       "CAST(ISNULL(j ->> 'ulaznikalosusenjazitaposto', '0') AS double precision) AS KU, "
-                       "CAST(ISNULL(j ->> 'izlaznikalosusenjazitaposto', '0') AS double precision) AS KI, "
-                       "CAST(ISNULL(j ->> 'kalokodpovrata', '0') AS double precision) AS Kalo "
-                       "FROM (SELECT to_jsonb(r) AS j FROM FakturiranjeRoba r WHERE r.ID = :id) x"));
-    roba.Parameters.ParamByName("id").SetValue(qStavke->FieldByName("RobaID").Value(), ado::ftGuid);
-    roba.Open();
-    if (roba.IsEmpty())
-        return;
-    const ZitoRobe z{roba.FieldByName("PO").AsFloat(), roba.FieldByName("KU").AsFloat(),
-                     roba.FieldByName("KI").AsFloat()};
-    TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita dijalog(this, dsStavke, z,
-                                                            roba.FieldByName("Kalo").AsFloat());
-    framework::ShowModal(dijalog);
-}
-
 void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
     TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick();
-    if (klasa() != kKlasaRacunaForme) {
-        ShowMessage(QStringLiteral("Klasa nisu računi."));
+    if (const Odbijanje o = DokumentProdaje::ProvjeriKnjizenje(klasa())) {
+        ShowMessage(o.poruka);
         return;
     }
     const QDate datum = qZaglavlja->FieldByName("Datum").AsDate();
     // A non-profit body's invoice goes into the non-profit ledger, a craftsman's into the
     // craftsmen's books, each by its named run.
-    const bool neprofitna =
-        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")) ==
-        QStringLiteral("Neprofitna organizacija");
-    if (neprofitna || !daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba")))) {
-        const QString rutina = neprofitna ? QStringLiteral("KnjiziIzlazneRacuneUNeprofitno")
-                                          : QStringLiteral("KnjiziIzlazneRacuneUObrtnicko");
+    const QString rutina = DokumentProdaje::RutinaKnjizenja(
+        dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OblikRadneOrganizacije")),
+        daLi(dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("PravnaOsoba"))));
+    if (!rutina.isEmpty()) {
+        const bool neprofitna = rutina == QStringLiteral("KnjiziIzlazneRacuneUNeprofitno");
         auto& r = funkcije::RutineKnjizenja::instance();
         if (!r.Postoji(rutina)) {
             ShowMessage(RazlogNedostupnostiKnjizenja());
@@ -2560,22 +1292,6 @@ void TfrmFakturiranjeKnjizenje::PostaviFaksimil(bool ukljuci) {
         funkcije::PostaviFaksimilNaDokumentu(conn, ukljuci, id, djelatnik);
 }
 
-void TfrmFakturiranjeKnjizenje::mnuUkljuciFaksimilNaViseDokumenataClick() {
-    if (!daLi(dokumentServisi().PravoKorisnika(QStringLiteral("Faksimil_Ukljuci")))) {
-        ShowMessage(
-            QStringLiteral("U vašim korisničkim postavkama nije uključeno ažuriranje ispisa faksimila."));
-        return;
-    }
-    if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
-        return;
-    const QString djelatnik = funkcije::AutorizirajDjelatnikaZaFaksimil(*qZaglavlja->Connection());
-    if (djelatnik.isEmpty())
-        return;
-    // The dialog over several documents reads the authorised employee from this form.
-    FTekuciDjelatnikID = djelatnik;
-    Pregledaj(QStringLiteral("FaksimilNaViseDokumenata"));
-}
-
 void TfrmFakturiranjeKnjizenje::OsvjeziStanjeZaliha(bool tekucaRoba) {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || !qStavke->Active() || qStavke->IsEmpty())
         return;
@@ -2602,24 +1318,6 @@ void TfrmFakturiranjeKnjizenje::btnPregledClick() {
     ShowMessage(QStringLiteral("Ispis dokumenata prodaje još nije ugrađen u program."));
 }
 
-void TfrmFakturiranjeKnjizenje::mnuUnosOpisaClick() {
-    const QString id = qStavke->Active() ? qStavke->FieldByName("ID").AsString() : QString();
-    if (id.isEmpty())
-        return;
-    try {
-        framework::TfrmUnosDodatnoStavke dijalog(this);
-        dijalog.stavkeTablica = QStringLiteral("FakturiranjeStavke");
-        dijalog.StavkeID = id;
-        if (framework::ShowModal(dijalog) == QDialog::Accepted)
-            framework::Guard([this] { qStavke->RefreshRecord(); });
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Nije moguće  otvoriti formu za unos  opisa i napomene!\r\n\r\n") +
-                    QString::fromUtf8(e.what()));
-    }
-}
-
 void TfrmFakturiranjeKnjizenje::UnosUzSpremljenuStavku(const QString& dijalog) {
     if (ado::InEditModes(qStavke->State())) {
         ShowMessage(QStringLiteral("Prvo spremite izmjene za tekuću stavku."));
@@ -2633,21 +1331,11 @@ bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {
     if (partner.isEmpty())
         return true;
     auto& conn = *qZaglavlja->Connection();
-    // The user's period of the general ledger.
-    ado::TADOQuery q(nullptr, QStringLiteral("qFinancijskoPostavke"));
-    q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FinancijskoPostavke p "
-                                 "WHERE p.UserID = :uid LIMIT 1"));
-    q.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
-    q.Open();
-    if (q.IsEmpty() || q.FieldByName("KnjizenjeOdDatuma").IsNull() ||
-        q.FieldByName("KnjizenjeDoDatuma").IsNull())
-        return true;
-    const QDate od = q.FieldByName("KnjizenjeOdDatuma").AsDate();
-    const QDate doDatuma = q.FieldByName("KnjizenjeDoDatuma").AsDate();
     const QDate danas = QDate::currentDate();
-    const double saldo =
-        PravilaZaglavljaProdaje(conn).DospjeliDugKupca(radnaOrganizacija(), partner, od, doDatuma, danas);
+    const DugKupca dug = DokumentProdaje(conn).DospjeliDug(radnaOrganizacija(), partner, danas);
+    const double saldo = dug.saldo;
+    const QDate od = dug.od;
+    const QDate doDatuma = dug.doDatuma;
     if (saldo <= 0)
         return true;
     funkcije::arrFinOtvoreneStavke stavke;
@@ -2668,10 +1356,7 @@ bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {
 // --- goods of the item ---------------------------------------------------------------------
 
 QVariant TfrmFakturiranjeKnjizenje::postavkaKorisnika(const QString& kolona) const {
-    return framework::Skalar(*qStavke->Connection(),
-                             QStringLiteral("SELECT p.%1 FROM Postavke p WHERE p.UserID = :uid LIMIT 1")
-                                 .arg(framework::Identifikator(kolona)),
-                             {{"uid", framework::UidKorisnika(*qStavke->Connection())}});
+    return DokumentProdaje(*qStavke->Connection()).PostavkaKorisnika(kolona);
 }
 
 void TfrmFakturiranjeKnjizenje::OsvjeziListuRobe() {
@@ -2710,59 +1395,6 @@ void TfrmFakturiranjeKnjizenje::OtvoriZadnjiProdajniUvjetiPrikaz() {
     qZadnjiProdajniUvjetiPrikaz->Open();
 }
 
-void TfrmFakturiranjeKnjizenje::PrikaziRobu() {
-    const QString roba = qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString();
-    const bool ima = !roba.isEmpty() && qRoba->Active() && qRoba->Locate(QStringLiteral("ID"), roba);
-    const std::pair<framework::TKWLookupEdit*, const char*> edits[] = {
-        {leRobaOznaka, "Oznaka"},
-        {leRobaBarKod, "BarCode"},
-        {leRobaKataloskaOznaka, "KataloskaOznaka"},
-        {leRobaKlasifikator, "Klasifikator"},
-        {leRobaNaziv, "Naziv"},
-        {leRobaNaziv2, "Naziv2"},
-        {leRobaNaziv3, "Naziv3"}};
-    // The edit being typed into keeps its text; the others show their own column.
-    for (const auto& [e, stupac] : edits)
-        if (!e->hasFocus())
-            e->setText(ima ? qRoba->FieldByName(QLatin1String(stupac)).AsString() : QString());
-    labJedinicaMjere->setText(ima ? qRoba->FieldByName("JedinicaMjere").AsString() : QString());
-    const QString kpdOznaka = ima ? qRoba->FieldByName("KPDOznaka").AsString() : QString();
-    const QString kpdNaziv = ima ? qRoba->FieldByName("KPDNaziv").AsString() : QString();
-    lblKPD->setText(!kpdOznaka.isEmpty() && !kpdNaziv.isEmpty() ? kpdOznaka + QStringLiteral(": ") + kpdNaziv
-                                                                : QString());
-    PrikaziSlikuRobe();
-    if (!ima) {
-        qStanjePoJedinicama->Close();
-        dbeStanje->clear();
-        dbeVeleprodaja->clear();
-        dbeNabavnaCijenaIzCjenika->clear();
-        dbeRUCOsnovni->clear();
-        return;
-    }
-    dbeNabavnaCijenaIzCjenika->setText(shell::FormatirajIznos4(
-        static_cast<long double>(qRoba->FieldByName("NabavnaCijenaIzProdajnogCjenika").AsFloat())));
-    dbeRUCOsnovni->setText(
-        shell::FormatirajIznos4(static_cast<long double>(qRoba->FieldByName("RUCOsnovni").AsFloat())));
-    // Stock of the goods: the entity's and the header's unit (4 decimals), and per unit.
-    dbeStanje->setText(
-        shell::FormatirajIznos4(static_cast<long double>(qRoba->FieldByName("Stanje").AsFloat())));
-    dbeVeleprodaja->setText(
-        shell::FormatirajIznos4(static_cast<long double>(qRoba->FieldByName("Veleprodaja").AsFloat())));
-    qStanjePoJedinicama->Close();
-    qStanjePoJedinicama->Open();
-}
-
-void TfrmFakturiranjeKnjizenje::qStavkeAfterScroll(ado::TDataSet& d) {
-    TfrmInheritZaglavljaStavke::qStavkeAfterScroll(d);
-    if (!qRoba->Active() || d.FieldByName("RobaID").IsNull() ||
-        qRoba->FieldByName("ID").AsString() == d.FieldByName("RobaID").AsString())
-        return;
-    qRoba->Locate(QStringLiteral("ID"), d.FieldByName("RobaID").Value());
-    edtRoba->clear();
-    edtZadnjaIzlaznaCijena->clear();
-    edtZadnjiIzlazniRabatPosto->clear();
-}
-
 void TfrmFakturiranjeKnjizenje::edtRobaExit() {
     if (!pnlStavkeUnos->isVisible() || edtRoba->text().trimmed().isEmpty())
         return;
@@ -2787,81 +1419,7 @@ void TfrmFakturiranjeKnjizenje::edtRobaExit() {
     dbeKolicina->setFocus();
 }
 
-void TfrmFakturiranjeKnjizenje::btnZadnjiProdajniUvjetiPrikazClick() {
-    try {
-        if (!ado::InEditModes(qStavke->State()))
-            return;
-        OtvoriZadnjiProdajniUvjetiPrikaz();
-        framework::TfrmLookup dlg(this);
-        dlg.setWindowTitle(QStringLiteral("Zadnji prodajni uvjeti od kupca"));
-        dlg.SetLookupDataSet(qZadnjiProdajniUvjetiPrikaz);
-        if (framework::ShowModal(dlg) != QDialog::Accepted || qZadnjiProdajniUvjetiPrikaz->IsEmpty())
-            return;
-        qStavke->FieldByName("IzlaznaCijena")
-            .SetAsFloat(qZadnjiProdajniUvjetiPrikaz->FieldByName("IzlaznaCijena").AsFloat());
-        qStavke->FieldByName("IzlazniRabatPosto")
-            .SetAsFloat(qZadnjiProdajniUvjetiPrikaz->FieldByName("IzlazniRabatPosto").AsFloat());
-        framework::PosaljiTipku(Qt::Key_Tab);
-        const double cjenik = qRoba->Active() && !qRoba->IsEmpty()
-                                  ? qRoba->FieldByName("CijenaIzProdajnogCjenika").AsFloat()
-                                  : 0;
-        const double cijena = qStavke->FieldByName("IzlaznaCijena").AsFloat();
-        if (cijena != cjenik)
-            ShowMessage(QStringLiteral("PAZITE - izlazna cijena iz cjenika ") + QString::number(cjenik) +
-                        QStringLiteral(" je različita od odabrane cijene: ") + QString::number(cijena));
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // The list is a help: its errors leave the item as it was.
-    }
-}
-
-void TfrmFakturiranjeKnjizenje::btnPregledStanjaClick() {
-    if (!qStavke->Active() || qStavke->FieldByName("RobaID").IsNull())
-        return;
-    if (!qStanjePoJedinicama->Active())
-        qStanjePoJedinicama->Open();
-    // The stock overview belongs to the print module, which registers it by name.
-    dokumentServisi().OtvoriDijalog(*this, QStringLiteral("PregledStanja"), 0);
-}
-
 // --- entry panel, page changes and the header list ----------------------------------------
-
-QWidget* TfrmFakturiranjeKnjizenje::PostaviFokus(const QString& vrsta) {
-    const QVariant postavka =
-        postavkaKorisnika(QStringLiteral("RobnoStavke") + vrsta + QStringLiteral("FokusiranaKontrola"));
-    QWidget* kontrola = nullptr;
-    if (postavka.isNull()) {
-        kontrola = edtRoba;
-    } else {
-        // The stored texts as the settings offer them (the catalogue code's without its "k").
-        const QString naziv = postavka.toString();
-        const std::pair<const char*, QWidget*> kontrole[] = {{"Oznaka", leRobaOznaka},
-                                                             {"Kataloša oznaka", leRobaKataloskaOznaka},
-                                                             {"Klasifikator + naziv", leRobaKlasifikator},
-                                                             {"Bar kod", leRobaBarKod},
-                                                             {"Naziv", leRobaNaziv},
-                                                             {"Količina", dbeKolicina}};
-        for (const auto& [tekst, k] : kontrole)
-            if (naziv == QString::fromUtf8(tekst))
-                kontrola = k;
-    }
-    if (kontrola)
-        kontrola->setFocus();
-    return kontrola;
-}
-
-void TfrmFakturiranjeKnjizenje::PrikaziSlikuRobe() {
-    const QString roba = qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString();
-    QString slika;
-    if (!roba.isEmpty() && qRoba->Active() && qRoba->FieldByName("ID").AsString() == roba)
-        slika = qRoba->FieldByName("Slika").AsString();
-    // The picture takes its place on the panel only while there is one to show.
-    const bool ima = !slika.isEmpty() && funkcije::UcitajSlikuRobe(slika, this);
-    if (!ima)
-        imgRobaSlika->clear();
-    imgRobaSlika->setVisible(ima);
-}
 
 void TfrmFakturiranjeKnjizenje::pnlStavkeUnosEnter() {
     TfrmInheritZaglavljaStavke::pnlStavkeUnosEnter();
@@ -2898,150 +1456,6 @@ void TfrmFakturiranjeKnjizenje::btnZaglavljaClick() {
     // The page change runs the items page's leaving rules.
     pcZaglavljaStavke->setCurrentWidget(tsZaglavlja);
     TfrmInheritZaglavljaStavke::btnZaglavljaClick();
-}
-
-void TfrmFakturiranjeKnjizenje::btnNoviPoslovniPartnerClick() {
-    if (!ado::InEditModes(qZaglavlja->State()))
-        return;
-    QString naziv;
-    if (!DodajNovogPoslovnogPartnera(this, &naziv))
-        return;
-    lePoslovniPartner->setText(naziv);
-    lePoslovniPartner->setFocus();
-    framework::PosaljiTipku(Qt::Key_Tab);
-}
-
-bool TfrmFakturiranjeKnjizenje::DodajNovogPoslovnogPartnera(QWidget* vlasnik, QString* naziv) {
-    if (!ado::InEditModes(qZaglavlja->State()))
-        return false;
-    const auto novi = DodajPoslovnogPartnera(vlasnik);
-    if (!novi)
-        return false;
-    const QString id = novi->id;
-    const QString ime = novi->naziv1;
-    // The list of partners read again, the new one written into the header (its rules run).
-    if (ado::TDataSet* lista = lePoslovniPartner->LookupDataSet) {
-        if (auto* q = dynamic_cast<ado::TADOQuery*>(lista); q && q->Active())
-            q->Requery();
-        else
-            lista->Open();
-        lista->Locate(QStringLiteral("ID"), id);
-    }
-    qZaglavlja->FieldByName("PoslovniPartnerID").SetAsString(id);
-    if (ado::TField* f = qZaglavlja->FindField(QStringLiteral("PoslovniPartner")))
-        f->SetAsString(ime);
-    lePoslovniPartner->setText(ime);
-    if (naziv)
-        *naziv = ime;
-    return true;
-}
-
-void TfrmFakturiranjeKnjizenje::btnNovaRobaClick() {
-    if (!ado::InEditModes(qStavke->State()))
-        return;
-    // The quick-add lives in the price-list module, registered by name; it reads the goods list of
-    // this form again and hands the new code to a goods field.
-    auto& registar = framework::FormRegistry::instance();
-    if (!registar.hasDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"))) {
-        ShowMessage(QStringLiteral("Ova naredba još nije ugrađena u program."));
-        return;
-    }
-    edtRoba->clear();
-    if (!registar.runDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), *this, 0))
-        return;
-    // The code arrives in the search field or the code field; the item takes the goods by it.
-    const QString oznaka = !edtRoba->text().trimmed().isEmpty() ? edtRoba->text() : leRobaOznaka->text();
-    if (oznaka.trimmed().isEmpty())
-        return;
-    kljucRobe_.clear();
-    OsvjeziListuRobe();
-    if (qRoba->Locate(QStringLiteral("Oznaka"), oznaka.trimmed()) &&
-        qStavke->FieldByName("RobaID").AsString() != qRoba->FieldByName("ID").AsString())
-        qStavke->FieldByName("RobaID").SetValue(qRoba->FieldByName("ID").Value());
-    edtRoba->clear();
-    PrikaziRobu();
-    dbeKolicina->setFocus();
-}
-
-void TfrmFakturiranjeKnjizenje::btnInitLotBrojClick() {
-    if (!qStavke->Active() || !ado::InEditModes(qStavke->State()) || !qZaglavlja->Active() ||
-        qZaglavlja->IsEmpty())
-        return;
-    try {
-        const QString trenutni = dbeLOTBroj->text().trimmed().isEmpty()
-                                     ? QString()
-                                     : qStavke->FieldByName("LOTBroj").AsString().trimmed();
-        const bool komadi = qFilter->FieldByName("UnoseSeKomadi").AsInteger() == 1 &&
-                            qStavke->FieldByName("IzlazKomada").AsFloat() != 0;
-        const QString lot = OdaberiPocetniLot(this, *qStavke->Connection(), trenutni, komadi,
-                                              qStavke->FieldByName("RobaID").AsString(),
-                                              qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
-                                              qZaglavlja->FieldByName("Datum").AsDate().year());
-        if (lot.trimmed().isEmpty())
-            return;
-        qStavke->FieldByName("LOTBroj").SetAsString(lot.trimmed());
-        dbeLOTBroj->setText(lot.trimmed());
-    } catch (const ado::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // The LOT pick is a help: its errors leave the item as it was.
-    }
-}
-
-void TfrmFakturiranjeKnjizenje::btnFiltrirajPeriodClick() {
-    // The filter dialog of the price-list module takes the period from this form's properties and
-    // hands the dates of an OK back in them (1: the opener sets the dates, 2: sales headers).
-    setProperty("PeriodOdDatuma", PeriodOdDatuma);
-    setProperty("PeriodDoDatuma", PeriodDoDatuma);
-    if (!dokumentServisi().OtvoriDijalog(*this, QStringLiteral("FiltriranjeDokumenata"), 3))
-        return;
-    const QDate od = property("PeriodOdDatuma").toDate();
-    const QDate doDatuma = property("PeriodDoDatuma").toDate();
-    if (!od.isValid() || !doDatuma.isValid() || (od == PeriodOdDatuma && doDatuma == PeriodDoDatuma))
-        return;
-    PeriodOdDatuma = od;
-    PeriodDoDatuma = doDatuma;
-    framework::TfrmProgress napredak(this);
-    napredak.setWindowTitle(QStringLiteral("Filtriranje podataka"));
-    napredak.Label1->setText(QStringLiteral("Dohvat podataka u tijeku..."));
-    napredak.Progress->hide();
-    napredak.show();
-    QApplication::processEvents();
-    const QString id =
-        qZaglavlja->Active() && !qZaglavlja->IsEmpty() ? qZaglavlja->FieldByName("ID").AsString() : QString();
-    qStavke->Close();
-    qZaglavlja->Close();
-    qParametri->Close();
-    qParametri->Open();
-    qZaglavlja->Open();
-    qStavke->Open();
-    if (id.isEmpty() || !qZaglavlja->Locate(QStringLiteral("ID"), id))
-        qZaglavlja->Last();
-}
-
-void TfrmFakturiranjeKnjizenje::btnNefiskaliziraniClick() {
-    const QList<NefiskaliziraniF2eRacun> racuni =
-        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).NefiskaliziraniF2eRacuni(radnaOrganizacija());
-    if (racuni.isEmpty()) {
-        ShowMessage(QStringLiteral("Svi F2 eRačuni su fiskalizirani"));
-        return;
-    }
-    framework::TfrmPorukaDaNeGrid dlg(this);
-    dlg.setWindowTitle(QStringLiteral("NEFISKALIZIRANI F2 ERAČUNI"));
-    dlg.labNaslov->setText(QStringLiteral("Postoji ") + QString::number(racuni.size()) +
-                           QStringLiteral(" nefiskaliziranih F2 eRačuna."));
-    dlg.labNaslov->setStyleSheet(QStringLiteral("color: red; font-size: 14pt;"));
-    dlg.labNaslov->setMinimumHeight(24);
-    dlg.labPoruka->clear();
-    dlg.labPoruka->hide();
-    dlg.btnDa->hide();
-    dlg.btnNe->hide();
-    dlg.btnZatvori->show();
-    dlg.nazivSlike = QStringLiteral("imgUsklicnik");
-    dlg.kojiGrid = QStringLiteral("NefiskaliziraniF2eRacuni");
-    for (const NefiskaliziraniF2eRacun& r : racuni)
-        dlg.arrZaGridNefiskaliziraniF2eRacuni.push_back({r.broj, r.jedinica, r.dokument, r.datum});
-    framework::ShowModal(dlg);
 }
 
 } // namespace sales

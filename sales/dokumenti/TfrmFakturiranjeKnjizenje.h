@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/FormRegistry.h"
+#include "framework/Odbijanje.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
 #include "sales/dokumenti/ObracunStavke.h"
@@ -28,9 +29,11 @@ namespace sales {
 // "Knjiženje": the one form on which every kind of sales document is written (offers,
 // orders, pro-forma invoices, delivery and issue notes, transfers, returns, invoices and
 // invoicing orders) in the modules "Prodaja", "Recepcija" and "Proizvodnja". The header/items
-// base does the lifecycle; this form adds the sales rules, which live in plain classes:
-// ObracunStavke (item amounts), PravilaZaglavljaProdaje (numbering, save checks, fiscal
-// number, header refresh).
+// base does the lifecycle; this form calls the sales rules, which live in plain classes:
+// DokumentProdaje (the queries it opens, the header's save and delete checks, the item's change
+// check), ObracunStavke (item amounts), PravilaZaglavljaProdaje (numbering, save checks, fiscal
+// number, header refresh). Its set-up, what it shows and its dialogs are in
+// TfrmFakturiranjeKnjizenjeIzgled.cpp.
 class TfrmFakturiranjeKnjizenje : public framework::TfrmInheritZaglavljaStavke,
                                   public framework::DocumentKindPreset {
     Q_OBJECT
@@ -368,6 +371,23 @@ public:
     static QString RazlogNedostupnostiNabave();
 
 protected:
+    // Switches the item recalculation and the item handlers off for its lifetime, restoring both
+    // on every path.
+    struct Preracun {
+        TfrmFakturiranjeKnjizenje& f;
+        bool stari;
+        explicit Preracun(TfrmFakturiranjeKnjizenje& form) : f(form), stari(PreracunUkljucen) {
+            PreracunUkljucen = false;
+            f.StavkeMakniEventHandlere();
+        }
+        ~Preracun() {
+            PreracunUkljucen = stari;
+            f.StavkeVratiEventHandlere();
+        }
+        Preracun(const Preracun&) = delete;
+        Preracun& operator=(const Preracun&) = delete;
+    };
+
     void showEvent(QShowEvent* e) override;
     // The command of "Knjiži" that opens the document dialog of that name (a descendant with its
     // own command for the same work hides it).
@@ -390,6 +410,8 @@ protected:
     void racunaj(const std::function<void(ObracunStavke&)>& pravilo);
     long double procitaj(QLineEdit* e) const;
     void odbij(const QString& poruka, QWidget* fokus);
+    // A refusal of the header's save: its message, the focus on the control of its field.
+    void odbijZaglavlje(const framework::Odbijanje& o);
     // The number PostaviIduciBroj last proposed.
     int predlozeniBroj_ = 0;
     void osvjeziUkupno();
@@ -413,6 +435,19 @@ protected:
     bool prikazana_ = false; // FormShow has run
 
 private:
+    // The constructor's parts, in their order: the queries of the kinds, units, headers and items;
+    // the unit chooser and the header panel; the goods' queries; the item panel; the posting
+    // menu's commands; the header's filter and previews; the item page's "Dodatno"; the e-invoice
+    // menu.
+    void pripremiUpite();
+    void izgradiZaglavlje();
+    void pripremiUpiteRobe();
+    void izgradiStavke();
+    void izgradiNaredbeKnjizenja();
+    void izgradiPreglede();
+    void izgradiDodatnoStavki();
+    void izgradiERacun();
+
     QHash<QString, QAction*> naredbeDijaloga_;
 };
 

@@ -4,14 +4,17 @@
 #include "sales/dokumenti/PravilaGotovinskogRacuna.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
+#include "admin/tests/OpcePostavke.h"
 #include "framework/StatusKnjizenja.h"
 #include "platform/ado/TADOConnection.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/IstodobneVeze.h"
+#include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
@@ -117,6 +120,96 @@ TEST_F(GotovinskiRacuni, RegisterDayOpeningFloatAndEarlierOpenDays) {
         "10.01.75.3450 16.01.-");
 }
 
+// The save of a receipt's header is refused in the order of its checks, each pointing at its
+// field: the unit, a number another receipt of the day carries, the period, a transaction-account
+// receipt's buyer, then the register of the day and of an earlier day.
+TEST_F(GotovinskiRacuni, HeaderSaveRefusalsInTheirOrder) {
+    PravilaGotovinskogRacuna p(conn);
+    const QDate dan(2026, 12, 17);
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 14), 100);
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 16), 100);
+    conn.Execute("UPDATE FakturiranjeStatusiBlagajne SET Zakljucena = 1 WHERE Datum = '2026-12-16'");
+    const SpremljeniDokument postojeci = racun(conn, ro, pj, krajnja, namjena, 10);
+    const QString gradanin =
+        conn.ExecuteScalar(
+                "INSERT INTO PoslovniPartneri (Naziv1, KupacGradanin) VALUES ('Ivo Ivić', 1) RETURNING ID")
+            .toString();
+    const QString tvrtka =
+        conn.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1, KupacGradanin) VALUES ('Tvrtka d.o.o.', 0) "
+                           "RETURNING ID")
+            .toString();
+    const auto zaglavlje = [&](const QDate& datum) {
+        ZaglavljeRacunaZaProvjeru z;
+        z.kljuc = {krajnja, ro, pj, datum};
+        z.broj = postojeci.broj + 1;
+        z.knjizenjeOd = QDate(2026, 1, 1);
+        z.knjizenjeDo = QDate(2026, 12, 31);
+        return z;
+    };
+    struct Slucaj {
+        const char* opis;
+        std::function<void(ZaglavljeRacunaZaProvjeru&)> izmjena;
+        const char* poruka;
+        const char* polje;
+    };
+    const Slucaj slucajevi[] = {
+        {"no unit", [](ZaglavljeRacunaZaProvjeru& z) { z.kljuc.poslovnaJedinicaID.clear(); },
+         "Morate izabrati poslovnu jedinicu.", ""},
+        {"the number of another receipt of the counter",
+         [&](ZaglavljeRacunaZaProvjeru& z) {
+             z.kljuc.datum = QDate::currentDate();
+             z.knjizenjeOd = z.knjizenjeDo = QDate::currentDate();
+             z.broj = postojeci.broj;
+         },
+         "Već postoji zaglavlje s tim brojem.", "Broj"},
+        {"the receipt itself keeps its number",
+         [&](ZaglavljeRacunaZaProvjeru& z) {
+             z.kljuc.datum = QDate::currentDate();
+             z.knjizenjeOd = z.knjizenjeDo = QDate::currentDate();
+             z.broj = postojeci.broj;
+             z.id = postojeci.id;
+             z.provjeriBlagajnu = false;
+         },
+         "", ""},
+        {"after the period", [](ZaglavljeRacunaZaProvjeru& z) { z.knjizenjeDo = QDate(2026, 12, 16); },
+         "Datum je izvan perioda.", "Datum"},
+        {"a transaction-account receipt without a buyer",
+         [](ZaglavljeRacunaZaProvjeru& z) { z.transakcijski = true; }, "Niste izabrali poslovnog partnera.",
+         "PoslovniPartnerID"},
+        {"a transaction-account receipt to a company",
+         [&](ZaglavljeRacunaZaProvjeru& z) {
+             z.transakcijski = true;
+             z.poslovniPartnerID = tvrtka;
+         },
+         "Odabrani poslovni partner nije označen kao kupac građanin.", "PoslovniPartnerID"},
+        {"the day's register closed",
+         [](ZaglavljeRacunaZaProvjeru& z) { z.kljuc.datum = QDate(2026, 12, 16); },
+         "Blagajna je za taj datum zaključena.", "Datum"},
+        {"an earlier day's register open", [](ZaglavljeRacunaZaProvjeru&) {},
+         "Blagajna za datum 14.12.2026. nije zaključena.", "Datum"},
+        {"a receipt the program writes skips the register",
+         [](ZaglavljeRacunaZaProvjeru& z) { z.provjeriBlagajnu = false; }, "", ""},
+        {"a transaction-account receipt to a citizen buyer",
+         [&](ZaglavljeRacunaZaProvjeru& z) {
+             z.transakcijski = true;
+             z.poslovniPartnerID = gradanin;
+             z.provjeriBlagajnu = false;
+         },
+         "", ""},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        ZaglavljeRacunaZaProvjeru z = zaglavlje(dan);
+        c.izmjena(z);
+        const Odbijanje o = p.ProvjeriSpremanje(z);
+        EXPECT_EQ(o.poruka, QString::fromUtf8(c.poruka));
+        EXPECT_EQ(o.polje, QString::fromUtf8(c.polje));
+    }
+    // With the earlier day closed the receipt of the 17th may be saved.
+    conn.Execute("UPDATE FakturiranjeStatusiBlagajne SET Zakljucena = 1 WHERE Datum = '2026-12-14'");
+    EXPECT_FALSE(p.ProvjeriSpremanje(zaglavlje(dan)));
+}
+
 TEST_F(GotovinskiRacuni, ReceiptsWithoutPaymentAreListed) {
     PravilaGotovinskogRacuna p(conn);
     const SpremljeniDokument a = racun(conn, ro, pj, krajnja, namjena, 10);
@@ -127,6 +220,37 @@ TEST_F(GotovinskiRacuni, ReceiptsWithoutPaymentAreListed) {
     EXPECT_EQ(
         p.OtvoreniRacuni(ro, pj),
         QStringList{QString("- br. %1 od %2").arg(a.broj).arg(QDate::currentDate().toString("dd.MM.yyyy"))});
+}
+
+// A new retail receipt while one of its unit has no payment: the receipts are named, as a notice
+// or, when the general settings forbid a new receipt then, as the refusal; another kind, or
+// another unit's open receipt, meets nothing.
+TEST_F(GotovinskiRacuni, ANewRetailReceiptNamesTheReceiptsLeftWithoutPayment) {
+    PravilaGotovinskogRacuna p(conn);
+    EXPECT_EQ(p.ProvjeriNoviRacun(ro, pj, "Računi krajnja potrošnja").obavijest, "");
+    const SpremljeniDokument a = racun(conn, ro, pj, krajnja, namjena, 10);
+    racun(conn, ro, pj2, krajnja, namjena, 30);
+    const QString popis =
+        QString("Za ove gotovinske račune niste  izabrali način plaćanja:\r\n- br. %1 od %2\r\n\r\n")
+            .arg(a.broj)
+            .arg(QDate::currentDate().toString("dd.MM.yyyy"));
+    for (bool zabrana : {false, true}) {
+        SCOPED_TRACE(zabrana ? "forbidden" : "allowed");
+        ASSERT_EQ(testsupport::opcePostavke({{"RobnoNeNoviRacunAkoImaOtvorenih", zabrana}}), "");
+        const NoviRacunUzOtvorene n = p.ProvjeriNoviRacun(ro, pj, "Računi krajnja potrošnja");
+        EXPECT_EQ(n.odbijanje.poruka,
+                  zabrana ? popis + "Kako u općim postavkama nije dozvoljeno izdavanje novih računa ako ima "
+                                    "otvorenih,\r\nprvo morate završiti započeti račun."
+                          : QString());
+        EXPECT_EQ(n.obavijest,
+                  zabrana ? QString()
+                          : popis + "Kako u općim postavkama nije zabranjeno izdavanje novih "
+                                    "računa ako ima otvorenih,\r\nmožete nastaviti s izdavanjem računa.");
+        const NoviRacunUzOtvorene ponuda = p.ProvjeriNoviRacun(ro, pj, "Ponude");
+        EXPECT_FALSE(ponuda.odbijanje);
+        EXPECT_EQ(ponuda.obavijest, "");
+    }
+    EXPECT_EQ(testsupport::opcePostavke({{"RobnoNeNoviRacunAkoImaOtvorenih", false}}), "");
 }
 
 TEST_F(GotovinskiRacuni, ClosingWritesPaymentNumberAndStatusOnceAndAllOrNothing) {

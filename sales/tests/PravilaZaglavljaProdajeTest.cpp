@@ -1,5 +1,6 @@
 // Header rules of sales documents and the whole-document save, on the test database.
 #include "documents/PravilaZaglavljaProdaje.h"
+#include "sales/dokumenti/DokumentProdaje.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
 #include "platform/ado/TADOConnection.h"
@@ -287,6 +288,105 @@ TEST_F(ZaglavljaProdaje, SaveChecksInTheirOrder) {
     ponuda.nacinPlacanjaID.clear();
     ponuda.broj = 5;
     EXPECT_FALSE(p.ProvjeriSpremanje(ponuda));
+}
+
+// The sales document's own save checks around the ordered ones: the buyer's flag against sales on
+// a document read from the partner, the delivery time within its period's control times (8 to 10
+// o'clock), the opening balance of the year, and the closed invoice's items and delete.
+TEST_F(ZaglavljaProdaje, TheSalesDocumentReadsTheBuyerTheDeliveryPeriodAndTheOpeningBalance) {
+    ZaglavljeZaProvjeru ok;
+    ok.kljuc = kljuc(racuni, pj, {2025, 3, 10});
+    ok.broj = 1;
+    ok.klasa = "Računi";
+    ok.nazivDokumenta = "Računi";
+    ok.izlazni = true;
+    ok.poslovniPartnerID = partner;
+    ok.fakturiraID = "{00000000-0000-0000-0000-000000000001}";
+    ok.nacinPlacanjaID = "{00000000-0000-0000-0000-000000000002}";
+    ok.knjizenjeOd = {2025, 1, 1};
+    ok.knjizenjeDo = {2025, 12, 31};
+    const QString period =
+        testsupport::connOwner()
+            .ExecuteScalar("INSERT INTO ProizvodnjaPeriodiDostave (Oznaka, Naziv, "
+                           "KontrolnoVrijemeOd, KontrolnoVrijemeDo) VALUES "
+                           "('J', 'Jutro', '1900-01-01 08:00', '1900-01-01 10:00') RETURNING ID")
+            .toString();
+    const DokumentProdaje d(conn);
+    const QString izvan = QStringLiteral("Dostavno vrijeme nije unutar kontrolnog perioda.");
+    const struct {
+        const char* opis;
+        QString period;
+        QTime vrijeme;
+        QString poruka;
+    } dostave[] = {
+        {"no delivery period", {}, QTime(13, 0), {}},
+        {"the last minute of the period", period, QTime(10, 0), {}},
+        {"a minute after it", period, QTime(10, 1), izvan},
+        {"before it", period, QTime(7, 59), izvan},
+        {"no delivery time", period, QTime(), {}},
+    };
+    for (const auto& c : dostave) {
+        SCOPED_TRACE(c.opis);
+        const Odbijanje o = d.ProvjeriSpremanjeZaglavlja(ok, c.period, c.vrijeme);
+        EXPECT_EQ(o.poruka, c.poruka);
+        EXPECT_EQ(o.polje, QString());
+    }
+    // The buyer's flag is read from the partner and goes before the delivery time.
+    conn.Execute("UPDATE PoslovniPartneri SET NeDozvoliProdajuNaDokument = 1 WHERE ID = '" + partner + "'");
+    EXPECT_EQ(d.ProvjeriSpremanjeZaglavlja(ok, period, QTime(11, 0)).poruka,
+              "Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument.");
+
+    // The unit opened 2026 with an opening balance: a new header dated 2025 is refused then.
+    const QString pocetno = salestest::vrstaDokumenta(QStringLiteral("Početno stanje"));
+    ASSERT_FALSE(pocetno.isEmpty());
+    zaglavlje(pocetno, pj, "2026-01-01", 1);
+    const QDate danas(2026, 3, 1);
+    const QString zabrana = "Postoji dokument početnog stanja u 2026\r\nNije dozvoljena izmjena/dodavanje";
+    const struct {
+        const char* opis;
+        bool novo;
+        QDate datum;
+        QString jedinica;
+        QString poruka;
+    } pocetna[] = {
+        {"a new header of last year", true, {2025, 12, 31}, pj, zabrana},
+        {"a header of last year being changed", false, {2025, 12, 31}, pj, {}},
+        {"a new header of this year", true, {2026, 3, 1}, pj, {}},
+        {"a new header of last year in another unit", true, {2025, 12, 31}, pj2, {}},
+        {"a new header without a date", true, {}, pj, {}},
+    };
+    for (const auto& c : pocetna) {
+        SCOPED_TRACE(c.opis);
+        const Odbijanje o = d.ProvjeriPocetnoStanje(c.novo, c.datum, ro, c.jedinica, danas);
+        EXPECT_EQ(o.poruka, c.poruka);
+        EXPECT_EQ(o.polje, o ? QString("Datum") : QString());
+    }
+
+    // An invoice closed with its fiscal number keeps its items and its header; an open one and an
+    // offer do not.
+    const struct {
+        const char* opis;
+        QString klasa;
+        QVariant fiskalniBroj;
+        bool zakljucen;
+        bool odbijeno;
+    } izmjene[] = {
+        {"a closed invoice", "Računi", 3, true, true},
+        {"an open invoice", "Računi", 3, false, false},
+        {"an invoice without a fiscal number", "Računi", QVariant(), true, false},
+        {"an offer", "Prodaja", 3, true, false},
+    };
+    for (const auto& c : izmjene) {
+        SCOPED_TRACE(c.opis);
+        EXPECT_EQ(DokumentProdaje::ProvjeriIzmjenuStavke(c.klasa, c.fiskalniBroj, c.zakljucen, false).poruka,
+                  c.odbijeno ? "Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen." : "");
+        EXPECT_EQ(DokumentProdaje::ProvjeriIzmjenuStavke(c.klasa, c.fiskalniBroj, c.zakljucen, true).poruka,
+                  c.odbijeno ? "Ne možete obrisati stavku jer je dokument u međuvremenu zaključen." : "");
+        const QString id = zaglavlje(racuni, pj, "2025-05-05", 100);
+        EXPECT_EQ(d.PripremiBrisanjeZaglavlja(id, c.klasa, c.fiskalniBroj, c.zakljucen).poruka,
+                  c.odbijeno ? "Ne možete obrisati dokument jer je u međuvremenu zaključen." : "");
+        testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeZaglavlja WHERE ID = '" + id + "'");
+    }
 }
 
 TEST_F(ZaglavljaProdaje, FinalFiscalNumberCountsClosedInvoicesOnly) {

@@ -1,54 +1,93 @@
--- The stock levels of new sales and stock lines: the input quantity of an input kind and the output
--- quantity of an output kind added to the level of the header's entity, unit and year. The owner's
--- trigger (no program user writes FakturiranjeStanje): it moves only what the inserted lines and
--- their headers say, and it is called by no one, since a trigger function runs only as a trigger
--- and program users may not hang it on a table of their own. It fires after the holds' trigger
--- (trgFakturiranjeStavkeUnosStanje), which has refused a closed document's lines and share-locked
--- the headers. A line saved alone moves an existing level by a plain UPDATE (its upsert only for a
--- level not there yet), so that the levels' own insert check is not started for a level that only
--- changes; a level moves only for a line with goods and a quantity other than zero.
+-- The owner's checks and stock levels of new sales and stock lines, in one statement trigger (no
+-- program user writes FakturiranjeStanje, and the holds below read what the user may not): it is
+-- called by no one, since a trigger function runs only as a trigger and program users may not hang
+-- it on a table of their own. It fires first of the checks after the statement (the user's own
+-- holds, trgFakturiranjeStavkeUnosStanje, follow it), and in this order:
+-- - the hold on a cashier and on a user without a module's right (as DrziNoveDokumenteBlagajnika
+--   holds the headers and the attributes): a user who may not write the documents writes no line,
+--   a cashier writes lines only of a closed document (whose own hold lets only the paths that may
+--   name it write them) or of one the till books (`DokumentBlagajne`);
+-- - the goods named by the lines exist (as ProvjeriPostojanjeZapisaUnos checks the other tables):
+--   each held FOR KEY SHARE, in key order, until the writer's transaction ends;
+-- - the input quantity of an input kind and the output quantity of an output kind added to the
+--   level of the header's entity, unit and year, each header read under the share lock the user's
+--   holds take after it. A line saved alone moves an existing level by a plain UPDATE (its upsert
+--   only for a level not there yet), so that the levels' own insert check is not started for a
+--   level that only changes; a level moves only for a line with goods and a quantity other than zero.
+-- One trigger instead of three: each statement trigger of a line saved alone cost about as much
+-- to start as its work.
 CREATE OR REPLACE FUNCTION trgFakturiranjeStavkeUnosRazine() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $$
 DECLARE
+    drzanje text := welmo_putevi.DrzanjeDokumenata();
     l record;
-    zag record;
     kol_ulaz numeric;
     kol_izlaz numeric;
+    robe uuid[];
+    drzano integer;
 BEGIN
-    -- (The one line is taken in a subquery of its own, so that its scan yields the four columns
-    -- asked for and not every column of the lines.)
-    SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, s.broj, s.roba
+    -- A line saved alone is read with all the owner needs of it in one statement: its goods held
+    -- and counted, its header under the share lock and its kind, when it moves a level. (The one
+    -- line is taken in a subquery of its own, so that its scan yields the four columns asked for
+    -- and not every column of the lines; the header and its kind each read in a subquery of its
+    -- own, so that each scan yields the few columns asked for: a scan under a join would yield
+    -- every column of its table (a header has some 150, a kind some 280), whose row type is built
+    -- anew at every start.)
+    SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, s.broj, s.roba, g.drzano,
+           h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, h.god, ISNULL(d.Ulazni, 0) AS ulazni,
+           ISNULL(d.Izlazni, 0) AS izlazni
       INTO l
       FROM (SELECT n.ZaglavljeID, n.RobaID, n.UlaznaKolicina, n.IzlaznaKolicina FROM novi n LIMIT 1) x
      CROSS JOIN (SELECT count(*) AS broj,
                         coalesce(bool_or(n.RobaID IS NOT NULL AND n.ZaglavljeID IS NOT NULL
                                          AND (ISNULL(n.UlaznaKolicina, 0) <> 0 OR ISNULL(n.IzlaznaKolicina, 0) <> 0)),
                                  false) AS roba
-                   FROM novi n) s;
-    IF NOT coalesce(l.roba, false) THEN
+                   FROM novi n) s
+      LEFT JOIN LATERAL (SELECT count(*) AS drzano
+                           FROM (SELECT 1 FROM FakturiranjeRoba r WHERE r.ID = x.RobaID FOR KEY SHARE) y) g
+             ON s.broj = 1 AND x.RobaID IS NOT NULL
+      LEFT JOIN LATERAL (SELECT z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, year(z.Datum) AS god,
+                                z.DokumentFakturiranjaID
+                           FROM FakturiranjeZaglavlja z
+                          WHERE z.ID = x.ZaglavljeID
+                            FOR SHARE OF z) h
+             ON s.broj = 1 AND s.roba
+      LEFT JOIN LATERAL (SELECT k.Ulazni, k.Izlazni
+                           FROM FakturiranjeDokumenti k
+                          WHERE k.ID = h.DokumentFakturiranjaID
+                         OFFSET 0) d ON true;
+    IF NOT FOUND THEN
         RETURN NULL;
     END IF;
+
+    IF drzanje = 'bez prava' THEN
+        RAISE EXCEPTION 'Dokumente prodaje i skladišta piše samo korisnik s pravom njihova modula.'
+            USING ERRCODE = '42501';
+    END IF;
+    -- (A writer's answer is empty: the cashier's question is asked apart, never of him.)
+    IF drzanje = 'blagajnik' THEN
+        IF EXISTS (SELECT 1 FROM (SELECT DISTINCT n.ZaglavljeID AS kljuc FROM novi n) k
+                     LEFT JOIN FakturiranjeZaglavlja z ON z.ID = k.kljuc
+                     LEFT JOIN StatusiKnjizenja s ON s.ID = z.StatusKnjizenjaID
+                    WHERE NOT coalesce(s.Oznaka IN ('Z', 'K', 'O', 'F', 'A'), false)
+                      AND NOT coalesce(welmo_putevi.DokumentBlagajne(z.RadnaOrganizacijaID,
+                                                                     z.DokumentFakturiranjaID, k.kljuc), false)) THEN
+            RAISE EXCEPTION 'Blagajna mijenja samo dokumente koje sama knjiži (vrste iz postavki blagajne). '
+                            'Ostale dokumente prodaje i skladišta mijenja korisnik s pravom njihova modula.'
+                USING ERRCODE = '42501';
+        END IF;
+    END IF;
+
     IF l.broj = 1 THEN
-        -- The header and its kind each read in a subquery of its own, so that each scan yields the
-        -- few columns asked for: a scan under a join would yield every column of its table (a
-        -- header has some 150, a kind some 280), whose row type is built anew at every start.
-        SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, h.god,
-               ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni
-          INTO zag
-          FROM (SELECT z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, year(z.Datum) AS god,
-                       z.DokumentFakturiranjaID
-                  FROM FakturiranjeZaglavlja z
-                 WHERE z.ID = l.ZaglavljeID
-                OFFSET 0) h
-          LEFT JOIN LATERAL (SELECT k.Ulazni, k.Izlazni
-                               FROM FakturiranjeDokumenti k
-                              WHERE k.ID = h.DokumentFakturiranjaID
-                             OFFSET 0) d ON true;
-        IF NOT FOUND OR zag.god IS NULL THEN
+        IF l.drzano = 0 THEN
+            RAISE EXCEPTION USING MESSAGE = format('%s više ne postoji: obrisan je ili spojen s drugim (%s.%s).',
+                                                   'Artikl', TG_TABLE_NAME, 'robaid');
+        END IF;
+        IF NOT l.roba OR l.god IS NULL THEN
             RETURN NULL;
         END IF;
-        kol_ulaz := CASE WHEN zag.ulazni = 1 THEN ISNULL(l.UlaznaKolicina, 0) ELSE 0 END;
-        kol_izlaz := CASE WHEN zag.izlazni = 1 THEN ISNULL(l.IzlaznaKolicina, 0) ELSE 0 END;
+        kol_ulaz := CASE WHEN l.ulazni = 1 THEN ISNULL(l.UlaznaKolicina, 0) ELSE 0 END;
+        kol_izlaz := CASE WHEN l.izlazni = 1 THEN ISNULL(l.IzlaznaKolicina, 0) ELSE 0 END;
         IF kol_ulaz = 0 AND kol_izlaz = 0 THEN
             RETURN NULL;
         END IF;
@@ -57,12 +96,12 @@ BEGIN
                Izlaz = ISNULL(s.Izlaz, 0) + kol_izlaz,
                Stanje = ISNULL(s.Stanje, 0) + kol_ulaz - kol_izlaz,
                UpdateTime = clock_timestamp()
-         WHERE s.Godina = zag.god AND s.RadnaOrganizacijaID = zag.RadnaOrganizacijaID
-           AND s.PoslovnaJedinicaID = zag.PoslovnaJedinicaID AND s.RobaID = l.RobaID;
+         WHERE s.Godina = l.god AND s.RadnaOrganizacijaID = l.RadnaOrganizacijaID
+           AND s.PoslovnaJedinicaID = l.PoslovnaJedinicaID AND s.RobaID = l.RobaID;
         IF NOT FOUND THEN
             INSERT INTO FakturiranjeStanje AS s (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Ulaz,
                                                  Izlaz, Stanje, UpdateTime)
-            VALUES (zag.RadnaOrganizacijaID, zag.PoslovnaJedinicaID, l.RobaID, zag.god, kol_ulaz, kol_izlaz,
+            VALUES (l.RadnaOrganizacijaID, l.PoslovnaJedinicaID, l.RobaID, l.god, kol_ulaz, kol_izlaz,
                     kol_ulaz - kol_izlaz, clock_timestamp())
             ON CONFLICT (Godina, RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID) DO UPDATE
                 SET Ulaz = ISNULL(s.Ulaz, 0) + EXCLUDED.Ulaz,
@@ -72,17 +111,32 @@ BEGIN
         END IF;
         RETURN NULL;
     END IF;
+
+    robe := ARRAY(SELECT DISTINCT n.RobaID FROM novi n WHERE n.RobaID IS NOT NULL);
+    IF cardinality(robe) > 0 THEN
+        SELECT count(*) INTO drzano
+          FROM (SELECT 1 FROM FakturiranjeRoba r WHERE r.ID = ANY (robe) ORDER BY r.ID FOR KEY SHARE) x;
+        IF drzano < cardinality(robe) THEN
+            RAISE EXCEPTION USING MESSAGE = format('%s više ne postoji: obrisan je ili spojen s drugim (%s.%s).',
+                                                   'Artikl', TG_TABLE_NAME, 'robaid');
+        END IF;
+    END IF;
+    IF NOT l.roba THEN
+        RETURN NULL;
+    END IF;
     INSERT INTO FakturiranjeStanje AS s (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Ulaz, Izlaz,
                                          Stanje, UpdateTime)
     SELECT h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, n.RobaID, h.god, sum(k.ulaz), sum(k.izlaz),
            sum(k.ulaz) - sum(k.izlaz), clock_timestamp()
       FROM (SELECT DISTINCT n.ZaglavljeID AS ID FROM novi n WHERE n.ZaglavljeID IS NOT NULL) u
-     CROSS JOIN LATERAL (SELECT z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, year(z.Datum) AS god,
+     CROSS JOIN LATERAL (SELECT x.RadnaOrganizacijaID, x.PoslovnaJedinicaID, x.god,
                                 ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni
-                           FROM FakturiranjeZaglavlja z
-                           LEFT JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID
-                          WHERE z.ID = u.ID
-                         OFFSET 0) h
+                           FROM (SELECT z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, year(z.Datum) AS god,
+                                        z.DokumentFakturiranjaID
+                                   FROM FakturiranjeZaglavlja z
+                                  WHERE z.ID = u.ID
+                                    FOR SHARE OF z) x
+                           LEFT JOIN FakturiranjeDokumenti d ON d.ID = x.DokumentFakturiranjaID) h
       JOIN novi n ON n.ZaglavljeID = u.ID
      CROSS JOIN LATERAL (SELECT CASE WHEN h.ulazni = 1 THEN ISNULL(n.UlaznaKolicina, 0) ELSE 0 END AS ulaz,
                                 CASE WHEN h.izlazni = 1 THEN ISNULL(n.IzlaznaKolicina, 0) ELSE 0 END AS izlaz) k

@@ -1,9 +1,10 @@
 -- The holds on new sales and stock lines, in the inserting user's own rights: a closed document
 -- takes no new lines (but from the owner or on a path the user's right opened for that document),
 -- and the cancelled documents' check. The stock levels of the new lines are moved by the owner's
--- trigger after this one (trgFakturiranjeStavkeUnosRazine), since no program user writes the
--- levels himself. Both read the headers by their keys; this one locks them under the share lock
--- first, so the levels' trigger meets them locked. The cancelled documents' check asks whether
+-- trigger before this one (trgFakturiranjeStavkeUnosRazine), since no program user writes the
+-- levels himself. Both read the headers by their keys under the share lock (the owner's trigger
+-- only those whose lines move a level; this one every header, whatever its lines), so a refusal
+-- here undoes the levels moved with the statement. The cancelled documents' check asks whether
 -- the user stands for the table's owner (who may write anything) only when it has found a line to
 -- refuse, not before every insert: one statement less for every user's save, the same outcome for
 -- the owner.
@@ -12,32 +13,32 @@ LANGUAGE plpgsql AS $$
 DECLARE
     oznaka text;
     l record;
-    zag record;
     storno text;
 BEGIN
     -- A line saved alone (as the entry form saves each line): its header read once by its key
-    -- under the share lock; the same rule as below for many lines, with plans that cost less to
-    -- start for the one line.
+    -- under the share lock, in the statement that reads the line; the same rule as below for many
+    -- lines, with plans that cost less to start for the one line.
     -- (The one line is taken in a subquery of its own, so that its scan yields the four columns
     -- asked for and not every column of the lines.)
-    SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, s.broj
+    SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, s.broj, h.ID AS zaglavlje,
+           h.oznaka
       INTO l
       FROM (SELECT n.ZaglavljeID, n.RobaID, n.UlaznaKolicina, n.IzlaznaKolicina FROM novi n LIMIT 1) x
-     CROSS JOIN (SELECT count(*) AS broj FROM novi n) s;
+     CROSS JOIN (SELECT count(*) AS broj FROM novi n) s
+      LEFT JOIN LATERAL (SELECT z.ID, st.Oznaka::text AS oznaka
+                           FROM FakturiranjeZaglavlja z
+                           LEFT JOIN StatusiKnjizenja st ON st.ID = z.StatusKnjizenjaID
+                          WHERE z.ID = x.ZaglavljeID
+                            FOR SHARE OF z) h
+             ON s.broj = 1;
     IF l.broj = 1 THEN
-        SELECT st.Oznaka::text AS oznaka
-          INTO zag
-          FROM FakturiranjeZaglavlja h
-          LEFT JOIN StatusiKnjizenja st ON st.ID = h.StatusKnjizenjaID
-         WHERE h.ID = l.ZaglavljeID
-           FOR SHARE OF h;
-        IF NOT FOUND THEN
+        IF l.zaglavlje IS NULL THEN
             RETURN NULL;
         END IF;
-        IF zag.oznaka IN ('Z', 'K', 'O', 'F', 'A') THEN
+        IF l.oznaka IN ('Z', 'K', 'O', 'F', 'A') THEN
             IF NOT pg_has_role(current_user, (SELECT c.relowner FROM pg_class c WHERE c.oid = TG_RELID), 'MEMBER')
                AND NOT welmo_putevi.PutOtvoren(NULL::text, l.ZaglavljeID) THEN
-                RAISE EXCEPTION '%', CASE zag.oznaka
+                RAISE EXCEPTION '%', CASE l.oznaka
                     WHEN 'Z' THEN 'Dokument se ne može mijenjati jer je zaključen.'
                     WHEN 'K' THEN 'Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.'
                     WHEN 'O' THEN 'Dokument se ne može mijenjati jer je obrađen.'
@@ -52,7 +53,7 @@ BEGIN
             storno := 'storno';
         -- (An open document's status is empty: the comparison is made false there, so that the
         -- recorded sources are not asked for it, as an empty status would leave them to be.)
-        ELSIF zag.oznaka IS NOT DISTINCT FROM 'S' AND welmo_putevi.StorniranIzvor(l.ZaglavljeID)
+        ELSIF l.oznaka IS NOT DISTINCT FROM 'S' AND welmo_putevi.StorniranIzvor(l.ZaglavljeID)
               AND NOT welmo_putevi.PutOtvoren(NULL::text, l.ZaglavljeID) THEN
             storno := 'S';
         END IF;

@@ -2873,6 +2873,56 @@ TEST_F(Prirast, TheGrowthWindowTellsTheDeliveryNoteAndFeedIssueStages) {
     EXPECT_EQ(seam.lastText(), "Formirani su dokumenti prirasta u proizvodnji");
 }
 
+// Before any stage runs, each ticked stage's missing general setting, unit, chosen kind and period
+// are told together and nothing is written; with no stage ticked the run says so.
+TEST_F(Prirast, AStageWithoutItsSettingUnitKindOrPeriodIsRefusedWithEveryReason) {
+    const QString prije = tekst("SELECT count(*) FROM FakturiranjeZaglavlja");
+    const QString razlozi = QString::fromUtf8("Ne možete nastaviti iz ovih razloga:\r\n");
+    const struct {
+        const char* slucaj;
+        int kartica; // -1: no stage ticked
+        bool bezJedinice, obrnutiPeriod, jedanBezVrste, bezOpcePostavke;
+        const char* poruka;
+    } slucajevi[] = {
+        {"no unit, period reversed", 0, true, true, false, false,
+         "- Nije izabrana poslovna jedinica za predatnicu.\r\n- Neispravno upisani datumi za "
+         "predatnicu.\r\n"},
+        {"one kind, none chosen", 4, false, false, true, false,
+         "- Nije izabran dokument za izdatnicu repromaterijala.\r\n"},
+        {"no stage", -1, false, false, false, false, "Niste izabrali niti jednu obradu."},
+        // The growth unit left out of the general settings; the stage keeps the unit it was given.
+        {"growth unit not set", 2, false, false, false, true,
+         "- U Općim postavkama [Obračun prirasta] nije ažurirana poslovna jedinica prirasta.\r\n"},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        if (c.bezOpcePostavke)
+            testsupport::vlasnikVeze(db()).Execute(
+                "UPDATE PostavkeOpce SET RobnoPrirastPoslovnaJedinicaID = NULL");
+        auto* f = obracun();
+        ASSERT_TRUE(f);
+        for (int i = 0; i < 5; ++i)
+            f->kartice[i].ukljucena->setChecked(i == c.kartica);
+        if (c.kartica >= 0) {
+            const auto& k = f->kartice[c.kartica];
+            if (c.bezJedinice)
+                k.jedinica->Isprazni();
+            if (c.obrnutiPeriod) {
+                k.od->SetDate(QDateTime(dan2, QTime(0, 0)));
+                k.doDatuma->SetDate(QDateTime(dan2.addDays(-1), QTime(0, 0)));
+            }
+            if (c.jedanBezVrste) {
+                k.dokument->Isprazni();
+                k.jedan->setChecked(true);
+            }
+        }
+        seam.clear();
+        f->btnPrikazi->click();
+        EXPECT_EQ(seam.lastText(), (c.kartica >= 0 ? razlozi : QString()) + QString::fromUtf8(c.poruka));
+        EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeZaglavlja"), prije);
+    }
+}
+
 // The clerk may not write the link that marks a sale as taken: the run tells so under the link's
 // own message and leaves no delivery note behind (it would be written again by the next run); with
 // the write given back, the next run writes the one note.

@@ -70,6 +70,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using framework::Guard;
@@ -3279,4 +3280,95 @@ TEST_F(Knjizenje, AVoucherMovedIntoLastYearTakesThatYearsNextNumber) {
     EXPECT_EQ(tekst("SELECT string_agg(Godina || '/' || Broj, ' ' ORDER BY Godina, Broj) FROM "
                     "FinancijskoZaglavlja"),
               QStringLiteral("%1/1 %2/1 %2/2 %2/7").arg(prosla).arg(godina));
+}
+
+// The voucher's model refuses what the journal refuses, with the journal's messages and the field
+// whose control takes the focus: a header dated outside the posting period, a voucher reserved by
+// a colleague, a matching without a counter item, against itself, with an amount that is not one
+// or more than the two items have open, a matched item's change and a reopening without a link.
+// The vouchers are entered in the journal, the reservation made by the colleague's status menu.
+TEST_F(Knjizenje, TheVouchersModelRefusesWithTheJournalsMessages) {
+    otvori("URA", "Ulazni računi");
+    seam.onDialog([](QDialog& d) { return d.result(); }); // the input-VAT book is not filled in here
+    const QString racun = novaTemeljnica();
+    stavka(dobavljaci, partner, "R-5", 0, QString("300,00"));
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString obveza = stavkaID(dobavljaci, racun);
+    seam.answer(QMessageBox::Yes, "Temeljnica nije uparena. Da li ste završili?");
+    form->btnZaglavljaClick();
+    vrsta("BI", "Bankovni izvod");
+    const QString izvod = novaTemeljnica();
+    stavka(dobavljaci, partner, "Plaćanje R-5", QString("300,00"), 0);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    const QString placanje = stavkaID(dobavljaci, izvod);
+    const ledger::knjizenje::Temeljnica model(*korisnik, ro, ime);
+
+    // The header's date: the first day of the posting period is in it, the day before is not.
+    const QDate od = form->Postavke.KnjizenjeOdDatuma;
+    ASSERT_TRUE(od.isValid());
+    for (const auto& [datum, poruka, polje] :
+         {std::tuple{od, QString(), QString()},
+          std::tuple{od.addDays(-1), QStringLiteral("Datum je izvan perioda."), QStringLiteral("Datum")}}) {
+        const framework::Odbijanje o =
+            ledger::knjizenje::Temeljnica::ProvjeriZaglavlje(form->Postavke, datum);
+        EXPECT_EQ(o.poruka, poruka) << datum.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(o.polje, polje);
+    }
+
+    // The payment of 300,00 open on the debit side against the invoice's 300,00 open credit.
+    ledger::knjizenje::Temeljnica::Zatvaranje z;
+    z.StavkaID = placanje;
+    z.X = {rtl::Currency::fromInt(300), {}};
+    z.Y = {{}, rtl::Currency::fromInt(300)};
+    const struct {
+        const char* sto;
+        QString protu, dugovni, potrazni, poruka;
+    } zatvaranja[] = {
+        {"no counter item", {}, "0,00", "300,00", "Niste odabrali niti jednu stavku."},
+        {"the item itself", placanje, "0,00", "300,00", "Stavka se ne može zatvoriti sama sa sobom."},
+        {"not an amount", obveza, "0,00", "tristo", "Iznos nije ispravno upisan."},
+        {"more than open", obveza, "0,00", "400,00",
+         "Iznos s kojim zatvarate potražnu stranu mora biti: >= 0 i <= 300"},
+        {"the open amount", obveza, "0,00", "300,00", ""},
+    };
+    for (const auto& c : zatvaranja) {
+        z.ProtustavkaID = c.protu;
+        z.Dugovni = c.dugovni;
+        z.Potrazni = c.potrazni;
+        ledger::knjizenje::IznosiZatvaranja iznosi;
+        const framework::Odbijanje o = model.ProvjeriZatvaranje(z, &iznosi);
+        EXPECT_EQ(o.poruka, c.poruka) << c.sto;
+        EXPECT_TRUE(o.polje.isEmpty()) << c.sto;
+        if (c.poruka.isEmpty())
+            EXPECT_EQ(iznosi.B.raw(), rtl::Currency::fromInt(300).raw());
+    }
+    EXPECT_EQ(model.ProvjeriOtvaranje(placanje, false, false).poruka,
+              "Nije odabrana niti jedna stavka za otvaranje.");
+    EXPECT_EQ(model.ProvjeriOtvaranje(placanje, false, true).poruka,
+              "Stavka nije zatvorena niti jednom drugom stavkom.");
+    EXPECT_EQ(model.ProvjeriIzmjenuStavke(izvod, placanje).poruka, "");
+
+    // Matched in the journal, the payment takes no change and its voucher no deletion.
+    form->btnZatvori->click();
+    ASSERT_EQ(form->pcZaglavljaStavke->currentWidget(), form->tsZatvaranje);
+    form->btnPotvrdi->click();
+    ASSERT_EQ(otvoreno(placanje), "0.0000/0.0000") << seam.lastText().toStdString();
+    EXPECT_EQ(model.ProvjeriIzmjenuStavke(izvod, placanje).poruka,
+              "Stavka je zatvorena i ne može se mijenjati.");
+    EXPECT_EQ(model.ProvjeriBrisanje(izvod, true).poruka, "Stavka je zatvorena i ne može se mijenjati.");
+    EXPECT_EQ(model.ProvjeriOtvaranje(placanje, true, false).poruka, "");
+
+    // Reserved by the colleague from his status menu: refused to this user, not to him.
+    ado::ConnectionParams p = testsupport::suiteParams();
+    p.User = drugi;
+    p.Password = "Lozinka.2";
+    ado::TADOConnection kolegica;
+    kolegica.Open(p);
+    ledger::knjizenje::NaredbeTemeljnice naredbe{kolegica, drugi};
+    ASSERT_TRUE(naredbe.Rezerviraj(racun, false, [](const QString&) { return false; }));
+    const framework::Odbijanje o = model.ProvjeriIzmjenu(racun);
+    EXPECT_EQ(o.poruka, "Dokument je rezervirao djelatnik " + drugi + ".");
+    EXPECT_TRUE(o.polje.isEmpty());
+    EXPECT_FALSE(ledger::knjizenje::Temeljnica(kolegica, ro, drugi).ProvjeriIzmjenu(racun));
+    EXPECT_EQ(oznakaStatusa(racun), "R");
 }
