@@ -72,10 +72,10 @@ protected:
     ZakljucenjeRacuna placanje(const QString& id, double gotovina, double kartice) {
         ZakljucenjeRacuna z;
         z.zaglavljeID = id;
-        z.placanje.Iznos = gotovina + kartice;
-        z.placanje.Gotovina = gotovina;
-        z.placanje.Kartice = kartice;
-        z.placanje.Uplata = gotovina + kartice + 5;
+        z.placanje.Iznos = rtl::Currency::fromDouble(gotovina + kartice);
+        z.placanje.Gotovina = rtl::Currency::fromDouble(gotovina);
+        z.placanje.Kartice = rtl::Currency::fromDouble(kartice);
+        z.placanje.Uplata = rtl::Currency::fromDouble(gotovina + kartice + 5);
         return z;
     }
     QVariant stupac(const QString& col, const QString& id) {
@@ -453,7 +453,7 @@ TEST_F(GotovinskiRacuni, TwentyWorkstationsClosingAtOnceNeverShareANumber) {
         const SpremljeniDokument d = racun(c, ro_, pj_, dok, nam, 9.99);
         ZakljucenjeRacuna z;
         z.zaglavljeID = d.id;
-        z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = 9.99L;
+        z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = rtl::Currency::fromDouble(9.99);
         return PravilaGotovinskogRacuna(c).Zakljuci(z).fiskalniBroj;
     });
     ASSERT_EQ(fiskalni.size(), 60);
