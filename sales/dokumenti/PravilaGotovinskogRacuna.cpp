@@ -19,9 +19,6 @@ using framework::Skalar;
 
 namespace {
 
-long double naCente(long double x) {
-    return rtl::RoundTo(2, x);
-}
 rtl::Currency naCente(rtl::Currency x) {
     return x.roundedTo(2);
 }
@@ -106,7 +103,7 @@ const QString kSqlBrojStavakaRacuna = QStringLiteral("SELECT COUNT(*) ") + kStav
 // --- items --------------------------------------------------------------------------------
 
 SpremanjeStavkeRacuna ProvjeriStavkuBezRobe(const StavkaRacunaZaSpremanje& s) {
-    if (s.imaRobu || naCente(s.iznos) != 0)
+    if (s.imaRobu || naCente(s.iznos) != rtl::Currency())
         return SpremanjeStavkeRacuna::Spremi;
     const bool nistaUpisano =
         s.kolicina == 0 && s.cijena == 0 && s.rabatPosto == 0 && s.opis.trimmed().isEmpty();
@@ -291,7 +288,7 @@ bool PravilaGotovinskogRacuna::PostojiDanBlagajne(const QString& pj, const QStri
 }
 
 void PravilaGotovinskogRacuna::OtvoriDanBlagajne(const QString& pj, const QString& dok, const QDate& datum,
-                                                 long double polog, const QVariant& pologEUR,
+                                                 rtl::Currency polog, const QVariant& pologEUR,
                                                  const QVariant& pologHRK) const {
     const bool dvojno = datum < QDate(2023, 1, 15);
     // A day already open keeps its float: opening it again writes nothing.
@@ -305,7 +302,7 @@ void PravilaGotovinskogRacuna::OtvoriDanBlagajne(const QString& pj, const QStrin
            {{"pj", GuidParametar(pj)},
             {"dok", GuidParametar(dok)},
             {"datum", ponoc(datum)},
-            {"polog", static_cast<double>(polog)},
+            {"polog", QVariant::fromValue(polog)},
             {"eur", dvojno ? pologEUR : QVariant()},
             {"hrk", dvojno ? pologHRK : QVariant()}});
 }

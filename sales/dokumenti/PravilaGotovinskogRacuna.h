@@ -71,10 +71,11 @@ public:
 
 // An item of a receipt as the form saves it, for the check of a line without goods.
 struct StavkaRacunaZaSpremanje {
-    bool nova = false;      // being inserted
-    bool imaRobu = false;   // RobaID set
-    bool imalaRobu = false; // an edited item had goods when its editing began
-    long double kolicina = 0, cijena = 0, rabatPosto = 0, iznos = 0;
+    bool nova = false;                                    // being inserted
+    bool imaRobu = false;                                 // RobaID set
+    bool imalaRobu = false;                               // an edited item had goods when its editing began
+    long double kolicina = 0, cijena = 0, rabatPosto = 0; // the price has six decimals
+    rtl::Currency iznos;
     QString opis;
 };
 
@@ -148,7 +149,7 @@ public:
                             const QDate& datum) const;
     // Opens the register day with its float (the float also in kuna and euro before 15.01.2023).
     void OtvoriDanBlagajne(const QString& poslovnaJedinicaID, const QString& dokumentID, const QDate& datum,
-                           long double polog, const QVariant& pologEUR = {},
+                           rtl::Currency polog, const QVariant& pologEUR = {},
                            const QVariant& pologHRK = {}) const;
     // Receipts already written for the unit, kind and day.
     int BrojRacunaDana(const QString& poslovnaJedinicaID, const QString& dokumentID,
