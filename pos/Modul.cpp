@@ -47,12 +47,25 @@ namespace pos {
 
 namespace {
 
+// The data module and the main window of the run; a hook called without them raises.
+shell::TdmMain& podaci() {
+    if (!shell::dmMain)
+        throw std::logic_error("pos: the till's hooks need the program's data module");
+    return *shell::dmMain;
+}
+
+shell::TfrmMain& glavniProzor() {
+    if (!shell::frmMain)
+        throw std::logic_error("pos: the till's hooks need the program's main window");
+    return *shell::frmMain;
+}
+
 ado::TADOConnection& veza() {
-    return shell::dmMain->connMain;
+    return podaci().connMain;
 }
 
 QString radnaOrganizacijaID() {
-    return shell::TekstPolja(shell::dmMain->qRadneOrganizacije, QStringLiteral("ID"));
+    return shell::TekstPolja(podaci().qRadneOrganizacije, QStringLiteral("ID"));
 }
 
 // The sale screens' view of the workstation: the till context the POS tab's opener reads from
@@ -80,7 +93,7 @@ void PostaviUslugeRadnogMjesta() {
         s.DefaultPOSDatum = r.DefaultPOSDatum;
         s.DefaultDostava = r.DefaultDostava;
         s.RadnaOrganizacijaID = radnaOrganizacijaID();
-        s.korisnik = shell::dmMain->korisnikBaze();
+        s.korisnik = podaci().korisnikBaze();
         return s;
     };
     u.SpremiKontekstBlagajne = [](const ribbon::POSKontekst& k) {
@@ -127,18 +140,18 @@ void PostaviUslugeRadnogMjesta() {
         IspisiNarudzbenicuNaPrinter(veza(), n, o);
     };
     u.OsvjeziRadnuOrganizaciju = [] {
-        ado::TADOQuery& ro = shell::dmMain->qRadneOrganizacije;
+        ado::TADOQuery& ro = podaci().qRadneOrganizacije;
         const QString id = radnaOrganizacijaID();
         ro.Requery();
         if (!id.isEmpty())
             ro.Locate(QStringLiteral("ID"), id);
     };
     u.PravoKorisnika = [](const QString& stupac) {
-        return shell::TekstPolja(shell::dmMain->qPrava, stupac) == QLatin1String("True");
+        return shell::TekstPolja(podaci().qPrava, stupac) == QLatin1String("True");
     };
     u.AutorizirajKorisnika = [](const QString& filter, const QString& filterModula, const QString& naslov,
                                 const QString& opis) {
-        return shell::frmMain->AutorizirajKorisnika(filter, filterModula, naslov, opis, false);
+        return glavniProzor().AutorizirajKorisnika(filter, filterModula, naslov, opis, false);
     };
     // The fiscal object of the run: its echo, its test mode, KEKS Pay (without the fiscal
     // settings it stays passive), the FTP import and the tip's fiscalization.
