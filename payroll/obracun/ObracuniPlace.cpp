@@ -264,7 +264,7 @@ QString ObracuniPlace::PitanjeOznakeJOPPD(ParametriObracuna& o, QString& nova) {
     return parametri::PromjenaOznakeJOPPD(o.oznakaObrascaJOPPD, o.datumIsplate, nova);
 }
 
-bool ObracuniPlace::Spremi(ParametriObracuna& o) {
+framework::Odbijanje ObracuniPlace::Spremi(ParametriObracuna& o) {
     const bool novi = o.id.isEmpty();
     if (novi)
         o.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -313,15 +313,13 @@ bool ObracuniPlace::Spremi(ParametriObracuna& o) {
         else
             conn_.Execute("UPDATE PlacaObracunParametri SET " + postavi.join(", ") +
                           " WHERE ID = " + funkcije::GuidLiteral(o.id));
-        return true;
+        return {};
     } catch (const ado::EDatabaseError& e) {
         if (novi)
             o.id.clear();
         if (e.sqlState() == QLatin1String("23514"))
-            greska_ = QStringLiteral("Obračun ne može biti akontacija i po akontaciji.");
-        else
-            greska_ = e.message();
-        return false;
+            return {QStringLiteral("Obračun ne može biti akontacija i po akontaciji."), {}};
+        return {e.message(), {}};
     }
 }
 
@@ -352,24 +350,21 @@ bool ObracuniPlace::ImaDjelatnika(const QString& id) {
                .toInt() > 0;
 }
 
-bool ObracuniPlace::Obrisi(const QString& id) {
+framework::Odbijanje ObracuniPlace::Obrisi(const QString& id) {
     try {
         conn_.Execute("DELETE FROM PlacaObracunParametri WHERE ID = " + funkcije::GuidLiteral(id));
-        return true;
+        return {};
     } catch (const ado::EDatabaseError& e) {
-        greska_ = QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message();
-        return false;
+        return {QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message(), {}};
     }
 }
 
-bool ObracuniPlace::Zakljucaj(const QString& id, bool zakljucan) {
+framework::Odbijanje ObracuniPlace::Zakljucaj(const QString& id, bool zakljucan) {
     if (!zakljucan && funkcije::TekstIliPrazno(
                           conn_, "SELECT coalesce(GodisnjiObracunPlace, 0)::text FROM PlacaObracunParametri "
                                  "WHERE ID = " +
-                                     funkcije::GuidLiteral(id)) == QLatin1String("1")) {
-        greska_ = PorukaGodisnjiObracun();
-        return false;
-    }
+                                     funkcije::GuidLiteral(id)) == QLatin1String("1"))
+        return {PorukaGodisnjiObracun(), {}};
     // A run whose JOPPD was filed is reopened for its correction only on the correction's path,
     // which the database opens with the right to change closed runs.
     try {
@@ -382,10 +377,9 @@ bool ObracuniPlace::Zakljucaj(const QString& id, bool zakljucan) {
     } catch (const ado::EDatabaseError& e) {
         if (conn_.InTransaction())
             conn_.RollbackTrans();
-        greska_ = e.message();
-        return false;
+        return {e.message(), {}};
     }
-    return true;
+    return {};
 }
 
 bool ObracuniPlace::PreracunZaSveDjelatnike(const QString& id) {

@@ -87,9 +87,9 @@ public:
     // The question when the payment day gives another JOPPD mark than the run's (empty when it
     // does not, or the run has none: then it takes the day's); `nova` receives the day's mark.
     QString PitanjeOznakeJOPPD(ParametriObracuna& o, QString& nova);
-    // Saves a new run (empty id: it gets one) or the run's changes; false with Greska() when
-    // the database refuses.
-    bool Spremi(ParametriObracuna& o);
+    // Saves a new run (empty id: it gets one) or the run's changes; refused, naming no field,
+    // when the database refuses (a new run then has no id again).
+    framework::Odbijanje Spremi(ParametriObracuna& o);
 
     // Whether the user's rights let him change and delete runs.
     bool PravoIzmjeneObracuna();
@@ -98,12 +98,12 @@ public:
     framework::Odbijanje ZasticenOdIzmjene(const QString& obracunID);
     // Whether the run has payrolls of employees.
     bool ImaDjelatnika(const QString& obracunID);
-    // Deletes the run; false with Greska() when the database refuses.
-    bool Obrisi(const QString& obracunID);
+    // Deletes the run; refused, naming no field, when the database refuses.
+    framework::Odbijanje Obrisi(const QString& obracunID);
     // Locks or unlocks the run; unlocking a run locked by the annual reconciliation is refused, and
-    // a run whose JOPPD was filed is unlocked only on the correction's path (false with Greska()
-    // when the database refuses).
-    bool Zakljucaj(const QString& obracunID, bool zakljucan);
+    // a run whose JOPPD was filed is unlocked only on the correction's path (refused, naming no
+    // field, when the database refuses).
+    framework::Odbijanje Zakljucaj(const QString& obracunID, bool zakljucan);
     // Whether saving the run's changes recalculates all its employees.
     bool PreracunZaSveDjelatnike(const QString& obracunID);
 

@@ -341,8 +341,8 @@ bool TfrmPlaceObracunNovaForma::qObracuniBeforePost() {
             return false;
         o.oznakaObrascaJOPPD = nova;
     }
-    if (!obracuni_.Spremi(o)) {
-        framework::ShowMessage(obracuni_.Greska());
+    if (const framework::Odbijanje odbijeno = obracuni_.Spremi(o)) {
+        framework::ShowMessage(odbijeno.poruka);
         return false;
     }
     const bool izmjena = mod_ == QLatin1String("Edit");
@@ -397,8 +397,8 @@ void TfrmPlaceObracunNovaForma::qObracuniBeforeDelete() {
         !framework::AskedYes(QStringLiteral(
             "Ovaj obračun već sadrži podatke o djelatnicima.\r\nŽelite obrisati ovaj obračun?")))
         return;
-    if (!obracuni_.Obrisi(id))
-        framework::ShowMessage(obracuni_.Greska());
+    if (const framework::Odbijanje odbijeno = obracuni_.Obrisi(id))
+        framework::ShowMessage(odbijeno.poruka);
     PanelSkriven();
     OtvoriObracune();
     DjelatniciPrikaz();
@@ -1172,8 +1172,8 @@ void TfrmPlaceObracunNovaForma::Obracunata(int vrijednost) {
         framework::ShowMessage(PorukaBezPravaIzmjene());
         return;
     }
-    if (!obracuni_.Zakljucaj(AktivniObracunID(), vrijednost == 1))
-        framework::ShowMessage(obracuni_.Greska());
+    if (const framework::Odbijanje odbijeno = obracuni_.Zakljucaj(AktivniObracunID(), vrijednost == 1))
+        framework::ShowMessage(odbijeno.poruka);
     OtvoriObracune();
 }
 

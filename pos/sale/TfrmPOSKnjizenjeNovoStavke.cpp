@@ -366,8 +366,8 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     if (prikazano == 0 && funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija) <= 0)
         return false; // nothing to close
     const std::optional<int> slijed = filtriranSlijed ? std::optional<int>(trenutniSlijed) : std::nullopt;
-    if (const std::optional<QString> g = z.ProvjeraPozicije(prikazano, slijed)) {
-        framework::ShowMessage(*g);
+    if (const framework::Odbijanje g = z.ProvjeraPozicije(prikazano, slijed)) {
+        framework::ShowMessage(g.poruka);
         btnIzborPozicijeClick();
         return false;
     }
@@ -379,15 +379,15 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
         if (samoPrijavljeni)
             for (const OtvorenaPrijava& p : prijave.OtvorenePrijave())
                 prijavljeni << p.DjelatnikID;
-        if (const std::optional<QString> g = z.ProvjeraPrijaveDjelatnika(samoPrijavljeni, prijavljeni)) {
-            framework::ShowMessage(*g);
+        if (const framework::Odbijanje g = z.ProvjeraPrijaveDjelatnika(samoPrijavljeni, prijavljeni)) {
+            framework::ShowMessage(g.poruka);
             btnIzborPozicijeClick();
             return false;
         }
     }
     // A receipt of the year before is never closed: a warning, not a question.
-    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
-        framework::WarningBox(*g);
+    if (const framework::Odbijanje g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
+        framework::WarningBox(g.poruka);
         return false;
     }
     // The posting date: yesterday's receipt until the till's last hour only, none of another day.
@@ -395,11 +395,11 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
         return false;
     // Goods going into minus close the screen; the receipt stays as an interrupted one.
     const int godina = datum.year();
-    if (const std::optional<QString> m = z.ProvjeraZaliha(
+    if (const framework::Odbijanje m = z.ProvjeraZaliha(
             [&](const QString& id) { return RobaZaZalihe(conn_, blagajna.RadnaOrganizacijaID, id, godina); },
             uvjeti())) {
-        framework::WarningBox(*m);
-        if (JeOdlazakUMinus(*m))
+        framework::WarningBox(m.poruka);
+        if (JeOdlazakUMinus(m.poruka))
             QTimer::singleShot(0, this, [this] { close(); });
         return false;
     }
