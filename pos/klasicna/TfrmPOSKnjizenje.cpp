@@ -10,12 +10,12 @@
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/dijalozi/BrojeviUnosa.h"
 #include "pos/klasicna/FitoProvjereStavki.h"
-#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/PravaStavki.h"
 #include "pos/sale/PretragaRobeProdaje.h"
@@ -982,10 +982,10 @@ bool TfrmPOSKnjizenje::IzaberiDjelatnika() {
             {{QStringLiteral("id"), blagajnaID_}})
             .toInt() == 1;
     for (;;) {
-        TfrmIzborPOSDjelatnika d(this, conn_, p_.RadnaOrganizacijaID);
+        funkcije::TfrmIzborPOSDjelatnika d(this, conn_, p_.RadnaOrganizacijaID);
         d.InicijalnoUkljuciMagnetniIdentifikator = magnetni;
         const int r = framework::ShowModal(d);
-        if (r == TfrmIzborPOSDjelatnika::mrAbort)
+        if (r == funkcije::TfrmIzborPOSDjelatnika::mrAbort)
             continue;
         if (r != framework::mrOk)
             return false;

@@ -52,7 +52,7 @@ TfrmFakturiranjePrijavaOdjavaDjelatnika::TfrmFakturiranjePrijavaOdjavaDjelatnika
 }
 
 void TfrmFakturiranjePrijavaOdjavaDjelatnika::OsvjeziPrijavljene() {
-    const QList<OtvorenaPrijava> p = prijava_.OtvorenePrijave();
+    const QList<funkcije::OtvorenaPrijava> p = prijava_.OtvorenePrijave();
     grdMain->setRowCount(static_cast<int>(p.size()));
     for (int i = 0; i < p.size(); ++i) {
         grdMain->setItem(i, 0, new QTableWidgetItem(p[i].Naziv));
@@ -190,7 +190,7 @@ void TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika::FormShow() {
     djelatnici_ = prijava_.DjelatniciZaPrijavu();
     const QSignalBlocker b(leDjelatnik);
     leDjelatnik->clear();
-    for (const DjelatnikPrijave& d : djelatnici_)
+    for (const funkcije::DjelatnikPrijave& d : djelatnici_)
         leDjelatnik->addItem(d.Naziv);
     leDjelatnik->setCurrentIndex(-1);
     framework::UpisiAktivnost(QStringLiteral("Fakturiranje"), QStringLiteral("Prijava i odjava djelatnika"),

@@ -2,7 +2,7 @@
 
 #include "framework/ModalResult.h"
 #include "framework/TfrmInheritForm.h"
-#include "pos/osoblje/PrijavaDjelatnika.h"
+#include "funkcije/PrijavaDjelatnika.h"
 
 class QComboBox;
 class QLabel;
@@ -43,7 +43,7 @@ protected:
 
 private:
     ado::TADOConnection& conn_;
-    PrijavaDjelatnika prijava_;
+    funkcije::PrijavaDjelatnika prijava_;
     QString roID_;
     bool cekaPrviZnak_ = true;
     QString prviZnak_;
@@ -79,9 +79,9 @@ protected:
 
 private:
     ado::TADOConnection& conn_;
-    PrijavaDjelatnika prijava_;
+    funkcije::PrijavaDjelatnika prijava_;
     QString roID_;
-    QList<DjelatnikPrijave> djelatnici_;
+    QList<funkcije::DjelatnikPrijave> djelatnici_;
 };
 
 } // namespace pos

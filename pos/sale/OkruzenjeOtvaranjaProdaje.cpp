@@ -1,7 +1,7 @@
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "pos/dijalozi/UslugeDijaloga.h"
-#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/TfrmIzborPOSBlagajne.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
@@ -173,10 +173,10 @@ ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::
     // The identifier is typed (never shown) or the card swiped; where only signed-in clerks issue
     // receipts the dialog signs in and out on the spot.
     ribbon::PrijavaDjelatnika p;
-    TfrmIzborPOSDjelatnika dijalog(owner, conn, radnaOrganizacijaID);
+    funkcije::TfrmIzborPOSDjelatnika dijalog(owner, conn, radnaOrganizacijaID);
     dijalog.InicijalnoUkljuciMagnetniIdentifikator = magnetni;
     const int rezultat = framework::ShowModal(dijalog);
-    if (rezultat == TfrmIzborPOSDjelatnika::mrAbort)
+    if (rezultat == funkcije::TfrmIzborPOSDjelatnika::mrAbort)
         return p; // told why; asked again
     if (rezultat != framework::mrOk || dijalog.DefaultFakturiraDjelatnikID.isEmpty()) {
         p.rezultat = 2;
@@ -218,7 +218,7 @@ void PostaviIdentifikacijuNaPozicijama() {
         // A failed identification (told why) is asked again.
         r.rezultat = p.rezultat == 1   ? framework::mrOk
                      : p.rezultat == 2 ? framework::mrCancel
-                                       : TfrmIzborPOSDjelatnika::mrAbort;
+                                       : funkcije::TfrmIzborPOSDjelatnika::mrAbort;
         r.djelatnikID = p.djelatnikID;
         return r;
     };

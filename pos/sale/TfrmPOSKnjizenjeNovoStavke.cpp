@@ -4,7 +4,7 @@
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 
 #include "framework/Upit.h"
-#include "pos/osoblje/PrijavaDjelatnika.h"
+#include "funkcije/PrijavaDjelatnika.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/PozadinskeProvjere.h"
@@ -373,11 +373,11 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     }
     // Where only signed-in clerks issue receipts, the receipt's clerk must still be signed in.
     {
-        PrijavaDjelatnika prijave(conn_);
+        funkcije::PrijavaDjelatnika prijave(conn_);
         QStringList prijavljeni;
         const bool samoPrijavljeni = prijave.SamoPrijavljeni();
         if (samoPrijavljeni)
-            for (const OtvorenaPrijava& p : prijave.OtvorenePrijave())
+            for (const funkcije::OtvorenaPrijava& p : prijave.OtvorenePrijave())
                 prijavljeni << p.DjelatnikID;
         if (const framework::Odbijanje g = z.ProvjeraPrijaveDjelatnika(samoPrijavljeni, prijavljeni)) {
             framework::ShowMessage(g.poruka);

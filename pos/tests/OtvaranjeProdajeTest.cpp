@@ -1,9 +1,9 @@
 // The POS tab's "Izdavanje novih računa - pozicije" as the module registers it: the main
 // window's till context in, the clerk's sign-in, the sale screen opened as a window of the
 // main window on a new table set, and the chosen till and clerk written back.
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "pos/Modul.h"
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
-#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBlagajne.h"
 #include "pos/sale/TfrmPOSKnjizenjeNovo.h"
@@ -109,7 +109,7 @@ protected:
     // The clerk types the identifier into the sign-in dialog and confirms it.
     void prijava(const QString& identifikator) {
         dijalozi.onDialog([identifikator](QDialog& d) {
-            auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+            auto* izbor = dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d);
             EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
             if (!izbor)
                 return int(QDialog::Rejected);
@@ -211,7 +211,7 @@ TEST_F(OtvaranjeProdaje, ATillInCardModeSignsTheClerkInByTheCard) {
         QList<bool> karticom; // "Magnetna identifikacija" chosen when each dialog opened
         const auto provuci = [&](const QString& unos) {
             dijalozi.onDialog([&karticom, unos](QDialog& d) {
-                auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+                auto* izbor = dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d);
                 EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
                 if (!izbor)
                     return int(QDialog::Rejected);

@@ -4,8 +4,8 @@
 // and that printer, a room with a table, a favourites button; then the sale screen opened on
 // that table with the button among its favourites.
 #include "admin/TfrmPostavkeOpce.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "pos/Modul.h"
-#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/postavke/PredlosciPOS.h"
 #include "pos/postavke/RegistarPOS.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
@@ -305,7 +305,7 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
     ASSERT_TRUE(
         postest::izmijeniDjelatnikaURegistru(b.djelatnik, {{"OIB", "12345678903"}, {"Oznaka", "11"}}));
     seam.onDialog([](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+        auto* izbor = dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d);
         EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
         if (!izbor)
             return int(QDialog::Rejected);

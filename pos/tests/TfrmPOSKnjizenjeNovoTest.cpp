@@ -27,6 +27,7 @@
 #include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -36,7 +37,6 @@
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
 #include "pos/dijalozi/UslugeDijaloga.h"
-#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "shell/RawPrint.h"
 #include "shell/TouchKeyboard.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -2530,7 +2530,7 @@ TEST_F(ZaslonProdaje, AnotherClerkSignsInAndTakesThePositionOverWhenAsked) {
     // "Identifikacija djelatnika": the identifier typed and confirmed, or the dialog given up.
     const auto identifikator = [this](const QString& tekst, bool odustao = false) {
         dijalozi.onDialog([tekst, odustao](QDialog& d) {
-            auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+            auto* izbor = dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d);
             EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
             if (!izbor || odustao)
                 return int(QDialog::Rejected);
@@ -2571,7 +2571,7 @@ TEST_F(ZaslonProdaje, OnATillInCardModeTheClerkSignsInWithTheCard) {
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     bool karticom = false;
     dijalozi.onDialog([&karticom](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+        auto* izbor = dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d);
         EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
         if (!izbor)
             return int(QDialog::Rejected);

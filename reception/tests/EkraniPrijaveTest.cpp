@@ -10,6 +10,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/ado/TField.h"
@@ -23,7 +24,6 @@
 #include "reception/TfrmRecepcijaUvidOdjava.h"
 #include "reception/TfrmRecepcijaUvidPrijave.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
-#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/fakes/FakeFiscalService.h"
 
@@ -1361,11 +1361,11 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
         });
         // The clerk's sign-in of the cash bills, as sales asks for it.
         dijalozi.onDialog([&](QDialog& d) {
-            auto* izbor = dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d);
+            auto* izbor = dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d);
             EXPECT_NE(izbor, nullptr);
             if (!izbor || !prijava)
                 return static_cast<int>(framework::mrCancel);
-            izbor->FDefaultFakturiraDjelatnikID = djelatnik;
+            izbor->DefaultFakturiraDjelatnikID = djelatnik;
             return static_cast<int>(framework::mrOk);
         });
         u.btnNapraviRacun->click();

@@ -5,7 +5,7 @@
 #include "framework/Upit.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
-#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
+#include "sales/dokumenti/IzborDjelatnikaProdaje.h"
 
 namespace sales {
 
@@ -70,10 +70,10 @@ QString OkruzenjeGotovinskihRacuna::nazivDjelatnika(const QString& djelatnikID) 
 }
 
 QString OkruzenjeGotovinskihRacuna::prijaviDjelatnika(bool magnetniIdentifikator) {
-    TfrmIzborPOSDjelatnika d(conn_);
-    d.FInicijalnoUkljuciMagnetniIdentifikator = magnetniIdentifikator;
+    funkcije::TfrmIzborPOSDjelatnika d(nullptr, conn_, {}, OpcijeIzboraDjelatnikaProdaje());
+    d.InicijalnoUkljuciMagnetniIdentifikator = magnetniIdentifikator;
     framework::ShowModal(d);
-    return d.FDefaultFakturiraDjelatnikID;
+    return d.DefaultFakturiraDjelatnikID;
 }
 
 bool OkruzenjeGotovinskihRacuna::magnetniIdentifikatorSubjekta() {

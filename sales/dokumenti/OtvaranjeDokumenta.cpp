@@ -8,9 +8,9 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/report/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/IzborDjelatnikaProdaje.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
-#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "shell/MdiRegistry.h"
 
 #include <QComboBox>
@@ -66,12 +66,12 @@ void odaberiJedinicu(QWidget* w, const QString& jedinicaID) {
 } // namespace
 
 bool IdentificirajBlagajnika(ado::TADOConnection& conn, QWidget* owner) {
-    TfrmIzborPOSDjelatnika d(conn, owner);
-    d.FInicijalnoUkljuciMagnetniIdentifikator =
+    funkcije::TfrmIzborPOSDjelatnika d(owner, conn, {}, OpcijeIzboraDjelatnikaProdaje());
+    d.InicijalnoUkljuciMagnetniIdentifikator =
         framework::dokumentServisi().PodatakRadneOrganizacije(
             QStringLiteral("InicijalnoUkljuciMagnetniIdentifikatorDjelatnika")) == QStringLiteral("True");
     const QString djelatnik =
-        framework::ShowModal(d) == framework::mrOk ? d.FDefaultFakturiraDjelatnikID : QString();
+        framework::ShowModal(d) == framework::mrOk ? d.DefaultFakturiraDjelatnikID : QString();
     gotovinskiServisi().PostaviDjelatnika(djelatnik);
     return !djelatnik.isEmpty();
 }

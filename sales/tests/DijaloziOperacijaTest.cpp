@@ -12,13 +12,13 @@
 #include "framework/ShellHooks.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/dokumenti/StornoDokumenta.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
-#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -344,7 +344,7 @@ TEST_F(DijaloziOperacija, ACashReceiptComesToTheOpenCashWindowOrOpensAfterTheCle
     sales::gotovinskiServisi().PostaviDjelatnika = [&djelatnik](const QString& d) { djelatnik = d; };
     // No cash window open: the clerk signs in first, and without him nothing opens.
     seam.onDialog([](QDialog& d) {
-        EXPECT_NE(dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d), nullptr);
+        EXPECT_NE(dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d), nullptr);
         return static_cast<int>(framework::mrCancel);
     });
     EXPECT_EQ(sales::PrikaziNastaliDokument(*form, racunG, true), nullptr);
@@ -358,7 +358,7 @@ TEST_F(DijaloziOperacija, ACashReceiptComesToTheOpenCashWindowOrOpensAfterTheCle
         EXPECT_EQ(blagajni, 0);
         // A copy opens a window of its own all the same, after the sign-in.
         seam.onDialog([](QDialog& d) {
-            dynamic_cast<sales::TfrmIzborPOSDjelatnika&>(d).FDefaultFakturiraDjelatnikID = "{D1}";
+            dynamic_cast<funkcije::TfrmIzborPOSDjelatnika&>(d).DefaultFakturiraDjelatnikID = "{D1}";
             return static_cast<int>(framework::mrOk);
         });
         sales::PrikaziNastaliDokument(*form, racunG);

@@ -2,8 +2,8 @@
 // a till, and the ribbon routine "GotovinskiRacuni" that the sales module registers (the shell's
 // opener over this module's data), which opens the form with the clerk it identified and hands
 // that clerk back to the main window.
+#include "sales/dokumenti/IzborDjelatnikaProdaje.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
-#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 
 #include "documents/Modul.h"
 #include "framework/FormRegistry.h"
@@ -27,7 +27,7 @@
 #include <gtest/gtest.h>
 
 using namespace framework;
-using sales::TfrmIzborPOSDjelatnika;
+using funkcije::TfrmIzborPOSDjelatnika;
 
 namespace {
 
@@ -123,8 +123,8 @@ TEST_F(CashInvoiceOpening, SignInAcceptsOnlyStaffWhoMayWorkAtATill) {
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(std::string(c.unos) + (c.kartica ? " (kartica)" : ""));
-        TfrmIzborPOSDjelatnika d(db());
-        d.FInicijalnoUkljuciMagnetniIdentifikator = c.kartica;
+        TfrmIzborPOSDjelatnika d(nullptr, db(), {}, sales::OpcijeIzboraDjelatnikaProdaje());
+        d.InicijalnoUkljuciMagnetniIdentifikator = c.kartica;
         seam.allowUnscriptedNotices(true);
         const QString prije = seam.lastText();
         Guard([&] {
@@ -135,14 +135,14 @@ TEST_F(CashInvoiceOpening, SignInAcceptsOnlyStaffWhoMayWorkAtATill) {
         });
         EXPECT_EQ(d.rbMagnetnaIdentifikacija->isChecked(), c.kartica);
         EXPECT_EQ(d.result(), c.rezultat);
-        EXPECT_EQ(d.FDefaultFakturiraDjelatnikID.toUpper(), c.ana ? ana : QString());
+        EXPECT_EQ(d.DefaultFakturiraDjelatnikID.toUpper(), c.ana ? ana : QString());
         if (*c.poruka)
             EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
         else
             EXPECT_EQ(seam.lastText(), prije);
     }
     // Typing shorter than the longest identifier confirms nothing.
-    TfrmIzborPOSDjelatnika d(db());
+    TfrmIzborPOSDjelatnika d(nullptr, db(), {}, sales::OpcijeIzboraDjelatnikaProdaje());
     Guard([&] {
         d.FormShow();
         d.edtIdentifikator->setText("123");
@@ -156,7 +156,7 @@ TEST_F(CashInvoiceOpening, WithoutAClerkOfTheTillTheDialogSaysWhatTheClerkNeeds)
     db().BeginTrans();
     db().Execute("UPDATE FakturiranjeDjelatnici SET Identifikator = NULL");
     seam.allowUnscriptedNotices(true);
-    TfrmIzborPOSDjelatnika d(db());
+    TfrmIzborPOSDjelatnika d(nullptr, db(), {}, sales::OpcijeIzboraDjelatnikaProdaje());
     Guard([&] { d.FormShow(); });
     db().RollbackTrans();
     EXPECT_EQ(seam.lastText(),

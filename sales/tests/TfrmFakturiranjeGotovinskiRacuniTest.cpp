@@ -5,12 +5,12 @@
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "documents/TfrmNabavaPregledPozicija.h"
 #include "documents/TfrmNabavaUnosSerijskihBrojeva.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 #include "sales/dokumenti/FaksimilNaViseDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUkljuciFaksimilNaViseDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
-#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/dokumenti/TfrmPOSNagrada.h"
 #include "sales/dokumenti/TfrmPorukaInputPopustNaRacun.h"
 
@@ -904,7 +904,7 @@ namespace {
 // given up.
 void prijava(testsupport::ScriptedDialogs& seam, const QString& identifikator) {
     seam.onDialog([identifikator](QDialog& d) {
-        auto& izbor = dynamic_cast<sales::TfrmIzborPOSDjelatnika&>(d);
+        auto& izbor = dynamic_cast<funkcije::TfrmIzborPOSDjelatnika&>(d);
         EXPECT_EQ(izbor.windowTitle(), "Identifikacija djelatnika");
         Guard([&] {
             izbor.FormShow();

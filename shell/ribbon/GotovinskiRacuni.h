@@ -33,7 +33,7 @@ public:
     // DefFakturiraID of the unit's FakturiranjePoslovneJedinice row.
     virtual QString zadaniDjelatnikJedinice(const QString& jedinicaID) = 0;
     virtual QString nazivDjelatnika(const QString& djelatnikID) = 0;
-    // The staff sign-in dialog; returns its FDefaultFakturiraDjelatnikID whatever it ended with.
+    // The staff sign-in dialog; returns its DefaultFakturiraDjelatnikID whatever it ended with.
     virtual QString prijaviDjelatnika(bool magnetniIdentifikator) = 0;
     virtual bool magnetniIdentifikatorSubjekta() = 0; // InicijalnoUkljuciMagnetniIdentifikatorDjelatnika
     // Naziv of the FakturiranjeDokumenti row, empty when there is none.

@@ -14,6 +14,7 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmPorukaInputBroj.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "masterdata/TfrmFakturiranjeDjelatnici.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
@@ -23,7 +24,6 @@
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
-#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "shell/frmRadnaOrganizacija.h"
 #include "shell/ribbon/Ribbon.h"
 #include "testsupport/NeutralneKuke.h"
@@ -235,7 +235,7 @@ protected:
     gotovinskiRacun(const QString& roba, double kolicina, const std::function<void()>& prijeStavke = {},
                     const std::function<void()>& nakonPlacanja = {}) {
         dialogs.onDialog([](QDialog& d) {
-            auto* izbor = dynamic_cast<sales::TfrmIzborPOSDjelatnika*>(&d);
+            auto* izbor = dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d);
             EXPECT_TRUE(izbor);
             if (!izbor)
                 return int(QDialog::Rejected);

@@ -9,7 +9,7 @@
 #include "admin/tests/OpcePostavke.h"
 #include "framework/DialogSeam.h"
 #include "framework/ShellHooks.h"
-#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -283,7 +283,7 @@ TEST_F(IzborPozicijeNovo, SigningOutSignsInOnlyAClerkOfTheTillsEntity) {
     QStringList upisano;
     for (const char* identifikator : {"4712", "99", "4713"})
         dijalozi.onDialog([identifikator, &upisano](QDialog& d) {
-            auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+            auto* izbor = dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d);
             EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
             if (!izbor)
                 return int(QDialog::Rejected);

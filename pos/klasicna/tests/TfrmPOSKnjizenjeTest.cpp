@@ -22,6 +22,7 @@
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/FormeIUpiti.h"
 #include "funkcije/Tablice.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -36,7 +37,6 @@
 #include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
-#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
 #include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
@@ -3552,7 +3552,7 @@ TEST_F(KlasicniZaslon, AfterAnIssuedReceiptTheTickedBoxAsksForTheClerk) {
         int upita = 0;
         if (s.odgovor >= 0)
             dijalozi.onDialog([&, odgovor = s.odgovor](QDialog& d) {
-                auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+                auto* izbor = dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d);
                 EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
                 ++upita;
                 if (izbor && odgovor == framework::mrOk)

@@ -1,10 +1,10 @@
 // The staff's sign-in log and their identification at a till: card swipes sign a member in
 // and out, the password dialog for staff without a card, and the identification that may
 // require an open sign-in.
-#include "pos/osoblje/PrijavaDjelatnika.h"
+#include "funkcije/PrijavaDjelatnika.h"
 #include "admin/TfrmPostavkeOpce.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "pos/osoblje/TfrmFakturiranjePrijavaOdjavaDjelatnika.h"
-#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -13,12 +13,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -215,14 +218,24 @@ TEST_F(PrijavaDjelatnika, IdentificationAcceptsOnlyStaffWhoMayWorkAtATill) {
         QString djelatnik;
         QString poruka;
     } slucajevi[] = {
-        {"empty", false, "", pos::TfrmIzborPOSDjelatnika::mrAbort, {}, "Identifikator ne može biti prazan."},
-        {"wrong", false, "1111", pos::TfrmIzborPOSDjelatnika::mrAbort, {}, "Neispravan identifikator."},
-        {"no mark", false, "5678", pos::TfrmIzborPOSDjelatnika::mrAbort, {}, "Neispravan identifikator."},
-        {"no OIB", false, "9999", pos::TfrmIzborPOSDjelatnika::mrAbort, {}, "Neispravan identifikator."},
+        {"empty",
+         false,
+         "",
+         funkcije::TfrmIzborPOSDjelatnika::mrAbort,
+         {},
+         "Identifikator ne može biti prazan."},
+        {"wrong", false, "1111", funkcije::TfrmIzborPOSDjelatnika::mrAbort, {}, "Neispravan identifikator."},
+        {"no mark",
+         false,
+         "5678",
+         funkcije::TfrmIzborPOSDjelatnika::mrAbort,
+         {},
+         "Neispravan identifikator."},
+        {"no OIB", false, "9999", funkcije::TfrmIzborPOSDjelatnika::mrAbort, {}, "Neispravan identifikator."},
         {"card code typed by hand",
          false,
          "K-ANA-77",
-         pos::TfrmIzborPOSDjelatnika::mrAbort,
+         funkcije::TfrmIzborPOSDjelatnika::mrAbort,
          {},
          "Neispravan identifikator."},
         {"card", true, "K-ANA-77", framework::mrOk, kAna, {}},
@@ -230,7 +243,7 @@ TEST_F(PrijavaDjelatnika, IdentificationAcceptsOnlyStaffWhoMayWorkAtATill) {
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         dijalozi.clear();
-        pos::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO);
+        funkcije::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO);
         d.InicijalnoUkljuciMagnetniIdentifikator = s.kartica;
         d.show();
         EXPECT_FALSE(d.btnPrijavaDjelatnika->isVisible()) << "sign-in is not required";
@@ -242,7 +255,7 @@ TEST_F(PrijavaDjelatnika, IdentificationAcceptsOnlyStaffWhoMayWorkAtATill) {
         EXPECT_EQ(dijalozi.lastText(), s.poruka);
     }
     // Typing as many characters as the longest identifier has confirms without a click.
-    pos::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO);
+    funkcije::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO);
     d.show();
     QTest::keyClicks(d.edtIdentifikator, "123456");
     EXPECT_EQ(d.result(), framework::mrOk);
@@ -251,7 +264,7 @@ TEST_F(PrijavaDjelatnika, IdentificationAcceptsOnlyStaffWhoMayWorkAtATill) {
 
 TEST_F(PrijavaDjelatnika, WithSignInRequiredTheMemberSignsInOnTheSpotThenIsAccepted) {
     samoPrijavljenima(true);
-    pos::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO);
+    funkcije::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO);
     d.InicijalnoUkljuciMagnetniIdentifikator = true;
     d.show();
     EXPECT_TRUE(d.btnPrijavaDjelatnika->isVisible());
@@ -271,22 +284,86 @@ TEST_F(PrijavaDjelatnika, WithSignInRequiredTheMemberSignsInOnTheSpotThenIsAccep
     EXPECT_EQ(d.result(), framework::mrOk);
 
     // A member who is not signed in is refused; one without a mark signs in but is not accepted.
-    pos::TfrmIzborPOSDjelatnika ivo(nullptr, db(), kRO);
+    funkcije::TfrmIzborPOSDjelatnika ivo(nullptr, db(), kRO);
     ivo.show();
     ivo.edtIdentifikator->setText("5678");
     ivo.btnPrijavaDjelatnika->click();
     EXPECT_EQ(dijalozi.lastText(), "Djelatnik Ivo je prijavljen. ");
     ivo.btnPotvrdi->click();
-    EXPECT_EQ(ivo.result(), pos::TfrmIzborPOSDjelatnika::mrAbort);
+    EXPECT_EQ(ivo.result(), funkcije::TfrmIzborPOSDjelatnika::mrAbort);
     EXPECT_EQ(dijalozi.lastText(), "Neispravan identifikator.");
 
     db().Execute("UPDATE FakturiranjePrijavaOdjavaDjelatnika SET Odjava = getdate()");
-    pos::TfrmIzborPOSDjelatnika ponovo(nullptr, db(), kRO);
+    funkcije::TfrmIzborPOSDjelatnika ponovo(nullptr, db(), kRO);
     ponovo.show();
     ponovo.edtIdentifikator->setText("123456");
-    EXPECT_EQ(ponovo.result(), pos::TfrmIzborPOSDjelatnika::mrAbort);
+    EXPECT_EQ(ponovo.result(), funkcije::TfrmIzborPOSDjelatnika::mrAbort);
     EXPECT_EQ(dijalozi.lastText(),
               "Djelatnik nije prijavljen. Morate se prijaviti kako bi mogli ući u blagajnu!");
 }
 
 } // namespace
+
+// What a caller passes changes the dialog: the tills' defaults against the options the cash
+// invoices of sales pass (Esc, the signed-in list, a credential shared by members of two
+// entities).
+TEST_F(PrijavaDjelatnika, TheCallersOptionsDecideEscTheSignedInListAndAClerkSharingACredential) {
+    funkcije::OpcijeIzboraDjelatnika prodaja;
+    prodaja.prijavljeniDjelatnici = false;
+    prodaja.escZatvara = true;
+    prodaja.prednostRadneOrganizacije = false;
+    // Two members with the till password 777: "Dora" of the other entity comes first by name,
+    // "Zvonko" is the entity's own.
+    const QString kDora = QStringLiteral("6B2C0000-0000-4000-8000-0000000000B1");
+    const QString kZvonko = QStringLiteral("6B2C0000-0000-4000-8000-0000000000B2");
+    db().Execute("INSERT INTO FakturiranjeDjelatnici (ID, RadnaOrganizacijaID, Ime, Naziv, OIB, Oznaka, "
+                 "Identifikator, NijeAktivan) VALUES ('" +
+                 kDora + "', '" + kDrugiRO + "', 'Dora', 'Dora Perić', '45678901236', '5', '777', 0), ('" +
+                 kZvonko + "', '" + kRO + "', 'Zvonko', 'Zvonko Tomić', '56789012347', '6', '777', 0)");
+    samoPrijavljenima(true);
+    const struct {
+        const char* naziv;
+        bool prodajni;
+        bool esc;         // Esc closes the dialog with Cancel
+        bool prijavljeni; // the signed-in list and its buttons are shown
+        int rezultat;     // Ana, not signed in, confirms
+        QString zajednicki;
+    } slucajevi[] = {
+        {"till", false, false, true, funkcije::TfrmIzborPOSDjelatnika::mrAbort, kZvonko},
+        {"cash invoices", true, true, false, framework::mrOk, kDora},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        const auto otvori = [&] {
+            return std::make_unique<funkcije::TfrmIzborPOSDjelatnika>(
+                nullptr, db(), kRO, s.prodajni ? prodaja : funkcije::OpcijeIzboraDjelatnika{});
+        };
+        auto d = otvori();
+        d->show();
+        EXPECT_EQ(d->gbPrijavljeni->isVisible(), s.prijavljeni);
+        EXPECT_EQ(d->btnPrijavaDjelatnika->isVisible(), s.prijavljeni);
+        QTest::keyClick(d.get(), Qt::Key_Escape);
+        EXPECT_EQ(d->isVisible(), !s.esc);
+        EXPECT_EQ(d->result(), s.esc ? framework::mrCancel : framework::mrNone);
+
+        d = otvori();
+        d->show();
+        d->edtIdentifikator->setText("123456");
+        EXPECT_EQ(d->result(), s.rezultat);
+        EXPECT_EQ(otvorene(kAna), 0) << "nobody signs in on the way";
+    }
+    // Without required sign-in the tills take the entity's own member, sales the first by name.
+    samoPrijavljenima(false);
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.naziv);
+        funkcije::TfrmIzborPOSDjelatnika d(nullptr, db(), kRO,
+                                           s.prodajni ? prodaja : funkcije::OpcijeIzboraDjelatnika{});
+        d.show();
+        d.edtIdentifikator->setText("777");
+        d.btnPotvrdi->click();
+        EXPECT_EQ(d.result(), framework::mrOk);
+        EXPECT_EQ(d.DefaultFakturiraDjelatnikID.toUpper().remove('{').remove('}'), s.zajednicki);
+    }
+    db().Execute("DELETE FROM FakturiranjePrijavaOdjavaDjelatnika");
+    db().Execute("DELETE FROM FakturiranjeDjelatnici WHERE ID IN ('" + kDora + "', '" + kZvonko + "')");
+}

@@ -2,7 +2,7 @@
 // found by their codes, a serial number entered, closed with "&Ispiši" on the receipt printer,
 // and the till restarted for the next work order.
 #include "pos/radninalozi/TfrmPOSKnjizenjeRadniNalozi.h"
-#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "pos/radninalozi/TabliceRadnogNaloga.h"
 #include "pos/radninalozi/TfrmPOSKnjizenjeRadniNaloziNacinPlacanja.h"
 #include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
@@ -213,7 +213,7 @@ TEST_F(RadniNalogZaslon, IssuedAtTheTillPrintedAndRestarted) {
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE FakturiranjeDjelatnici SET OIB = '12345678903', Oznaka = Identifikator");
     dijalozi.onDialog([](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmIzborPOSDjelatnika*>(&d);
+        auto* izbor = dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d);
         EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
         if (!izbor)
             return int(QDialog::Rejected);

@@ -16,11 +16,11 @@
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/PregledDokumenta.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
-#include "sales/dokumenti/TfrmIzborPOSDjelatnika.h"
 #include "sales/pregled/TfrmFakturiranjeGeneriranjeDokumentaProdaje.h"
 #include "sales/pregled/TfrmFakturiranjeUvidNapraviRacun.h"
 #include "sales/tests/IsporuceniRedovi.h"
@@ -554,7 +554,7 @@ TEST_F(Uvid, ACashInvoiceOpensOnlyAfterItsClerkSignedIn) {
     EXPECT_EQ(otvoreno, 0);
     EXPECT_TRUE(djelatnik.isEmpty());
     seam.onDialog([](QDialog& d) {
-        dynamic_cast<sales::TfrmIzborPOSDjelatnika&>(d).FDefaultFakturiraDjelatnikID = "{D1}";
+        dynamic_cast<funkcije::TfrmIzborPOSDjelatnika&>(d).DefaultFakturiraDjelatnikID = "{D1}";
         return static_cast<int>(framework::mrOk);
     });
     f.OtvoriDokument(racuni, "Računi krajnja potrošnja", "Gotovinski računi", pj, alfine[0]);

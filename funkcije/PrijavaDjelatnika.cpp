@@ -1,11 +1,11 @@
-#include "pos/osoblje/PrijavaDjelatnika.h"
+#include "funkcije/PrijavaDjelatnika.h"
 
 #include "framework/Upit.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
-namespace pos {
+namespace funkcije {
 
 namespace {
 
@@ -156,6 +156,16 @@ DjelatnikPrijave PrijavaDjelatnika::DjelatnikBlagajne(const QString& unos, bool 
             q.FieldByName(QStringLiteral("Ime")).AsString()};
 }
 
+DjelatnikPrijave PrijavaDjelatnika::DjelatnikBlagajnePoNazivu(const QString& unos, bool magnetni) {
+    if (unos.isEmpty())
+        return {};
+    return procitajDjelatnika(conn_,
+                              QStringLiteral("SELECT ID, Naziv, Ime") + kDjelatniciZaBlagajnu +
+                                  QStringLiteral(" AND ") + stupacVjerodajnice(magnetni) +
+                                  QStringLiteral(" = :unos ORDER BY Naziv LIMIT 1"),
+                              unos);
+}
+
 bool PrijavaDjelatnika::ImaOtvorenuPrijavu(const QString& djelatnikID) {
     return framework::Skalar(conn_,
                              QStringLiteral("SELECT COUNT(*) FROM FakturiranjePrijavaOdjavaDjelatnika WHERE "
@@ -223,6 +233,10 @@ bool PrijavaDjelatnika::SamoPrijavljeni() {
                .toInt() == 1;
 }
 
+int PrijavaDjelatnika::BrojDjelatnikaBlagajne() {
+    return conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*)") + kDjelatniciZaBlagajnu).toInt();
+}
+
 int PrijavaDjelatnika::NajduljiIdentifikator() {
     return conn_
         .ExecuteScalar(QStringLiteral("SELECT MAX(LENGTH(Identifikator)) FROM FakturiranjeDjelatnici WHERE "
@@ -230,4 +244,4 @@ int PrijavaDjelatnika::NajduljiIdentifikator() {
         .toInt();
 }
 
-} // namespace pos
+} // namespace funkcije

@@ -1,4 +1,4 @@
-#include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
+#include "funkcije/TfrmIzborPOSDjelatnika.h"
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace pos {
+#include <utility>
+
+namespace funkcije {
 
 namespace {
 
@@ -27,8 +29,10 @@ const QString kFormaIzbora = QStringLiteral("Izbor POS djelatnika");
 } // namespace
 
 TfrmIzborPOSDjelatnika::TfrmIzborPOSDjelatnika(QWidget* owner, ado::TADOConnection& conn,
-                                               const QString& radnaOrganizacijaID)
-    : framework::TModalDialog(owner), conn_(conn), prijava_(conn), roID_(radnaOrganizacijaID) {
+                                               const QString& radnaOrganizacijaID,
+                                               OpcijeIzboraDjelatnika opcije)
+    : framework::TModalDialog(owner), conn_(conn), prijava_(conn), roID_(radnaOrganizacijaID),
+      opcije_(std::move(opcije)) {
     setWindowTitle(QStringLiteral("Identifikacija djelatnika"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
@@ -118,8 +122,8 @@ void TfrmIzborPOSDjelatnika::keyPressEvent(QKeyEvent* e) {
 }
 
 void TfrmIzborPOSDjelatnika::reject() {
-    // Esc alone does not close the dialog; its buttons do.
-    if (flagESC)
+    // Esc alone does not close the dialog unless the caller asked so; its buttons do.
+    if (flagESC && !opcije_.escZatvara)
         return;
     framework::TModalDialog::reject();
 }
@@ -137,15 +141,8 @@ void TfrmIzborPOSDjelatnika::osvjeziPrijavljene() {
 void TfrmIzborPOSDjelatnika::FormShow() {
     flagESC = false;
     DefaultFakturiraDjelatnikID.clear();
-    const int broj = conn_
-                         .ExecuteScalar(QStringLiteral(
-                             "SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE ISNULL(Identifikator, '') "
-                             "<> '' AND ISNULL(OIB, '') <> '' AND ISNULL(Oznaka, '') <> '' AND "
-                             "ISNULL(NijeAktivan, 0) = 0"))
-                         .toInt();
-    if (broj == 0) {
-        framework::ShowMessage(
-            QStringLiteral("Nisu definirani djelatnici za fakturiranje u matičnim podacima."));
+    if (prijava_.BrojDjelatnikaBlagajne() == 0) {
+        framework::ShowMessage(opcije_.porukaBezDjelatnika);
         QTimer::singleShot(0, this, [this] { done(framework::mrCancel); });
         return;
     }
@@ -153,7 +150,7 @@ void TfrmIzborPOSDjelatnika::FormShow() {
         rbMagnetnaIdentifikacija->setChecked(true);
     edtIdentifikator->setFocus();
     try {
-        samoPrijavljeni_ = prijava_.SamoPrijavljeni();
+        samoPrijavljeni_ = opcije_.prijavljeniDjelatnici && prijava_.SamoPrijavljeni();
         if (samoPrijavljeni_) {
             osvjeziPrijavljene();
             gbPrijavljeni->show();
@@ -199,7 +196,10 @@ void TfrmIzborPOSDjelatnika::btnPotvrdiClick() {
               QStringLiteral("Identifikator ne može biti prazan."));
         return;
     }
-    const DjelatnikPrijave d = prijava_.DjelatnikBlagajne(unos, rbMagnetnaIdentifikacija->isChecked(), roID_);
+    const bool magnetni = rbMagnetnaIdentifikacija->isChecked();
+    const DjelatnikPrijave d = opcije_.prednostRadneOrganizacije
+                                   ? prijava_.DjelatnikBlagajne(unos, magnetni, roID_)
+                                   : prijava_.DjelatnikBlagajnePoNazivu(unos, magnetni);
     if (!d.valjan()) {
         odbij(QStringLiteral("Nema djelatnika s upisanim identifikatorom."),
               QStringLiteral("Neispravan identifikator."));
@@ -239,4 +239,4 @@ bool TfrmIzborPOSDjelatnika::PrijavaOdjavaDjelatnika(bool prijava) {
     return r.upisano;
 }
 
-} // namespace pos
+} // namespace funkcije

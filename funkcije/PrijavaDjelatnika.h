@@ -14,7 +14,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace funkcije {
 
 struct DjelatnikPrijave {
     QString ID;
@@ -66,6 +66,8 @@ public:
     // one of the entity comes first, then one of no entity.
     DjelatnikPrijave DjelatnikBlagajne(const QString& unos, bool magnetni,
                                        const QString& radnaOrganizacijaID = {});
+    // The same member looked up by name only: of several with that credential the first by Naziv.
+    DjelatnikPrijave DjelatnikBlagajnePoNazivu(const QString& unos, bool magnetni);
     bool ImaOtvorenuPrijavu(const QString& djelatnikID);
     // The identification dialog's "Prijava djelatnika" (prijava) and "Odjava djelatnika":
     // by the credential of the entry, over all staff.
@@ -73,6 +75,8 @@ public:
                                          const QString& radnaOrganizacijaID);
     // PostavkeOpce.IzdavanjeRacunaSamoPrijavljenimDjelatnicima.
     bool SamoPrijavljeni();
+    // How many members may work at a till.
+    int BrojDjelatnikaBlagajne();
     // The longest till password of the active staff.
     int NajduljiIdentifikator();
 
@@ -80,4 +84,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace pos
+} // namespace funkcije
