@@ -40,7 +40,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -1185,4 +1185,4 @@ void RegistrirajSifarnikeModula(framework::FormRegistry& registar, const std::ve
     }
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -26,7 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -563,4 +563,4 @@ void TfrmSkladisnoDokumenti::qMainAfterDelete(ado::TDataSet& d) {
         q->Requery();
 }
 
-} // namespace sales
+} // namespace masterdata

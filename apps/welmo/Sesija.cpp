@@ -342,8 +342,8 @@ void postaviProdaju(shell::TfrmMain& glavni) {
                           pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
     };
     u.PreuzmiFisKatalog = [](QWidget* owner, const QDate& od, const QDate& doDatuma) {
-        sales::PreuzmiFisKatalog(owner, podaci().connMain, od, doDatuma, nullptr,
-                                 pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
+        masterdata::PreuzmiFisKatalog(owner, podaci().connMain, od, doDatuma, nullptr,
+                                      pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
     };
     u.PrijaviProdajuFis = [](const QString& zaglavljeID) {
         net::PrijaviProdajuFitosanitarnomSustavu(podaci().connMain, zaglavljeID,
@@ -812,7 +812,7 @@ void Sesija::postaviFiskal() {
             return einvoice::NapraviIPosaljiERacun(u);
         };
     // The partners register's "<< Poslovne jedinice " asks ePoslovanje for the partner's units.
-    sales::uslugePartnera().PoslovneJediniceERacuna = [](const QString& oib) {
+    masterdata::uslugePartnera().PoslovneJediniceERacuna = [](const QString& oib) {
         return einvoice::DohvatiPoslovneJedinicePartnera(einvoice::postavkeEPoslovanja().root, oib);
     };
     // The batch print's "Formiranje xml datoteke za e-Računi" opens the e-invoice batch export

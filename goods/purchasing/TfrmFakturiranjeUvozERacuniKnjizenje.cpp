@@ -340,7 +340,7 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::btnDodajArtiklBarCodeClick(int redniB
     const auto* kod = pnl->findChild<QLabel*>(QStringLiteral("labXmlBarCode") + nnn(redniBroj));
     QString id;
     try {
-        sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj d(this);
+        masterdata::TfrmFakturiranjeRobaUslugeDodaj d(this);
         d.FInicInicijalizacijaPodatakaIzDrugeForme = true;
         d.FInicBarCode = kod ? kod->text() : QString();
         d.FInicNazivArtikla = naziv ? naziv->text() : QString();

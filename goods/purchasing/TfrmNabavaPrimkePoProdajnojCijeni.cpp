@@ -643,7 +643,7 @@ void TfrmNabavaPrimkePoProdajnojCijeni::OsvjeziOtvoreneCjenike() {
     if (!framework::shellHooks().OtvoreneForme)
         return;
     for (QWidget* w : framework::shellHooks().OtvoreneForme())
-        if (auto* c = dynamic_cast<sales::TfrmFakturiranjeProdajniCjenik*>(w))
+        if (auto* c = dynamic_cast<masterdata::TfrmFakturiranjeProdajniCjenik*>(w))
             if (c->qStavke && c->qStavke->Active())
                 c->qStavke->Requery();
 }

@@ -246,8 +246,8 @@ QString PravilaSkladisnogDokumenta::SqlPoslovnihJedinica(const QString& zastavic
 QString PravilaSkladisnogDokumenta::SqlPoslovnihPartnera(const QString& statusPartnera) {
     // Only a partner flag of the kinds' registry narrows the list.
     QString stupac = statusPartnera.trimmed();
-    const auto& statusi = sales::StatusiPartnera();
-    if (std::none_of(statusi.begin(), statusi.end(), [&](const sales::StatusPartnera& st) {
+    const auto& statusi = masterdata::StatusiPartnera();
+    if (std::none_of(statusi.begin(), statusi.end(), [&](const masterdata::StatusPartnera& st) {
             return !stupac.isEmpty() &&
                    stupac.compare(QString::fromUtf8(st.vrijednost), Qt::CaseInsensitive) == 0;
         }))

@@ -1254,7 +1254,7 @@ void TfrmSkladisnoKnjizenje::mnuOsvjeziZaglavljeDokumentaClick() {
 void TfrmSkladisnoKnjizenje::btnNoviPoslovniPartnerClick() {
     if (!ado::InEditModes(qZaglavlja->State()))
         return;
-    const auto novi = sales::DodajPoslovnogPartnera(this);
+    const auto novi = masterdata::DodajPoslovnogPartnera(this);
     if (!novi)
         return;
     const QString id = novi->id;

@@ -422,7 +422,7 @@ void TfrmNaloziKnjizenje::qMainBeforePost(ado::TDataSet& d) {
         framework::Abort();
     }
     TfrmInheritAzuriranje::qMainBeforePost(d);
-    d.FieldByName(QStringLiteral("PPZiroRacun")).SetAsString(sales::NormaliziraniIBAN(t("PPZiroRacun")));
+    d.FieldByName(QStringLiteral("PPZiroRacun")).SetAsString(masterdata::NormaliziraniIBAN(t("PPZiroRacun")));
     if (t("Valuta").trimmed().isEmpty()) {
         const QVariant datum = d.FieldByName(QStringLiteral("Datum")).Value();
         d.FieldByName(QStringLiteral("Valuta"))

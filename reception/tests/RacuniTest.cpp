@@ -913,7 +913,7 @@ TEST_F(Racuni, ABillIsRefusedBeforeAnythingIsWrittenWhileTheEntityOrTheTouristTa
         ado::TADOConnection* prije = kuke.connMain;
         kuke.connMain = &testsupport::connMain();
         const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
-        sales::TfrmRadneOrganizacije f(nullptr);
+        masterdata::TfrmRadneOrganizacije f(nullptr);
         f.TrenutnaRadnaOrganizacijaID = "{" + h.ro.toUpper() + "}";
         f.RunCreate();
         f.show();

@@ -49,7 +49,7 @@ std::vector<StavkaPregledaZaliha> StavkePregledaZaliha(ado::TADOConnection& conn
     // The stock and the VAT rate of every goods item, as the price list shows them.
     ado::TADOQuery roba;
     roba.SetConnection(&conn);
-    OtvoriRobuCjenika(roba, {cjenik.RadnaOrganizacijaID, cjenik.PoslovnaJedinicaID, datum});
+    masterdata::OtvoriRobuCjenika(roba, {cjenik.RadnaOrganizacijaID, cjenik.PoslovnaJedinicaID, datum});
     struct Zalihe {
         std::optional<double> porez;
         std::optional<rtl::Currency> stanje, ukupno;

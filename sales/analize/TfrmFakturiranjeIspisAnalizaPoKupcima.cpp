@@ -157,7 +157,7 @@ void TfrmFakturiranjeIspisAnalizaPoKupcima::NakonGumbaDatuma() {
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcima::PostaviZadano() {
-    if (ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
+    if (masterdata::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
         nabavna->Zabrani();
     PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
     PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));

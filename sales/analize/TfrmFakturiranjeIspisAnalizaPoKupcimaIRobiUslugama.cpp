@@ -78,7 +78,7 @@ QString TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::ZadanaPoslovnaJedini
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::PostaviZadano() {
-    if (ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
+    if (masterdata::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
         nabavna->Zabrani();
     PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
     PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));

@@ -47,7 +47,7 @@ void TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::NakonGumbaDatuma() {
 }
 
 void TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::PostaviZadano() {
-    if (ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
+    if (masterdata::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
         nabavna->Zabrani();
     PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
     PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));

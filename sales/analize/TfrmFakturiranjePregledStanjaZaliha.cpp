@@ -174,7 +174,7 @@ void TfrmFakturiranjePregledStanjaZaliha::PostaviZadano() {
     if ((pj.le->currentIndex() < 0 || FModul == QLatin1String("POS blagajna")) && pj.le->count() > 0)
         pj.le->setCurrentIndex(0);
     bezNabavnih_ = FModul == QLatin1String("POS blagajna") ||
-                   sales::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));
+                   masterdata::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));
     for (int i = kPrviNabavni; i < kPrviNabavni + 3; ++i)
         grdStavke->setColumnHidden(i, bezNabavnih_);
     Skip = false;

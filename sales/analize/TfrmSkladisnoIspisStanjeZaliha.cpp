@@ -417,7 +417,7 @@ funkcije::PostavkeModula TfrmSkladisnoIspisStanjeZaliha::PostavkeRazdoblja() con
 }
 
 void TfrmSkladisnoIspisStanjeZaliha::PostaviZadano() {
-    bezNabavnih_ = sales::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));
+    bezNabavnih_ = masterdata::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));
     for (int i = 0; i < 7; ++i)
         if (PokazujeNabavneCijene(static_cast<OsnovaCijene>(i)))
             rbCijena[i]->setEnabled(!bezNabavnih_);

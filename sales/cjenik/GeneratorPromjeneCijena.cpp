@@ -224,7 +224,7 @@ RezultatPromjeneCijena GenerirajZapisnikOPromjeniCijena(ado::TADOConnection& con
                             .toString();
             });
         korak("Neuspio upis nove stavke u prodajni cjenik.", [&] {
-            ZakljucajBrojeveStavki(conn, lista);
+            masterdata::ZakljucajBrojeveStavki(conn, lista);
             // The running number is the list's greatest plus one; an empty list starts at 0.
             framework::Izvrsi(
                 conn,

@@ -613,7 +613,7 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::qStavkeAfterScroll(ado::TDataSet& 
 void TfrmFakturiranjeZapisnikOPromjeniCijena::OsvjeziOtvoreneCjenike() {
     const QList<QWidget*> forme = framework::shellHooks().OtvoreneForme();
     for (auto it = forme.rbegin(); it != forme.rend(); ++it)
-        if (auto* c = dynamic_cast<sales::TfrmFakturiranjeProdajniCjenik*>(*it))
+        if (auto* c = dynamic_cast<masterdata::TfrmFakturiranjeProdajniCjenik*>(*it))
             if (c->qStavke && c->qStavke->Active())
                 c->qStavke->Requery();
 }

@@ -332,7 +332,7 @@ Odbijanje DokumentProdaje::ProvjeriNovoZaglavlje(int brojJedinica, const QString
     if (brojJedinica < 1) {
         const QString oznaka = proizvodnja ? QStringLiteral("proizvodnjom") : QStringLiteral("prodajom");
         return {
-            ImaPravo(conn_, QStringLiteral("VazniMaticniIFiskalniPodaci"))
+            masterdata::ImaPravo(conn_, QStringLiteral("VazniMaticniIFiskalniPodaci"))
                 ? QStringLiteral("Poslovni subjekt nema poslovnu jedinicu s označenom %1: upišite je u "
                                  "Prodaja > Matični podaci > Poslovne jedinice, polje \"%2\".")
                       .arg(oznaka, proizvodnja ? QStringLiteral("Proizvodnja") : QStringLiteral("Prodaja"))

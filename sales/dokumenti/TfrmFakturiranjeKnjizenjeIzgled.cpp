@@ -203,8 +203,8 @@ void TfrmFakturiranjeKnjizenje::izgradiZaglavlje() {
     meDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:");
     lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
                                "Poslovni partner:", {DokumentProdaje::SqlPartnera(), "Naziv1"});
-    btnNoviPoslovniPartner =
-        GumbUzPolje(lePoslovniPartner, QStringLiteral("+"), QStringLiteral("btnNoviPoslovniPartner"));
+    btnNoviPoslovniPartner = masterdata::GumbUzPolje(lePoslovniPartner, QStringLiteral("+"),
+                                                     QStringLiteral("btnNoviPoslovniPartner"));
     On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
     // A descendant that hides the partner hides its whole row with the "+".
     lePoslovniPartner->installEventFilter(this);
@@ -287,20 +287,20 @@ void TfrmFakturiranjeKnjizenje::izgradiZaglavlje() {
         ->addRow(QStringLiteral("Tečaj:"), btnTecajZaglavlje);
     On(btnTecajZaglavlje, &QPushButton::clicked, this, [this] { UnosTecajaIValute(true); });
     // The delivery date and the fiscal number explain themselves when their captions are clicked.
-    PomocNatpisa(
+    masterdata::PomocNatpisa(
         meDatum,
         QStringLiteral("Datum DVO/isporuke/obavljene usluge/otpreme\r\n"
                        "---------------------------------------------------------\r\n"
                        "Ovaj podatak koristimo kod dokumenata klase Računi\r\n"
                        "To je Datum Dužničko Vjerovničkog Odnosa.\r\n"
                        "Ako postoji izvorni dokument npr. Otpremnica, uzima se sa izvornog dokumenata"));
-    PomocNatpisa(dbeFiskalniBroj,
-                 QStringLiteral("Od 1.1.2026 stupa na snagu novi Zakon o fiskalizaciji\r\n"
-                                "---------------------------------------------------------\r\n"
-                                "Ovo je novi fiskalni broj računa\r\n"
-                                "i koristimo ga kao privremeni broj eRačuna\r\n"
-                                "sve do trenutka kada se krene u slanje eRačuna\r\n"
-                                "U trenutku slanja eRačuna se inicijalizira konačni fiskalni broj"));
+    masterdata::PomocNatpisa(
+        dbeFiskalniBroj, QStringLiteral("Od 1.1.2026 stupa na snagu novi Zakon o fiskalizaciji\r\n"
+                                        "---------------------------------------------------------\r\n"
+                                        "Ovo je novi fiskalni broj računa\r\n"
+                                        "i koristimo ga kao privremeni broj eRačuna\r\n"
+                                        "sve do trenutka kada se krene u slanje eRačuna\r\n"
+                                        "U trenutku slanja eRačuna se inicijalizira konačni fiskalni broj"));
     labPeriod_Vrijedi = Row(pnlZaglavljaUnos, new QLabel(pnlZaglavljaUnos));
     auto* oznaka = [](QWidget* kontrola) {
         auto* f = qobject_cast<QFormLayout*>(kontrola->parentWidget()->layout());
@@ -362,7 +362,7 @@ void TfrmFakturiranjeKnjizenje::izgradiStavke() {
     edtRoba->setPlaceholderText(QStringLiteral("Roba/usluga:"));
     edtRoba->setToolTip(funkcije::DohvatiUputeZaPretraguRobe());
     On(edtRoba, &QLineEdit::editingFinished, this, [this] { framework::Guard([this] { edtRobaExit(); }); });
-    btnNovaRoba = GumbUzPolje(edtRoba, QStringLiteral("+"), QStringLiteral("btnNovaRoba"));
+    btnNovaRoba = masterdata::GumbUzPolje(edtRoba, QStringLiteral("+"), QStringLiteral("btnNovaRoba"));
     btnNovaRoba->setToolTip(QStringLiteral("Dodavanje nove robe/usluge (F4)"));
     On(btnNovaRoba, &QPushButton::clicked, this, [this] { btnNovaRobaClick(); });
     const auto robaLookup = [this](const char* ime, const char* natpis, const char* stupac) {
@@ -435,7 +435,8 @@ void TfrmFakturiranjeKnjizenje::izgradiStavke() {
     dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "IzlaznaKolicina", "Količina:");
     dbeKolicina->setObjectName(QStringLiteral("dbeKolicina"));
     dbeCijena = Edit(pnlStavkeUnos, dsStavke, "IzlaznaCijena", "Cijena:");
-    btnTecajStavke = GumbUzPolje(dbeCijena, QStringLiteral(">"), QStringLiteral("btnTecajStavke"));
+    btnTecajStavke =
+        masterdata::GumbUzPolje(dbeCijena, QStringLiteral(">"), QStringLiteral("btnTecajStavke"));
     btnTecajStavke->setToolTip(QStringLiteral("Unos tečaja i valute"));
     On(btnTecajStavke, &QPushButton::clicked, this, [this] { UnosTecajaIValute(false); });
     dbeRabatPosto = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatPosto", "Rabat:");
@@ -449,7 +450,8 @@ void TfrmFakturiranjeKnjizenje::izgradiStavke() {
     btnVlagaZita->setToolTip(QStringLiteral("Unos ulazne količine i vlage žita"));
     On(btnVlagaZita, &QPushButton::clicked, this, [this] { btnVlagaZitaClick(); });
     dbeLOTBroj = Edit(pnlStavkeUnos, dsStavke, "LOTBroj", "LOT broj / Serija:");
-    btnInitLotBroj = GumbUzPolje(dbeLOTBroj, QStringLiteral("<"), QStringLiteral("btnInitLotBroj"));
+    btnInitLotBroj =
+        masterdata::GumbUzPolje(dbeLOTBroj, QStringLiteral("<"), QStringLiteral("btnInitLotBroj"));
     btnInitLotBroj->setToolTip(QStringLiteral("LOT broj - inicijalno"));
     On(btnInitLotBroj, &QPushButton::clicked, this, [this] { btnInitLotBrojClick(); });
     pnlLOTBroj = dbeLOTBroj->parentWidget();
@@ -1326,7 +1328,7 @@ void TfrmFakturiranjeKnjizenje::btnNoviPoslovniPartnerClick() {
 bool TfrmFakturiranjeKnjizenje::DodajNovogPoslovnogPartnera(QWidget* vlasnik, QString* naziv) {
     if (!ado::InEditModes(qZaglavlja->State()))
         return false;
-    const auto novi = DodajPoslovnogPartnera(vlasnik);
+    const auto novi = masterdata::DodajPoslovnogPartnera(vlasnik);
     if (!novi)
         return false;
     const QString id = novi->id;

@@ -495,7 +495,7 @@ bool ZapisiUCjenik(ado::TADOConnection& conn, const QString& cjenikID, const QSt
             "Pozor!\r\nGeneriranjem ovog dokumenta promijenili ste trenutnu prodajnu cijenu."));
     }
     framework::UTransakciji(conn, [&] {
-        ZakljucajBrojeveStavki(conn, cjenikID);
+        masterdata::ZakljucajBrojeveStavki(conn, cjenikID);
         Izvrsi(conn,
                QStringLiteral(
                    "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "

@@ -187,7 +187,8 @@ void TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::btnPrikaziClick() {
     if (r.cjenikPromijenjen) {
         const QList<QWidget*> forme = framework::OtvoreneForme();
         for (int i = forme.size() - 1; i >= 0; --i)
-            if (auto* c = dynamic_cast<TfrmFakturiranjeProdajniCjenik*>(forme[i]); c && c->qStavke->Active())
+            if (auto* c = dynamic_cast<masterdata::TfrmFakturiranjeProdajniCjenik*>(forme[i]);
+                c && c->qStavke->Active())
                 framework::Guard([c] { c->qStavke->Requery(); });
     }
     framework::Guard([this] { OtvoriDokumentUFormiKlase(conn_, NoviID); });

@@ -669,7 +669,7 @@ TEST_F(CashInvoiceForm, ANewPartnerFromThePaymentAndTheBuyerDialogs) {
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
     const auto dodaj = [&](const QString& naziv) {
         seam.onShownDialog([naziv](QDialog& d) {
-            auto& p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d);
+            auto& p = dynamic_cast<masterdata::TfrmMaticniPoslovniPartneriDodaj&>(d);
             Guard([&] { p.qMain->FieldByName("Naziv1").SetAsString(naziv); });
             p.btnPotvrdi->click();
         });
@@ -1584,7 +1584,7 @@ TEST_F(CashInvoiceForm, APostOfficeAddedThroughItsRegister) {
         documents::registriraj(registar);
         sales::registriraj(registar);
         QPointer<QWidget> poste = registar.create("TfrmMaticniPoste", nullptr, {});
-        auto* f = qobject_cast<sales::TfrmSifarnik*>(poste.data());
+        auto* f = qobject_cast<masterdata::TfrmSifarnik*>(poste.data());
         ASSERT_TRUE(f);
         f->show();
         ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();

@@ -909,7 +909,7 @@ TEST_F(Composition, TheCurrenciesAndPaymentMethodsOpenFromEveryTabThatListsThem)
         ASSERT_EQ(mdi().size(), 1) << dialogs.lastText().toStdString();
         std::unique_ptr<QWidget> prozor(mdi().first());
         EXPECT_EQ(prozor->windowTitle(), QString::fromUtf8(c.naslov));
-        auto* registar = qobject_cast<sales::TfrmSifarnik*>(prozor.get());
+        auto* registar = qobject_cast<masterdata::TfrmSifarnik*>(prozor.get());
         ASSERT_TRUE(registar);
         EXPECT_TRUE(registar->qMain->Active());
         EXPECT_FALSE(registar->qMain->IsEmpty());
