@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace sales::analize {
+namespace reports {
 
 struct UslugeAnaliza {
     // The main window's default cash-sale document kind (braced ID; empty when none).
@@ -27,4 +27,4 @@ struct UslugeAnaliza {
 
 UslugeAnaliza& uslugeAnaliza();
 
-} // namespace sales::analize
+} // namespace reports

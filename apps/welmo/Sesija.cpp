@@ -302,7 +302,7 @@ void postaviProdaju(shell::TfrmMain& glavni) {
     };
     // The sales analyses: the workstation's defaults, subsequent fiscalization, the backup after
     // a sales register's closing.
-    sales::analize::UslugeAnaliza& analize = sales::analize::uslugeAnaliza();
+    reports::UslugeAnaliza& analize = reports::uslugeAnaliza();
     analize.PokreniBackupPoZakljuckuBlagajne = [&glavni] {
         admin::PokreniBackupPoZakljuckuBlagajne(&glavni, shell::dmMain->connMain, true, true);
     };

@@ -31,7 +31,7 @@
 
 namespace goods::izvjestaji {
 
-using sales::analize::KljucSql;
+using reports::KljucSql;
 
 namespace {
 

@@ -1286,7 +1286,7 @@ TEST_F(Racuni, TheGuestBookPrintoutStartsOnTheTillsUnit) {
              "VALUES (" +
              lit(drugiHotel) + ", 'Tuđa vila " + n + "', 'TV" + n + "')");
     MapaIzvjestaja izvjestaj(h);
-    auto& blagajna = sales::analize::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID;
+    auto& blagajna = reports::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID;
     const auto vrati = qScopeGuard([&] { blagajna = nullptr; });
     // The main window keeps the till's unit braced and in capitals.
     blagajna = [&vila] { return "{" + vila.toUpper() + "}"; };

@@ -180,8 +180,8 @@ protected:
         dm->qPravaModuli.Open();
         framework::shellHooks().connMain = &conn;
         // The workstation's register is Sjever's register 1.
-        sales::analize::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID = [pj = sjever] { return pj; };
-        sales::analize::uslugeAnaliza().DefaultPOSBlagajnaID = [b = blagajna] { return b; };
+        reports::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID = [pj = sjever] { return pj; };
+        reports::uslugeAnaliza().DefaultPOSBlagajnaID = [b = blagajna] { return b; };
         sales::analize::registriraj(registar);
     }
 
