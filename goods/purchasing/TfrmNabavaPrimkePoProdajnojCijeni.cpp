@@ -47,7 +47,7 @@ namespace {
 const char* const kKlasa = "Primke po prodajnoj cijeni";
 
 QVariant guidPrimke(const QString& id) {
-    return sales::GuidParametar(id);
+    return documents::GuidParametar(id);
 }
 
 goods::ProfilKnjizenja profilPrimki() {

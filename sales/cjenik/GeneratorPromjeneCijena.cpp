@@ -140,7 +140,7 @@ RezultatPromjeneCijena GenerirajZapisnikOPromjeniCijena(ado::TADOConnection& con
         r.stavki = framework::Skalar(conn, "SELECT COUNT(*) FROM zopc_stavke").toInt();
         if (r.stavki == 0)
             return;
-        PravilaZaglavljaProdaje pravila(conn);
+        documents::PravilaZaglavljaProdaje pravila(conn);
         int broj = 0;
         korak("Neuspjelo utvrđivanje broja dokumenta.", [&] {
             broj = pravila.IduciBrojZakljucano(

@@ -220,9 +220,9 @@ void TfrmFakturiranjeKnjizenje::izgradiZaglavlje() {
     leNacinPlacanja = Lookup(pnlZaglavljaUnos, dsZaglavlja, "NacinPlacanjaID",
                              "Način plaćanja:", {DokumentProdaje::SqlNacinaPlacanja()});
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
-    leObracunPDVa = Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID",
-        "Način obračuna PDV-a:", {PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(false, false, false)});
+    leObracunPDVa =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID", "Način obračuna PDV-a:",
+               {documents::PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(false, false, false)});
     dbeVeza = Edit(pnlZaglavljaUnos, dsZaglavlja, "NaTemelju", "Veza:");
     dbeOpisZaglavlja = Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis:");
     // The buyer's contacts only: the list follows the header's partner.
@@ -237,8 +237,8 @@ void TfrmFakturiranjeKnjizenje::izgradiZaglavlje() {
             const QString partner = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
                                         ? qZaglavlja->FieldByName("PoslovniPartnerID").AsString()
                                         : QString();
-            static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("partner").SetValue(GuidParametar(partner),
-                                                                                       ado::ftGuid);
+            static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("partner").SetValue(
+                documents::GuidParametar(partner), ado::ftGuid);
         };
     dbePopust1 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust1", "Popust 1 %:");
     dbePopust2 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust2", "Popust 2 %:");
@@ -342,9 +342,10 @@ void TfrmFakturiranjeKnjizenje::pripremiUpiteRobe() {
                                ? qZaglavlja->FieldByName("Datum").AsDate().year()
                                : QDate::currentDate().year();
         auto& p = qStanjePoJedinicama->Parameters;
-        p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
+        p.ParamByName("ro").SetValue(documents::GuidParametar(radnaOrganizacija()), ado::ftGuid);
         p.ParamByName("roba").SetValue(
-            GuidParametar(qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString()),
+            documents::GuidParametar(qStavke->Active() ? qStavke->FieldByName("RobaID").AsString()
+                                                       : QString()),
             ado::ftGuid);
         p.ParamByName("od").SetValue(stanjeIZaPrethodnuGodinu() ? godina - 1 : godina);
         p.ParamByName("do").SetValue(godina);
@@ -975,8 +976,8 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
 
     const bool proizvodnja = FModul == QStringLiteral("Proizvodnja");
     qFilterPoslovneJedinice->SQL.SetText(DokumentProdaje::SqlPoslovnihJedinica(proizvodnja));
-    qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()),
-                                                                   ado::ftGuid);
+    qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(
+        documents::GuidParametar(radnaOrganizacija()), ado::ftGuid);
     qFilterPoslovneJedinice->Open();
     cmbPoslovnaJedinica->clear();
     cmbPoslovnaJedinica->addItem(QString(), QString());
@@ -1082,7 +1083,7 @@ void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
 }
 
 void TfrmFakturiranjeKnjizenje::PodesiLabeluPeriod_Vrijedi() {
-    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
+    labPeriod_Vrijedi->setText(documents::PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
         qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
 }
 
@@ -1434,8 +1435,9 @@ void TfrmFakturiranjeKnjizenje::btnFiltrirajPeriodClick() {
 }
 
 void TfrmFakturiranjeKnjizenje::btnNefiskaliziraniClick() {
-    const QList<NefiskaliziraniF2eRacun> racuni =
-        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).NefiskaliziraniF2eRacuni(radnaOrganizacija());
+    const QList<documents::NefiskaliziraniF2eRacun> racuni =
+        documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+            .NefiskaliziraniF2eRacuni(radnaOrganizacija());
     if (racuni.isEmpty()) {
         ShowMessage(QStringLiteral("Svi F2 eRačuni su fiskalizirani"));
         return;
@@ -1453,7 +1455,7 @@ void TfrmFakturiranjeKnjizenje::btnNefiskaliziraniClick() {
     dlg.btnZatvori->show();
     dlg.nazivSlike = QStringLiteral("imgUsklicnik");
     dlg.kojiGrid = QStringLiteral("NefiskaliziraniF2eRacuni");
-    for (const NefiskaliziraniF2eRacun& r : racuni)
+    for (const documents::NefiskaliziraniF2eRacun& r : racuni)
         dlg.arrZaGridNefiskaliziraniF2eRacuni.push_back({r.broj, r.jedinica, r.dokument, r.datum});
     framework::ShowModal(dlg);
 }

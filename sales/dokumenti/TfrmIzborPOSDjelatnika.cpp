@@ -126,7 +126,7 @@ void TfrmIzborPOSDjelatnika::btnPotvrdiClick() {
     FDefaultFakturiraDjelatnikID = id.toString();
     const QString naziv =
         framework::Skalar(conn_, QStringLiteral("SELECT Naziv FROM FakturiranjeDjelatnici WHERE ID = :id"),
-                          {{QStringLiteral("id"), GuidParametar(FDefaultFakturiraDjelatnikID)}})
+                          {{QStringLiteral("id"), documents::GuidParametar(FDefaultFakturiraDjelatnikID)}})
             .toString();
     framework::UpisiAktivnost(kModul, kForma, QStringLiteral("Obavljen izbor POS djelatnika"),
                               QStringLiteral("Djelatnik: ") + naziv);

@@ -1185,7 +1185,7 @@ TEST_F(CashInvoiceForm, SerialNumbersOfTheCurrentItem) {
     seam.answer(QMessageBox::Yes,
                 "Broj upisanih serijskih brojeva (2) je različit od količine u stavkama (3).");
     seam.onShownDialog([](QDialog& d) {
-        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        auto& sb = dynamic_cast<documents::TfrmNabavaUnosSerijskihBrojeva&>(d);
         EXPECT_EQ(sb.windowTitle(), "Prodaja - Unos serijskih brojeva");
         EXPECT_EQ(sb.edtRoba->text(), "Vijak");
         for (const char* broj : {"A-1", "A-2"}) {
@@ -1301,7 +1301,7 @@ TEST_F(CashInvoiceForm, PositionsOfTheGoodsOnInputDocumentsNewestFirst) {
     QStringList redovi;
     QString naslov, roba;
     seam.onDialog([&](QDialog& d) {
-        auto* p = dynamic_cast<sales::TfrmNabavaPregledPozicija*>(&d);
+        auto* p = dynamic_cast<documents::TfrmNabavaPregledPozicija*>(&d);
         EXPECT_TRUE(p);
         naslov = d.windowTitle();
         if (p)

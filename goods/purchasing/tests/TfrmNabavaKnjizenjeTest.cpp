@@ -1979,7 +1979,7 @@ TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
         const char* dijalog; // the class shown, or the message given instead
     } slucajevi[] = {
         {"Ctrl+P", [&] { tipka(Qt::Key_P, Qt::ControlModifier); }, "purchasing::TfrmNabavaUnosPozicija"},
-        {"Pregled pozicija", [&] { f->btnPregledPozicija->click(); }, "sales::TfrmNabavaPregledPozicija"},
+        {"Pregled pozicija", [&] { f->btnPregledPozicija->click(); }, "documents::TfrmNabavaPregledPozicija"},
         {"F4", [&] { tipka(Qt::Key_F4); }, "masterdata::TfrmFakturiranjeRobaUslugeDodaj"},
         {"+", [&] { f->btnNovaRoba->click(); }, "masterdata::TfrmFakturiranjeRobaUslugeDodaj"},
         {"Ctrl+D", [&] { tipka(Qt::Key_D, Qt::ControlModifier); }, "purchasing::TfrmNabavaKnjizenjeURATecaj"},
@@ -2007,7 +2007,7 @@ TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
 
     // Ctrl+S: the serial numbers of the two pieces.
     seam.onShownDialog([&](QDialog& d) {
-        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        auto& sb = dynamic_cast<documents::TfrmNabavaUnosSerijskihBrojeva&>(d);
         sb.btnDodajClick();
         sb.grdUnos->item(0, 0)->setText("SN-1");
         sb.btnDodajClick();

@@ -456,7 +456,7 @@ TEST_F(RacuniPoDokumentima, TheShippedNotesInvoiceClosesUnderItsOwnTillMark) {
     const QString racun = racunPartnera(kupacA, "ID").toString();
     ASSERT_FALSE(racun.isEmpty());
 
-    sales::PravilaZaglavljaProdaje pravila(conn);
+    documents::PravilaZaglavljaProdaje pravila(conn);
     EXPECT_EQ(pravila.ProvjeriBrojRacuna(racun).toStdString(), "");
     EXPECT_EQ(pravila.GenerirajFiskalniBroj(racun, QDateTime(QDate(2026, 1, 15), QTime(9, 30))).toStdString(),
               "Generiran je fiskalni broj 1");
