@@ -383,6 +383,214 @@ QString SigurnosnaKopija::ZaprekaVracanju(const QString& baza) const {
            p_.User + QStringLiteral(" to ne smije; zatražite od administratora da vrati sigurnosnu kopiju.");
 }
 
+namespace {
+
+// What a restore killed earlier may have left, or a database someone gave such a name, is
+// kept under a name of its own and the user is told; nothing is dropped unseen.
+QStringList preimenujOstatke(ado::TADOConnection& conn, const QString& nova, const QString& staraPrivremena) {
+    QStringList poruke;
+    for (const QString& ostatak : {nova, staraPrivremena}) {
+        if (conn.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = " + rtl::QuotedStr(ostatak))
+                .toInt() == 0)
+            continue;
+        const QString novoIme = ostatak.left(40) +
+                                (ostatak == nova ? QStringLiteral("_obnova_") : QStringLiteral("_staro_")) +
+                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+        try {
+            conn.Execute("ALTER DATABASE " + ident(ostatak) + " RENAME TO " + ident(novoIme));
+        } catch (const ado::EDatabaseError& e) {
+            throw greska(QStringLiteral("Baza ") + ostatak +
+                         QStringLiteral(" već postoji i nije je moguće preimenovati; vraćanje sigurnosne "
+                                        "kopije nije pokrenuto.\r\n") +
+                         e.message());
+        }
+        poruke << QStringLiteral("Postojeća baza ") + ostatak + QStringLiteral(" preimenovana je u ") +
+                      novoIme + QStringLiteral(" (ostatak ranijeg vraćanja: pregledajte je i uklonite).");
+    }
+    return poruke;
+}
+
+// The old database's rights and settings on the new one.
+void prenesiPravaIPostavke(ado::TADOConnection& conn, const QString& nova, const QString& staraLit,
+                           const QString& novaLit, const QString& izBaze) {
+    QStringList prava = naredbe(
+        conn,
+        "SELECT format('GRANT %s ON DATABASE %I TO %s', a.privilege_type, " + novaLit +
+            ", CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE quote_ident(pg_get_userbyid(a.grantee)) END)" +
+            " FROM pg_database d, aclexplode(d.datacl) a WHERE d.datname = " + staraLit);
+    // A boolean comes back as its text, "t" or "f"; without an ACL the database keeps the
+    // defaults, PUBLIC's connect among them.
+    if (conn.ExecuteScalar("SELECT d.datacl IS NOT NULL" + izBaze).toString() == QLatin1String("t"))
+        prava.prepend("REVOKE ALL ON DATABASE " + ident(nova) + " FROM PUBLIC");
+    // Settings of the database, and of a role in it, but for the search path and the role:
+    // a path the owner set (public first, say) would have every later session of the
+    // superuser's on the new database find the owner's operators before the server's, and
+    // a role would start them as the owner; the program names its own path in every session.
+    const QStringList postavke = naredbe(
+        conn, "SELECT CASE WHEN s.setrole = 0 THEN format('ALTER DATABASE %I SET %s', " + novaLit +
+                  ", v.izraz) ELSE format('ALTER ROLE %I IN DATABASE %I SET %s', "
+                  "pg_get_userbyid(s.setrole), " +
+                  novaLit +
+                  ", v.izraz) END FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase "
+                  "CROSS JOIN LATERAL unnest(s.setconfig) c(postavka) "
+                  "CROSS JOIN LATERAL (SELECT split_part(c.postavka, '=', 1) AS ime, "
+                  "substr(c.postavka, strpos(c.postavka, '=') + 1) AS vrijednost) kv "
+                  "CROSS JOIN LATERAL (SELECT format('%I = %s', kv.ime, quote_literal(kv.vrijednost)) "
+                  "AS izraz) v WHERE kv.ime NOT IN ('search_path', 'role') AND d.datname = " +
+                  staraLit);
+    for (const QString& n : prava + postavke)
+        conn.Execute(n);
+}
+
+// The user administration as the set-up makes it in the new database, the old group's users let in.
+void uskladiKorisnikeNove(ado::TADOConnection& conn, const ado::ConnectionParams& posluzitelj,
+                          const QString& nova, const QString& staraLit, const QString& novaLit) {
+    ado::ConnectionParams uNovu = posluzitelj;
+    uNovu.Database = nova;
+    ado::TADOConnection novaBaza;
+    otvoriUKatalogu(novaBaza, uNovu);
+    // The set-up marks this database's older users with the name it runs under, here the
+    // temporary one: those it marks now (not any marked so before) are the database's.
+    const QString vecOznaceni =
+        conn.ExecuteScalar("SELECT coalesce(string_agg(oid::text, ','), '') FROM pg_roles WHERE "
+                           "shobj_description(oid, 'pg_authid') = 'welmo:' || " +
+                           novaLit)
+            .toString();
+    schema::secureUserAdministration(novaBaza);
+    // The restored database has a group of users of its own. The old group's users join
+    // it and the old group, copied with the rights above, goes; where the old database had
+    // no group yet, its users connected by the server's default, which the set-up took
+    // away, and every login marked as its user joins.
+    conn.Execute("DO $$ DECLARE stara name := 'welmo_baza_' || (SELECT oid FROM pg_database WHERE "
+                 "datname = " +
+                 staraLit +
+                 "); grupa name := 'welmo_baza_' || (SELECT oid FROM pg_database WHERE datname = " + novaLit +
+                 "); r record; BEGIN "
+                 "FOR r IN SELECT o.rolname FROM pg_roles o WHERE shobj_description(o.oid, 'pg_authid') = "
+                 "'welmo:' || " +
+                 novaLit + " AND NOT o.oid = ANY ('{" + vecOznaceni +
+                 "}'::oid[]) LOOP "
+                 "EXECUTE format('COMMENT ON ROLE %I IS %L', r.rolname, 'welmo:' || " +
+                 staraLit +
+                 "); END LOOP; "
+                 "IF to_regrole(stara) IS NULL THEN "
+                 "FOR r IN SELECT o.rolname FROM pg_roles o WHERE o.rolcanlogin AND NOT (o.rolsuper OR "
+                 "o.rolcreaterole OR o.rolcreatedb OR o.rolreplication OR o.rolbypassrls) "
+                 "AND shobj_description(o.oid, 'pg_authid') = 'welmo:' || " +
+                 staraLit +
+                 " AND EXISTS (SELECT 1 FROM pg_auth_members m WHERE m.member = o.oid "
+                 "AND m.roleid = 'welmo_program'::regrole) "
+                 "AND NOT EXISTS (SELECT 1 FROM pg_database d WHERE d.datdba = o.oid) "
+                 "AND NOT pg_has_role(o.oid, grupa, 'MEMBER') LOOP "
+                 "EXECUTE format('GRANT %I TO %I', grupa, r.rolname); END LOOP; RETURN; END IF; "
+                 "FOR r IN SELECT pg_get_userbyid(m.member) AS ime FROM pg_auth_members m "
+                 "WHERE m.roleid = to_regrole(stara) AND m.member <> 'welmo_korisnici'::regrole LOOP "
+                 "EXECUTE format('GRANT %I TO %I', grupa, r.ime); END LOOP; "
+                 "EXECUTE format('REVOKE CONNECT ON DATABASE %I FROM %I', " +
+                 novaLit + ", stara); END $$");
+}
+
+// The switch: both renames commit together, in a moment when nobody else is connected
+// (the server refuses to rename a database in use). The old database is never closed to
+// connections, so a run killed here leaves it as it was, open to its users.
+void zamijeniBaze(ado::TADOConnection& conn, const QString& baza, const QString& nova,
+                  const QString& staraPrivremena, const QString& staraLit) {
+    for (int pokusaj = 0;; ++pokusaj) {
+        conn.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = " + staraLit +
+                     " AND pid <> pg_backend_pid()");
+        conn.BeginTrans();
+        try {
+            const bool oznake = jeSuperkorisnik(conn);
+            if (oznake)
+                oznaci(conn, "DATABASE", baza, kOznakaStare);
+            conn.Execute("ALTER DATABASE " + ident(baza) + " RENAME TO " + ident(staraPrivremena));
+            conn.Execute("ALTER DATABASE " + ident(nova) + " RENAME TO " + ident(baza));
+            if (oznake)
+                conn.Execute("COMMENT ON DATABASE " + ident(baza) + " IS NULL");
+            conn.CommitTrans();
+            break;
+        } catch (const ado::EDatabaseError& e) {
+            conn.RollbackTrans();
+            // 55006: another session is connected; anything else ends the restore.
+            if (e.sqlState() != QLatin1String("55006")) {
+                conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
+                throw;
+            }
+            if (pokusaj >= 100) {
+                conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
+                throw greska(
+                    QStringLiteral("Baza ") + baza +
+                    QStringLiteral(" je u upotrebi; vraćanje sigurnosne kopije nije obavljeno.\r\n") +
+                    e.message());
+            }
+            conn.Execute("SELECT pg_sleep(0.05)");
+        }
+    }
+}
+
+} // namespace
+
+// The copy restored into the new database as its owner; the copied server's transaction marks emptied.
+void SigurnosnaKopija::vratiUNovu(const QString& nova, const QString& datoteka) const {
+    const PrijavaVlasnika vlasnik(p_, nova);
+    const ado::ConnectionParams kao = vlasnik.parametri();
+    QStringList argumenti{"--exit-on-error", "--exclude-schema=welmo_uprava"};
+    // Everything the owner restores is his; the set-up gives away what is not (below).
+    if (vlasnik.kaoVlasnik())
+        argumenti << "--no-owner";
+    pokreni("pg_restore", argumenti + vlasnik.argumenti() + QStringList{bazaZaAlat(nova), datoteka},
+            QStringLiteral("Vraćanje sigurnosne kopije"), &kao);
+    // The marks that transactions running on the copied server kept (a new header, an
+    // open path, a closed till day) name them by that server's transaction numbers: here
+    // the numbers mean nothing, and one this server has not reached yet fails the status
+    // check of every later save. None of those transactions runs here, so the tables of
+    // such marks (those with a transaction number column) are emptied.
+    ado::TADOConnection novaKaoVlasnik;
+    vlasnik.otvoriKaoVlasnik(novaKaoVlasnik);
+    novaKaoVlasnik.Execute(
+        "DO $$ DECLARE t regclass; BEGIN FOR t IN SELECT DISTINCT c.oid::regclass FROM pg_class c "
+        "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+        "WHERE a.atttypid = 'pg_catalog.xid8'::regtype AND c.relkind IN ('r', 'p') "
+        "AND c.relnamespace NOT IN ('pg_catalog'::regnamespace, 'information_schema'::regnamespace) "
+        "LOOP EXECUTE format('TRUNCATE %s', t); END LOOP; END $$");
+}
+
+void SigurnosnaKopija::uskladiPravaModula(const QString& baza, QStringList& poruke) const {
+    try {
+        const PrijavaVlasnika vlasnik(p_, baza);
+        ado::TADOConnection kaoVlasnik;
+        vlasnik.otvoriKaoVlasnik(kaoVlasnik);
+        // Like the restore itself, the grants of every table are waited for: cut off by the
+        // statement time-out on a busy server they would leave the rights unmatched.
+        kaoVlasnik.CommandTimeout = 0;
+        kaoVlasnik.Execute(
+            "DO $$ DECLARE r record; ova text := (SELECT d.oid::text FROM pg_catalog.pg_database d "
+            "WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database()); BEGIN "
+            "IF pg_catalog.to_regprocedure('public.uredipravamodula(uuid, boolean)') IS NULL THEN "
+            "RETURN; END IF; "
+            "FOR r IN SELECT DISTINCT c.oid::pg_catalog.regclass AS t, g.rolname FROM "
+            "pg_catalog.pg_class c "
+            "CROSS JOIN LATERAL (SELECT (pg_catalog.aclexplode(c.relacl)).grantee UNION "
+            "SELECT (pg_catalog.aclexplode(a.attacl)).grantee FROM pg_catalog.pg_attribute a "
+            "WHERE a.attrelid OPERATOR(pg_catalog.=) c.oid) x(grantee) "
+            "JOIN pg_catalog.pg_roles g ON g.oid OPERATOR(pg_catalog.=) x.grantee "
+            "WHERE c.relnamespace OPERATOR(pg_catalog.=) 'public'::pg_catalog.regnamespace "
+            "AND g.rolname OPERATOR(pg_catalog.~) '^welmo_(m_[0-9]+_|v_[0-9]+$|o_[0-9]+_)' "
+            "AND NOT g.rolname OPERATOR(pg_catalog.~) ('^welmo_(m_' OPERATOR(pg_catalog.||) ova "
+            "OPERATOR(pg_catalog.||) '_|v_' OPERATOR(pg_catalog.||) ova OPERATOR(pg_catalog.||) '$|o_' "
+            "OPERATOR(pg_catalog.||) ova OPERATOR(pg_catalog.||) '_)') "
+            "LOOP "
+            "EXECUTE pg_catalog.format('REVOKE ALL ON TABLE %s FROM %I', r.t, r.rolname); END LOOP; "
+            "PERFORM public.UrediPravaModula(NULL, false); "
+            "PERFORM public.UskladiUlogeKorisnika(p.UserID, NULL) FROM (SELECT DISTINCT UserID FROM "
+            "public.Prava) p; END $$");
+        kaoVlasnik.Close();
+    } catch (const ado::EDatabaseError& e) {
+        poruke << QStringLiteral("Prava modula vraćene baze nisu usklađena s pravima korisnika: ") +
+                      e.message();
+    }
+}
+
 QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& datoteka) const {
     if (const QString zapreka = ZaprekaVracanju(baza); !zapreka.isEmpty())
         throw greska(zapreka);
@@ -424,27 +632,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
 
     if (conn.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = " + staraLit).toInt() != 1)
         throw greska(QStringLiteral("Baza ") + baza + QStringLiteral(" ne postoji."));
-    // What a restore killed earlier may have left, or a database someone gave such a name, is
-    // kept under a name of its own and the user is told; nothing is dropped unseen.
-    QStringList poruke;
-    for (const QString& ostatak : {nova, staraPrivremena}) {
-        if (conn.ExecuteScalar("SELECT count(*) FROM pg_database WHERE datname = " + rtl::QuotedStr(ostatak))
-                .toInt() == 0)
-            continue;
-        const QString novoIme = ostatak.left(40) +
-                                (ostatak == nova ? QStringLiteral("_obnova_") : QStringLiteral("_staro_")) +
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-        try {
-            conn.Execute("ALTER DATABASE " + ident(ostatak) + " RENAME TO " + ident(novoIme));
-        } catch (const ado::EDatabaseError& e) {
-            throw greska(QStringLiteral("Baza ") + ostatak +
-                         QStringLiteral(" već postoji i nije je moguće preimenovati; vraćanje sigurnosne "
-                                        "kopije nije pokrenuto.\r\n") +
-                         e.message());
-        }
-        poruke << QStringLiteral("Postojeća baza ") + ostatak + QStringLiteral(" preimenovana je u ") +
-                      novoIme + QStringLiteral(" (ostatak ranijeg vraćanja: pregledajte je i uklonite).");
-    }
+    QStringList poruke = preimenujOstatke(conn, nova, staraPrivremena);
 
     // The new database like the old one: owner, encoding and locale, its rights and settings.
     const QString izBaze = " FROM pg_database d WHERE d.datname = " + staraLit;
@@ -472,33 +660,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
     try {
         if (jeSuperkorisnik(conn))
             oznaci(conn, "DATABASE", nova, kOznakaNove);
-        QStringList prava = naredbe(
-            conn,
-            "SELECT format('GRANT %s ON DATABASE %I TO %s', a.privilege_type, " + novaLit +
-                ", CASE WHEN a.grantee = 0 THEN 'PUBLIC' ELSE quote_ident(pg_get_userbyid(a.grantee)) END)" +
-                " FROM pg_database d, aclexplode(d.datacl) a WHERE d.datname = " + staraLit);
-        // A boolean comes back as its text, "t" or "f"; without an ACL the database keeps the
-        // defaults, PUBLIC's connect among them.
-        if (conn.ExecuteScalar("SELECT d.datacl IS NOT NULL" + izBaze).toString() == QLatin1String("t"))
-            prava.prepend("REVOKE ALL ON DATABASE " + ident(nova) + " FROM PUBLIC");
-        // Settings of the database, and of a role in it, but for the search path and the role:
-        // a path the owner set (public first, say) would have every later session of the
-        // superuser's on the new database find the owner's operators before the server's, and
-        // a role would start them as the owner; the program names its own path in every session.
-        const QStringList postavke = naredbe(
-            conn, "SELECT CASE WHEN s.setrole = 0 THEN format('ALTER DATABASE %I SET %s', " + novaLit +
-                      ", v.izraz) ELSE format('ALTER ROLE %I IN DATABASE %I SET %s', "
-                      "pg_get_userbyid(s.setrole), " +
-                      novaLit +
-                      ", v.izraz) END FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase "
-                      "CROSS JOIN LATERAL unnest(s.setconfig) c(postavka) "
-                      "CROSS JOIN LATERAL (SELECT split_part(c.postavka, '=', 1) AS ime, "
-                      "substr(c.postavka, strpos(c.postavka, '=') + 1) AS vrijednost) kv "
-                      "CROSS JOIN LATERAL (SELECT format('%I = %s', kv.ime, quote_literal(kv.vrijednost)) "
-                      "AS izraz) v WHERE kv.ime NOT IN ('search_path', 'role') AND d.datname = " +
-                      staraLit);
-        for (const QString& n : prava + postavke)
-            conn.Execute(n);
+        prenesiPravaIPostavke(conn, nova, staraLit, novaLit, izBaze);
 
         // The module rights' roles the copy's privileges name, made for the restore where this
         // server lacks them (a copy from another server); the restored database then grants its
@@ -516,76 +678,10 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
                     conn.Execute("CREATE ROLE " + ident(u) + " NOLOGIN");
                     privremeneUloge << u;
                 }
-        {
-            const PrijavaVlasnika vlasnik(p_, nova);
-            const ado::ConnectionParams kao = vlasnik.parametri();
-            QStringList argumenti{"--exit-on-error", "--exclude-schema=welmo_uprava"};
-            // Everything the owner restores is his; the set-up gives away what is not (below).
-            if (vlasnik.kaoVlasnik())
-                argumenti << "--no-owner";
-            pokreni("pg_restore", argumenti + vlasnik.argumenti() + QStringList{bazaZaAlat(nova), datoteka},
-                    QStringLiteral("Vraćanje sigurnosne kopije"), &kao);
-            // The marks that transactions running on the copied server kept (a new header, an
-            // open path, a closed till day) name them by that server's transaction numbers: here
-            // the numbers mean nothing, and one this server has not reached yet fails the status
-            // check of every later save. None of those transactions runs here, so the tables of
-            // such marks (those with a transaction number column) are emptied.
-            ado::TADOConnection novaKaoVlasnik;
-            vlasnik.otvoriKaoVlasnik(novaKaoVlasnik);
-            novaKaoVlasnik.Execute(
-                "DO $$ DECLARE t regclass; BEGIN FOR t IN SELECT DISTINCT c.oid::regclass FROM pg_class c "
-                "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
-                "WHERE a.atttypid = 'pg_catalog.xid8'::regtype AND c.relkind IN ('r', 'p') "
-                "AND c.relnamespace NOT IN ('pg_catalog'::regnamespace, 'information_schema'::regnamespace) "
-                "LOOP EXECUTE format('TRUNCATE %s', t); END LOOP; END $$");
-        }
+        vratiUNovu(nova, datoteka);
         // The user administration as the set-up makes it, when this login may make it.
-        if (jeSuperkorisnik(conn)) {
-            ado::ConnectionParams uNovu = posluzitelj;
-            uNovu.Database = nova;
-            ado::TADOConnection novaBaza;
-            otvoriUKatalogu(novaBaza, uNovu);
-            // The set-up marks this database's older users with the name it runs under, here the
-            // temporary one: those it marks now (not any marked so before) are the database's.
-            const QString vecOznaceni =
-                conn.ExecuteScalar("SELECT coalesce(string_agg(oid::text, ','), '') FROM pg_roles WHERE "
-                                   "shobj_description(oid, 'pg_authid') = 'welmo:' || " +
-                                   novaLit)
-                    .toString();
-            schema::secureUserAdministration(novaBaza);
-            // The restored database has a group of users of its own. The old group's users join
-            // it and the old group, copied with the rights above, goes; where the old database had
-            // no group yet, its users connected by the server's default, which the set-up took
-            // away, and every login marked as its user joins.
-            conn.Execute(
-                "DO $$ DECLARE stara name := 'welmo_baza_' || (SELECT oid FROM pg_database WHERE "
-                "datname = " +
-                staraLit +
-                "); grupa name := 'welmo_baza_' || (SELECT oid FROM pg_database WHERE datname = " + novaLit +
-                "); r record; BEGIN "
-                "FOR r IN SELECT o.rolname FROM pg_roles o WHERE shobj_description(o.oid, 'pg_authid') = "
-                "'welmo:' || " +
-                novaLit + " AND NOT o.oid = ANY ('{" + vecOznaceni +
-                "}'::oid[]) LOOP "
-                "EXECUTE format('COMMENT ON ROLE %I IS %L', r.rolname, 'welmo:' || " +
-                staraLit +
-                "); END LOOP; "
-                "IF to_regrole(stara) IS NULL THEN "
-                "FOR r IN SELECT o.rolname FROM pg_roles o WHERE o.rolcanlogin AND NOT (o.rolsuper OR "
-                "o.rolcreaterole OR o.rolcreatedb OR o.rolreplication OR o.rolbypassrls) "
-                "AND shobj_description(o.oid, 'pg_authid') = 'welmo:' || " +
-                staraLit +
-                " AND EXISTS (SELECT 1 FROM pg_auth_members m WHERE m.member = o.oid "
-                "AND m.roleid = 'welmo_program'::regrole) "
-                "AND NOT EXISTS (SELECT 1 FROM pg_database d WHERE d.datdba = o.oid) "
-                "AND NOT pg_has_role(o.oid, grupa, 'MEMBER') LOOP "
-                "EXECUTE format('GRANT %I TO %I', grupa, r.rolname); END LOOP; RETURN; END IF; "
-                "FOR r IN SELECT pg_get_userbyid(m.member) AS ime FROM pg_auth_members m "
-                "WHERE m.roleid = to_regrole(stara) AND m.member <> 'welmo_korisnici'::regrole LOOP "
-                "EXECUTE format('GRANT %I TO %I', grupa, r.ime); END LOOP; "
-                "EXECUTE format('REVOKE CONNECT ON DATABASE %I FROM %I', " +
-                novaLit + ", stara); END $$");
-        }
+        if (jeSuperkorisnik(conn))
+            uskladiKorisnikeNove(conn, posluzitelj, nova, staraLit, novaLit);
     } catch (...) {
         conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
         ukloniPrivremeneUloge();
@@ -596,40 +692,7 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
     const QString staraGrupa =
         "welmo_baza_" +
         conn.ExecuteScalar("SELECT oid FROM pg_database WHERE datname = " + staraLit).toString();
-    // The switch: both renames commit together, in a moment when nobody else is connected
-    // (the server refuses to rename a database in use). The old database is never closed to
-    // connections, so a run killed here leaves it as it was, open to its users.
-    for (int pokusaj = 0;; ++pokusaj) {
-        conn.Execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = " + staraLit +
-                     " AND pid <> pg_backend_pid()");
-        conn.BeginTrans();
-        try {
-            const bool oznake = jeSuperkorisnik(conn);
-            if (oznake)
-                oznaci(conn, "DATABASE", baza, kOznakaStare);
-            conn.Execute("ALTER DATABASE " + ident(baza) + " RENAME TO " + ident(staraPrivremena));
-            conn.Execute("ALTER DATABASE " + ident(nova) + " RENAME TO " + ident(baza));
-            if (oznake)
-                conn.Execute("COMMENT ON DATABASE " + ident(baza) + " IS NULL");
-            conn.CommitTrans();
-            break;
-        } catch (const ado::EDatabaseError& e) {
-            conn.RollbackTrans();
-            // 55006: another session is connected; anything else ends the restore.
-            if (e.sqlState() != QLatin1String("55006")) {
-                conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
-                throw;
-            }
-            if (pokusaj >= 100) {
-                conn.Execute("DROP DATABASE IF EXISTS " + ident(nova) + " WITH (FORCE)");
-                throw greska(
-                    QStringLiteral("Baza ") + baza +
-                    QStringLiteral(" je u upotrebi; vraćanje sigurnosne kopije nije obavljeno.\r\n") +
-                    e.message());
-            }
-            conn.Execute("SELECT pg_sleep(0.05)");
-        }
-    }
+    zamijeniBaze(conn, baza, nova, staraPrivremena, staraLit);
     // The old database, which this restore itself renamed.
     conn.Execute("DROP DATABASE IF EXISTS " + ident(staraPrivremena) + " WITH (FORCE)");
     // Its group goes with it: its users are the new group's now, and a database made later
@@ -646,41 +709,8 @@ QStringList SigurnosnaKopija::VratiKopiju(const QString& baza, const QString& da
     // taken away here), the owner grants this database's own and puts every user in those his
     // rights give (UrediPravaModula, UskladiUlogeKorisnika: once the database has its name, which
     // marks its users).
-    if (jeSuperkorisnik(conn)) {
-        try {
-            const PrijavaVlasnika vlasnik(p_, baza);
-            ado::TADOConnection kaoVlasnik;
-            vlasnik.otvoriKaoVlasnik(kaoVlasnik);
-            // Like the restore itself, the grants of every table are waited for: cut off by the
-            // statement time-out on a busy server they would leave the rights unmatched.
-            kaoVlasnik.CommandTimeout = 0;
-            kaoVlasnik.Execute(
-                "DO $$ DECLARE r record; ova text := (SELECT d.oid::text FROM pg_catalog.pg_database d "
-                "WHERE d.datname OPERATOR(pg_catalog.=) pg_catalog.current_database()); BEGIN "
-                "IF pg_catalog.to_regprocedure('public.uredipravamodula(uuid, boolean)') IS NULL THEN "
-                "RETURN; END IF; "
-                "FOR r IN SELECT DISTINCT c.oid::pg_catalog.regclass AS t, g.rolname FROM "
-                "pg_catalog.pg_class c "
-                "CROSS JOIN LATERAL (SELECT (pg_catalog.aclexplode(c.relacl)).grantee UNION "
-                "SELECT (pg_catalog.aclexplode(a.attacl)).grantee FROM pg_catalog.pg_attribute a "
-                "WHERE a.attrelid OPERATOR(pg_catalog.=) c.oid) x(grantee) "
-                "JOIN pg_catalog.pg_roles g ON g.oid OPERATOR(pg_catalog.=) x.grantee "
-                "WHERE c.relnamespace OPERATOR(pg_catalog.=) 'public'::pg_catalog.regnamespace "
-                "AND g.rolname OPERATOR(pg_catalog.~) '^welmo_(m_[0-9]+_|v_[0-9]+$|o_[0-9]+_)' "
-                "AND NOT g.rolname OPERATOR(pg_catalog.~) ('^welmo_(m_' OPERATOR(pg_catalog.||) ova "
-                "OPERATOR(pg_catalog.||) '_|v_' OPERATOR(pg_catalog.||) ova OPERATOR(pg_catalog.||) '$|o_' "
-                "OPERATOR(pg_catalog.||) ova OPERATOR(pg_catalog.||) '_)') "
-                "LOOP "
-                "EXECUTE pg_catalog.format('REVOKE ALL ON TABLE %s FROM %I', r.t, r.rolname); END LOOP; "
-                "PERFORM public.UrediPravaModula(NULL, false); "
-                "PERFORM public.UskladiUlogeKorisnika(p.UserID, NULL) FROM (SELECT DISTINCT UserID FROM "
-                "public.Prava) p; END $$");
-            kaoVlasnik.Close();
-        } catch (const ado::EDatabaseError& e) {
-            poruke << QStringLiteral("Prava modula vraćene baze nisu usklađena s pravima korisnika: ") +
-                          e.message();
-        }
-    }
+    if (jeSuperkorisnik(conn))
+        uskladiPravaModula(baza, poruke);
     if (jeSuperkorisnik(conn)) {
         // The old database's module rights' roles, named by its number, go too.
         const QString broj = staraGrupa.mid(QStringLiteral("welmo_baza_").size());

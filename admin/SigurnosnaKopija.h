@@ -112,6 +112,9 @@ private:
     // kao: the login the tool uses, when not the maintenance login.
     void pokreni(const QString& alat, const QStringList& argumenti, const QString& opis,
                  const ado::ConnectionParams* kao = nullptr) const;
+    // Steps of VratiKopiju.
+    void vratiUNovu(const QString& nova, const QString& datoteka) const;
+    void uskladiPravaModula(const QString& baza, QStringList& poruke) const;
 
     ado::ConnectionParams p_;
     QString mapaAlata_;

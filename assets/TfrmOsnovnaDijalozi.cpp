@@ -359,256 +359,12 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
     if (vrsta != VrstaIspisa::KnjigaInventara && vrsta != VrstaIspisa::InventarnaKartica)
         leOsnovnaAmortizacijskeSkupine = NoviIzbor(this, f, QStringLiteral("leOsnovnaAmortizacijskeSkupine"),
                                                    QStringLiteral("Amortizacijska skupina:"));
-    if (vrsta == VrstaIspisa::DugotrajnaImovina) {
-        // The period is that of the acquisition dates.
-        auto* lbDatumNabave = new QLabel(QStringLiteral("Datum nabave:"), this);
-        lbDatumNabave->setObjectName(QStringLiteral("lbDatumNabave"));
-        f->addRow(lbDatumNabave);
-        dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
-        dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"), kraj);
-        auto* gumbi = new QHBoxLayout;
-        btnDatumGodinaTekuca =
-            NoviGumb(this, gumbi, QStringLiteral("btnDatumGodinaTekuca"), QStringLiteral("T"));
-        btnDatumGodinaTekuca->setToolTip(QStringLiteral("Cijela tekuća godina"));
-        btnDatumProslaGodina =
-            NoviGumb(this, gumbi, QStringLiteral("btnDatumProslaGodina"), QStringLiteral("P"));
-        btnDatumProslaGodina->setToolTip(QStringLiteral("Prošla godina"));
-        f->addRow(QString(), gumbi);
-        connect(btnDatumGodinaTekuca, &QPushButton::clicked, this, [this] { btnDatumGodinaTekucaClick(); });
-        connect(btnDatumProslaGodina, &QPushButton::clicked, this, [this] { btnDatumProslaGodinaClick(); });
-        // The acquisition account by its number (typed or chosen) and by its name, each choosing
-        // the other, over the whole chart of accounts.
-        leKonto = new QComboBox(this);
-        leKonto->setObjectName(QStringLiteral("leKonto"));
-        leKonto->setEditable(true);
-        leKonto->setInsertPolicy(QComboBox::NoInsert);
-        leNazivKonta = new QComboBox(this);
-        leNazivKonta->setObjectName(QStringLiteral("leNazivKonta"));
-        auto* konto = new QHBoxLayout;
-        konto->addWidget(leKonto, 1);
-        konto->addWidget(leNazivKonta, 3);
-        auto* lbKonto = new QLabel(QStringLiteral("Konto nabave:"), this);
-        lbKonto->setObjectName(QStringLiteral("lbKonto"));
-        f->addRow(lbKonto, konto);
-        connect(leKonto, &QComboBox::currentIndexChanged, leNazivKonta, &QComboBox::setCurrentIndex);
-        connect(leNazivKonta, &QComboBox::currentIndexChanged, leKonto, &QComboBox::setCurrentIndex);
-        connect(leKonto->lineEdit(), &QLineEdit::editingFinished, this,
-                [this] { framework::Guard([this] { PotvrdiKonto(); }); });
-        rbStavke = NovaRadija(
-            this, v, QStringLiteral("Stavke:"),
-            {{"rbInventarNerasknjizeni", "nerasknjižene - uključivo rasknjižene u traženom periodu"},
-             {"rbInventarIskljucivoNerasknjizeni", "nerasknjižene - bez rasknjiženih u traženom periodu"},
-             {"rbInventarRasknjizeni", "rasknjižene"},
-             {"rbInventarSav", "sve stavke"}},
-            0);
-        const QList<QRadioButton*> obrazac =
-            NovaRadija(this, v, QStringLiteral("Obrazac:"),
-                       {{"rbObrazacStandardni", "standardni"}, {"rbObrazacProsireni", "prošireni"}}, 0);
-        rbObrazacProsireni = obrazac.at(1);
-        rbPoredak = NovaRadija(this, dodatno, QStringLiteral("Poredak:"),
-                               {{"rbSortSkupina", "po amortizacijskoj skupini"},
-                                {"rbSortNaziv", "po nazivu"},
-                                {"rbSortInvOznaka", "po inventarnoj oznaci"},
-                                {"rbSortInvBroj", "po inventarnom broju"},
-                                {"rbSortDatum", "po datumu nabavke"}},
-                               4);
-        rbGrupiranje = NovaRadija(this, dodatno, QStringLiteral("Grupiranje:"),
-                                  {{"rbBezGrupiranja", "Bez grupiranja"},
-                                   {"rbGrupirajPoKontuNabave", "Po kontu nabave"},
-                                   {"rbGrupirajPoKontuIspravka", "Po kontu ispravka"}},
-                                  0);
-        auto* g = new QGroupBox(QStringLiteral("e-Porezna:"), this);
-        auto* gl = new QVBoxLayout(g);
-        cbFormirajXmlDatoteku = NovaKvacica(this, gl, QStringLiteral("cbFormirajXmlDatoteku"),
-                                            QStringLiteral("Formiranje xml datoteke za e-Poreznu"), false);
-        edtDatotekaNaziv = new QLineEdit(QStringLiteral("ObrazacDI"), g);
-        edtDatotekaNaziv->setObjectName(QStringLiteral("edtDatotekaNaziv"));
-        gl->addWidget(edtDatotekaNaziv);
-        btnKopirajDatoteku = new QPushButton(QStringLiteral("Kopiraj datoteku"), g);
-        btnKopirajDatoteku->setObjectName(QStringLiteral("btnKopirajDatoteku"));
-        btnKopirajDatoteku->setEnabled(false);
-        gl->addWidget(btnKopirajDatoteku);
-        connect(btnKopirajDatoteku, &QPushButton::clicked, this,
-                [this] { framework::Guard([this] { btnKopirajDatotekuClick(); }); });
-        v->addWidget(g);
-        connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, this, [this](bool da) {
-            edtDatotekaNaziv->setEnabled(da);
-            if (da)
-                rbPoredak.at(4)->setChecked(true);
-        });
-        cbMjestoDatum = NovaKvacica(this, dodatno, QStringLiteral("cbMjestoDatum"),
-                                    QStringLiteral("uključi ispis mjesta i datuma na kraju obrasca"), true);
-        cbDirektor = NovaKvacica(this, dodatno, QStringLiteral("cbDirektor"),
-                                 QStringLiteral("uključi ispis potpisa na kraju obrasca"), true);
-        cbIspisKnjigVrijednostNaKrajuGodineJeRazlika = NovaKvacica(
-            this, dodatno, QStringLiteral("cbIspisKnjigVrijednostNaKrajuGodineJeRazlika"),
-            QStringLiteral("Knjig. vrij. na kraju god. = knjig. vrijednost - otpis (ne iz baze)"), false);
-        cbPrikaziStavkeKolicinaNulaKnjVrijednost =
-            NovaKvacica(this, dodatno, QStringLiteral("cbPrikaziStavkeKolicinaNulaKnjVrijednost"),
-                        QStringLiteral("Prikaži samo stavke sa količinom 0 i sa knj.vrijednošću"), false);
-        cbPrikaziNeuskladeneStavke =
-            NovaKvacica(this, dodatno, QStringLiteral("cbPrikaziNeuskladeneStavke"),
-                        QStringLiteral("Prikaži samo stavke koje nisu usklađene"), false);
-        cbNabavnaVrijednostSamoDugovno =
-            NovaKvacica(this, dodatno, QStringLiteral("cbNabavnaVrijednostSamoDugovno"),
-                        QStringLiteral("Nabavnu vrijednost uzmi samo dugovne iznose"), false);
-        dodatno->addStretch();
-    } else {
-        const QList<QRadioButton*> kriterij =
-            NovaRadija(this, v, QStringLiteral("Kriterij:"),
-                       {{"rbPoBroju", vrsta == VrstaIspisa::InventarnaKartica ? "Za inventarni broj:"
-                                                                              : "Po inventarnom broju:"},
-                        {"rbPoDatumu", vrsta == VrstaIspisa::InventarnaKartica ? "Do datuma knjiženja:"
-                                                                               : "Po datumu nabavke:"}},
-                       0);
-        rbPoBroju = kriterij.at(0);
-        rbPoDatumu = kriterij.at(1);
-        edtOdInvBroja = NoviEdit(this, f, QStringLiteral("edtOdInvBroja"), QStringLiteral("Od broja:"),
-                                 QStringLiteral("1"));
-        edtDoInvBroja = NoviEdit(this, f, QStringLiteral("edtDoInvBroja"), QStringLiteral("Do broja:"),
-                                 QStringLiteral("0"));
-        dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
-        dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"),
-                               vrsta == VrstaIspisa::InventarnaKartica ? Tekst(danas) : kraj);
-        if (vrsta == VrstaIspisa::InventarnaKartica) {
-            // The card report: a number range or one card chosen by name; the date always applies.
-            rbPoDatumu->setVisible(false);
-            rbZaInventarnuStavku =
-                new QRadioButton(QStringLiteral("Za inventarnu stavku:"), rbPoBroju->parentWidget());
-            rbZaInventarnuStavku->setObjectName(QStringLiteral("rbZaInventarnuStavku"));
-            rbPoBroju->parentWidget()->layout()->addWidget(rbZaInventarnuStavku);
-            leInventarnaStavka = NoviIzbor(this, f, QStringLiteral("leInventarnaStavka"), QString());
-            leInventarnaStavka->setEnabled(false);
-            edtOdInvBroja->setObjectName(QStringLiteral("edtOdBroja"));
-            connect(rbZaInventarnuStavku, &QRadioButton::toggled, this, [this](bool stavka) {
-                leInventarnaStavka->setEnabled(stavka);
-                edtOdInvBroja->setEnabled(!stavka);
-                edtDoInvBroja->setEnabled(!stavka);
-                if (!stavka)
-                    leInventarnaStavka->setCurrentIndex(0);
-            });
-            connect(edtOdInvBroja, &QLineEdit::textEdited, rbPoBroju,
-                    [this] { rbPoBroju->setChecked(true); });
-            new DanasNaDvostrukiKlik(dtpDoDatuma);
-        }
-        QList<std::pair<const char*, const char*>> izbor = {{"rbInventarNerasknjizeni", "nerasknjižene"},
-                                                            {"rbInventarRasknjizeni", "rasknjižene"},
-                                                            {"rbInventarSav", "sve stavke"}};
-        if (vrsta == VrstaIspisa::Inventar)
-            izbor.append(
-                std::pair<const char*, const char*>{"rbPoDatumuRasknjizenja", "Po datumu rasknjiženja:"});
-        rbStavke = NovaRadija(this, v, QStringLiteral("Stavke:"), izbor, 2);
-        if (vrsta == VrstaIspisa::Inventar) {
-            dtpOdDatumaRasknjizenja = NoviEdit(this, f, QStringLiteral("dtpOdDatumaRasknjizenja"),
-                                               QStringLiteral("Od datuma rasknjiženja:"), pocetak);
-            dtpDoDatumaRasknjizenja = NoviEdit(this, f, QStringLiteral("dtpDoDatumaRasknjizenja"),
-                                               QStringLiteral("Do datuma rasknjiženja:"), kraj);
-        }
-        if (vrsta == VrstaIspisa::InventarPoNosiocu) {
-            dtpOdDatuma->setObjectName(QStringLiteral("dtpOdDatumaNabave"));
-            dtpDoDatuma->setObjectName(QStringLiteral("dtpDoDatumaNabave"));
-        }
-        if (vrsta == VrstaIspisa::KnjigaInventara)
-            leMjesto = NoviIzbor(this, f, QStringLiteral("leMjestoTroska"),
-                                 QStringLiteral("Profitni centar / mjesto troška:"));
-        if (vrsta == VrstaIspisa::PregledKnjizenja) {
-            leDokument =
-                NoviIzbor(this, f, QStringLiteral("leOsnovnaDokumenti"), QStringLiteral("Dokument nabave:"));
-            rbGrupiranje = NovaRadija(this, v, QStringLiteral("Grupiranje:"),
-                                      {{"rbBezGrupiranja", "Bez grupiranja"},
-                                       {"rbGrupirajPoKontuNabave", "Po kontu nabave"},
-                                       {"rbGrupirajPoKontuIspravka", "Po kontu ispravka"}},
-                                      0);
-        }
-    }
-    if (inventar) {
-        const bool n = vrsta == VrstaIspisa::InventarPoNosiocu;
-        if (n) {
-            dtpOdKnjizenja = NoviEdit(this, f, QStringLiteral("dtpOdDatumaKnjizenja"),
-                                      QStringLiteral("Datum knjiženja od:"), pocetak);
-            dtpDoKnjizenja = NoviEdit(this, f, QStringLiteral("dtpDoDatumaKnjizenja"),
-                                      QStringLiteral("Datum knjiženja do:"), kraj);
-        } else {
-            // "Namjena:": all purposes, or the one picked in the box (picking one chooses it,
-            // choosing all empties the box).
-            const QList<QRadioButton*> namjena =
-                NovaRadija(this, v, QStringLiteral("Namjena:"),
-                           {{"rbNamjenaSve", "Sve namjene"}, {"rbNamjenaJedna", ""}}, 0);
-            rbNamjenaSve = namjena.at(0);
-            rbNamjenaJedna = namjena.at(1);
-            auto* jedna = new QHBoxLayout;
-            auto* grupa = qobject_cast<QVBoxLayout*>(rbNamjenaJedna->parentWidget()->layout());
-            grupa->removeWidget(rbNamjenaJedna);
-            jedna->addWidget(rbNamjenaJedna);
-            leNamjena = new QComboBox(rbNamjenaJedna->parentWidget());
-            leNamjena->setObjectName(QStringLiteral("leNamjenaNaziv"));
-            jedna->addWidget(leNamjena, 1);
-            grupa->addLayout(jedna);
-            connect(leNamjena, &QComboBox::activated, this, [this] { leNamjenaNazivChange(); });
-            connect(rbNamjenaSve, &QRadioButton::clicked, this, [this] { rbNamjenaSveClick(); });
-            connect(rbNamjenaJedna, &QRadioButton::clicked, this, [this] { rbNamjenaJednaClick(); });
-        }
-        cbGrupiranje = NovaKvacica(this, dodatno,
-                                   n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
-                                   n ? QStringLiteral("Uključi prikaz nosioca troška")
-                                     : QStringLiteral("Uključi prikaz profitnog centra / mjesta troška"),
-                                   true);
-        // All cost centres (bearers), or the one picked in the box: picking one chooses it,
-        // choosing all empties the box.
-        const QList<QRadioButton*> mjesto = NovaRadija(
-            this, dodatno,
-            n ? QStringLiteral("Nosioc troška:") : QStringLiteral("Profitni centar / mjesto troška:"),
-            {{n ? "rbNosiocTroskaSvi" : "rbMjestoTroskaSvi",
-              n ? "Svi nosioci troška" : "Svi profitni centri / mjesta troška"},
-             {n ? "rbNosiocTroskaJedno" : "rbMjestoTroskaJedno", ""}},
-            0);
-        rbMjestoSvi = mjesto.at(0);
-        rbMjestoJedno = mjesto.at(1);
-        auto* jedno = new QHBoxLayout;
-        auto* grupaMjesta = qobject_cast<QVBoxLayout*>(rbMjestoJedno->parentWidget()->layout());
-        grupaMjesta->removeWidget(rbMjestoJedno);
-        jedno->addWidget(rbMjestoJedno);
-        leMjesto = new QComboBox(rbMjestoJedno->parentWidget());
-        leMjesto->setObjectName(n ? QStringLiteral("leNosiocTroska") : QStringLiteral("leMjestoTroska"));
-        jedno->addWidget(leMjesto, 1);
-        grupaMjesta->addLayout(jedno);
-        if (n) {
-            connect(cbGrupiranje, &QCheckBox::clicked, this, [this] { cbNosiocTroskaClick(); });
-            connect(leMjesto, &QComboBox::activated, this, [this] { leNosiocTroskaChange(); });
-            connect(rbMjestoSvi, &QRadioButton::clicked, this, [this] { rbNosiocTroskaSviClick(); });
-            connect(rbMjestoJedno, &QRadioButton::clicked, this, [this] { rbNosiocTroskaJednoClick(); });
-        } else {
-            connect(cbGrupiranje, &QCheckBox::clicked, this, [this] { cbMjestoTroskaClick(); });
-            connect(leMjesto, &QComboBox::activated, this, [this] { leMjestoTroskaChange(); });
-            connect(rbMjestoSvi, &QRadioButton::clicked, this, [this] { rbMjestoTroskaSviClick(); });
-            connect(rbMjestoJedno, &QRadioButton::clicked, this, [this] { rbMjestoTroskaJednoClick(); });
-        }
-        cbNoviList = NovaKvacica(this, dodatno,
-                                 n ? QStringLiteral("cbIspisNosiocTroskaNoviList")
-                                   : QStringLiteral("cbIspisMjestoTroskaNoviList"),
-                                 n ? QStringLiteral("Nova stranica za svaki nosioc troška")
-                                   : QStringLiteral("Nova stranica za svaki profitni centar / mjesto troška"),
-                                 true);
-        rbPoredak = NovaRadija(this, dodatno, QStringLiteral("Poredak:"),
-                               {{"rbSortAmortSkupina", "po amortizac. skupini"},
-                                {"rbSortNaziv", "po nazivu"},
-                                {"rbSortInvBroj", "po inventarnom broju"},
-                                {"rbSortInvOzn", "po inventarnoj oznaci"},
-                                {"rbSortDatum", "po datumu nabavke"},
-                                {"rbSortVrijednost", "po nabavnoj vrijednosti"},
-                                {"rbSortKolicina", "po trenutnoj količini"},
-                                {"rbSortDatumRasknjizenja", "po datumu rasknjiženja"}},
-                               1);
-        auto* g = new QGroupBox(QStringLiteral("Podaci za ispis:"), this);
-        auto* gl = new QVBoxLayout(g);
-        for (const StupacInventara& s : StupciInventara(n))
-            cbKolone << NovaKvacica(g, gl, QString::fromLatin1(s.kontrola), QString::fromUtf8(s.natpis),
-                                    s.zadano);
-        dodatnoDesno->addWidget(g);
-        dodatnoDesno->addStretch();
-        cbPotpis = NovaKvacica(this, dodatno, QStringLiteral("cbPotpis"), QStringLiteral("Potpis"), true);
-        dodatno->addStretch();
-    }
+    if (vrsta == VrstaIspisa::DugotrajnaImovina)
+        izgradiDugotrajnuImovinu(f, v, dodatno, pocetak, kraj);
+    else
+        izgradiPopis(f, v, danas, pocetak, kraj);
+    if (inventar)
+        izgradiInventar(f, v, dodatno, dodatnoDesno, pocetak, kraj);
     pnlBottom = new QWidget(this);
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     auto* d = new QHBoxLayout(pnlBottom);
@@ -637,6 +393,266 @@ TfrmOsnovnaIspis::TfrmOsnovnaIspis(QWidget* owner, VrstaIspisa vrsta, const QStr
             connect(r, &QRadioButton::toggled, this, [this] { rbPoDatumuRasknjizenjaClick(); });
         rbPoDatumuRasknjizenjaClick();
     }
+}
+
+// The long-term assets list: the acquisition period and account, the form and its e-filing file.
+void TfrmOsnovnaIspis::izgradiDugotrajnuImovinu(QFormLayout* f, QVBoxLayout* v, QVBoxLayout* dodatno,
+                                                const QString& pocetak, const QString& kraj) {
+    // The period is that of the acquisition dates.
+    auto* lbDatumNabave = new QLabel(QStringLiteral("Datum nabave:"), this);
+    lbDatumNabave->setObjectName(QStringLiteral("lbDatumNabave"));
+    f->addRow(lbDatumNabave);
+    dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
+    dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"), kraj);
+    auto* gumbi = new QHBoxLayout;
+    btnDatumGodinaTekuca = NoviGumb(this, gumbi, QStringLiteral("btnDatumGodinaTekuca"), QStringLiteral("T"));
+    btnDatumGodinaTekuca->setToolTip(QStringLiteral("Cijela tekuća godina"));
+    btnDatumProslaGodina = NoviGumb(this, gumbi, QStringLiteral("btnDatumProslaGodina"), QStringLiteral("P"));
+    btnDatumProslaGodina->setToolTip(QStringLiteral("Prošla godina"));
+    f->addRow(QString(), gumbi);
+    connect(btnDatumGodinaTekuca, &QPushButton::clicked, this, [this] { btnDatumGodinaTekucaClick(); });
+    connect(btnDatumProslaGodina, &QPushButton::clicked, this, [this] { btnDatumProslaGodinaClick(); });
+    // The acquisition account by its number (typed or chosen) and by its name, each choosing
+    // the other, over the whole chart of accounts.
+    leKonto = new QComboBox(this);
+    leKonto->setObjectName(QStringLiteral("leKonto"));
+    leKonto->setEditable(true);
+    leKonto->setInsertPolicy(QComboBox::NoInsert);
+    leNazivKonta = new QComboBox(this);
+    leNazivKonta->setObjectName(QStringLiteral("leNazivKonta"));
+    auto* konto = new QHBoxLayout;
+    konto->addWidget(leKonto, 1);
+    konto->addWidget(leNazivKonta, 3);
+    auto* lbKonto = new QLabel(QStringLiteral("Konto nabave:"), this);
+    lbKonto->setObjectName(QStringLiteral("lbKonto"));
+    f->addRow(lbKonto, konto);
+    connect(leKonto, &QComboBox::currentIndexChanged, leNazivKonta, &QComboBox::setCurrentIndex);
+    connect(leNazivKonta, &QComboBox::currentIndexChanged, leKonto, &QComboBox::setCurrentIndex);
+    connect(leKonto->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { framework::Guard([this] { PotvrdiKonto(); }); });
+    rbStavke = NovaRadija(
+        this, v, QStringLiteral("Stavke:"),
+        {{"rbInventarNerasknjizeni", "nerasknjižene - uključivo rasknjižene u traženom periodu"},
+         {"rbInventarIskljucivoNerasknjizeni", "nerasknjižene - bez rasknjiženih u traženom periodu"},
+         {"rbInventarRasknjizeni", "rasknjižene"},
+         {"rbInventarSav", "sve stavke"}},
+        0);
+    const QList<QRadioButton*> obrazac =
+        NovaRadija(this, v, QStringLiteral("Obrazac:"),
+                   {{"rbObrazacStandardni", "standardni"}, {"rbObrazacProsireni", "prošireni"}}, 0);
+    rbObrazacProsireni = obrazac.at(1);
+    rbPoredak = NovaRadija(this, dodatno, QStringLiteral("Poredak:"),
+                           {{"rbSortSkupina", "po amortizacijskoj skupini"},
+                            {"rbSortNaziv", "po nazivu"},
+                            {"rbSortInvOznaka", "po inventarnoj oznaci"},
+                            {"rbSortInvBroj", "po inventarnom broju"},
+                            {"rbSortDatum", "po datumu nabavke"}},
+                           4);
+    rbGrupiranje = NovaRadija(this, dodatno, QStringLiteral("Grupiranje:"),
+                              {{"rbBezGrupiranja", "Bez grupiranja"},
+                               {"rbGrupirajPoKontuNabave", "Po kontu nabave"},
+                               {"rbGrupirajPoKontuIspravka", "Po kontu ispravka"}},
+                              0);
+    auto* g = new QGroupBox(QStringLiteral("e-Porezna:"), this);
+    auto* gl = new QVBoxLayout(g);
+    cbFormirajXmlDatoteku = NovaKvacica(this, gl, QStringLiteral("cbFormirajXmlDatoteku"),
+                                        QStringLiteral("Formiranje xml datoteke za e-Poreznu"), false);
+    edtDatotekaNaziv = new QLineEdit(QStringLiteral("ObrazacDI"), g);
+    edtDatotekaNaziv->setObjectName(QStringLiteral("edtDatotekaNaziv"));
+    gl->addWidget(edtDatotekaNaziv);
+    btnKopirajDatoteku = new QPushButton(QStringLiteral("Kopiraj datoteku"), g);
+    btnKopirajDatoteku->setObjectName(QStringLiteral("btnKopirajDatoteku"));
+    btnKopirajDatoteku->setEnabled(false);
+    gl->addWidget(btnKopirajDatoteku);
+    connect(btnKopirajDatoteku, &QPushButton::clicked, this,
+            [this] { framework::Guard([this] { btnKopirajDatotekuClick(); }); });
+    v->addWidget(g);
+    connect(cbFormirajXmlDatoteku, &QCheckBox::clicked, this, [this](bool da) {
+        edtDatotekaNaziv->setEnabled(da);
+        if (da)
+            rbPoredak.at(4)->setChecked(true);
+    });
+    cbMjestoDatum = NovaKvacica(this, dodatno, QStringLiteral("cbMjestoDatum"),
+                                QStringLiteral("uključi ispis mjesta i datuma na kraju obrasca"), true);
+    cbDirektor = NovaKvacica(this, dodatno, QStringLiteral("cbDirektor"),
+                             QStringLiteral("uključi ispis potpisa na kraju obrasca"), true);
+    cbIspisKnjigVrijednostNaKrajuGodineJeRazlika = NovaKvacica(
+        this, dodatno, QStringLiteral("cbIspisKnjigVrijednostNaKrajuGodineJeRazlika"),
+        QStringLiteral("Knjig. vrij. na kraju god. = knjig. vrijednost - otpis (ne iz baze)"), false);
+    cbPrikaziStavkeKolicinaNulaKnjVrijednost =
+        NovaKvacica(this, dodatno, QStringLiteral("cbPrikaziStavkeKolicinaNulaKnjVrijednost"),
+                    QStringLiteral("Prikaži samo stavke sa količinom 0 i sa knj.vrijednošću"), false);
+    cbPrikaziNeuskladeneStavke =
+        NovaKvacica(this, dodatno, QStringLiteral("cbPrikaziNeuskladeneStavke"),
+                    QStringLiteral("Prikaži samo stavke koje nisu usklađene"), false);
+    cbNabavnaVrijednostSamoDugovno =
+        NovaKvacica(this, dodatno, QStringLiteral("cbNabavnaVrijednostSamoDugovno"),
+                    QStringLiteral("Nabavnu vrijednost uzmi samo dugovne iznose"), false);
+    dodatno->addStretch();
+}
+
+// The inventory lists, the book, the card and the posting overview: a number or a date criterion.
+void TfrmOsnovnaIspis::izgradiPopis(QFormLayout* f, QVBoxLayout* v, const QDate& danas,
+                                    const QString& pocetak, const QString& kraj) {
+    const VrstaIspisa vrsta = Vrsta;
+    const QList<QRadioButton*> kriterij =
+        NovaRadija(this, v, QStringLiteral("Kriterij:"),
+                   {{"rbPoBroju", vrsta == VrstaIspisa::InventarnaKartica ? "Za inventarni broj:"
+                                                                          : "Po inventarnom broju:"},
+                    {"rbPoDatumu", vrsta == VrstaIspisa::InventarnaKartica ? "Do datuma knjiženja:"
+                                                                           : "Po datumu nabavke:"}},
+                   0);
+    rbPoBroju = kriterij.at(0);
+    rbPoDatumu = kriterij.at(1);
+    edtOdInvBroja =
+        NoviEdit(this, f, QStringLiteral("edtOdInvBroja"), QStringLiteral("Od broja:"), QStringLiteral("1"));
+    edtDoInvBroja =
+        NoviEdit(this, f, QStringLiteral("edtDoInvBroja"), QStringLiteral("Do broja:"), QStringLiteral("0"));
+    dtpOdDatuma = NoviEdit(this, f, QStringLiteral("dtpOdDatuma"), QStringLiteral("Od datuma:"), pocetak);
+    dtpDoDatuma = NoviEdit(this, f, QStringLiteral("dtpDoDatuma"), QStringLiteral("Do datuma:"),
+                           vrsta == VrstaIspisa::InventarnaKartica ? Tekst(danas) : kraj);
+    if (vrsta == VrstaIspisa::InventarnaKartica) {
+        // The card report: a number range or one card chosen by name; the date always applies.
+        rbPoDatumu->setVisible(false);
+        rbZaInventarnuStavku =
+            new QRadioButton(QStringLiteral("Za inventarnu stavku:"), rbPoBroju->parentWidget());
+        rbZaInventarnuStavku->setObjectName(QStringLiteral("rbZaInventarnuStavku"));
+        rbPoBroju->parentWidget()->layout()->addWidget(rbZaInventarnuStavku);
+        leInventarnaStavka = NoviIzbor(this, f, QStringLiteral("leInventarnaStavka"), QString());
+        leInventarnaStavka->setEnabled(false);
+        edtOdInvBroja->setObjectName(QStringLiteral("edtOdBroja"));
+        connect(rbZaInventarnuStavku, &QRadioButton::toggled, this, [this](bool stavka) {
+            leInventarnaStavka->setEnabled(stavka);
+            edtOdInvBroja->setEnabled(!stavka);
+            edtDoInvBroja->setEnabled(!stavka);
+            if (!stavka)
+                leInventarnaStavka->setCurrentIndex(0);
+        });
+        connect(edtOdInvBroja, &QLineEdit::textEdited, rbPoBroju, [this] { rbPoBroju->setChecked(true); });
+        new DanasNaDvostrukiKlik(dtpDoDatuma);
+    }
+    QList<std::pair<const char*, const char*>> izbor = {{"rbInventarNerasknjizeni", "nerasknjižene"},
+                                                        {"rbInventarRasknjizeni", "rasknjižene"},
+                                                        {"rbInventarSav", "sve stavke"}};
+    if (vrsta == VrstaIspisa::Inventar)
+        izbor.append(
+            std::pair<const char*, const char*>{"rbPoDatumuRasknjizenja", "Po datumu rasknjiženja:"});
+    rbStavke = NovaRadija(this, v, QStringLiteral("Stavke:"), izbor, 2);
+    if (vrsta == VrstaIspisa::Inventar) {
+        dtpOdDatumaRasknjizenja = NoviEdit(this, f, QStringLiteral("dtpOdDatumaRasknjizenja"),
+                                           QStringLiteral("Od datuma rasknjiženja:"), pocetak);
+        dtpDoDatumaRasknjizenja = NoviEdit(this, f, QStringLiteral("dtpDoDatumaRasknjizenja"),
+                                           QStringLiteral("Do datuma rasknjiženja:"), kraj);
+    }
+    if (vrsta == VrstaIspisa::InventarPoNosiocu) {
+        dtpOdDatuma->setObjectName(QStringLiteral("dtpOdDatumaNabave"));
+        dtpDoDatuma->setObjectName(QStringLiteral("dtpDoDatumaNabave"));
+    }
+    if (vrsta == VrstaIspisa::KnjigaInventara)
+        leMjesto = NoviIzbor(this, f, QStringLiteral("leMjestoTroska"),
+                             QStringLiteral("Profitni centar / mjesto troška:"));
+    if (vrsta == VrstaIspisa::PregledKnjizenja) {
+        leDokument =
+            NoviIzbor(this, f, QStringLiteral("leOsnovnaDokumenti"), QStringLiteral("Dokument nabave:"));
+        rbGrupiranje = NovaRadija(this, v, QStringLiteral("Grupiranje:"),
+                                  {{"rbBezGrupiranja", "Bez grupiranja"},
+                                   {"rbGrupirajPoKontuNabave", "Po kontu nabave"},
+                                   {"rbGrupirajPoKontuIspravka", "Po kontu ispravka"}},
+                                  0);
+    }
+}
+
+// The inventory lists' cost centres (bearers), purpose, order and columns.
+void TfrmOsnovnaIspis::izgradiInventar(QFormLayout* f, QVBoxLayout* v, QVBoxLayout* dodatno,
+                                       QVBoxLayout* dodatnoDesno, const QString& pocetak,
+                                       const QString& kraj) {
+    const VrstaIspisa vrsta = Vrsta;
+    const bool n = vrsta == VrstaIspisa::InventarPoNosiocu;
+    if (n) {
+        dtpOdKnjizenja = NoviEdit(this, f, QStringLiteral("dtpOdDatumaKnjizenja"),
+                                  QStringLiteral("Datum knjiženja od:"), pocetak);
+        dtpDoKnjizenja = NoviEdit(this, f, QStringLiteral("dtpDoDatumaKnjizenja"),
+                                  QStringLiteral("Datum knjiženja do:"), kraj);
+    } else {
+        // "Namjena:": all purposes, or the one picked in the box (picking one chooses it,
+        // choosing all empties the box).
+        const QList<QRadioButton*> namjena =
+            NovaRadija(this, v, QStringLiteral("Namjena:"),
+                       {{"rbNamjenaSve", "Sve namjene"}, {"rbNamjenaJedna", ""}}, 0);
+        rbNamjenaSve = namjena.at(0);
+        rbNamjenaJedna = namjena.at(1);
+        auto* jedna = new QHBoxLayout;
+        auto* grupa = qobject_cast<QVBoxLayout*>(rbNamjenaJedna->parentWidget()->layout());
+        grupa->removeWidget(rbNamjenaJedna);
+        jedna->addWidget(rbNamjenaJedna);
+        leNamjena = new QComboBox(rbNamjenaJedna->parentWidget());
+        leNamjena->setObjectName(QStringLiteral("leNamjenaNaziv"));
+        jedna->addWidget(leNamjena, 1);
+        grupa->addLayout(jedna);
+        connect(leNamjena, &QComboBox::activated, this, [this] { leNamjenaNazivChange(); });
+        connect(rbNamjenaSve, &QRadioButton::clicked, this, [this] { rbNamjenaSveClick(); });
+        connect(rbNamjenaJedna, &QRadioButton::clicked, this, [this] { rbNamjenaJednaClick(); });
+    }
+    cbGrupiranje =
+        NovaKvacica(this, dodatno, n ? QStringLiteral("cbNosiocTroska") : QStringLiteral("cbMjestoTroska"),
+                    n ? QStringLiteral("Uključi prikaz nosioca troška")
+                      : QStringLiteral("Uključi prikaz profitnog centra / mjesta troška"),
+                    true);
+    // All cost centres (bearers), or the one picked in the box: picking one chooses it,
+    // choosing all empties the box.
+    const QList<QRadioButton*> mjesto =
+        NovaRadija(this, dodatno,
+                   n ? QStringLiteral("Nosioc troška:") : QStringLiteral("Profitni centar / mjesto troška:"),
+                   {{n ? "rbNosiocTroskaSvi" : "rbMjestoTroskaSvi",
+                     n ? "Svi nosioci troška" : "Svi profitni centri / mjesta troška"},
+                    {n ? "rbNosiocTroskaJedno" : "rbMjestoTroskaJedno", ""}},
+                   0);
+    rbMjestoSvi = mjesto.at(0);
+    rbMjestoJedno = mjesto.at(1);
+    auto* jedno = new QHBoxLayout;
+    auto* grupaMjesta = qobject_cast<QVBoxLayout*>(rbMjestoJedno->parentWidget()->layout());
+    grupaMjesta->removeWidget(rbMjestoJedno);
+    jedno->addWidget(rbMjestoJedno);
+    leMjesto = new QComboBox(rbMjestoJedno->parentWidget());
+    leMjesto->setObjectName(n ? QStringLiteral("leNosiocTroska") : QStringLiteral("leMjestoTroska"));
+    jedno->addWidget(leMjesto, 1);
+    grupaMjesta->addLayout(jedno);
+    if (n) {
+        connect(cbGrupiranje, &QCheckBox::clicked, this, [this] { cbNosiocTroskaClick(); });
+        connect(leMjesto, &QComboBox::activated, this, [this] { leNosiocTroskaChange(); });
+        connect(rbMjestoSvi, &QRadioButton::clicked, this, [this] { rbNosiocTroskaSviClick(); });
+        connect(rbMjestoJedno, &QRadioButton::clicked, this, [this] { rbNosiocTroskaJednoClick(); });
+    } else {
+        connect(cbGrupiranje, &QCheckBox::clicked, this, [this] { cbMjestoTroskaClick(); });
+        connect(leMjesto, &QComboBox::activated, this, [this] { leMjestoTroskaChange(); });
+        connect(rbMjestoSvi, &QRadioButton::clicked, this, [this] { rbMjestoTroskaSviClick(); });
+        connect(rbMjestoJedno, &QRadioButton::clicked, this, [this] { rbMjestoTroskaJednoClick(); });
+    }
+    cbNoviList = NovaKvacica(this, dodatno,
+                             n ? QStringLiteral("cbIspisNosiocTroskaNoviList")
+                               : QStringLiteral("cbIspisMjestoTroskaNoviList"),
+                             n ? QStringLiteral("Nova stranica za svaki nosioc troška")
+                               : QStringLiteral("Nova stranica za svaki profitni centar / mjesto troška"),
+                             true);
+    rbPoredak = NovaRadija(this, dodatno, QStringLiteral("Poredak:"),
+                           {{"rbSortAmortSkupina", "po amortizac. skupini"},
+                            {"rbSortNaziv", "po nazivu"},
+                            {"rbSortInvBroj", "po inventarnom broju"},
+                            {"rbSortInvOzn", "po inventarnoj oznaci"},
+                            {"rbSortDatum", "po datumu nabavke"},
+                            {"rbSortVrijednost", "po nabavnoj vrijednosti"},
+                            {"rbSortKolicina", "po trenutnoj količini"},
+                            {"rbSortDatumRasknjizenja", "po datumu rasknjiženja"}},
+                           1);
+    auto* g = new QGroupBox(QStringLiteral("Podaci za ispis:"), this);
+    auto* gl = new QVBoxLayout(g);
+    for (const StupacInventara& s : StupciInventara(n))
+        cbKolone << NovaKvacica(g, gl, QString::fromLatin1(s.kontrola), QString::fromUtf8(s.natpis),
+                                s.zadano);
+    dodatnoDesno->addWidget(g);
+    dodatnoDesno->addStretch();
+    cbPotpis = NovaKvacica(this, dodatno, QStringLiteral("cbPotpis"), QStringLiteral("Potpis"), true);
+    dodatno->addStretch();
 }
 
 void TfrmOsnovnaIspis::qOsnovnaKnjigeAfterScroll() {

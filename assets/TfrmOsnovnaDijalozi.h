@@ -9,11 +9,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QDate;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace framework {
 class PrikazUpita;
@@ -164,6 +167,12 @@ public:
     void btnKopirajDatotekuClick();
 
 private:
+    void izgradiDugotrajnuImovinu(QFormLayout* f, QVBoxLayout* v, QVBoxLayout* dodatno,
+                                  const QString& pocetak, const QString& kraj);
+    void izgradiPopis(QFormLayout* f, QVBoxLayout* v, const QDate& danas, const QString& pocetak,
+                      const QString& kraj);
+    void izgradiInventar(QFormLayout* f, QVBoxLayout* v, QVBoxLayout* dodatno, QVBoxLayout* dodatnoDesno,
+                         const QString& pocetak, const QString& kraj);
     void PrikazGrupa();
     // What the first show lists and proposes stays when the form is shown again.
     bool postavljeno_ = false;

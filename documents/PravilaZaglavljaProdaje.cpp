@@ -264,6 +264,14 @@ QString iznosPoPopustima(const QString& zbroj, const QString& p1, const QString&
 
 namespace {
 
+// A total as the statement gives it back: the decimal column's amount (the text form when the
+// driver hands the cell over as text).
+rtl::Currency iznosIz(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<rtl::Currency>())
+        return v.value<rtl::Currency>();
+    return rtl::Currency::parse(v.toString()).value_or(rtl::Currency());
+}
+
 // The header's buyer name and total written where they differ; with `vratiIznos` the statement
 // gives back the total it wrote. A total by the breakdown's rows (`poRedovima`, a document with
 // document discounts) comes in as :redovi and the items are not read again; otherwise (:redovi
@@ -290,8 +298,7 @@ QString sqlOsvjezavanja(bool vratiIznos, bool poRedovima) {
                           "WHERE z.ID = n.ID AND ((z.PoslovniPartnerID IS NOT NULL AND z.PoslovniPartner IS "
                           "DISTINCT FROM "
                           "n.Naziv1) OR z.IznosUkupnoPotrazuje IS DISTINCT FROM n.Iznos)") +
-           (vratiIznos ? QStringLiteral(" RETURNING CAST(z.IznosUkupnoPotrazuje AS double precision)")
-                       : QString());
+           (vratiIznos ? QStringLiteral(" RETURNING z.IznosUkupnoPotrazuje") : QString());
 }
 
 } // namespace
@@ -316,9 +323,9 @@ int PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
                    {"redovi", poRedovima}});
 }
 
-double PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
-                                                 const QString& radnaOrganizacijaID,
-                                                 const funkcije::PopustiZaglavlja& popusti) const {
+rtl::Currency PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
+                                                        const QString& radnaOrganizacijaID,
+                                                        const funkcije::PopustiZaglavlja& popusti) const {
     QString poRedovima;
     if (popusti.popust1 != 0 || popusti.popust2 != 0 || popusti.provizija != 0) {
         funkcije::recRekapitulacijaRacuna rek;
@@ -330,13 +337,10 @@ double PravilaZaglavljaProdaje::OsvjeziZaglavlje(const QString& zaglavljeID,
                                    {"ro", GuidParametar(radnaOrganizacijaID)},
                                    {"redovi", poRedovima}});
     if (!iznos.isNull())
-        return iznos.toDouble();
+        return iznosIz(iznos);
     // Nothing changed (or the header is not of the entity): the total as it stands.
-    return Skalar(conn_,
-                  "SELECT CAST(IznosUkupnoPotrazuje AS double precision) FROM FakturiranjeZaglavlja WHERE ID "
-                  "= :id",
-                  {{"id", GuidParametar(zaglavljeID)}})
-        .toDouble();
+    return iznosIz(Skalar(conn_, "SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = :id",
+                          {{"id", GuidParametar(zaglavljeID)}}));
 }
 
 QString PravilaZaglavljaProdaje::SqlIznosaNovihStavaka(const QString& stavke, const QString& jedinica) {
@@ -399,22 +403,22 @@ QString PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(bool porezNijeUCijeni,
            QStringLiteral("ORDER BY Oznaka");
 }
 
-double PravilaZaglavljaProdaje::DospjeliDugKupca(const QString& radnaOrganizacijaID,
-                                                 const QString& poslovniPartnerID, const QDate& od,
-                                                 const QDate& doDatuma, const QDate& danas) const {
+rtl::Currency PravilaZaglavljaProdaje::DospjeliDugKupca(const QString& radnaOrganizacijaID,
+                                                        const QString& poslovniPartnerID, const QDate& od,
+                                                        const QDate& doDatuma, const QDate& danas) const {
     if (poslovniPartnerID.isEmpty())
-        return 0;
+        return {};
     const QString konto =
         funkcije::DohvatiPostavkeOtvorenihStavkiZaPP(conn_, radnaOrganizacijaID, poslovniPartnerID);
     if (konto.isEmpty())
-        return 0;
+        return {};
     funkcije::arrFinOtvoreneStavke ukupno;
     funkcije::DohvatiOtvoreneStavkePoslovnogPartnera(
         conn_, radnaOrganizacijaID, konto, konto, poslovniPartnerID, od, doDatuma, danas, true, true, ukupno);
     rtl::Currency saldo;
     for (const funkcije::recFinOtvoreneStavke& s : ukupno)
         saldo = saldo + s.IznosDugovniOtvoren - s.IznosPotrazniOtvoren;
-    return saldo.toDouble();
+    return saldo;
 }
 
 bool PravilaZaglavljaProdaje::PostojiPocetnoStanje(const QString& radnaOrganizacijaID,

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "framework/Odbijanje.h"
+#include "platform/rtl/Currency.h"
 
 namespace funkcije {
 struct PopustiZaglavlja;
@@ -112,14 +113,14 @@ public:
     int OsvjeziZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID) const;
     // The same for a header whose stored discounts the caller has just read with it (a header it
     // has just written): the document total as it stands afterwards.
-    double OsvjeziZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID,
-                            const funkcije::PopustiZaglavlja& popusti) const;
+    rtl::Currency OsvjeziZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID,
+                                   const funkcije::PopustiZaglavlja& popusti) const;
 
     // The buyer's open items on the receivable account watched for it (the entity's check on,
     // the partner's account or else the entity's), posted within the ledger period and due by
     // `danas`: the total of the debit less the credit still open (0 without an account).
-    double DospjeliDugKupca(const QString& radnaOrganizacijaID, const QString& poslovniPartnerID,
-                            const QDate& od, const QDate& doDatuma, const QDate& danas) const;
+    rtl::Currency DospjeliDugKupca(const QString& radnaOrganizacijaID, const QString& poslovniPartnerID,
+                                   const QDate& od, const QDate& doDatuma, const QDate& danas) const;
     // Whether the unit (or no unit) has a header of the opening-balance kind (the first kind,
     // by name, whose name reads "...početno...stanje...") in the year.
     bool PostojiPocetnoStanje(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,

@@ -734,6 +734,193 @@ QString TekstOdbijeneTransakcije(ado::TADOConnection& conn, const QString& payme
 
 // --- footer -------------------------------------------------------------------------------
 
+namespace {
+
+// The item sums of a receipt's footer (its lines by the document amounts rule).
+struct IznosiPodnozja {
+    long double popust = 0, ukupno = 0, neoporezivo = 0, povratna = 0;
+    IznosiDokumenta iznosi;
+};
+
+IznosiPodnozja iznosiPodnozja(ado::TADOConnection& conn, const QString& zaglavljeID,
+                              const OpcijeTekstaRacuna& op) {
+    IznosiPodnozja r;
+    ado::TADOQuery q(nullptr, QStringLiteral("qStavkePodnozja"));
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral(
+            "SELECT ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS Pdv, ISNULL(s.PorezNaPotrosnjuPosto, 0) "
+            "AS "
+            "Pnp, ISNULL(s.IzlazniIznos, 0) AS IzlazniIznos, ISNULL(s.IzlazniRabatIznos, 0) AS "
+            "IzlazniRabatIznos, "
+            "ISNULL(s.PovratnaNaknadaIznos, 0) AS PovratnaNaknadaIznos, ISNULL(n.Oporezivo, 0) AS "
+            "Oporezivo, "
+            "ISNULL(n.PorezUCijeni, 0) AS PorezUCijeni, StavkaBezPdvaPoPravilu(n.PorezUCijeni, "
+            "pj.PorezNaPotrosnju, pj.PoCijeniSaPDVom, pj.OsnovnaCijenaNaDvijeDecimale, r.Predujam)::int "
+            "AS Neto "
+            "FROM %2 s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID "
+            "JOIN %1 zs ON zs.ID = s.ZaglavljeID "
+            "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = zs.PoslovnaJedinicaID "
+            "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = :id ORDER BY "
+            "s.RedniBroj")
+            .arg(tablica(op.prefiksTablice, "Zaglavlja"), tablica(op.prefiksTablice, "Stavke")));
+    q.Parameters.ParamByName("id").SetValue(guid(zaglavljeID), ado::ftGuid);
+    otvori(q, "Neuspio dohvat stavki računa [IspisiPOSRacunPodnozje].");
+    for (q.First(); !q.Eof(); q.Next()) {
+        auto n = [&q](const char* f) { return static_cast<long double>(q.FieldByName(f).AsFloat()); };
+        const long double pdv = n("Pdv"), pnp = n("Pnp"), iznosStavke = n("IzlazniIznos");
+        r.popust +=
+            n("PorezUCijeni") == 1 ? n("IzlazniRabatIznos") : n("IzlazniRabatIznos") * (1 + pdv / 100);
+        r.ukupno += iznosStavke;
+        if (n("Oporezivo") != 1)
+            r.neoporezivo += iznosStavke;
+        else if (pnp == 0)
+            r.iznosi.DodajSpremljenu(n("Neto") != 1, pdv, iznosStavke - n("PovratnaNaknadaIznos"));
+        else
+            r.iznosi.DodajSPorezomNaPotrosnju(pdv, pnp, iznosStavke - n("PovratnaNaknadaIznos"));
+        r.povratna += n("PovratnaNaknadaIznos");
+    }
+    return r;
+}
+
+// What the VAT recapitulation block reads of the receipt besides its row and sums.
+struct OkolnostiPodnozja {
+    int sirina = 40;
+    bool bezIznosa = false, bezPotpisa = false, nijeFiskalni = false, bezPdva = false, potpis = false;
+};
+
+// The block at #PDV_rekapitulacija#: data, the printer's own bytes and the till's text.
+V rekapitulacijaPDV(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o, const QString& zaglavljeID,
+                    const OpcijeTekstaRacuna& op, const Redak& z, const IznosiPodnozja& zbroj,
+                    const OkolnostiPodnozja& k) {
+    const QDateTime datum = z.d("Datum");
+    const long double gotovina = z.n("Gotovina"), kartice = z.n("Kartice");
+    const long double neoporezivo = zbroj.neoporezivo, povratna = zbroj.povratna;
+    const IznosiDokumenta& iznosi = zbroj.iznosi;
+    const long double pnpOsnovica = iznosi.OsnovicaPnp(), pnpIznos = iznosi.Pnp();
+    const int sirina = k.sirina;
+    const bool bezIznosa = k.bezIznosa, bezPotpisa = k.bezPotpisa, nijeFiskalni = k.nijeFiskalni,
+               bezPdva = k.bezPdva, potpis = k.potpis;
+    V blok = V::Niz({});
+    const bool nagrada = z.d("FisNagradaDatumVrijemeIzdavanja").isValid();
+    if (nagrada) {
+        const std::pair<const char*, long double> nagrade[] = {{"Gotovina: ", z.n("NagradaGotovina")},
+                                                               {"Kartica:  ", z.n("NagradaKartice")},
+                                                               {"Ostalo:   ", z.n("NagradaOstalo")}};
+        for (const auto& [oznaka, x] : nagrade)
+            if (x != 0)
+                blok << V::Bajtovi(bajtovi({0x1B, 0x21, 0x20}))
+                     << (QStringLiteral("NAGRADA") + CRLF + QString::fromLatin1(oznaka) + iznos10(x) + CRLF)
+                     << V::Bajtovi(bajtovi({0x1B, 0x21, 0x00}));
+    }
+    QString r;
+    if (!bezIznosa) {
+        const bool siroko = sirina == 40;
+        if (nagrada && siroko)
+            r += CRLF;
+        r += siroko ? QStringLiteral("POREZ     Osnovica        PDV     Ukupno")
+                    : QStringLiteral("POREZ Osnovica     PDV   Ukupno");
+        if (neoporezivo != 0)
+            r += CRLF + (siroko ? QStringLiteral("Neopor: ") : QStringLiteral("Neop")) + iznos10(neoporezivo);
+        for (const IznosStope& s : iznosi.Stope()) {
+            if (s.osnovica == 0)
+                continue;
+            const QString st = stopa(s.stopa);
+            r += CRLF + (st.size() == 1 ? QStringLiteral(" ") : QString()) + st;
+            r += siroko ? QStringLiteral("%:    ") + iznos10(s.osnovica) + QLatin1Char(' ') + iznos10(s.pdv) +
+                              QLatin1Char(' ') + iznos10(s.osnovica + s.pdv)
+                        : QStringLiteral("%:") + iznos10(s.osnovica) + desno(iznosTekst(s.pdv), 8) +
+                              iznos10(s.osnovica + s.pdv);
+        }
+        if (povratna != 0)
+            r += CRLF +
+                 (siroko ? QStringLiteral("Povratna naknada:             ")
+                         : QStringLiteral("Povratna naknada:     ")) +
+                 iznos10(povratna);
+        if (pnpIznos != 0)
+            r += CRLF + (siroko ? QStringLiteral("PNP:    ") + iznos10(pnpOsnovica) + QString(12, u' ') +
+                                      iznos10(pnpIznos)
+                                : QStringLiteral("PNP:") + iznos10(pnpOsnovica) + QString(10, u' ') +
+                                      desno(iznosTekst(pnpIznos), 8));
+        r += CRLF + CRLF + QStringLiteral("Datum knjiženja: ") +
+             lijevo(datum.toString(QStringLiteral("dd.MM.yyyy")), 10);
+        if (!z.s("Operater").isEmpty())
+            r += CRLF + QStringLiteral("Operater: ") + lijevo(uRedu(z.s("Operater")), 25);
+        if (!z.s("DjelatnikOznakaDokumenta").isEmpty())
+            r += CRLF + uRedu(z.s("DjelatnikOznakaDokumenta").trimmed());
+        if (!z.s("DjelatnikBrojDokumenta").isEmpty())
+            r += QLatin1Char(' ') + uRedu(z.s("DjelatnikBrojDokumenta").trimmed());
+        if (bezPdva)
+            r += CRLF + CRLF + QStringLiteral("Ispisuju se cijene bez PDV-a!");
+        const QString zki = bezPotpisa ? QStringLiteral("nije izračunat (bez certifikata)")
+                                       : z.s("FisZastitniKodIzdavatelja");
+        QString jir = z.s("FisJIR");
+        while (jir.endsWith(u' '))
+            jir.chop(1);
+        if (z.v.count(QStringLiteral("fisjir")) && z.v.at(QStringLiteral("fisjir")).isNull())
+            jir = QStringLiteral("Račun nije fiskaliziran.");
+        if (!zki.trimmed().isEmpty()) {
+            r += CRLF + QStringLiteral("ZKI: ") + lijevo(zki.trimmed(), 32) + CRLF + QStringLiteral("JIR:") +
+                 lijevo(jir, 36);
+            if (nijeFiskalni) {
+                r += CRLF + CRLF + QStringLiteral("OVO NIJE FISKALIZIRANI RAČUN");
+            } else {
+                const QDateTime pocetak = z.d("PocetakQr");
+                if (pocetak.isValid() && pocetak <= datum && !z.b("BezQr")) {
+                    const QString adresa =
+                        FormirajHtmlFiskalniQRKod(conn, UcitajPostavkeKodova(conn, o.PutanjaPrograma),
+                                                  zaglavljeID, op.prefiksTablice, true, false);
+                    if (!adresa.isEmpty()) {
+                        blok << (r + CRLF) << V::Bajtovi(shell::FormirajESCPosQRKod(adresa));
+                        r = QStringLiteral("Fiskalna provjera računa") + CRLF;
+                    }
+                }
+            }
+        } else {
+            r += CRLF + CRLF + QStringLiteral("OVO NIJE FISKALIZIRANI RAČUN");
+        }
+    }
+    if (potpis && gotovina == 0 && kartice == 0)
+        r += CRLF + CRLF + CRLF + CRLF + QStringLiteral("Potpis: ______________________________");
+    if (!bezIznosa) {
+        const QString izjava = DohvatiIzjavuOPDVu(conn, o.RadnaOrganizacijaID, datum);
+        if (!izjava.isEmpty()) {
+            r += CRLF;
+            for (const QString& red : PrelomiTekst(izjava, sirina))
+                r += CRLF + red;
+            r += CRLF;
+        }
+        blok << r;
+        r.clear();
+        if (!z.s("TekstNaRacunu").isEmpty()) {
+            // The till's own text is the administrator's: its tags and company placeholders work.
+            blok << CRLF;
+            for (const QString& red : PrelomiTekst(z.s("TekstNaRacunu"), sirina))
+                blok << CRLF << V::KaoPredlozak(red);
+            blok << CRLF;
+        }
+        if (!z.s("QrCodePodnozjePosRnData").isEmpty())
+            blok << CRLF << V::Bajtovi(shell::FormirajESCPosQRKod(z.s("QrCodePodnozjePosRnData")))
+                 << z.s("QrCodePodnozjePosRnTekst");
+        if (z.b("Kalkulator") && !z.s("QrCodePodnozjePosKalkulatorRnData").trimmed().isEmpty()) {
+            const QString podatak = z.s("QrCodePodnozjePosKalkulatorRnData").trimmed() +
+                                    QStringLiteral("?price=") + stopa(gotovina).replace(',', '.');
+            blok << CRLF << V::Bajtovi(shell::FormirajESCPosQRKod(podatak))
+                 << z.s("QrCodePodnozjePosKalkulatorRnTekst");
+        }
+        if (kartice != 0)
+            blok << CRLF << BlokKarticneTransakcije(conn, zaglavljeID);
+    }
+    blok << r;
+    if (bezIznosa) // every ": " of the text goes, the block's too
+        for (V& d : blok.dijelovi)
+            if (d.vrsta == V::Vrsta::Tekst)
+                d.tekst.remove(QStringLiteral(": "));
+    return blok;
+}
+
+} // namespace
+
 QString IspisiPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
                                const QString& zaglavljeID, const OpcijeTekstaRacuna& op) {
     const QString stupac = QStringLiteral("POSRacunPodnozje");
@@ -870,175 +1057,19 @@ QString IspisiPOSRacunPodnozje(ado::TADOConnection& conn, const OkruzenjeTekstaR
     // total and the fiscal recapitulation sum them (StavkaBezPdvaPoPravilu says which lines are
     // net): lines with a consumption tax split their gross into base, VAT and the tax per pair of
     // rates.
-    long double popust = 0, ukupno = 0, neoporezivo = 0, povratna = 0;
-    bool keksPayNaGotovinskiRacun = false;
-    IznosiDokumenta iznosi;
-    {
-        ado::TADOQuery q(nullptr, QStringLiteral("qStavkePodnozja"));
-        q.SetConnection(&conn);
-        q.SQL.SetText(
-            QStringLiteral(
-                "SELECT ISNULL(s.PorezNaDodanuVrijednostPosto, 0) AS Pdv, ISNULL(s.PorezNaPotrosnjuPosto, 0) "
-                "AS "
-                "Pnp, ISNULL(s.IzlazniIznos, 0) AS IzlazniIznos, ISNULL(s.IzlazniRabatIznos, 0) AS "
-                "IzlazniRabatIznos, "
-                "ISNULL(s.PovratnaNaknadaIznos, 0) AS PovratnaNaknadaIznos, ISNULL(n.Oporezivo, 0) AS "
-                "Oporezivo, "
-                "ISNULL(n.PorezUCijeni, 0) AS PorezUCijeni, StavkaBezPdvaPoPravilu(n.PorezUCijeni, "
-                "pj.PorezNaPotrosnju, pj.PoCijeniSaPDVom, pj.OsnovnaCijenaNaDvijeDecimale, r.Predujam)::int "
-                "AS Neto "
-                "FROM %2 s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID "
-                "JOIN %1 zs ON zs.ID = s.ZaglavljeID "
-                "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = zs.PoslovnaJedinicaID "
-                "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = :id ORDER BY "
-                "s.RedniBroj")
-                .arg(tablica(op.prefiksTablice, "Zaglavlja"), tablica(op.prefiksTablice, "Stavke")));
-        q.Parameters.ParamByName("id").SetValue(guid(zaglavljeID), ado::ftGuid);
-        otvori(q, "Neuspio dohvat stavki računa [IspisiPOSRacunPodnozje].");
-        for (q.First(); !q.Eof(); q.Next()) {
-            auto n = [&q](const char* f) { return static_cast<long double>(q.FieldByName(f).AsFloat()); };
-            const long double pdv = n("Pdv"), pnp = n("Pnp"), iznosStavke = n("IzlazniIznos");
-            popust +=
-                n("PorezUCijeni") == 1 ? n("IzlazniRabatIznos") : n("IzlazniRabatIznos") * (1 + pdv / 100);
-            ukupno += iznosStavke;
-            if (n("Oporezivo") != 1)
-                neoporezivo += iznosStavke;
-            else if (pnp == 0)
-                iznosi.DodajSpremljenu(n("Neto") != 1, pdv, iznosStavke - n("PovratnaNaknadaIznos"));
-            else
-                iznosi.DodajSPorezomNaPotrosnju(pdv, pnp, iznosStavke - n("PovratnaNaknadaIznos"));
-            povratna += n("PovratnaNaknadaIznos");
-        }
-        keksPayNaGotovinskiRacun = till && z.b("KeksPayNaGotovinskiRacun");
-    }
-    const long double pnpOsnovica = iznosi.OsnovicaPnp(), pnpIznos = iznosi.Pnp();
+    const IznosiPodnozja zbroj = iznosiPodnozja(conn, zaglavljeID, op);
+    const long double popust = zbroj.popust, ukupno = zbroj.ukupno;
+    const bool keksPayNaGotovinskiRacun = till && z.b("KeksPayNaGotovinskiRacun");
     if (!bezIznosa)
         v["ukIzlazniIznosBezPopusta"] = V::Lijevo(iznos10(ukupno + popust));
     if (popust != 0 && !bezIznosa)
         v["ukPOPUST"] =
             V::Lijevo(QString(8, u' ') + QStringLiteral("Ukupan iznos popusta: ") + iznos10(popust));
 
-    // The block at #PDV_rekapitulacija#: data, the printer's own bytes and the till's text.
-    if (t.contains(QStringLiteral("#PDV_rekapitulacija#"))) {
-        V blok = V::Niz({});
-        const bool nagrada = z.d("FisNagradaDatumVrijemeIzdavanja").isValid();
-        if (nagrada) {
-            const std::pair<const char*, long double> nagrade[] = {{"Gotovina: ", z.n("NagradaGotovina")},
-                                                                   {"Kartica:  ", z.n("NagradaKartice")},
-                                                                   {"Ostalo:   ", z.n("NagradaOstalo")}};
-            for (const auto& [oznaka, x] : nagrade)
-                if (x != 0)
-                    blok << V::Bajtovi(bajtovi({0x1B, 0x21, 0x20}))
-                         << (QStringLiteral("NAGRADA") + CRLF + QString::fromLatin1(oznaka) + iznos10(x) +
-                             CRLF)
-                         << V::Bajtovi(bajtovi({0x1B, 0x21, 0x00}));
-        }
-        QString r;
-        if (!bezIznosa) {
-            const bool siroko = sirina == 40;
-            if (nagrada && siroko)
-                r += CRLF;
-            r += siroko ? QStringLiteral("POREZ     Osnovica        PDV     Ukupno")
-                        : QStringLiteral("POREZ Osnovica     PDV   Ukupno");
-            if (neoporezivo != 0)
-                r += CRLF + (siroko ? QStringLiteral("Neopor: ") : QStringLiteral("Neop")) +
-                     iznos10(neoporezivo);
-            for (const IznosStope& s : iznosi.Stope()) {
-                if (s.osnovica == 0)
-                    continue;
-                const QString st = stopa(s.stopa);
-                r += CRLF + (st.size() == 1 ? QStringLiteral(" ") : QString()) + st;
-                r += siroko ? QStringLiteral("%:    ") + iznos10(s.osnovica) + QLatin1Char(' ') +
-                                  iznos10(s.pdv) + QLatin1Char(' ') + iznos10(s.osnovica + s.pdv)
-                            : QStringLiteral("%:") + iznos10(s.osnovica) + desno(iznosTekst(s.pdv), 8) +
-                                  iznos10(s.osnovica + s.pdv);
-            }
-            if (povratna != 0)
-                r += CRLF +
-                     (siroko ? QStringLiteral("Povratna naknada:             ")
-                             : QStringLiteral("Povratna naknada:     ")) +
-                     iznos10(povratna);
-            if (pnpIznos != 0)
-                r += CRLF + (siroko ? QStringLiteral("PNP:    ") + iznos10(pnpOsnovica) + QString(12, u' ') +
-                                          iznos10(pnpIznos)
-                                    : QStringLiteral("PNP:") + iznos10(pnpOsnovica) + QString(10, u' ') +
-                                          desno(iznosTekst(pnpIznos), 8));
-            r += CRLF + CRLF + QStringLiteral("Datum knjiženja: ") +
-                 lijevo(datum.toString(QStringLiteral("dd.MM.yyyy")), 10);
-            if (!z.s("Operater").isEmpty())
-                r += CRLF + QStringLiteral("Operater: ") + lijevo(uRedu(z.s("Operater")), 25);
-            if (!z.s("DjelatnikOznakaDokumenta").isEmpty())
-                r += CRLF + uRedu(z.s("DjelatnikOznakaDokumenta").trimmed());
-            if (!z.s("DjelatnikBrojDokumenta").isEmpty())
-                r += QLatin1Char(' ') + uRedu(z.s("DjelatnikBrojDokumenta").trimmed());
-            if (bezPdva)
-                r += CRLF + CRLF + QStringLiteral("Ispisuju se cijene bez PDV-a!");
-            const QString zki = bezPotpisa ? QStringLiteral("nije izračunat (bez certifikata)")
-                                           : z.s("FisZastitniKodIzdavatelja");
-            QString jir = z.s("FisJIR");
-            while (jir.endsWith(u' '))
-                jir.chop(1);
-            if (z.v.count(QStringLiteral("fisjir")) && z.v.at(QStringLiteral("fisjir")).isNull())
-                jir = QStringLiteral("Račun nije fiskaliziran.");
-            if (!zki.trimmed().isEmpty()) {
-                r += CRLF + QStringLiteral("ZKI: ") + lijevo(zki.trimmed(), 32) + CRLF +
-                     QStringLiteral("JIR:") + lijevo(jir, 36);
-                if (nijeFiskalni) {
-                    r += CRLF + CRLF + QStringLiteral("OVO NIJE FISKALIZIRANI RAČUN");
-                } else {
-                    const QDateTime pocetak = z.d("PocetakQr");
-                    if (pocetak.isValid() && pocetak <= datum && !z.b("BezQr")) {
-                        const QString adresa =
-                            FormirajHtmlFiskalniQRKod(conn, UcitajPostavkeKodova(conn, o.PutanjaPrograma),
-                                                      zaglavljeID, op.prefiksTablice, true, false);
-                        if (!adresa.isEmpty()) {
-                            blok << (r + CRLF) << V::Bajtovi(shell::FormirajESCPosQRKod(adresa));
-                            r = QStringLiteral("Fiskalna provjera računa") + CRLF;
-                        }
-                    }
-                }
-            } else {
-                r += CRLF + CRLF + QStringLiteral("OVO NIJE FISKALIZIRANI RAČUN");
-            }
-        }
-        if (potpis && gotovina == 0 && kartice == 0)
-            r += CRLF + CRLF + CRLF + CRLF + QStringLiteral("Potpis: ______________________________");
-        if (!bezIznosa) {
-            const QString izjava = DohvatiIzjavuOPDVu(conn, o.RadnaOrganizacijaID, datum);
-            if (!izjava.isEmpty()) {
-                r += CRLF;
-                for (const QString& red : PrelomiTekst(izjava, sirina))
-                    r += CRLF + red;
-                r += CRLF;
-            }
-            blok << r;
-            r.clear();
-            if (!z.s("TekstNaRacunu").isEmpty()) {
-                // The till's own text is the administrator's: its tags and company placeholders work.
-                blok << CRLF;
-                for (const QString& red : PrelomiTekst(z.s("TekstNaRacunu"), sirina))
-                    blok << CRLF << V::KaoPredlozak(red);
-                blok << CRLF;
-            }
-            if (!z.s("QrCodePodnozjePosRnData").isEmpty())
-                blok << CRLF << V::Bajtovi(shell::FormirajESCPosQRKod(z.s("QrCodePodnozjePosRnData")))
-                     << z.s("QrCodePodnozjePosRnTekst");
-            if (z.b("Kalkulator") && !z.s("QrCodePodnozjePosKalkulatorRnData").trimmed().isEmpty()) {
-                const QString podatak = z.s("QrCodePodnozjePosKalkulatorRnData").trimmed() +
-                                        QStringLiteral("?price=") + stopa(gotovina).replace(',', '.');
-                blok << CRLF << V::Bajtovi(shell::FormirajESCPosQRKod(podatak))
-                     << z.s("QrCodePodnozjePosKalkulatorRnTekst");
-            }
-            if (kartice != 0)
-                blok << CRLF << BlokKarticneTransakcije(conn, zaglavljeID);
-        }
-        blok << r;
-        if (bezIznosa) // every ": " of the text goes, the block's too
-            for (V& d : blok.dijelovi)
-                if (d.vrsta == V::Vrsta::Tekst)
-                    d.tekst.remove(QStringLiteral(": "));
-        v["PDV_rekapitulacija"] = blok;
-    }
+    if (t.contains(QStringLiteral("#PDV_rekapitulacija#")))
+        v["PDV_rekapitulacija"] =
+            rekapitulacijaPDV(conn, o, zaglavljeID, op, z, zbroj,
+                              {sirina, bezIznosa, bezPotpisa, nijeFiskalni, bezPdva, potpis});
 
     // KEKS Pay: a paid notice, or the picture and the payment QR code.
     if (till && op.ispisSlika && t.contains(QStringLiteral("#KeksPay#"))) {

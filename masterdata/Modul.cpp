@@ -77,7 +77,7 @@ void registriraj(framework::FormRegistry& registar) {
             if (shell::dmMain)
                 f->DijeljeniUpit = &shell::dmMain->qRadneOrganizacije;
             if (shell::frmMain)
-                f->KontrolaOdlaskaUMinus = &shell::frmMain->KontrolaOdlaskaUMinus;
+                f->KontrolaOdlaskaUMinus = &shell::frmMain->radnoMjesto().KontrolaOdlaskaUMinus;
             return f;
         });
     // Registers opened by the ribbon, which has checked the module's right and passes the

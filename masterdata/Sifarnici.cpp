@@ -37,6 +37,7 @@
 #include <QRegularExpression>
 #include <QStringListModel>
 #include <QTabWidget>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -165,7 +166,8 @@ void OpcineDodaci(TfrmSifarnik& forma) {
     StopeOpcinaDodaci(forma);
 }
 
-std::vector<Sifarnik> napravi() {
+// The taxes, customs tariffs, discount groups, payment terms, post offices, tax offices and counties.
+std::vector<Sifarnik> poreziIUprave() {
     return {
         {"TfrmMaticniPoreziNaDodanuVrijednost",
          "Porezi na dodanu vrijednost",
@@ -263,6 +265,13 @@ std::vector<Sifarnik> napravi() {
          .redoslijed = "Naziv",
          .polja = {{"Općenito", "Naziv", "Naziv:", T}, {"Općenito", "Sifra", "Šifra:", T}},
          .dodaci = ZupanijeDodaci},
+    };
+}
+
+// The countries, banks and municipalities, exchange rates, purchase positions, payroll kinds,
+// brands, payment purpose codes, currencies and projects.
+std::vector<Sifarnik> drzaveBankeIOpcine() {
+    return {
         {"TfrmMaticniDrzave",
          "Države",
          "Drzave",
@@ -418,6 +427,13 @@ std::vector<Sifarnik> napravi() {
          "FinancijskoProjekti",
          "Oznaka",
          {{"Općenito", "Oznaka", "Oznaka projekta:", T}, {"Općenito", "Naziv", "Naziv projekta:", T}}},
+    };
+}
+
+// The currencies' rates, the classifiers' attributes, the personal deduction, the product
+// classification, the supplier items' link codes, the partner groups and the goods attributes.
+std::vector<Sifarnik> dodatniSifarnici() {
+    return {
         {.klasa = "TfrmMaticniValuteTecajevi",
          .naslov = "Tečajevi konverzije valuta",
          .tablica = "ValuteTecajevi",
@@ -539,6 +555,12 @@ std::vector<Sifarnik> napravi() {
                          {"Stavke", "InitKolicinaProdaja", "Inicijalna količina u prodaji", T}},
          .stavkeUGridu = true,
          .stupacNoveStavke = "Vrijednost"},
+    };
+}
+
+// The registers of sales, purchasing and the plant-protection products, each group under its comment.
+std::vector<Sifarnik> sifarniciProdaje() {
+    return {
         // The sales code lists: units of measure, product groups, goods attributes for the
         // waiters' devices, VAT calculation kinds, classifiers and work kinds with their steps.
         {.klasa = "TfrmFakturiranjeJediniceMjere",
@@ -742,8 +764,13 @@ std::vector<Sifarnik> napravi() {
                    {"Općenito|Fis katalog:", "KodUporabe", "Kod uporabe:", T},
                    {"Općenito|Fis katalog:", "Uporaba", "Uporaba:", T}},
          .dodaci = FisKatalogDodaci},
-        // The registers of service work orders: groups and kinds of the subjects brought in,
-        // the subjects, and the stored job descriptions.
+    };
+}
+
+// The registers of service work orders: groups and kinds of the subjects brought in,
+// the subjects, and the stored job descriptions.
+std::vector<Sifarnik> sifarniciServisa() {
+    return {
         {"TfrmServisKlasifikatoriPredmetaRadnihNaloga",
          "Grupe predmeta radnih naloga",
          "ServisKlasifikatoriPredmetaRadnihNaloga",
@@ -780,6 +807,17 @@ std::vector<Sifarnik> napravi() {
          "Oznaka",
          {{"Opisi radnih naloga:", "Oznaka", "Oznaka:", T}, {"Opisi radnih naloga:", "Opis", "Opis:", T}}},
     };
+}
+
+// Every register, group by group in the order the program lists them.
+std::vector<Sifarnik> napravi() {
+    std::vector<Sifarnik> s;
+    for (auto* dio :
+         {&poreziIUprave, &drzaveBankeIOpcine, &dodatniSifarnici, &sifarniciProdaje, &sifarniciServisa}) {
+        std::vector<Sifarnik> d = dio();
+        s.insert(s.end(), std::make_move_iterator(d.begin()), std::make_move_iterator(d.end()));
+    }
+    return s;
 }
 
 } // namespace

@@ -1,9 +1,18 @@
 #include "pos/Modul.h"
 
+#include "fiskal/TFiskalizacija.h"
+#include "fiskal/TKWF.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
+#include "framework/report/ReportEnvironment.h"
+#include "funkcije/FTPUvoz.h"
+#include "funkcije/Fiskalizacija.h"
+#include "funkcije/FiskalniRacun.h"
+#include "net/ApiFitosanitarniInfSustavThread.h"
+#include "net/POSFitosanitarniSustavPrijavaProdaje.h"
 #include "pos/dijalozi/Dijalozi.h"
+#include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/dokumenti/Registracija.h"
 #include "pos/izdokumenata/Registracija.h"
 #include "pos/izvjestaji/Registracija.h"
@@ -17,6 +26,7 @@
 #include "pos/radninalozi/Registracija.h"
 #include "pos/registar/Registracija.h"
 #include "pos/rekapitulacija/Registracija.h"
+#include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 #include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
 #include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
@@ -25,7 +35,10 @@
 #include "pos/uredaji/Registracija.h"
 #include "pos/uvoz/RegistracijaUvoza.h"
 #include "pos/zakljucak/Registracija.h"
+#include "shell/RadnoMjesto.h"
+#include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
+#include "shell/frmMain.h"
 
 #include <functional>
 #include <stdexcept>
@@ -33,6 +46,156 @@
 namespace pos {
 
 namespace {
+
+// The data module and the main window of the run; a hook called without them raises.
+shell::TdmMain& podaci() {
+    if (!shell::dmMain)
+        throw std::logic_error("pos: the till's hooks need the program's data module");
+    return *shell::dmMain;
+}
+
+shell::TfrmMain& glavniProzor() {
+    if (!shell::frmMain)
+        throw std::logic_error("pos: the till's hooks need the program's main window");
+    return *shell::frmMain;
+}
+
+ado::TADOConnection& veza() {
+    return podaci().connMain;
+}
+
+QString radnaOrganizacijaID() {
+    return shell::TekstPolja(podaci().qRadneOrganizacije, QStringLiteral("ID"));
+}
+
+// The sale screens' view of the workstation: the till context the POS tab's opener reads from
+// and writes back to it, its printers and slip printers, the user's rights, and the services
+// of the fiscal object and the product's web service the till calls.
+void PostaviUslugeRadnogMjesta() {
+    UslugeProdaje& u = uslugeProdaje();
+    u.DajStanjeGlavnogProzora = [] {
+        const shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
+        StanjeGlavnogProzora s;
+        ribbon::POSKontekst& k = s.kontekst;
+        k.DefaultPOSBlagajna = r.DefaultPOSBlagajna;
+        k.DefaultPOSBlagajnaID = r.DefaultPOSBlagajnaID;
+        k.OznakaPosPrintera = r.OznakaPosPrintera;
+        k.NazivPosPrintera = r.NazivPosPrintera;
+        k.IndexPosPrintera = r.IndexPosPrintera;
+        k.UvijekIdentificirajDjelatnika = r.UvijekIdentificirajDjelatnika;
+        k.DefaultPOSBlagajna_UkljuciTouchScreen = r.DefaultPOSBlagajna_UkljuciTouchScreen;
+        k.DefaultPOSBlagajna_KeybNumPad_zoom = r.DefaultPOSBlagajna_KeybNumPad_zoom;
+        k.DefaultFakturiraDjelatnikID = r.DefaultFakturiraDjelatnikID;
+        k.PostojePrekinutiPOSRacuni = r.PostojePrekinutiPOSRacuni;
+        k.PostojePrekinutiPOSNalozi = r.PostojePrekinutiPOSNalozi;
+        k.PrikaziTouchKeyBoard = r.PrikaziTouchKeyBoard;
+        s.TouchScreen = r.TouchScreen;
+        s.DefaultPOSDatum = r.DefaultPOSDatum;
+        s.DefaultDostava = r.DefaultDostava;
+        s.RadnaOrganizacijaID = radnaOrganizacijaID();
+        s.korisnik = podaci().korisnikBaze();
+        return s;
+    };
+    u.SpremiKontekstBlagajne = [](const ribbon::POSKontekst& k) {
+        shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
+        r.DefaultPOSBlagajna = k.DefaultPOSBlagajna;
+        r.DefaultPOSBlagajnaID = k.DefaultPOSBlagajnaID;
+        r.OznakaPosPrintera = k.OznakaPosPrintera;
+        r.NazivPosPrintera = k.NazivPosPrintera;
+        r.IndexPosPrintera = k.IndexPosPrintera;
+        // The receipt prints read the workstation's receipt printer from the report environment.
+        framework::reportEnvironment().oznakaPosPrintera = k.OznakaPosPrintera;
+        framework::reportEnvironment().indexPosPrintera = k.IndexPosPrintera;
+        r.UvijekIdentificirajDjelatnika = k.UvijekIdentificirajDjelatnika;
+        r.DefaultPOSBlagajna_UkljuciTouchScreen = k.DefaultPOSBlagajna_UkljuciTouchScreen;
+        r.DefaultPOSBlagajna_KeybNumPad_zoom = k.DefaultPOSBlagajna_KeybNumPad_zoom;
+        r.DefaultFakturiraDjelatnikID = k.DefaultFakturiraDjelatnikID;
+        r.PostojePrekinutiPOSRacuni = k.PostojePrekinutiPOSRacuni;
+        r.PostojePrekinutiPOSNalozi = k.PostojePrekinutiPOSNalozi;
+    };
+    u.SpremiSmjenuIDatum = [](int smjena, const QDate& datum) {
+        shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
+        r.DefaultPOSSmjena = smjena;
+        r.DefaultPOSDatum = datum;
+    };
+    u.DajPrintereRadnogMjesta = [] {
+        const shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
+        PrinteriRadnogMjesta p;
+        p.IndexPosPrintera = r.IndexPosPrintera;
+        p.OznakaPosPrintera = r.OznakaPosPrintera;
+        p.IndexPosPrinteraKuhinje = r.IndexPosPrinteraKuhinje;
+        p.OznakaPosPrinteraKuhinje = r.OznakaPosPrinteraKuhinje;
+        p.IndexPosPrinteraSanka = r.IndexPosPrinteraSanka;
+        p.OznakaPosPrinteraSanka = r.OznakaPosPrinteraSanka;
+        return p;
+    };
+    // Kitchen and bar slips print on the workstation's slip printers through the raw printing.
+    u.IspisiNarudzbenicu = [](const Narudzbenica& n) {
+        const shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
+        OkruzenjeNarudzbenica o;
+        o.OznakaPosPrinteraKuhinje = r.OznakaPosPrinteraKuhinje;
+        o.OznakaPosPrinteraSanka = r.OznakaPosPrinteraSanka;
+        o.RadnaOrganizacijaID = radnaOrganizacijaID();
+        o.PutanjaPrograma = framework::reportEnvironment().programFolder;
+        IspisiNarudzbenicuNaPrinter(veza(), n, o);
+    };
+    u.OsvjeziRadnuOrganizaciju = [] {
+        ado::TADOQuery& ro = podaci().qRadneOrganizacije;
+        const QString id = radnaOrganizacijaID();
+        ro.Requery();
+        if (!id.isEmpty())
+            ro.Locate(QStringLiteral("ID"), id);
+    };
+    u.PravoKorisnika = [](const QString& stupac) {
+        return shell::TekstPolja(podaci().qPrava, stupac) == QLatin1String("True");
+    };
+    u.AutorizirajKorisnika = [](const QString& filter, const QString& filterModula, const QString& naslov,
+                                const QString& opis) {
+        return glavniProzor().AutorizirajKorisnika(filter, filterModula, naslov, opis, false);
+    };
+    // The fiscal object of the run: its echo, its test mode, KEKS Pay (without the fiscal
+    // settings it stays passive), the FTP import and the tip's fiscalization.
+    u.FiskalizacijaDostupna = [] {
+        return shell::FiskalniObjekt && fiskal::TFiskalizacija::Echo(shell::FiskalniObjekt);
+    };
+    u.FiskalniTestniNacin = [] { return shell::FiskalniObjekt && shell::FiskalniObjekt->TESTmod(); };
+    u.KeksPayPasivan = [] {
+        return !shell::FiskalniObjekt ||
+               shell::FiskalniObjekt->UcitajKeksPayParametre(QStringLiteral("KeksPay"));
+    };
+    u.NoviPodaciNaFTPu = [](const QString& radnaOrganizacija, const QString& poslovnaJedinicaID) {
+        if (!shell::FiskalniObjekt)
+            return false;
+        fiskal::TFTPParametri ftp;
+        shell::FiskalniObjekt->UcitajFTPParametre(QStringLiteral("FTPPrijenos"), ftp);
+        return funkcije::ProvjeriFTPUvozNaPOS(veza(), ftp, radnaOrganizacija, poslovnaJedinicaID);
+    };
+    u.FiskalizirajNagradu = [](const QString& poslovnaJedinicaID, const QString& zaglavljeID) {
+        return shell::FiskalniObjekt &&
+               funkcije::UcitajFiskalniCertifikatPJ(veza(), poslovnaJedinicaID, *shell::FiskalniObjekt) &&
+               funkcije::FiskalizirajNagradu(veza(), *shell::FiskalniObjekt, QStringLiteral("POSBlagajna"),
+                                             zaglavljeID, false, false);
+    };
+    // The phytosanitary system's API and the sale's report to it.
+    u.PozoviFisApi = [](const QString& operacija, const net::TParametriFis& parametri,
+                        net::TOdgovorList& odgovori, QString& poruka) {
+        net::PozoviFisApi(veza(), operacija, &parametri, odgovori, poruka,
+                          uslugeProdaje().PrikaziFisZahtjevOdgovor);
+    };
+    u.PrijaviProdajuFis = [](const QString& zaglavljeID) {
+        net::PrijaviProdajuFitosanitarnomSustavu(veza(), zaglavljeID, net::VrstaPrijaveProdaje::NaBlagajni,
+                                                 uslugeProdaje().PrikaziFisZahtjevOdgovor);
+    };
+    // The web orders of the sale screen and of the position chooser go through the product's
+    // web service.
+    u.PozoviWebApi = [](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
+        return shell::uslugeMreze().PozoviWebApi(operacija, metoda, p);
+    };
+    uslugeDijaloga().PozoviWebApi = [](const QString& operacija, const QString& metoda,
+                                       const QMap<QString, QString>& p) {
+        return shell::uslugeMreze().PozoviWebApi(operacija, metoda, p);
+    };
+}
 
 // One run of the POS tab's opener over the main window's till context, which it reads
 // before and writes back after (also when it fails).
@@ -57,6 +220,7 @@ void otvoriProdaju(framework::IRibbonHost& host,
 } // namespace
 
 void registriraj(framework::FormRegistry& registar) {
+    PostaviUslugeRadnogMjesta();
     RegistrirajRegistrePOS(registar);
     RegistrirajDijalogePOS(registar);
     RegistrirajIspravke(registar);

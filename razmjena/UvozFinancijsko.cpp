@@ -394,8 +394,8 @@ QString UvozFinancijskoPodataka::provjeriTemeljnice() {
     return {};
 }
 
-RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
-    const VrijemeUpitaPaketa vrijeme(conn_);
+// The package unpacked and checked: its entity, its tables and their order, every file readable.
+QStringList UvozFinancijskoPodataka::otvoriPaket() {
     format_ = RijecFormata(o_.xml);
     if (o_.mapa.isEmpty() || !QFileInfo(o_.mapa).isDir())
         throw EPaket(QString::fromUtf8("Niste izabrali lokalnu mapu za uvoz podataka."));
@@ -448,20 +448,293 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
                     QString::fromUtf8("Paket pripada drugom poslovnom subjektu i ne može se uvesti."));
         }
     }
+    return tablice;
+}
+
+// The wanted columns that the target table has.
+QStringList UvozFinancijskoPodataka::sCiljem(const QString& tablica, const QStringList& zeljene) const {
+    const QStringList postoje = kolone(tablica);
+    QStringList k;
+    for (const QString& z : zeljene)
+        if (postoje.contains(z.toLower()))
+            k << z;
+    return k;
+}
+
+// The post offices: a known number takes the package's name.
+void UvozFinancijskoPodataka::uveziPoste(const QString& tablica, RezultatUvozaFinancijsko& r) {
+    stage(tablica, {"Broj", "Naziv"}, {"Broj"});
+    provjeriJedinstveno(tablica, "Broj", QString::fromUtf8("poštu"));
+    izvrsi(tablica, "WITH x AS (UPDATE Poste p SET Naziv = u.Naziv FROM " + t(tablica) +
+                        " u WHERE u.Broj <> '' AND p.Broj = u.Broj AND p.Naziv IS DISTINCT FROM u.Naziv "
+                        "RETURNING 1) SELECT count(*) FROM x");
+    izvrsi(tablica,
+           "WITH x AS (INSERT INTO Poste (ID, Broj, Naziv) SELECT gen_random_uuid(), u.Broj, "
+           "u.Naziv FROM " +
+               t(tablica) +
+               " u WHERE u.Broj <> '' AND NOT EXISTS (SELECT 1 FROM Poste p WHERE p.Broj = u.Broj) "
+               "RETURNING 1) SELECT count(*) FROM x",
+           &r.poste);
+}
+
+// The posting documents and the VAT books: a name not here is added.
+void UvozFinancijskoPodataka::uveziNazive(const QString& tablica, RezultatUvozaFinancijsko& r) {
+    stage(tablica, {"Naziv"}, {"Naziv"});
+    provjeriJedinstveno(tablica, "Naziv", "naziv");
+    izvrsi(tablica,
+           "WITH x AS (INSERT INTO " + tablica + " (ID, Naziv) SELECT gen_random_uuid(), u.Naziv FROM " +
+               t(tablica) + " u WHERE u.Naziv <> '' AND NOT EXISTS (SELECT 1 FROM " + tablica +
+               " d WHERE d.Naziv = u.Naziv) RETURNING 1) SELECT count(*) FROM x",
+           tablica == QLatin1String("PorezneKnjige") ? &r.knjige : &r.dokumenti);
+}
+
+// The chart of accounts: a known account takes the package's name.
+void UvozFinancijskoPodataka::uveziKonta(const QString& tablica, RezultatUvozaFinancijsko& r) {
+    stage(tablica, {"Konto", "Naziv"}, {"Konto"});
+    provjeriJedinstveno(tablica, "Konto", "konto");
+    izvrsi(tablica, "WITH x AS (UPDATE KontniPlan k SET Naziv = u.Naziv FROM " + t(tablica) +
+                        " u WHERE u.Konto <> '' AND k.Konto = u.Konto AND k.Naziv IS DISTINCT FROM u.Naziv "
+                        "RETURNING 1) SELECT count(*) FROM x");
+    izvrsi(tablica,
+           "WITH x AS (INSERT INTO KontniPlan (ID, Konto, Naziv) SELECT gen_random_uuid(), u.Konto, "
+           "u.Naziv FROM " +
+               t(tablica) +
+               " u WHERE u.Konto <> '' AND NOT EXISTS (SELECT 1 FROM KontniPlan k WHERE k.Konto = "
+               "u.Konto) RETURNING 1) SELECT count(*) FROM x",
+           &r.konta);
+}
+
+void UvozFinancijskoPodataka::uveziPartnere(const QString& tablica, RezultatUvozaFinancijsko& r) {
+    const QStringList k =
+        sCiljem(tablica, {"Naziv1", "Naziv2", "PorezniBroj", "Adresa", "Mjesto", "Telefon", "Telefax"});
+    stage(tablica, k, {"PorezniBroj", "Naziv1"});
+    provjeriJedinstveno(tablica, "PorezniBroj", "poslovnog partnera");
+    QStringList set, setBezNaziva;
+    for (const QString& c : k)
+        if (c != QLatin1String("Naziv1") && c != QLatin1String("Naziv2"))
+            setBezNaziva << c + " = u." + c;
+    // A partner found by tax number takes the package's address and telephones; one
+    // found by both names takes the tax number too.
+    izvrsi(tablica, "WITH x AS (UPDATE PoslovniPartneri p SET " + setBezNaziva.join(", ") + " FROM " +
+                        t(tablica) +
+                        " u WHERE u.PorezniBroj <> '' AND p.ID = (SELECT y.ID FROM PoslovniPartneri y "
+                        "WHERE y.PorezniBroj = u.PorezniBroj ORDER BY y.ID LIMIT 1) RETURNING 1) SELECT "
+                        "count(*) FROM x");
+    izvrsi(tablica, "WITH x AS (UPDATE PoslovniPartneri p SET " + setBezNaziva.join(", ") + " FROM " +
+                        t(tablica) +
+                        " u WHERE u.PorezniBroj <> '' AND NOT EXISTS (SELECT 1 FROM PoslovniPartneri y "
+                        "WHERE y.PorezniBroj = u.PorezniBroj) AND p.ID = (SELECT y.ID FROM "
+                        "PoslovniPartneri y WHERE y.Naziv1 = u.Naziv1 AND y.Naziv2 IS NOT DISTINCT FROM "
+                        "u.Naziv2 ORDER BY y.ID LIMIT 1) RETURNING 1) SELECT count(*) FROM x");
+    QStringList uv;
+    for (const QString& c : k)
+        uv << "u." + c;
+    izvrsi(tablica,
+           "WITH x AS (INSERT INTO PoslovniPartneri (ID, " + k.join(", ") + ") SELECT gen_random_uuid(), " +
+               uv.join(", ") + " FROM " + t(tablica) +
+               " u WHERE u.PorezniBroj <> '' AND NOT EXISTS (SELECT 1 FROM PoslovniPartneri y WHERE "
+               "y.PorezniBroj = u.PorezniBroj) RETURNING 1) SELECT count(*) FROM x",
+           &r.partneri);
+}
+
+void UvozFinancijskoPodataka::uveziMjestaTroska(const QString& tablica, RezultatUvozaFinancijsko& r) {
+    stage(tablica, {"PorezniBroj", "Oznaka", "Naziv"}, {"PorezniBroj", "Oznaka", "Naziv"});
+    // A cost centre is its entity's code and name: a second name of one code is a second
+    // cost centre, added beside the first (the items of that code keep the first); the same
+    // code and name twice in the package is added once.
+    izvrsi(tablica,
+           "WITH x AS (INSERT INTO MjestaTroska (ID, RadnaOrganizacijaID, Naziv, Oznaka) SELECT "
+           "DISTINCT ON (" +
+               ro("u") + ", u.Oznaka, u.Naziv) gen_random_uuid(), " + ro("u") + ", u.Naziv, u.Oznaka FROM " +
+               t(tablica) + " u WHERE u.Oznaka <> '' AND " + ro("u") +
+               " IS NOT NULL AND NOT EXISTS (SELECT 1 FROM MjestaTroska m WHERE "
+               "m.RadnaOrganizacijaID = " +
+               ro("u") +
+               " AND m.Oznaka = u.Oznaka AND m.Naziv IS NOT DISTINCT FROM u.Naziv) RETURNING 1) "
+               "SELECT "
+               "count(*) FROM x",
+           &r.mjestaTroska);
+}
+
+void UvozFinancijskoPodataka::uveziZaglavlja(const QString& tablica, RezultatUvozaFinancijsko& r) {
+    const QString roKljuc = funkcije::KljucLiteral(o_.radnaOrganizacijaID);
+    stage(tablica, {"PorezniBroj", "Naziv", "Godina", "Broj", "Datum", "Opis", "UpdateServer"},
+          {"PorezniBroj", "Naziv", "Godina", "Broj", "Datum"});
+    provjeriJedinstveno(tablica, "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj AS k",
+                        "temeljnicu");
+    // The voucher keeps the year of the package; one that exists is never changed.
+    conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_zz");
+    conn_.Execute("CREATE TEMP TABLE uvoz_zz AS " + zaglavljaKljuceva(t(tablica)));
+    izvrsi(tablica,
+           "WITH x AS (INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, "
+           "DokumentKnjizenjaID, "
+           "Datum, Godina, Broj, Opis, UpdateServer, " +
+               kPecatiUvoza + ") SELECT u.novi, " + ro("u") + ", " + dk("u.Naziv") +
+               ", u.Datum::timestamp, u.Godina::integer, u.Broj::integer, u.Opis, u.UpdateServer, " +
+               kPecatiUvozaVrijednosti + " FROM " + t(tablica) + " u WHERE u.Broj <> '' AND " + ro("u") +
+               " = " + roKljuc + " AND " + dk("u.Naziv") + " IS NOT NULL AND " +
+               "NOT EXISTS (SELECT 1 FROM pg_temp.uvoz_zz m WHERE m.PorezniBroj = u.PorezniBroj AND "
+               "m.Naziv = u.Naziv AND m.Godina = u.Godina AND m.Broj = u.Broj AND m.Z IS NOT NULL) "
+               "RETURNING 1) SELECT count(*) FROM x",
+           &r.zaglavlja);
+}
+
+void UvozFinancijskoPodataka::uveziStavke(const QString& tablica, RezultatUvozaFinancijsko& r) {
+    const QString roKljuc = funkcije::KljucLiteral(o_.radnaOrganizacijaID);
+    // Staged and checked before the loop. The keys are resolved once per distinct value, then
+    // joined: a year of a million items costs one lookup per voucher, account, partner and cost
+    // centre.
+    const QString st = t(tablica);
+    conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, "
+                  "pg_temp.uvoz_mm, pg_temp.uvoz_ms");
+    conn_.Execute("CREATE TEMP TABLE uvoz_mz AS " +
+                  zaglavljaKljuceva("(SELECT * FROM " + st + " WHERE RedniBroj <> '') i"));
+    conn_.Execute("CREATE TEMP TABLE uvoz_mk AS SELECT DISTINCT ON (k.Konto) k.Konto, k.ID FROM "
+                  "KontniPlan k "
+                  "WHERE k.Konto IN (SELECT Konto FROM " +
+                  st + ") ORDER BY k.Konto, k.ID");
+    conn_.Execute("CREATE TEMP TABLE uvoz_mp AS SELECT DISTINCT ON (p.PorezniBroj) "
+                  "p.PorezniBroj, p.ID FROM "
+                  "PoslovniPartneri p WHERE p.PorezniBroj IN (SELECT PPPorezniBroj FROM " +
+                  st + ") ORDER BY p.PorezniBroj, p.ID");
+    conn_.Execute("CREATE TEMP TABLE uvoz_mm AS SELECT DISTINCT ON (m.Oznaka) m.Oznaka, m.ID "
+                  "FROM MjestaTroska m "
+                  "WHERE m.RadnaOrganizacijaID = " +
+                  roKljuc + " AND m.Oznaka IN (SELECT Oznaka FROM " + st + ") ORDER BY m.Oznaka, m.ID");
+    // The key tables are counted: one the planner takes for a thousand rows has the
+    // year's items hashed against it instead, in batches spilled to disk.
+    conn_.Execute("ANALYZE pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, pg_temp.uvoz_mm");
+    // The items the package's vouchers already have here, read through the vouchers: an
+    // item is added only where its voucher has no item of its number, and only these
+    // can stand in its way, not the whole ledger.
+    conn_.Execute("CREATE TEMP TABLE uvoz_ms AS SELECT s.ZaglavljeID, s.RedniBroj FROM "
+                  "FinancijskoStavke s WHERE s.ZaglavljeID IN (SELECT Z FROM pg_temp.uvoz_mz)");
+    conn_.Execute("ANALYZE pg_temp.uvoz_ms");
+    // Every item comes wholly open; the matchings that follow close it as at the source,
+    // and the package's open amounts set it at the end.
+    izvrsi(tablica,
+           "WITH x AS (INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, "
+           "PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, "
+           "PotrazniOtvoren, "
+           "UpdateServer, " +
+               kPecatiUvoza +
+               ") SELECT u.novi, y.Z, u.RedniBroj::integer, mk.ID, mp.ID, "
+               "mm.ID, u.Opis, "
+               "u.Dugovni::numeric(19,4), u.Potrazni::numeric(19,4), u.Dugovni::numeric(19,4), "
+               "u.Potrazni::numeric(19,4), u.UpdateServer, " +
+               kPecatiUvozaVrijednosti + " FROM " + st +
+               " u JOIN pg_temp.uvoz_mz y ON y.PorezniBroj = u.PorezniBroj AND y.Naziv = u.Naziv "
+               "AND "
+               "y.Godina = u.Godina AND y.Broj = u.Broj LEFT JOIN pg_temp.uvoz_mk mk ON mk.Konto "
+               "= u.Konto "
+               "LEFT JOIN pg_temp.uvoz_mp mp ON mp.PorezniBroj = u.PPPorezniBroj LEFT JOIN "
+               "pg_temp.uvoz_mm "
+               "mm ON mm.Oznaka = u.Oznaka WHERE u.RedniBroj <> '' AND y.Z IS NOT NULL AND NOT "
+               "EXISTS "
+               "(SELECT 1 FROM pg_temp.uvoz_ms s WHERE s.ZaglavljeID = y.Z AND s.RedniBroj = "
+               "u.RedniBroj::integer) RETURNING 1) SELECT count(*) FROM x",
+           &r.stavke);
+}
+
+// A VAT book's rows, each on the item it belongs to.
+void UvozFinancijskoPodataka::uveziKnjiguPDV(const QString& tablica, RezultatUvozaFinancijsko& r) {
+    QStringList k = sCiljem(tablica, tablica == QLatin1String("FinancijskoIRA") ? kIRA : kURA);
+    k.removeAll("KnjigaID");
+    QStringList st = {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj", "PorezneKnjigeNaziv"};
+    const int redova = stage(tablica, st + k, {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj"});
+    provjeriJedinstveno(tablica,
+                        "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
+                        "RedniBroj AS k",
+                        QString::fromUtf8("redak knjige PDV-a"));
+    // A book without rows in the package writes nothing: its statement is not run, as
+    // the book's own checks after an insert would still read the year's items.
+    if (redova == 0)
+        return;
+    const QStringList ciljne = kolone(tablica);
+    QStringList izrazi;
+    for (const QString& c : k) {
+        const QString tip =
+            conn_
+                .ExecuteScalar("SELECT format_type(a.atttypid, a.atttypmod) FROM pg_attribute a WHERE "
+                               "a.attrelid = to_regclass(" +
+                               rtl::QuotedStr(tablica) + ") AND a.attname = lower(" + rtl::QuotedStr(c) + ")")
+                .toString();
+        izrazi << "u." + c + "::" + (tip.isEmpty() ? QStringLiteral("text") : tip);
+    }
+    const QString stavkaU = stavka("u.PorezniBroj", "u.Naziv", "u.Godina", "u.Broj", "u.RedniBroj");
+    izvrsi(tablica,
+           "WITH x AS (INSERT INTO " + tablica + " (ID, StavkaID, KnjigaID" +
+               (k.isEmpty() ? QString() : ", " + k.join(", ")) +
+               ") SELECT NoviUzlazniID(), y.S, "
+               "(SELECT b.ID FROM PorezneKnjige b WHERE b.Naziv = u.PorezneKnjigeNaziv ORDER BY "
+               "b.ID "
+               "LIMIT 1)" +
+               (izrazi.isEmpty() ? QString() : ", " + izrazi.join(", ")) + " FROM " + t(tablica) +
+               " u CROSS JOIN LATERAL (SELECT " + stavkaU +
+               " AS S) y WHERE y.S IS NOT NULL AND NOT EXISTS "
+               "(SELECT 1 FROM " +
+               tablica + " i WHERE i.StavkaID = y.S) RETURNING 1) SELECT count(*) FROM x",
+           tablica == QLatin1String("FinancijskoIRA") ? &r.ira : &r.ura);
+}
+
+void UvozFinancijskoPodataka::uveziVeze(const QString& tablica, RezultatUvozaFinancijsko& r) {
+    stage(tablica,
+          {"PorezniBroj", "S1Naziv", "S1Godina", "S1Broj", "S1RedniBroj", "S2Naziv", "S2Godina", "S2Broj",
+           "S2RedniBroj", "Iznos1", "Iznos2"},
+          {"PorezniBroj", "S1Naziv", "S1Godina", "S1Broj", "S1RedniBroj", "S2Naziv", "S2Godina", "S2Broj",
+           "S2RedniBroj", "Iznos1", "Iznos2"});
+    // The matching routine closes both items as the source did; a pair already
+    // matched here is not matched again. The pairs are resolved first and kept, as the
+    // items they close are the ones whose open amounts the end may have to set again.
+    conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_zv");
+    izvrsi(tablica, "CREATE TEMP TABLE uvoz_zv AS SELECT y.S1, y.S2, u.Iznos1::numeric(19,4) AS Iznos1, "
+                    "u.Iznos2::numeric(19,4) AS Iznos2 FROM " +
+                        t(tablica) + " u CROSS JOIN LATERAL (SELECT " +
+                        stavka("u.PorezniBroj", "u.S1Naziv", "u.S1Godina", "u.S1Broj", "u.S1RedniBroj") +
+                        " AS S1, " +
+                        stavka("u.PorezniBroj", "u.S2Naziv", "u.S2Godina", "u.S2Broj", "u.S2RedniBroj") +
+                        " AS S2) y WHERE y.S1 IS NOT NULL AND y.S2 IS NOT NULL AND NOT EXISTS (SELECT 1 "
+                        "FROM FinancijskoVeze v WHERE v.Stavka1ID = y.S1 AND v.Stavka2ID = y.S2)");
+    izvrsi(tablica, "SELECT count(sp_Zatvori_Stavku(S1, S2, Iznos1, Iznos2)) FROM pg_temp.uvoz_zv", &r.veze);
+}
+
+void UvozFinancijskoPodataka::postaviOtvorene(const QStringList& tablice, bool zatvaranja) {
+    // An added item ends open as at the source, also when it was matched there with an item
+    // that did not travel (of another period): the package's open amounts, within the item's
+    // amount (the table's check).
+    // An added item was written wholly open, so only two kinds can differ now: the rows whose
+    // package open amounts are not their amounts, and the items this import's matchings closed.
+    // Only those staged rows meet the ledger's items.
+    if (tablice.contains(QStringLiteral("FinancijskoStavke"))) {
+        const QString razlicite =
+            "SELECT * FROM " + t("FinancijskoStavke") +
+            " WHERE COALESCE(DugovniOtvoren::numeric(19,4), Dugovni::numeric(19,4)) IS DISTINCT FROM "
+            "Dugovni::numeric(19,4) OR COALESCE(PotrazniOtvoren::numeric(19,4), Potrazni::numeric(19,4)) "
+            "IS DISTINCT FROM Potrazni::numeric(19,4)" +
+            (zatvaranja ? QStringLiteral(" OR novi IN (SELECT S1 FROM pg_temp.uvoz_zv UNION SELECT S2 FROM "
+                                         "pg_temp.uvoz_zv)")
+                        : QString());
+        izvrsi("FinancijskoStavke",
+               "WITH x AS (UPDATE FinancijskoStavke s SET DugovniOtvoren = "
+               "COALESCE(u.DugovniOtvoren::numeric(19,4), s.DugovniOtvoren), PotrazniOtvoren = "
+               "COALESCE(u.PotrazniOtvoren::numeric(19,4), s.PotrazniOtvoren) FROM (" +
+                   razlicite +
+                   ") u WHERE s.ID = u.novi AND (s.DugovniOtvoren IS DISTINCT FROM "
+                   "COALESCE(u.DugovniOtvoren::numeric(19,4), s.DugovniOtvoren) OR s.PotrazniOtvoren IS "
+                   "DISTINCT FROM COALESCE(u.PotrazniOtvoren::numeric(19,4), s.PotrazniOtvoren)) "
+                   "RETURNING 1) SELECT count(*) FROM x");
+    }
+}
+
+RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
+    const VrijemeUpitaPaketa vrijeme(conn_);
+    const QStringList tablice = otvoriPaket();
 
     RezultatUvozaFinancijsko r;
     bool zatvaranja = false;
     const auto labela = [&](const QString& s) {
         if (Labela)
             Labela(s);
-    };
-    const auto sCiljem = [&](const QString& tablica, QStringList zeljene) {
-        const QStringList postoje = kolone(tablica);
-        QStringList k;
-        for (const QString& z : zeljene)
-            if (postoje.contains(z.toLower()))
-                k << z;
-        return k;
     };
     try {
         conn_.BeginTrans();
@@ -482,271 +755,29 @@ RezultatUvozaFinancijsko UvozFinancijskoPodataka::Uvezi() {
             if (!kPisane.contains(tablica))
                 continue;
             labela(QString::fromUtf8("Uvoz tablice ") + tablica + "...");
-            if (tablica == QLatin1String("Poste")) {
-                stage(tablica, {"Broj", "Naziv"}, {"Broj"});
-                provjeriJedinstveno(tablica, "Broj", QString::fromUtf8("poštu"));
-                izvrsi(tablica,
-                       "WITH x AS (UPDATE Poste p SET Naziv = u.Naziv FROM " + t(tablica) +
-                           " u WHERE u.Broj <> '' AND p.Broj = u.Broj AND p.Naziv IS DISTINCT FROM u.Naziv "
-                           "RETURNING 1) SELECT count(*) FROM x");
-                izvrsi(
-                    tablica,
-                    "WITH x AS (INSERT INTO Poste (ID, Broj, Naziv) SELECT gen_random_uuid(), u.Broj, "
-                    "u.Naziv FROM " +
-                        t(tablica) +
-                        " u WHERE u.Broj <> '' AND NOT EXISTS (SELECT 1 FROM Poste p WHERE p.Broj = u.Broj) "
-                        "RETURNING 1) SELECT count(*) FROM x",
-                    &r.poste);
-            } else if (tablica == QLatin1String("FinancijskoDokumentiKnjizenja") ||
-                       tablica == QLatin1String("PorezneKnjige")) {
-                stage(tablica, {"Naziv"}, {"Naziv"});
-                provjeriJedinstveno(tablica, "Naziv", "naziv");
-                izvrsi(tablica,
-                       "WITH x AS (INSERT INTO " + tablica +
-                           " (ID, Naziv) SELECT gen_random_uuid(), u.Naziv FROM " + t(tablica) +
-                           " u WHERE u.Naziv <> '' AND NOT EXISTS (SELECT 1 FROM " + tablica +
-                           " d WHERE d.Naziv = u.Naziv) RETURNING 1) SELECT count(*) FROM x",
-                       tablica == QLatin1String("PorezneKnjige") ? &r.knjige : &r.dokumenti);
-            } else if (tablica == QLatin1String("KontniPlan")) {
-                stage(tablica, {"Konto", "Naziv"}, {"Konto"});
-                provjeriJedinstveno(tablica, "Konto", "konto");
-                izvrsi(
-                    tablica,
-                    "WITH x AS (UPDATE KontniPlan k SET Naziv = u.Naziv FROM " + t(tablica) +
-                        " u WHERE u.Konto <> '' AND k.Konto = u.Konto AND k.Naziv IS DISTINCT FROM u.Naziv "
-                        "RETURNING 1) SELECT count(*) FROM x");
-                izvrsi(
-                    tablica,
-                    "WITH x AS (INSERT INTO KontniPlan (ID, Konto, Naziv) SELECT gen_random_uuid(), u.Konto, "
-                    "u.Naziv FROM " +
-                        t(tablica) +
-                        " u WHERE u.Konto <> '' AND NOT EXISTS (SELECT 1 FROM KontniPlan k WHERE k.Konto = "
-                        "u.Konto) RETURNING 1) SELECT count(*) FROM x",
-                    &r.konta);
-            } else if (tablica == QLatin1String("PoslovniPartneri")) {
-                const QStringList k = sCiljem(
-                    tablica, {"Naziv1", "Naziv2", "PorezniBroj", "Adresa", "Mjesto", "Telefon", "Telefax"});
-                stage(tablica, k, {"PorezniBroj", "Naziv1"});
-                provjeriJedinstveno(tablica, "PorezniBroj", "poslovnog partnera");
-                QStringList set, setBezNaziva;
-                for (const QString& c : k)
-                    if (c != QLatin1String("Naziv1") && c != QLatin1String("Naziv2"))
-                        setBezNaziva << c + " = u." + c;
-                // A partner found by tax number takes the package's address and telephones; one
-                // found by both names takes the tax number too.
-                izvrsi(tablica,
-                       "WITH x AS (UPDATE PoslovniPartneri p SET " + setBezNaziva.join(", ") + " FROM " +
-                           t(tablica) +
-                           " u WHERE u.PorezniBroj <> '' AND p.ID = (SELECT y.ID FROM PoslovniPartneri y "
-                           "WHERE y.PorezniBroj = u.PorezniBroj ORDER BY y.ID LIMIT 1) RETURNING 1) SELECT "
-                           "count(*) FROM x");
-                izvrsi(tablica,
-                       "WITH x AS (UPDATE PoslovniPartneri p SET " + setBezNaziva.join(", ") + " FROM " +
-                           t(tablica) +
-                           " u WHERE u.PorezniBroj <> '' AND NOT EXISTS (SELECT 1 FROM PoslovniPartneri y "
-                           "WHERE y.PorezniBroj = u.PorezniBroj) AND p.ID = (SELECT y.ID FROM "
-                           "PoslovniPartneri y WHERE y.Naziv1 = u.Naziv1 AND y.Naziv2 IS NOT DISTINCT FROM "
-                           "u.Naziv2 ORDER BY y.ID LIMIT 1) RETURNING 1) SELECT count(*) FROM x");
-                QStringList uv;
-                for (const QString& c : k)
-                    uv << "u." + c;
-                izvrsi(
-                    tablica,
-                    "WITH x AS (INSERT INTO PoslovniPartneri (ID, " + k.join(", ") +
-                        ") SELECT gen_random_uuid(), " + uv.join(", ") + " FROM " + t(tablica) +
-                        " u WHERE u.PorezniBroj <> '' AND NOT EXISTS (SELECT 1 FROM PoslovniPartneri y WHERE "
-                        "y.PorezniBroj = u.PorezniBroj) RETURNING 1) SELECT count(*) FROM x",
-                    &r.partneri);
-            } else if (tablica == QLatin1String("MjestaTroska")) {
-                stage(tablica, {"PorezniBroj", "Oznaka", "Naziv"}, {"PorezniBroj", "Oznaka", "Naziv"});
-                // A cost centre is its entity's code and name: a second name of one code is a second
-                // cost centre, added beside the first (the items of that code keep the first); the same
-                // code and name twice in the package is added once.
-                izvrsi(tablica,
-                       "WITH x AS (INSERT INTO MjestaTroska (ID, RadnaOrganizacijaID, Naziv, Oznaka) SELECT "
-                       "DISTINCT ON (" +
-                           ro("u") + ", u.Oznaka, u.Naziv) gen_random_uuid(), " + ro("u") +
-                           ", u.Naziv, u.Oznaka FROM " + t(tablica) + " u WHERE u.Oznaka <> '' AND " +
-                           ro("u") +
-                           " IS NOT NULL AND NOT EXISTS (SELECT 1 FROM MjestaTroska m WHERE "
-                           "m.RadnaOrganizacijaID = " +
-                           ro("u") +
-                           " AND m.Oznaka = u.Oznaka AND m.Naziv IS NOT DISTINCT FROM u.Naziv) RETURNING 1) "
-                           "SELECT "
-                           "count(*) FROM x",
-                       &r.mjestaTroska);
-            } else if (tablica == QLatin1String("FinancijskoZaglavlja")) {
-                stage(tablica, {"PorezniBroj", "Naziv", "Godina", "Broj", "Datum", "Opis", "UpdateServer"},
-                      {"PorezniBroj", "Naziv", "Godina", "Broj", "Datum"});
-                provjeriJedinstveno(tablica,
-                                    "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj AS k",
-                                    "temeljnicu");
-                // The voucher keeps the year of the package; one that exists is never changed.
-                conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_zz");
-                conn_.Execute("CREATE TEMP TABLE uvoz_zz AS " + zaglavljaKljuceva(t(tablica)));
-                izvrsi(
-                    tablica,
-                    "WITH x AS (INSERT INTO FinancijskoZaglavlja (ID, RadnaOrganizacijaID, "
-                    "DokumentKnjizenjaID, "
-                    "Datum, Godina, Broj, Opis, UpdateServer, " +
-                        kPecatiUvoza + ") SELECT u.novi, " + ro("u") + ", " + dk("u.Naziv") +
-                        ", u.Datum::timestamp, u.Godina::integer, u.Broj::integer, u.Opis, u.UpdateServer, " +
-                        kPecatiUvozaVrijednosti + " FROM " + t(tablica) + " u WHERE u.Broj <> '' AND " +
-                        ro("u") + " = " + roKljuc + " AND " + dk("u.Naziv") + " IS NOT NULL AND " +
-                        "NOT EXISTS (SELECT 1 FROM pg_temp.uvoz_zz m WHERE m.PorezniBroj = u.PorezniBroj AND "
-                        "m.Naziv = u.Naziv AND m.Godina = u.Godina AND m.Broj = u.Broj AND m.Z IS NOT NULL) "
-                        "RETURNING 1) SELECT count(*) FROM x",
-                    &r.zaglavlja);
-            } else if (tablica == QLatin1String("FinancijskoStavke")) {
-                // Staged and checked before the loop. The keys are resolved once per distinct value, then
-                // joined: a year of a million items costs one lookup per voucher, account, partner and cost
-                // centre.
-                const QString st = t(tablica);
-                conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, "
-                              "pg_temp.uvoz_mm, pg_temp.uvoz_ms");
-                conn_.Execute("CREATE TEMP TABLE uvoz_mz AS " +
-                              zaglavljaKljuceva("(SELECT * FROM " + st + " WHERE RedniBroj <> '') i"));
-                conn_.Execute("CREATE TEMP TABLE uvoz_mk AS SELECT DISTINCT ON (k.Konto) k.Konto, k.ID FROM "
-                              "KontniPlan k "
-                              "WHERE k.Konto IN (SELECT Konto FROM " +
-                              st + ") ORDER BY k.Konto, k.ID");
-                conn_.Execute("CREATE TEMP TABLE uvoz_mp AS SELECT DISTINCT ON (p.PorezniBroj) "
-                              "p.PorezniBroj, p.ID FROM "
-                              "PoslovniPartneri p WHERE p.PorezniBroj IN (SELECT PPPorezniBroj FROM " +
-                              st + ") ORDER BY p.PorezniBroj, p.ID");
-                conn_.Execute("CREATE TEMP TABLE uvoz_mm AS SELECT DISTINCT ON (m.Oznaka) m.Oznaka, m.ID "
-                              "FROM MjestaTroska m "
-                              "WHERE m.RadnaOrganizacijaID = " +
-                              roKljuc + " AND m.Oznaka IN (SELECT Oznaka FROM " + st +
-                              ") ORDER BY m.Oznaka, m.ID");
-                // The key tables are counted: one the planner takes for a thousand rows has the
-                // year's items hashed against it instead, in batches spilled to disk.
-                conn_.Execute("ANALYZE pg_temp.uvoz_mz, pg_temp.uvoz_mk, pg_temp.uvoz_mp, pg_temp.uvoz_mm");
-                // The items the package's vouchers already have here, read through the vouchers: an
-                // item is added only where its voucher has no item of its number, and only these
-                // can stand in its way, not the whole ledger.
-                conn_.Execute("CREATE TEMP TABLE uvoz_ms AS SELECT s.ZaglavljeID, s.RedniBroj FROM "
-                              "FinancijskoStavke s WHERE s.ZaglavljeID IN (SELECT Z FROM pg_temp.uvoz_mz)");
-                conn_.Execute("ANALYZE pg_temp.uvoz_ms");
-                // Every item comes wholly open; the matchings that follow close it as at the source,
-                // and the package's open amounts set it at the end.
-                izvrsi(tablica,
-                       "WITH x AS (INSERT INTO FinancijskoStavke (ID, ZaglavljeID, RedniBroj, KontoID, "
-                       "PoslovniPartnerID, MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, "
-                       "PotrazniOtvoren, "
-                       "UpdateServer, " +
-                           kPecatiUvoza +
-                           ") SELECT u.novi, y.Z, u.RedniBroj::integer, mk.ID, mp.ID, "
-                           "mm.ID, u.Opis, "
-                           "u.Dugovni::numeric(19,4), u.Potrazni::numeric(19,4), u.Dugovni::numeric(19,4), "
-                           "u.Potrazni::numeric(19,4), u.UpdateServer, " +
-                           kPecatiUvozaVrijednosti + " FROM " + st +
-                           " u JOIN pg_temp.uvoz_mz y ON y.PorezniBroj = u.PorezniBroj AND y.Naziv = u.Naziv "
-                           "AND "
-                           "y.Godina = u.Godina AND y.Broj = u.Broj LEFT JOIN pg_temp.uvoz_mk mk ON mk.Konto "
-                           "= u.Konto "
-                           "LEFT JOIN pg_temp.uvoz_mp mp ON mp.PorezniBroj = u.PPPorezniBroj LEFT JOIN "
-                           "pg_temp.uvoz_mm "
-                           "mm ON mm.Oznaka = u.Oznaka WHERE u.RedniBroj <> '' AND y.Z IS NOT NULL AND NOT "
-                           "EXISTS "
-                           "(SELECT 1 FROM pg_temp.uvoz_ms s WHERE s.ZaglavljeID = y.Z AND s.RedniBroj = "
-                           "u.RedniBroj::integer) RETURNING 1) SELECT count(*) FROM x",
-                       &r.stavke);
-            } else if (tablica == QLatin1String("FinancijskoIRA") ||
-                       tablica == QLatin1String("FinancijskoURA")) {
-                QStringList k = sCiljem(tablica, tablica == QLatin1String("FinancijskoIRA") ? kIRA : kURA);
-                k.removeAll("KnjigaID");
-                QStringList st = {"PorezniBroj", "Naziv",     "Godina",
-                                  "Broj",        "RedniBroj", "PorezneKnjigeNaziv"};
-                const int redova =
-                    stage(tablica, st + k, {"PorezniBroj", "Naziv", "Godina", "Broj", "RedniBroj"});
-                provjeriJedinstveno(tablica,
-                                    "PorezniBroj || ' ' || Naziv || ' ' || Godina || '/' || Broj || ' #' || "
-                                    "RedniBroj AS k",
-                                    QString::fromUtf8("redak knjige PDV-a"));
-                // A book without rows in the package writes nothing: its statement is not run, as
-                // the book's own checks after an insert would still read the year's items.
-                if (redova == 0)
-                    continue;
-                const QStringList ciljne = kolone(tablica);
-                QStringList izrazi;
-                for (const QString& c : k) {
-                    const QString tip =
-                        conn_
-                            .ExecuteScalar(
-                                "SELECT format_type(a.atttypid, a.atttypmod) FROM pg_attribute a WHERE "
-                                "a.attrelid = to_regclass(" +
-                                rtl::QuotedStr(tablica) + ") AND a.attname = lower(" + rtl::QuotedStr(c) +
-                                ")")
-                            .toString();
-                    izrazi << "u." + c + "::" + (tip.isEmpty() ? QStringLiteral("text") : tip);
-                }
-                const QString stavkaU =
-                    stavka("u.PorezniBroj", "u.Naziv", "u.Godina", "u.Broj", "u.RedniBroj");
-                izvrsi(tablica,
-                       "WITH x AS (INSERT INTO " + tablica + " (ID, StavkaID, KnjigaID" +
-                           (k.isEmpty() ? QString() : ", " + k.join(", ")) +
-                           ") SELECT NoviUzlazniID(), y.S, "
-                           "(SELECT b.ID FROM PorezneKnjige b WHERE b.Naziv = u.PorezneKnjigeNaziv ORDER BY "
-                           "b.ID "
-                           "LIMIT 1)" +
-                           (izrazi.isEmpty() ? QString() : ", " + izrazi.join(", ")) + " FROM " + t(tablica) +
-                           " u CROSS JOIN LATERAL (SELECT " + stavkaU +
-                           " AS S) y WHERE y.S IS NOT NULL AND NOT EXISTS "
-                           "(SELECT 1 FROM " +
-                           tablica + " i WHERE i.StavkaID = y.S) RETURNING 1) SELECT count(*) FROM x",
-                       tablica == QLatin1String("FinancijskoIRA") ? &r.ira : &r.ura);
-            } else if (tablica == QLatin1String("FinancijskoVeze")) {
-                stage(tablica,
-                      {"PorezniBroj", "S1Naziv", "S1Godina", "S1Broj", "S1RedniBroj", "S2Naziv", "S2Godina",
-                       "S2Broj", "S2RedniBroj", "Iznos1", "Iznos2"},
-                      {"PorezniBroj", "S1Naziv", "S1Godina", "S1Broj", "S1RedniBroj", "S2Naziv", "S2Godina",
-                       "S2Broj", "S2RedniBroj", "Iznos1", "Iznos2"});
-                // The matching routine closes both items as the source did; a pair already
-                // matched here is not matched again. The pairs are resolved first and kept, as the
-                // items they close are the ones whose open amounts the end may have to set again.
-                conn_.Execute("DROP TABLE IF EXISTS pg_temp.uvoz_zv");
-                izvrsi(tablica,
-                       "CREATE TEMP TABLE uvoz_zv AS SELECT y.S1, y.S2, u.Iznos1::numeric(19,4) AS Iznos1, "
-                       "u.Iznos2::numeric(19,4) AS Iznos2 FROM " +
-                           t(tablica) + " u CROSS JOIN LATERAL (SELECT " +
-                           stavka("u.PorezniBroj", "u.S1Naziv", "u.S1Godina", "u.S1Broj", "u.S1RedniBroj") +
-                           " AS S1, " +
-                           stavka("u.PorezniBroj", "u.S2Naziv", "u.S2Godina", "u.S2Broj", "u.S2RedniBroj") +
-                           " AS S2) y WHERE y.S1 IS NOT NULL AND y.S2 IS NOT NULL AND NOT EXISTS (SELECT 1 "
-                           "FROM FinancijskoVeze v WHERE v.Stavka1ID = y.S1 AND v.Stavka2ID = y.S2)");
-                izvrsi(tablica,
-                       "SELECT count(sp_Zatvori_Stavku(S1, S2, Iznos1, Iznos2)) FROM pg_temp.uvoz_zv",
-                       &r.veze);
+            if (tablica == QLatin1String("Poste"))
+                uveziPoste(tablica, r);
+            else if (tablica == QLatin1String("FinancijskoDokumentiKnjizenja") ||
+                     tablica == QLatin1String("PorezneKnjige"))
+                uveziNazive(tablica, r);
+            else if (tablica == QLatin1String("KontniPlan"))
+                uveziKonta(tablica, r);
+            else if (tablica == QLatin1String("PoslovniPartneri"))
+                uveziPartnere(tablica, r);
+            else if (tablica == QLatin1String("MjestaTroska"))
+                uveziMjestaTroska(tablica, r);
+            else if (tablica == QLatin1String("FinancijskoZaglavlja"))
+                uveziZaglavlja(tablica, r);
+            else if (tablica == QLatin1String("FinancijskoStavke"))
+                uveziStavke(tablica, r);
+            else if (tablica == QLatin1String("FinancijskoIRA") || tablica == QLatin1String("FinancijskoURA"))
+                uveziKnjiguPDV(tablica, r);
+            else if (tablica == QLatin1String("FinancijskoVeze")) {
+                uveziVeze(tablica, r);
                 zatvaranja = true;
             }
         }
-        // An added item ends open as at the source, also when it was matched there with an item
-        // that did not travel (of another period): the package's open amounts, within the item's
-        // amount (the table's check).
-        // An added item was written wholly open, so only two kinds can differ now: the rows whose
-        // package open amounts are not their amounts, and the items this import's matchings closed.
-        // Only those staged rows meet the ledger's items.
-        if (tablice.contains(QStringLiteral("FinancijskoStavke"))) {
-            const QString razlicite =
-                "SELECT * FROM " + t("FinancijskoStavke") +
-                " WHERE COALESCE(DugovniOtvoren::numeric(19,4), Dugovni::numeric(19,4)) IS DISTINCT FROM "
-                "Dugovni::numeric(19,4) OR COALESCE(PotrazniOtvoren::numeric(19,4), Potrazni::numeric(19,4)) "
-                "IS DISTINCT FROM Potrazni::numeric(19,4)" +
-                (zatvaranja
-                     ? QStringLiteral(" OR novi IN (SELECT S1 FROM pg_temp.uvoz_zv UNION SELECT S2 FROM "
-                                      "pg_temp.uvoz_zv)")
-                     : QString());
-            izvrsi("FinancijskoStavke",
-                   "WITH x AS (UPDATE FinancijskoStavke s SET DugovniOtvoren = "
-                   "COALESCE(u.DugovniOtvoren::numeric(19,4), s.DugovniOtvoren), PotrazniOtvoren = "
-                   "COALESCE(u.PotrazniOtvoren::numeric(19,4), s.PotrazniOtvoren) FROM (" +
-                       razlicite +
-                       ") u WHERE s.ID = u.novi AND (s.DugovniOtvoren IS DISTINCT FROM "
-                       "COALESCE(u.DugovniOtvoren::numeric(19,4), s.DugovniOtvoren) OR s.PotrazniOtvoren IS "
-                       "DISTINCT FROM COALESCE(u.PotrazniOtvoren::numeric(19,4), s.PotrazniOtvoren)) "
-                       "RETURNING 1) SELECT count(*) FROM x");
-        }
+        postaviOtvorene(tablice, zatvaranja);
         conn_.CommitTrans();
     } catch (const std::exception& e) {
         datoteke_.clear();

@@ -60,6 +60,21 @@ private:
     // voucher balances and every open amount lies within its amount; the refusal's text, empty
     // when they do.
     QString provjeriTemeljnice();
+    // The package unpacked and checked; its tables in the package's order.
+    QStringList otvoriPaket();
+    QStringList sCiljem(const QString& tablica, const QStringList& zeljene) const;
+    // One function per kind of table the import writes.
+    void uveziPoste(const QString& tablica, RezultatUvozaFinancijsko& r);
+    void uveziNazive(const QString& tablica, RezultatUvozaFinancijsko& r);
+    void uveziKonta(const QString& tablica, RezultatUvozaFinancijsko& r);
+    void uveziPartnere(const QString& tablica, RezultatUvozaFinancijsko& r);
+    void uveziMjestaTroska(const QString& tablica, RezultatUvozaFinancijsko& r);
+    void uveziZaglavlja(const QString& tablica, RezultatUvozaFinancijsko& r);
+    void uveziStavke(const QString& tablica, RezultatUvozaFinancijsko& r);
+    void uveziKnjiguPDV(const QString& tablica, RezultatUvozaFinancijsko& r);
+    void uveziVeze(const QString& tablica, RezultatUvozaFinancijsko& r);
+    // The added items' open amounts as the package has them.
+    void postaviOtvorene(const QStringList& tablice, bool zatvaranja);
 
     ado::TADOConnection& conn_;
     OpcijeUvozaFinancijsko o_;

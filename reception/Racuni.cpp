@@ -443,6 +443,403 @@ QString UvjetVrstaRacuna(const KupacRacuna& k) {
            prodaja + QLatin1Char(')');
 }
 
+namespace {
+
+// The bill's lines as they are gathered, each with what it links back to.
+struct RedoviRacuna {
+    RedoviRacuna(ado::TADOConnection& c, const ZahtjevRacuna& z)
+        : conn(c), nacin(nacinJedinice(c, z.poslovnaJedinicaID, z.radnaOrganizacijaID)),
+          oporezivo(funkcije::DajIDNamjene(c, 1, 1)), neoporezivo(funkcije::DajIDNamjene(c, 0, 0)) {}
+
+    ado::TADOConnection& conn;
+    sales::NacinObracunaStavke nacin;
+    QString oporezivo, neoporezivo;
+    QList<sales::NovaStavkaProdaje> stavke;
+    QList<Veza> veze;
+    // The stay's own total, to compare with what its lines bill.
+    QList<std::pair<QString, long double>> cijene;
+    QList<int> prviRedSmjestaja;
+
+    void dodajSmjestaj(const QString& id);
+    void dodajPristojbe(const ZahtjevRacuna& z);
+    void dodajPredujmove(const ZahtjevRacuna& z);
+    void dodajDodatno(const ZahtjevRacuna& z);
+};
+
+// The stay's nights, on one line per run of one price list.
+void RedoviRacuna::dodajSmjestaj(const QString& id) {
+    ado::TADOQuery k;
+    k.SetConnection(&conn);
+    k.SQL.SetText(QStringLiteral(
+        "SELECT k.ImeIPrezime, CAST(k.SmjestajOdDatuma AS date) AS Od, CAST(k.SmjestajDoDatuma "
+        "AS "
+        "date) AS Do, "
+        "CAST(k.PoslovniPartnerID AS text) AS Soba, p.Naziv1, CAST(k.VrstaUslugeID AS text) AS "
+        "Usluga, "
+        "r.Naziv AS UslugaNaziv, k.BrojOsoba, ISNULL(k.JedinicnaCijena, 0) AS JedinicnaCijena, "
+        "ISNULL(k.Cijena, 0) AS Cijena, ISNULL(k.PopustPosto, 0) AS PopustPosto, "
+        "ISNULL(k.PostotakZaCjenuSmjestaja, 0) AS Udio, CAST(k.PoslovnaJedinicaID AS text) AS "
+        "Jedinica, "
+        "ISNULL(k.IznosPredujma, 0) AS IznosPredujma, CASE WHEN k.RentlCijena IS NULL THEN 0 "
+        "ELSE 1 "
+        "END AS IzRentla FROM PoslovniPartneriKontakti k "
+        "LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID LEFT JOIN FakturiranjeRoba r "
+        "ON "
+        "r.ID = "
+        "k.VrstaUslugeID WHERE k.ID = CAST(:id AS uuid)"));
+    k.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
+    k.Open();
+    if (k.IsEmpty())
+        return;
+    const QString gost = k.FieldByName(QStringLiteral("ImeIPrezime")).AsString();
+    const QDate od = k.FieldByName(QStringLiteral("Od")).AsDateTime().date();
+    const QDate do_ = k.FieldByName(QStringLiteral("Do")).AsDateTime().date();
+    const QString soba = k.FieldByName(QStringLiteral("Naziv1")).AsString();
+    const QString usluga = k.FieldByName(QStringLiteral("Usluga")).AsString();
+    const long double jedinicna = k.FieldByName(QStringLiteral("JedinicnaCijena")).AsFloat();
+    const long double cijena = k.FieldByName(QStringLiteral("Cijena")).AsFloat();
+    const long double popust = k.FieldByName(QStringLiteral("PopustPosto")).AsFloat();
+    const long double udio = k.FieldByName(QStringLiteral("Udio")).AsFloat();
+    const QString osoba = broj4(k.FieldByName(QStringLiteral("BrojOsoba")).Value());
+    const auto opis = [&](const QDate& a, const QDate& b) {
+        return gost + QStringLiteral(", ") + datumOpisa(a) + QStringLiteral(" - ") + datumOpisa(b) +
+               QStringLiteral(", ") + soba + QStringLiteral(", broj osoba: ") + osoba +
+               QStringLiteral(", plaća %: ") + broj4(static_cast<double>(udio));
+    };
+    prviRedSmjestaja << static_cast<int>(stavke.size());
+    const int nocenja = od.isValid() && do_.isValid() ? static_cast<int>(od.daysTo(do_)) : 0;
+    // The nights in runs of one accommodation price list (the list valid that night for
+    // the stay's unit, room and service; none where no list holds the night).
+    struct Niz {
+        QDate od, do_;
+        int noci = 0;
+        QVariant cijena;
+    };
+    QList<Niz> nizovi;
+    bool poCjeniku = false;
+    if (nocenja > 0) {
+        ado::TADOQuery n;
+        n.SetConnection(&conn);
+        n.SQL.SetText(QStringLiteral(
+            "WITH noci AS (SELECT CAST(d AS date) AS noc FROM generate_series(CAST(:od AS "
+            "timestamp), "
+            "CAST(:do AS timestamp) - interval '1 day', interval '1 day') d), "
+            "c AS (SELECT noci.noc, (SELECT s.ID FROM FakturiranjeCjenikStavke s JOIN "
+            "FakturiranjeCjenikZaglavlja h ON h.ID = s.ZaglavljeID WHERE h.PoslovnaJedinicaID = "
+            "CAST(:pj AS "
+            "uuid) AND s.PoslovniPartnerID = CAST(:soba AS uuid) AND s.RobaID = CAST(:usluga AS "
+            "uuid) AND "
+            "noci.noc BETWEEN CAST(h.DatumOd AS date) AND CAST(h.DatumDo AS date) ORDER BY "
+            "h.DatumOd "
+            "LIMIT "
+            "1) AS stavka FROM noci), "
+            "g AS (SELECT c.*, c.noc - CAST(row_number() OVER (PARTITION BY c.stavka ORDER BY "
+            "c.noc) "
+            "AS "
+            "integer) AS niz FROM c) "
+            "SELECT min(g.noc) AS Od, max(g.noc) AS Do, count(*) AS Noci, (SELECT "
+            "CAST(s.CijenaSPDV "
+            "AS double precision) FROM "
+            "FakturiranjeCjenikStavke s WHERE s.ID = g.stavka) AS Cijena FROM g GROUP BY "
+            "g.stavka, "
+            "g.niz "
+            "ORDER BY min(g.noc)"));
+        n.Parameters.ParamByName(QStringLiteral("od")).SetValue(od.startOfDay());
+        n.Parameters.ParamByName(QStringLiteral("do")).SetValue(do_.startOfDay());
+        n.Parameters.ParamByName(QStringLiteral("pj"))
+            .SetValue(documents::GuidParametar(k.FieldByName(QStringLiteral("Jedinica")).AsString()));
+        n.Parameters.ParamByName(QStringLiteral("soba"))
+            .SetValue(documents::GuidParametar(k.FieldByName(QStringLiteral("Soba")).AsString()));
+        n.Parameters.ParamByName(QStringLiteral("usluga")).SetValue(documents::GuidParametar(usluga));
+        n.Open();
+        for (n.First(); !n.Eof(); n.Next()) {
+            Niz x{n.FieldByName(QStringLiteral("Od")).AsDateTime().date(),
+                  n.FieldByName(QStringLiteral("Do")).AsDateTime().date().addDays(1),
+                  n.FieldByName(QStringLiteral("Noci")).AsInteger(),
+                  n.FieldByName(QStringLiteral("Cijena")).Value()};
+            poCjeniku = poCjeniku || !x.cijena.isNull();
+            nizovi << x;
+        }
+    }
+    const auto redak = [&](long double q, long double c, const QDate& a, const QDate& b, long double rabat) {
+        stavke << stavka(conn, usluga, oporezivo, nacin, true, q, c, rabat, opis(a, b));
+        veze << Veza{id, QStringLiteral("RacunSmjestajStavkaID")};
+    };
+    // A guest sharing the room pays his share of the night's price (a stay without a share
+    // pays it whole).
+    const long double dio = udio > 0 ? udio / 100 : 1;
+    // A booking priced at Rentl is billed at the price the guest booked it for, whatever
+    // the hotel's own list says for those nights.
+    const bool cijenaRentla =
+        k.FieldByName(QStringLiteral("IzRentla")).AsInteger() != 0 && jedinicna == 0 && cijena != 0;
+    if (poCjeniku && !cijenaRentla) {
+        // Each run at its list's price; nights no list holds at the stay's unit price. A stay
+        // without one would bill those nights at nothing: the run is refused instead.
+        QString bezCijene;
+        for (const Niz& x : nizovi)
+            if (x.cijena.isNull() && jedinicna == 0)
+                bezCijene += QStringLiteral("- %1, %2: nema cjenika smještaja za noćenja %3 - %4, a "
+                                            "smještaj nema jediničnu cijenu.")
+                                 .arg(gost, soba, datumOpisa(x.od), datumOpisa(x.do_)) +
+                             kCRLF;
+        if (!bezCijene.isEmpty())
+            throw ERacunRecepcije(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF + bezCijene);
+        for (const Niz& x : nizovi)
+            redak(x.noci,
+                  zaokruzi2((x.cijena.isNull() ? jedinicna : static_cast<long double>(x.cijena.toDouble())) *
+                            dio),
+                  x.od, x.do_, popust);
+    } else if (jedinicna != 0) {
+        const bool dnevni = k.FieldByName(QStringLiteral("UslugaNaziv")).AsString().left(5).trimmed() ==
+                            QLatin1String("Dnevn");
+        redak(nocenja == 0 && dnevni ? k.FieldByName(QStringLiteral("BrojOsoba")).AsInteger() : nocenja,
+              zaokruzi2(jedinicna * dio), od, do_, popust);
+    } else if (cijena != 0) {
+        // A stay priced by its total alone: the total already holds its discount, so the
+        // guest is billed his share of it and the discount is not taken off again.
+        redak(1, zaokruzi2(cijena / 100 * udio), od, do_, 0);
+    } else {
+        // Nothing prices the stay: it would be billed at nothing.
+        throw ERacunRecepcije(
+            QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
+            QStringLiteral("- %1, %2, %3 - %4: smještaj nema jediničnu cijenu ni ukupnu cijenu, a "
+                           "cjenik smještaja nema cijenu za te noći.")
+                .arg(gost, soba, datumOpisa(od), datumOpisa(do_)) +
+            kCRLF);
+    }
+    cijene << std::pair{id, cijena};
+}
+
+void RedoviRacuna::dodajPristojbe(const ZahtjevRacuna& z) {
+    const QString pristojbaID = postavka(conn, "BoravisnaPristojbaID");
+    // The tourist tax of the chosen check-outs is billed on the goods item the general
+    // settings name: a tax due without it refuses the run, never billed without the tax;
+    // a tax of nothing (the unit's amount typed 0, or the guest exempt) needs no item.
+    {
+        const QStringList odjave = OdjaveZaPristojbu(conn, z.odjave);
+        if (!odjave.isEmpty()) {
+            ado::TADOQuery q;
+            otvori(q, conn,
+                   QStringLiteral("SELECT CAST(k.ID AS text) AS ID, k.ImeIPrezime, CAST(k.BoravakOdDatuma "
+                                  "AS date) AS Od, "
+                                  "CAST(k.BoravakDoDatuma AS date) AS Do, p.Naziv1, "
+                                  "ISNULL(pj.IznosBoravisnePristojbe, 0) AS "
+                                  "Iznos, CASE WHEN pj.IznosBoravisnePristojbe IS NULL THEN 1 ELSE 0 END AS "
+                                  "BezIznosa, pj.Naziv AS Jedinica, "
+                                  "ISNULL(kat.KoeficijentPlacanja, 0) AS Koeficijent FROM unnest(") +
+                       kIzabrani +
+                       QStringLiteral(
+                           ") WITH ORDINALITY AS i(id, n) JOIN PoslovniPartneriKontakti k ON k.ID = "
+                           "i.id "
+                           "LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID LEFT JOIN "
+                           "FakturiranjePoslovneJedinice pj ON pj.ID = k.PoslovnaJedinicaID LEFT JOIN "
+                           "KategorijeBoravisnePristojbe kat ON kat.ID = "
+                           "k.KategorijaBoravisnePristojbeID "
+                           "ORDER BY i.n"),
+                   odjave);
+            for (q.First(); !q.Eof(); q.Next()) {
+                const QDate od = q.FieldByName(QStringLiteral("Od")).AsDateTime().date();
+                const QDate do_ = q.FieldByName(QStringLiteral("Do")).AsDateTime().date();
+                const int noci = static_cast<int>(od.daysTo(do_));
+                if (noci == 0)
+                    continue;
+                // The night's amount is the unit's own: one not typed is asked for, never
+                // billed as nothing.
+                if (q.FieldByName(QStringLiteral("BezIznosa")).AsInteger() != 0 &&
+                    (!pristojbaID.isEmpty() || q.FieldByName(QStringLiteral("Koeficijent")).AsFloat() != 0))
+                    throw ERacunRecepcije(
+                        QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
+                        QStringLiteral("- %1, %2 - %3: poslovna jedinica \"%4\" nema upisan iznos "
+                                       "boravišne pristojbe (Poslovne jedinice, stranica \"Ostalo\").")
+                            .arg(q.FieldByName(QStringLiteral("ImeIPrezime")).AsString(), datumOpisa(od),
+                                 datumOpisa(do_), q.FieldByName(QStringLiteral("Jedinica")).AsString()) +
+                        kCRLF);
+                const long double c =
+                    zaokruzi2(static_cast<long double>(q.FieldByName(QStringLiteral("Iznos")).AsFloat()) *
+                              q.FieldByName(QStringLiteral("Koeficijent")).AsFloat());
+                if (pristojbaID.isEmpty()) {
+                    if (c > 0)
+                        throw ERacunRecepcije(
+                            QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
+                            QStringLiteral("- nije odabrana stavka za knjiženje boravišne pristojbe "
+                                           "(Program -> Opće postavke -> Ostalo; opće postavke "
+                                           "mijenja administrator).") +
+                            kCRLF);
+                    continue;
+                }
+                stavke << stavka(conn, pristojbaID, neoporezivo, nacin, false, noci, c, 0,
+                                 q.FieldByName(QStringLiteral("ImeIPrezime")).AsString() +
+                                     QStringLiteral(", ") + datumOpisa(od) + QStringLiteral(" - ") +
+                                     datumOpisa(do_) + QStringLiteral(", ") +
+                                     q.FieldByName(QStringLiteral("Naziv1")).AsString());
+                veze << Veza{q.FieldByName(QStringLiteral("ID")).AsString(),
+                             QStringLiteral("RacunPristojbaStavkaID")};
+            }
+        }
+    }
+}
+
+// The advance the stays were paid, returned on a line of its own.
+void RedoviRacuna::dodajPredujmove(const ZahtjevRacuna& z) {
+    const QString predujamID = postavka(conn, "PredujamID");
+    if (!predujamID.isEmpty() && !z.smjestaji.isEmpty()) {
+        ado::TADOQuery q;
+        otvori(q, conn,
+               QStringLiteral("SELECT CAST(k.ID AS text) AS ID, k.IznosPredujma FROM unnest(") + kIzabrani +
+                   QStringLiteral(") WITH ORDINALITY AS i(id, n) JOIN PoslovniPartneriKontakti k ON "
+                                  "k.ID = i.id WHERE ISNULL(k.IznosPredujma, 0) <> 0 ORDER BY i.n"),
+               z.smjestaji);
+        for (q.First(); !q.Eof(); q.Next()) {
+            const long double p = q.FieldByName(QStringLiteral("IznosPredujma")).AsFloat();
+            stavke << stavka(conn, predujamID, oporezivo, nacin, true, 1, -p, 0,
+                             QStringLiteral("Povrat plaćenog predujma."));
+            veze << Veza{q.FieldByName(QStringLiteral("ID")).AsString(),
+                         QStringLiteral("RacunPredujamStavkaID")};
+        }
+    }
+}
+
+void RedoviRacuna::dodajDodatno(const ZahtjevRacuna& z) {
+    // The extras' lines as they stand, in the order of the extras and their lines.
+    if (!z.dodatno.isEmpty()) {
+        ado::TADOQuery s;
+        otvori(s, conn,
+               QStringLiteral(
+                   "SELECT CAST(s.RobaID AS text) AS RobaID, r.Naziv AS RobaNaziv, CAST(s.NamjenaID AS "
+                   "text) AS NamjenaID, CAST(s.PorezNaDodanuVrijednostID AS text) AS PdvID, "
+                   "ISNULL(n.PorezUCijeni, 0) AS PorezUCijeni, s.IzlaznaKolicina, s.IzlaznaCijena, "
+                   "s.IzlazniRabatPosto, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuPosto, "
+                   "s.PovratnaNaknadaCijena, s.Opis FROM unnest(") +
+                   kIzabrani +
+                   QStringLiteral(
+                       ") WITH ORDINALITY AS i(id, n) JOIN FakturiranjeStavke s ON s.ZaglavljeID = i.id "
+                       "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN FakturiranjeNamjene n "
+                       "ON "
+                       "n.ID = s.NamjenaID ORDER BY i.n, s.RedniBroj"),
+               z.dodatno);
+        for (s.First(); !s.Eof(); s.Next()) {
+            sales::NovaStavkaProdaje st;
+            st.robaID = s.FieldByName(QStringLiteral("RobaID")).AsString();
+            st.robaNaziv = s.FieldByName(QStringLiteral("RobaNaziv")).AsString();
+            st.namjenaID = s.FieldByName(QStringLiteral("NamjenaID")).AsString();
+            st.porezNaDodanuVrijednostID = s.FieldByName(QStringLiteral("PdvID")).AsString();
+            st.opis = s.FieldByName(QStringLiteral("Opis")).AsString();
+            st.nacin = nacin;
+            st.nacin.porezUCijeni = s.FieldByName(QStringLiteral("PorezUCijeni")).AsInteger() != 0;
+            st.vrijednosti.Q = s.FieldByName(QStringLiteral("IzlaznaKolicina")).AsFloat();
+            st.vrijednosti.C = s.FieldByName(QStringLiteral("IzlaznaCijena")).AsFloat();
+            st.vrijednosti.R = s.FieldByName(QStringLiteral("IzlazniRabatPosto")).AsFloat();
+            st.vrijednosti.V = s.FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto")).AsFloat();
+            st.vrijednosti.P = s.FieldByName(QStringLiteral("PorezNaPotrosnjuPosto")).AsFloat();
+            st.vrijednosti.N = s.FieldByName(QStringLiteral("PovratnaNaknadaCijena")).AsFloat();
+            stavke << st;
+            veze << Veza{};
+        }
+    }
+}
+
+// The saved bill's lines in their order.
+QStringList redoviRacuna(ado::TADOConnection& conn, const QString& racunID) {
+    QStringList redovi;
+    {
+        ado::TADOQuery q;
+        q.SetConnection(&conn);
+        q.SQL.SetText(
+            QStringLiteral("SELECT CAST(ID AS text) AS ID FROM FakturiranjeStavke WHERE ZaglavljeID = "
+                           "CAST(:z AS uuid) ORDER BY RedniBroj"));
+        q.Parameters.ParamByName(QStringLiteral("z")).SetValue(racunID);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            redovi << q.FieldByName(QStringLiteral("ID")).AsString();
+    }
+    return redovi;
+}
+
+void poveziSmjestaje(ado::TADOConnection& conn, const ZahtjevRacuna& z, const QList<Veza>& veze,
+                     const QStringList& redovi, QString& korak) {
+    // An offer leaves the stays unbilled. A stay billed on several lines (nights of several
+    // price lists) links its first.
+    if (!z.ponuda) {
+        QSet<QString> povezano;
+        for (int i = 0; i < veze.size() && i < redovi.size(); ++i) {
+            const Veza& v = veze[i];
+            if (v.red.isEmpty() || povezano.contains(v.red + v.stupac))
+                continue;
+            povezano.insert(v.red + v.stupac);
+            korak = QStringLiteral("Greška UPDATE PoslovniPartneriKontakti.") + v.stupac;
+            framework::Izvrsi(
+                conn,
+                QStringLiteral("UPDATE PoslovniPartneriKontakti SET %1 = CAST(:s AS uuid) WHERE ID = "
+                               "CAST(:id AS uuid)")
+                    .arg(v.stupac),
+                {{QStringLiteral("s"), redovi[i]}, {QStringLiteral("id"), v.red}});
+        }
+        korak.clear();
+    }
+}
+
+// Where the stay's lines bill another amount than the stay's own total.
+QStringList razlikeSmjestaja(ado::TADOConnection& conn, const RedoviRacuna& r, const QStringList& redovi) {
+    const QList<Veza>& veze = r.veze;
+    const QList<std::pair<QString, long double>>& cijene = r.cijene;
+    const QList<int>& prviRedSmjestaja = r.prviRedSmjestaja;
+    QStringList razlike;
+    for (int i = 0; i < cijene.size(); ++i) {
+        const int prvi = prviRedSmjestaja[i];
+        const int zadnji = i + 1 < prviRedSmjestaja.size() ? prviRedSmjestaja[i + 1] : -1;
+        long double iznos = 0;
+        for (int j = prvi; j < redovi.size() && (zadnji < 0 || j < zadnji); ++j)
+            if (veze[j].red == cijene[i].first && veze[j].stupac == QLatin1String("RacunSmjestajStavkaID"))
+                iznos += framework::Skalar(conn,
+                                           QStringLiteral("SELECT CAST(IzlazniIznos AS double precision) "
+                                                          "FROM FakturiranjeStavke WHERE ID = "
+                                                          "CAST(:id AS uuid)"),
+                                           {{QStringLiteral("id"), redovi[j]}})
+                             .toDouble();
+        if (std::fabs(static_cast<double>(iznos - cijene[i].second)) >= 0.005)
+            razlike << QStringLiteral("Izlazni iznos [") + shell::FormatirajIznos2(iznos, 2) +
+                           QStringLiteral("] izračunat prema formuli") + kCRLF +
+                           QStringLiteral("izlazniIznos := RoundD(izlaznaCijena * izlaznaKolicina - "
+                                          "izlazniRabatIznos, 2)") +
+                           kCRLF +
+                           QStringLiteral("različit je od iznosa u PoslovniPartneriKontakti.Cijena [") +
+                           shell::FormatirajIznos2(cijene[i].second, 2) + QStringLiteral("]") + kCRLF +
+                           kCRLF +
+                           QStringLiteral("Zbog usklađenosti izračuna izlazni iznos računa će biti onaj iz "
+                                          "formule.");
+    }
+    return razlike;
+}
+
+// The extras billed: their links to the bill, their status and their charge documents.
+void poveziDodatno(ado::TADOConnection& conn, const ZahtjevRacuna& z, const QString& racunID, QString& korak,
+                   NapravljeniRacunRecepcije& rezultat) {
+    framework::StatusiKnjizenja statusi(conn);
+    for (const QString& izvor : z.dodatno) {
+        korak = QStringLiteral("Greška pri upisu u FakturiranjeVeze:");
+        framework::Izvrsi(
+            conn,
+            QStringLiteral("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (CAST(:n AS "
+                           "uuid), CAST(:r AS uuid))"),
+            {{QStringLiteral("n"), izvor}, {QStringLiteral("r"), racunID}});
+        framework::Izvrsi(
+            conn,
+            QStringLiteral("INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) VALUES "
+                           "(CAST(:n AS uuid), CAST(:r AS uuid))"),
+            {{QStringLiteral("n"), izvor}, {QStringLiteral("r"), racunID}});
+        korak = QStringLiteral("Greška u UPDATE FakturiranjeZaglavlja...");
+        statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), izvor, QStringLiteral("F"));
+    }
+    korak.clear();
+    const sales::pregled::RezultatZaduzenja zad = sales::pregled::GenerirajDokumenteZaduzenja(
+        conn, z.radnaOrganizacijaID, z.dodatno, z.datum, z.sobaID);
+    if (!zad.sazetak.isEmpty())
+        rezultat.zaduzenja = QStringLiteral("Formirani dokumenti zaduženja:") + kCRLF + zad.sazetak;
+    rezultat.bezNabavneCijene = zad.bezNabavneCijene;
+}
+
+} // namespace
+
 NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevRacuna& z) {
     if (z.smjestaji.isEmpty() && z.odjave.isEmpty() && z.dodatno.isEmpty())
         throw ERacunRecepcije(QStringLiteral("Nema označenih stavki ili je račun napravljen."));
@@ -488,296 +885,12 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
                 throw ERacunRecepcije(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
                                       protiv);
 
-            const sales::NacinObracunaStavke nacin =
-                nacinJedinice(conn, z.poslovnaJedinicaID, z.radnaOrganizacijaID);
-            const QString oporezivo = funkcije::DajIDNamjene(conn, 1, 1);
-            const QString neoporezivo = funkcije::DajIDNamjene(conn, 0, 0);
-            QList<sales::NovaStavkaProdaje> stavke;
-            QList<Veza> veze;
-            // The stay's own total, to compare with what its lines bill.
-            QList<std::pair<QString, long double>> cijene;
-            QList<int> prviRedSmjestaja;
-
-            for (const QString& id : z.smjestaji) {
-                ado::TADOQuery k;
-                k.SetConnection(&conn);
-                k.SQL.SetText(QStringLiteral(
-                    "SELECT k.ImeIPrezime, CAST(k.SmjestajOdDatuma AS date) AS Od, CAST(k.SmjestajDoDatuma "
-                    "AS "
-                    "date) AS Do, "
-                    "CAST(k.PoslovniPartnerID AS text) AS Soba, p.Naziv1, CAST(k.VrstaUslugeID AS text) AS "
-                    "Usluga, "
-                    "r.Naziv AS UslugaNaziv, k.BrojOsoba, ISNULL(k.JedinicnaCijena, 0) AS JedinicnaCijena, "
-                    "ISNULL(k.Cijena, 0) AS Cijena, ISNULL(k.PopustPosto, 0) AS PopustPosto, "
-                    "ISNULL(k.PostotakZaCjenuSmjestaja, 0) AS Udio, CAST(k.PoslovnaJedinicaID AS text) AS "
-                    "Jedinica, "
-                    "ISNULL(k.IznosPredujma, 0) AS IznosPredujma, CASE WHEN k.RentlCijena IS NULL THEN 0 "
-                    "ELSE 1 "
-                    "END AS IzRentla FROM PoslovniPartneriKontakti k "
-                    "LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID LEFT JOIN FakturiranjeRoba r "
-                    "ON "
-                    "r.ID = "
-                    "k.VrstaUslugeID WHERE k.ID = CAST(:id AS uuid)"));
-                k.Parameters.ParamByName(QStringLiteral("id")).SetValue(id);
-                k.Open();
-                if (k.IsEmpty())
-                    continue;
-                const QString gost = k.FieldByName(QStringLiteral("ImeIPrezime")).AsString();
-                const QDate od = k.FieldByName(QStringLiteral("Od")).AsDateTime().date();
-                const QDate do_ = k.FieldByName(QStringLiteral("Do")).AsDateTime().date();
-                const QString soba = k.FieldByName(QStringLiteral("Naziv1")).AsString();
-                const QString usluga = k.FieldByName(QStringLiteral("Usluga")).AsString();
-                const long double jedinicna = k.FieldByName(QStringLiteral("JedinicnaCijena")).AsFloat();
-                const long double cijena = k.FieldByName(QStringLiteral("Cijena")).AsFloat();
-                const long double popust = k.FieldByName(QStringLiteral("PopustPosto")).AsFloat();
-                const long double udio = k.FieldByName(QStringLiteral("Udio")).AsFloat();
-                const QString osoba = broj4(k.FieldByName(QStringLiteral("BrojOsoba")).Value());
-                const auto opis = [&](const QDate& a, const QDate& b) {
-                    return gost + QStringLiteral(", ") + datumOpisa(a) + QStringLiteral(" - ") +
-                           datumOpisa(b) + QStringLiteral(", ") + soba + QStringLiteral(", broj osoba: ") +
-                           osoba + QStringLiteral(", plaća %: ") + broj4(static_cast<double>(udio));
-                };
-                prviRedSmjestaja << static_cast<int>(stavke.size());
-                const int nocenja = od.isValid() && do_.isValid() ? static_cast<int>(od.daysTo(do_)) : 0;
-                // The nights in runs of one accommodation price list (the list valid that night for
-                // the stay's unit, room and service; none where no list holds the night).
-                struct Niz {
-                    QDate od, do_;
-                    int noci = 0;
-                    QVariant cijena;
-                };
-                QList<Niz> nizovi;
-                bool poCjeniku = false;
-                if (nocenja > 0) {
-                    ado::TADOQuery n;
-                    n.SetConnection(&conn);
-                    n.SQL.SetText(QStringLiteral(
-                        "WITH noci AS (SELECT CAST(d AS date) AS noc FROM generate_series(CAST(:od AS "
-                        "timestamp), "
-                        "CAST(:do AS timestamp) - interval '1 day', interval '1 day') d), "
-                        "c AS (SELECT noci.noc, (SELECT s.ID FROM FakturiranjeCjenikStavke s JOIN "
-                        "FakturiranjeCjenikZaglavlja h ON h.ID = s.ZaglavljeID WHERE h.PoslovnaJedinicaID = "
-                        "CAST(:pj AS "
-                        "uuid) AND s.PoslovniPartnerID = CAST(:soba AS uuid) AND s.RobaID = CAST(:usluga AS "
-                        "uuid) AND "
-                        "noci.noc BETWEEN CAST(h.DatumOd AS date) AND CAST(h.DatumDo AS date) ORDER BY "
-                        "h.DatumOd "
-                        "LIMIT "
-                        "1) AS stavka FROM noci), "
-                        "g AS (SELECT c.*, c.noc - CAST(row_number() OVER (PARTITION BY c.stavka ORDER BY "
-                        "c.noc) "
-                        "AS "
-                        "integer) AS niz FROM c) "
-                        "SELECT min(g.noc) AS Od, max(g.noc) AS Do, count(*) AS Noci, (SELECT "
-                        "CAST(s.CijenaSPDV "
-                        "AS double precision) FROM "
-                        "FakturiranjeCjenikStavke s WHERE s.ID = g.stavka) AS Cijena FROM g GROUP BY "
-                        "g.stavka, "
-                        "g.niz "
-                        "ORDER BY min(g.noc)"));
-                    n.Parameters.ParamByName(QStringLiteral("od")).SetValue(od.startOfDay());
-                    n.Parameters.ParamByName(QStringLiteral("do")).SetValue(do_.startOfDay());
-                    n.Parameters.ParamByName(QStringLiteral("pj"))
-                        .SetValue(
-                            documents::GuidParametar(k.FieldByName(QStringLiteral("Jedinica")).AsString()));
-                    n.Parameters.ParamByName(QStringLiteral("soba"))
-                        .SetValue(documents::GuidParametar(k.FieldByName(QStringLiteral("Soba")).AsString()));
-                    n.Parameters.ParamByName(QStringLiteral("usluga"))
-                        .SetValue(documents::GuidParametar(usluga));
-                    n.Open();
-                    for (n.First(); !n.Eof(); n.Next()) {
-                        Niz x{n.FieldByName(QStringLiteral("Od")).AsDateTime().date(),
-                              n.FieldByName(QStringLiteral("Do")).AsDateTime().date().addDays(1),
-                              n.FieldByName(QStringLiteral("Noci")).AsInteger(),
-                              n.FieldByName(QStringLiteral("Cijena")).Value()};
-                        poCjeniku = poCjeniku || !x.cijena.isNull();
-                        nizovi << x;
-                    }
-                }
-                const auto redak = [&](long double q, long double c, const QDate& a, const QDate& b,
-                                       long double rabat) {
-                    stavke << stavka(conn, usluga, oporezivo, nacin, true, q, c, rabat, opis(a, b));
-                    veze << Veza{id, QStringLiteral("RacunSmjestajStavkaID")};
-                };
-                // A guest sharing the room pays his share of the night's price (a stay without a share
-                // pays it whole).
-                const long double dio = udio > 0 ? udio / 100 : 1;
-                // A booking priced at Rentl is billed at the price the guest booked it for, whatever
-                // the hotel's own list says for those nights.
-                const bool cijenaRentla = k.FieldByName(QStringLiteral("IzRentla")).AsInteger() != 0 &&
-                                          jedinicna == 0 && cijena != 0;
-                if (poCjeniku && !cijenaRentla) {
-                    // Each run at its list's price; nights no list holds at the stay's unit price. A stay
-                    // without one would bill those nights at nothing: the run is refused instead.
-                    QString bezCijene;
-                    for (const Niz& x : nizovi)
-                        if (x.cijena.isNull() && jedinicna == 0)
-                            bezCijene +=
-                                QStringLiteral("- %1, %2: nema cjenika smještaja za noćenja %3 - %4, a "
-                                               "smještaj nema jediničnu cijenu.")
-                                    .arg(gost, soba, datumOpisa(x.od), datumOpisa(x.do_)) +
-                                kCRLF;
-                    if (!bezCijene.isEmpty())
-                        throw ERacunRecepcije(QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
-                                              bezCijene);
-                    for (const Niz& x : nizovi)
-                        redak(x.noci,
-                              zaokruzi2((x.cijena.isNull() ? jedinicna
-                                                           : static_cast<long double>(x.cijena.toDouble())) *
-                                        dio),
-                              x.od, x.do_, popust);
-                } else if (jedinicna != 0) {
-                    const bool dnevni =
-                        k.FieldByName(QStringLiteral("UslugaNaziv")).AsString().left(5).trimmed() ==
-                        QLatin1String("Dnevn");
-                    redak(nocenja == 0 && dnevni ? k.FieldByName(QStringLiteral("BrojOsoba")).AsInteger()
-                                                 : nocenja,
-                          zaokruzi2(jedinicna * dio), od, do_, popust);
-                } else if (cijena != 0) {
-                    // A stay priced by its total alone: the total already holds its discount, so the
-                    // guest is billed his share of it and the discount is not taken off again.
-                    redak(1, zaokruzi2(cijena / 100 * udio), od, do_, 0);
-                } else {
-                    // Nothing prices the stay: it would be billed at nothing.
-                    throw ERacunRecepcije(
-                        QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
-                        QStringLiteral(
-                            "- %1, %2, %3 - %4: smještaj nema jediničnu cijenu ni ukupnu cijenu, a "
-                            "cjenik smještaja nema cijenu za te noći.")
-                            .arg(gost, soba, datumOpisa(od), datumOpisa(do_)) +
-                        kCRLF);
-                }
-                cijene << std::pair{id, cijena};
-            }
-
-            const QString pristojbaID = postavka(conn, "BoravisnaPristojbaID");
-            // The tourist tax of the chosen check-outs is billed on the goods item the general
-            // settings name: a tax due without it refuses the run, never billed without the tax;
-            // a tax of nothing (the unit's amount typed 0, or the guest exempt) needs no item.
-            {
-                const QStringList odjave = OdjaveZaPristojbu(conn, z.odjave);
-                if (!odjave.isEmpty()) {
-                    ado::TADOQuery q;
-                    otvori(
-                        q, conn,
-                        QStringLiteral(
-                            "SELECT CAST(k.ID AS text) AS ID, k.ImeIPrezime, CAST(k.BoravakOdDatuma "
-                            "AS date) AS Od, "
-                            "CAST(k.BoravakDoDatuma AS date) AS Do, p.Naziv1, "
-                            "ISNULL(pj.IznosBoravisnePristojbe, 0) AS "
-                            "Iznos, CASE WHEN pj.IznosBoravisnePristojbe IS NULL THEN 1 ELSE 0 END AS "
-                            "BezIznosa, pj.Naziv AS Jedinica, "
-                            "ISNULL(kat.KoeficijentPlacanja, 0) AS Koeficijent FROM unnest(") +
-                            kIzabrani +
-                            QStringLiteral(
-                                ") WITH ORDINALITY AS i(id, n) JOIN PoslovniPartneriKontakti k ON k.ID = "
-                                "i.id "
-                                "LEFT JOIN PoslovniPartneri p ON p.ID = k.PoslovniPartnerID LEFT JOIN "
-                                "FakturiranjePoslovneJedinice pj ON pj.ID = k.PoslovnaJedinicaID LEFT JOIN "
-                                "KategorijeBoravisnePristojbe kat ON kat.ID = "
-                                "k.KategorijaBoravisnePristojbeID "
-                                "ORDER BY i.n"),
-                        odjave);
-                    for (q.First(); !q.Eof(); q.Next()) {
-                        const QDate od = q.FieldByName(QStringLiteral("Od")).AsDateTime().date();
-                        const QDate do_ = q.FieldByName(QStringLiteral("Do")).AsDateTime().date();
-                        const int noci = static_cast<int>(od.daysTo(do_));
-                        if (noci == 0)
-                            continue;
-                        // The night's amount is the unit's own: one not typed is asked for, never
-                        // billed as nothing.
-                        if (q.FieldByName(QStringLiteral("BezIznosa")).AsInteger() != 0 &&
-                            (!pristojbaID.isEmpty() ||
-                             q.FieldByName(QStringLiteral("Koeficijent")).AsFloat() != 0))
-                            throw ERacunRecepcije(
-                                QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
-                                QStringLiteral(
-                                    "- %1, %2 - %3: poslovna jedinica \"%4\" nema upisan iznos "
-                                    "boravišne pristojbe (Poslovne jedinice, stranica \"Ostalo\").")
-                                    .arg(q.FieldByName(QStringLiteral("ImeIPrezime")).AsString(),
-                                         datumOpisa(od), datumOpisa(do_),
-                                         q.FieldByName(QStringLiteral("Jedinica")).AsString()) +
-                                kCRLF);
-                        const long double c = zaokruzi2(
-                            static_cast<long double>(q.FieldByName(QStringLiteral("Iznos")).AsFloat()) *
-                            q.FieldByName(QStringLiteral("Koeficijent")).AsFloat());
-                        if (pristojbaID.isEmpty()) {
-                            if (c > 0)
-                                throw ERacunRecepcije(
-                                    QStringLiteral("Ne možete nastaviti iz ovih razloga:") + kCRLF +
-                                    QStringLiteral("- nije odabrana stavka za knjiženje boravišne pristojbe "
-                                                   "(Program -> Opće postavke -> Ostalo; opće postavke "
-                                                   "mijenja administrator).") +
-                                    kCRLF);
-                            continue;
-                        }
-                        stavke << stavka(conn, pristojbaID, neoporezivo, nacin, false, noci, c, 0,
-                                         q.FieldByName(QStringLiteral("ImeIPrezime")).AsString() +
-                                             QStringLiteral(", ") + datumOpisa(od) + QStringLiteral(" - ") +
-                                             datumOpisa(do_) + QStringLiteral(", ") +
-                                             q.FieldByName(QStringLiteral("Naziv1")).AsString());
-                        veze << Veza{q.FieldByName(QStringLiteral("ID")).AsString(),
-                                     QStringLiteral("RacunPristojbaStavkaID")};
-                    }
-                }
-            }
-
-            const QString predujamID = postavka(conn, "PredujamID");
-            if (!predujamID.isEmpty() && !z.smjestaji.isEmpty()) {
-                ado::TADOQuery q;
-                otvori(q, conn,
-                       QStringLiteral("SELECT CAST(k.ID AS text) AS ID, k.IznosPredujma FROM unnest(") +
-                           kIzabrani +
-                           QStringLiteral(") WITH ORDINALITY AS i(id, n) JOIN PoslovniPartneriKontakti k ON "
-                                          "k.ID = i.id WHERE ISNULL(k.IznosPredujma, 0) <> 0 ORDER BY i.n"),
-                       z.smjestaji);
-                for (q.First(); !q.Eof(); q.Next()) {
-                    const long double p = q.FieldByName(QStringLiteral("IznosPredujma")).AsFloat();
-                    stavke << stavka(conn, predujamID, oporezivo, nacin, true, 1, -p, 0,
-                                     QStringLiteral("Povrat plaćenog predujma."));
-                    veze << Veza{q.FieldByName(QStringLiteral("ID")).AsString(),
-                                 QStringLiteral("RacunPredujamStavkaID")};
-                }
-            }
-
-            // The extras' lines as they stand, in the order of the extras and their lines.
-            if (!z.dodatno.isEmpty()) {
-                ado::TADOQuery s;
-                otvori(
-                    s, conn,
-                    QStringLiteral(
-                        "SELECT CAST(s.RobaID AS text) AS RobaID, r.Naziv AS RobaNaziv, CAST(s.NamjenaID AS "
-                        "text) AS NamjenaID, CAST(s.PorezNaDodanuVrijednostID AS text) AS PdvID, "
-                        "ISNULL(n.PorezUCijeni, 0) AS PorezUCijeni, s.IzlaznaKolicina, s.IzlaznaCijena, "
-                        "s.IzlazniRabatPosto, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuPosto, "
-                        "s.PovratnaNaknadaCijena, s.Opis FROM unnest(") +
-                        kIzabrani +
-                        QStringLiteral(
-                            ") WITH ORDINALITY AS i(id, n) JOIN FakturiranjeStavke s ON s.ZaglavljeID = i.id "
-                            "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN FakturiranjeNamjene n "
-                            "ON "
-                            "n.ID = s.NamjenaID ORDER BY i.n, s.RedniBroj"),
-                    z.dodatno);
-                for (s.First(); !s.Eof(); s.Next()) {
-                    sales::NovaStavkaProdaje st;
-                    st.robaID = s.FieldByName(QStringLiteral("RobaID")).AsString();
-                    st.robaNaziv = s.FieldByName(QStringLiteral("RobaNaziv")).AsString();
-                    st.namjenaID = s.FieldByName(QStringLiteral("NamjenaID")).AsString();
-                    st.porezNaDodanuVrijednostID = s.FieldByName(QStringLiteral("PdvID")).AsString();
-                    st.opis = s.FieldByName(QStringLiteral("Opis")).AsString();
-                    st.nacin = nacin;
-                    st.nacin.porezUCijeni = s.FieldByName(QStringLiteral("PorezUCijeni")).AsInteger() != 0;
-                    st.vrijednosti.Q = s.FieldByName(QStringLiteral("IzlaznaKolicina")).AsFloat();
-                    st.vrijednosti.C = s.FieldByName(QStringLiteral("IzlaznaCijena")).AsFloat();
-                    st.vrijednosti.R = s.FieldByName(QStringLiteral("IzlazniRabatPosto")).AsFloat();
-                    st.vrijednosti.V =
-                        s.FieldByName(QStringLiteral("PorezNaDodanuVrijednostPosto")).AsFloat();
-                    st.vrijednosti.P = s.FieldByName(QStringLiteral("PorezNaPotrosnjuPosto")).AsFloat();
-                    st.vrijednosti.N = s.FieldByName(QStringLiteral("PovratnaNaknadaCijena")).AsFloat();
-                    stavke << st;
-                    veze << Veza{};
-                }
-            }
+            RedoviRacuna r(conn, z);
+            for (const QString& id : z.smjestaji)
+                r.dodajSmjestaj(id);
+            r.dodajPristojbe(z);
+            r.dodajPredujmove(z);
+            r.dodajDodatno(z);
 
             sales::NoviDokumentProdaje d;
             d.kljuc = {z.dokumentID, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum};
@@ -787,100 +900,17 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
             d.nacinPlacanjaID = z.nacinPlacanjaID;
             d.valuta = z.valuta;
             d.korisnik = z.korisnik;
-            const sales::SpremljeniDokument racun = sales::SpremiDokumentProdaje(conn, d, stavke);
+            const sales::SpremljeniDokument racun = sales::SpremiDokumentProdaje(conn, d, r.stavke);
             zapisan = true;
             rezultat.id = racun.id;
             rezultat.broj = racun.broj;
             rezultat.iznos = static_cast<double>(racun.iznos);
 
-            QStringList redovi;
-            {
-                ado::TADOQuery q;
-                q.SetConnection(&conn);
-                q.SQL.SetText(QStringLiteral(
-                    "SELECT CAST(ID AS text) AS ID FROM FakturiranjeStavke WHERE ZaglavljeID = "
-                    "CAST(:z AS uuid) ORDER BY RedniBroj"));
-                q.Parameters.ParamByName(QStringLiteral("z")).SetValue(racun.id);
-                q.Open();
-                for (q.First(); !q.Eof(); q.Next())
-                    redovi << q.FieldByName(QStringLiteral("ID")).AsString();
-            }
-            // An offer leaves the stays unbilled. A stay billed on several lines (nights of several
-            // price lists) links its first.
-            if (!z.ponuda) {
-                QSet<QString> povezano;
-                for (int i = 0; i < veze.size() && i < redovi.size(); ++i) {
-                    const Veza& v = veze[i];
-                    if (v.red.isEmpty() || povezano.contains(v.red + v.stupac))
-                        continue;
-                    povezano.insert(v.red + v.stupac);
-                    korak = QStringLiteral("Greška UPDATE PoslovniPartneriKontakti.") + v.stupac;
-                    framework::Izvrsi(
-                        conn,
-                        QStringLiteral("UPDATE PoslovniPartneriKontakti SET %1 = CAST(:s AS uuid) WHERE ID = "
-                                       "CAST(:id AS uuid)")
-                            .arg(v.stupac),
-                        {{QStringLiteral("s"), redovi[i]}, {QStringLiteral("id"), v.red}});
-                }
-                korak.clear();
-            }
-            for (int i = 0; i < cijene.size(); ++i) {
-                const int prvi = prviRedSmjestaja[i];
-                const int zadnji = i + 1 < prviRedSmjestaja.size() ? prviRedSmjestaja[i + 1] : -1;
-                long double iznos = 0;
-                for (int j = prvi; j < redovi.size() && (zadnji < 0 || j < zadnji); ++j)
-                    if (veze[j].red == cijene[i].first &&
-                        veze[j].stupac == QLatin1String("RacunSmjestajStavkaID"))
-                        iznos +=
-                            framework::Skalar(conn,
-                                              QStringLiteral("SELECT CAST(IzlazniIznos AS double precision) "
-                                                             "FROM FakturiranjeStavke WHERE ID = "
-                                                             "CAST(:id AS uuid)"),
-                                              {{QStringLiteral("id"), redovi[j]}})
-                                .toDouble();
-                if (std::fabs(static_cast<double>(iznos - cijene[i].second)) >= 0.005)
-                    rezultat.razlike
-                        << QStringLiteral("Izlazni iznos [") + shell::FormatirajIznos2(iznos, 2) +
-                               QStringLiteral("] izračunat prema formuli") + kCRLF +
-                               QStringLiteral("izlazniIznos := RoundD(izlaznaCijena * izlaznaKolicina - "
-                                              "izlazniRabatIznos, 2)") +
-                               kCRLF +
-                               QStringLiteral("različit je od iznosa u PoslovniPartneriKontakti.Cijena [") +
-                               shell::FormatirajIznos2(cijene[i].second, 2) + QStringLiteral("]") + kCRLF +
-                               kCRLF +
-                               QStringLiteral(
-                                   "Zbog usklađenosti izračuna izlazni iznos računa će biti onaj iz "
-                                   "formule.");
-            }
-
-            if (!z.dodatno.isEmpty()) {
-                framework::StatusiKnjizenja statusi(conn);
-                for (const QString& izvor : z.dodatno) {
-                    korak = QStringLiteral("Greška pri upisu u FakturiranjeVeze:");
-                    framework::Izvrsi(
-                        conn,
-                        QStringLiteral(
-                            "INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (CAST(:n AS "
-                            "uuid), CAST(:r AS uuid))"),
-                        {{QStringLiteral("n"), izvor}, {QStringLiteral("r"), racun.id}});
-                    framework::Izvrsi(
-                        conn,
-                        QStringLiteral(
-                            "INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) VALUES "
-                            "(CAST(:n AS uuid), CAST(:r AS uuid))"),
-                        {{QStringLiteral("n"), izvor}, {QStringLiteral("r"), racun.id}});
-                    korak = QStringLiteral("Greška u UPDATE FakturiranjeZaglavlja...");
-                    statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), izvor,
-                                          QStringLiteral("F"));
-                }
-                korak.clear();
-                const sales::pregled::RezultatZaduzenja zad = sales::pregled::GenerirajDokumenteZaduzenja(
-                    conn, z.radnaOrganizacijaID, z.dodatno, z.datum, z.sobaID);
-                if (!zad.sazetak.isEmpty())
-                    rezultat.zaduzenja =
-                        QStringLiteral("Formirani dokumenti zaduženja:") + kCRLF + zad.sazetak;
-                rezultat.bezNabavneCijene = zad.bezNabavneCijene;
-            }
+            const QStringList redovi = redoviRacuna(conn, racun.id);
+            poveziSmjestaje(conn, z, r.veze, redovi, korak);
+            rezultat.razlike << razlikeSmjestaja(conn, r, redovi);
+            if (!z.dodatno.isEmpty())
+                poveziDodatno(conn, z, racun.id, korak, rezultat);
         });
     } catch (const ERacunRecepcije&) {
         throw;

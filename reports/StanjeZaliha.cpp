@@ -195,6 +195,179 @@ QString KljuceviSql(const QStringList& kljucevi) {
     return r.isEmpty() ? QStringLiteral("NULL::uuid") : r.join(QStringLiteral(", "));
 }
 
+// The headers of the period that the conditions choose, with their kind's flags, their unit's
+// price list and their discount factor.
+SqlIzvjestaja ZaglavljaStanja(const ParametriStanja& p, const QString& cjenik) {
+    SqlIzvjestaja h;
+    h << QStringLiteral("SELECT FakturiranjeZaglavlja.ID, FakturiranjeZaglavlja.PoslovnaJedinicaID, "
+                        "FakturiranjePoslovneJedinice.Naziv AS NazivPJ, ") +
+             cjenik +
+             QStringLiteral(" AS CjenikID, FakturiranjeDokumenti.Ulazni, FakturiranjeDokumenti.Izlazni, "
+                            "FakturiranjeDokumenti.Dugovni, FakturiranjeDokumenti.Potrazni, (1 - "
+                            "isnull(FakturiranjeZaglavlja.Popust1, 0) / 100) * (1 - "
+                            "isnull(FakturiranjeZaglavlja.Popust2, 0) / 100) * (1 - "
+                            "isnull(FakturiranjeZaglavlja.Provizija, 0) / 100) AS Faktor")
+      << QStringLiteral("FROM FakturiranjeZaglavlja")
+      << QStringLiteral(
+             "LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID")
+      << QStringLiteral("JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
+                        "FakturiranjeZaglavlja.DokumentFakturiranjaID")
+      << QStringLiteral("JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
+                        "FakturiranjeDokumenti.KlasaID")
+      << QStringLiteral("JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
+                        "FakturiranjeZaglavlja.PoslovnaJedinicaID")
+      << QStringLiteral(
+             "LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID")
+      << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
+             KljucSql(p.RadnaOrganizacijaID)
+      << (p.vrsteDokumenata ? QStringLiteral("AND FakturiranjeZaglavlja.DokumentFakturiranjaID IN (") +
+                                  KljuceviSql(*p.vrsteDokumenata) + QStringLiteral(")")
+                            : UvjetiVrstaDokumenata(p).trimmed());
+    h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
+    if (p.partneri == PartneriStanja::Jedan)
+        h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerID"), p.PartnerID);
+    else if (p.partneri == PartneriStanja::Interni)
+        h << QStringLiteral("AND PoslovniPartneri.InternaOrganizacijskaJedinica = 1");
+    else if (p.partneri == PartneriStanja::Vanjski)
+        h << QStringLiteral("AND isnull(PoslovniPartneri.InternaOrganizacijskaJedinica, 0) <> 1");
+    if (p.dokumenti == DokumentiStanja::Jedan)
+        h << QStringLiteral("AND FakturiranjeZaglavlja.Broj >= %1 AND FakturiranjeZaglavlja.Broj <= %2")
+                 .arg(p.odBroja)
+                 .arg(p.doBroja);
+    h << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+    if (p.dokumenti == DokumentiStanja::Jedan)
+        h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
+    if (p.glavnoSkladiste || p.komisionaSkladista || p.neoznacenaSkladista) {
+        QString t = QStringLiteral("AND (1 = 0");
+        if (p.neoznacenaSkladista)
+            t += QStringLiteral(" OR (isnull(FakturiranjePoslovneJedinice.WebGlavnoSkladiste, 0) <> 1 AND "
+                                "isnull(FakturiranjePoslovneJedinice.SkladisteKupciKomisija, 0) <> 1)");
+        if (p.glavnoSkladiste)
+            t += QStringLiteral(" OR FakturiranjePoslovneJedinice.WebGlavnoSkladiste = 1");
+        if (p.komisionaSkladista)
+            t += QStringLiteral(" OR FakturiranjePoslovneJedinice.SkladisteKupciKomisija = 1");
+        h << t + QStringLiteral(")");
+    }
+    if (std::find(p.statusi.begin(), p.statusi.end(), true) != p.statusi.end()) {
+        QString t = QStringLiteral("AND (1 = 0");
+        // In the order "Bez statusa", K, Z, S, R, F, O, A, P.
+        for (int k : {0, 1, 2, 3, 4, 5, 8, 7, 6}) {
+            if (!p.statusi[k])
+                continue;
+            t += k == 0 ? QStringLiteral(" OR StatusiKnjizenja.Oznaka IS NULL")
+                        : QStringLiteral(" OR StatusiKnjizenja.Oznaka = '") +
+                              QString::fromLatin1(OznakeStatusa()[k]) + QStringLiteral("'");
+        }
+        h << t + QStringLiteral(")");
+    }
+    return h;
+}
+
+// The keys the rows are sorted by, each with whether it descends.
+void PoredakRedaka(const ParametriStanja& p, QStringList& poredak, std::vector<bool>& opadajuci) {
+    const auto kljuc = [&](const QString& izraz, bool silazno = false) {
+        poredak << izraz;
+        opadajuci.push_back(silazno);
+    };
+    if (p.grupirajPoKlasifikatoru)
+        kljuc(QStringLiteral("FakturiranjeKlasifikatori.OznakaPoretka"));
+    const QString dodatni = p.dodatni == DodatniPoredak::Oznaka ? nazivniKljuc()
+                            : p.dodatni == DodatniPoredak::KataloskaOznaka
+                                ? poTekstu("FakturiranjeRoba.KataloskaOznaka")
+                                : poTekstu("FakturiranjeRoba.Naziv");
+    const bool smjer = p.opadajuci;
+    switch (p.poredak) {
+    case PoredakStanja::Naziv:
+        kljuc(poTekstu("FakturiranjeRoba.Naziv"), smjer);
+        break;
+    case PoredakStanja::Oznaka:
+        kljuc(nazivniKljuc(), smjer);
+        break;
+    case PoredakStanja::KataloskaOznaka:
+        kljuc(poTekstu("FakturiranjeRoba.KataloskaOznaka"), smjer);
+        break;
+    case PoredakStanja::UlaznaKolicina:
+        kljuc(QStringLiteral("a.ULAZNAKOLICINA"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::IzlaznaKolicina:
+        kljuc(QStringLiteral("a.IZLAZNAKOLICINA"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::Stanje:
+        kljuc(QStringLiteral("a.STANJE"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::UlazniIznos:
+        kljuc(QStringLiteral("a.ULAZNIIZNOS"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::IzlazniIznos:
+        kljuc(QStringLiteral("a.IZLAZNIIZNOS"), smjer);
+        kljuc(dodatni);
+        break;
+    case PoredakStanja::Saldo:
+        kljuc(QStringLiteral("a.SALDO"), smjer);
+        kljuc(dodatni);
+        break;
+    }
+    // Rows of one goods item stay together.
+    kljuc(QStringLiteral("a.RobaID"));
+    if (p.oznakaPJURedu())
+        kljuc(poTekstu("a.OznakaPJ"));
+}
+
+// The conditions on the lines' goods items: supplier, tax group, kinds, classifiers, planned quantities.
+void UvjetiRobe(SqlIzvjestaja& s, const ParametriStanja& p) {
+    s.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
+    s.Uvjet(QStringLiteral("FakturiranjeRoba.PorezNaDodanuVrijednostID"), p.PoreznaGrupaID);
+    if (std::find(p.vrste.begin(), p.vrste.end(), true) != p.vrste.end()) {
+        QString t = QStringLiteral("AND (1=0");
+        for (int k = 0; k < kVrsta; ++k) {
+            if (!p.vrste[k])
+                continue;
+            if (k == kVrsta - 1) {
+                QStringList sve;
+                for (int j = 0; j < kVrsta - 1; ++j)
+                    sve << QStringLiteral("isnull(FakturiranjeRoba.") +
+                               QString::fromLatin1(ZastaviceVrsta()[j]) + QStringLiteral(", 0) = 0");
+                t += QStringLiteral(" OR (") + sve.join(QStringLiteral(" AND ")) + QStringLiteral(")");
+            } else {
+                t += QStringLiteral(" OR FakturiranjeRoba.") + QString::fromLatin1(ZastaviceVrsta()[k]) +
+                     QStringLiteral(" = 1");
+            }
+        }
+        s << t + QStringLiteral(")");
+    }
+    if (!p.klasifikatorOd.isEmpty())
+        s << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") + TekstSql(p.klasifikatorOd) +
+                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") + TekstSql(p.klasifikatorDo);
+    if (p.manjeOdMinimalne)
+        s << QStringLiteral("AND FakturiranjeRoba.PlanskaMinimalnaKolicina IS NOT NULL");
+    if (p.manjeOdOptimalne)
+        s << QStringLiteral("AND FakturiranjeRoba.PlanskaOptimalnaKolicina IS NOT NULL");
+}
+
+// The stock conditions on the sums.
+QStringList UvjetiStanja(const ParametriStanja& p) {
+    QStringList uvjeti;
+    if (p.stanjeRazlicitoOd0)
+        uvjeti << QStringLiteral("a.STANJE <> 0");
+    if (p.stanjeUvjet) {
+        static const QStringList operatori = {"<", ">", "=", "<=", ">=", "<>"};
+        const QString op = operatori.contains(p.stanjeOperator) ? p.stanjeOperator : QStringLiteral("<");
+        uvjeti << QStringLiteral("a.STANJE ") + op + QStringLiteral(" ") + p.stanjePrag.toSqlString();
+    }
+    if (p.manjeOdMinimalne)
+        uvjeti << QStringLiteral("a.STANJE < FakturiranjeRoba.PlanskaMinimalnaKolicina");
+    if (p.manjeOdOptimalne)
+        uvjeti << QStringLiteral("a.STANJE < FakturiranjeRoba.PlanskaOptimalnaKolicina");
+    if (p.nemaNabavneCijene)
+        uvjeti << QStringLiteral("a.RazlikaNabavnihCijena = 0");
+    return uvjeti;
+}
+
 } // namespace
 
 QStringList VrsteDokumenataStanja(ado::TADOConnection& conn, const ParametriStanja& p) {
@@ -365,123 +538,12 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
     // the processes that scan the lines in parallel join them to their headers and work out each
     // line's values (its discount factor among them), and the one process that groups them only
     // adds.
-    SqlIzvjestaja h;
-    h << QStringLiteral("SELECT FakturiranjeZaglavlja.ID, FakturiranjeZaglavlja.PoslovnaJedinicaID, "
-                        "FakturiranjePoslovneJedinice.Naziv AS NazivPJ, ") +
-             cjenik +
-             QStringLiteral(" AS CjenikID, FakturiranjeDokumenti.Ulazni, FakturiranjeDokumenti.Izlazni, "
-                            "FakturiranjeDokumenti.Dugovni, FakturiranjeDokumenti.Potrazni, (1 - "
-                            "isnull(FakturiranjeZaglavlja.Popust1, 0) / 100) * (1 - "
-                            "isnull(FakturiranjeZaglavlja.Popust2, 0) / 100) * (1 - "
-                            "isnull(FakturiranjeZaglavlja.Provizija, 0) / 100) AS Faktor")
-      << QStringLiteral("FROM FakturiranjeZaglavlja")
-      << QStringLiteral(
-             "LEFT JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID")
-      << QStringLiteral("JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = "
-                        "FakturiranjeZaglavlja.DokumentFakturiranjaID")
-      << QStringLiteral("JOIN FakturiranjeKlaseDokumenata ON FakturiranjeKlaseDokumenata.ID = "
-                        "FakturiranjeDokumenti.KlasaID")
-      << QStringLiteral("JOIN FakturiranjePoslovneJedinice ON FakturiranjePoslovneJedinice.ID = "
-                        "FakturiranjeZaglavlja.PoslovnaJedinicaID")
-      << QStringLiteral(
-             "LEFT JOIN StatusiKnjizenja ON StatusiKnjizenja.ID = FakturiranjeZaglavlja.StatusKnjizenjaID")
-      << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << (p.vrsteDokumenata ? QStringLiteral("AND FakturiranjeZaglavlja.DokumentFakturiranjaID IN (") +
-                                  KljuceviSql(*p.vrsteDokumenata) + QStringLiteral(")")
-                            : UvjetiVrstaDokumenata(p).trimmed());
-    h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
-    if (p.partneri == PartneriStanja::Jedan)
-        h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerID"), p.PartnerID);
-    else if (p.partneri == PartneriStanja::Interni)
-        h << QStringLiteral("AND PoslovniPartneri.InternaOrganizacijskaJedinica = 1");
-    else if (p.partneri == PartneriStanja::Vanjski)
-        h << QStringLiteral("AND isnull(PoslovniPartneri.InternaOrganizacijskaJedinica, 0) <> 1");
-    if (p.dokumenti == DokumentiStanja::Jedan)
-        h << QStringLiteral("AND FakturiranjeZaglavlja.Broj >= %1 AND FakturiranjeZaglavlja.Broj <= %2")
-                 .arg(p.odBroja)
-                 .arg(p.doBroja);
-    h << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
-    if (p.dokumenti == DokumentiStanja::Jedan)
-        h.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
-    if (p.glavnoSkladiste || p.komisionaSkladista || p.neoznacenaSkladista) {
-        QString t = QStringLiteral("AND (1 = 0");
-        if (p.neoznacenaSkladista)
-            t += QStringLiteral(" OR (isnull(FakturiranjePoslovneJedinice.WebGlavnoSkladiste, 0) <> 1 AND "
-                                "isnull(FakturiranjePoslovneJedinice.SkladisteKupciKomisija, 0) <> 1)");
-        if (p.glavnoSkladiste)
-            t += QStringLiteral(" OR FakturiranjePoslovneJedinice.WebGlavnoSkladiste = 1");
-        if (p.komisionaSkladista)
-            t += QStringLiteral(" OR FakturiranjePoslovneJedinice.SkladisteKupciKomisija = 1");
-        h << t + QStringLiteral(")");
-    }
-    if (std::find(p.statusi.begin(), p.statusi.end(), true) != p.statusi.end()) {
-        QString t = QStringLiteral("AND (1 = 0");
-        // In the order "Bez statusa", K, Z, S, R, F, O, A, P.
-        for (int k : {0, 1, 2, 3, 4, 5, 8, 7, 6}) {
-            if (!p.statusi[k])
-                continue;
-            t += k == 0 ? QStringLiteral(" OR StatusiKnjizenja.Oznaka IS NULL")
-                        : QStringLiteral(" OR StatusiKnjizenja.Oznaka = '") +
-                              QString::fromLatin1(OznakeStatusa()[k]) + QStringLiteral("'");
-        }
-        h << t + QStringLiteral(")");
-    }
+    const SqlIzvjestaja h = ZaglavljaStanja(p, cjenik);
 
     // The order of the rows: each key and whether it descends.
     QStringList poredak;
     std::vector<bool> opadajuci;
-    const auto kljuc = [&](const QString& izraz, bool silazno = false) {
-        poredak << izraz;
-        opadajuci.push_back(silazno);
-    };
-    if (p.grupirajPoKlasifikatoru)
-        kljuc(QStringLiteral("FakturiranjeKlasifikatori.OznakaPoretka"));
-    const QString dodatni = p.dodatni == DodatniPoredak::Oznaka ? nazivniKljuc()
-                            : p.dodatni == DodatniPoredak::KataloskaOznaka
-                                ? poTekstu("FakturiranjeRoba.KataloskaOznaka")
-                                : poTekstu("FakturiranjeRoba.Naziv");
-    const bool smjer = p.opadajuci;
-    switch (p.poredak) {
-    case PoredakStanja::Naziv:
-        kljuc(poTekstu("FakturiranjeRoba.Naziv"), smjer);
-        break;
-    case PoredakStanja::Oznaka:
-        kljuc(nazivniKljuc(), smjer);
-        break;
-    case PoredakStanja::KataloskaOznaka:
-        kljuc(poTekstu("FakturiranjeRoba.KataloskaOznaka"), smjer);
-        break;
-    case PoredakStanja::UlaznaKolicina:
-        kljuc(QStringLiteral("a.ULAZNAKOLICINA"), smjer);
-        kljuc(dodatni);
-        break;
-    case PoredakStanja::IzlaznaKolicina:
-        kljuc(QStringLiteral("a.IZLAZNAKOLICINA"), smjer);
-        kljuc(dodatni);
-        break;
-    case PoredakStanja::Stanje:
-        kljuc(QStringLiteral("a.STANJE"), smjer);
-        kljuc(dodatni);
-        break;
-    case PoredakStanja::UlazniIznos:
-        kljuc(QStringLiteral("a.ULAZNIIZNOS"), smjer);
-        kljuc(dodatni);
-        break;
-    case PoredakStanja::IzlazniIznos:
-        kljuc(QStringLiteral("a.IZLAZNIIZNOS"), smjer);
-        kljuc(dodatni);
-        break;
-    case PoredakStanja::Saldo:
-        kljuc(QStringLiteral("a.SALDO"), smjer);
-        kljuc(dodatni);
-        break;
-    }
-    // Rows of one goods item stay together.
-    kljuc(QStringLiteral("a.RobaID"));
-    if (p.oznakaPJURedu())
-        kljuc(poTekstu("a.OznakaPJ"));
+    PoredakRedaka(p, poredak, opadajuci);
 
     QStringList odabrano;
     for (int i = 0; i < poredak.size(); ++i)
@@ -502,33 +564,7 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
           << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
                             "FakturiranjeRoba.KlasifikatorID");
     s << QStringLiteral("WHERE TRUE");
-    s.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
-    s.Uvjet(QStringLiteral("FakturiranjeRoba.PorezNaDodanuVrijednostID"), p.PoreznaGrupaID);
-    if (std::find(p.vrste.begin(), p.vrste.end(), true) != p.vrste.end()) {
-        QString t = QStringLiteral("AND (1=0");
-        for (int k = 0; k < kVrsta; ++k) {
-            if (!p.vrste[k])
-                continue;
-            if (k == kVrsta - 1) {
-                QStringList sve;
-                for (int j = 0; j < kVrsta - 1; ++j)
-                    sve << QStringLiteral("isnull(FakturiranjeRoba.") +
-                               QString::fromLatin1(ZastaviceVrsta()[j]) + QStringLiteral(", 0) = 0");
-                t += QStringLiteral(" OR (") + sve.join(QStringLiteral(" AND ")) + QStringLiteral(")");
-            } else {
-                t += QStringLiteral(" OR FakturiranjeRoba.") + QString::fromLatin1(ZastaviceVrsta()[k]) +
-                     QStringLiteral(" = 1");
-            }
-        }
-        s << t + QStringLiteral(")");
-    }
-    if (!p.klasifikatorOd.isEmpty())
-        s << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") + TekstSql(p.klasifikatorOd) +
-                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") + TekstSql(p.klasifikatorDo);
-    if (p.manjeOdMinimalne)
-        s << QStringLiteral("AND FakturiranjeRoba.PlanskaMinimalnaKolicina IS NOT NULL");
-    if (p.manjeOdOptimalne)
-        s << QStringLiteral("AND FakturiranjeRoba.PlanskaOptimalnaKolicina IS NOT NULL");
+    UvjetiRobe(s, p);
     s << QStringLiteral("OFFSET 0) Linija")
       << QStringLiteral("GROUP BY ") + grupa.join(QStringLiteral(", ")) + QStringLiteral(") Linija) a")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = a.RobaID")
@@ -541,20 +577,7 @@ QString UpitStanjaZaliha(const ParametriStanja& p) {
           << QStringLiteral("LEFT JOIN FakturiranjeJediniceMjere jmMedjuodnos ON jmMedjuodnos.ID = "
                             "FakturiranjeRoba.MedjuodnosJedinicaMjereID");
     // The stock conditions on the sums (the quantity Q is the input less the output).
-    QStringList uvjeti;
-    if (p.stanjeRazlicitoOd0)
-        uvjeti << QStringLiteral("a.STANJE <> 0");
-    if (p.stanjeUvjet) {
-        static const QStringList operatori = {"<", ">", "=", "<=", ">=", "<>"};
-        const QString op = operatori.contains(p.stanjeOperator) ? p.stanjeOperator : QStringLiteral("<");
-        uvjeti << QStringLiteral("a.STANJE ") + op + QStringLiteral(" ") + p.stanjePrag.toSqlString();
-    }
-    if (p.manjeOdMinimalne)
-        uvjeti << QStringLiteral("a.STANJE < FakturiranjeRoba.PlanskaMinimalnaKolicina");
-    if (p.manjeOdOptimalne)
-        uvjeti << QStringLiteral("a.STANJE < FakturiranjeRoba.PlanskaOptimalnaKolicina");
-    if (p.nemaNabavneCijene)
-        uvjeti << QStringLiteral("a.RazlikaNabavnihCijena = 0");
+    const QStringList uvjeti = UvjetiStanja(p);
     if (!uvjeti.isEmpty())
         s << QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" AND "));
     // The rows are sorted by the keys the statement selects first: the sort compares them without

@@ -2,7 +2,8 @@
 
 // What the sales analyses use of the running program beyond the framework's hooks: the
 // workstation's defaults that the main window keeps, the subsequent fiscalization window and
-// the backup after a register closing. The composition root sets them; a hook called unset
+// the backup after a register closing. The module's entry point sets the first four (the backup
+// joins the administration module: the composition root sets it); a hook called unset
 // raises rtl::EHookNotSet with its name.
 
 #include "platform/rtl/Hook.h"

@@ -460,6 +460,17 @@ QString TdmMain::korisnikBaze() const {
     return qUsers.FieldByName("name").AsString();
 }
 
+QString TekstPolja(ado::TDataSet& q, const QString& kolona) {
+    if (!q.Active() || q.IsEmpty())
+        return {};
+    ado::TField* f = q.FindField(kolona);
+    if (!f || f->IsNull())
+        return {};
+    if (f->DataType() == ado::ftBoolean)
+        return f->AsBoolean() ? QStringLiteral("True") : QStringLiteral("False");
+    return f->AsString();
+}
+
 bool TdmMain::posebnoPravo(const QString& stupac) const {
     if (!qPrava.Active() || qPrava.IsEmpty())
         return false;

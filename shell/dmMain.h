@@ -168,4 +168,8 @@ extern TdmMain* dmMain;
 // Parses "host,port" / "host:port"; a socket folder (beginning with "/") keeps port 5432.
 ado::ConnectionParams parametriPosluzitelja(const QString& server);
 
+// A column of a query's current row as text: "True"/"False" for flags, empty when there is
+// no row, no such column or a NULL.
+QString TekstPolja(ado::TDataSet& q, const QString& kolona);
+
 } // namespace shell

@@ -65,6 +65,7 @@ QToolButton* gumbUKutu(QWidget* parent, const QString& name, const QString& text
 
 TfrmMain::TfrmMain(bool pokreniSlijed, QWidget* parent) : QMainWindow(parent), pokreniSlijed_(pokreniSlijed) {
     frmMain = this;
+    postaviRadnoMjesto(this);
     programSeZavrsava = false;
     programSePonovoPokrece = false;
     MaleIkone = true; // the ribbon is built with its designed small icons
@@ -126,8 +127,10 @@ TfrmMain::~TfrmMain() {
     // Destruction frees the fiscal object of the run, once no fiscal worker uses it.
     if (pokreniSlijed_)
         fiskal::TKWF::Zatvori(FiskalniObjekt);
-    if (frmMain == this)
+    if (frmMain == this) {
         frmMain = nullptr;
+        postaviRadnoMjesto(nullptr);
+    }
 }
 
 void TfrmMain::izgradiProzor() {
@@ -327,7 +330,7 @@ void TfrmMain::izgradiProzor() {
     timerWebApiImportNaWeb = timer("timerWebApiImportNaWeb", 3600000);
     timerWebApiExportSaWeba = timer("timerWebApiExportSaWeba", 3600000);
     timerApiWelmoWebConnection = timer("timerApiWelmoWebConnection", 3600000);
-    uslugeMreze().WebServisPonudjen = [this] { return InitWelmoWebServiceFlag; };
+    uslugeMreze().WebServisPonudjen = [this] { return radnoMjesto_.InitWelmoWebServiceFlag; };
     // A tick while another window's entry is unsaved is skipped (NaOtkucaj).
     auto otkucaj = [this](QTimer* t, std::function<void()> posao) { NaOtkucaj(t, this, std::move(posao)); };
     // The public address under which this installation's database is reached.

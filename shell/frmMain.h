@@ -2,6 +2,7 @@
 
 #include "framework/RibbonHost.h"
 #include "platform/rtl/Hook.h"
+#include "shell/RadnoMjesto.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -35,8 +36,8 @@ extern bool TipkovnicaPrikazana; // the QWERTZ on-screen keyboard is on screen
 
 // The program's main window: the ribbon of 21 tabs, the title bar of the window in front,
 // the MDI area, the tab set of open windows and the status bar. Its first show runs the
-// start-up sequence; its public fields keep the workstation's state for the run.
-class TfrmMain : public QMainWindow, public framework::IRibbonHost {
+// start-up sequence; it keeps the workstation's state for the run (radnoMjesto()).
+class TfrmMain : public QMainWindow, public framework::IRibbonHost, public RadnoMjesto {
     Q_OBJECT
 public:
     // With pokreniSlijed the first show runs the start-up sequence (the program does; tests
@@ -71,46 +72,18 @@ public:
     QTimer* timerApiWelmoWebConnection = nullptr;
     ribbon::Ribbon* ribbonTabs() const { return ribbon_.get(); }
 
-    // Workstation state for the run.
-    bool IspisNaPosKaoHTML = false;
-    int OznakaPosPrintera = 0;
-    QString NazivPosPrintera;
-    int IndexPosPrintera = -1;
-    int OznakaPosPrinteraKuhinje = 0;
-    QString NazivPosPrinteraKuhinje;
-    int IndexPosPrinteraKuhinje = -1;
-    int OznakaPosPrinteraSanka = 0;
-    QString NazivPosPrinteraSanka;
-    int IndexPosPrinteraSanka = -1;
-    int OznakaA4Printera = 0;
-    QString NazivA4Printera;
-    int IndexA4Printera = -1;
+    // The workstation's state for the run (printers, till defaults, clerk, touch mode).
+    StanjeRadnogMjesta& radnoMjesto() override { return radnoMjesto_; }
+    const StanjeRadnogMjesta& radnoMjesto() const { return radnoMjesto_; }
+    // The rest of the run's state of the window.
     bool PrikazLogPolja = false;
-    QDate DefaultPOSDatum;
-    int DefaultPOSSmjena = 0;
-    QString DefaultPOSBlagajnaID;
-    int DefaultPOSBlagajna = 0;
-    bool DefaultPOSBlagajna_UkljuciTouchScreen = false;
-    double DefaultPOSBlagajna_KeybNumPad_zoom = 1.0;
-    QString DefaultPOSPoslovnaJedinicaID;
-    QString DefaultGOTPoslovnaJedinicaID;
-    QString DefaultGOTDokumentFakturiranjaID;
-    bool PostojePrekinutiPOSRacuni = false;
-    bool PostojePrekinutiPOSNalozi = false;
-    QString DefaultFakturiraDjelatnikID;
-    bool UvijekIdentificirajDjelatnika = false;
-    bool DefaultDostava = false;
-    bool KontrolaOdlaskaUMinus = true;
     bool IskljuciPrikazIzuzetaka = false;
     bool NeProvjeravajRobnoUpdate = false;
-    int DefaultBrowserZoom = 0;
     int QRKodSirinaA4 = 0;
     int QRKodSirinaPOS = 0;
     QString DUCPath;
     int NumPadX = 0;
     int NumPadY = 0;
-    bool PrikaziTouchKeyBoard = false;
-    bool TouchScreen = false;
     bool loginKeyboard = false;
     double loginKeyboardZoom = 1.0;
     bool WebApi_ini_Aktivan = false;
@@ -118,7 +91,6 @@ public:
     bool WebApiAutoExportNarudzbeUkljucen = false;
     QObject* ERacuniSocket = nullptr;
     QObject* AdministracijaSocket = nullptr;
-    bool InitWelmoWebServiceFlag = false;
 
     // Start-up (the sequence runs at the first show).
     void FormShow();
@@ -220,6 +192,7 @@ private:
     void odabranaForma(QMdiSubWindow* sub);
 
     struct Startup;
+    StanjeRadnogMjesta radnoMjesto_;
     std::unique_ptr<ribbon::Ribbon> ribbon_;
     bool pokreniSlijed_;
     bool slijedPokrenut_ = false;

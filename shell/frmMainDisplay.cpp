@@ -166,7 +166,7 @@ void TfrmMain::keybQWERTZClose() {
 }
 
 void TfrmMain::PostaviTipkovnicuNaEkranu(QWidget* dijalog, const QString& mjesto) {
-    if (!PrikaziTouchKeyBoard)
+    if (!radnoMjesto_.PrikaziTouchKeyBoard)
         return;
     if (mjesto == QLatin1String("POSDijalog") && dijalog) {
         const QRect okvir = dijalog->frameGeometry();
@@ -180,8 +180,8 @@ void TfrmMain::PostaviTipkovnicuNaEkranu(QWidget* dijalog, const QString& mjesto
 
 void TfrmMain::PodesiTouchScreen() {
     if (actTouchScreen->isChecked()) {
-        TouchScreen = true;
-        PrikaziTouchKeyBoard = true;
+        radnoMjesto_.TouchScreen = true;
+        radnoMjesto_.PrikaziTouchKeyBoard = true;
         actTouchScreen->setToolTip(QString::fromUtf8("Touchscreen uključen"));
         // The numeric keyboard goes beside an open POS sale screen; those screens are
         // registered with the window caption "POS Izdavanje računa".
@@ -192,8 +192,8 @@ void TfrmMain::PodesiTouchScreen() {
                 break;
             }
     } else {
-        TouchScreen = false;
-        PrikaziTouchKeyBoard = false;
+        radnoMjesto_.TouchScreen = false;
+        radnoMjesto_.PrikaziTouchKeyBoard = false;
         actTouchScreen->setToolTip(QString::fromUtf8("Touchscreen isključen"));
         keybNumPad->hide();
     }

@@ -240,7 +240,7 @@ bool TfrmMain::slijedPrijave() {
                 return false;
             }
             WebServisAktivan = dlg.PrijavaFlagWelmoWebService;
-            InitWelmoWebServiceFlag = WebServisAktivan;
+            radnoMjesto_.InitWelmoWebServiceFlag = WebServisAktivan;
         }
         // An installation that has not set up the product web service (no "welmoapi" row with a
         // root address) does not use it this run, and is not told that it does not answer.
@@ -366,22 +366,22 @@ void TfrmMain::PrinterSpremljen(bool a4, int oznaka, const QString& nazivPrinter
     if (oznaka <= 0)
         return;
     if (a4) {
-        if (oznaka != OznakaA4Printera)
+        if (oznaka != radnoMjesto_.OznakaA4Printera)
             return;
-        NazivA4Printera = nazivPrintera;
-        IndexA4Printera = DohvatiIndeksPOSPrintera(nazivPrintera, QStringLiteral("A4"), false);
+        radnoMjesto_.NazivA4Printera = nazivPrintera;
+        radnoMjesto_.IndexA4Printera = DohvatiIndeksPOSPrintera(nazivPrintera, QStringLiteral("A4"), false);
         return;
     }
-    if (oznaka != OznakaPosPrintera)
+    if (oznaka != radnoMjesto_.OznakaPosPrintera)
         return;
-    NazivPosPrintera = nazivPrintera;
+    radnoMjesto_.NazivPosPrintera = nazivPrintera;
     IzborPOSPrintera izbor;
-    IndexPosPrintera = DohvatiIndeksPOSPrintera(nazivPrintera, QStringLiteral("POS"), true, &izbor,
-                                                dmMain ? &dmMain->connMain : nullptr);
+    radnoMjesto_.IndexPosPrintera = DohvatiIndeksPOSPrintera(nazivPrintera, QStringLiteral("POS"), true,
+                                                             &izbor, dmMain ? &dmMain->connMain : nullptr);
     if (!izbor.naziv.isEmpty()) {
-        NazivPosPrintera = izbor.naziv;
+        radnoMjesto_.NazivPosPrintera = izbor.naziv;
         if (izbor.oznaka > 0)
-            OznakaPosPrintera = izbor.oznaka;
+            radnoMjesto_.OznakaPosPrintera = izbor.oznaka;
     }
 }
 
@@ -425,7 +425,7 @@ void TfrmMain::FormShow() {
     const int stranicaPrijave = pcRibbon->currentIndex();
     SakrijKarticeModula();
     WebServisAktivan = true;
-    InitWelmoWebServiceFlag = true;
+    radnoMjesto_.InitWelmoWebServiceFlag = true;
     const CommandLine& cl = commandLine();
     VelicinaSlova = 8;
     PostaviVelicinuSlova();
@@ -524,25 +524,25 @@ void TfrmMain::FormShow() {
     }
 
     // Workstation defaults.
-    DefaultPOSDatum = QDate::currentDate();
-    DefaultPOSSmjena = 0;
-    DefaultPOSBlagajna = 0;
-    DefaultPOSBlagajnaID.clear();
-    DefaultPOSPoslovnaJedinicaID.clear();
-    DefaultGOTPoslovnaJedinicaID.clear();
-    DefaultGOTDokumentFakturiranjaID.clear();
-    DefaultFakturiraDjelatnikID.clear();
-    DefaultPOSBlagajna_UkljuciTouchScreen = false;
-    UvijekIdentificirajDjelatnika = false;
-    DefaultPOSBlagajna_KeybNumPad_zoom = 1.0;
-    DefaultDostava = cl.hasWholeSwitch("dostava");
-    KontrolaOdlaskaUMinus = !dmMain->subjektBool("RobnoNeProvjeravajOdlazakRobeUMinus");
+    radnoMjesto_.DefaultPOSDatum = QDate::currentDate();
+    radnoMjesto_.DefaultPOSSmjena = 0;
+    radnoMjesto_.DefaultPOSBlagajna = 0;
+    radnoMjesto_.DefaultPOSBlagajnaID.clear();
+    radnoMjesto_.DefaultPOSPoslovnaJedinicaID.clear();
+    radnoMjesto_.DefaultGOTPoslovnaJedinicaID.clear();
+    radnoMjesto_.DefaultGOTDokumentFakturiranjaID.clear();
+    radnoMjesto_.DefaultFakturiraDjelatnikID.clear();
+    radnoMjesto_.DefaultPOSBlagajna_UkljuciTouchScreen = false;
+    radnoMjesto_.UvijekIdentificirajDjelatnika = false;
+    radnoMjesto_.DefaultPOSBlagajna_KeybNumPad_zoom = 1.0;
+    radnoMjesto_.DefaultDostava = cl.hasWholeSwitch("dostava");
+    radnoMjesto_.KontrolaOdlaskaUMinus = !dmMain->subjektBool("RobnoNeProvjeravajOdlazakRobeUMinus");
     {
         bool ok = false;
         const int zoom = cl.textSwitch("/BROWSER Zoom=", 5).toInt(&ok);
-        DefaultBrowserZoom = ok && zoom > 0 ? zoom : 0;
+        radnoMjesto_.DefaultBrowserZoom = ok && zoom > 0 ? zoom : 0;
     }
-    actTouchScreen->setChecked(DefaultPOSBlagajna_UkljuciTouchScreen);
+    actTouchScreen->setChecked(radnoMjesto_.DefaultPOSBlagajna_UkljuciTouchScreen);
     PodesiTouchScreen();
 
     QString oznakaPJ;
@@ -562,13 +562,13 @@ void TfrmMain::FormShow() {
                 return {};
             }
         };
-        DefaultGOTPoslovnaJedinicaID = idPoOznaci("FakturiranjePoslovneJedinice", oznakaPJ);
-        DefaultGOTDokumentFakturiranjaID = idPoOznaci("FakturiranjeDokumenti", oznakaDOK);
+        radnoMjesto_.DefaultGOTPoslovnaJedinicaID = idPoOznaci("FakturiranjePoslovneJedinice", oznakaPJ);
+        radnoMjesto_.DefaultGOTDokumentFakturiranjaID = idPoOznaci("FakturiranjeDokumenti", oznakaDOK);
     }
     IskljuciPrikazIzuzetaka = cl.contains("/IskljuciPrikazIzuzetaka");
     NeProvjeravajRobnoUpdate = cl.contains("/NeProvjeravajRobnoUpdate");
-    PostojePrekinutiPOSRacuni = true;
-    PostojePrekinutiPOSNalozi = true;
+    radnoMjesto_.PostojePrekinutiPOSRacuni = true;
+    radnoMjesto_.PostojePrekinutiPOSNalozi = true;
 
     kursorSlijeda(false);
     PostaviVidljivostKartica();

@@ -14,7 +14,6 @@
 #include "einvoice/exchange/SlanjeERacuna.h"
 #include "einvoice/intermediaries/Posrednici.h"
 #include "einvoice/registers/ERacuniRegistar.h"
-#include "fiskal/TFiskalizacija.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
@@ -31,7 +30,6 @@
 #include "framework/Tipkovnice.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/ReportHooks.h"
-#include "funkcije/FTPUvoz.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
@@ -66,21 +64,17 @@
 #include "masterdata/FisKatalog.h"
 #include "masterdata/Modul.h"
 #include "masterdata/UslugePartnera.h"
-#include "net/ApiFitosanitarniInfSustavThread.h"
 #include "net/ERacuniSocketIO.h"
 #include "net/Modul.h"
 #include "net/MrezneUsluge.h"
-#include "net/POSFitosanitarniSustavPrijavaProdaje.h"
 #include "payroll/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/Modul.h"
-#include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/konobari/POSHttpServer.h"
 #include "pos/konobari/UslugeKonobara.h"
 #include "pos/naplata/IspisRacuna.h"
 #include "pos/postavke/IzborPrintera.h"
-#include "pos/sale/IspisNarudzbenica.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "razmjena/Modul.h"
@@ -113,6 +107,7 @@
 #include "shell/PostavkeIni.h"
 #include "shell/PrijevodQta.h"
 #include "shell/ProgramskiZapisnik.h"
+#include "shell/RadnoMjesto.h"
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "shell/TouchKeyboard.h"
@@ -217,18 +212,6 @@ bool postavka(const char* polje) {
     return f && !f->IsNull() && f->AsBoolean();
 }
 
-// A column of a field row as text: "True"/"False" for flags, empty when there is no row.
-QString tekstPolja(ado::TDataSet& q, const QString& kolona) {
-    if (!q.Active() || q.IsEmpty())
-        return {};
-    ado::TField* f = q.FindField(kolona);
-    if (!f || f->IsNull())
-        return {};
-    if (f->DataType() == ado::ftBoolean)
-        return f->AsBoolean() ? QStringLiteral("True") : QStringLiteral("False");
-    return f->AsString();
-}
-
 } // namespace
 
 std::span<const framework::Modul> moduli() {
@@ -240,13 +223,13 @@ namespace {
 // The cash invoice form: the clerk the opening command identified, and the receipt's fiscalization.
 void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
     sales::GotovinskiServisi& g = sales::gotovinskiServisi();
-    g.IdentificiraniDjelatnik = [&glavni] { return glavni.DefaultFakturiraDjelatnikID; };
-    g.KontekstOtvaranja = [&glavni] {
-        return ribbon::GotovinskiKontekst{glavni.DefaultGOTPoslovnaJedinicaID,
-                                          glavni.DefaultGOTDokumentFakturiranjaID,
-                                          glavni.DefaultFakturiraDjelatnikID};
+    g.IdentificiraniDjelatnik = [] { return shell::radnoMjesto().DefaultFakturiraDjelatnikID; };
+    g.KontekstOtvaranja = [] {
+        const shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
+        return ribbon::GotovinskiKontekst{r.DefaultGOTPoslovnaJedinicaID, r.DefaultGOTDokumentFakturiranjaID,
+                                          r.DefaultFakturiraDjelatnikID};
     };
-    g.PostaviDjelatnika = [&glavni](const QString& id) { glavni.DefaultFakturiraDjelatnikID = id; };
+    g.PostaviDjelatnika = [](const QString& id) { shell::radnoMjesto().DefaultFakturiraDjelatnikID = id; };
     g.Obavijest = [&glavni] { glavni.ShowGotovinskiRacuniMessage(); };
     // The unit's certificate first; a unit whose certificate cannot be loaded is not fiscalized.
     g.FiskalizirajRacun = [](const QString& poslovnaJedinicaID, const QString& zaglavljeID) {
@@ -267,152 +250,38 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
     };
 }
 
-// The till context the POS tab's opener reads from the main window and writes back.
-void postaviProdaju(shell::TfrmMain& glavni) {
+// The till's hooks that join it to other modules (the till's own ones are set by its entry point).
+void postaviProdaju(QWidget& glavni) {
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     // An on-document receipt of an e-invoice kind: its invoice sent from the sales documents.
     u.PosaljiERacunDokumenta = [](const QString& id, const QString& pj, const QString& naziv) {
         sales::PosaljiERacunRacunaBlagajne(id, pj, naziv);
     };
-    u.DajStanjeGlavnogProzora = [&glavni] {
-        pos::StanjeGlavnogProzora s;
-        ribbon::POSKontekst& k = s.kontekst;
-        k.DefaultPOSBlagajna = glavni.DefaultPOSBlagajna;
-        k.DefaultPOSBlagajnaID = glavni.DefaultPOSBlagajnaID;
-        k.OznakaPosPrintera = glavni.OznakaPosPrintera;
-        k.NazivPosPrintera = glavni.NazivPosPrintera;
-        k.IndexPosPrintera = glavni.IndexPosPrintera;
-        k.UvijekIdentificirajDjelatnika = glavni.UvijekIdentificirajDjelatnika;
-        k.DefaultPOSBlagajna_UkljuciTouchScreen = glavni.DefaultPOSBlagajna_UkljuciTouchScreen;
-        k.DefaultPOSBlagajna_KeybNumPad_zoom = glavni.DefaultPOSBlagajna_KeybNumPad_zoom;
-        k.DefaultFakturiraDjelatnikID = glavni.DefaultFakturiraDjelatnikID;
-        k.PostojePrekinutiPOSRacuni = glavni.PostojePrekinutiPOSRacuni;
-        k.PostojePrekinutiPOSNalozi = glavni.PostojePrekinutiPOSNalozi;
-        k.PrikaziTouchKeyBoard = glavni.PrikaziTouchKeyBoard;
-        s.TouchScreen = glavni.TouchScreen;
-        s.DefaultPOSDatum = glavni.DefaultPOSDatum;
-        s.DefaultDostava = glavni.DefaultDostava;
-        s.RadnaOrganizacijaID = tekstPolja(podaci().qRadneOrganizacije, QStringLiteral("ID"));
-        s.korisnik = podaci().korisnikBaze();
-        return s;
-    };
-    // The backup after a till closing, on the closing's folders.
+    // The backup after a till's or a sales register's closing, on the closing's folders.
     pos::uslugeZakljucka().PokreniBackupPoZakljuckuBlagajne = [&glavni] {
-        admin::PokreniBackupPoZakljuckuBlagajne(&glavni, shell::dmMain->connMain, true, true);
+        admin::PokreniBackupPoZakljuckuBlagajne(&glavni, podaci().connMain, true, true);
     };
-    // The sales analyses: the workstation's defaults, subsequent fiscalization, the backup after
-    // a sales register's closing.
-    reports::UslugeAnaliza& analize = reports::uslugeAnaliza();
-    analize.PokreniBackupPoZakljuckuBlagajne = [&glavni] {
-        admin::PokreniBackupPoZakljuckuBlagajne(&glavni, shell::dmMain->connMain, true, true);
-    };
-    analize.DefaultGOTDokumentFakturiranjaID = [&glavni] { return glavni.DefaultGOTDokumentFakturiranjaID; };
-    analize.DefaultPOSPoslovnaJedinicaID = [&glavni] { return glavni.DefaultPOSPoslovnaJedinicaID; };
-    analize.DefaultPOSBlagajnaID = [&glavni] { return glavni.DefaultPOSBlagajnaID; };
-    analize.PokreniNaknadnuFiskalizaciju = [](bool bezProvjerePrava, const QString& pj,
-                                              const QString& dokument) {
-        fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("Prodaja"), {},
-                                             dokument);
-    };
-    u.FiskalizacijaDostupna = [] {
-        return shell::FiskalniObjekt && fiskal::TFiskalizacija::Echo(shell::FiskalniObjekt);
-    };
-    u.DajPrintereRadnogMjesta = [&glavni] {
-        pos::PrinteriRadnogMjesta p;
-        p.IndexPosPrintera = glavni.IndexPosPrintera;
-        p.OznakaPosPrintera = glavni.OznakaPosPrintera;
-        p.IndexPosPrinteraKuhinje = glavni.IndexPosPrinteraKuhinje;
-        p.OznakaPosPrinteraKuhinje = glavni.OznakaPosPrinteraKuhinje;
-        p.IndexPosPrinteraSanka = glavni.IndexPosPrinteraSanka;
-        p.OznakaPosPrinteraSanka = glavni.OznakaPosPrinteraSanka;
-        return p;
-    };
-    // Kitchen and bar slips print on the workstation's slip printers through the raw printing.
-    u.IspisiNarudzbenicu = [&glavni](const pos::Narudzbenica& n) {
-        pos::OkruzenjeNarudzbenica o;
-        o.OznakaPosPrinteraKuhinje = glavni.OznakaPosPrinteraKuhinje;
-        o.OznakaPosPrinteraSanka = glavni.OznakaPosPrinteraSanka;
-        o.RadnaOrganizacijaID = tekstPolja(podaci().qRadneOrganizacije, QStringLiteral("ID"));
-        o.PutanjaPrograma = framework::reportEnvironment().programFolder;
-        pos::IspisiNarudzbenicuNaPrinter(podaci().connMain, n, o);
-    };
-    u.PozoviFisApi = [](const QString& operacija, const net::TParametriFis& parametri,
-                        net::TOdgovorList& odgovori, QString& poruka) {
-        net::PozoviFisApi(podaci().connMain, operacija, &parametri, odgovori, poruka,
-                          pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
-    };
-    u.PreuzmiFisKatalog = [](QWidget* owner, const QDate& od, const QDate& doDatuma) {
-        masterdata::PreuzmiFisKatalog(owner, podaci().connMain, od, doDatuma, nullptr,
-                                      pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
-    };
-    u.PrijaviProdajuFis = [](const QString& zaglavljeID) {
-        net::PrijaviProdajuFitosanitarnomSustavu(podaci().connMain, zaglavljeID,
-                                                 net::VrstaPrijaveProdaje::NaBlagajni,
-                                                 pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
+    reports::uslugeAnaliza().PokreniBackupPoZakljuckuBlagajne = [&glavni] {
+        admin::PokreniBackupPoZakljuckuBlagajne(&glavni, podaci().connMain, true, true);
     };
     u.NaknadnaFiskalizacija = [](const QString& pj, const QString& blagajna, bool bezProvjerePrava) {
         fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("POS blagajna"), {},
                                              blagajna);
     };
-    u.PravoKorisnika = [](const QString& stupac) {
-        return tekstPolja(podaci().qPrava, stupac) == QLatin1String("True");
+    u.PreuzmiFisKatalog = [](QWidget* owner, const QDate& od, const QDate& doDatuma) {
+        masterdata::PreuzmiFisKatalog(owner, podaci().connMain, od, doDatuma, nullptr,
+                                      pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
     };
-    u.AutorizirajKorisnika = [&glavni](const QString& filter, const QString& filterModula,
-                                       const QString& naslov, const QString& opis) {
-        return glavni.AutorizirajKorisnika(filter, filterModula, naslov, opis, false);
-    };
-    u.NoviPodaciNaFTPu = [](const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID) {
-        if (!shell::FiskalniObjekt)
-            return false;
-        fiskal::TFTPParametri ftp;
-        shell::FiskalniObjekt->UcitajFTPParametre(QStringLiteral("FTPPrijenos"), ftp);
-        return funkcije::ProvjeriFTPUvozNaPOS(podaci().connMain, ftp, radnaOrganizacijaID,
-                                              poslovnaJedinicaID);
-    };
-    u.FiskalizirajNagradu = [](const QString& poslovnaJedinicaID, const QString& zaglavljeID) {
-        return shell::FiskalniObjekt &&
-               funkcije::UcitajFiskalniCertifikatPJ(podaci().connMain, poslovnaJedinicaID,
-                                                    *shell::FiskalniObjekt) &&
-               funkcije::FiskalizirajNagradu(podaci().connMain, *shell::FiskalniObjekt,
-                                             QStringLiteral("POSBlagajna"), zaglavljeID, false, false);
-    };
-    u.PozoviWebApi = [](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
-        return shell::uslugeMreze().PozoviWebApi(operacija, metoda, p);
-    };
-    u.ObavijestiNaCekanju = [&glavni] {
-        return glavni.InitWelmoWebServiceFlag && fiskal::PostojiTablicaObavijesti(podaci().connMain);
+    // The notifications of the till go out through the fiscal module's table and web service.
+    u.ObavijestiNaCekanju = [] {
+        return shell::radnoMjesto().InitWelmoWebServiceFlag &&
+               fiskal::PostojiTablicaObavijesti(podaci().connMain);
     };
     u.SpremiObavijest = [](const QString& radnaOrganizacijaID, const QString& naslov) {
         fiskal::DodajObavijest(podaci().connMain, radnaOrganizacijaID, naslov);
     };
     u.PosaljiObavijesti = [] {
         return fiskal::ProvjeriVezuWebAPI() && fiskal::PosaljiObavijesti(podaci().connMain);
-    };
-    // The position chooser's sign-out is the module's own ("Identifikacija djelatnika" of the
-    // entity's tills); its web orders go through the product's web service.
-    pos::UslugeDijaloga& d = pos::uslugeDijaloga();
-    d.PozoviWebApi = [](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
-        return shell::uslugeMreze().PozoviWebApi(operacija, metoda, p);
-    };
-    u.SpremiKontekstBlagajne = [&glavni](const ribbon::POSKontekst& k) {
-        glavni.DefaultPOSBlagajna = k.DefaultPOSBlagajna;
-        glavni.DefaultPOSBlagajnaID = k.DefaultPOSBlagajnaID;
-        glavni.OznakaPosPrintera = k.OznakaPosPrintera;
-        glavni.NazivPosPrintera = k.NazivPosPrintera;
-        glavni.IndexPosPrintera = k.IndexPosPrintera;
-        // The receipt prints read the workstation's receipt printer from the report environment.
-        framework::reportEnvironment().oznakaPosPrintera = k.OznakaPosPrintera;
-        framework::reportEnvironment().indexPosPrintera = k.IndexPosPrintera;
-        glavni.UvijekIdentificirajDjelatnika = k.UvijekIdentificirajDjelatnika;
-        glavni.DefaultPOSBlagajna_UkljuciTouchScreen = k.DefaultPOSBlagajna_UkljuciTouchScreen;
-        glavni.DefaultPOSBlagajna_KeybNumPad_zoom = k.DefaultPOSBlagajna_KeybNumPad_zoom;
-        glavni.DefaultFakturiraDjelatnikID = k.DefaultFakturiraDjelatnikID;
-        glavni.PostojePrekinutiPOSRacuni = k.PostojePrekinutiPOSRacuni;
-        glavni.PostojePrekinutiPOSNalozi = k.PostojePrekinutiPOSNalozi;
-    };
-    u.SpremiSmjenuIDatum = [&glavni](int smjena, const QDate& datum) {
-        glavni.DefaultPOSSmjena = smjena;
-        glavni.DefaultPOSDatum = datum;
     };
     // The tip of an issued till receipt, printed with the receipt as the till prints it.
     u.OtvoriNagradu = [](QWidget* owner, const QString& blagajnaID, const QString& poslovnaJedinicaID,
@@ -429,19 +298,6 @@ void postaviProdaju(shell::TfrmMain& glavni) {
         d.IspisiRacun = [](const QString& id) { pos::IspisiRacunSNagradom(podaci().connMain, id); };
         d.Otvori();
         framework::ShowModal(d);
-    };
-    u.OsvjeziRadnuOrganizaciju = [] {
-        ado::TADOQuery& ro = podaci().qRadneOrganizacije;
-        const QString id = tekstPolja(ro, QStringLiteral("ID"));
-        ro.Requery();
-        if (!id.isEmpty())
-            ro.Locate(QStringLiteral("ID"), id);
-    };
-    u.FiskalniTestniNacin = [] { return shell::FiskalniObjekt && shell::FiskalniObjekt->TESTmod(); };
-    // KEKS Pay fiscalizes what it finds: without the fiscal settings it stays passive.
-    u.KeksPayPasivan = [] {
-        return !shell::FiskalniObjekt ||
-               shell::FiskalniObjekt->UcitajKeksPayParametre(QStringLiteral("KeksPay"));
     };
     // The service's answer is kept for the "Radno vrijeme" dialog that may follow it.
     static fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor zadnjiOdgovor;
@@ -556,20 +412,20 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
         postaviUdaljenuPodrsku(*main_);
     });
     admin::postaviPonovnoPokretanje([] { shell::PonovoPokreniProgram(); });
-    admin::stanjeRadnogMjesta() = [main = main_.get()] {
+    admin::stanjeRadnogMjesta() = [] {
+        const shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
         admin::StanjeRadnogMjesta s;
-        s.racuni = {main->IndexPosPrintera, main->NazivPosPrintera, main->OznakaPosPrintera};
-        s.kuhinja = {main->IndexPosPrinteraKuhinje, main->NazivPosPrinteraKuhinje,
-                     main->OznakaPosPrinteraKuhinje};
-        s.sank = {main->IndexPosPrinteraSanka, main->NazivPosPrinteraSanka, main->OznakaPosPrinteraSanka};
-        s.a4 = {main->IndexA4Printera, main->NazivA4Printera, main->OznakaA4Printera};
-        s.oznakaBlagajne = main->DefaultPOSBlagajna;
-        s.poslovnaJedinicaBlagajneID = main->DefaultPOSPoslovnaJedinicaID;
-        s.gotovinskaPoslovnaJedinicaID = main->DefaultGOTPoslovnaJedinicaID;
-        s.gotovinskiDokumentID = main->DefaultGOTDokumentFakturiranjaID;
-        s.djelatnikID = main->DefaultFakturiraDjelatnikID;
-        s.dostava = main->DefaultDostava;
-        s.kontrolaOdlaskaUMinus = main->KontrolaOdlaskaUMinus;
+        s.racuni = {r.IndexPosPrintera, r.NazivPosPrintera, r.OznakaPosPrintera};
+        s.kuhinja = {r.IndexPosPrinteraKuhinje, r.NazivPosPrinteraKuhinje, r.OznakaPosPrinteraKuhinje};
+        s.sank = {r.IndexPosPrinteraSanka, r.NazivPosPrinteraSanka, r.OznakaPosPrinteraSanka};
+        s.a4 = {r.IndexA4Printera, r.NazivA4Printera, r.OznakaA4Printera};
+        s.oznakaBlagajne = r.DefaultPOSBlagajna;
+        s.poslovnaJedinicaBlagajneID = r.DefaultPOSPoslovnaJedinicaID;
+        s.gotovinskaPoslovnaJedinicaID = r.DefaultGOTPoslovnaJedinicaID;
+        s.gotovinskiDokumentID = r.DefaultGOTDokumentFakturiranjaID;
+        s.djelatnikID = r.DefaultFakturiraDjelatnikID;
+        s.dostava = r.DefaultDostava;
+        s.kontrolaOdlaskaUMinus = r.KontrolaOdlaskaUMinus;
         return s;
     };
     main_->BackupPriIzlasku = [main = main_.get()] {
@@ -628,7 +484,7 @@ void Sesija::postaviOkvir() {
     h.VelicinaFonta = [] { return shell::VelicinaSlova; };
     h.SkalaEkrana = [] { return shell::PostotakPrikaza; };
     h.VelicinaGlavnogProzora = [main] { return main->size(); };
-    h.PrikaziTouchKeyBoard = [main] { return main->PrikaziTouchKeyBoard; };
+    h.PrikaziTouchKeyBoard = [main] { return main->radnoMjesto().PrikaziTouchKeyBoard; };
     h.PostaviTipkovnicuNaEkranu = [main](QWidget* dijalog, const QString& mjesto) {
         main->PostaviTipkovnicuNaEkranu(dijalog, mjesto);
     };
@@ -706,9 +562,9 @@ void Sesija::postaviIzvjestaje() {
 
 void Sesija::postaviDokumente() {
     framework::DokumentServisi& s = framework::dokumentServisi();
-    s.PravoKorisnika = [](const QString& kolona) { return tekstPolja(podaci().qPrava, kolona); };
+    s.PravoKorisnika = [](const QString& kolona) { return shell::TekstPolja(podaci().qPrava, kolona); };
     s.PodatakRadneOrganizacije = [](const QString& kolona) {
-        return tekstPolja(podaci().qRadneOrganizacije, kolona);
+        return shell::TekstPolja(podaci().qRadneOrganizacije, kolona);
     };
     s.Korisnik = [] { return shell::GlobalniParametri ? shell::GlobalniParametri->User : QString(); };
     // The dialogs over a document are the sales module's; it registers them by name.
@@ -853,12 +709,13 @@ void Sesija::osvjeziPrijavu() {
     env.userId = podaci().qUsers.Active() && !podaci().qUsers.IsEmpty()
                      ? podaci().qUsers.FieldByName("uid").AsInteger()
                      : 0;
-    env.defaultBrowserZoom = main_->DefaultBrowserZoom;
-    env.ispisNaPosKaoHTML = main_->IspisNaPosKaoHTML;
-    env.oznakaPosPrintera = main_->OznakaPosPrintera;
-    env.indexPosPrintera = main_->IndexPosPrintera;
-    env.oznakaA4Printera = main_->OznakaA4Printera;
-    env.indexA4Printera = main_->IndexA4Printera;
+    const shell::StanjeRadnogMjesta& r = main_->radnoMjesto();
+    env.defaultBrowserZoom = r.DefaultBrowserZoom;
+    env.ispisNaPosKaoHTML = r.IspisNaPosKaoHTML;
+    env.oznakaPosPrintera = r.OznakaPosPrintera;
+    env.indexPosPrintera = r.IndexPosPrintera;
+    env.oznakaA4Printera = r.OznakaA4Printera;
+    env.indexA4Printera = r.IndexA4Printera;
     env.debugMode = kwf().DebugMode();
 }
 

@@ -92,7 +92,7 @@ void BM_CashInvoiceClose(benchmark::State& state) {
         state.ResumeTiming();
         sales::ZakljucenjeRacuna z;
         z.zaglavljeID = id;
-        z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = iznos;
+        z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = rtl::Currency::fromDouble(iznos);
         sales::PravilaGotovinskogRacuna(c).Zakljuci(z);
         const bool jir = funkcije::UcitajFiskalniCertifikatPJ(c, o.pj, *o.env.kwf) &&
                          funkcije::FiskalizirajRacun(c, *o.env.kwf, "Fakturiranje", id, false, false);

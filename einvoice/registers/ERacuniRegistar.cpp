@@ -116,6 +116,16 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     auto* glavni = new QVBoxLayout(this);
     pcFilter = new QTabWidget(this);
 
+    izgradiOsnovno();
+    izgradiDodatno();
+    izgradiPoredak(glavni);
+    izgradiPopis(glavni);
+    izgradiIzbornike();
+    izgradiDno(glavni);
+}
+
+void TfrmERacuniRegistar::izgradiOsnovno() {
+    const bool ulazni = opis.primke;
     // "&Osnovno"
     auto* osnovno = new QWidget(pcFilter);
     auto* mreza = new QGridLayout(osnovno);
@@ -180,7 +190,10 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     gKomunikacija->setObjectName(QStringLiteral("gbKomunikacija"));
     mreza->addWidget(gKomunikacija, 1, 2);
     pcFilter->addTab(osnovno, QStringLiteral("&Osnovno"));
+}
 
+void TfrmERacuniRegistar::izgradiDodatno() {
+    const bool ulazni = opis.primke;
     // "Dodatno"
     auto* dodatno = new QWidget(pcFilter);
     auto* mrezaD = new QGridLayout(dodatno);
@@ -247,7 +260,9 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
         rbSvaMjesta->setChecked(true);
         pcFilter->addTab(mjesta, QStringLiteral("Mjesta troška"));
     }
+}
 
+void TfrmERacuniRegistar::izgradiPoredak(QVBoxLayout* glavni) {
     auto* poredak = new QWidget(pcFilter);
     auto* gPoredak = grupa(QStringLiteral("Po datumu:"), poredak);
     rbPoDatumuUvoza = new QRadioButton(QStringLiteral("&Po datumu uvoza podataka"), gPoredak);
@@ -267,7 +282,10 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
     vrh->addWidget(btnPrikazi, 0, Qt::AlignBottom);
     framework::On(btnPrikazi, &QPushButton::clicked, this, [this] { OnFilterChange(); });
     glavni->addLayout(vrh);
+}
 
+void TfrmERacuniRegistar::izgradiPopis(QVBoxLayout* glavni) {
+    const bool ulazni = opis.primke;
     qMain = AddQuery(QStringLiteral("qMain"));
     qMain->SetConnection(&vezaPosrednika());
     qMain->FetchKey = QStringLiteral("ID");
@@ -333,7 +351,10 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
             grdMain->selectAll();
     });
     framework::On(btnOdznaciSve, &QPushButton::clicked, this, [this] { grdMain->clearSelection(); });
+}
 
+void TfrmERacuniRegistar::izgradiIzbornike() {
+    const bool ulazni = opis.primke;
     // Commands as data: caption, menus it stands in, handler, and why it is off (empty: on).
     enum Izbornik { Knjizi = 1, Registar = 2, Dodatno = 4 };
     struct Naredba {
@@ -451,7 +472,10 @@ TfrmERacuniRegistar::TfrmERacuniRegistar(QWidget* owner, const QString& modul, c
                   this, [this] { Prikaz(1); });
     framework::On(mnuVizualizacija->addAction(QStringLiteral("Prikaz PDF / priloga")), &QAction::triggered,
                   this, [this] { Prikaz(2); });
+}
 
+void TfrmERacuniRegistar::izgradiDno(QVBoxLayout* glavni) {
+    const bool ulazni = opis.primke;
     auto* dno = new QHBoxLayout;
     btnProvjeraPretinca = new QPushButton(ulazni ? QStringLiteral("Provjera ulaznog pretinca")
                                                  : QStringLiteral("Provjera izlaznog pretinca"),

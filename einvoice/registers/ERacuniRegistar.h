@@ -21,6 +21,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace framework {
 class TDBGrid;
@@ -112,6 +113,12 @@ public:
     void OtvoriKomunikaciju();
 
 private:
+    void izgradiOsnovno();
+    void izgradiDodatno();
+    void izgradiPoredak(QVBoxLayout* glavni);
+    void izgradiPopis(QVBoxLayout* glavni);
+    void izgradiIzbornike();
+    void izgradiDno(QVBoxLayout* glavni);
     QStringList oznaceni_;
     RedniBrojeviRegistra redniBrojevi_;
     QString trenutnoPolje(const QString& polje) const;

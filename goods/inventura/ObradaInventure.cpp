@@ -44,6 +44,105 @@ QString datumTekst(const QDate& d) {
     return d.toString(QStringLiteral("dd.MM.yyyy."));
 }
 
+// The statement that writes the lines of one side (the surplus, or the shortage, `izlaz` when its
+// kind takes goods out): each source is read once for all items of the side (no lookup per item).
+QString SqlStavaka(bool visak, bool izlaz, bool euroKnjizenja, bool euroNaknada, bool web) {
+    const QString k = izlaz ? QStringLiteral("(-b.D)") : QStringLiteral("b.D");
+    const QString sql =
+        QStringLiteral("WITH r0 AS (SELECT * FROM inventura_usporedba WHERE InventurnoStanje ") +
+        (visak ? QStringLiteral(">") : QStringLiteral("<")) +
+        QStringLiteral(" StanjeZaliha), "
+                       "pr AS (SELECT DISTINCT ON (cs.RobaID) cs.RobaID, cs.ID, cs.UlaznaCijena, "
+                       "coalesce(cs.UlaznaCijenaBezPDVa, 0) AS UlaznaCijenaBezPDVa, "
+                       "coalesce(cs.UlaznaPDVCijena, 0) AS "
+                       "UlaznaPDVCijena, coalesce(cs.UlaznaCijenaSPDVom, 0) AS UlaznaCijenaSPDVom, "
+                       "coalesce(cs.ProdajnaCijenaBezPDVa, 0) AS ProdajnaCijenaBezPDVa, "
+                       "coalesce(cs.ProdajnaCijenaSPDVom, "
+                       "0) AS ProdajnaCijenaSPDVom, coalesce(cs.PovratnaNaknadaCijena, 0) AS "
+                       "PovratnaNaknadaCijena, "
+                       "cs.PorezNaDodanuVrijednostID FROM FakturiranjeStavke cs JOIN "
+                       "FakturiranjeZaglavlja cz ON cz.ID = "
+                       "cs.ZaglavljeID JOIN FakturiranjeDokumenti cd ON cd.ID = "
+                       "cz.DokumentFakturiranjaID WHERE cd.Naziv = "
+                       "'Inventura' AND cz.RadnaOrganizacijaID = :ro AND cz.PoslovnaJedinicaID = :pj "
+                       "AND cz.Datum >= :dan "
+                       "AND cz.Datum < :sljedeci ORDER BY cs.RobaID, cs.RedniBroj DESC), "
+                       "zx AS ") +
+        ZadnjeNabavneCijene(QStringLiteral(":xpj"), QStringLiteral(":knjizenje"), euroKnjizenja,
+                            QStringLiteral("SELECT RobaID FROM r0")) +
+        QStringLiteral(", zp AS ") +
+        ZadnjeNabavneCijene(QStringLiteral(":pj"), QStringLiteral(":knjizenje"), euroKnjizenja,
+                            QStringLiteral("SELECT RobaID FROM r0")) +
+        QStringLiteral(", pl AS ") + CjenikPoRobi(QStringLiteral(":xpj"), QStringLiteral(":valuta")) +
+        QStringLiteral(
+            ", a AS (SELECT u.RobaID, u.Naziv, u.InventurnoStanje - u.StanjeZaliha AS D, pr.ID IS "
+            "NOT NULL AS "
+            "Prebrojano, pr.UlaznaCijena, pr.UlaznaCijenaBezPDVa, pr.UlaznaPDVCijena, "
+            "pr.UlaznaCijenaSPDVom, "
+            "pr.ProdajnaCijenaBezPDVa AS cPCB, pr.ProdajnaCijenaSPDVom AS cPCS, "
+            "pr.PovratnaNaknadaCijena AS "
+            "cPN, pr.PorezNaDodanuVrijednostID AS cPdv, pl.Cijena, pl.CijenaSPDV, pl.NabavnaCijena, "
+            "pl.Rabat_VP, coalesce(pl.Cijena, 0) - coalesce(pl.Cijena, 0) * coalesce(pl.Rabat_VP, 0) "
+            "/ 100 AS "
+            "CijenaRabat, coalesce(pl.CijenaSPDV, 0) - coalesce(pl.CijenaSPDV, 0) * "
+            "coalesce(pl.Rabat_VP, 0) / "
+            "100 AS CijenaSPDVRabat, ps.PorezNaDodanuVrijednostID AS pPdv, "
+            "r.PorezNaDodanuVrijednostID AS rPdv, "
+            "CASE WHEN :euroNaknada THEN coalesce(r.AmbalazaIznosPovratneNaknadeEUR, 0) ELSE "
+            "coalesce(r.AmbalazaIznosPovratneNaknade, 0) END AS Naknada, "
+            "CASE WHEN pr.ID IS NOT NULL THEN coalesce(zx.Cijena, 0) WHEN coalesce(pl.NabavnaCijena, "
+            "0) <> 0 "
+            "THEN pl.NabavnaCijena ELSE coalesce(zp.Cijena, 0) END AS Nabavna, "
+            "coalesce(pl.NabavnaCijena, 0) <> 0 AND pr.ID IS NULL AS IzCjenika "
+            "FROM r0 u JOIN FakturiranjeRoba r ON r.ID = u.RobaID LEFT JOIN pr ON pr.RobaID = "
+            "u.RobaID "
+            "LEFT JOIN zx ON zx.RobaID = u.RobaID LEFT JOIN zp ON zp.RobaID = u.RobaID "
+            "LEFT JOIN pl ON pl.RobaID = u.RobaID LEFT JOIN FakturiranjeStavke ps ON ps.ID = "
+            "pl.PrimkaID), "
+            "b AS (SELECT a.*, CASE WHEN a.Prebrojano THEN a.cPdv WHEN a.pPdv IS NOT NULL AND ") +
+        StopaNaDan(QStringLiteral("a.pPdv"), QStringLiteral("dan")) +
+        QStringLiteral(" IS NOT NULL THEN a.pPdv ELSE a.rPdv END AS PdvID, "
+                       "CASE WHEN :web THEN a.CijenaRabat WHEN a.Prebrojano THEN a.cPCB ELSE "
+                       "coalesce(a.Cijena, 0) END AS PCB, "
+                       "CASE WHEN :web THEN round(a.CijenaSPDVRabat, 2) WHEN a.Prebrojano THEN a.cPCS ELSE "
+                       "round(coalesce(a.CijenaSPDV, 0), 2) END AS PCS, "
+                       "CASE WHEN a.Prebrojano THEN a.cPN ELSE a.Naknada END AS PN FROM a), "
+                       "c AS (SELECT b.*, ") +
+        k + QStringLiteral(" AS K, CASE WHEN b.IzCjenika THEN round(") + k +
+        QStringLiteral(" * b.Nabavna, 4) ELSE b.Nabavna * ") + k +
+        QStringLiteral(" END AS NabavniIznos, b.PCB * ") + k +
+        QStringLiteral(" AS PIB, CASE WHEN b.Prebrojano THEN round(b.PCS * ") + k +
+        QStringLiteral(", 2) ELSE round(") + k +
+        QStringLiteral(" * b.PCS, 4) END AS PIS, CASE WHEN b.Prebrojano "
+                       "THEN b.PN * ") +
+        k + QStringLiteral(" ELSE round(") + k +
+        QStringLiteral(
+            " * b.PN, 4) END AS PNI FROM b) "
+            "INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, RobaID, RobaNaziv, %1, "
+            "UlaznaCijena, "
+            "%2, %3, UlaznaCijenaBezPDVa, UlaznaPDVCijena, UlaznaCijenaSPDVom, UlazniIznosBezPDVa, "
+            "UlazniPDVIznos, UlazniIznosSPDVom, PorezNaDodanuVrijednostID, "
+            "PorezNaDodanuVrijednostPosto, "
+            "ProdajnaCijenaBezPDVa, ProdajnaCijenaSPDVom, ProdajniIznosBezPDVa, ProdajniIznosSPDVom, "
+            "PovratnaNaknadaCijena, PovratnaNaknadaIznos, RUCIznos, RUCCijena) "
+            "SELECT gen_random_uuid(), :z, row_number() OVER (ORDER BY c.Naziv, c.RobaID), c.RobaID, "
+            "c.Naziv, c.K, c.UlaznaCijena, c.Nabavna, c.NabavniIznos, c.UlaznaCijenaBezPDVa, "
+            "c.UlaznaPDVCijena, c.UlaznaCijenaSPDVom, c.UlaznaCijenaBezPDVa * c.K, c.UlaznaPDVCijena "
+            "* c.K, "
+            "c.UlaznaCijenaSPDVom * c.K, c.PdvID, ") +
+        StopaNaDan(QStringLiteral("c.PdvID"), QStringLiteral("dan")) +
+        QStringLiteral(", c.PCB, c.PCS, c.PIB, c.PIS, c.PN, c.PNI, c.PIB - c.NabavniIznos, "
+                       "(c.PIB - c.NabavniIznos) / c.K FROM c");
+    QString tekst = sql;
+    tekst.replace(QStringLiteral(":euroNaknada"),
+                  euroNaknada ? QStringLiteral("true") : QStringLiteral("false"));
+    tekst.replace(QStringLiteral(":web"), web ? QStringLiteral("true") : QStringLiteral("false"));
+    return tekst.arg(izlaz ? QStringLiteral("IzlaznaKolicina") : QStringLiteral("UlaznaKolicina"),
+                     izlaz ? QStringLiteral("IzlaznaNabavnaCijena") : QStringLiteral("UlaznaNabavnaCijena"),
+                     izlaz ? QStringLiteral("IzlaznaNabavnaCijenaIznos")
+                           : QStringLiteral("UlaznaNabavnaCijenaIznos"));
+}
+
 } // namespace
 
 bool ObradaInventure::IspravnaVrstaManjka(int ulazni, int izlazni, int dugovni, int potrazni) {
@@ -214,106 +313,10 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
         // number, the item not counted from the price list; the last purchase price from receipts.
         const auto stavke = [&](const QString& zaglavlje, bool visak) {
             const bool izlaz = !visak && manjakKaoIzlaz;
-            const QString k = izlaz ? QStringLiteral("(-b.D)") : QStringLiteral("b.D");
-            // Each source is read once for all items of the side (no lookup per item).
-            const QString sql =
-                QStringLiteral("WITH r0 AS (SELECT * FROM inventura_usporedba WHERE InventurnoStanje ") +
-                (visak ? QStringLiteral(">") : QStringLiteral("<")) +
-                QStringLiteral(" StanjeZaliha), "
-                               "pr AS (SELECT DISTINCT ON (cs.RobaID) cs.RobaID, cs.ID, cs.UlaznaCijena, "
-                               "coalesce(cs.UlaznaCijenaBezPDVa, 0) AS UlaznaCijenaBezPDVa, "
-                               "coalesce(cs.UlaznaPDVCijena, 0) AS "
-                               "UlaznaPDVCijena, coalesce(cs.UlaznaCijenaSPDVom, 0) AS UlaznaCijenaSPDVom, "
-                               "coalesce(cs.ProdajnaCijenaBezPDVa, 0) AS ProdajnaCijenaBezPDVa, "
-                               "coalesce(cs.ProdajnaCijenaSPDVom, "
-                               "0) AS ProdajnaCijenaSPDVom, coalesce(cs.PovratnaNaknadaCijena, 0) AS "
-                               "PovratnaNaknadaCijena, "
-                               "cs.PorezNaDodanuVrijednostID FROM FakturiranjeStavke cs JOIN "
-                               "FakturiranjeZaglavlja cz ON cz.ID = "
-                               "cs.ZaglavljeID JOIN FakturiranjeDokumenti cd ON cd.ID = "
-                               "cz.DokumentFakturiranjaID WHERE cd.Naziv = "
-                               "'Inventura' AND cz.RadnaOrganizacijaID = :ro AND cz.PoslovnaJedinicaID = :pj "
-                               "AND cz.Datum >= :dan "
-                               "AND cz.Datum < :sljedeci ORDER BY cs.RobaID, cs.RedniBroj DESC), "
-                               "zx AS ") +
-                ZadnjeNabavneCijene(QStringLiteral(":xpj"), QStringLiteral(":knjizenje"), euroKnjizenja,
-                                    QStringLiteral("SELECT RobaID FROM r0")) +
-                QStringLiteral(", zp AS ") +
-                ZadnjeNabavneCijene(QStringLiteral(":pj"), QStringLiteral(":knjizenje"), euroKnjizenja,
-                                    QStringLiteral("SELECT RobaID FROM r0")) +
-                QStringLiteral(", pl AS ") + CjenikPoRobi(QStringLiteral(":xpj"), QStringLiteral(":valuta")) +
-                QStringLiteral(
-                    ", a AS (SELECT u.RobaID, u.Naziv, u.InventurnoStanje - u.StanjeZaliha AS D, pr.ID IS "
-                    "NOT NULL AS "
-                    "Prebrojano, pr.UlaznaCijena, pr.UlaznaCijenaBezPDVa, pr.UlaznaPDVCijena, "
-                    "pr.UlaznaCijenaSPDVom, "
-                    "pr.ProdajnaCijenaBezPDVa AS cPCB, pr.ProdajnaCijenaSPDVom AS cPCS, "
-                    "pr.PovratnaNaknadaCijena AS "
-                    "cPN, pr.PorezNaDodanuVrijednostID AS cPdv, pl.Cijena, pl.CijenaSPDV, pl.NabavnaCijena, "
-                    "pl.Rabat_VP, coalesce(pl.Cijena, 0) - coalesce(pl.Cijena, 0) * coalesce(pl.Rabat_VP, 0) "
-                    "/ 100 AS "
-                    "CijenaRabat, coalesce(pl.CijenaSPDV, 0) - coalesce(pl.CijenaSPDV, 0) * "
-                    "coalesce(pl.Rabat_VP, 0) / "
-                    "100 AS CijenaSPDVRabat, ps.PorezNaDodanuVrijednostID AS pPdv, "
-                    "r.PorezNaDodanuVrijednostID AS rPdv, "
-                    "CASE WHEN :euroNaknada THEN coalesce(r.AmbalazaIznosPovratneNaknadeEUR, 0) ELSE "
-                    "coalesce(r.AmbalazaIznosPovratneNaknade, 0) END AS Naknada, "
-                    "CASE WHEN pr.ID IS NOT NULL THEN coalesce(zx.Cijena, 0) WHEN coalesce(pl.NabavnaCijena, "
-                    "0) <> 0 "
-                    "THEN pl.NabavnaCijena ELSE coalesce(zp.Cijena, 0) END AS Nabavna, "
-                    "coalesce(pl.NabavnaCijena, 0) <> 0 AND pr.ID IS NULL AS IzCjenika "
-                    "FROM r0 u JOIN FakturiranjeRoba r ON r.ID = u.RobaID LEFT JOIN pr ON pr.RobaID = "
-                    "u.RobaID "
-                    "LEFT JOIN zx ON zx.RobaID = u.RobaID LEFT JOIN zp ON zp.RobaID = u.RobaID "
-                    "LEFT JOIN pl ON pl.RobaID = u.RobaID LEFT JOIN FakturiranjeStavke ps ON ps.ID = "
-                    "pl.PrimkaID), "
-                    "b AS (SELECT a.*, CASE WHEN a.Prebrojano THEN a.cPdv WHEN a.pPdv IS NOT NULL AND ") +
-                StopaNaDan(QStringLiteral("a.pPdv"), QStringLiteral("dan")) +
-                QStringLiteral(
-                    " IS NOT NULL THEN a.pPdv ELSE a.rPdv END AS PdvID, "
-                    "CASE WHEN :web THEN a.CijenaRabat WHEN a.Prebrojano THEN a.cPCB ELSE "
-                    "coalesce(a.Cijena, 0) END AS PCB, "
-                    "CASE WHEN :web THEN round(a.CijenaSPDVRabat, 2) WHEN a.Prebrojano THEN a.cPCS ELSE "
-                    "round(coalesce(a.CijenaSPDV, 0), 2) END AS PCS, "
-                    "CASE WHEN a.Prebrojano THEN a.cPN ELSE a.Naknada END AS PN FROM a), "
-                    "c AS (SELECT b.*, ") +
-                k + QStringLiteral(" AS K, CASE WHEN b.IzCjenika THEN round(") + k +
-                QStringLiteral(" * b.Nabavna, 4) ELSE b.Nabavna * ") + k +
-                QStringLiteral(" END AS NabavniIznos, b.PCB * ") + k +
-                QStringLiteral(" AS PIB, CASE WHEN b.Prebrojano THEN round(b.PCS * ") + k +
-                QStringLiteral(", 2) ELSE round(") + k +
-                QStringLiteral(" * b.PCS, 4) END AS PIS, CASE WHEN b.Prebrojano "
-                               "THEN b.PN * ") +
-                k + QStringLiteral(" ELSE round(") + k +
-                QStringLiteral(
-                    " * b.PN, 4) END AS PNI FROM b) "
-                    "INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, RobaID, RobaNaziv, %1, "
-                    "UlaznaCijena, "
-                    "%2, %3, UlaznaCijenaBezPDVa, UlaznaPDVCijena, UlaznaCijenaSPDVom, UlazniIznosBezPDVa, "
-                    "UlazniPDVIznos, UlazniIznosSPDVom, PorezNaDodanuVrijednostID, "
-                    "PorezNaDodanuVrijednostPosto, "
-                    "ProdajnaCijenaBezPDVa, ProdajnaCijenaSPDVom, ProdajniIznosBezPDVa, ProdajniIznosSPDVom, "
-                    "PovratnaNaknadaCijena, PovratnaNaknadaIznos, RUCIznos, RUCCijena) "
-                    "SELECT gen_random_uuid(), :z, row_number() OVER (ORDER BY c.Naziv, c.RobaID), c.RobaID, "
-                    "c.Naziv, c.K, c.UlaznaCijena, c.Nabavna, c.NabavniIznos, c.UlaznaCijenaBezPDVa, "
-                    "c.UlaznaPDVCijena, c.UlaznaCijenaSPDVom, c.UlaznaCijenaBezPDVa * c.K, c.UlaznaPDVCijena "
-                    "* c.K, "
-                    "c.UlaznaCijenaSPDVom * c.K, c.PdvID, ") +
-                StopaNaDan(QStringLiteral("c.PdvID"), QStringLiteral("dan")) +
-                QStringLiteral(", c.PCB, c.PCS, c.PIB, c.PIS, c.PN, c.PNI, c.PIB - c.NabavniIznos, "
-                               "(c.PIB - c.NabavniIznos) / c.K FROM c");
-            QString tekst = sql;
-            tekst.replace(QStringLiteral(":euroNaknada"),
-                          euroNaknada ? QStringLiteral("true") : QStringLiteral("false"));
-            tekst.replace(QStringLiteral(":web"), web ? QStringLiteral("true") : QStringLiteral("false"));
             ado::TADOQuery q;
             q.SetConnection(&conn_);
             q.CommandTimeout = 600;
-            q.SQL.SetText(tekst.arg(
-                izlaz ? QStringLiteral("IzlaznaKolicina") : QStringLiteral("UlaznaKolicina"),
-                izlaz ? QStringLiteral("IzlaznaNabavnaCijena") : QStringLiteral("UlaznaNabavnaCijena"),
-                izlaz ? QStringLiteral("IzlaznaNabavnaCijenaIznos")
-                      : QStringLiteral("UlaznaNabavnaCijenaIznos")));
+            q.SQL.SetText(SqlStavaka(visak, izlaz, euroKnjizenja, euroNaknada, web));
             q.Parameters.ParamByName("ro").SetValue(ro, ado::ftGuid);
             q.Parameters.ParamByName("pj").SetValue(pj, ado::ftGuid);
             q.Parameters.ParamByName("xpj").SetValue(xPoslovnaJedinicaID, ado::ftGuid);

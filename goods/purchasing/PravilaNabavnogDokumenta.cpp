@@ -141,10 +141,10 @@ void RazdijeliUkupniIznos(UlazniRacun& r, const QDate& datum, bool uPDVu) {
     if (!uPDVu)
         return;
     const bool stopa25 = datum >= QDate(2012, 3, 1);
-    const long double djelitelj = stopa25 ? 1.25L : 1.05L;
+    const Currency stopa = Currency::fromRaw(stopa25 ? 2500 : 500);
     const Currency osnovica =
-        LanacNabavneCijene::ZaokruziNa(4, N(r.URUkupniIznos - r.URNeoporezivo - r.UROsnovica0) / djelitelj);
-    const Currency porez = LanacNabavneCijene::ZaokruziNa(4, N(osnovica) * (djelitelj - 1));
+        (r.URUkupniIznos - r.URNeoporezivo - r.UROsnovica0) / (Currency::fromInt(1) + stopa);
+    const Currency porez = osnovica * stopa;
     if (stopa25) {
         r.UROsnovica22 = osnovica;
         r.URPretporez22MSO = porez;
@@ -157,10 +157,10 @@ void RazdijeliUkupniIznos(UlazniRacun& r, const QDate& datum, bool uPDVu) {
 }
 
 Currency PretporezOsnovice(Currency osnovica, const QString& stupac) {
-    const long double stopa = stupac == QLatin1String("22")   ? 0.25L
-                              : stupac == QLatin1String("10") ? 0.13L
-                                                              : 0.05L;
-    return LanacNabavneCijene::ZaokruziNa(4, N(osnovica) * stopa);
+    const Currency stopa = Currency::fromRaw(stupac == QLatin1String("22")   ? 2500
+                                             : stupac == QLatin1String("10") ? 1300
+                                                                             : 500);
+    return osnovica * stopa;
 }
 
 QList<long double> RazdijeliPoStavkama(UlazniRacun& r, const QList<OsnovicaStope>& stavke) {
@@ -573,10 +573,9 @@ int PravilaNabavnogDokumenta::ZapisiCijeneStavke(const QString& ro, const QStrin
         if (zapisano > 0 && zapisnik &&
             !funkcije::GenerirajZapisnikOPromjeniCijena(
                 conn_, stavkaID, static_cast<double>(zapisnik->kolicina),
-                static_cast<double>(zapisnik->staraNabavnaCijena),
-                static_cast<double>(zapisnik->stariRUCPosto), static_cast<double>(zapisnik->staraRUCCijena),
-                static_cast<double>(zapisnik->staraCijenaBezPDVa),
-                static_cast<double>(zapisnik->staraCijenaSPDVom)))
+                zapisnik->staraNabavnaCijena.toDouble(), static_cast<double>(zapisnik->stariRUCPosto),
+                zapisnik->staraRUCCijena.toDouble(), zapisnik->staraCijenaBezPDVa.toDouble(),
+                zapisnik->staraCijenaSPDVom.toDouble()))
             throw std::runtime_error("Zapisnik o promjeni cijena nije generiran.");
     });
     return zapisano;

@@ -340,8 +340,9 @@ public:
     // applied to and the old prices.
     struct ZapisnikPromjene {
         long double kolicina = 0;
-        long double staraNabavnaCijena = 0, stariRUCPosto = 0, staraRUCCijena = 0;
-        long double staraCijenaBezPDVa = 0, staraCijenaSPDVom = 0;
+        Currency staraNabavnaCijena, staraRUCCijena;
+        long double stariRUCPosto = 0;
+        Currency staraCijenaBezPDVa, staraCijenaSPDVom;
     };
     // The old prices of a price-change record: the last-price panel's figures when it shows a
     // selling price, else the valid list's current row.

@@ -350,7 +350,8 @@ PrijedlogStavke PravilaNabavnogDokumenta::PredloziStavku(const OdabirRobe& o, Ci
     // Under the weight rule the classifier's prices: its selling price with VAT for each mass unit,
     // and, without a price-list row, its supplier price.
     if (o.masa != 0) {
-        cjenik = LanacNabavneCijene::ZaokruziNa(2, r.FieldByName("KlasifikatorCijena").AsFloat() * o.masa);
+        cjenik = LanacNabavneCijene::ZaokruziNa(
+            2, LanacNabavneCijene::Broj(r.FieldByName("KlasifikatorCijena").AsCurrency()) * o.masa);
         if (!izCjenika.nadjena)
             c.UlaznaCijena = r.FieldByName("KlasifikatorUlaznaCijena").AsCurrency();
     }
@@ -554,20 +555,21 @@ PravilaNabavnogDokumenta::ZapisnikPromjene PravilaNabavnogDokumenta::ZapisnikIz(
                                                                                 const TrenutnaCijena& stara) {
     ZapisnikPromjene z;
     z.kolicina = kolicina;
-    const auto b = LanacNabavneCijene::Broj;
-    if (zadnja.nadjena && b(zadnja.ProdajnaCijenaSPDVom) != 0) {
-        z.staraNabavnaCijena = b(zadnja.UlaznaNabavnaCijena);
-        z.staraCijenaBezPDVa = b(zadnja.ProdajnaCijenaBezPDVa);
-        z.staraCijenaSPDVom = b(zadnja.ProdajnaCijenaSPDVom);
+    if (zadnja.nadjena && zadnja.ProdajnaCijenaSPDVom != Currency()) {
+        z.staraNabavnaCijena = zadnja.UlaznaNabavnaCijena;
+        z.staraCijenaBezPDVa = zadnja.ProdajnaCijenaBezPDVa;
+        z.staraCijenaSPDVom = zadnja.ProdajnaCijenaSPDVom;
         z.stariRUCPosto = zadnja.RUCPosto;
-        z.staraRUCCijena = b(zadnja.RUCCijena);
+        z.staraRUCCijena = zadnja.RUCCijena;
     } else {
-        z.staraNabavnaCijena = b(stara.NabavnaCijena);
-        z.staraCijenaBezPDVa = b(stara.Cijena);
-        z.staraCijenaSPDVom = b(stara.CijenaSPDV);
-        z.staraRUCCijena = b(stara.RUC);
-        if (z.staraNabavnaCijena != 0)
-            z.stariRUCPosto = z.staraRUCCijena * 100 / z.staraNabavnaCijena;
+        z.staraNabavnaCijena = stara.NabavnaCijena;
+        z.staraCijenaBezPDVa = stara.Cijena;
+        z.staraCijenaSPDVom = stara.CijenaSPDV;
+        z.staraRUCCijena = stara.RUC;
+        // The margin as a percentage of the cost, unrounded as the record keeps it.
+        const auto b = LanacNabavneCijene::Broj;
+        if (z.staraNabavnaCijena != Currency())
+            z.stariRUCPosto = b(z.staraRUCCijena) * 100 / b(z.staraNabavnaCijena);
     }
     return z;
 }

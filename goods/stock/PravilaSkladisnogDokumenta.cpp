@@ -426,8 +426,7 @@ std::optional<RobaNaDan> PravilaSkladisnogDokumenta::Roba(const QString& robaID,
     Upit r(
         conn_, QStringLiteral("qRoba"),
         QStringLiteral("SELECT r.PorezNaDodanuVrijednostID, r.UlazniPorezNaDodanuVrijednostID, "
-                       "CAST(CASE WHEN :datum < '2023-01-01' THEN r.Cijena ELSE r.CijenaEuro END AS double "
-                       "precision) AS Cijena, "
+                       "CASE WHEN :datum < '2023-01-01' THEN r.Cijena ELSE r.CijenaEuro END AS Cijena, "
                        "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
                        "r.PorezNaDodanuVrijednostID "
                        " AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS Porez, "
@@ -443,7 +442,7 @@ std::optional<RobaNaDan> PravilaSkladisnogDokumenta::Roba(const QString& robaID,
     const bool ulazni = !r->FieldByName("UlazniPorez").IsNull();
     return RobaNaDan{
         r->FieldByName(ulazni ? "UlazniPorezNaDodanuVrijednostID" : "PorezNaDodanuVrijednostID").Value(),
-        r->FieldByName(ulazni ? "UlazniPorez" : "Porez").AsFloat(), r->FieldByName("Cijena").AsFloat()};
+        r->FieldByName(ulazni ? "UlazniPorez" : "Porez").AsFloat(), r->FieldByName("Cijena").AsCurrency()};
 }
 
 std::optional<ZadnjaCijena> PravilaSkladisnogDokumenta::ZadnjaCijenaRobe(const QString& robaID,
@@ -452,7 +451,7 @@ std::optional<ZadnjaCijena> PravilaSkladisnogDokumenta::ZadnjaCijenaRobe(const Q
                                                                          const QString& stavkaID) const {
     Upit z(
         conn_, QStringLiteral("qZadnjeCijene"),
-        QStringLiteral("SELECT CAST(s.UlaznaCijena AS double precision) AS UlaznaCijena, s.UlazniRabatPosto "
+        QStringLiteral("SELECT s.UlaznaCijena, s.UlazniRabatPosto "
                        "FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja z ON z.ID = s.ZaglavljeID "
                        "WHERE s.RobaID = :roba AND z.PoslovnaJedinicaID = :pj AND z.DokumentFakturiranjaID = "
                        ":dok "
@@ -465,7 +464,7 @@ std::optional<ZadnjaCijena> PravilaSkladisnogDokumenta::ZadnjaCijenaRobe(const Q
     z->Open();
     if (z->IsEmpty())
         return std::nullopt;
-    return ZadnjaCijena{z->FieldByName("UlaznaCijena").AsFloat(),
+    return ZadnjaCijena{z->FieldByName("UlaznaCijena").AsCurrency(),
                         z->FieldByName("UlazniRabatPosto").AsFloat()};
 }
 

@@ -10,6 +10,7 @@
 
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "goods/stock/ObracunPrimke.h"
+#include "platform/rtl/Currency.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -86,15 +87,16 @@ struct PeriodKnjizenja {
 struct RobaNaDan {
     QVariant porezID;
     double porezPosto = 0;
-    double cijena = 0;
+    rtl::Currency cijena;
 };
 
 // The latest non-zero price and discount of a goods item on documents of a kind and unit.
 struct ZadnjaCijena {
-    double cijena = 0, rabatPosto = 0;
+    rtl::Currency cijena;
+    double rabatPosto = 0;
 };
 
-// The stock of a goods item: over the entity's units and in the header's unit.
+// The stock of a goods item (quantities): over the entity's units and in the header's unit.
 struct StanjeRobe {
     double ukupno = 0, jedinice = 0;
 };
@@ -125,7 +127,8 @@ public:
     // The typed price (edtCijena): "." between thousands, "," before decimals; false when the
     // text is no number.
     static bool CijenaIzTeksta(const QString& tekst, long double& cijena);
-    // The price as the edit shows it: six decimals, "." between thousands, "," before them.
+    // The price as the edit shows it: six decimals, "." between thousands, "," before them. The
+    // typed price keeps its six decimals (more than an amount holds) until the line's rounding.
     static QString TekstCijene(long double cijena);
 
     // The next number of the counter (shown on a new header) and the number a new header is

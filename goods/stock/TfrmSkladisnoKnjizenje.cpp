@@ -757,14 +757,14 @@ void TfrmSkladisnoKnjizenje::qStavkeRobaIDChange() {
     try {
         qStavke->FieldByName("PorezNaDodanuVrijednostID").SetValue(r->porezID);
         qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(r->porezPosto);
-        const double c = r->cijena;
+        const rtl::Currency c = r->cijena;
         if (!ulazni()) {
             qStavke->FieldByName("IzlaznaKolicina").SetAsFloat(1);
-            qStavke->FieldByName("IzlaznaCijena").SetAsFloat(c);
+            qStavke->FieldByName("IzlaznaCijena").SetAsCurrency(c);
         } else {
             qStavke->FieldByName("UlaznaKolicina").SetAsFloat(1);
-            qStavke->FieldByName("UlaznaCijena").SetAsFloat(c);
-            edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(c));
+            qStavke->FieldByName("UlaznaCijena").SetAsCurrency(c);
+            edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(c.toDouble()));
             Go = staroGo;
             Preracunaj(Promjena::Cijena);
             const QString kl = klasa();
@@ -775,9 +775,9 @@ void TfrmSkladisnoKnjizenje::qStavkeRobaIDChange() {
                     qFilter->FieldByName("ID").AsString(), qStavke->FieldByName("ID").AsString());
                 if (z) {
                     Go = false;
-                    qStavke->FieldByName("UlaznaCijena").SetAsFloat(z->cijena);
+                    qStavke->FieldByName("UlaznaCijena").SetAsCurrency(z->cijena);
                     qStavke->FieldByName("UlazniRabatPosto").SetAsFloat(z->rabatPosto);
-                    edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(z->cijena));
+                    edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(z->cijena.toDouble()));
                     Go = staroGo;
                     Preracunaj(Promjena::Cijena);
                 }

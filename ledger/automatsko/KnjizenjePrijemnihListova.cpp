@@ -154,46 +154,8 @@ QString RazlogNeodabiranja(ado::TADOConnection& c, const QString& ro, const QStr
     return {};
 }
 
-} // namespace
-
-int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const QString& DokumentID,
-                                               bool Poruke, const QDate& OdDatuma, const QDate& DoDatuma,
-                                               bool PorukaAkoUvezen) {
-    rezultat_ = {};
-    const QString naslov = QStringLiteral("Obrada prijemnih listova.");
-    ado::TADOConnection& c = o_.conn;
-
-    // The rules: the plain columns (voucher kind, the slots' own account and side columns, the
-    // flags) and every slot with its side name and account kind.
-    const QStringList zastavice = {kPrefiks + "URADobavljacNaPrijelazni", kPrefiks + "DobavljacNaPrijelazni",
-                                   kPrefiks + "PoslovnaJedinicaNaUkupnoZaduzenje", kPrefiks + "PrijemniList",
-                                   kPrefiks + "UlazniRacun"};
-    QStringList stupci = {kPrefiks + "DokumentID"};
-    QStringList slotovi;
-    for (const auto* lista : {&SlotoviRacuna(), &SlotoviZaliha()})
-        for (const SlotPrijemnog& s : *lista) {
-            stupci << s.konto << s.strana;
-            slotovi << s.naziv + "|" + s.konto + "|" + s.strana;
-        }
-    PravilaKnjizenja p;
-    // Rules that cannot be read stop the run with the database's text; a kind without a row of
-    // rules has none defined (the flags below read as off).
-    if (!p.Ucitaj(c, DokumentID, kPrefiks, stupci + zastavice, slotovi) && !p.Greska().isEmpty()) {
-        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nGreška u knjiženju:\r\n") + p.Greska());
-        return 0;
-    }
-    // A flag is on when it reads 1 (empty reads as 0).
-    auto zastavica = [&p](const QString& s) {
-        const QString v = p.Stupac(kPrefiks + s).trimmed();
-        return v == QLatin1String("1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    };
-    const bool zalihe = zastavica("PrijemniList");
-    const bool racun = zastavica("UlazniRacun");
-    if (!zalihe && !racun) {
-        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja!\r\n") +
-                         kMjestoPravila);
-        return 0;
-    }
+// The message naming the first rule a switched-on part needs and lacks, empty when none is missing.
+QString NedostajucePravilo(const PravilaKnjizenja& p, bool zalihe, bool racun) {
     // The columns in the order of the rules record; the first one a switched-on part needs and
     // lacks stops the run. The stock transit account's side name and kind are not required.
     struct Provjera {
@@ -218,60 +180,41 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
         const bool dioRacuna = r.naziv.contains(QLatin1String("URA"));
         if (!r.vrijednost.trimmed().isEmpty() || (dioRacuna ? !racun : !zalihe))
             continue;
-        Javi(Poruke,
-             r.vrstaKonta ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
-             : dioRacuna
-                 ? QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za: ") +
-                       r.naziv + ".\r\n" + kMjestoPravila
-                 : QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za ") +
-                       r.naziv + ".\r\n" + kMjestoPravila);
-        return 0;
+        return r.vrstaKonta ? QStringLiteral("Za sva konta nisu definirane vrste konta.")
+               : dioRacuna
+                   ? QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za: ") +
+                         r.naziv + ".\r\n" + kMjestoPravila
+                   : QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za ") +
+                         r.naziv + ".\r\n" + kMjestoPravila;
     }
     // Without a voucher kind no voucher number is drawn: every note is left alone, and the user
     // is told which rule is missing (the column check above asks for it only with the stock part).
-    if (funkcije::KljucLiteral(p.Stupac(kPrefiks + "DokumentID")).isEmpty()) {
-        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za ") +
-                         kPrefiks + "DokumentID.\r\n" + kMjestoPravila);
-        return 0;
-    }
-    if (!PostaviStatuse(naslov, Poruke))
-        return 0;
-    // One note that the selection below would pass over: the reason, instead of a run that posts
-    // nothing and says nothing.
-    if (!ZaglavljeID.trimmed().isEmpty()) {
-        const QString razlog = RazlogNeodabiranja(c, o_.RadnaOrganizacijaID, ZaglavljeID, zalihe && !racun);
-        if (!razlog.isEmpty()) {
-            Javi(Poruke, naslov + "\r\n" + razlog);
-            return 0;
-        }
-    }
+    if (funkcije::KljucLiteral(p.Stupac(kPrefiks + "DokumentID")).isEmpty())
+        return QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja za ") +
+               kPrefiks + "DokumentID.\r\n" + kMjestoPravila;
+    return {};
+}
 
-    Posao posao;
-    posao.naslov = naslov;
-    posao.napredak = QStringLiteral("Prijemni list br. ");
-    posao.dokumentKnjizenjaID = p.Stupac(kPrefiks + "DokumentID");
-    posao.mjestoTroskaPJ = false;
-    // The stock part alone joins the voucher of the note's invoice.
-    posao.dodavanje = zalihe && !racun;
-    const QString ro = KljucPrijemnog(o_.RadnaOrganizacijaID);
-    const bool jedan = !ZaglavljeID.trimmed().isEmpty();
-    const QString opseg = jedan ? "z.ID = " + KljucPrijemnog(ZaglavljeID)
-                                : "z.DokumentFakturiranjaID = " + KljucPrijemnog(DokumentID) +
-                                      " AND z.Datum >= " + funkcije::DatumLiteral(OdDatuma) +
-                                      " AND z.Datum < " + funkcije::DatumLiteral(DoDatuma.addDays(1));
-    posao.izbor =
-        "FROM FakturiranjeZaglavlja z JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
-        "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-        "LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
-        "WHERE z.RadnaOrganizacijaID = " +
-        ro + " AND (sk.Oznaka IS NULL OR sk.Oznaka IN ('Z', 'O', 'A', 'S')) AND " + opseg +
-        (posao.dodavanje ? QString()
-                         : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f "
-                                          "WHERE f.FakturiranjeZaglavljeID = z.ID)"));
-    posao.odabir = "SELECT z.ID, ISNULL(z.Broj::text, '') AS Oznaka, ISNULL(pp.Naziv1, '') AS Partner " +
-                   posao.izbor + " ORDER BY year(z.Datum), z.Broj, z.ID";
+using Posao = AutomatskoKnjizenje::Posao;
 
+// The account of the VAT owed under the domestic reverse charge, with its kind, from the posting
+// settings (both empty when none is set).
+void KontoPorezaPPO(ado::TADOConnection& c, QString& konto, QString& vk) {
+    ado::TADOQuery q(nullptr, QStringLiteral("qKontoPorezaPPO"));
+    q.SetConnection(&c);
+    q.SQL.SetText(QStringLiteral("SELECT k.ID::text AS Konto, ISNULL(v.Naziv::text, '') AS VK FROM "
+                                 "PostavkeOpce p JOIN KontniPlan k "
+                                 "ON k.ID = p.KontoUlazniRacunPorezaTPPOID LEFT JOIN VrsteKonta v ON "
+                                 "v.ID = k.VrstaKontaID LIMIT 1"));
+    q.Open();
+    if (!q.IsEmpty()) {
+        konto = q.FieldByName("Konto").AsString();
+        vk = q.FieldByName("VK").AsString();
+    }
+}
+
+// The statements that fill the batch's headers `aut_zag` and mark the notes left alone.
+void DodajZaglavlja(Posao& posao, const QString& ro, bool racun, const QString& kontoPPO) {
     QStringList iznosi = {"URUkupniIznos",     "URNeoporezivo",    "URAmbalaza",       "UROstalo",
                           "UROsnovica0",       "UROsnovica10",     "UROsnovica22",     "UROsnovica23",
                           "URPretporez10MSO",  "URPretporez22MSO", "URPretporez23MSO", "URPretporez10NMSO",
@@ -306,19 +249,7 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                "LEFT JOIN FakturiranjeUlazniDokumenti ud ON ud.ID = z.UlazniDokumentID";
     // Under the domestic reverse charge the buyer owes the invoice's VAT and deducts it again: the
     // VAT owed goes to the account the posting settings give it, as the e-invoices' posting does.
-    QString kontoPPO, vkPPO;
     if (racun) {
-        ado::TADOQuery q(nullptr, QStringLiteral("qKontoPorezaPPO"));
-        q.SetConnection(&c);
-        q.SQL.SetText(QStringLiteral("SELECT k.ID::text AS Konto, ISNULL(v.Naziv::text, '') AS VK FROM "
-                                     "PostavkeOpce p JOIN KontniPlan k "
-                                     "ON k.ID = p.KontoUlazniRacunPorezaTPPOID LEFT JOIN VrsteKonta v ON "
-                                     "v.ID = k.VrstaKontaID LIMIT 1"));
-        q.Open();
-        if (!q.IsEmpty()) {
-            kontoPPO = q.FieldByName("Konto").AsString();
-            vkPPO = q.FieldByName("VK").AsString();
-        }
         // Only a note with VAT to owe needs the account; one whose invoice carries no VAT posts as any.
         if (kontoPPO.isEmpty())
             posao.zaglavlja << QStringLiteral(
@@ -374,8 +305,10 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                    "SELECT count(*) FROM aut_zag z WHERE z.PostojecaID IS NOT NULL AND z.Razlog IS NULL "
                    "AND NOT OtvoriTemeljnicuRacunaZaPrijemniList(z.PostojecaID, z.ID)");
     }
+}
 
-    // Sums over the notes' items by VAT rate.
+// The sums over the notes' items by VAT rate, and the header columns that carry them.
+void DodajSume(Posao& posao) {
     posao.sume =
         QStringLiteral("CREATE TEMP TABLE aut_sume ON COMMIT DROP AS SELECT s.ZaglavljeID, "
                        "ISNULL(s.PorezNaDodanuVrijednostPosto, 0)::numeric AS p, "
@@ -391,13 +324,11 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                             "ISNULL(ROUND(x.Zaduzenje, 2), 0)"};
     QStringList unutarnji = {"SUM(Nabavna) AS Nabavna", "SUM(Naknada) AS Naknada",
                              "SUM(Zaduzenje) AS Zaduzenje"};
-    QStringList sviPDV;
     for (int r : kStope) {
         const QString n = "PDV" + QString::number(r);
         noviStupci << n;
         zbrojevi << "ISNULL(ROUND(x." + n + ", 2), 0)";
         unutarnji << QStringLiteral("SUM(PDV) FILTER (WHERE p = %1) AS %2").arg(r).arg(n);
-        sviPDV << "z." + n;
     }
     QStringList dodaj, postavi;
     for (qsizetype i = 0; i < noviStupci.size(); ++i) {
@@ -408,7 +339,13 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                  << "UPDATE aut_zag z SET " + postavi.join(", ") + " FROM (SELECT ZaglavljeID, " +
                         unutarnji.join(", ") +
                         " FROM aut_sume GROUP BY ZaglavljeID) x WHERE x.ZaglavljeID = z.ID";
+}
 
+// The item lines of the parts switched on, each on its slot's account: the invoice's (supplier, VAT
+// owed, input VAT, packaging, other, transit) and the stock's (transit, dependent costs, margin,
+// output VAT, return fee, total charge). A flag "NaPrijelazni" lets the transit line carry the partner.
+void DodajStavke(Posao& posao, const PravilaKnjizenja& p, bool racunNaPrijelazni, bool zaliheNaPrijelazni,
+                 bool racun, bool zalihe, const QString& kontoPPO, const QString& vkPPO) {
     // The lines of a note: place, slot, amount, text, partner allowed, condition.
     struct Linija {
         int ord;
@@ -421,7 +358,6 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
     QList<Linija> linije;
     QString porezPPO;
     if (racun) {
-        const bool naPrijelazni = zastavica("URADobavljacNaPrijelazni");
         // The input VAT that may not be deducted is part of what the goods cost: it goes with the
         // invoice's base on the transit account, so that the supplier's total is met.
         const QString osnovica =
@@ -444,13 +380,14 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                // it too); a note without purchase value still puts the invoice's base there, so
                // that the supplier's total is met on the voucher.
                << Linija{8,        "URAPrijelazniKonto", osnovica,
-                         "z.Opis", naPrijelazni,         "z.Nabavna <> 0 OR ROUND(" + osnovica + ", 2) <> 0"};
+                         "z.Opis", racunNaPrijelazni,    "z.Nabavna <> 0 OR ROUND(" + osnovica + ", 2) <> 0"};
     }
     if (zalihe) {
-        const bool naPrijelazni = zastavica("DobavljacNaPrijelazni");
-        linije << Linija{20, "PrijelazniKonto", "z.Nabavna", "z.Opis", naPrijelazni, "z.Nabavna <> 0"};
+        linije << Linija{20, "PrijelazniKonto", "z.Nabavna", "z.Opis", zaliheNaPrijelazni, "z.Nabavna <> 0"};
         int ord = 21;
-        QStringList troskovi;
+        QStringList troskovi, sviPDV;
+        for (int r : kStope)
+            sviPDV << "z.PDV" + QString::number(r);
         for (const auto& t : kTroskovi) {
             linije << Linija{
                 ord++, QString::fromLatin1(t[0]), "z." + QString::fromLatin1(t[1]), "z.Opis", false, {}};
@@ -493,6 +430,100 @@ int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const
                "l.bez FROM aut_zag z CROSS JOIN LATERAL (VALUES " +
                    redovi.join(", ") +
                    ") AS l(ord, konto, vk, strana, iznos, opis, bez, uvjet) WHERE l.uvjet";
+}
+
+} // namespace
+
+int AutomatskoKnjizenje::KnjiziPrijemneListove(const QString& ZaglavljeID, const QString& DokumentID,
+                                               bool Poruke, const QDate& OdDatuma, const QDate& DoDatuma,
+                                               bool PorukaAkoUvezen) {
+    rezultat_ = {};
+    const QString naslov = QStringLiteral("Obrada prijemnih listova.");
+    ado::TADOConnection& c = o_.conn;
+
+    // The rules: the plain columns (voucher kind, the slots' own account and side columns, the
+    // flags) and every slot with its side name and account kind.
+    const QStringList zastavice = {kPrefiks + "URADobavljacNaPrijelazni", kPrefiks + "DobavljacNaPrijelazni",
+                                   kPrefiks + "PoslovnaJedinicaNaUkupnoZaduzenje", kPrefiks + "PrijemniList",
+                                   kPrefiks + "UlazniRacun"};
+    QStringList stupci = {kPrefiks + "DokumentID"};
+    QStringList slotovi;
+    for (const auto* lista : {&SlotoviRacuna(), &SlotoviZaliha()})
+        for (const SlotPrijemnog& s : *lista) {
+            stupci << s.konto << s.strana;
+            slotovi << s.naziv + "|" + s.konto + "|" + s.strana;
+        }
+    PravilaKnjizenja p;
+    // Rules that cannot be read stop the run with the database's text; a kind without a row of
+    // rules has none defined (the flags below read as off).
+    if (!p.Ucitaj(c, DokumentID, kPrefiks, stupci + zastavice, slotovi) && !p.Greska().isEmpty()) {
+        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nGreška u knjiženju:\r\n") + p.Greska());
+        return 0;
+    }
+    // A flag is on when it reads 1 (empty reads as 0).
+    auto zastavica = [&p](const QString& s) {
+        const QString v = p.Stupac(kPrefiks + s).trimmed();
+        return v == QLatin1String("1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    };
+    const bool zalihe = zastavica("PrijemniList");
+    const bool racun = zastavica("UlazniRacun");
+    if (!zalihe && !racun) {
+        Javi(Poruke, QStringLiteral("Obrada prijemnih listova.\r\nNisu definirana pravila knjiženja!\r\n") +
+                         kMjestoPravila);
+        return 0;
+    }
+    const QString nedostaje = NedostajucePravilo(p, zalihe, racun);
+    if (!nedostaje.isEmpty()) {
+        Javi(Poruke, nedostaje);
+        return 0;
+    }
+    if (!PostaviStatuse(naslov, Poruke))
+        return 0;
+    // One note that the selection below would pass over: the reason, instead of a run that posts
+    // nothing and says nothing.
+    if (!ZaglavljeID.trimmed().isEmpty()) {
+        const QString razlog = RazlogNeodabiranja(c, o_.RadnaOrganizacijaID, ZaglavljeID, zalihe && !racun);
+        if (!razlog.isEmpty()) {
+            Javi(Poruke, naslov + "\r\n" + razlog);
+            return 0;
+        }
+    }
+
+    Posao posao;
+    posao.naslov = naslov;
+    posao.napredak = QStringLiteral("Prijemni list br. ");
+    posao.dokumentKnjizenjaID = p.Stupac(kPrefiks + "DokumentID");
+    posao.mjestoTroskaPJ = false;
+    // The stock part alone joins the voucher of the note's invoice.
+    posao.dodavanje = zalihe && !racun;
+    const QString ro = KljucPrijemnog(o_.RadnaOrganizacijaID);
+    const bool jedan = !ZaglavljeID.trimmed().isEmpty();
+    const QString opseg = jedan ? "z.ID = " + KljucPrijemnog(ZaglavljeID)
+                                : "z.DokumentFakturiranjaID = " + KljucPrijemnog(DokumentID) +
+                                      " AND z.Datum >= " + funkcije::DatumLiteral(OdDatuma) +
+                                      " AND z.Datum < " + funkcije::DatumLiteral(DoDatuma.addDays(1));
+    posao.izbor =
+        "FROM FakturiranjeZaglavlja z JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
+        "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
+        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
+        "LEFT JOIN StatusiKnjizenja sk ON sk.ID = z.StatusKnjizenjaID "
+        "WHERE z.RadnaOrganizacijaID = " +
+        ro + " AND (sk.Oznaka IS NULL OR sk.Oznaka IN ('Z', 'O', 'A', 'S')) AND " + opseg +
+        (posao.dodavanje ? QString()
+                         : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM FakturiranjeFinancijsko f "
+                                          "WHERE f.FakturiranjeZaglavljeID = z.ID)"));
+    posao.odabir = "SELECT z.ID, ISNULL(z.Broj::text, '') AS Oznaka, ISNULL(pp.Naziv1, '') AS Partner " +
+                   posao.izbor + " ORDER BY year(z.Datum), z.Broj, z.ID";
+
+    QString kontoPPO, vkPPO;
+    if (racun)
+        KontoPorezaPPO(c, kontoPPO, vkPPO);
+    DodajZaglavlja(posao, ro, racun, kontoPPO);
+
+    DodajSume(posao);
+
+    DodajStavke(posao, p, racun && zastavica("URADobavljacNaPrijelazni"),
+                zalihe && zastavica("DobavljacNaPrijelazni"), racun, zalihe, kontoPPO, vkPPO);
 
     // The input-VAT book row of the invoice, on the supplier's item (the voucher's first item
     // when the invoice total is 0 and no supplier item is written). The invoice's rate columns

@@ -2,15 +2,18 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
+#include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
+#include "framework/TKWDBGrid.h"
+#include "framework/TKWDateEdit.h"
 #include "framework/TfrmTrazenje.h"
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>

@@ -420,6 +420,17 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
       stranice_(this, pcUnos) {
     setObjectName(QStringLiteral("frmKadrovskaDjelatnici"));
     SetCaption(modul.isEmpty() ? QStringLiteral("Djelatnici") : modul + QStringLiteral(" - Djelatnici"));
+    izgradiUpite(ro);
+    izgradiStranice();
+    izgradiKontrole();
+    postaviPomoc();
+    poveziProvjere();
+    poveziOslobodjenja();
+    poveziRadnaMjesta();
+}
+
+// The list of employees and the queries of their pages, each a child of the list.
+void TfrmKadrovskaDjelatnici::izgradiUpite(const QString& ro) {
     const QString roLiteral = KljucSql(ro);
     stranice_.Zamjene.insert(QStringLiteral(":RO"), roLiteral);
     stranice_.Zamjene.insert(QStringLiteral("PLACE_DOPRINOSI"),
@@ -485,7 +496,10 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
                                             "SELECT " + StupciDjeteta(kPoljaObavijesti) +
                                                 " FROM KadrovskaDjelatniciObavijesti WHERE DjelatnikID = :ID "
                                                 "ORDER BY OdDatuma DESC, DoDatuma DESC");
+}
 
+// The pages of the record, each child query with its grid, entry fields and navigator.
+void TfrmKadrovskaDjelatnici::izgradiStranice() {
     stranice_.Dodaj(QStringLiteral("Osnovno"), tsOpcenito);
     for (const char* s :
          {"Dodatno", "Banke/računi", "Prebivališta", "Obitelj", "Godišnji", "Osobni odbitak", "Radna mjesta",
@@ -527,7 +541,9 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
     stranica(qKrediti, "Krediti", "grdKrediti", kPoljaKredita);
     stranica(qKadrovskaDjelatniciObavijesti, "Obavijesti", "grdKadrovskaDjelatniciObavijesti",
              kPoljaObavijesti);
+}
 
+void TfrmKadrovskaDjelatnici::izgradiKontrole() {
     // The list filter, the loans filter, the photo and the work-place copy.
     cbPrikazAktivnih = Row(pnlTrazi, new QCheckBox(QStringLiteral("Prikaz aktivnih djelatnika")));
     cbPrikazAktivnih->setObjectName(QStringLiteral("cbPrikazAktivnih"));
@@ -565,7 +581,9 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
             [this](int i) { framework::Guard([this, i] { pcUnosChange(i); }); });
     if (auto* oib = findChild<framework::TDBEdit*>(QStringLiteral("edtOIB")))
         framework::On(oib, &framework::TDBEdit::editingFinished, this, [this] { edtOIBExit(); });
+}
 
+void TfrmKadrovskaDjelatnici::postaviPomoc() {
     // Field help on the labels named by the rules.
     const std::pair<const char*, const char*> pomoc[] = {
         {"edtPlacaIdentifikatorObrazacIdID",
@@ -610,7 +628,9 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
     for (const auto& [kontrola, tekst] : pomoc)
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(kontrola)))
             w->setToolTip(QString::fromUtf8(tekst));
+}
 
+void TfrmKadrovskaDjelatnici::poveziProvjere() {
     // Per child query: name check before insert, not-last warning after edit, last row after open.
     // The other-income tax rows take the name check as well.
     for (auto& [q, ds] : djeca_) {
@@ -704,7 +724,9 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
             throw ado::EAbort();
         }
     };
+}
 
+void TfrmKadrovskaDjelatnici::poveziOslobodjenja() {
     // Tax-relief periods.
     qOslobodjenja->AfterInsert = [](ado::TDataSet& d) { d.FieldByName("FaktorOsobni").SetAsVariant(1.0); };
     qOslobodjenja->BeforePost = [this](ado::TDataSet& d) {
@@ -719,7 +741,9 @@ TfrmKadrovskaDjelatnici::TfrmKadrovskaDjelatnici(QWidget* owner, const QString& 
         }
     };
     qOslobodjenja->AfterPost = [this](ado::TDataSet&) { PonovoZadnji(qOslobodjenja); };
+}
 
+void TfrmKadrovskaDjelatnici::poveziRadnaMjesta() {
     // Work places.
     qRadnaMjesta->BeforeInsert = [this](ado::TDataSet& d) {
         ProvjeraImena(d);

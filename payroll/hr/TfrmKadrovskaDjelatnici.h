@@ -67,6 +67,14 @@ public:
     void btnUkloniSlikuClick();
 
 private:
+    // The constructor's sections.
+    void izgradiUpite(const QString& ro);
+    void izgradiStranice();
+    void izgradiKontrole();
+    void postaviPomoc();
+    void poveziProvjere();
+    void poveziOslobodjenja();
+    void poveziRadnaMjesta();
     // The name of the row's country of birth, empty when none is chosen.
     QString DrzavaRodenja(ado::TDataSet& d);
     void ProvjeraImena(ado::TDataSet& d);

@@ -776,328 +776,347 @@ QStringList IspisiNeisplatu(const OpcijeIspisa& o, bool np1) {
     return h;
 }
 
-QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeIspisa& o) {
+namespace {
+
+// A payslip's head: the run and the entity, the employee and his master data of the run.
+void ListicZaglavlje(QStringList& h, const recListaDjelatnika& r, const OpcijeIspisa& o) {
+    const QString siva = QStringLiteral("class=\"fontNajmanji bojaSiva\""),
+                  mala = QStringLiteral("class=\"fontNajmanji\"");
+    h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
+      << Red({Td(Tekst(r, "RONaziv")),
+              Td(B(Tekst(r, "NazivVrsteDohotka") + " za " + r.t("MjesecObracuna") + " / " +
+                   r.t("GodinaObracuna") + " (JOPPD: " + Tekst(r, "OznakaObrascaJOPPD") + ")"),
+                 "class=\"okvirLTRB fontSrednji\" width=\"30%\" colspan=\"2\"")})
+      << Red({Td(Tekst(r, "NazivOJ")), Td("Datum obračuna:"), Td(r.t("DatumObracuna"))})
+      << Red({Td(Tekst(r, "ROAdresa")), Td(o.neisplata ? "Datum dospjeća:" : "Datum isplate:"),
+              Td(r.t("DatumIsplate"))})
+      << Red({Td("OIB: " + Tekst(r, "ROOIB")), Td(QString()), Td(QString())})
+      << Red({Td("Žiro-račun: " + Tekst(r, "ROZiroRacun") + " kod " + Tekst(r, "RONazivBanke")),
+              Td(B(o.neisplata ? "Obrazac NP1<br>OBRAČUN NEISPLAĆENE PLAĆE"
+                               : "Obrazac IP1<br>OBRAČUN ISPLAĆENE PLAĆE"),
+                 "colspan=\"2\"")})
+      << Red({Td("&nbsp;", "colspan=\"3\"")});
+    QString ime;
+    const QString zvanje = o.ispisZvanja && !r.t("Zvanje").isEmpty() ? Tekst(r, "Zvanje") : QString();
+    if (o.imePrezime)
+        ime = (zvanje.isEmpty() ? QString() : zvanje + "&nbsp;") +
+              B(Tekst(r, "Ime") + " " + Tekst(r, "Prezime"));
+    else
+        ime = B(Tekst(r, "Prezime") + ", " + Tekst(r, "Ime")) +
+              (zvanje.isEmpty() ? QString() : "&nbsp;" + zvanje);
+    if (o.ispisOznake && !r.t("OznakaRadnika").isEmpty())
+        ime += "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;[" + Tekst(r, "OznakaRadnika") + "]";
+    h << Red({Td(ime, "colspan=\"3\" class=\"okvirB fontVeliki\"")}) << "</table>";
+
+    h << "<table width=\"70%\" border=\"0\" cellspacing=\"0\">";
+    if (o.ispisOIB)
+        h << Red({Td("OIB: " + Tekst(r, "OIB"), "colspan=\"5\" class=\"fontSrednji\"")});
+    h << Red({Td("Adresa:", siva), Td(Tekst(r, "Adresa"), "colspan=\"3\" " + mala), Td(QString()),
+              Td(QString())})
+      << Red({Td("Radno mjesto:", siva), Td(Tekst(r, "RadnoMjestoNaziv"), "colspan=\"3\" " + mala),
+              Td("Koeficijent rada:", siva), Td(Iznos3(r.d("RadnoMjestoKoeficijentRada")), mala)})
+      << Red({Td("Broj bodova:", siva), Td(Iznos3(r.d("RadnoMjestoBrojBodova")), mala),
+              Td("Vrijednost boda:", siva), Td(Iznos3(r.d("VrijednostBoda")), mala),
+              Td("Vrijednost dana:", siva), Td(Iznos3(r.d("VrijednostDana")), mala)})
+      << Red({Td("Stručna sprema:", siva), Td(Tekst(r, "OznakaStrucneSpreme"), mala),
+              Td("Radni staž godina:", siva), Td(QString::number(r.GodineStaza), mala),
+              Td("Stalni dodatak:", siva), Td(Iznos(r.d("IznosStalnogDodatka")), mala)})
+      << Red({Td("Kfc.struč.spreme:", siva), Td(Iznos3(r.d("KoeficijentStrucneSpreme")), mala),
+              Td("[" + QString::number(r.GodineStaza) + " * " + Iznos3(r.d("PostotakMinulogRada")) +
+                     "% = " + Iznos3(r.GodineStaza * r.d("PostotakMinulogRada") / 100) + "]",
+                 "colspan=\"2\" " + mala),
+              Td("Mjesečna satnica:", siva), Td(Iznos(r.d("MjesecnaSatnica")), mala)})
+      << "</table>";
+}
+
+// The earnings, the expenses of other income, the contributions and the net; true when a line
+// has no amount to pay out.
+bool ListicZarade(QStringList& h, const recListaDjelatnika& r, bool place) {
+    bool nemaIznosa = false;
+    h << "<div>&nbsp;</div>"
+      << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
+      << Red({Td(B("VRSTE ZARADA"), "colspan=\"2\" class=\"bojaSiva\""), Td("Od-Do", "class=\"bojaSiva\""),
+              TdD("Koef.", "class=\"bojaSiva\""), TdD("Sati", "class=\"bojaSiva\""),
+              TdD("Naknade", "class=\"bojaSiva\""), TdD("Bruto", "class=\"bojaSiva\"")});
+    for (int k = 0; k < r.PlacaStavke.size(); ++k) {
+        const StavkaListica& s = r.PlacaStavke[k];
+        nemaIznosa = nemaIznosa || s.NemaIznosaZaIsplatu;
+        h << Red({Td(QString::number(k + 1) + "."),
+                  Td(HtmlTekst(s.NazivVrsteZarada) +
+                     (s.StimulacijaPostotak != 0 ? " (" + Iznos(s.StimulacijaPostotak) + "%)" : QString())),
+                  Td(Datum(s.OdDatuma) + " - " + Datum(s.DoDatuma)), TdD(Iznos3(s.Koeficijent)),
+                  TdD(Iznos(s.BrojSati)), TdD(s.Naknada || s.Bolovanje ? Iznos(s.NetoPlaca) : QString()),
+                  TdD(Iznos(s.BrutoPlaca - s.MinuliRadBruto))});
+    }
+    if (r.d("MinuliBruto") != 0)
+        h << Red({Td(QString()), Td("Minuli rad", "colspan=\"5\""), TdD(Iznos(r.d("MinuliBruto")))});
+    h << Red({Td("UKUPAN BRUTO DOHODAK:", "colspan=\"4\" class=\"okvirT bojaSiva\""),
+              TdD(Iznos(r.d("SatiUkupno")), "class=\"okvirT bojaSiva\""),
+              TdD(Iznos(r.d("IznosNaknada")), "class=\"okvirT bojaSiva\""),
+              TdD(B(Iznos(r.d("BrutoUkupno"))), "class=\"okvirT bojaSiva\"")});
+    if (!place)
+        h << Red({Td(B("IZDACI"), "colspan=\"2\""), Td(QString()), Td(QString()), TdD("Posto"), TdD("Iznos"),
+                  Td(QString())})
+          << Red({Td("1."), Td("Priznati izdatak", "colspan=\"2\""), Td(QString()),
+                  TdD(Iznos(r.d("PriznatiIzdatakPostotak"))), TdD(Iznos(r.d("PriznatiIzdatakIznos"))),
+                  Td(QString())})
+          << Red({Td("2."), Td("Dodatni izdatak", "colspan=\"2\""), Td(QString()),
+                  TdD(Iznos(r.d("DodatniIzdatakPostotak"))), TdD(Iznos(r.d("DodatniIzdatakIznos"))),
+                  Td(QString())})
+          << Red({Td("UKUPNI IZDACI:", "colspan=\"4\" class=\"okvirT\""),
+                  TdD(Iznos(r.d("PriznatiIzdatakIznos") + r.d("DodatniIzdatakIznos")), "class=\"okvirT\""),
+                  TdD(B(Iznos(r.d("PriznatiIzdatakIznos") + r.d("DodatniIzdatakIznos"))),
+                      "class=\"okvirT\"")});
+    const auto doprinosi = [&](const QString& naslov, const QList<DoprinosListica>& l, const QString& ukupno,
+                               double posto, double iznos, bool zadnji, bool umanjenje) {
+        h << Red({Td(B(naslov), "colspan=\"3\" class=\"bojaSiva\""), TdD("Osnovica", "class=\"bojaSiva\""),
+                  TdD("Stopa", "class=\"bojaSiva\""), TdD("Iznos", "class=\"bojaSiva\""),
+                  Td(QString(), "class=\"bojaSiva\"")});
+        for (int k = 0; k < l.size(); ++k)
+            if (l[k].Iznos != 0)
+                h << Red({Td(QString::number(k + 1) + "."),
+                          Td(HtmlTekst(l[k].Naziv) +
+                                 (umanjenje ? "&nbsp;(umanjeno " +
+                                                  Iznos(r.d("PostotakUmanjenjaDoprinosaNaPlacu"), 0) + "%)"
+                                            : QString()),
+                             "colspan=\"2\""),
+                          TdD(Iznos(l[k].Osnovica)), TdD(Iznos(l[k].Posto)), TdD(Iznos(l[k].Iznos)),
+                          Td(QString())});
+        h << Red({Td(ukupno, "colspan=\"3\" class=\"okvirT\""), Td(QString(), "class=\"okvirT\""),
+                  TdD(Iznos(posto), "class=\"okvirT\""), TdD(Iznos(iznos), "class=\"okvirT\""),
+                  TdD(zadnji ? B(Iznos(iznos)) : QString(), "class=\"okvirT\"")});
+    };
+    const bool minimalna = r.b("ZakonOMinimalnojPlaci");
+    doprinosi(minimalna ? "DOPRINOSI NA DOHODAK - Po Zakonu o minimalnoj plaći" : "DOPRINOSI NA DOHODAK",
+              r.DoprinosiNaPlacu, "UKUPNI DOPRINOSI NA DOHODAK:", r.UkupnoDoprinosiNaPlacuPosto,
+              r.UkupnoDoprinosiNaPlacuIznos, false, minimalna);
+    doprinosi("DOPRINOSI IZ DOHOTKA", r.DoprinosiIzPlace,
+              "UKUPNI DOPRINOSI IZ DOHOTKA:", r.UkupnoDoprinosiIzPlacePosto, r.UkupnoDoprinosiIzPlaceIznos,
+              true, false);
+    h << Red({Td("NETO DOHODAK (bruto - doprinosi iz dohotka):", "colspan=\"6\" class=\"okvirT\""),
+              TdD(B(Iznos(r.d("NetoUkupno"))), "class=\"okvirT\"")})
+      << "</table>";
+    return nemaIznosa;
+}
+
+// The personal allowance of a salary and the earlier payments of the month.
+void ListicOdbitak(QStringList& h, const recListaDjelatnika& r) {
+    h << "<table width=\"76%\" border=\"0\" cellspacing=\"0\">"
+      << Red({Td(B("OSOBNI ODBITAK"), "class=\"bojaSiva\""), TdD("Osnovica", "class=\"bojaSiva\""),
+              TdD("Koef.", "class=\"bojaSiva\""), TdD("Iznos", "class=\"bojaSiva\"")});
+    const PoreziListica& p = r.Porezi;
+    if (p.NeoporeziviOsobniOdbitak != 0)
+        h << Red({Td("Neoporezivi osobni odbitak"), TdD(Iznos(p.NeoporeziviOsobniOdbitak)),
+                  TdD(Iznos3(r.d("FaktorOsobni"))), Td(QString())})
+          << Red({Td("Neoporeziva osnovica"), TdD(Iznos(p.NeoporezivaOsnovica)),
+                  TdD(Iznos3(r.d("KoeficijentOslobodjenja"))),
+                  TdD(Iznos(p.NeoporezivaOsnovica * r.d("KoeficijentOslobodjenja")))});
+    else
+        h << Red({Td("Neoporeziva osnovica * Koeficijent"), TdD(Iznos(p.NeoporezivaOsnovica)),
+                  TdD(Iznos3(r.d("KoeficijentOslobodjenja"))),
+                  TdD(Iznos(p.NeoporezivaOsnovica * r.d("KoeficijentOslobodjenja")))});
+    h << Red({Td("Stvarno iskorišteni osobni odbitak"), Td(QString()), Td(QString()),
+              TdD(Iznos(r.d("IskoristenoOslobodjenjeIznos")))});
+    if (r.d("IskoristenePremijeIznos") > 0)
+        h << Red({Td("Stvarno iskorištene premije"), Td(QString()), Td(QString()),
+                  TdD(Iznos(r.d("IskoristenePremijeIznos")))});
+    h << Red({Td("POREZNA OSNOVICA (bruto - doprinosi - osobni odbitak)", "colspan=\"3\" class=\"okvirT\""),
+              TdD(Iznos(std::max(0.0, r.d("PoreznaOsnovicaIznos"))), "class=\"okvirT\"")})
+      << "</table>";
+    if (r.d("DoSadaIskoristenoOslobodjenjeIznos") > 0 || r.d("DoSadaIskoristenePremijeIznos") > 0 ||
+        r.d("DoSadaPoreznaOsnovicaIznos") > 0 || r.d("DoSadaPorezIznos") > 0 ||
+        r.d("DoSadaPrirezIznos") > 0) {
+        h << "<table width=\"76%\" border=\"0\" cellspacing=\"0\">"
+          << Red({Td(B("PRETHODNE ISPLATE:")), Td(QString()), Td(QString()), TdD("Iznos")});
+        const std::pair<const char*, const char*> prethodne[] = {
+            {"- Do sada iskorišteni osobni odbitak", "DoSadaIskoristenoOslobodjenjeIznos"},
+            {"- Do sada iskorištene premije", "DoSadaIskoristenePremijeIznos"},
+            {"- Do sada obračunata porezna osnovica", "DoSadaPoreznaOsnovicaIznos"}};
+        for (const auto& [natpis, stupac] : prethodne)
+            if (r.d(stupac) > 0)
+                h << Red(
+                    {Td(QString::fromUtf8(natpis)), Td(QString()), Td(QString()), TdD(Iznos(r.d(stupac)))});
+        h << "</table>";
+    }
+}
+
+// The income tax by its rates, the reliefs, the annual correction, the net and the crisis tax.
+void ListicPorezi(QStringList& h, const recListaDjelatnika& r, bool place) {
     static const char* const kStope[] = {"1. porezna stopa", "2. porezna stopa", "3. porezna stopa",
                                          "4. porezna stopa", "5. porezna stopa"};
+    h << "<table width=\"76%\" border=\"0\" cellspacing=\"0\">"
+      << Red(QStringList{
+                 Td(B("POREZ NA DOHODAK - Grad/Općina: " + Tekst(r, "NazivOpcine")), "class=\"bojaSiva\""),
+                 TdD("Do iznosa", "class=\"bojaSiva\""), TdD("Posto", "class=\"bojaSiva\"")} +
+             (place ? QStringList{TdD("Uplaćeno", "class=\"bojaSiva\""),
+                                  TdD("Za platiti", "class=\"bojaSiva\"")}
+                    : QStringList{TdD("Za platiti", "colspan=\"2\" class=\"bojaSiva\"")}));
+    for (int j = 0; j < 5; ++j)
+        if (r.Porezi.StopaIznos[j] > 0 || r.Porezi.nStopaIznos[j] > 0)
+            h << Red(QStringList{Td(QString::fromUtf8(kStope[j])), TdD(Iznos(r.Porezi.Granica[j])),
+                                 TdD(Iznos(r.Porezi.Stopa[j]))} +
+                     (place ? QStringList{Td(QString()), TdD(Iznos(r.Porezi.StopaIznos[j]))}
+                            : QStringList{TdD(Iznos(r.Porezi.StopaIznos[j]), "colspan=\"2\"")}));
+    if (place) {
+        if (r.d("IznosUmanjenjaPorezaZaMlade") != 0)
+            h << Red({Td("Umanjenje poreza za mlade:", "colspan=\"2\""),
+                      TdD(Iznos(r.d("PostoUmanjenjaPorezaZaMlade"))), Td(QString()),
+                      TdD(Iznos(r.d("IznosUmanjenjaPorezaZaMlade")))});
+        if (r.d("IznosUmanjenjaPorezaZaHRVI") != 0)
+            h << Red({Td("Umanjenje poreza za HRVI:", "colspan=\"2\""),
+                      TdD(Iznos(r.d("PostoUmanjenjaPorezaZaHRVI"))), Td(QString()),
+                      TdD(Iznos(r.d("IznosUmanjenjaPorezaZaHRVI")))});
+        if (r.d("IznosUmanjenjaPorezaZaPPDS") != 0)
+            h << Red({Td("Umanjenje poreza za PPDS:", "colspan=\"2\""),
+                      TdD(Iznos(r.d("PostoUmanjenjaPorezaZaPPDS"))), Td(QString()),
+                      TdD(Iznos(r.d("IznosUmanjenjaPorezaZaPPDS")))});
+    }
+    const bool korekcija = place && r.d("GodisnjaKorekcijaPorezIznos") != 0;
+    const QString oznaka = korekcija ? QStringLiteral("korekcija") : QString();
+    if (korekcija) {
+        h << Red({Td("Ukupno porez na dohodak:", "class=\"okvirT\""), Td(QString(), "class=\"okvirT\""),
+                  Td(QString(), "class=\"okvirT\""), Td(QString(), "class=\"okvirT\""),
+                  TdD(Iznos(r.d("PorezIznos") - r.d("GodisnjaKorekcijaPorezIznos")), "class=\"okvirT\"")});
+        if (r.d("PrirezIznos") - r.d("GodisnjaKorekcijaPrirezIznos") != 0)
+            h << Red({Td("Ukupno prirez za općinu " + Tekst(r, "NazivOpcine")),
+                      TdD(Iznos(r.d("PrirezPostotak"))), Td(QString()), Td(QString()),
+                      TdD(Iznos(r.d("PrirezIznos") - r.d("GodisnjaKorekcijaPrirezIznos")))});
+        h << Red({Td("&nbsp;", "colspan=\"5\"")})
+          << Red({Td("KOREKCIJA POREZA PO GODIŠNJEM OBRAČUNU:", "class=\"okvirT bojaSiva\" colspan=\"4\""),
+                  TdD(Iznos(r.d("GodisnjaKorekcijaPorezIznos")), "class=\"okvirT bojaSiva\"")})
+          << Red({Td("KOREKCIJA PRIREZA PO GODIŠNJEM OBRAČUNU:", "class=\"bojaSiva\" colspan=\"4\""),
+                  TdD(Iznos(r.d("GodisnjaKorekcijaPrirezIznos")), "class=\"bojaSiva\"")});
+    }
+    h << Red({Td("Ukupno " + oznaka + (oznaka.isEmpty() ? "" : " ") + "poreza na dohodak:",
+                 "class=\"okvirT\" colspan=\"2\""),
+              Td(QString(), "class=\"okvirT\""),
+              TdD(place ? Iznos(r.d("DoSadaPorezIznos")) : QString(), "class=\"okvirT\""),
+              TdD(Iznos(r.d("PorezIznos")), "class=\"okvirT\"")});
+    if (r.d("DoSadaPrirezIznos") != 0 || r.d("PrirezIznos") != 0)
+        h << Red({Td("Ukupno " + oznaka + (oznaka.isEmpty() ? "" : " ") + "prireza za općinu " +
+                         Tekst(r, "NazivOpcine"),
+                     "colspan=\"2\""),
+                  TdD(Iznos(r.d("PrirezPostotak"))), TdD(place ? Iznos(r.d("DoSadaPrirezIznos")) : QString()),
+                  TdD(Iznos(r.d("PrirezIznos")))});
+    h << "</table>"
+      << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
+      << Red({Td("UKUPNO " + shell::VelikaSlova(oznaka) + (oznaka.isEmpty() ? "" : " ") + "POREZA I PRIREZA:",
+                 "colspan=\"3\" class=\"okvirT bojaSiva\""),
+              TdD(Iznos(r.d("PorezIznos") + r.d("PrirezIznos")), "class=\"okvirT bojaSiva\""),
+              TdD(B(Iznos(r.d("PorezIznos") + r.d("PrirezIznos"))), "class=\"okvirT bojaSiva\"")});
+    if (r.d("IznosNaknada") > 0)
+        h << Red({Td("UKUPNO NAKNADE", "colspan=\"4\""), TdD(B(Iznos(r.d("IznosNaknada"))))});
+    h << Red({Td("NETO (bruto - doprinosi - porez - prirez):", "colspan=\"4\" class=\"okvirT\""),
+              TdD(B(Iznos(r.d("IznosIsplataNaRuke") - r.d("IznosNaknada") + r.d("KrizniPorezIznos"))),
+                  "class=\"okvirT\"")});
+    if (r.d("KrizniPorezIznos") != 0) {
+        h << Red({Td(B("POSEBAN POREZ")), TdD("Osnovica"), TdD("Stopa"), TdD("Iznos"), Td(QString())});
+        if (r.d("DoSadaKrizniPorezIznos") > 0)
+            h << Red({Td("- Do sada plaćeno"), TdD(Iznos(r.d("DoSadaKrizniPorezOsnovica"))),
+                      TdD(Iznos(r.d("DoSadaKrizniPorezStopa"))), TdD(Iznos(r.d("DoSadaKrizniPorezIznos"))),
+                      Td(QString())});
+        h << Red({Td("- Ukupno za platiti"), TdD(Iznos(r.d("KrizniPorezOsnovica"))),
+                  TdD(Iznos(r.d("KrizniPorezStopa"))), TdD(Iznos(r.d("KrizniPorezIznos"))),
+                  TdD(B(Iznos(r.d("KrizniPorezIznos"))))});
+    }
+    h << Red({Td("NETO ZA ISPLATU (bruto - doprinosi - porez - prirez + naknade):", "colspan=\"4\""),
+              TdD(B(Iznos(r.d("IznosIsplataNaRuke"))))})
+      << "</table>";
+}
+
+// The deductions and loans.
+void ListicObustave(QStringList& h, const recListaDjelatnika& r, const OpcijeIspisa& o) {
+    if (r.UkupnoObustava > 0 || r.UkupnoKredita > 0) {
+        const QString prazna = Td(QString());
+        h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">";
+        if (r.UkupnoObustava > 0) {
+            h << Red({Td(B("OBUSTAVE"), "colspan=\"2\""), prazna, TdD("Rata"), TdD("Iznos"), prazna, prazna,
+                      prazna});
+            for (int k = 0; k < r.Obustave.size(); ++k) {
+                const ObustavaListica& ob = r.Obustave[k];
+                h << Red({Td(QString::number(k + 1) + "."),
+                          Td(HtmlTekst(ob.Kreditor + " - " + ob.NazivObustave)), prazna,
+                          TdD(Iznos(ob.BrojPlacenihRata)), TdD(Iznos(ob.Iznos)), prazna, prazna, prazna});
+            }
+            h << Red({Td("&nbsp;", "colspan=\"8\"")});
+        }
+        if (r.UkupnoKredita > 0) {
+            const bool detalji = o.detaljiKredita;
+            h << Red({Td(B("KREDITI"), "colspan=\"2\""), TdD(detalji ? "Uk.kredit" : ""), prazna,
+                      TdD("Izn.rate"), TdD(detalji ? "Uk.uplać." : ""), TdD(detalji ? "Preostalo" : ""),
+                      prazna});
+            for (int k = 0; k < r.Krediti.size(); ++k) {
+                const KreditListica& kr = r.Krediti[k];
+                h << Red({Td(QString::number(k + 1) + ".", "valign=\"top\""),
+                          Td(HtmlTekst(kr.KreditorNaziv.left(15) + " - " + kr.NazivKredita) +
+                                 "<br>IBAN: " + HtmlTekst(kr.KreditorZiroRacun),
+                             "valign=\"top\""),
+                          TdD(detalji ? Iznos(kr.UkupanIznosKredita) : QString(), "valign=\"top\""), prazna,
+                          TdD(Iznos(kr.IznosRate), "valign=\"top\""),
+                          TdD(detalji ? Iznos(kr.UkupnoUplaceno) : QString(), "valign=\"top\""),
+                          TdD(detalji ? Iznos(kr.PreostaliIznosKredita) : QString(), "valign=\"top\""),
+                          prazna});
+            }
+        }
+        const QString siva = QStringLiteral("class=\"okvirT bojaSiva\"");
+        h << Red({Td("UKUPNO OBUSTAVA I KREDITA:", "colspan=\"2\" " + siva), Td(QString(), siva),
+                  Td(QString(), siva), TdD(Iznos(r.d("IznosObustava")), siva), Td(QString(), siva),
+                  Td(QString(), siva), TdD(B(Iznos(r.d("IznosObustava"))), siva)})
+          << "</table>";
+    }
+}
+
+// The payout: to the regular account and the protected one, in the other currency too.
+void ListicIsplata(QStringList& h, const recListaDjelatnika& r, const OpcijeIspisa& o, bool nemaIznosa) {
+    const double zasticeni = Zasticeni(r);
+    const double redovni = r.d("IznosIsplataNaRuke") - r.d("IznosObustava") - zasticeni;
+    const double neto = r.d("IznosIsplataNaRuke") - r.d("IznosObustava") -
+                        IznosNeisplacenePlace(o.neisplata ? o.obvezeNeisplate : QList<StavkaNeisplate>{});
+    const QString okvir = QStringLiteral("class=\"okvirT okvirB bojaSiva\"");
+    h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">";
+    if (o.banka) {
+        if (nemaIznosa)
+            h << Red({Td(B("NEMA IZNOSA ZA ISPLATU:  &nbsp;" + Iznos(neto)), okvir),
+                      TdD(B(o.oznakaValute + ":"), okvir), TdD(B(Iznos(0)), okvir)});
+        else
+            h << Red(
+                {Td(B("ISPLATA:  &nbsp;" + Iznos(neto)) + "&nbsp;&nbsp;  (" + Tekst(r, "NazivBanke") + ")",
+                    okvir),
+                 TdD(Tekst(r, "BrojTekucegRacuna") + " " + B(o.oznakaValute + ":"), okvir),
+                 TdD(B(Iznos(redovni)), okvir)});
+    } else {
+        h << Red({Td(B(nemaIznosa ? "NEMA IZNOSA ZA ISPLATU ILI JE PRIMITAK U NARAVI:" : "ISPLATA:"), okvir),
+                  TdD(B(o.oznakaValute + ":"), okvir), TdD(B(Iznos(nemaIznosa ? 0 : redovni)), okvir)});
+    }
+    if (o.drugaValuta && o.tecaj != 0)
+        h << Red({TdD("(1 Euro = " + Iznos(o.tecaj, 5) + " Kuna) " + HtmlTekst(o.oznakaDrugeValute) + ":",
+                      "colspan=\"2\""),
+                  TdD(Iznos(redovni / o.tecaj))});
+    if (!nemaIznosa && r.b("PlaceZasticeniRacunJeAktivan"))
+        h << Red({Td(QString()),
+                  TdD("Zaštićeni račun: " + Tekst(r, "BrojZasticenogRacuna") + " " + B(o.oznakaValute + ":")),
+                  TdD(B(Iznos(zasticeni)))});
+    h << "</table>";
+}
+
+} // namespace
+
+QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeIspisa& o) {
     QStringList h;
     const bool place = o.modul == QStringLiteral("Plaće");
     GlavaStranice(h, o.modul + " - PLATNI LISTIĆI",
                   "td {padding-left: 2mm; padding-top: 1px; padding-right: 1mm; padding-bottom: 1px;}");
-    const QString siva = QStringLiteral("class=\"fontNajmanji bojaSiva\""),
-                  mala = QStringLiteral("class=\"fontNajmanji\"");
     for (int i = 0; i < lista.size(); ++i) {
         const recListaDjelatnika& r = lista[i];
-        bool nemaIznosa = false;
         if (i > 0)
             h << "<p style=\"page-break-before: always\">&nbsp;</p>";
-        h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
-          << Red({Td(Tekst(r, "RONaziv")),
-                  Td(B(Tekst(r, "NazivVrsteDohotka") + " za " + r.t("MjesecObracuna") + " / " +
-                       r.t("GodinaObracuna") + " (JOPPD: " + Tekst(r, "OznakaObrascaJOPPD") + ")"),
-                     "class=\"okvirLTRB fontSrednji\" width=\"30%\" colspan=\"2\"")})
-          << Red({Td(Tekst(r, "NazivOJ")), Td("Datum obračuna:"), Td(r.t("DatumObracuna"))})
-          << Red({Td(Tekst(r, "ROAdresa")), Td(o.neisplata ? "Datum dospjeća:" : "Datum isplate:"),
-                  Td(r.t("DatumIsplate"))})
-          << Red({Td("OIB: " + Tekst(r, "ROOIB")), Td(QString()), Td(QString())})
-          << Red({Td("Žiro-račun: " + Tekst(r, "ROZiroRacun") + " kod " + Tekst(r, "RONazivBanke")),
-                  Td(B(o.neisplata ? "Obrazac NP1<br>OBRAČUN NEISPLAĆENE PLAĆE"
-                                   : "Obrazac IP1<br>OBRAČUN ISPLAĆENE PLAĆE"),
-                     "colspan=\"2\"")})
-          << Red({Td("&nbsp;", "colspan=\"3\"")});
-        QString ime;
-        const QString zvanje = o.ispisZvanja && !r.t("Zvanje").isEmpty() ? Tekst(r, "Zvanje") : QString();
-        if (o.imePrezime)
-            ime = (zvanje.isEmpty() ? QString() : zvanje + "&nbsp;") +
-                  B(Tekst(r, "Ime") + " " + Tekst(r, "Prezime"));
-        else
-            ime = B(Tekst(r, "Prezime") + ", " + Tekst(r, "Ime")) +
-                  (zvanje.isEmpty() ? QString() : "&nbsp;" + zvanje);
-        if (o.ispisOznake && !r.t("OznakaRadnika").isEmpty())
-            ime += "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;[" + Tekst(r, "OznakaRadnika") + "]";
-        h << Red({Td(ime, "colspan=\"3\" class=\"okvirB fontVeliki\"")}) << "</table>";
-
-        h << "<table width=\"70%\" border=\"0\" cellspacing=\"0\">";
-        if (o.ispisOIB)
-            h << Red({Td("OIB: " + Tekst(r, "OIB"), "colspan=\"5\" class=\"fontSrednji\"")});
-        h << Red({Td("Adresa:", siva), Td(Tekst(r, "Adresa"), "colspan=\"3\" " + mala), Td(QString()),
-                  Td(QString())})
-          << Red({Td("Radno mjesto:", siva), Td(Tekst(r, "RadnoMjestoNaziv"), "colspan=\"3\" " + mala),
-                  Td("Koeficijent rada:", siva), Td(Iznos3(r.d("RadnoMjestoKoeficijentRada")), mala)})
-          << Red({Td("Broj bodova:", siva), Td(Iznos3(r.d("RadnoMjestoBrojBodova")), mala),
-                  Td("Vrijednost boda:", siva), Td(Iznos3(r.d("VrijednostBoda")), mala),
-                  Td("Vrijednost dana:", siva), Td(Iznos3(r.d("VrijednostDana")), mala)})
-          << Red({Td("Stručna sprema:", siva), Td(Tekst(r, "OznakaStrucneSpreme"), mala),
-                  Td("Radni staž godina:", siva), Td(QString::number(r.GodineStaza), mala),
-                  Td("Stalni dodatak:", siva), Td(Iznos(r.d("IznosStalnogDodatka")), mala)})
-          << Red({Td("Kfc.struč.spreme:", siva), Td(Iznos3(r.d("KoeficijentStrucneSpreme")), mala),
-                  Td("[" + QString::number(r.GodineStaza) + " * " + Iznos3(r.d("PostotakMinulogRada")) +
-                         "% = " + Iznos3(r.GodineStaza * r.d("PostotakMinulogRada") / 100) + "]",
-                     "colspan=\"2\" " + mala),
-                  Td("Mjesečna satnica:", siva), Td(Iznos(r.d("MjesecnaSatnica")), mala)})
-          << "</table>";
-
-        h << "<div>&nbsp;</div>"
-          << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
-          << Red({Td(B("VRSTE ZARADA"), "colspan=\"2\" class=\"bojaSiva\""),
-                  Td("Od-Do", "class=\"bojaSiva\""), TdD("Koef.", "class=\"bojaSiva\""),
-                  TdD("Sati", "class=\"bojaSiva\""), TdD("Naknade", "class=\"bojaSiva\""),
-                  TdD("Bruto", "class=\"bojaSiva\"")});
-        for (int k = 0; k < r.PlacaStavke.size(); ++k) {
-            const StavkaListica& s = r.PlacaStavke[k];
-            nemaIznosa = nemaIznosa || s.NemaIznosaZaIsplatu;
-            h << Red(
-                {Td(QString::number(k + 1) + "."),
-                 Td(HtmlTekst(s.NazivVrsteZarada) +
-                    (s.StimulacijaPostotak != 0 ? " (" + Iznos(s.StimulacijaPostotak) + "%)" : QString())),
-                 Td(Datum(s.OdDatuma) + " - " + Datum(s.DoDatuma)), TdD(Iznos3(s.Koeficijent)),
-                 TdD(Iznos(s.BrojSati)), TdD(s.Naknada || s.Bolovanje ? Iznos(s.NetoPlaca) : QString()),
-                 TdD(Iznos(s.BrutoPlaca - s.MinuliRadBruto))});
-        }
-        if (r.d("MinuliBruto") != 0)
-            h << Red({Td(QString()), Td("Minuli rad", "colspan=\"5\""), TdD(Iznos(r.d("MinuliBruto")))});
-        h << Red({Td("UKUPAN BRUTO DOHODAK:", "colspan=\"4\" class=\"okvirT bojaSiva\""),
-                  TdD(Iznos(r.d("SatiUkupno")), "class=\"okvirT bojaSiva\""),
-                  TdD(Iznos(r.d("IznosNaknada")), "class=\"okvirT bojaSiva\""),
-                  TdD(B(Iznos(r.d("BrutoUkupno"))), "class=\"okvirT bojaSiva\"")});
-        if (!place)
-            h << Red({Td(B("IZDACI"), "colspan=\"2\""), Td(QString()), Td(QString()), TdD("Posto"),
-                      TdD("Iznos"), Td(QString())})
-              << Red({Td("1."), Td("Priznati izdatak", "colspan=\"2\""), Td(QString()),
-                      TdD(Iznos(r.d("PriznatiIzdatakPostotak"))), TdD(Iznos(r.d("PriznatiIzdatakIznos"))),
-                      Td(QString())})
-              << Red({Td("2."), Td("Dodatni izdatak", "colspan=\"2\""), Td(QString()),
-                      TdD(Iznos(r.d("DodatniIzdatakPostotak"))), TdD(Iznos(r.d("DodatniIzdatakIznos"))),
-                      Td(QString())})
-              << Red({Td("UKUPNI IZDACI:", "colspan=\"4\" class=\"okvirT\""),
-                      TdD(Iznos(r.d("PriznatiIzdatakIznos") + r.d("DodatniIzdatakIznos")),
-                          "class=\"okvirT\""),
-                      TdD(B(Iznos(r.d("PriznatiIzdatakIznos") + r.d("DodatniIzdatakIznos"))),
-                          "class=\"okvirT\"")});
-        const auto doprinosi = [&](const QString& naslov, const QList<DoprinosListica>& l,
-                                   const QString& ukupno, double posto, double iznos, bool zadnji,
-                                   bool umanjenje) {
-            h << Red({Td(B(naslov), "colspan=\"3\" class=\"bojaSiva\""),
-                      TdD("Osnovica", "class=\"bojaSiva\""), TdD("Stopa", "class=\"bojaSiva\""),
-                      TdD("Iznos", "class=\"bojaSiva\""), Td(QString(), "class=\"bojaSiva\"")});
-            for (int k = 0; k < l.size(); ++k)
-                if (l[k].Iznos != 0)
-                    h << Red(
-                        {Td(QString::number(k + 1) + "."),
-                         Td(HtmlTekst(l[k].Naziv) +
-                                (umanjenje ? "&nbsp;(umanjeno " +
-                                                 Iznos(r.d("PostotakUmanjenjaDoprinosaNaPlacu"), 0) + "%)"
-                                           : QString()),
-                            "colspan=\"2\""),
-                         TdD(Iznos(l[k].Osnovica)), TdD(Iznos(l[k].Posto)), TdD(Iznos(l[k].Iznos)),
-                         Td(QString())});
-            h << Red({Td(ukupno, "colspan=\"3\" class=\"okvirT\""), Td(QString(), "class=\"okvirT\""),
-                      TdD(Iznos(posto), "class=\"okvirT\""), TdD(Iznos(iznos), "class=\"okvirT\""),
-                      TdD(zadnji ? B(Iznos(iznos)) : QString(), "class=\"okvirT\"")});
-        };
-        const bool minimalna = r.b("ZakonOMinimalnojPlaci");
-        doprinosi(minimalna ? "DOPRINOSI NA DOHODAK - Po Zakonu o minimalnoj plaći" : "DOPRINOSI NA DOHODAK",
-                  r.DoprinosiNaPlacu, "UKUPNI DOPRINOSI NA DOHODAK:", r.UkupnoDoprinosiNaPlacuPosto,
-                  r.UkupnoDoprinosiNaPlacuIznos, false, minimalna);
-        doprinosi("DOPRINOSI IZ DOHOTKA", r.DoprinosiIzPlace,
-                  "UKUPNI DOPRINOSI IZ DOHOTKA:", r.UkupnoDoprinosiIzPlacePosto,
-                  r.UkupnoDoprinosiIzPlaceIznos, true, false);
-        h << Red({Td("NETO DOHODAK (bruto - doprinosi iz dohotka):", "colspan=\"6\" class=\"okvirT\""),
-                  TdD(B(Iznos(r.d("NetoUkupno"))), "class=\"okvirT\"")})
-          << "</table>";
-
-        if (place) {
-            h << "<table width=\"76%\" border=\"0\" cellspacing=\"0\">"
-              << Red({Td(B("OSOBNI ODBITAK"), "class=\"bojaSiva\""), TdD("Osnovica", "class=\"bojaSiva\""),
-                      TdD("Koef.", "class=\"bojaSiva\""), TdD("Iznos", "class=\"bojaSiva\"")});
-            const PoreziListica& p = r.Porezi;
-            if (p.NeoporeziviOsobniOdbitak != 0)
-                h << Red({Td("Neoporezivi osobni odbitak"), TdD(Iznos(p.NeoporeziviOsobniOdbitak)),
-                          TdD(Iznos3(r.d("FaktorOsobni"))), Td(QString())})
-                  << Red({Td("Neoporeziva osnovica"), TdD(Iznos(p.NeoporezivaOsnovica)),
-                          TdD(Iznos3(r.d("KoeficijentOslobodjenja"))),
-                          TdD(Iznos(p.NeoporezivaOsnovica * r.d("KoeficijentOslobodjenja")))});
-            else
-                h << Red({Td("Neoporeziva osnovica * Koeficijent"), TdD(Iznos(p.NeoporezivaOsnovica)),
-                          TdD(Iznos3(r.d("KoeficijentOslobodjenja"))),
-                          TdD(Iznos(p.NeoporezivaOsnovica * r.d("KoeficijentOslobodjenja")))});
-            h << Red({Td("Stvarno iskorišteni osobni odbitak"), Td(QString()), Td(QString()),
-                      TdD(Iznos(r.d("IskoristenoOslobodjenjeIznos")))});
-            if (r.d("IskoristenePremijeIznos") > 0)
-                h << Red({Td("Stvarno iskorištene premije"), Td(QString()), Td(QString()),
-                          TdD(Iznos(r.d("IskoristenePremijeIznos")))});
-            h << Red({Td("POREZNA OSNOVICA (bruto - doprinosi - osobni odbitak)",
-                         "colspan=\"3\" class=\"okvirT\""),
-                      TdD(Iznos(std::max(0.0, r.d("PoreznaOsnovicaIznos"))), "class=\"okvirT\"")})
-              << "</table>";
-            if (r.d("DoSadaIskoristenoOslobodjenjeIznos") > 0 || r.d("DoSadaIskoristenePremijeIznos") > 0 ||
-                r.d("DoSadaPoreznaOsnovicaIznos") > 0 || r.d("DoSadaPorezIznos") > 0 ||
-                r.d("DoSadaPrirezIznos") > 0) {
-                h << "<table width=\"76%\" border=\"0\" cellspacing=\"0\">"
-                  << Red({Td(B("PRETHODNE ISPLATE:")), Td(QString()), Td(QString()), TdD("Iznos")});
-                const std::pair<const char*, const char*> prethodne[] = {
-                    {"- Do sada iskorišteni osobni odbitak", "DoSadaIskoristenoOslobodjenjeIznos"},
-                    {"- Do sada iskorištene premije", "DoSadaIskoristenePremijeIznos"},
-                    {"- Do sada obračunata porezna osnovica", "DoSadaPoreznaOsnovicaIznos"}};
-                for (const auto& [natpis, stupac] : prethodne)
-                    if (r.d(stupac) > 0)
-                        h << Red({Td(QString::fromUtf8(natpis)), Td(QString()), Td(QString()),
-                                  TdD(Iznos(r.d(stupac)))});
-                h << "</table>";
-            }
-        }
-        h << "<table width=\"76%\" border=\"0\" cellspacing=\"0\">"
-          << Red(QStringList{Td(B("POREZ NA DOHODAK - Grad/Općina: " + Tekst(r, "NazivOpcine")),
-                                "class=\"bojaSiva\""),
-                             TdD("Do iznosa", "class=\"bojaSiva\""), TdD("Posto", "class=\"bojaSiva\"")} +
-                 (place ? QStringList{TdD("Uplaćeno", "class=\"bojaSiva\""),
-                                      TdD("Za platiti", "class=\"bojaSiva\"")}
-                        : QStringList{TdD("Za platiti", "colspan=\"2\" class=\"bojaSiva\"")}));
-        for (int j = 0; j < 5; ++j)
-            if (r.Porezi.StopaIznos[j] > 0 || r.Porezi.nStopaIznos[j] > 0)
-                h << Red(QStringList{Td(QString::fromUtf8(kStope[j])), TdD(Iznos(r.Porezi.Granica[j])),
-                                     TdD(Iznos(r.Porezi.Stopa[j]))} +
-                         (place ? QStringList{Td(QString()), TdD(Iznos(r.Porezi.StopaIznos[j]))}
-                                : QStringList{TdD(Iznos(r.Porezi.StopaIznos[j]), "colspan=\"2\"")}));
-        if (place) {
-            if (r.d("IznosUmanjenjaPorezaZaMlade") != 0)
-                h << Red({Td("Umanjenje poreza za mlade:", "colspan=\"2\""),
-                          TdD(Iznos(r.d("PostoUmanjenjaPorezaZaMlade"))), Td(QString()),
-                          TdD(Iznos(r.d("IznosUmanjenjaPorezaZaMlade")))});
-            if (r.d("IznosUmanjenjaPorezaZaHRVI") != 0)
-                h << Red({Td("Umanjenje poreza za HRVI:", "colspan=\"2\""),
-                          TdD(Iznos(r.d("PostoUmanjenjaPorezaZaHRVI"))), Td(QString()),
-                          TdD(Iznos(r.d("IznosUmanjenjaPorezaZaHRVI")))});
-            if (r.d("IznosUmanjenjaPorezaZaPPDS") != 0)
-                h << Red({Td("Umanjenje poreza za PPDS:", "colspan=\"2\""),
-                          TdD(Iznos(r.d("PostoUmanjenjaPorezaZaPPDS"))), Td(QString()),
-                          TdD(Iznos(r.d("IznosUmanjenjaPorezaZaPPDS")))});
-        }
-        const bool korekcija = place && r.d("GodisnjaKorekcijaPorezIznos") != 0;
-        const QString oznaka = korekcija ? QStringLiteral("korekcija") : QString();
-        if (korekcija) {
-            h << Red(
-                {Td("Ukupno porez na dohodak:", "class=\"okvirT\""), Td(QString(), "class=\"okvirT\""),
-                 Td(QString(), "class=\"okvirT\""), Td(QString(), "class=\"okvirT\""),
-                 TdD(Iznos(r.d("PorezIznos") - r.d("GodisnjaKorekcijaPorezIznos")), "class=\"okvirT\"")});
-            if (r.d("PrirezIznos") - r.d("GodisnjaKorekcijaPrirezIznos") != 0)
-                h << Red({Td("Ukupno prirez za općinu " + Tekst(r, "NazivOpcine")),
-                          TdD(Iznos(r.d("PrirezPostotak"))), Td(QString()), Td(QString()),
-                          TdD(Iznos(r.d("PrirezIznos") - r.d("GodisnjaKorekcijaPrirezIznos")))});
-            h << Red({Td("&nbsp;", "colspan=\"5\"")})
-              << Red({Td("KOREKCIJA POREZA PO GODIŠNJEM OBRAČUNU:",
-                         "class=\"okvirT bojaSiva\" colspan=\"4\""),
-                      TdD(Iznos(r.d("GodisnjaKorekcijaPorezIznos")), "class=\"okvirT bojaSiva\"")})
-              << Red({Td("KOREKCIJA PRIREZA PO GODIŠNJEM OBRAČUNU:", "class=\"bojaSiva\" colspan=\"4\""),
-                      TdD(Iznos(r.d("GodisnjaKorekcijaPrirezIznos")), "class=\"bojaSiva\"")});
-        }
-        h << Red({Td("Ukupno " + oznaka + (oznaka.isEmpty() ? "" : " ") + "poreza na dohodak:",
-                     "class=\"okvirT\" colspan=\"2\""),
-                  Td(QString(), "class=\"okvirT\""),
-                  TdD(place ? Iznos(r.d("DoSadaPorezIznos")) : QString(), "class=\"okvirT\""),
-                  TdD(Iznos(r.d("PorezIznos")), "class=\"okvirT\"")});
-        if (r.d("DoSadaPrirezIznos") != 0 || r.d("PrirezIznos") != 0)
-            h << Red({Td("Ukupno " + oznaka + (oznaka.isEmpty() ? "" : " ") + "prireza za općinu " +
-                             Tekst(r, "NazivOpcine"),
-                         "colspan=\"2\""),
-                      TdD(Iznos(r.d("PrirezPostotak"))),
-                      TdD(place ? Iznos(r.d("DoSadaPrirezIznos")) : QString()),
-                      TdD(Iznos(r.d("PrirezIznos")))});
-        h << "</table>"
-          << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">"
-          << Red({Td("UKUPNO " + shell::VelikaSlova(oznaka) + (oznaka.isEmpty() ? "" : " ") +
-                         "POREZA I PRIREZA:",
-                     "colspan=\"3\" class=\"okvirT bojaSiva\""),
-                  TdD(Iznos(r.d("PorezIznos") + r.d("PrirezIznos")), "class=\"okvirT bojaSiva\""),
-                  TdD(B(Iznos(r.d("PorezIznos") + r.d("PrirezIznos"))), "class=\"okvirT bojaSiva\"")});
-        if (r.d("IznosNaknada") > 0)
-            h << Red({Td("UKUPNO NAKNADE", "colspan=\"4\""), TdD(B(Iznos(r.d("IznosNaknada"))))});
-        h << Red({Td("NETO (bruto - doprinosi - porez - prirez):", "colspan=\"4\" class=\"okvirT\""),
-                  TdD(B(Iznos(r.d("IznosIsplataNaRuke") - r.d("IznosNaknada") + r.d("KrizniPorezIznos"))),
-                      "class=\"okvirT\"")});
-        if (r.d("KrizniPorezIznos") != 0) {
-            h << Red({Td(B("POSEBAN POREZ")), TdD("Osnovica"), TdD("Stopa"), TdD("Iznos"), Td(QString())});
-            if (r.d("DoSadaKrizniPorezIznos") > 0)
-                h << Red({Td("- Do sada plaćeno"), TdD(Iznos(r.d("DoSadaKrizniPorezOsnovica"))),
-                          TdD(Iznos(r.d("DoSadaKrizniPorezStopa"))),
-                          TdD(Iznos(r.d("DoSadaKrizniPorezIznos"))), Td(QString())});
-            h << Red({Td("- Ukupno za platiti"), TdD(Iznos(r.d("KrizniPorezOsnovica"))),
-                      TdD(Iznos(r.d("KrizniPorezStopa"))), TdD(Iznos(r.d("KrizniPorezIznos"))),
-                      TdD(B(Iznos(r.d("KrizniPorezIznos"))))});
-        }
-        h << Red({Td("NETO ZA ISPLATU (bruto - doprinosi - porez - prirez + naknade):", "colspan=\"4\""),
-                  TdD(B(Iznos(r.d("IznosIsplataNaRuke"))))})
-          << "</table>";
-        // Deductions and loans.
-        if (r.UkupnoObustava > 0 || r.UkupnoKredita > 0) {
-            const QString prazna = Td(QString());
-            h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">";
-            if (r.UkupnoObustava > 0) {
-                h << Red({Td(B("OBUSTAVE"), "colspan=\"2\""), prazna, TdD("Rata"), TdD("Iznos"), prazna,
-                          prazna, prazna});
-                for (int k = 0; k < r.Obustave.size(); ++k) {
-                    const ObustavaListica& ob = r.Obustave[k];
-                    h << Red({Td(QString::number(k + 1) + "."),
-                              Td(HtmlTekst(ob.Kreditor + " - " + ob.NazivObustave)), prazna,
-                              TdD(Iznos(ob.BrojPlacenihRata)), TdD(Iznos(ob.Iznos)), prazna, prazna, prazna});
-                }
-                h << Red({Td("&nbsp;", "colspan=\"8\"")});
-            }
-            if (r.UkupnoKredita > 0) {
-                const bool detalji = o.detaljiKredita;
-                h << Red({Td(B("KREDITI"), "colspan=\"2\""), TdD(detalji ? "Uk.kredit" : ""), prazna,
-                          TdD("Izn.rate"), TdD(detalji ? "Uk.uplać." : ""), TdD(detalji ? "Preostalo" : ""),
-                          prazna});
-                for (int k = 0; k < r.Krediti.size(); ++k) {
-                    const KreditListica& kr = r.Krediti[k];
-                    h << Red({Td(QString::number(k + 1) + ".", "valign=\"top\""),
-                              Td(HtmlTekst(kr.KreditorNaziv.left(15) + " - " + kr.NazivKredita) +
-                                     "<br>IBAN: " + HtmlTekst(kr.KreditorZiroRacun),
-                                 "valign=\"top\""),
-                              TdD(detalji ? Iznos(kr.UkupanIznosKredita) : QString(), "valign=\"top\""),
-                              prazna, TdD(Iznos(kr.IznosRate), "valign=\"top\""),
-                              TdD(detalji ? Iznos(kr.UkupnoUplaceno) : QString(), "valign=\"top\""),
-                              TdD(detalji ? Iznos(kr.PreostaliIznosKredita) : QString(), "valign=\"top\""),
-                              prazna});
-                }
-            }
-            const QString siva = QStringLiteral("class=\"okvirT bojaSiva\"");
-            h << Red({Td("UKUPNO OBUSTAVA I KREDITA:", "colspan=\"2\" " + siva), Td(QString(), siva),
-                      Td(QString(), siva), TdD(Iznos(r.d("IznosObustava")), siva), Td(QString(), siva),
-                      Td(QString(), siva), TdD(B(Iznos(r.d("IznosObustava"))), siva)})
-              << "</table>";
-        }
-        // The payout.
-        const double zasticeni = Zasticeni(r);
-        const double redovni = r.d("IznosIsplataNaRuke") - r.d("IznosObustava") - zasticeni;
-        const double neto = r.d("IznosIsplataNaRuke") - r.d("IznosObustava") -
-                            IznosNeisplacenePlace(o.neisplata ? o.obvezeNeisplate : QList<StavkaNeisplate>{});
-        const QString okvir = QStringLiteral("class=\"okvirT okvirB bojaSiva\"");
-        h << "<table width=\"95%\" border=\"0\" cellspacing=\"0\">";
-        if (o.banka) {
-            if (nemaIznosa)
-                h << Red({Td(B("NEMA IZNOSA ZA ISPLATU:  &nbsp;" + Iznos(neto)), okvir),
-                          TdD(B(o.oznakaValute + ":"), okvir), TdD(B(Iznos(0)), okvir)});
-            else
-                h << Red({Td(B("ISPLATA:  &nbsp;" + Iznos(neto)) + "&nbsp;&nbsp;  (" +
-                                 Tekst(r, "NazivBanke") + ")",
-                             okvir),
-                          TdD(Tekst(r, "BrojTekucegRacuna") + " " + B(o.oznakaValute + ":"), okvir),
-                          TdD(B(Iznos(redovni)), okvir)});
-        } else {
-            h << Red(
-                {Td(B(nemaIznosa ? "NEMA IZNOSA ZA ISPLATU ILI JE PRIMITAK U NARAVI:" : "ISPLATA:"), okvir),
-                 TdD(B(o.oznakaValute + ":"), okvir), TdD(B(Iznos(nemaIznosa ? 0 : redovni)), okvir)});
-        }
-        if (o.drugaValuta && o.tecaj != 0)
-            h << Red({TdD("(1 Euro = " + Iznos(o.tecaj, 5) + " Kuna) " + HtmlTekst(o.oznakaDrugeValute) + ":",
-                          "colspan=\"2\""),
-                      TdD(Iznos(redovni / o.tecaj))});
-        if (!nemaIznosa && r.b("PlaceZasticeniRacunJeAktivan"))
-            h << Red(
-                {Td(QString()),
-                 TdD("Zaštićeni račun: " + Tekst(r, "BrojZasticenogRacuna") + " " + B(o.oznakaValute + ":")),
-                 TdD(B(Iznos(zasticeni)))});
-        h << "</table>";
+        ListicZaglavlje(h, r, o);
+        const bool nemaIznosa = ListicZarade(h, r, place);
+        if (place)
+            ListicOdbitak(h, r);
+        ListicPorezi(h, r, place);
+        ListicObustave(h, r, o);
+        ListicIsplata(h, r, o, nemaIznosa);
         if (o.neisplata)
             h << IspisiNeisplatu(o, false);
         Potpis(h, r, o);
@@ -1107,29 +1126,50 @@ QStringList IspisiIzvjesce(const QList<recListaDjelatnika>& lista, const OpcijeI
     return h;
 }
 
-QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const OpcijeIspisa& o) {
-    QStringList h;
-    GlavaStranice(h, QStringLiteral("Plaće - Obrazac IP1"), QStringLiteral("td {font-size: 10px;}"));
-    const auto red = [&h](std::initializer_list<std::pair<QString, int>> celije, const QString& atr = {}) {
+namespace {
+
+// Form IP1 of one employee: a table of twelve columns whose cells are framed one by one.
+struct ObrazacIP1 {
+    QStringList& h;
+    const recListaDjelatnika& r;
+    const OpcijeIspisa& o;
+
+    void red(std::initializer_list<std::pair<QString, int>> celije, const QString& atr = {}) const {
         QString s = QStringLiteral("<tr>");
         for (const auto& [tekst, raspon] : celije)
             s += "<td class=\"okvirLTRB\"" +
                  (raspon > 1 ? " colspan=\"" + QString::number(raspon) + "\"" : QString()) +
                  (atr.isEmpty() ? QString() : " " + atr) + ">" + tekst + "</td>";
         h << s + "</tr>";
-    };
-    const auto opis = [&](const QString& tekst, const QString& iznos, bool podebljano = false) {
+    }
+
+    void opis(const QString& tekst, const QString& iznos, bool podebljano = false) const {
         h << "<tr><td class=\"okvirLTRB\" colspan=\"11\">" + (podebljano ? B(tekst) : tekst) +
                  "</td><td class=\"okvirLTRB\" align=\"right\">" + (podebljano ? B(iznos) : iznos) +
                  "</td></tr>";
-    };
-    const auto naslov = [&](const QString& tekst) {
+    }
+
+    void naslov(const QString& tekst) const {
         h << "<tr><td class=\"okvirLTRB\" colspan=\"12\">" + B(tekst) + "</td></tr>";
-    };
-    for (int i = 0; i < lista.size(); ++i) {
-        const recListaDjelatnika& r = lista[i];
-        if (i > 0)
-            h << "<p style=\"page-break-before: always\"></p>";
+    }
+
+    static double iznosStavke(const StavkaListica& s) {
+        return s.BrutoPlaca != 0 ? s.BrutoPlaca : s.NetoPlaca;
+    }
+
+    // The hours and the amounts (gross, or net) of the lines whose field of the form starts so.
+    std::pair<double, double> zbroj(const QString& prefiks, bool neto) const {
+        std::pair<double, double> z{0, 0};
+        for (const StavkaListica& s : r.PlacaStavke)
+            if (s.AopObrazacIP1.startsWith(prefiks)) {
+                z.first += s.BrojSati;
+                z.second += neto ? s.NetoPlaca : s.BrutoPlaca;
+            }
+        return z;
+    }
+
+    // I. to V.: the employee, the employer, the general data, the payment date and the period.
+    void glava() const {
         h << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
           << "<tr><td width=\"3%\"></td><td width=\"17%\"></td><td width=\"15%\"></td><td width=\"20%\"></td>"
              "<td width=\"5%\"></td><td width=\"5%\"></td><td width=\"5%\"></td><td width=\"5%\"></td>"
@@ -1184,18 +1224,10 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
         naslov("V. RAZDOBLJE NA KOJE SE " + Tekst(r, "NazivVrsteDohotka") + " ODNOSI: GODINA " +
                r.t("GodinaObracuna") + ", MJESEC " + r.t("MjesecObracuna") + ", DANI U MJESECU OD " +
                QString::number(r.OdDanUMjesecu) + " DO " + QString::number(r.DoDanUMjesecu));
-        const auto iznosStavke = [](const StavkaListica& s) {
-            return s.BrutoPlaca != 0 ? s.BrutoPlaca : s.NetoPlaca;
-        };
-        const auto zbroj = [&](const QString& prefiks, bool neto) {
-            std::pair<double, double> z{0, 0};
-            for (const StavkaListica& s : r.PlacaStavke)
-                if (s.AopObrazacIP1.startsWith(prefiks)) {
-                    z.first += s.BrojSati;
-                    z.second += neto ? s.NetoPlaca : s.BrutoPlaca;
-                }
-            return z;
-        };
+    }
+
+    // VI.: the working time and the pay, the compensations and the receipts of employment.
+    void radnoVrijeme() const {
         if (r.d("SatiUkupno") != 0 || r.d("BrutoUkupno") != 0) {
             naslov(QStringLiteral(
                 "VI. PODACI O RADNOM VREMENU I OSTVARENOJ PLAĆI/NAKNADI PLAĆE/PRIMICIMA NA TEMELJU "
@@ -1285,6 +1317,10 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
                      {Iznos(s.BrojSati), 5},
                      {Iznos(iznosStavke(s)), 1}});
             }
+    }
+
+    // VII. to IX.: the basis of the contributions, the income, the allowance and the tax.
+    void dohodak() const {
         if (r.d("BrutoUkupno") != 0 || r.d("NetoUkupno") != 0) {
             opis(QStringLiteral("VII. UTVRĐIVANJE DOPRINOSA IZ OSNOVICE - OPIS"), QStringLiteral("IZNOS"),
                  true);
@@ -1369,6 +1405,11 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
             opis(QStringLiteral("IX. IZNOS PLAĆE (VIII.3. - VIII.10.)"),
                  Iznos(r.d("NetoUkupno") - (r.d("PorezIznos") + r.d("PrirezIznos"))));
         }
+    }
+
+    // X. to XV.: the non-taxable receipts, the deductions, the payout, the contributions on the
+    // pay and the cost of labour.
+    void isplata() const {
         bool x = false;
         for (const StavkaListica& s : r.PlacaStavke)
             if (s.AopObrazacIP1.startsWith(QLatin1String("10."))) {
@@ -1429,6 +1470,23 @@ QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const Opcij
           << "<table width=\"100%\"><tr><td align=\"right\"><br><br>" +
                  HtmlTekst(shell::VelikaSlova(r.t("FunkcijaOdgovorneOsobe"))) + ": " +
                  Tekst(r, "ImeOdgovorneOsobe") + " " + QString(34, '_') + "</td></tr></table>";
+    }
+};
+
+} // namespace
+
+QStringList IspisiObrazacIP1(const QList<recListaDjelatnika>& lista, const OpcijeIspisa& o) {
+    QStringList h;
+    GlavaStranice(h, QStringLiteral("Plaće - Obrazac IP1"), QStringLiteral("td {font-size: 10px;}"));
+    for (int i = 0; i < lista.size(); ++i) {
+        const recListaDjelatnika& r = lista[i];
+        if (i > 0)
+            h << "<p style=\"page-break-before: always\"></p>";
+        const ObrazacIP1 f{h, r, o};
+        f.glava();
+        f.radnoVrijeme();
+        f.dohodak();
+        f.isplata();
     }
     h << "</body>"
       << "</html>";

@@ -6,6 +6,7 @@
 #include "payroll/hr/Modul.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
+#include "payroll/nalozi/TfrmPlaceIspisPoTekRacunima.h"
 
 namespace payroll::nalozi {
 

@@ -123,6 +123,13 @@ public:
     static QString UputaRacunaPlatitelja(const QString& razlozi);
 
 private:
+    struct Kontekst;
+    // The orders of each kind (Nalozi chooses by the kind).
+    QList<Nalog> naloziDoprinosa(const Kontekst& k) const;
+    QList<Nalog> naloziPoreza(const Kontekst& k) const;
+    QList<Nalog> naloziVjerovnicima(const Kontekst& k) const;
+    QList<Nalog> naloziNetoPlace(const Kontekst& k) const;
+    QList<Nalog> nalogKriznogPoreza(const Kontekst& k) const;
     QString filtar() const; // the run selection on PlacaObracunParametri O
     void otvori(ado::TADOQuery& q, VrstaNaloga v, bool lista) const;
     Nalog novi(const OpcijeNaloga& o, rtl::Currency iznos, const Platitelj& p) const;

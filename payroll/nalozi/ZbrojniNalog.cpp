@@ -37,6 +37,34 @@ QString IsplataPoTekucimRacunima::Centi(rtl::Currency iznos, int sirina) {
     return QString::number(c < 0 ? -c : c).rightJustified(sirina, '0');
 }
 
+IsplataPoTekucimRacunima::PlatiteljIsplate IsplataPoTekucimRacunima::Platitelj() const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT coalesce(trim(PorezniBroj::text), '') AS OIB, coalesce(MaticniBroj::text, '') AS MB, "
+        "coalesce(DodatniMaticniBroj::text, '') AS DMB FROM RadneOrganizacije WHERE ID = " +
+        funkcije::KljucLiteral(ro_));
+    q.Open();
+    PlatiteljIsplate p;
+    p.oib = q.FieldByName("OIB").AsString();
+    p.maticniBroj = MaticniBroj11(q.FieldByName("MB").AsString(), q.FieldByName("DMB").AsString());
+    p.racun = conn_
+                  .ExecuteScalar("SELECT coalesce(Broj::text, '') FROM Racuni WHERE RadnaOrganizacijaID = " +
+                                 funkcije::KljucLiteral(ro_) + " ORDER BY coalesce(Glavni, 0) DESC LIMIT 1")
+                  .toString();
+    return p;
+}
+
+QList<QPair<QString, QString>> IsplataPoTekucimRacunima::SveBanke() const {
+    QList<QPair<QString, QString>> r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT ID::text AS ID, Naziv::text AS Naziv FROM Banke ORDER BY Naziv"));
+    for (q.Open(); !q.Eof(); q.Next())
+        r.append({q.FieldByName("ID").AsString(), q.FieldByName("Naziv").AsString()});
+    return r;
+}
+
 QString IsplataPoTekucimRacunima::MaticniBroj11(const QString& maticni, const QString& dodatni) {
     const QString m = maticni.trimmed(), d = dodatni.trimmed();
     if ((m.size() != 7 && m.size() != 8) || d.size() > 3)

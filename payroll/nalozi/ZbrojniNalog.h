@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -109,6 +110,15 @@ public:
     // The payer's registration number of 11 digits (8 of the number, 3 of the additional one);
     // empty when the entity's numbers do not fit.
     static QString MaticniBroj11(const QString& maticni, const QString& dodatni);
+
+    // The payer of the files as the entity's record holds it: its OIB, its registration number of
+    // 11 digits (MaticniBroj11) and its account, the main one first.
+    struct PlatiteljIsplate {
+        QString oib, maticniBroj, racun;
+    };
+    PlatiteljIsplate Platitelj() const;
+    // Every bank by name, the ID and the name of each.
+    QList<QPair<QString, QString>> SveBanke() const;
 
 private:
     ado::TADOConnection& conn_;

@@ -967,4 +967,81 @@ Sume ObracunPlace::SumeObracuna(const QString& obracunID) {
     return r;
 }
 
+PrikazPlace ObracunPlace::Prikaz(const QString& z) {
+    PrikazPlace p;
+    // The period only of a payroll, the others read whatever it is (nothing without one).
+    const QString period =
+        z.isEmpty() ? QString()
+                    : funkcije::TekstIliPrazno(
+                          conn_, "SELECT to_char(coalesce(S.OdDatuma, make_date(O.GodinaObracuna, "
+                                 "O.MjesecObracuna, 1)), 'DD.MM.YYYY') || ' ' || "
+                                 "to_char(coalesce(S.DoDatuma, make_date(O.GodinaObracuna, "
+                                 "O.MjesecObracuna, 1) + interval '1 month' - interval '1 day'), "
+                                 "'DD.MM.YYYY') FROM PlacaZaglavlja H JOIN PlacaObracunParametri O "
+                                 "ON O.ID = H.ObracunID LEFT JOIN LATERAL (SELECT OdDatuma, "
+                                 "DoDatuma FROM PlacaStavke WHERE ZaglavljeID = H.ID ORDER BY "
+                                 "RedniBroj DESC LIMIT 1) S ON true WHERE H.ID = " +
+                                     funkcije::GuidLiteral(z));
+    p.odDatuma = period.section(' ', 0, 0);
+    p.doDatuma = period.section(' ', 1, 1);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT coalesce(D.PlaceZasticeniRacunJeAktivan, 0), coalesce(D.PlaceBrojZasticenogRacuna, ''), "
+        "coalesce(H.IznosNetoIsplateNaZasticeniRacun, 0)::numeric(19, 2)::text, "
+        "coalesce(H.IznosBrutoPlaceSvihPoslodavaca, 0)::numeric(19, 2)::text, "
+        "coalesce(H.PostotakPrimjeneOsnoviceMIO1, 0)::numeric(19, 2)::text FROM PlacaZaglavlja H JOIN "
+        "KadrovskaDjelatnici D ON D.ID = H.DjelatnikID WHERE H.ID = " +
+        funkcije::GuidLiteral(z));
+    if (!z.isEmpty())
+        q.Open();
+    p.ima = !z.isEmpty() && !q.Eof();
+    if (p.ima) {
+        p.zasticeniAktivan = q.Fields(0).AsInteger() == 1;
+        p.zasticeniRacun = q.Fields(1).AsString();
+        p.zasticeniIznos = q.Fields(2).AsString();
+        p.viseIsplata = q.Fields(3).AsFloat() != 0;
+        p.brutoSvihPoslodavaca = q.Fields(3).AsString();
+        p.postotakMIO1 = q.Fields(4).AsString();
+    }
+    const QString o = funkcije::TekstIliPrazno(
+        conn_,
+        "SELECT PlacaGodineRadnogStaza(H.DjelatnikID, make_date(O.GodinaObracuna, O.MjesecObracuna, 1)) || ' "
+        "' "
+        "|| coalesce((SELECT M.SamostalniPoduzetnik FROM KadrovskaDjelatniciRadnaMjesta M WHERE "
+        "M.DjelatnikID = "
+        "H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID AND M.OdDatuma::date <= "
+        "O.DatumIsplate::date AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= O.DatumIsplate::date) ORDER BY "
+        "M.OdDatuma DESC LIMIT 1), 0) FROM PlacaZaglavlja H JOIN PlacaObracunParametri O ON O.ID = "
+        "H.ObracunID "
+        "WHERE H.ID = " +
+            funkcije::GuidLiteral(z));
+    p.staz = o.section(' ', 0, 0);
+    p.samostalniPoduzetnik = o.section(' ', 1, 1) == QLatin1String("1");
+    // The personal factor times the personal deduction plus the relief coefficient times the base;
+    // without a personal deduction both factors times the base.
+    p.neoporezivo = funkcije::TekstIliPrazno(
+        conn_,
+        "SELECT (CASE WHEN coalesce(P.NeoporeziviOsobniOdbitak, 0) <> 0 THEN coalesce(H.PZ_FaktorOsobni, "
+        "0) * P.NeoporeziviOsobniOdbitak + coalesce(P.NeoporezivaOsnovica, 0) * "
+        "coalesce(H.KoeficijentOslobodjenja, 0) ELSE (coalesce(H.KoeficijentOslobodjenja, 0) + "
+        "coalesce(H.PZ_FaktorOsobni, 0)) * coalesce(P.NeoporezivaOsnovica, 0) END)::numeric(19, 2)::text "
+        "FROM PlacaZaglavlja H JOIN PlacaPorezi P ON P.ID = H.PoreziID WHERE H.ID = " +
+            funkcije::GuidLiteral(z));
+    return p;
+}
+
+QStringList ObracunPlace::ZbrojStavki(const QString& z) {
+    if (z.isEmpty())
+        return {};
+    const QString s = funkcije::TekstIliPrazno(
+        conn_, "SELECT concat_ws(' ', coalesce(sum(CASE WHEN V.UlaziUSatnicu = 1 THEN "
+               "S.BrojSati END), 0)::numeric(19, 2), round(coalesce(sum(S.NetoPlaca), 0), "
+               "2), round(coalesce(sum(S.BrutoOsnovica), 0), 2), "
+               "round(coalesce(sum(S.BrutoPlaca), 0), 2)) FROM PlacaStavke S LEFT JOIN "
+               "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = " +
+                   funkcije::GuidLiteral(z));
+    return s.isEmpty() ? QStringList() : s.split(QLatin1Char(' '));
+}
+
 } // namespace payroll::obracun

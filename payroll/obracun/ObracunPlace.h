@@ -46,6 +46,23 @@ struct OpceStope {
     QString Napomena() const;
 };
 
+// What the entry shows of a payroll beside its lines; amounts as decimal texts, all empty
+// without the payroll.
+struct PrikazPlace {
+    // A new line's period: the payroll's last line's, the run's month for the first.
+    QString odDatuma, doDatuma;
+    // The payroll's row was read: its protected account, the gross at all employers and the share
+    // of the first-pillar base.
+    bool ima = false;
+    bool zasticeniAktivan = false, viseIsplata = false;
+    QString zasticeniRacun, zasticeniIznos, brutoSvihPoslodavaca, postotakMIO1;
+    // The years of service on the first day of the run's month, and whether he is a sole trader.
+    QString staz;
+    bool samostalniPoduzetnik = false;
+    // The non-taxable part of the payroll's tax row.
+    QString neoporezivo;
+};
+
 class ObracunPlace {
 public:
     explicit ObracunPlace(ado::TADOConnection& conn) : conn_(conn) {}
@@ -171,6 +188,12 @@ public:
     // coefficient: one notice each naming what is missing, where it is entered, and the wage kind
     // of a monthly gross that needs none of them.
     QStringList BezPodatakaZaSate(const QString& obracunID, const QString& zaglavljeID = {});
+
+    // What the entry shows of the payroll (PrikazPlace).
+    PrikazPlace Prikaz(const QString& zaglavljeID);
+    // The totals of the payroll's lines: the hours of the kinds counted into hours, the net, the
+    // gross basis and the gross (empty without the payroll).
+    QStringList ZbrojStavki(const QString& zaglavljeID);
 
 private:
     // `izmjena` runs first in the calculation's transaction.

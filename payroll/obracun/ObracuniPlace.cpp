@@ -264,7 +264,7 @@ QString ObracuniPlace::PitanjeOznakeJOPPD(ParametriObracuna& o, QString& nova) {
     return parametri::PromjenaOznakeJOPPD(o.oznakaObrascaJOPPD, o.datumIsplate, nova);
 }
 
-bool ObracuniPlace::Spremi(ParametriObracuna& o) {
+framework::Odbijanje ObracuniPlace::Spremi(ParametriObracuna& o) {
     const bool novi = o.id.isEmpty();
     if (novi)
         o.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -313,15 +313,13 @@ bool ObracuniPlace::Spremi(ParametriObracuna& o) {
         else
             conn_.Execute("UPDATE PlacaObracunParametri SET " + postavi.join(", ") +
                           " WHERE ID = " + funkcije::GuidLiteral(o.id));
-        return true;
+        return {};
     } catch (const ado::EDatabaseError& e) {
         if (novi)
             o.id.clear();
         if (e.sqlState() == QLatin1String("23514"))
-            greska_ = QStringLiteral("Obračun ne može biti akontacija i po akontaciji.");
-        else
-            greska_ = e.message();
-        return false;
+            return {QStringLiteral("Obračun ne može biti akontacija i po akontaciji."), {}};
+        return {e.message(), {}};
     }
 }
 
@@ -331,9 +329,9 @@ bool ObracuniPlace::PravoIzmjeneObracuna() {
                QString::number(framework::UidKorisnika(conn_)))) == QLatin1String("1");
 }
 
-QString ObracuniPlace::ZasticenOdIzmjene(const QString& id) {
+framework::Odbijanje ObracuniPlace::ZasticenOdIzmjene(const QString& id) {
     if (!PravoIzmjeneObracuna())
-        return PorukaBezPravaIzmjene();
+        return {PorukaBezPravaIzmjene(), {}};
     const QString stanje = funkcije::TekstIliPrazno(
         conn_, "SELECT coalesce(PlacaObracunata, 0)::text || coalesce(GodisnjiObracunPlace, "
                "0)::text FROM PlacaObracunParametri WHERE ID = " +
@@ -341,8 +339,8 @@ QString ObracuniPlace::ZasticenOdIzmjene(const QString& id) {
     if (!stanje.startsWith(QLatin1Char('1')))
         return {};
     if (stanje == QLatin1String("11"))
-        return PorukaGodisnjiObracun();
-    return PorukaObracunZakljucan();
+        return {PorukaGodisnjiObracun(), {}};
+    return {PorukaObracunZakljucan(), {}};
 }
 
 bool ObracuniPlace::ImaDjelatnika(const QString& id) {
@@ -352,24 +350,21 @@ bool ObracuniPlace::ImaDjelatnika(const QString& id) {
                .toInt() > 0;
 }
 
-bool ObracuniPlace::Obrisi(const QString& id) {
+framework::Odbijanje ObracuniPlace::Obrisi(const QString& id) {
     try {
         conn_.Execute("DELETE FROM PlacaObracunParametri WHERE ID = " + funkcije::GuidLiteral(id));
-        return true;
+        return {};
     } catch (const ado::EDatabaseError& e) {
-        greska_ = QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message();
-        return false;
+        return {QStringLiteral("Ne može se obrisati.\r\n\r\n") + e.message(), {}};
     }
 }
 
-bool ObracuniPlace::Zakljucaj(const QString& id, bool zakljucan) {
+framework::Odbijanje ObracuniPlace::Zakljucaj(const QString& id, bool zakljucan) {
     if (!zakljucan && funkcije::TekstIliPrazno(
                           conn_, "SELECT coalesce(GodisnjiObracunPlace, 0)::text FROM PlacaObracunParametri "
                                  "WHERE ID = " +
-                                     funkcije::GuidLiteral(id)) == QLatin1String("1")) {
-        greska_ = PorukaGodisnjiObracun();
-        return false;
-    }
+                                     funkcije::GuidLiteral(id)) == QLatin1String("1"))
+        return {PorukaGodisnjiObracun(), {}};
     // A run whose JOPPD was filed is reopened for its correction only on the correction's path,
     // which the database opens with the right to change closed runs.
     try {
@@ -382,16 +377,172 @@ bool ObracuniPlace::Zakljucaj(const QString& id, bool zakljucan) {
     } catch (const ado::EDatabaseError& e) {
         if (conn_.InTransaction())
             conn_.RollbackTrans();
-        greska_ = e.message();
-        return false;
+        return {e.message(), {}};
     }
-    return true;
+    return {};
 }
 
 bool ObracuniPlace::PreracunZaSveDjelatnike(const QString& id) {
     return funkcije::TekstIliPrazno(conn_, "SELECT coalesce(PreracunZaSveDjelatnike, 0)::text FROM "
                                            "PlacaObracunParametri WHERE ID = " +
                                                funkcije::GuidLiteral(id)) == QLatin1String("1");
+}
+
+framework::Odbijanje ObracuniPlace::ProvjeriPotvrduOdbitka(const QString& obracunID,
+                                                           const QStringList& djelatnici) {
+    if (djelatnici.isEmpty())
+        return {};
+    QStringList kljucevi;
+    for (const QString& d : djelatnici)
+        kljucevi << funkcije::GuidLiteral(d);
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT trim(coalesce(D.Ime, '') || ' ' || coalesce(D.Prezime, '')) FROM KadrovskaDjelatnici D "
+        "JOIN PlacaObracunParametri R ON R.ID = " +
+        funkcije::GuidLiteral(obracunID) + " WHERE D.ID IN (" + kljucevi.join(QStringLiteral(", ")) +
+        ") AND coalesce((SELECT O.PotvrdaPodatakaDjelatniciOslobodjenja FROM KadrovskaDjelatniciOslobodjenja "
+        "O WHERE O.DjelatnikID = D.ID AND O.OdDatuma::date <= R.DatumObracuna::date AND (O.DoDatuma IS NULL "
+        "OR O.DoDatuma::date >= R.DatumObracuna::date) ORDER BY O.OdDatuma DESC LIMIT 1), 0) = 0 ORDER BY "
+        "D.Prezime, D.Ime");
+    q.Open();
+    QStringList imena;
+    for (; !q.Eof(); q.Next())
+        imena << q.Fields(0).AsString();
+    if (imena.isEmpty())
+        return {};
+    return {(QStringLiteral("\r\nUPOZORENJE: \r\n") +
+             QStringLiteral("Za djelatnike nije napravljena potvrda unosa ") +
+             QStringLiteral("osobnog odbitka - molimo vas da u matičnim podacima kroz izmjenu ") +
+             QStringLiteral("potvrdite faktore osobnog odbitka. ") + QStringLiteral("\r\n") +
+             QStringLiteral("\r\n") + imena.join(QStringLiteral("\r\n")))
+                .trimmed(),
+            {}};
+}
+
+framework::Odbijanje ObracuniPlace::ProvjeriStopeOpcine(const QString& obracunID,
+                                                        const QString& djelatnikID) {
+    const QString bezStopa = funkcije::TekstIliPrazno(
+        conn_,
+        "SELECT trim(coalesce(D.Prezime, '') || ' ' || coalesce(D.Ime, '')) FROM KadrovskaDjelatnici D, "
+        "PlacaObracunParametri R WHERE D.ID = " +
+            funkcije::GuidLiteral(djelatnikID) + " AND R.ID = " + funkcije::GuidLiteral(obracunID) +
+            " AND R.DatumIsplate::date >= DATE '2024-01-01' AND NOT EXISTS (SELECT 1 FROM "
+            "KadrovskaDjelatniciPrebivalista P, PlacaStopeOpcineNaDan(P.OpcinaID, R.DatumIsplate::date) "
+            "S WHERE P.DjelatnikID = D.ID AND P.OdDatuma::date <= R.DatumIsplate::date AND (P.DoDatuma "
+            "IS NULL OR P.DoDatuma::date >= R.DatumIsplate::date) AND coalesce(S.PrvaPoreznaStopa, 0) <> "
+            "0 "
+            "AND coalesce(S.PrvaPoreznaGranica, 0) <> 0 AND coalesce(S.DrugaPoreznaStopa, 0) <> 0 AND "
+            "coalesce(S.DrugaPoreznaGranica, 0) <> 0)");
+    if (bezStopa.isEmpty())
+        return {};
+    return {QStringLiteral("Za općinu djelatnika ") + bezStopa +
+                QStringLiteral(" u matičnim podacima - Općine nisu unešene porezne stope ili "
+                               "granice - morate to popuniti i ponoviti unos, jer od 1.1.2024 "
+                               "porezne stope propisuju Općine/Gradovi"),
+            {}};
+}
+
+bool ObracuniPlace::KoristiPredlozak() {
+    return funkcije::TekstIliPrazno(conn_, "SELECT coalesce(PlaceKoristenjePredloska, 0)::text FROM "
+                                           "RadneOrganizacije WHERE ID = " +
+                                               funkcije::GuidLiteral(ro_)) == QLatin1String("1");
+}
+
+bool ObracuniPlace::BodoviZaPreracun() {
+    return funkcije::TekstIliPrazno(
+               conn_, "SELECT (coalesce(PlaceBodoviSuBruto, 0) + coalesce(PlaceBodoviSuZaIsplatu, "
+                      "0))::text FROM RadneOrganizacije WHERE ID = " +
+                          funkcije::GuidLiteral(ro_)) != QLatin1String("0");
+}
+
+QString ObracuniPlace::BodoviPlace(const QString& zaglavljeID) {
+    return funkcije::TekstIliPrazno(
+        conn_,
+        "SELECT coalesce(nullif(H.BrojBodova, 0), (SELECT M.BrojBodova FROM KadrovskaDjelatniciRadnaMjesta M "
+        "WHERE M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID ORDER BY "
+        "M.OdDatuma DESC LIMIT 1), 0)::numeric(19, 2)::text FROM PlacaZaglavlja H WHERE H.ID = " +
+            funkcije::GuidLiteral(zaglavljeID));
+}
+
+bool ObracuniPlace::BrutoRazlicitOdBodova(const QString& zaglavljeID) {
+    return funkcije::TekstIliPrazno(conn_, "SELECT count(*) FROM PlacaZaglavlja H JOIN RadneOrganizacije R "
+                                           "ON R.ID = H.RadnaOrganizacijaID "
+                                           "WHERE H.ID = " +
+                                               funkcije::GuidLiteral(zaglavljeID) +
+                                               " AND (R.PlaceBodoviSuBruto = 1 OR R.PlaceBodoviSuZaIsplatu = "
+                                               "1) AND coalesce(H.BrutoUkupno, "
+                                               "0) <> coalesce(H.BrojBodova, 0)") != QLatin1String("0");
+}
+
+QString ObracuniPlace::UpitVrstaZarada() const {
+    return "SELECT ID::text AS ID, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
+           funkcije::GuidLiteral(placa_) + " ORDER BY Naziv";
+}
+
+QList<QPair<QString, QString>> ObracuniPlace::VrsteZarada() {
+    QList<QPair<QString, QString>> r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText("SELECT ID::text, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
+                  funkcije::GuidLiteral(placa_) + " ORDER BY Naziv");
+    for (q.Open(); !q.Eof(); q.Next())
+        r.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    return r;
+}
+
+QString ObracuniPlace::UpitObracuna(const QDate& odDatuma, const QDate& doDatuma) const {
+    return "SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, "
+           "to_char(DatumObracuna, 'DD.MM.YYYY') AS DanObracuna, to_char(DatumIsplate, 'DD.MM.YYYY') AS "
+           "DanIsplate, CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END AS Zakljucan "
+           "FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
+           funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(placa_) +
+           (odDatuma.isValid()
+                ? " AND DatumIsplate::date >= " + rtl::QuotedStr(odDatuma.toString(Qt::ISODate)) + "::date"
+                : QString()) +
+           (doDatuma.isValid()
+                ? " AND DatumIsplate::date <= " + rtl::QuotedStr(doDatuma.toString(Qt::ISODate)) + "::date"
+                : QString()) +
+           " ORDER BY DatumIsplate DESC, GodinaObracuna DESC, MjesecObracuna DESC";
+}
+
+QString ObracuniPlace::UpitPregleda(const QString& run) const {
+    return "SELECT Z.ID::text AS ID, D.Prezime || ' ' || D.Ime AS Djelatnik, Z.BrutoUkupno, "
+           "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
+           "P.IzPlace = 1) AS DoprinosiIz, "
+           "Z.NetoUkupno, Z.IskoristenoOslobodjenjeIznos, Z.PoreznaOsnovicaIznos, Z.PorezIznos, "
+           "Z.PrirezIznos, "
+           "Z.NetoUkupno - coalesce(Z.PorezIznos, 0) - coalesce(Z.PrirezIznos, 0) - "
+           "coalesce(Z.KrizniPorezIznos, 0) AS Neto, "
+           "Z.IznosObustava, Z.IznosIsplataNaRuke, "
+           "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
+           "coalesce(P.IzPlace, 0) = 0)::text AS DoprinosiNa, "
+           "Z.MinuliBruto, Z.SatiUkupno, Z.IznosNaknada, Z.PZ_FaktorOsobni, Z.KoeficijentOslobodjenja, "
+           "(SELECT sum(P.Postotak) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND P.IzPlace = "
+           "1) AS DoprinosiIzPostotak, "
+           "Z.IskoristenePremijeIznos, OP.Naziv AS Opcina, Z.PrirezPostotak, Z.IznosUmanjenjaPorezaZaHRVI, "
+           "Z.IznosUmanjenjaPorezaZaPPDS, CASE WHEN Z.RadNaPolaRadnogVremena = 1 THEN 'Da' ELSE 'Ne' END AS "
+           "PolaRadnogVremena, IP.Sifra AS IdentifikatorIPSifra, IP.Naziv AS IdentifikatorIPNaziv, MT.Oznaka "
+           "AS MjestoTroskaOznaka, MT.Naziv AS MjestoTroskaNaziv, ST.Naziv AS StatusDjelatnika "
+           "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID "
+           "LEFT JOIN Opcine OP ON OP.ID = Z.OpcinaID LEFT JOIN PlacaIdentifikatorObrazacIp IP ON IP.ID = "
+           "Z.PlacaIdentifikatorObrazacIPID LEFT JOIN MjestaTroska MT ON MT.ID = "
+           "Z.DjelatnikMjestoTroskaID "
+           "LEFT JOIN KadrovskaStatusiDjelatnika ST ON ST.ID = Z.StatusDjelatnikaID WHERE Z.ObracunID = " +
+           funkcije::GuidLiteral(run) + " ORDER BY D.Prezime, D.Ime";
+}
+
+QString ObracuniPlace::UpitStavki(const QString& zaglavljeID) const {
+    return "SELECT S.ID::text, S.RedniBroj, V.Naziv, S.BrutoOsnovica, S.BrutoPlaca, S.NetoPlaca, "
+           "to_char(S.OdDatuma, 'DD.MM.YYYY'), to_char(S.DoDatuma, 'DD.MM.YYYY'), M.Oznaka, N.Oznaka, "
+           "S.StimulacijaPostotak, S.Koeficijent, S.BrojSati, S.BrojDana, S.IsplataNaRukeIznos, "
+           "S.VrstaZaradeID::text, S.OznakaMjesecaUOsiguranjuID::text, S.NacinIsplateID::text FROM "
+           "PlacaStavke S "
+           "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID LEFT JOIN PlacaOznakeMjesecaUOsiguranju M ON "
+           "M.ID = "
+           "S.OznakaMjesecaUOsiguranjuID LEFT JOIN PlacaNaciniIsplate N ON N.ID = S.NacinIsplateID WHERE "
+           "S.ZaglavljeID = " +
+           funkcije::GuidLiteral(zaglavljeID) + " ORDER BY S.RedniBroj";
 }
 
 } // namespace payroll::obracun

@@ -6,7 +6,11 @@
 // who may change a run (the user's right to change runs, the run's lock, the annual tax
 // reconciliation's lock).
 
+#include "framework/Odbijanje.h"
+
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -83,25 +87,53 @@ public:
     // The question when the payment day gives another JOPPD mark than the run's (empty when it
     // does not, or the run has none: then it takes the day's); `nova` receives the day's mark.
     QString PitanjeOznakeJOPPD(ParametriObracuna& o, QString& nova);
-    // Saves a new run (empty id: it gets one) or the run's changes; false with Greska() when
-    // the database refuses.
-    bool Spremi(ParametriObracuna& o);
+    // Saves a new run (empty id: it gets one) or the run's changes; refused, naming no field,
+    // when the database refuses (a new run then has no id again).
+    framework::Odbijanje Spremi(ParametriObracuna& o);
 
     // Whether the user's rights let him change and delete runs.
     bool PravoIzmjeneObracuna();
-    // Empty when the user may change the run; else why not (no right to change runs, locked,
-    // locked by the annual reconciliation).
-    QString ZasticenOdIzmjene(const QString& obracunID);
+    // Whether the user may change the run: refused, naming no field (the run as a whole), without
+    // the right to change runs, for a locked run, for a run locked by the annual reconciliation.
+    framework::Odbijanje ZasticenOdIzmjene(const QString& obracunID);
     // Whether the run has payrolls of employees.
     bool ImaDjelatnika(const QString& obracunID);
-    // Deletes the run; false with Greska() when the database refuses.
-    bool Obrisi(const QString& obracunID);
+    // Deletes the run; refused, naming no field, when the database refuses.
+    framework::Odbijanje Obrisi(const QString& obracunID);
     // Locks or unlocks the run; unlocking a run locked by the annual reconciliation is refused, and
-    // a run whose JOPPD was filed is unlocked only on the correction's path (false with Greska()
-    // when the database refuses).
-    bool Zakljucaj(const QString& obracunID, bool zakljucan);
+    // a run whose JOPPD was filed is unlocked only on the correction's path (refused, naming no
+    // field, when the database refuses).
+    framework::Odbijanje Zakljucaj(const QString& obracunID, bool zakljucan);
     // Whether saving the run's changes recalculates all its employees.
     bool PreracunZaSveDjelatnike(const QString& obracunID);
+
+    // The entry of the chosen employees into a run, as the older window makes it. From 2024 the
+    // chosen employees whose personal deduction of the calculation day is not confirmed are named
+    // in the warning that stops the entry ...
+    framework::Odbijanje ProvjeriPotvrduOdbitka(const QString& obracunID, const QStringList& djelatnici);
+    // ... and an employee put into a run paid from 2024 is refused while his municipality of
+    // residence has no tax rates and limits of its own on the payment day.
+    framework::Odbijanje ProvjeriStopeOpcine(const QString& obracunID, const QString& djelatnikID);
+    // Whether the entity copies its earnings template into each employee put into a run.
+    bool KoristiPredlozak();
+    // Whether the entity's points are its employees' gross or their payout (a payroll may then be
+    // recalculated from them), the payroll's points (else his latest work place's), and whether
+    // a payroll's gross differs from its points.
+    bool BodoviZaPreracun();
+    QString BodoviPlace(const QString& zaglavljeID);
+    bool BrutoRazlicitOdBodova(const QString& zaglavljeID);
+
+    // The statements the window opens: the entity's runs paid from odDatuma to doDatuma (an invalid
+    // day leaves its side open), newest first; the payrolls of a run with their amounts and master
+    // data, by surname; a payroll's lines in their order.
+    QString UpitObracuna(const QDate& odDatuma, const QDate& doDatuma) const;
+    QString UpitPregleda(const QString& obracunID) const;
+    QString UpitStavki(const QString& zaglavljeID) const;
+
+    // The wage kinds of salaries, the runs' income kind, by name (ID and name), and the statement
+    // of their list.
+    QList<QPair<QString, QString>> VrsteZarada();
+    QString UpitVrstaZarada() const;
 
     const QString& Greska() const { return greska_; }
 

@@ -230,10 +230,7 @@ void TfrmPlaceObracun::Koraci() {
         return;
     if (!Predlozak) {
         // The template only when the entity uses one and a chosen employee is not in the run yet.
-        const bool koristi =
-            funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(PlaceKoristenjePredloska, 0)::text FROM "
-                                             "RadneOrganizacije WHERE ID = " +
-                                                 funkcije::GuidLiteral(ro_)) == QLatin1String("1");
+        const bool koristi = obracuni_.KoristiPredlozak();
         bool noviDjelatnik = false;
         for (const QString& d : std::as_const(izabrani_))
             noviDjelatnik =
@@ -254,34 +251,10 @@ void TfrmPlaceObracun::Koraci() {
 }
 
 bool TfrmPlaceObracun::ProvjeraDjelatnika(bool poruka) {
-    if (izabrani_.isEmpty())
-        return false;
-    QStringList kljucevi;
-    for (const QString& d : std::as_const(izabrani_))
-        kljucevi << funkcije::GuidLiteral(d);
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText(
-        "SELECT trim(coalesce(D.Ime, '') || ' ' || coalesce(D.Prezime, '')) FROM KadrovskaDjelatnici D "
-        "JOIN PlacaObracunParametri R ON R.ID = " +
-        funkcije::GuidLiteral(AktivniObracunID()) + " WHERE D.ID IN (" + kljucevi.join(QStringLiteral(", ")) +
-        ") AND coalesce((SELECT O.PotvrdaPodatakaDjelatniciOslobodjenja FROM KadrovskaDjelatniciOslobodjenja "
-        "O WHERE O.DjelatnikID = D.ID AND O.OdDatuma::date <= R.DatumObracuna::date AND (O.DoDatuma IS NULL "
-        "OR O.DoDatuma::date >= R.DatumObracuna::date) ORDER BY O.OdDatuma DESC LIMIT 1), 0) = 0 ORDER BY "
-        "D.Prezime, D.Ime");
-    q.Open();
-    QStringList imena;
-    for (; !q.Eof(); q.Next())
-        imena << q.Fields(0).AsString();
-    if (poruka && !imena.isEmpty())
-        framework::ShowMessage(
-            (QStringLiteral("\r\nUPOZORENJE: \r\n") +
-             QStringLiteral("Za djelatnike nije napravljena potvrda unosa ") +
-             QStringLiteral("osobnog odbitka - molimo vas da u matičnim podacima kroz izmjenu ") +
-             QStringLiteral("potvrdite faktore osobnog odbitka. ") + QStringLiteral("\r\n") +
-             QStringLiteral("\r\n") + imena.join(QStringLiteral("\r\n")))
-                .trimmed());
-    return !imena.isEmpty();
+    const framework::Odbijanje o = obracuni_.ProvjeriPotvrduOdbitka(AktivniObracunID(), izabrani_);
+    if (poruka && o)
+        framework::ShowMessage(o.poruka);
+    return bool(o);
 }
 
 void TfrmPlaceObracun::btnIzborDjelatnikaPotvrdiClick() {
@@ -325,24 +298,8 @@ void TfrmPlaceObracun::UnesiSljedeceg() {
                     " AND DjelatnikID = " + funkcije::GuidLiteral(djelatnik));
     if (zaglavlje.isEmpty()) {
         // From 2024 on the municipalities set the tax rates: one without them stops the entry.
-        const QString bezStopa = funkcije::TekstIliPrazno(
-            Veza(),
-            "SELECT trim(coalesce(D.Prezime, '') || ' ' || coalesce(D.Ime, '')) FROM KadrovskaDjelatnici D, "
-            "PlacaObracunParametri R WHERE D.ID = " +
-                funkcije::GuidLiteral(djelatnik) + " AND R.ID = " + funkcije::GuidLiteral(run) +
-                " AND R.DatumIsplate::date >= DATE '2024-01-01' AND NOT EXISTS (SELECT 1 FROM "
-                "KadrovskaDjelatniciPrebivalista P, PlacaStopeOpcineNaDan(P.OpcinaID, R.DatumIsplate::date) "
-                "S WHERE P.DjelatnikID = D.ID AND P.OdDatuma::date <= R.DatumIsplate::date AND (P.DoDatuma "
-                "IS NULL OR P.DoDatuma::date >= R.DatumIsplate::date) AND coalesce(S.PrvaPoreznaStopa, 0) <> "
-                "0 "
-                "AND coalesce(S.PrvaPoreznaGranica, 0) <> 0 AND coalesce(S.DrugaPoreznaStopa, 0) <> 0 AND "
-                "coalesce(S.DrugaPoreznaGranica, 0) <> 0)");
-        if (!bezStopa.isEmpty()) {
-            framework::ShowMessage(
-                QStringLiteral("Za općinu djelatnika ") + bezStopa +
-                QStringLiteral(" u matičnim podacima - Općine nisu unešene porezne stope ili "
-                               "granice - morate to popuniti i ponoviti unos, jer od 1.1.2024 "
-                               "porezne stope propisuju Općine/Gradovi"));
+        if (const framework::Odbijanje o = obracuni_.ProvjeriStopeOpcine(run, djelatnik)) {
+            framework::ShowMessage(o.poruka);
             ZavrsiKorake();
             pcMain->setCurrentIndex(1);
             return;
@@ -358,9 +315,7 @@ void TfrmPlaceObracun::UnesiSljedeceg() {
         // calculation), otherwise the template is copied.
         if (!AkontacijaID.isEmpty())
             calc_.StornoAkontacije(zaglavlje, AkontacijaID);
-        else if (funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(PlaceKoristenjePredloska, 0)::text FROM "
-                                                  "RadneOrganizacije WHERE ID = " +
-                                                      funkcije::GuidLiteral(ro_)) == QLatin1String("1"))
+        else if (obracuni_.KoristiPredlozak())
             DodajPredlozak(zaglavlje);
     }
     DjelatniciPrikaz();
@@ -385,22 +340,14 @@ void TfrmPlaceObracun::btnUnosPreracunPlaceClick() {
             "temeljem ukupne bruto plaće izračunava umanjenje MIO1 osnovice za obračun doprinosa!"));
     if (!ProvjeraObracunZakljucen("Izmjena"))
         return;
-    if (funkcije::TekstIliPrazno(Veza(),
-                                 "SELECT (coalesce(PlaceBodoviSuBruto, 0) + coalesce(PlaceBodoviSuZaIsplatu, "
-                                 "0))::text FROM RadneOrganizacije WHERE ID = " +
-                                     funkcije::GuidLiteral(ro_)) == QLatin1String("0")) {
+    if (!obracuni_.BodoviZaPreracun()) {
         framework::ShowMessage(QStringLiteral("U radnim organizacijama nije odabrana niti jedna od "
                                               "mogućnosti: broj bodova djelatnika je ukupan bruto, "
                                               "broj bodova djelatnika je iznos za isplatu"));
         return;
     }
     TfrmPlaceObracunPreracunPlace d(this);
-    d.edtIznos->setText(Iznos(funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT coalesce(nullif(H.BrojBodova, 0), (SELECT M.BrojBodova FROM KadrovskaDjelatniciRadnaMjesta M "
-        "WHERE M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID ORDER BY "
-        "M.OdDatuma DESC LIMIT 1), 0)::numeric(19, 2)::text FROM PlacaZaglavlja H WHERE H.ID = " +
-            funkcije::GuidLiteral(z))));
+    d.edtIznos->setText(Iznos(obracuni_.BodoviPlace(z)));
     if (framework::ShowModal(d) != QDialog::Accepted)
         return;
     bool bezSati = false;
@@ -418,14 +365,7 @@ void TfrmPlaceObracun::btnUnosIduciClick() {
     // An entity that counts points as the gross or the payout asks before leaving a payroll not
     // recalculated whose gross differs from its points.
     const QString z = AktivnoZaglavljeID();
-    if (!z.isEmpty() && !PreracunPlaceObavljen &&
-        funkcije::TekstIliPrazno(
-            Veza(),
-            "SELECT count(*) FROM PlacaZaglavlja H JOIN RadneOrganizacije R ON R.ID = H.RadnaOrganizacijaID "
-            "WHERE H.ID = " +
-                funkcije::GuidLiteral(z) +
-                " AND (R.PlaceBodoviSuBruto = 1 OR R.PlaceBodoviSuZaIsplatu = 1) AND coalesce(H.BrutoUkupno, "
-                "0) <> coalesce(H.BrojBodova, 0)") != QLatin1String("0") &&
+    if (!z.isEmpty() && !PreracunPlaceObavljen && obracuni_.BrutoRazlicitOdBodova(z) &&
         !framework::AskedYes(QStringLiteral("Niste napravili preračun plaće.\r\nŽelite ipak nastaviti?")))
         return;
     PreracunPlaceObavljen = false;

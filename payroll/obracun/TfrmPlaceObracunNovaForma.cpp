@@ -53,8 +53,6 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
         napredak.reset();
         QGuiApplication::restoreOverrideCursor();
     });
-    vrstaDohotka_ =
-        funkcije::TekstIliPrazno(Veza(), "SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = 'Plaća'");
 
     auto* glavni = new QVBoxLayout(this);
     pcMain = new QTabWidget(this);
@@ -240,15 +238,8 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     labPredlozakUkupno = uredjivacPredloska_->labPredlozakUkupno;
     pcMain->addTab(tsPredlozak, QStringLiteral("Predložak"));
 
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText("SELECT ID::text, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
-                  funkcije::GuidLiteral(vrstaDohotka_) + " ORDER BY Naziv");
-    q.Open();
-    while (!q.Eof()) {
-        cmbVrstaZarade->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
-        q.Next();
-    }
+    for (const auto& [id, naziv] : obracuni_.VrsteZarada())
+        cmbVrstaZarade->addItem(naziv, id);
 
     connect(btnNovi, &QPushButton::clicked, this, [this] { qObracuniAfterInsert(); });
     connect(btnIspravi, &QPushButton::clicked, this, [this] { qObracuniAfterEdit(); });
@@ -350,8 +341,8 @@ bool TfrmPlaceObracunNovaForma::qObracuniBeforePost() {
             return false;
         o.oznakaObrascaJOPPD = nova;
     }
-    if (!obracuni_.Spremi(o)) {
-        framework::ShowMessage(obracuni_.Greska());
+    if (const framework::Odbijanje odbijeno = obracuni_.Spremi(o)) {
+        framework::ShowMessage(odbijeno.poruka);
         return false;
     }
     const bool izmjena = mod_ == QLatin1String("Edit");
@@ -406,8 +397,8 @@ void TfrmPlaceObracunNovaForma::qObracuniBeforeDelete() {
         !framework::AskedYes(QStringLiteral(
             "Ovaj obračun već sadrži podatke o djelatnicima.\r\nŽelite obrisati ovaj obračun?")))
         return;
-    if (!obracuni_.Obrisi(id))
-        framework::ShowMessage(obracuni_.Greska());
+    if (const framework::Odbijanje odbijeno = obracuni_.Obrisi(id))
+        framework::ShowMessage(odbijeno.poruka);
     PanelSkriven();
     OtvoriObracune();
     DjelatniciPrikaz();
@@ -449,8 +440,7 @@ void TfrmPlaceObracunNovaForma::grdUnosKeyUp(int key) {
                         vrsta    ? QStringLiteral("Vrste zarada")
                         : c == 8 ? QStringLiteral("Oznake mjeseca u osiguranju")
                                  : QStringLiteral("Načini isplate"),
-                        vrsta ? "SELECT ID::text AS ID, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
-                                    funkcije::GuidLiteral(vrstaDohotka_) + " ORDER BY Naziv"
+                        vrsta ? obracuni_.UpitVrstaZarada()
                         : c == 8
                             ? QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM "
                                              "PlacaOznakeMjesecaUOsiguranju ORDER BY Oznaka")
@@ -470,18 +460,7 @@ QString TfrmPlaceObracunNovaForma::AktivnoZaglavljeID() const {
 }
 
 QString TfrmPlaceObracunNovaForma::UpitObracuna() const {
-    return "SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, "
-           "to_char(DatumObracuna, 'DD.MM.YYYY') AS DanObracuna, to_char(DatumIsplate, 'DD.MM.YYYY') AS "
-           "DanIsplate, CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END AS Zakljucan "
-           "FROM PlacaObracunParametri WHERE RadnaOrganizacijaID = " +
-           funkcije::GuidLiteral(ro_) + " AND VrstaDohotkaID = " + funkcije::GuidLiteral(vrstaDohotka_) +
-           (odDatuma_.isValid()
-                ? " AND DatumIsplate::date >= " + rtl::QuotedStr(odDatuma_.toString(Qt::ISODate)) + "::date"
-                : QString()) +
-           (doDatuma_.isValid()
-                ? " AND DatumIsplate::date <= " + rtl::QuotedStr(doDatuma_.toString(Qt::ISODate)) + "::date"
-                : QString()) +
-           " ORDER BY DatumIsplate DESC, GodinaObracuna DESC, MjesecObracuna DESC";
+    return obracuni_.UpitObracuna(odDatuma_, doDatuma_);
 }
 
 void TfrmPlaceObracunNovaForma::OtvoriObracune() {
@@ -506,29 +485,7 @@ void TfrmPlaceObracunNovaForma::btnFiltrirajClick() {
 }
 
 QString TfrmPlaceObracunNovaForma::UpitPregleda(const QString& run) const {
-    return "SELECT Z.ID::text AS ID, D.Prezime || ' ' || D.Ime AS Djelatnik, Z.BrutoUkupno, "
-           "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
-           "P.IzPlace = 1) AS DoprinosiIz, "
-           "Z.NetoUkupno, Z.IskoristenoOslobodjenjeIznos, Z.PoreznaOsnovicaIznos, Z.PorezIznos, "
-           "Z.PrirezIznos, "
-           "Z.NetoUkupno - coalesce(Z.PorezIznos, 0) - coalesce(Z.PrirezIznos, 0) - "
-           "coalesce(Z.KrizniPorezIznos, 0) AS Neto, "
-           "Z.IznosObustava, Z.IznosIsplataNaRuke, "
-           "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
-           "coalesce(P.IzPlace, 0) = 0)::text AS DoprinosiNa, "
-           "Z.MinuliBruto, Z.SatiUkupno, Z.IznosNaknada, Z.PZ_FaktorOsobni, Z.KoeficijentOslobodjenja, "
-           "(SELECT sum(P.Postotak) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND P.IzPlace = "
-           "1) AS DoprinosiIzPostotak, "
-           "Z.IskoristenePremijeIznos, OP.Naziv AS Opcina, Z.PrirezPostotak, Z.IznosUmanjenjaPorezaZaHRVI, "
-           "Z.IznosUmanjenjaPorezaZaPPDS, CASE WHEN Z.RadNaPolaRadnogVremena = 1 THEN 'Da' ELSE 'Ne' END AS "
-           "PolaRadnogVremena, IP.Sifra AS IdentifikatorIPSifra, IP.Naziv AS IdentifikatorIPNaziv, MT.Oznaka "
-           "AS MjestoTroskaOznaka, MT.Naziv AS MjestoTroskaNaziv, ST.Naziv AS StatusDjelatnika "
-           "FROM PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID "
-           "LEFT JOIN Opcine OP ON OP.ID = Z.OpcinaID LEFT JOIN PlacaIdentifikatorObrazacIp IP ON IP.ID = "
-           "Z.PlacaIdentifikatorObrazacIPID LEFT JOIN MjestaTroska MT ON MT.ID = "
-           "Z.DjelatnikMjestoTroskaID "
-           "LEFT JOIN KadrovskaStatusiDjelatnika ST ON ST.ID = Z.StatusDjelatnikaID WHERE Z.ObracunID = " +
-           funkcije::GuidLiteral(run) + " ORDER BY D.Prezime, D.Ime";
+    return obracuni_.UpitPregleda(run);
 }
 
 void TfrmPlaceObracunNovaForma::DjelatniciPrikaz() {
@@ -615,17 +572,7 @@ QString PoljeUnosa(int stupac) {
 void TfrmPlaceObracunNovaForma::Unos() {
     const QSignalBlocker tiho(grdUnos);
     const int red = grdUnos->currentRow();
-    Napuni(grdUnos,
-           "SELECT S.ID::text, S.RedniBroj, V.Naziv, S.BrutoOsnovica, S.BrutoPlaca, S.NetoPlaca, "
-           "to_char(S.OdDatuma, 'DD.MM.YYYY'), to_char(S.DoDatuma, 'DD.MM.YYYY'), M.Oznaka, N.Oznaka, "
-           "S.StimulacijaPostotak, S.Koeficijent, S.BrojSati, S.BrojDana, S.IsplataNaRukeIznos, "
-           "S.VrstaZaradeID::text, S.OznakaMjesecaUOsiguranjuID::text, S.NacinIsplateID::text FROM "
-           "PlacaStavke S "
-           "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID LEFT JOIN PlacaOznakeMjesecaUOsiguranju M ON "
-           "M.ID = "
-           "S.OznakaMjesecaUOsiguranjuID LEFT JOIN PlacaNaciniIsplate N ON N.ID = S.NacinIsplateID WHERE "
-           "S.ZaglavljeID = " +
-               funkcije::GuidLiteral(AktivnoZaglavljeID()) + " ORDER BY S.RedniBroj",
+    Napuni(grdUnos, obracuni_.UpitStavki(AktivnoZaglavljeID()),
            {QString(), QStringLiteral("R.br."), QStringLiteral("Vrsta zarade"),
             QStringLiteral("Bruto osnovica"), QStringLiteral("Bruto"), QStringLiteral("Neto"),
             QStringLiteral("Od datuma"), QStringLiteral("Do datuma"), QStringLiteral("Mj"),
@@ -660,91 +607,34 @@ void TfrmPlaceObracunNovaForma::Unos() {
         grdUnos->setCurrentCell(red, 1);
     // A new line takes the period of the payroll's last line, the run's month for the first.
     const QString z = AktivnoZaglavljeID();
-    const QString period =
-        z.isEmpty() ? QString()
-                    : funkcije::TekstIliPrazno(
-                          Veza(), "SELECT to_char(coalesce(S.OdDatuma, make_date(O.GodinaObracuna, "
-                                  "O.MjesecObracuna, 1)), 'DD.MM.YYYY') || ' ' || "
-                                  "to_char(coalesce(S.DoDatuma, make_date(O.GodinaObracuna, "
-                                  "O.MjesecObracuna, 1) + interval '1 month' - interval '1 day'), "
-                                  "'DD.MM.YYYY') FROM PlacaZaglavlja H JOIN PlacaObracunParametri O "
-                                  "ON O.ID = H.ObracunID LEFT JOIN LATERAL (SELECT OdDatuma, "
-                                  "DoDatuma FROM PlacaStavke WHERE ZaglavljeID = H.ID ORDER BY "
-                                  "RedniBroj DESC LIMIT 1) S ON true WHERE H.ID = " +
-                                      funkcije::GuidLiteral(z));
+    const PrikazPlace p = calc_.Prikaz(z);
     // The protected account and the gross at all employers, as the payroll holds them.
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText(
-        "SELECT coalesce(D.PlaceZasticeniRacunJeAktivan, 0), coalesce(D.PlaceBrojZasticenogRacuna, ''), "
-        "coalesce(H.IznosNetoIsplateNaZasticeniRacun, 0)::numeric(19, 2)::text, "
-        "coalesce(H.IznosBrutoPlaceSvihPoslodavaca, 0)::numeric(19, 2)::text, "
-        "coalesce(H.PostotakPrimjeneOsnoviceMIO1, 0)::numeric(19, 2)::text FROM PlacaZaglavlja H JOIN "
-        "KadrovskaDjelatnici D ON D.ID = H.DjelatnikID WHERE H.ID = " +
-        funkcije::GuidLiteral(z));
-    if (!z.isEmpty())
-        q.Open();
-    const bool ima = !z.isEmpty() && !q.Eof();
-    const bool zasticeni = ima && q.Fields(0).AsInteger() == 1;
-    lbBrojZasticenogRacuna->setText(zasticeni ? q.Fields(1).AsString() : QString());
-    lbZasticeniRacun->setVisible(zasticeni);
-    labIznosNetoIsplateNaZasticeniRacun->setVisible(zasticeni);
-    labIznosNetoIsplateNaZasticeniRacun->setText(ima ? Iznos(q.Fields(2).AsString()) : QString());
-    const bool viseIsplata = ima && q.Fields(3).AsFloat() != 0;
+    lbBrojZasticenogRacuna->setText(p.zasticeniAktivan ? p.zasticeniRacun : QString());
+    lbZasticeniRacun->setVisible(p.zasticeniAktivan);
+    labIznosNetoIsplateNaZasticeniRacun->setVisible(p.zasticeniAktivan);
+    labIznosNetoIsplateNaZasticeniRacun->setText(p.ima ? Iznos(p.zasticeniIznos) : QString());
     for (QLabel* l : {lbBrutoViseIsplata, labIznosBrutoPlaceSvihPoslodavaca, lbPostotakOsnoviceMIO1,
                       labPostotakPrimjeneOsnoviceMIO1})
-        l->setVisible(viseIsplata);
-    labIznosBrutoPlaceSvihPoslodavaca->setText(ima ? Iznos(q.Fields(3).AsString()) : QString());
-    labPostotakPrimjeneOsnoviceMIO1->setText(ima ? Iznos(q.Fields(4).AsString()) : QString());
+        l->setVisible(p.viseIsplata);
+    labIznosBrutoPlaceSvihPoslodavaca->setText(p.ima ? Iznos(p.brutoSvihPoslodavaca) : QString());
+    labPostotakPrimjeneOsnoviceMIO1->setText(p.ima ? Iznos(p.postotakMIO1) : QString());
     // The employee's years of service on the first day of the run's month, and whether he works
     // as a sole trader.
-    const QString o = funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT PlacaGodineRadnogStaza(H.DjelatnikID, make_date(O.GodinaObracuna, O.MjesecObracuna, 1)) || ' "
-        "' "
-        "|| coalesce((SELECT M.SamostalniPoduzetnik FROM KadrovskaDjelatniciRadnaMjesta M WHERE "
-        "M.DjelatnikID = "
-        "H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID AND M.OdDatuma::date <= "
-        "O.DatumIsplate::date AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= O.DatumIsplate::date) ORDER BY "
-        "M.OdDatuma DESC LIMIT 1), 0) FROM PlacaZaglavlja H JOIN PlacaObracunParametri O ON O.ID = "
-        "H.ObracunID "
-        "WHERE H.ID = " +
-            funkcije::GuidLiteral(z));
-    labStaz->setText(o.isEmpty() ? QString() : QStringLiteral("Staž: ") + o.section(' ', 0, 0));
-    labSamostalniPoduzetnik->setVisible(o.section(' ', 1, 1) == QLatin1String("1"));
-    // The non-taxable part of the payroll's tax row: the personal factor times the personal
-    // deduction plus the relief coefficient times the base; without a personal deduction both
-    // factors times the base.
-    const QString neoporezivo = funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT (CASE WHEN coalesce(P.NeoporeziviOsobniOdbitak, 0) <> 0 THEN coalesce(H.PZ_FaktorOsobni, "
-        "0) * P.NeoporeziviOsobniOdbitak + coalesce(P.NeoporezivaOsnovica, 0) * "
-        "coalesce(H.KoeficijentOslobodjenja, 0) ELSE (coalesce(H.KoeficijentOslobodjenja, 0) + "
-        "coalesce(H.PZ_FaktorOsobni, 0)) * coalesce(P.NeoporezivaOsnovica, 0) END)::numeric(19, 2)::text "
-        "FROM PlacaZaglavlja H JOIN PlacaPorezi P ON P.ID = H.PoreziID WHERE H.ID = " +
-            funkcije::GuidLiteral(z));
-    labNeoporeziviDio->setText(neoporezivo.isEmpty() ? QStringLiteral("0,00") : Iznos(neoporezivo));
+    labStaz->setText(p.staz.isEmpty() ? QString() : QStringLiteral("Staž: ") + p.staz);
+    labSamostalniPoduzetnik->setVisible(p.samostalniPoduzetnik);
+    labNeoporeziviDio->setText(p.neoporezivo.isEmpty() ? QStringLiteral("0,00") : Iznos(p.neoporezivo));
     IspisiDoprinoseIKredite();
-    edtOdDatuma->setText(period.section(' ', 0, 0));
-    edtDoDatuma->setText(period.section(' ', 1, 1));
+    edtOdDatuma->setText(p.odDatuma);
+    edtDoDatuma->setText(p.doDatuma);
     VrstaZaradeChange();
     ZbrojiUkupno();
 }
 
 void TfrmPlaceObracunNovaForma::ZbrojiUkupno() {
-    const QString z = AktivnoZaglavljeID();
-    const QString s =
-        z.isEmpty() ? QString()
-                    : funkcije::TekstIliPrazno(
-                          Veza(), "SELECT concat_ws(' ', coalesce(sum(CASE WHEN V.UlaziUSatnicu = 1 THEN "
-                                  "S.BrojSati END), 0)::numeric(19, 2), round(coalesce(sum(S.NetoPlaca), 0), "
-                                  "2), round(coalesce(sum(S.BrutoOsnovica), 0), 2), "
-                                  "round(coalesce(sum(S.BrutoPlaca), 0), 2)) FROM PlacaStavke S LEFT JOIN "
-                                  "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ZaglavljeID = " +
-                                      funkcije::GuidLiteral(z));
+    const QStringList s = calc_.ZbrojStavki(AktivnoZaglavljeID());
     int i = 0;
     for (QLabel* l : {labSumaSati, labSumaNeto, labSumaBrutoOsnovica, labSumaBruto})
-        l->setText(s.isEmpty() ? QStringLiteral("0,00") : Iznos(s.section(' ', i, i))), ++i;
+        l->setText(s.isEmpty() ? QStringLiteral("0,00") : Iznos(s.value(i))), ++i;
 }
 
 void TfrmPlaceObracunNovaForma::btnObrisiStavkuClick() {
@@ -936,7 +826,7 @@ void TfrmPlaceObracunNovaForma::btnVisePoslodavacaUnosClick() {
 
 void TfrmPlaceObracunNovaForma::tsUnosExit() {
     const QString run = AktivniObracunID();
-    if (run.isEmpty() || !obracuni_.ZasticenOdIzmjene(run).isEmpty())
+    if (run.isEmpty() || obracuni_.ZasticenOdIzmjene(run))
         return;
     const QString z = AktivnoZaglavljeID();
     ado::TADOQuery q;
@@ -981,7 +871,7 @@ bool TfrmPlaceObracunNovaForma::ZatvoriPlacu() {
         framework::ShowMessage(QStringLiteral("Iznos za isplatu je manji od 0."));
         return false;
     }
-    if (obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+    if (!obracuni_.ZasticenOdIzmjene(AktivniObracunID())) {
         // A payroll or lines that could not be dropped (the run held by another user) keep the
         // user on this payroll with the reason.
         if (stanje.section(' ', 1, 1) == QLatin1String("0")) {
@@ -1033,7 +923,7 @@ void TfrmPlaceObracunNovaForma::btnUnosOdustaniClick() {
     if (!framework::AskedYes(QStringLiteral("Želite odustati od izmjene?")))
         return;
     const QString z = AktivnoZaglavljeID();
-    if (!z.isEmpty() && obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+    if (!z.isEmpty() && !obracuni_.ZasticenOdIzmjene(AktivniObracunID())) {
         const bool prazna =
             funkcije::TekstIliPrazno(Veza(), "SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = " +
                                                  funkcije::GuidLiteral(z)) == QLatin1String("0");
@@ -1068,7 +958,7 @@ void TfrmPlaceObracunNovaForma::btnUnosPrethodniClick() {
         framework::ShowMessage(QStringLiteral("Iznos za isplatu je manji od 0."));
         return;
     }
-    if (obracuni_.ZasticenOdIzmjene(AktivniObracunID()).isEmpty()) {
+    if (!obracuni_.ZasticenOdIzmjene(AktivniObracunID())) {
         const int obrisane = calc_.ObrisiPrazneStavke(AktivniObracunID(), z);
         if (obrisane < 0) {
             framework::ShowMessage(calc_.Greska());
@@ -1142,9 +1032,8 @@ bool TfrmPlaceObracunNovaForma::ProvjeraObracunZakljucen(const char* pravo) {
     if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"), QString::fromLatin1(pravo),
                                                      true))
         return false;
-    const QString zasto = obracuni_.ZasticenOdIzmjene(AktivniObracunID());
-    if (!zasto.isEmpty()) {
-        framework::ShowMessage(zasto);
+    if (const framework::Odbijanje zasto = obracuni_.ZasticenOdIzmjene(AktivniObracunID())) {
+        framework::ShowMessage(zasto.poruka);
         return false;
     }
     return true;
@@ -1283,8 +1172,8 @@ void TfrmPlaceObracunNovaForma::Obracunata(int vrijednost) {
         framework::ShowMessage(PorukaBezPravaIzmjene());
         return;
     }
-    if (!obracuni_.Zakljucaj(AktivniObracunID(), vrijednost == 1))
-        framework::ShowMessage(obracuni_.Greska());
+    if (const framework::Odbijanje odbijeno = obracuni_.Zakljucaj(AktivniObracunID(), vrijednost == 1))
+        framework::ShowMessage(odbijeno.poruka);
     OtvoriObracune();
 }
 

@@ -224,7 +224,6 @@ protected:
 private:
     QDate odDatuma_;
     QDate doDatuma_;
-    QString vrstaDohotka_;
     QString mod_;
     int prethodnaStranica_ = 0;
 };

@@ -46,6 +46,99 @@ QString HtmlRSm(const QString& t) {
     return framework::HtmlTekst(t);
 }
 
+// A line of pages B in the fields of the file, each wrong or missing one named among the fatal
+// messages.
+void PoljaLinije(LinijaRS& l, const QString& ime, int osobaBroj, int od, int doDana, RezultatRSm* r) {
+    QString& fat = r->fatalne;
+    l.identifikacija = l.identifikacija.trimmed();
+    if (l.identifikacija.size() == 11)
+        l.identifikacija = QStringLiteral("  ") + l.identifikacija;
+    else if (l.identifikacija.size() != 13) {
+        fat += QStringLiteral("[FAT] - Neispravan JMBG / OIB [%1]\r\n").arg(ime);
+        r->odbijeno << QStringLiteral("- Nije upisan ili je neispravan OIB osiguranika [%1]").arg(ime);
+        l.identifikacija = QStringLiteral("0000000000000");
+    }
+    l.prezimeIme = l.prezimeIme.trimmed();
+    if (l.prezimeIme.isEmpty()) {
+        fat +=
+            QStringLiteral("[FAT] - Naziv osiguranika pod rednim brojem [%1] nije upisan\r\n").arg(osobaBroj);
+        l.prezimeIme = QString(30, QLatin1Char('-'));
+    } else if (l.prezimeIme.size() > 30) {
+        fat += QStringLiteral("[FAT] - Prezime i ime osiguranika [%1 ] preko 30 znakova\r\n").arg(ime);
+    } else {
+        l.prezimeIme = DopuniRS(l.prezimeIme, 30);
+    }
+    l.sifraOpcine = l.sifraOpcine.trimmed();
+    if (l.sifraOpcine.isEmpty()) {
+        fat += QStringLiteral("[FAT] - Šifra općine rada za osiguranika [%1 ] nije upisana\r\n").arg(ime);
+        l.sifraOpcine = QStringLiteral("0000");
+    } else if (l.sifraOpcine.size() > 4) {
+        fat += QStringLiteral("[FAT] - Šifra općine rada za osiguranika [%1 ] neispravna [%2 ]\r\n")
+                   .arg(ime, l.sifraOpcine);
+    } else {
+        l.sifraOpcine = Znamenke(BrojRSm(l.sifraOpcine), 4);
+    }
+    l.osnova = l.osnova.trimmed();
+    if (l.osnova.isEmpty() || l.osnova.size() > 2) {
+        fat += l.osnova.isEmpty()
+                   ? QStringLiteral("[FAT] - Osnov osiguranja za osiguranika [%1 ] nije upisan\r\n").arg(ime)
+                   : QStringLiteral("[FAT] - Osnov osiguranja za osiguranika [%1 ] neispravan [%2 ]\r\n")
+                         .arg(ime, l.osnova);
+        l.osnova = QStringLiteral("01");
+    } else {
+        l.osnova = Znamenke(BrojRSm(l.osnova), 2);
+    }
+    l.beneficirani = l.beneficirani.trimmed();
+    if (l.beneficirani.isEmpty() || l.beneficirani.size() > 1) {
+        fat += l.beneficirani.isEmpty()
+                   ? QStringLiteral("[FAT] - Šifra staža za osiguranika [%1 ] nije upisana\r\n").arg(ime)
+                   : QStringLiteral("[FAT] - Šifra staža za osiguranika [%1 ] neispravna [%2 ]\r\n")
+                         .arg(ime, l.beneficirani);
+        l.beneficirani = QStringLiteral("0");
+    }
+    l.od = Znamenke(od, 2);
+    l.doDana = Znamenke(doDana, 2);
+}
+
+// The checks of the whole form: the number of insured persons and of pages B, and the payment
+// month and year where the kind of run or the totals leave them blank.
+void Zavrsi(RezultatRSm* r, int osiguranika, int vrstaObracuna, int vrstaObveznika, bool dostavaNaMediju) {
+    QString& fat = r->fatalne;
+    QString& inf = r->informacije;
+    ZaglavljeRS& z = r->zaglavlje;
+    if (vrstaObracuna == 88) {
+        osiguranika = 0;
+        inf += QStringLiteral("[INF] - Za vrstu obračuna [88] broj osiguranika je [00000]\r\n");
+    } else if (QList<int>{20, 21, 30, 31}.contains(vrstaObveznika)) {
+        osiguranika = 1;
+        inf += QStringLiteral("[INF] - Za vrstu obveznika [%1] broj osiguranika je [00001]\r\n")
+                   .arg(z.vrstaObveznika);
+    } else if (!dostavaNaMediju && osiguranika > 24) {
+        fat += QStringLiteral("[FAT] - Previše osiguranika [%1] za dostavu u papirnom obliku (max = 24)\r\n")
+                   .arg(Znamenke(osiguranika, 5));
+    }
+    z.brojOsiguranika = Znamenke(osiguranika, 5);
+    r->brojStranicaB = static_cast<int>((r->linije.size() + 11) / 12);
+    if (dostavaNaMediju) {
+        r->brojStranicaB = 0;
+    } else if (r->brojStranicaB > 9) {
+        fat += QStringLiteral("[FAT] - Previše stranica B [%1] za dostavu u papirnom obliku (max = 9)\r\n")
+                   .arg(r->brojStranicaB);
+        r->brojStranicaB = 9;
+    }
+    const Currency nula;
+    if ((z.bruto == nula && z.osnovica == nula && z.prviStup == nula && z.drugiStup == nula &&
+         z.isplaceno == nula) ||
+        (z.bruto == nula && z.osnovica > nula && z.prviStup > nula && z.isplaceno == nula)) {
+        z.godinaIsplate = QStringLiteral("0000");
+        z.mjesecIsplate = QStringLiteral("00");
+    }
+    if (vrstaObracuna == 0) {
+        z.godinaIsplate = QStringLiteral("    ");
+        z.mjesecIsplate = QStringLiteral("  ");
+    }
+}
+
 } // namespace
 
 ObrazacRSm::ObrazacRSm(ado::TADOConnection& conn, QString radnaOrganizacijaID, QString modul)
@@ -77,6 +170,19 @@ std::vector<ObracunRSm> ObrazacRSm::Obracuni() const {
 bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QDate& danas,
                         RezultatRSm* r) const {
     poruka_.clear();
+    *r = RezultatRSm();
+    int vrstaObracuna = 0, vrstaObveznika = 0;
+    if (!stranicaA(obracunID, dostavaNaMediju, danas, r, vrstaObracuna, vrstaObveznika))
+        return false;
+    const int osiguranika = stranicaB(obracunID, vrstaObracuna, r);
+    Zavrsi(r, osiguranika, vrstaObracuna, vrstaObveznika, dostavaNaMediju);
+    return true;
+}
+
+// Page A: the run, the taxpayer and whoever files for him, with the checks of their fields; the
+// kinds of run and of taxpayer as the pages B and the totals need them.
+bool ObrazacRSm::stranicaA(const QString& obracunID, bool dostavaNaMediju, const QDate& danas, RezultatRSm* r,
+                           int& vrstaObracuna, int& vrstaObveznika) const {
     *r = RezultatRSm();
     Javi(QStringLiteral("Dohvat osnovnih podataka za stranicu A"));
     ado::TADOQuery q(nullptr, QStringLiteral("qStranicaA"));
@@ -114,8 +220,8 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
     QString& fat = r->fatalne;
     QString& inf = r->informacije;
     ZaglavljeRS& z = r->zaglavlje;
-    const int vrstaObracuna = BrojRSm(t("VrstaObracuna"));
-    int vrstaObveznika = BrojRSm(t("VrstaObveznika"));
+    vrstaObracuna = BrojRSm(t("VrstaObracuna"));
+    vrstaObveznika = BrojRSm(t("VrstaObveznika"));
     z.vrstaObracuna = Znamenke(vrstaObracuna, 2);
     if (vrstaObracuna == 0)
         inf += QStringLiteral("[INF] - Provjerite vrstu obračuna [00 - nema isplate]\r\n");
@@ -223,9 +329,17 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
     if (dostavaNaMediju && email.size() > 30)
         inf += QStringLiteral("[INF] - Kontakt e-mail preko 30 znakova\r\n");
     z.email = DopuniRS(email, 30);
-    q.Close();
+    return true;
+}
 
-    // Pages B: the items of the run with a basis of insurance, by person and item.
+// Pages B: the items of the run with a basis of insurance, by person and item; the totals go
+// into page A. Gives the number of persons.
+int ObrazacRSm::stranicaB(const QString& obracunID, int vrstaObracuna, RezultatRSm* r) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qStranicaB"));
+    q.SetConnection(&conn_);
+    const auto t = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString(); };
+    QString& inf = r->informacije;
+    ZaglavljeRS& z = r->zaglavlje;
     Javi(QStringLiteral("Dohvat podataka za stranicu B"));
     const QString run = funkcije::GuidLiteral(obracunID);
     QString uvjet = "Z.ObracunID = " + run +
@@ -377,56 +491,7 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
             prethodniDo = doDana;
         if (!nova)
             continue;
-        // The line's fields as the file wants them.
-        l.identifikacija = l.identifikacija.trimmed();
-        if (l.identifikacija.size() == 11)
-            l.identifikacija = QStringLiteral("  ") + l.identifikacija;
-        else if (l.identifikacija.size() != 13) {
-            fat += QStringLiteral("[FAT] - Neispravan JMBG / OIB [%1]\r\n").arg(ime);
-            r->odbijeno << QStringLiteral("- Nije upisan ili je neispravan OIB osiguranika [%1]").arg(ime);
-            l.identifikacija = QStringLiteral("0000000000000");
-        }
-        l.prezimeIme = l.prezimeIme.trimmed();
-        if (l.prezimeIme.isEmpty()) {
-            fat += QStringLiteral("[FAT] - Naziv osiguranika pod rednim brojem [%1] nije upisan\r\n")
-                       .arg(osobaBroj);
-            l.prezimeIme = QString(30, QLatin1Char('-'));
-        } else if (l.prezimeIme.size() > 30) {
-            fat += QStringLiteral("[FAT] - Prezime i ime osiguranika [%1 ] preko 30 znakova\r\n").arg(ime);
-        } else {
-            l.prezimeIme = DopuniRS(l.prezimeIme, 30);
-        }
-        l.sifraOpcine = l.sifraOpcine.trimmed();
-        if (l.sifraOpcine.isEmpty()) {
-            fat += QStringLiteral("[FAT] - Šifra općine rada za osiguranika [%1 ] nije upisana\r\n").arg(ime);
-            l.sifraOpcine = QStringLiteral("0000");
-        } else if (l.sifraOpcine.size() > 4) {
-            fat += QStringLiteral("[FAT] - Šifra općine rada za osiguranika [%1 ] neispravna [%2 ]\r\n")
-                       .arg(ime, l.sifraOpcine);
-        } else {
-            l.sifraOpcine = Znamenke(BrojRSm(l.sifraOpcine), 4);
-        }
-        l.osnova = l.osnova.trimmed();
-        if (l.osnova.isEmpty() || l.osnova.size() > 2) {
-            fat +=
-                l.osnova.isEmpty()
-                    ? QStringLiteral("[FAT] - Osnov osiguranja za osiguranika [%1 ] nije upisan\r\n").arg(ime)
-                    : QStringLiteral("[FAT] - Osnov osiguranja za osiguranika [%1 ] neispravan [%2 ]\r\n")
-                          .arg(ime, l.osnova);
-            l.osnova = QStringLiteral("01");
-        } else {
-            l.osnova = Znamenke(BrojRSm(l.osnova), 2);
-        }
-        l.beneficirani = l.beneficirani.trimmed();
-        if (l.beneficirani.isEmpty() || l.beneficirani.size() > 1) {
-            fat += l.beneficirani.isEmpty()
-                       ? QStringLiteral("[FAT] - Šifra staža za osiguranika [%1 ] nije upisana\r\n").arg(ime)
-                       : QStringLiteral("[FAT] - Šifra staža za osiguranika [%1 ] neispravna [%2 ]\r\n")
-                             .arg(ime, l.beneficirani);
-            l.beneficirani = QStringLiteral("0");
-        }
-        l.od = Znamenke(od, 2);
-        l.doDana = Znamenke(doDana, 2);
+        PoljaLinije(l, ime, osobaBroj, od, doDana, r);
         Javi(QStringLiteral("Formiranje stranice B - %1. %2, %3")
                  .arg(r->linije.size() + 1)
                  .arg(t("Prezime"), t("Ime")));
@@ -438,38 +503,7 @@ bool ObrazacRSm::Obradi(const QString& obracunID, bool dostavaNaMediju, const QD
     z.prviStup = uPrvi;
     z.drugiStup = uDrugi;
     z.isplaceno = uIsplaceno;
-    int osiguranika = osobaBroj;
-    if (vrstaObracuna == 88) {
-        osiguranika = 0;
-        inf += QStringLiteral("[INF] - Za vrstu obračuna [88] broj osiguranika je [00000]\r\n");
-    } else if (QList<int>{20, 21, 30, 31}.contains(vrstaObveznika)) {
-        osiguranika = 1;
-        inf += QStringLiteral("[INF] - Za vrstu obveznika [%1] broj osiguranika je [00001]\r\n")
-                   .arg(z.vrstaObveznika);
-    } else if (!dostavaNaMediju && osiguranika > 24) {
-        fat += QStringLiteral("[FAT] - Previše osiguranika [%1] za dostavu u papirnom obliku (max = 24)\r\n")
-                   .arg(Znamenke(osiguranika, 5));
-    }
-    z.brojOsiguranika = Znamenke(osiguranika, 5);
-    r->brojStranicaB = static_cast<int>((r->linije.size() + 11) / 12);
-    if (dostavaNaMediju) {
-        r->brojStranicaB = 0;
-    } else if (r->brojStranicaB > 9) {
-        fat += QStringLiteral("[FAT] - Previše stranica B [%1] za dostavu u papirnom obliku (max = 9)\r\n")
-                   .arg(r->brojStranicaB);
-        r->brojStranicaB = 9;
-    }
-    const Currency nula;
-    if ((uBruto == nula && uOsnovica == nula && uPrvi == nula && uDrugi == nula && uIsplaceno == nula) ||
-        (uBruto == nula && uOsnovica > nula && uPrvi > nula && uIsplaceno == nula)) {
-        z.godinaIsplate = QStringLiteral("0000");
-        z.mjesecIsplate = QStringLiteral("00");
-    }
-    if (vrstaObracuna == 0) {
-        z.godinaIsplate = QStringLiteral("    ");
-        z.mjesecIsplate = QStringLiteral("  ");
-    }
-    return true;
+    return osobaBroj;
 }
 
 bool ObrazacRSm::ZapisiRS(const RezultatRSm& r, const QString& putanja, QString* sha1) const {

@@ -53,6 +53,9 @@ public:
     std::function<void(const QString&)> Napredak;
 
 private:
+    bool stranicaA(const QString& obracunID, bool dostavaNaMediju, const QDate& danas, RezultatRSm* r,
+                   int& vrstaObracuna, int& vrstaObveznika) const;
+    int stranicaB(const QString& obracunID, int vrstaObracuna, RezultatRSm* r) const;
     void Javi(const QString& tekst) const {
         if (Napredak)
             Napredak(tekst);

@@ -44,6 +44,13 @@ double NormaliziraniBrojDnevnica(double upisano) {
     return std::floor(upisano);
 }
 
+double UpisaniBrojDnevnica(QString t) {
+    t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? NormaliziraniBrojDnevnica(v) : 0;
+}
+
 IznosiDnevnice IzracunIznosaDnevnice(double brojDnevnica, std::optional<rtl::Currency> iznos,
                                      bool domacaValuta, rtl::Currency tecaj) {
     IznosiDnevnice r;

@@ -8,6 +8,7 @@
 #include "platform/rtl/Currency.h"
 
 #include <QDateTime>
+#include <QString>
 #include <optional>
 
 namespace payroll::putni {
@@ -24,6 +25,10 @@ double BrojDnevnicaPoSatima(int sati);
 // A number of per diems typed by the user: below 0,5 (negative too) none, from 0,5 to below 1 a
 // half, from 1 on its whole part.
 double NormaliziraniBrojDnevnica(double upisano);
+
+// The count the clerk typed, normalised: "0,5" and "0.5" are both a half (a count of per diems
+// has no thousands to separate); what is not a number counts as 0.
+double UpisaniBrojDnevnica(QString tekst);
 
 // The line's amounts: one per diem in the home currency (the amount as it is when the line's
 // currency is the home currency of the departure year, else times the rate shown to 2 decimals)

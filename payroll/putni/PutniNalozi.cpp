@@ -2,6 +2,7 @@
 
 #include "framework/Brojac.h"
 #include "framework/Upit.h"
+#include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -112,6 +113,33 @@ QString PreklapanjeNaloga(ado::TADOConnection& conn, const QString& ro, const QS
                            : QString();
 }
 
+framework::Odbijanje ProvjeriBrojilo(std::optional<double> pocetno, std::optional<double> zavrsno) {
+    if (pocetno && zavrsno && *zavrsno < *pocetno)
+        return {QStringLiteral("Početno stanje je veće od završnog stanja."),
+                QStringLiteral("PocetnoStanjeBrojila")};
+    return {};
+}
+
+framework::Odbijanje ProvjeriVrijemeDnevnice(const QDateTime& odlazak, const QDateTime& povratak) {
+    if (odlazak > povratak)
+        return {QStringLiteral("Datum i vrijeme odlaska su veći od datuma i vremena povratka."),
+                QStringLiteral("DatumIVrijemeOdlaska")};
+    return {};
+}
+
+framework::Odbijanje ProvjeriPreklapanjeDnevnice(ado::TADOConnection& conn, const QString& ro,
+                                                 const QString& zaglavljeID, const QString& djelatnikID,
+                                                 const QDateTime& odlazak, const QDateTime& povratak) {
+    return {PreklapanjeNaloga(conn, ro, zaglavljeID, djelatnikID, odlazak, povratak),
+            QStringLiteral("DatumIVrijemeOdlaska")};
+}
+
+framework::Odbijanje ProvjeriTrosak(const QString& opis) {
+    if (opis.trimmed().isEmpty())
+        return {QStringLiteral("Niste upisali opis troška."), QStringLiteral("Opis")};
+    return {};
+}
+
 QString ZabranaBrisanja(ado::TADOConnection& conn, const QString& zaglavljeID) {
     const QVariant ima = framework::Skalar(
         conn,
@@ -185,6 +213,212 @@ bool DomacaValuta(ado::TADOConnection& conn, const QString& valutaID, const QDat
 
 QString OznakaIznosa(int godina) {
     return godina > 2022 ? QStringLiteral("€") : QStringLiteral("Kn");
+}
+
+namespace upiti {
+
+QString Zaglavlja() {
+    return QStringLiteral(
+        "SELECT S.Oznaka AS StatusKnjizenja, Z.DatumNaloga, Z.BrojNaloga, concat_ws(' ', D.Ime, D.Prezime) "
+        "AS "
+        "Djelatnik, M.Naziv AS Mjesto, V.Naziv AS PrijevoznoSredstvo, Z.DatumIzvrsenja, Z.ID, "
+        "Z.RadnaOrganizacijaID, "
+        "Z.StatusKnjizenjaID, Z.RezerviraoKorisnik, Z.MjestoIzdavanjaID, Z.NalogIzdaoDjelatnikID, "
+        "Z.DjelatnikID, "
+        "Z.Zvanje, Z.RadnoMjesto, Z.PoslovniPartnerID, Z.MjestoIzvrsenja, Z.Zadatak, Z.Upute, Z.VoziloID, "
+        "Z.PredvidenoVrijeme, Z.OpisIzvrsenja, Z.InsertTime, Z.InsertUser, Z.UpdateTime, Z.UpdateUser, "
+        "V.OsobnoVozilo FROM "
+        "PutniNaloziZaglavlja Z LEFT JOIN StatusiKnjizenja S ON S.ID = Z.StatusKnjizenjaID LEFT JOIN "
+        "KadrovskaDjelatniciPopis D ON D.ID = Z.DjelatnikID LEFT JOIN PutniNaloziMjestaIzdavanja M ON M.ID = "
+        "Z.MjestoIzdavanjaID LEFT JOIN PutniNaloziVozila V ON V.ID = Z.VoziloID WHERE Z.RadnaOrganizacijaID "
+        "= :ro "
+        "ORDER BY Z.DatumNaloga, Z.BrojNaloga");
+}
+
+QString Predujmovi() {
+    return QStringLiteral(
+        "SELECT S.ID, S.ZaglavljeID, S.IznosPredujma, V1.Oznaka AS PredujamValuta, S.IsplaceniPredujam, "
+        "V2.Oznaka AS IsplacenoValuta, S.VraceniPredujam, V3.Oznaka AS VracenoValuta, "
+        "S.IznosPredujmaValutaID, "
+        "S.IsplaceniPredujamValutaID, S.VraceniPredujamValutaID, S.InsertTime, S.InsertUser, S.UpdateTime, "
+        "S.UpdateUser FROM PutniNaloziStavkePredujmovi S LEFT JOIN FakturiranjeValute V1 ON V1.ID = "
+        "S.IznosPredujmaValutaID LEFT JOIN FakturiranjeValute V2 ON V2.ID = S.IsplaceniPredujamValutaID LEFT "
+        "JOIN "
+        "FakturiranjeValute V3 ON V3.ID = S.VraceniPredujamValutaID WHERE S.ZaglavljeID = :ID ORDER BY "
+        "S.InsertTime, S.ID");
+}
+
+QString Relacije() {
+    return QStringLiteral(
+        "SELECT S.ID, S.ZaglavljeID, S.RelacijaID, S.PovratakNazad, S.BrojKm, S.CijenaPoKm, "
+        "S.ValutaID, S.Ukupno, S.PocetnoStanjeBrojila, S.ZavrsnoStanjeBrojila, "
+        "S.DatumIVrijemeOdlaska, S.DatumIVrijemePovratka, S.InsertTime, S.InsertUser, "
+        "S.UpdateTime, S.UpdateUser, R.OdMjesta AS PutniNaloziRelacijeOd, R.DoMjesta AS "
+        "PutniNaloziRelacijeDo, R.Opis AS PutniNaloziOpis FROM PutniNaloziStavkeRelacije S "
+        "LEFT JOIN PutniNaloziRelacije R ON R.ID = S.RelacijaID WHERE S.ZaglavljeID = :ID "
+        "ORDER BY S.InsertTime, S.ID");
+}
+
+QString Dnevnice() {
+    return QStringLiteral(
+        "SELECT S.ID, S.ZaglavljeID, S.DjelatnikID, S.DatumIVrijemeOdlaska, "
+        "S.DatumIVrijemePovratka, S.OznakaDnevnica, S.BrojSati, S.BrojDnevnica, "
+        "S.IznosDnevnice, S.ValutaID, S.UkupanIznos, S.TecajID, S.InsertTime, S.InsertUser, "
+        "S.UpdateTime, S.UpdateUser, to_char(S.DatumIVrijemeOdlaska, 'DD.MM.YYYY') AS DatumOdlaska, "
+        "to_char(S.DatumIVrijemeOdlaska, 'HH24:MI') AS VrijemeOdlaska, "
+        "to_char(S.DatumIVrijemePovratka, 'DD.MM.YYYY') AS DatumPovratka, "
+        "to_char(S.DatumIVrijemePovratka, 'HH24:MI') AS VrijemePovratka, C.Oznaka AS Oznaka, "
+        "C.Naziv AS CjenikDnevniceNaziv, C.IznosDnevnice AS CjenikDnevniceIznos, V.Oznaka AS "
+        "Valuta, "
+        "concat_ws(' ', D.Ime, D.Prezime) AS DjelatnikImePrezime FROM "
+        "PutniNaloziStavkeDnevnice S LEFT JOIN PutniNaloziCjenikDnevnica C ON C.ID = "
+        "CAST(NULLIF(S.OznakaDnevnica, '') AS uuid) LEFT JOIN FakturiranjeValute V ON V.ID = "
+        "S.ValutaID LEFT "
+        "JOIN KadrovskaDjelatniciPopis D ON D.ID = S.DjelatnikID WHERE S.ZaglavljeID = :ID "
+        "ORDER BY S.InsertTime, S.ID");
+}
+
+QString Troskovi() {
+    return QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.Opis, S.Iznos, S.ValutaID, S.InsertTime, "
+                          "S.InsertUser, S.UpdateTime, S.UpdateUser, V.Oznaka AS ValutaTroska FROM "
+                          "PutniNaloziStavkeTroskovi S LEFT JOIN FakturiranjeValute V ON V.ID = S.ValutaID "
+                          "WHERE S.ZaglavljeID = :ID ORDER BY S.InsertTime, S.ID");
+}
+
+QString Izvrsenje() {
+    return QStringLiteral("SELECT ID, OpisIzvrsenja, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
+                          "PutniNaloziZaglavlja WHERE ID = :ID");
+}
+
+QString Valute() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv");
+}
+
+QString MjestaIzdavanja() {
+    return QStringLiteral("SELECT ID, Naziv FROM PutniNaloziMjestaIzdavanja ORDER BY Naziv");
+}
+
+QString Vozila() {
+    return QStringLiteral("SELECT ID, Naziv, OsobnoVozilo FROM PutniNaloziVozila ORDER BY Naziv");
+}
+
+QString PoslovniPartneri() {
+    return QStringLiteral(
+        "SELECT P.ID, P.Naziv1, concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', "
+        "NULLIF(PO.Broj, ''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', "
+        "NULLIF(P.Telefon, ''), NULLIF(P.KontaktOsoba, '')) AS PoslovniPartneriPodatak2 FROM "
+        "PoslovniPartneri P LEFT JOIN Poste PO ON PO.ID = P.PostaID ORDER BY P.Naziv1");
+}
+
+QString RegistarRelacija() {
+    return QStringLiteral(
+        "SELECT ID, OdMjesta, DoMjesta, BrojKm, Opis FROM PutniNaloziRelacije ORDER BY OdMjesta");
+}
+
+QString CjenikDnevnica() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv, ValutaID, IznosDnevnice FROM "
+                          "PutniNaloziCjenikDnevnica ORDER BY Naziv");
+}
+
+QString DjelatniciDanas(const QString& ro) {
+    return QStringLiteral(
+               "SELECT DISTINCT ON (D.Prezime, D.Ime, D.ID) D.ID, D.Ime, D.Prezime, concat_ws(' ', D.Ime, "
+               "D.Prezime) AS DjelatnikImePrezime, D.Zvanje, RM.OdDatuma, RM.DoDatuma, RM.RadnoMjestoID, "
+               "M.Naziv AS RadnoMjestoNaziv, R.Naziv AS RadnaOrganizacijaNaziv, J.Naziv AS "
+               "OrganizacijskajedinicaNaziv FROM "
+               "KadrovskaDjelatniciPopis D JOIN KadrovskaDjelatniciRadnaMjestaPopis RM ON RM.DjelatnikID = "
+               "D.ID LEFT JOIN KadrovskaRadnaMjesta M ON M.ID = RM.RadnoMjestoID LEFT JOIN RadneOrganizacije "
+               "R "
+               "ON R.ID = RM.RadnaOrganizacijaID LEFT JOIN OrganizacijskeJedinice J ON J.ID = "
+               "RM.OrganizacijskaJedinicaID WHERE RM.RadnaOrganizacijaID = ") +
+           funkcije::KljucLiteral(ro) +
+           QStringLiteral(" AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= "
+                          "current_date) ORDER BY D.Prezime, D.Ime, D.ID, RM.OdDatuma DESC");
+}
+
+} // namespace upiti
+
+QString ZvanjeDjelatnika(ado::TADOConnection& conn, const QString& djelatnikID) {
+    return framework::Skalar(conn, "SELECT Zvanje FROM KadrovskaDjelatniciPopis WHERE ID = CAST(:d AS uuid)",
+                             {{"d", djelatnikID}})
+        .toString();
+}
+
+std::optional<QString> RadnoMjestoDanas(ado::TADOConnection& conn, const QString& djelatnikID,
+                                        const QString& ro) {
+    const QVariant mjesto = framework::Skalar(
+        conn,
+        "SELECT M.Naziv FROM KadrovskaDjelatniciRadnaMjestaPopis RM JOIN KadrovskaRadnaMjesta M ON M.ID "
+        "= "
+        "RM.RadnoMjestoID WHERE RM.DjelatnikID = CAST(:d AS uuid) AND RM.RadnaOrganizacijaID = CAST(:ro "
+        "AS uuid) "
+        "AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= current_date) "
+        "ORDER BY "
+        "RM.OdDatuma DESC LIMIT 1",
+        {{"d", djelatnikID}, {"ro", ro}});
+    if (!mjesto.isValid())
+        return std::nullopt;
+    return mjesto.toString();
+}
+
+PodaciPartnera CitajPartnera(ado::TADOConnection& conn, const QString& partnerID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', NULLIF(PO.Broj, "
+                       "''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', NULLIF(P.Telefon, "
+                       "''), NULLIF(P.KontaktOsoba, '')) AS Podatak2 FROM PoslovniPartneri P LEFT JOIN "
+                       "Poste PO ON PO.ID = P.PostaID WHERE P.ID = :id"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(partnerID, ado::ftGuid);
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    return {q.FieldByName(QStringLiteral("Podaci")).AsString(),
+            q.FieldByName(QStringLiteral("Podatak2")).AsString()};
+}
+
+CijenaDnevnice CitajCijenuDnevnice(ado::TADOConnection& conn, const QString& dnevnicaID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT round(IznosDnevnice, 2) AS Iznos, ValutaID FROM "
+                                 "PutniNaloziCjenikDnevnica WHERE ID = CAST(:id AS uuid)"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(dnevnicaID);
+    q.Open();
+    CijenaDnevnice c;
+    if (q.IsEmpty())
+        return c;
+    if (!q.FieldByName(QStringLiteral("Iznos")).IsNull())
+        c.iznos = q.FieldByName(QStringLiteral("Iznos")).AsCurrency();
+    if (!q.FieldByName(QStringLiteral("ValutaID")).IsNull())
+        c.valutaID = q.FieldByName(QStringLiteral("ValutaID")).AsString();
+    return c;
+}
+
+bool OsobnoVozilo(ado::TADOConnection& conn, const QString& voziloID) {
+    return framework::Skalar(
+               conn, "SELECT 1 FROM PutniNaloziVozila WHERE ID = CAST(:v AS uuid) AND OsobnoVozilo = 1",
+               {{"v", voziloID}})
+        .isValid();
+}
+
+std::optional<RelacijaRegistra> CitajRelaciju(ado::TADOConnection& conn, const QString& relacijaID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT OdMjesta, DoMjesta, BrojKm FROM PutniNaloziRelacije WHERE ID = :id"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(relacijaID, ado::ftGuid);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    const auto prazno = [&q](const char* s) {
+        const ado::TField& f = q.FieldByName(QString::fromLatin1(s));
+        return f.IsNull() || f.AsString().trimmed().isEmpty();
+    };
+    RelacijaRegistra r;
+    if (!prazno("BrojKm"))
+        r.km = q.FieldByName(QStringLiteral("BrojKm")).AsFloat();
+    r.cijela = !prazno("OdMjesta") && !prazno("DoMjesta");
+    return r;
 }
 
 } // namespace payroll::putni

@@ -7,6 +7,7 @@
 // kilometre in force, the newest settings row, the newest rate of a currency, whether a currency
 // is the home currency of a date).
 
+#include "framework/Odbijanje.h"
 #include "platform/rtl/Currency.h"
 
 #include <QDate>
@@ -52,6 +53,19 @@ QString PreklapanjeNaloga(ado::TADOConnection& conn, const QString& radnaOrganiz
                           const QString& zaglavljeID, const QString& djelatnikID, const QDateTime& od,
                           const QDateTime& doV);
 
+// The checks of a line's save, each refusal naming the column whose control takes the focus.
+// A route: its odometer may not end below where it started.
+framework::Odbijanje ProvjeriBrojilo(std::optional<double> pocetno, std::optional<double> zavrsno);
+// A per diem: the departure no later than the return ...
+framework::Odbijanje ProvjeriVrijemeDnevnice(const QDateTime& odlazak, const QDateTime& povratak);
+// ... and no other order of the employee over the same time (PreklapanjeNaloga).
+framework::Odbijanje ProvjeriPreklapanjeDnevnice(ado::TADOConnection& conn,
+                                                 const QString& radnaOrganizacijaID,
+                                                 const QString& zaglavljeID, const QString& djelatnikID,
+                                                 const QDateTime& odlazak, const QDateTime& povratak);
+// A cost: it says what was paid.
+framework::Odbijanje ProvjeriTrosak(const QString& opis);
+
 // "Brisanje nije dozvoljeno dok postoje stavke." while the order has routes, per diems or costs.
 QString ZabranaBrisanja(ado::TADOConnection& conn, const QString& zaglavljeID);
 
@@ -75,5 +89,50 @@ bool DomacaValuta(ado::TADOConnection& conn, const QString& valutaID, const QDat
 
 // The currency sign of the printouts: "€" for a year after 2022, "Kn" before.
 QString OznakaIznosa(int godina);
+
+// What the entry form opens: the statements of its pages (":ro" the entity, ":ID" the order) and
+// of its lookups' lists, and what a chosen row brings into the order.
+namespace upiti {
+QString Zaglavlja();
+QString Predujmovi();
+QString Relacije();
+QString Dnevnice();
+QString Troskovi();
+QString Izvrsenje();
+QString Valute();
+QString MjestaIzdavanja();
+QString Vozila();
+QString PoslovniPartneri();
+QString RegistarRelacija();
+QString CjenikDnevnica();
+// The employees with a work place of the entity today, with that work place, its entity and unit.
+// The list a travel clerk reads names the employees only: their OIB is not his to read.
+QString DjelatniciDanas(const QString& radnaOrganizacijaID);
+} // namespace upiti
+
+// The title of an employee (empty without one).
+QString ZvanjeDjelatnika(ado::TADOConnection& conn, const QString& djelatnikID);
+// The name of the employee's work place of the entity today; nullopt without one.
+std::optional<QString> RadnoMjestoDanas(ado::TADOConnection& conn, const QString& djelatnikID,
+                                        const QString& radnaOrganizacijaID);
+// A business partner's address with its post office, and his telephone with the contact person.
+struct PodaciPartnera {
+    QString podaci, podatak2;
+};
+PodaciPartnera CitajPartnera(ado::TADOConnection& conn, const QString& partnerID);
+// A per diem of the price list: its amount to the cent and its currency (each empty without one).
+struct CijenaDnevnice {
+    std::optional<rtl::Currency> iznos;
+    QString valutaID;
+};
+CijenaDnevnice CitajCijenuDnevnice(ado::TADOConnection& conn, const QString& dnevnicaID);
+// Whether the vehicle is a private car (its kilometres are reimbursed).
+bool OsobnoVozilo(ado::TADOConnection& conn, const QString& voziloID);
+// A route of the registry: its kilometres, and whether it names both its start and its end.
+struct RelacijaRegistra {
+    std::optional<double> km;
+    bool cijela = false;
+};
+std::optional<RelacijaRegistra> CitajRelaciju(ado::TADOConnection& conn, const QString& relacijaID);
 
 } // namespace payroll::putni

@@ -19,6 +19,7 @@
 #include "payroll/putni/IspisPutnogNaloga.h"
 #include "payroll/putni/Izracuni.h"
 #include "payroll/putni/PutniNalozi.h"
+#include "payroll/putni/UpisniPicker.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -72,63 +73,11 @@ std::optional<rtl::Currency> iznos(ado::TDataSet& d, const char* stupac) {
     return f.AsCurrency();
 }
 
-// The employees with a work place of the entity today, with that work place, its entity and unit.
-// The list a travel clerk reads names the employees only: their OIB is not his to read.
-QString djelatniciDanas(const QString& ro) {
-    return QStringLiteral(
-               "SELECT DISTINCT ON (D.Prezime, D.Ime, D.ID) D.ID, D.Ime, D.Prezime, concat_ws(' ', D.Ime, "
-               "D.Prezime) AS DjelatnikImePrezime, D.Zvanje, RM.OdDatuma, RM.DoDatuma, RM.RadnoMjestoID, "
-               "M.Naziv AS RadnoMjestoNaziv, R.Naziv AS RadnaOrganizacijaNaziv, J.Naziv AS "
-               "OrganizacijskajedinicaNaziv FROM "
-               "KadrovskaDjelatniciPopis D JOIN KadrovskaDjelatniciRadnaMjestaPopis RM ON RM.DjelatnikID = "
-               "D.ID LEFT JOIN KadrovskaRadnaMjesta M ON M.ID = RM.RadnoMjestoID LEFT JOIN RadneOrganizacije "
-               "R "
-               "ON R.ID = RM.RadnaOrganizacijaID LEFT JOIN OrganizacijskeJedinice J ON J.ID = "
-               "RM.OrganizacijskaJedinicaID WHERE RM.RadnaOrganizacijaID = ") +
-           funkcije::KljucLiteral(ro) +
-           QStringLiteral(" AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= "
-                          "current_date) ORDER BY D.Prezime, D.Ime, D.ID, RM.OdDatuma DESC");
-}
-
 QDateTime spoji(const QDateEdit* d, const QTimeEdit* t, int ms = 0) {
     QTime v = t->time();
     v = QTime(v.hour(), v.minute(), v.second(), ms);
     return QDateTime(d->date(), v);
 }
-
-// The count the clerk typed, normalised: "0,5" and "0.5" are both a half (a count of per diems
-// has no thousands to separate); what is not a number counts as 0.
-double upisaniBrojDnevnica(QString t) {
-    t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? NormaliziraniBrojDnevnica(v) : 0;
-}
-
-// A date or time picker typed over as the program's other date editors are: the first digit put
-// where no section is selected (after Home or a click) replaces the section under the cursor, the
-// next digits go on in it, and a section filled and left moves the next digit to the section it
-// reached.
-template <class Editor> class UpisniPicker : public Editor {
-public:
-    using Editor::Editor;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        const bool znamenka = !e->text().isEmpty() && e->text().at(0).isDigit();
-        if (znamenka && this->lineEdit()->selectedText().isEmpty() && this->currentSection() != zadnja_)
-            this->setSelectedSection(this->currentSection());
-        zadnja_ = znamenka ? this->currentSection() : QDateTimeEdit::NoSection;
-        Editor::keyPressEvent(e);
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        zadnja_ = QDateTimeEdit::NoSection;
-        Editor::focusOutEvent(e);
-    }
-
-private:
-    QDateTimeEdit::Section zadnja_ = QDateTimeEdit::NoSection;
-};
 
 void postaviPickere(QDateEdit* d, QTimeEdit* t, const QDateTime& v) {
     const QSignalBlocker b1(d), b2(t);
@@ -206,35 +155,12 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     pcZaglavljaStavke->setTabText(pcZaglavljaStavke->indexOf(tsZaglavlja), QStringLiteral("&Zaglavlja"));
     pcZaglavljaStavke->setTabText(pcZaglavljaStavke->indexOf(tsStavke), QStringLiteral("&Predujam"));
 
-    qZaglavlja->SQL.SetText(QStringLiteral(
-        "SELECT S.Oznaka AS StatusKnjizenja, Z.DatumNaloga, Z.BrojNaloga, concat_ws(' ', D.Ime, D.Prezime) "
-        "AS "
-        "Djelatnik, M.Naziv AS Mjesto, V.Naziv AS PrijevoznoSredstvo, Z.DatumIzvrsenja, Z.ID, "
-        "Z.RadnaOrganizacijaID, "
-        "Z.StatusKnjizenjaID, Z.RezerviraoKorisnik, Z.MjestoIzdavanjaID, Z.NalogIzdaoDjelatnikID, "
-        "Z.DjelatnikID, "
-        "Z.Zvanje, Z.RadnoMjesto, Z.PoslovniPartnerID, Z.MjestoIzvrsenja, Z.Zadatak, Z.Upute, Z.VoziloID, "
-        "Z.PredvidenoVrijeme, Z.OpisIzvrsenja, Z.InsertTime, Z.InsertUser, Z.UpdateTime, Z.UpdateUser, "
-        "V.OsobnoVozilo FROM "
-        "PutniNaloziZaglavlja Z LEFT JOIN StatusiKnjizenja S ON S.ID = Z.StatusKnjizenjaID LEFT JOIN "
-        "KadrovskaDjelatniciPopis D ON D.ID = Z.DjelatnikID LEFT JOIN PutniNaloziMjestaIzdavanja M ON M.ID = "
-        "Z.MjestoIzdavanjaID LEFT JOIN PutniNaloziVozila V ON V.ID = Z.VoziloID WHERE Z.RadnaOrganizacijaID "
-        "= :ro "
-        "ORDER BY Z.DatumNaloga, Z.BrojNaloga"));
+    qZaglavlja->SQL.SetText(upiti::Zaglavlja());
     qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
         qZaglavlja->Parameters.ParamByName(QStringLiteral("ro"))
             .SetValue(ro_.isEmpty() ? QVariant() : QVariant(ro_), ado::ftGuid);
     };
-    qStavke->SQL.SetText(QStringLiteral(
-        "SELECT S.ID, S.ZaglavljeID, S.IznosPredujma, V1.Oznaka AS PredujamValuta, S.IsplaceniPredujam, "
-        "V2.Oznaka AS IsplacenoValuta, S.VraceniPredujam, V3.Oznaka AS VracenoValuta, "
-        "S.IznosPredujmaValutaID, "
-        "S.IsplaceniPredujamValutaID, S.VraceniPredujamValutaID, S.InsertTime, S.InsertUser, S.UpdateTime, "
-        "S.UpdateUser FROM PutniNaloziStavkePredujmovi S LEFT JOIN FakturiranjeValute V1 ON V1.ID = "
-        "S.IznosPredujmaValutaID LEFT JOIN FakturiranjeValute V2 ON V2.ID = S.IsplaceniPredujamValutaID LEFT "
-        "JOIN "
-        "FakturiranjeValute V3 ON V3.ID = S.VraceniPredujamValutaID WHERE S.ZaglavljeID = :ID ORDER BY "
-        "S.InsertTime, S.ID"));
+    qStavke->SQL.SetText(upiti::Predujmovi());
     qStavke->AfterOpen = [](ado::TDataSet& d) {
         Columns(&d, {{"ID", ""},
                      {"ZaglavljeID", ""},
@@ -264,7 +190,7 @@ TfrmPutniNaloziKnjizenje::TfrmPutniNaloziKnjizenje(QWidget* owner, const QString
     napraviIzvrsenje();
 
     // The advances' entry panel.
-    auto valuta = QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv");
+    const QString valuta = upiti::Valute();
     Edit(pnlStavkeUnos, dsStavke, QStringLiteral("IznosPredujma"), QStringLiteral("Predujam:"))
         ->setObjectName(QStringLiteral("dbeIznosPredujma"));
     {
@@ -380,16 +306,14 @@ void TfrmPutniNaloziKnjizenje::dbnZaglavljaPCBeforeAction(TNavigateBtn b) {
 }
 
 void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
-    const QString djelatnici = djelatniciDanas(ro_);
+    const QString djelatnici = upiti::DjelatniciDanas(ro_);
     auto* datum =
         DateEdit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("DatumNaloga"), QStringLiteral("Datum:"));
     datum->setObjectName(QStringLiteral("meDatum"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("BrojNaloga"), QStringLiteral("Broj:"))
         ->setObjectName(QStringLiteral("dbeBroj"));
-    auto* mjesto =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzdavanjaID"),
-               QStringLiteral("Mjesto izdavanja:"),
-               {QStringLiteral("SELECT ID, Naziv FROM PutniNaloziMjestaIzdavanja ORDER BY Naziv")});
+    auto* mjesto = Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzdavanjaID"),
+                          QStringLiteral("Mjesto izdavanja:"), {upiti::MjestaIzdavanja()});
     mjesto->setObjectName(QStringLiteral("leMjestoIzdavanja"));
     mjesto->GumbPopisa()->setObjectName(QStringLiteral("lbMjestoIzdavanja"));
     auto* izdao = Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("NalogIzdaoDjelatnikID"),
@@ -405,9 +329,8 @@ void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
     leRadnoMjesto = red(pnlZaglavljaUnos, QStringLiteral("Radno mjesto:"), new QLineEdit(pnlZaglavljaUnos));
     leRadnoMjesto->setObjectName(QStringLiteral("leRadnoMjesto"));
     leRadnoMjesto->setReadOnly(true);
-    auto* vozilo =
-        Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("VoziloID"), QStringLiteral("Vozilo:"),
-               {QStringLiteral("SELECT ID, Naziv, OsobnoVozilo FROM PutniNaloziVozila ORDER BY Naziv")});
+    auto* vozilo = Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("VoziloID"),
+                          QStringLiteral("Vozilo:"), {upiti::Vozila()});
     vozilo->setObjectName(QStringLiteral("leVozilo"));
     vozilo->GumbPopisa()->setObjectName(QStringLiteral("lbVozilo"));
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PredvidenoVrijeme"),
@@ -418,14 +341,8 @@ void TfrmPutniNaloziKnjizenje::napraviZaglavlje() {
     Edit(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("MjestoIzvrsenja"),
          QStringLiteral("Mjesto izvršenja:"))
         ->setObjectName(QStringLiteral("dbeMjestoIzvrsenja"));
-    Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PoslovniPartnerID"),
-        QStringLiteral("Poslovni partner:"),
-        {QStringLiteral("SELECT P.ID, P.Naziv1, concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', "
-                        "NULLIF(PO.Broj, ''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', "
-                        "NULLIF(P.Telefon, ''), NULLIF(P.KontaktOsoba, '')) AS PoslovniPartneriPodatak2 FROM "
-                        "PoslovniPartneri P LEFT JOIN Poste PO ON PO.ID = P.PostaID ORDER BY P.Naziv1"),
-         QStringLiteral("Naziv1")})
+    Lookup(pnlZaglavljaUnos, dsZaglavlja, QStringLiteral("PoslovniPartnerID"),
+           QStringLiteral("Poslovni partner:"), {upiti::PoslovniPartneri(), QStringLiteral("Naziv1")})
         ->setObjectName(QStringLiteral("lePoslovniPartner"));
     btnNoviPoslovniPartner =
         red(pnlZaglavljaUnos, QString(), new QPushButton(QStringLiteral("+"), pnlZaglavljaUnos));
@@ -531,21 +448,10 @@ void TfrmPutniNaloziKnjizenje::napraviStranicu(StranicaStavki& s, QWidget* stran
 void TfrmPutniNaloziKnjizenje::napraviRelacije() {
     tsRelacije = new QWidget;
     tsRelacije->setObjectName(QStringLiteral("tsRelacije"));
-    napraviStranicu(
-        Relacije, tsRelacije, QStringLiteral("Relacije"),
-        QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.RelacijaID, S.PovratakNazad, S.BrojKm, S.CijenaPoKm, "
-                       "S.ValutaID, S.Ukupno, S.PocetnoStanjeBrojila, S.ZavrsnoStanjeBrojila, "
-                       "S.DatumIVrijemeOdlaska, S.DatumIVrijemePovratka, S.InsertTime, S.InsertUser, "
-                       "S.UpdateTime, S.UpdateUser, R.OdMjesta AS PutniNaloziRelacijeOd, R.DoMjesta AS "
-                       "PutniNaloziRelacijeDo, R.Opis AS PutniNaloziOpis FROM PutniNaloziStavkeRelacije S "
-                       "LEFT JOIN PutniNaloziRelacije R ON R.ID = S.RelacijaID WHERE S.ZaglavljeID = :ID "
-                       "ORDER BY S.InsertTime, S.ID"));
+    napraviStranicu(Relacije, tsRelacije, QStringLiteral("Relacije"), upiti::Relacije());
     QWidget* p = Relacije.unos;
-    auto* relacija =
-        Lookup(p, Relacije.ds, QStringLiteral("RelacijaID"), QStringLiteral("Relacija od:"),
-               {QStringLiteral(
-                    "SELECT ID, OdMjesta, DoMjesta, BrojKm, Opis FROM PutniNaloziRelacije ORDER BY OdMjesta"),
-                QStringLiteral("OdMjesta")});
+    auto* relacija = Lookup(p, Relacije.ds, QStringLiteral("RelacijaID"), QStringLiteral("Relacija od:"),
+                            {upiti::RegistarRelacija(), QStringLiteral("OdMjesta")});
     relacija->setObjectName(QStringLiteral("leRelacijaOd"));
     par(relacija, QStringLiteral("DoMjesta"), QStringLiteral("leRelacijaDo"), QStringLiteral("lbRelacijaOd"),
         QStringLiteral("lbRelacijaDo"), QStringLiteral("Relacija do: "));
@@ -636,24 +542,7 @@ void TfrmPutniNaloziKnjizenje::napraviRelacije() {
 void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
     tsDnevnice = new QWidget;
     tsDnevnice->setObjectName(QStringLiteral("tsDnevnice"));
-    napraviStranicu(
-        Dnevnice, tsDnevnice, QStringLiteral("Dnevnice"),
-        QStringLiteral(
-            "SELECT S.ID, S.ZaglavljeID, S.DjelatnikID, S.DatumIVrijemeOdlaska, "
-            "S.DatumIVrijemePovratka, S.OznakaDnevnica, S.BrojSati, S.BrojDnevnica, "
-            "S.IznosDnevnice, S.ValutaID, S.UkupanIznos, S.TecajID, S.InsertTime, S.InsertUser, "
-            "S.UpdateTime, S.UpdateUser, to_char(S.DatumIVrijemeOdlaska, 'DD.MM.YYYY') AS DatumOdlaska, "
-            "to_char(S.DatumIVrijemeOdlaska, 'HH24:MI') AS VrijemeOdlaska, "
-            "to_char(S.DatumIVrijemePovratka, 'DD.MM.YYYY') AS DatumPovratka, "
-            "to_char(S.DatumIVrijemePovratka, 'HH24:MI') AS VrijemePovratka, C.Oznaka AS Oznaka, "
-            "C.Naziv AS CjenikDnevniceNaziv, C.IznosDnevnice AS CjenikDnevniceIznos, V.Oznaka AS "
-            "Valuta, "
-            "concat_ws(' ', D.Ime, D.Prezime) AS DjelatnikImePrezime FROM "
-            "PutniNaloziStavkeDnevnice S LEFT JOIN PutniNaloziCjenikDnevnica C ON C.ID = "
-            "CAST(NULLIF(S.OznakaDnevnica, '') AS uuid) LEFT JOIN FakturiranjeValute V ON V.ID = "
-            "S.ValutaID LEFT "
-            "JOIN KadrovskaDjelatniciPopis D ON D.ID = S.DjelatnikID WHERE S.ZaglavljeID = :ID "
-            "ORDER BY S.InsertTime, S.ID"));
+    napraviStranicu(Dnevnice, tsDnevnice, QStringLiteral("Dnevnice"), upiti::Dnevnice());
     QWidget* p = Dnevnice.unos;
     dtpDatumOdlaska = red(p, QStringLiteral("Datum i vrijeme odlaska:"), new UpisniPicker<QDateEdit>(p));
     dtpVrijemeOdlaska = red(p, QString(), new UpisniPicker<QTimeEdit>(p));
@@ -673,17 +562,13 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
     brojDnevnica->setObjectName(QStringLiteral("dbeBrojDnevnica"));
     auto* oznaka =
         Lookup(p, Dnevnice.ds, QStringLiteral("OznakaDnevnica"), QStringLiteral("Oznaka dnevnice:"),
-               {QStringLiteral("SELECT ID, Oznaka, Naziv, ValutaID, IznosDnevnice FROM "
-                               "PutniNaloziCjenikDnevnica ORDER BY Naziv"),
-                QStringLiteral("Oznaka")});
+               {upiti::CjenikDnevnica(), QStringLiteral("Oznaka")});
     oznaka->setObjectName(QStringLiteral("leOznakaDnevnice"));
     par(oznaka, QStringLiteral("Naziv"), QStringLiteral("leNazivDnevnice"),
         QStringLiteral("lbOznakaDnevnice"));
     Edit(p, Dnevnice.ds, QStringLiteral("IznosDnevnice"), QStringLiteral("Iznos dnevnice:"))
         ->setObjectName(QStringLiteral("dbeIznosDnevnice"));
-    Lookup(p, Dnevnice.ds, QStringLiteral("ValutaID"), QString(),
-           {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"),
-            QStringLiteral("Oznaka")})
+    Lookup(p, Dnevnice.ds, QStringLiteral("ValutaID"), QString(), {upiti::Valute(), QStringLiteral("Oznaka")})
         ->setObjectName(QStringLiteral("leValutaDnevnice"));
     dbeIznosTecaja = red(p, QStringLiteral("Iznos tečaja:"), new QLineEdit(p));
     dbeIznosTecaja->setObjectName(QStringLiteral("dbeIznosTecaja"));
@@ -691,7 +576,7 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
     Edit(p, Dnevnice.ds, QStringLiteral("UkupanIznos"), QStringLiteral("Ukupan iznos:"))
         ->setObjectName(QStringLiteral("dbeUkupanIznos"));
     auto* djelatnik = Lookup(p, Dnevnice.ds, QStringLiteral("DjelatnikID"), QStringLiteral("Djelatnik:"),
-                             {djelatniciDanas(ro_), QStringLiteral("Ime")});
+                             {upiti::DjelatniciDanas(ro_), QStringLiteral("Ime")});
     djelatnik->setObjectName(QStringLiteral("leDnevniceDjelatnikIme"));
     par(djelatnik, QStringLiteral("Prezime"), QStringLiteral("leDnevniceDjelatnikPrezime"),
         QStringLiteral("lbDnevniceDjelatnikIme"));
@@ -750,12 +635,7 @@ void TfrmPutniNaloziKnjizenje::napraviDnevnice() {
 void TfrmPutniNaloziKnjizenje::napraviTroskove() {
     tsTroskovi = new QWidget;
     tsTroskovi->setObjectName(QStringLiteral("tsTroskovi"));
-    napraviStranicu(
-        Troskovi, tsTroskovi, QStringLiteral("Troškovi"),
-        QStringLiteral("SELECT S.ID, S.ZaglavljeID, S.Opis, S.Iznos, S.ValutaID, S.InsertTime, "
-                       "S.InsertUser, S.UpdateTime, S.UpdateUser, V.Oznaka AS ValutaTroska FROM "
-                       "PutniNaloziStavkeTroskovi S LEFT JOIN FakturiranjeValute V ON V.ID = S.ValutaID "
-                       "WHERE S.ZaglavljeID = :ID ORDER BY S.InsertTime, S.ID"));
+    napraviStranicu(Troskovi, tsTroskovi, QStringLiteral("Troškovi"), upiti::Troskovi());
     QWidget* p = Troskovi.unos;
     Edit(p, Troskovi.ds, QStringLiteral("Opis"), QStringLiteral("Opis troška:"))
         ->setObjectName(QStringLiteral("dbeOpisTroska"));
@@ -763,8 +643,7 @@ void TfrmPutniNaloziKnjizenje::napraviTroskove() {
         ->setObjectName(QStringLiteral("dbeIznosTroska"));
     {
         auto* v = Lookup(p, Troskovi.ds, QStringLiteral("ValutaID"), QString(),
-                         {QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"),
-                          QStringLiteral("Oznaka")});
+                         {upiti::Valute(), QStringLiteral("Oznaka")});
         v->setObjectName(QStringLiteral("leValutaIznosaTroska"));
         v->GumbPopisa()->setObjectName(QStringLiteral("lbValuaIznosaTroska"));
     }
@@ -785,10 +664,7 @@ void TfrmPutniNaloziKnjizenje::napraviTroskove() {
 void TfrmPutniNaloziKnjizenje::napraviIzvrsenje() {
     tsOpisIzvrsenja = new QWidget;
     tsOpisIzvrsenja->setObjectName(QStringLiteral("tsOpisIzvrsenja"));
-    napraviStranicu(
-        Izvrsenje, tsOpisIzvrsenja, QStringLiteral("Opis izvršenja"),
-        QStringLiteral("SELECT ID, OpisIzvrsenja, InsertTime, InsertUser, UpdateTime, UpdateUser FROM "
-                       "PutniNaloziZaglavlja WHERE ID = :ID"));
+    napraviStranicu(Izvrsenje, tsOpisIzvrsenja, QStringLiteral("Opis izvršenja"), upiti::Izvrsenje());
     dbmOpisIzvsenja =
         red(Izvrsenje.unos, QStringLiteral("Opis izvršenja:"), new QPlainTextEdit(Izvrsenje.unos));
     dbmOpisIzvsenja->setObjectName(QStringLiteral("dbmOpisIzvsenja"));
@@ -1110,13 +986,9 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     kljuc("MjestoIzdavanjaID", p.MjestoIzdavanjaID);
     kljuc("NalogIzdaoDjelatnikID", p.NalogIzdaoDjelatnikID);
     kljuc("VoziloID", p.VoziloID);
-    const QVariant zvanje =
-        p.NalogIzdaoDjelatnikID.isEmpty()
-            ? QVariant()
-            : framework::Skalar(conn,
-                                "SELECT Zvanje FROM KadrovskaDjelatniciPopis WHERE ID = CAST(:d AS uuid)",
-                                {{"d", p.NalogIzdaoDjelatnikID}});
-    d.FieldByName(QStringLiteral("Zvanje")).SetAsString(zvanje.toString());
+    d.FieldByName(QStringLiteral("Zvanje"))
+        .SetAsString(p.NalogIzdaoDjelatnikID.isEmpty() ? QString()
+                                                       : ZvanjeDjelatnika(conn, p.NalogIzdaoDjelatnikID));
     d.FieldByName(QStringLiteral("OpisIzvrsenja")).SetAsString(QString());
     for (auto* l : pnlZaglavljaUnos->findChildren<framework::TKWLookupEdit*>())
         l->PrikaziPolje();
@@ -1312,22 +1184,17 @@ void TfrmPutniNaloziKnjizenje::qDnevniceIznosDnevniceChange(ado::TField&) {
 void TfrmPutniNaloziKnjizenje::qDnevniceOznakaDnevnicaChange(ado::TField& f) {
     if (!ado::InEditModes(Dnevnice.q->State()) || f.AsString().isEmpty())
         return;
-    ado::TADOQuery q;
-    q.SetConnection(Dnevnice.q->Connection());
-    q.SQL.SetText(QStringLiteral("SELECT round(IznosDnevnice, 2) AS Iznos, ValutaID FROM "
-                                 "PutniNaloziCjenikDnevnica WHERE ID = CAST(:id AS uuid)"));
-    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString());
-    q.Open();
+    const CijenaDnevnice c = CitajCijenuDnevnice(*Dnevnice.q->Connection(), f.AsString());
     ado::TField& iznosDnevnice = Dnevnice.q->FieldByName(QStringLiteral("IznosDnevnice"));
     ado::TField& valuta = Dnevnice.q->FieldByName(QStringLiteral("ValutaID"));
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("Iznos")).IsNull())
-        iznosDnevnice.Clear();
+    if (c.iznos)
+        iznosDnevnice.SetAsCurrency(*c.iznos);
     else
-        iznosDnevnice.SetAsCurrency(q.FieldByName(QStringLiteral("Iznos")).AsCurrency());
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("ValutaID")).IsNull())
+        iznosDnevnice.Clear();
+    if (c.valutaID.isEmpty())
         valuta.Clear();
     else
-        valuta.SetAsString(q.FieldByName(QStringLiteral("ValutaID")).AsString());
+        valuta.SetAsString(c.valutaID);
     IzracunDnevnica();
 }
 
@@ -1353,18 +1220,8 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaDjelatnikIDChange(ado::TField& f) {
         leRadnoMjesto->clear();
         return;
     }
-    const QVariant mjesto = framework::Skalar(
-        *qZaglavlja->Connection(),
-        "SELECT M.Naziv FROM KadrovskaDjelatniciRadnaMjestaPopis RM JOIN KadrovskaRadnaMjesta M ON M.ID "
-        "= "
-        "RM.RadnoMjestoID WHERE RM.DjelatnikID = CAST(:d AS uuid) AND RM.RadnaOrganizacijaID = CAST(:ro "
-        "AS uuid) "
-        "AND RM.OdDatuma < current_date + 1 AND (RM.DoDatuma IS NULL OR RM.DoDatuma >= current_date) "
-        "ORDER BY "
-        "RM.OdDatuma DESC LIMIT 1",
-        {{"d", f.AsString()}, {"ro", ro_}});
-    if (mjesto.isValid())
-        leRadnoMjesto->setText(mjesto.toString());
+    if (const auto mjesto = RadnoMjestoDanas(*qZaglavlja->Connection(), f.AsString(), ro_))
+        leRadnoMjesto->setText(*mjesto);
 }
 
 void TfrmPutniNaloziKnjizenje::qZaglavljaPoslovniPartnerIDChange(ado::TField& f) {
@@ -1375,18 +1232,10 @@ void TfrmPutniNaloziKnjizenje::qZaglavljaPoslovniPartnerIDChange(ado::TField& f)
             qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).Clear();
         return;
     }
-    ado::TADOQuery q;
-    q.SetConnection(qZaglavlja->Connection());
-    q.SQL.SetText(
-        QStringLiteral("SELECT concat_ws('; ', NULLIF(P.Adresa, ''), NULLIF(concat_ws(' ', NULLIF(PO.Broj, "
-                       "''), NULLIF(PO.Naziv, '')), '')) AS Podaci, concat_ws(' ;  ', NULLIF(P.Telefon, "
-                       "''), NULLIF(P.KontaktOsoba, '')) AS Podatak2 FROM PoslovniPartneri P LEFT JOIN "
-                       "Poste PO ON PO.ID = P.PostaID WHERE P.ID = :id"));
-    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(f.AsString(), ado::ftGuid);
-    q.Open();
-    const QString podaci = q.IsEmpty() ? QString() : tekst(q, "Podaci");
+    const PodaciPartnera p = CitajPartnera(*qZaglavlja->Connection(), f.AsString());
+    const QString& podaci = p.podaci;
     dbtPoslovniPartnerPodaci->setText(podaci);
-    dbtPoslovniPartnerPodatak2->setText(q.IsEmpty() ? QString() : tekst(q, "Podatak2"));
+    dbtPoslovniPartnerPodatak2->setText(p.podatak2);
     if (ado::InEditModes(qZaglavlja->State()) && !podaci.isEmpty())
         qZaglavlja->FieldByName(QStringLiteral("MjestoIzvrsenja")).SetAsString(podaci.left(50));
 }
@@ -1419,11 +1268,7 @@ bool TfrmPutniNaloziKnjizenje::osobnoVozilo() const {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() ||
         qZaglavlja->FieldByName(QStringLiteral("VoziloID")).IsNull())
         return false;
-    return framework::Skalar(
-               *qZaglavlja->Connection(),
-               "SELECT 1 FROM PutniNaloziVozila WHERE ID = CAST(:v AS uuid) AND OsobnoVozilo = 1",
-               {{"v", tekst(*qZaglavlja, "VoziloID")}})
-        .isValid();
+    return OsobnoVozilo(*qZaglavlja->Connection(), tekst(*qZaglavlja, "VoziloID"));
 }
 
 void TfrmPutniNaloziKnjizenje::IzracunRelacija() {
@@ -1440,18 +1285,11 @@ void TfrmPutniNaloziKnjizenje::PostavkaKm() {
     const QString relacija = tekst(*Relacije.q, "RelacijaID");
     std::optional<double> km;
     bool cijela = false;
-    if (!relacija.isEmpty()) {
-        ado::TADOQuery q;
-        q.SetConnection(Relacije.q->Connection());
-        q.SQL.SetText(
-            QStringLiteral("SELECT OdMjesta, DoMjesta, BrojKm FROM PutniNaloziRelacije WHERE ID = :id"));
-        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(relacija, ado::ftGuid);
-        q.Open();
-        if (!q.IsEmpty()) {
-            km = broj(q, "BrojKm");
-            cijela = !prazno(q, "OdMjesta") && !prazno(q, "DoMjesta");
+    if (!relacija.isEmpty())
+        if (const auto r = CitajRelaciju(*Relacije.q->Connection(), relacija)) {
+            km = r->km;
+            cijela = r->cijela;
         }
-    }
     ado::TField& brojKm = Relacije.q->FieldByName(QStringLiteral("BrojKm"));
     if (!relacija.isEmpty() && !cijela) {
         brojKm.Clear();
@@ -1491,6 +1329,21 @@ void TfrmPutniNaloziKnjizenje::qRelacijeAfterInsert(ado::TDataSet& d) {
         e->setFocus();
 }
 
+// A refusal of the model: its message, then the focus in the control of its column on the page's
+// entry panel, and the action stops.
+void TfrmPutniNaloziKnjizenje::odbij(const framework::Odbijanje& o, QWidget* unos) {
+    if (!o)
+        return;
+    static const QHash<QString, QString> kontrole = {
+        {QStringLiteral("PocetnoStanjeBrojila"), QStringLiteral("dbePocetnoStanjeBrojila")},
+        {QStringLiteral("DatumIVrijemeOdlaska"), QStringLiteral("dtpDatumOdlaska")},
+        {QStringLiteral("Opis"), QStringLiteral("dbeOpisTroska")}};
+    ShowMessage(o.poruka);
+    if (auto* e = unos->findChild<QWidget*>(kontrole.value(o.polje)))
+        e->setFocus();
+    Abort();
+}
+
 void TfrmPutniNaloziKnjizenje::spremiRelaciju() {
     if (ado::InEditModes(Relacije.q->State())) {
         Relacije.q->FieldByName(QStringLiteral("DatumIVrijemeOdlaska"))
@@ -1498,14 +1351,9 @@ void TfrmPutniNaloziKnjizenje::spremiRelaciju() {
         Relacije.q->FieldByName(QStringLiteral("DatumIVrijemePovratka"))
             .SetAsDateTime(spoji(dtpRelacijeDatumDolaska, dtpRelacijeVrijemeDolaska));
     }
-    const auto poc = broj(*Relacije.q, "PocetnoStanjeBrojila");
-    const auto zav = broj(*Relacije.q, "ZavrsnoStanjeBrojila");
-    if (poc && zav && *zav < *poc) {
-        ShowMessage(QStringLiteral("Početno stanje je veće od završnog stanja."));
-        if (auto* e = Relacije.unos->findChild<QWidget*>(QStringLiteral("dbePocetnoStanjeBrojila")))
-            e->setFocus();
-        Abort();
-    }
+    odbij(
+        ProvjeriBrojilo(broj(*Relacije.q, "PocetnoStanjeBrojila"), broj(*Relacije.q, "ZavrsnoStanjeBrojila")),
+        Relacije.unos);
 }
 
 // --- per diems ---
@@ -1544,7 +1392,7 @@ void TfrmPutniNaloziKnjizenje::IzracunDnevnica() {
     } else {
         dbeBrojSati->clear();
         if (auto* e = Dnevnice.unos->findChild<QLineEdit*>(QStringLiteral("dbeBrojDnevnica")))
-            brojDnevnica = upisaniBrojDnevnica(e->text());
+            brojDnevnica = UpisaniBrojDnevnica(e->text());
     }
     QString t = dbeIznosTecaja->text().trimmed();
     t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -1596,21 +1444,13 @@ void TfrmPutniNaloziKnjizenje::qDnevniceAfterInsert(ado::TDataSet& d) {
 }
 
 void TfrmPutniNaloziKnjizenje::spremiDnevnicu() {
-    if (odlazak() > povratak()) {
-        ShowMessage(QStringLiteral("Datum i vrijeme odlaska su veći od datuma i vremena povratka."));
-        dtpDatumOdlaska->setFocus();
-        Abort();
-    }
+    odbij(ProvjeriVrijemeDnevnice(odlazak(), povratak()), Dnevnice.unos);
     if (!ado::InEditModes(Dnevnice.q->State()))
         return;
-    const QString preklapanje =
-        PreklapanjeNaloga(*Dnevnice.q->Connection(), ro_, sifraZaglavlja(), tekst(*Dnevnice.q, "DjelatnikID"),
-                          odlazak(), spoji(dtpDatumPovratka, dtpVrijemePovratka));
-    if (!preklapanje.isEmpty()) {
-        ShowMessage(preklapanje);
-        dtpDatumOdlaska->setFocus();
-        Abort();
-    }
+    odbij(ProvjeriPreklapanjeDnevnice(*Dnevnice.q->Connection(), ro_, sifraZaglavlja(),
+                                      tekst(*Dnevnice.q, "DjelatnikID"), odlazak(),
+                                      spoji(dtpDatumPovratka, dtpVrijemePovratka)),
+          Dnevnice.unos);
     IzracunDnevnica();
     Dnevnice.q->FieldByName(QStringLiteral("DatumIVrijemeOdlaska")).SetAsDateTime(odlazak());
     Dnevnice.q->FieldByName(QStringLiteral("DatumIVrijemePovratka"))
@@ -1621,7 +1461,7 @@ void TfrmPutniNaloziKnjizenje::spremiDnevnicu() {
             // The typed text first, so that the post does not write it over the normalised count.
             const QString upisano = e->text();
             e->UpdateRecord();
-            Dnevnice.q->FieldByName(QStringLiteral("BrojDnevnica")).SetAsFloat(upisaniBrojDnevnica(upisano));
+            Dnevnice.q->FieldByName(QStringLiteral("BrojDnevnica")).SetAsFloat(UpisaniBrojDnevnica(upisano));
         }
     } else {
         Dnevnice.q->FieldByName(QStringLiteral("BrojSati"))
@@ -1646,12 +1486,7 @@ void TfrmPutniNaloziKnjizenje::qTroskoviAfterInsert(ado::TDataSet& d) {
 }
 
 void TfrmPutniNaloziKnjizenje::spremiTrosak() {
-    if (prazno(*Troskovi.q, "Opis")) {
-        ShowMessage(QStringLiteral("Niste upisali opis troška."));
-        if (auto* e = Troskovi.unos->findChild<QWidget*>(QStringLiteral("dbeOpisTroska")))
-            e->setFocus();
-        Abort();
-    }
+    odbij(ProvjeriTrosak(tekst(*Troskovi.q, "Opis")), Troskovi.unos);
     if (ado::InEditModes(Troskovi.q->State()) && !prazno(*Troskovi.q, "Iznos"))
         Troskovi.q->FieldByName(QStringLiteral("Iznos"))
             .SetAsCurrency(Troskovi.q->FieldByName(QStringLiteral("Iznos")).AsCurrency().roundedTo(2));

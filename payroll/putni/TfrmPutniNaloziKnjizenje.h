@@ -8,6 +8,7 @@
 // the one guard (another edit open, the document's status, the module's rights) before an insert,
 // edit or delete. "Pregled" prints the order and its account.
 
+#include "framework/Odbijanje.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 
 #include <QDateTime>
@@ -137,6 +138,7 @@ private:
     void napraviTroskove();
     void napraviIzvrsenje();
     void stranicaPCBeforeAction(StranicaStavki& s, framework::TNavigateBtn button);
+    void odbij(const framework::Odbijanje& o, QWidget* unos);
     void spremiRelaciju();
     void spremiDnevnicu();
     void spremiTrosak();

@@ -5,6 +5,8 @@
 #include "framework/ShellHooks.h"
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/dmMain.h"
 
@@ -14,6 +16,19 @@
 namespace pos {
 
 void PostaviUslugeKlasicneProdaje() {
+    KlasicniZaslonProdaje& zaslon = klasicniZaslonProdaje();
+    zaslon.Otvori = [](QWidget* vlasnik, ado::TADOConnection& conn, const PokretanjeProdaje& p,
+                       int inicPozicija, bool unosPozicije, const QString& tablica,
+                       bool noviRacun) -> QWidget* {
+        auto* klasicni =
+            new TfrmPOSKnjizenje(vlasnik, conn, p, inicPozicija, unosPozicije, tablica, noviRacun);
+        klasicni->RunCreate();
+        return klasicni;
+    };
+    zaslon.TablicaZaglavlja = [](QWidget* prozor) {
+        auto* k = qobject_cast<TfrmPOSKnjizenje*>(prozor);
+        return k ? k->tablice().Zaglavlja : QString();
+    };
     uslugeKlasicneProdaje().OtvoriNacinPlacanja = [](TfrmPOSKnjizenje& zaslon, const OtvaranjePlacanja& o) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)

@@ -1122,23 +1122,23 @@ void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID, boo
     if (grdRacun->rowCount() == 0)
         return;
     // A receipt of the year before is never closed: a warning, not a question.
-    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum_, QDate::currentDate())) {
-        framework::WarningBox(*g);
+    if (const framework::Odbijanje g = ZakljucakProdaje::ProvjeraGodine(datum_, QDate::currentDate())) {
+        framework::WarningBox(g.poruka);
         return;
     }
     // The posting date: yesterday's receipt until the till's last hour only, none of another day.
     if (!funkcije::ProvjeriDatumKnjizenjaBlagajne(conn_, true, datum_))
         return;
     // Goods going into minus close the screen; the receipt stays as an interrupted one.
-    if (const std::optional<QString> m = ZakljucakProdaje(conn_, t_, tekucaPozicija)
-                                             .ProvjeraZaliha(
-                                                 [&](const QString& id) {
-                                                     return RobaZaZalihe(conn_, p_.RadnaOrganizacijaID, id,
-                                                                         datum_.year());
-                                                 },
-                                                 uvjeti())) {
-        framework::WarningBox(*m);
-        if (JeOdlazakUMinus(*m))
+    if (const framework::Odbijanje m = ZakljucakProdaje(conn_, t_, tekucaPozicija)
+                                           .ProvjeraZaliha(
+                                               [&](const QString& id) {
+                                                   return RobaZaZalihe(conn_, p_.RadnaOrganizacijaID, id,
+                                                                       datum_.year());
+                                               },
+                                               uvjeti())) {
+        framework::WarningBox(m.poruka);
+        if (JeOdlazakUMinus(m.poruka))
             QTimer::singleShot(0, this, [this] { close(); });
         return;
     }

@@ -58,9 +58,9 @@ IshodRacunaKonobara IzdajRacunKonobara(ado::TADOConnection& veza, const TPodaciP
     u.PoslovnaJedinicaID = blagajna.PoslovnaJedinicaID;
     u.KontrolaOdlaskaUMinus = KontrolaOdlaskaUMinus(veza, ro);
     const int godina = blagajna.Datum.isValid() ? blagajna.Datum.date().year() : QDate::currentDate().year();
-    if (const std::optional<QString> minus = zakljucak.ProvjeraZaliha(
+    if (const framework::Odbijanje minus = zakljucak.ProvjeraZaliha(
             [&](const QString& id) { return RobaZaZalihe(veza, ro, id, godina); }, u)) {
-        ishod.poruka = *minus;
+        ishod.poruka = minus.poruka;
         return ishod;
     }
     try {

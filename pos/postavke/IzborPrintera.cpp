@@ -148,17 +148,21 @@ void PostaviPrintereSesije(ado::TADOConnection& conn, const shell::CommandLine& 
     postavi(true,
             PrinterPriPokretanju(
                 conn, true, BrojPrinteraIzPrekidaca(cl, QStringLiteral("/A4 printer oznaka=")), izbor(true)),
-            glavni.OznakaA4Printera, glavni.NazivA4Printera, glavni.IndexA4Printera);
+            glavni.radnoMjesto().OznakaA4Printera, glavni.radnoMjesto().NazivA4Printera,
+            glavni.radnoMjesto().IndexA4Printera);
     postavi(false,
             PrinterPriPokretanju(conn, false,
                                  BrojPrinteraIzPrekidaca(cl, QStringLiteral("/POS printer oznaka=")),
                                  izbor(false)),
-            glavni.OznakaPosPrintera, glavni.NazivPosPrintera, glavni.IndexPosPrintera);
+            glavni.radnoMjesto().OznakaPosPrintera, glavni.radnoMjesto().NazivPosPrintera,
+            glavni.radnoMjesto().IndexPosPrintera);
     // The kitchen and bar printers never ask.
     postavi(false, qMax(0, BrojPrinteraIzPrekidaca(cl, QStringLiteral("/POS printer narudzbe oznaka="))),
-            glavni.OznakaPosPrinteraKuhinje, glavni.NazivPosPrinteraKuhinje, glavni.IndexPosPrinteraKuhinje);
+            glavni.radnoMjesto().OznakaPosPrinteraKuhinje, glavni.radnoMjesto().NazivPosPrinteraKuhinje,
+            glavni.radnoMjesto().IndexPosPrinteraKuhinje);
     postavi(false, qMax(0, BrojPrinteraIzPrekidaca(cl, QStringLiteral("/POS printer sanka oznaka="))),
-            glavni.OznakaPosPrinteraSanka, glavni.NazivPosPrinteraSanka, glavni.IndexPosPrinteraSanka);
+            glavni.radnoMjesto().OznakaPosPrinteraSanka, glavni.radnoMjesto().NazivPosPrinteraSanka,
+            glavni.radnoMjesto().IndexPosPrinteraSanka);
 }
 
 } // namespace pos

@@ -851,7 +851,8 @@ void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
                     ? new TfrmPOSFavoriteBar(owner, args.Modul, *opis, ro)
                 : klasa == QLatin1String("TfrmPOSPozicije")
                     ? new TfrmPOSPozicije(owner, args.Modul, *opis, ro,
-                                          shell::frmMain ? shell::frmMain->DefaultPOSBlagajna : 0)
+                                          shell::frmMain ? shell::frmMain->radnoMjesto().DefaultPOSBlagajna
+                                                         : 0)
                     : new TfrmRegistarPOS(owner, args.Modul, *opis, ro);
             f->RunCreate();
             return f;

@@ -68,20 +68,20 @@ void TfrmPOSBlagajne::qMainAfterPost(ado::TDataSet& d) {
     TfrmRegistarPOS::qMainAfterPost(d);
     // Saving the session's own till refreshes the main window's copy at once.
     shell::TfrmMain* glavni = GlavniProzor ? GlavniProzor : shell::frmMain;
-    if (!glavni || glavni->DefaultPOSBlagajnaID.isEmpty())
+    if (!glavni || glavni->radnoMjesto().DefaultPOSBlagajnaID.isEmpty())
         return;
     const QString id = d.FieldByName("ID").AsString();
-    if (ado::text::normalizeGuid(id) != ado::text::normalizeGuid(glavni->DefaultPOSBlagajnaID))
+    if (ado::text::normalizeGuid(id) != ado::text::normalizeGuid(glavni->radnoMjesto().DefaultPOSBlagajnaID))
         return;
-    glavni->DefaultPOSBlagajnaID = id;
-    glavni->DefaultPOSBlagajna = d.FieldByName("Oznaka").AsInteger();
+    glavni->radnoMjesto().DefaultPOSBlagajnaID = id;
+    glavni->radnoMjesto().DefaultPOSBlagajna = d.FieldByName("Oznaka").AsInteger();
     const ado::TField& touch = d.FieldByName("UkljuciTouchScreen");
-    glavni->DefaultPOSBlagajna_UkljuciTouchScreen = !touch.IsNull() && touch.AsInteger() == 1;
+    glavni->radnoMjesto().DefaultPOSBlagajna_UkljuciTouchScreen = !touch.IsNull() && touch.AsInteger() == 1;
     const ado::TField& zoom = d.FieldByName("KeybNumPad_zoom");
     const double z = zoom.IsNull() ? 0 : zoom.AsFloat();
-    glavni->DefaultPOSBlagajna_KeybNumPad_zoom = z > 0 ? z : 1.0;
+    glavni->radnoMjesto().DefaultPOSBlagajna_KeybNumPad_zoom = z > 0 ? z : 1.0;
     if (glavni->actTouchScreen)
-        glavni->actTouchScreen->setChecked(glavni->DefaultPOSBlagajna_UkljuciTouchScreen);
+        glavni->actTouchScreen->setChecked(glavni->radnoMjesto().DefaultPOSBlagajna_UkljuciTouchScreen);
     glavni->PodesiTouchScreen();
 }
 

@@ -117,88 +117,123 @@ StavkaEvidencije procitajStavku(ado::TADOConnection& conn, const QString& Zaglav
     return s;
 }
 
-} // namespace
+// The item's entry dialog: the goods by their lookups or the free search, the price block
+// whose every edit drives the others, the treatment, the description and note; confirmed, the
+// item is written.
+class UnosStavkeEvidencije {
+public:
+    UnosStavkeEvidencije(TfrmPOSEvidencijaRacuna& forma, ado::TADOConnection& conn, QString zaglavlje,
+                         bool nova, StavkaEvidencije stavka, bool korekcija, bool uSustavuPDV, QDate dan)
+        : forma(forma), conn_(conn), qRoba(forma.qRoba), RobaParametri(forma.RobaParametri),
+          zaglavlje(std::move(zaglavlje)), nova(nova), s(std::move(stavka)), korekcija(korekcija),
+          uSustavuPDV(uSustavuPDV), dan(dan) {}
 
-QString TfrmPOSEvidencijaRacuna::TekucaStavkaID() const {
-    const int r = grdStavke->currentRow();
-    return r >= 0 && grdStavke->item(r, 0) ? grdStavke->item(r, 0)->data(Qt::UserRole).toString() : QString();
-}
+    // The dialog shown; true when the item was written.
+    bool izvrsi();
 
-TfrmPOSEvidencijaRacuna::~TfrmPOSEvidencijaRacuna() = default;
+private:
+    void izgradiRobu(QGridLayout* g, int& red);
+    void izgradiCijene(QGridLayout* g, int& red);
+    // The goods' values in the lookups but the one being typed in.
+    void prikaziRobu(const QLineEdit* izvor);
+    void prikazi();
+    // A value left changed drives the others; a value left as shown changes nothing.
+    template <class Staro, class Primijeni>
+    void poveziUnos(QDoubleSpinBox* e, Staro staro, Primijeni primijeni);
+    void poveziCijene();
+    // The goods found by a lookup: the item takes them with their prices.
+    void uzmiRobu(const QString& id, const QLineEdit* izvor);
+    void poveziRobu();
+    // The treatment: the purpose of the two flags, the price converted to it.
+    void promijeniObradu(int oporezivo, int porezUCijeni);
+    void potvrdi();
+    // The focus the user chose for a new or changed item; the name lookup without a choice.
+    void postaviFokus();
 
-bool TfrmPOSEvidencijaRacuna::pravoJedinice() const {
-    // A workstation bound to one unit changes the documents of that unit only (it says why).
-    QString pj = cmbPoslovnaJedinica->currentData().toString();
-    if (pj.isEmpty())
-        pj = ParametriRobeRacuna(conn_, TekuceZaglavljeID()).RobaParametriPoslovnaJedinicaID;
-    return pj.isEmpty() || framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ(pj);
-}
-
-void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
-    const QString zaglavlje = TekuceZaglavljeID();
-    const QString stavkaID = nova ? QString() : TekucaStavkaID();
-    if (zaglavlje.isEmpty() || (!nova && stavkaID.isEmpty()))
-        return;
-    // Refused when the receipt's day is closed (asked at opening and again at saving).
-    const auto zabranjeno = [&] {
-        const QString z =
-            ZabranaPromjeneStavki(conn_, zaglavlje, VlasnikBaze,
-                                  nova ? PromjenaEvidencije::Dodavanje : PromjenaEvidencije::Izmjena);
-        if (!z.isEmpty())
-            framework::ShowMessage(z);
-        return !z.isEmpty();
-    };
-    if (zabranjeno())
-        return;
-    if (!pravoJedinice())
-        return;
-    const bool korekcija =
-        conn_
-            .ExecuteScalar("SELECT COALESCE(ProdajaKorekcijaNaRabatu, 0) FROM RadneOrganizacije WHERE ID = " +
-                           funkcije::KljucLiteral(ro_))
-            .toInt() == 1;
-    StavkaEvidencije s = procitajStavku(conn_, zaglavlje, stavkaID, korekcija);
-    const RobaParametriEvidencije parametri = ParametriRobeRacuna(conn_, zaglavlje);
-    const QDate dan = parametri.RobaParametriDatum;
-    const bool uSustavuPDV = funkcije::USustavuPDVaNaDan(conn_, ro_, QDateTime(dan, QTime(0, 0)));
-    // The goods list is read again only for other header values.
-    if (!qRoba) {
-        qRoba = std::make_unique<ado::TADOQuery>(this, QStringLiteral("qRoba"));
-        qRoba->SetConnection(&conn_);
-    }
-    if (!qRoba->Active() || !(parametri == RobaParametri)) {
-        RobaParametri = parametri;
-        PijescaniSat sat;
-        OtvoriPopisRobeEvidencije(*qRoba, RobaParametri);
-    }
+    TfrmPOSEvidencijaRacuna& forma;
+    ado::TADOConnection& conn_;
+    std::unique_ptr<ado::TADOQuery>& qRoba;
+    const RobaParametriEvidencije& RobaParametri;
+    const QString zaglavlje;
+    const bool nova;
+    StavkaEvidencije s;
+    const bool korekcija, uSustavuPDV;
+    const QDate dan;
 
     // The panel carries the names the shared goods search looks for.
-    QDialog d(this);
-    d.setObjectName(QStringLiteral("pnlStavkeUnos"));
-    d.setWindowTitle(nova ? QStringLiteral("Nova stavka") : QStringLiteral("Izmjena stavke"));
-    auto* g = new QGridLayout(&d);
-    int red = 0;
-    auto* lbRoba = new QLabel(QStringLiteral("<a href=\"#\">Roba/usluga:</a>"), &d);
-    connect(lbRoba, &QLabel::linkActivated, &d,
-            [] { framework::ShowMessage(funkcije::DohvatiUputeZaPretraguRobe()); });
-    auto* edtRoba = new QLineEdit(&d);
-    edtRoba->setObjectName(QStringLiteral("edtRoba"));
-    g->addWidget(lbRoba, red, 0);
-    g->addWidget(edtRoba, red++, 1, 1, 3);
-    // The seven lookups of the goods, each over its own column of the one goods list.
+    QDialog d{&forma};
+    QLineEdit* edtRoba = nullptr;
     struct Pretraga {
         const char* natpis;
         const char* kolona;
         const char* ime;
         framework::TKWLookupEdit* edit = nullptr;
     };
-    Pretraga pretrage[] = {{"&Oznaka:", "Oznaka", "leRobaOznaka"},
-                           {"&Bar kod:", "BarCode", "leRobaBarKod"},
-                           {"Kat. oz&naka:", "KataloskaOznaka", "leRobaKataloskaOznaka"},
-                           {"&Klasifikator:", "Klasifikator", "leRobaKlasifikator"},
-                           {"Nazi&v:", "Naziv", "leRobaNaziv"},
-                           {"Naziv &2:", "Naziv2", "leRobaNaziv2"},
-                           {"Naziv &3:", "Naziv3", "leRobaNaziv3"}};
+    Pretraga pretrage[7] = {{"&Oznaka:", "Oznaka", "leRobaOznaka"},
+                            {"&Bar kod:", "BarCode", "leRobaBarKod"},
+                            {"Kat. oz&naka:", "KataloskaOznaka", "leRobaKataloskaOznaka"},
+                            {"&Klasifikator:", "Klasifikator", "leRobaKlasifikator"},
+                            {"Nazi&v:", "Naziv", "leRobaNaziv"},
+                            {"Naziv &2:", "Naziv2", "leRobaNaziv2"},
+                            {"Naziv &3:", "Naziv3", "leRobaNaziv3"}};
+    QLabel *lbJedinica = nullptr, *imgRobaSlika = nullptr, *lbStanje = nullptr;
+    QPushButton* btnPregledStanja = nullptr;
+    QDoubleSpinBox *kolicina = nullptr, *cijena = nullptr, *rabat = nullptr, *rabatCijena = nullptr,
+                   *rabatIznos = nullptr, *eCijenaSRabatom = nullptr, *eCijenaSRabatomIznos = nullptr,
+                   *pdv = nullptr, *ePDV = nullptr, *ePDVIznos = nullptr, *naknada = nullptr,
+                   *naknadaIznos = nullptr, *eCijenaSPDV = nullptr, *iznos = nullptr;
+    QLabel *lbCjenik = nullptr, *lbNabavna = nullptr, *lbRUCOsnovni = nullptr, *lbRUCProdajni = nullptr;
+    QRadioButton *neoporezivo = nullptr, *nijeUCijeni = nullptr, *uCijeni = nullptr;
+    QLineEdit *opis = nullptr, *napomena = nullptr;
+    QDialogButtonBox* bb = nullptr;
+    // The stock of the chosen goods, for the label and the overview.
+    ado::TADOQuery qStanjePoJedinicama{&forma, QStringLiteral("qStanjePoJedinicama")};
+    bool puni = false; // the fields are being filled from the item: no recalculation
+};
+
+// Refused when the receipt's day is closed (asked at opening and again at saving).
+bool zabranjenaPromjena(ado::TADOConnection& conn, const QString& zaglavlje, bool vlasnikBaze, bool nova) {
+    const QString z = ZabranaPromjeneStavki(
+        conn, zaglavlje, vlasnikBaze, nova ? PromjenaEvidencije::Dodavanje : PromjenaEvidencije::Izmjena);
+    if (!z.isEmpty())
+        framework::ShowMessage(z);
+    return !z.isEmpty();
+}
+
+bool promijenjeno(QDoubleSpinBox* e, double staro) {
+    return std::abs(e->value() - staro) >= 0.5 * std::pow(10.0, -e->decimals());
+}
+
+bool UnosStavkeEvidencije::izvrsi() {
+    d.setObjectName(QStringLiteral("pnlStavkeUnos"));
+    d.setWindowTitle(nova ? QStringLiteral("Nova stavka") : QStringLiteral("Izmjena stavke"));
+    auto* g = new QGridLayout(&d);
+    int red = 0;
+    izgradiRobu(g, red);
+    izgradiCijene(g, red);
+    qStanjePoJedinicama.SetConnection(&conn_);
+    prikaziRobu(nullptr);
+    prikazi();
+    poveziCijene();
+    poveziRobu();
+    QObject::connect(uCijeni, &QRadioButton::clicked, &d, [this] { promijeniObradu(1, 1); });
+    QObject::connect(nijeUCijeni, &QRadioButton::clicked, &d, [this] { promijeniObradu(1, 0); });
+    QObject::connect(neoporezivo, &QRadioButton::clicked, &d, [this] { promijeniObradu(0, 0); });
+    QObject::connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    QObject::connect(bb, &QDialogButtonBox::accepted, &d, [this] { potvrdi(); });
+    postaviFokus();
+    return framework::ShowModal(d) == QDialog::Accepted;
+}
+
+void UnosStavkeEvidencije::izgradiRobu(QGridLayout* g, int& red) {
+    auto* lbRoba = new QLabel(QStringLiteral("<a href=\"#\">Roba/usluga:</a>"), &d);
+    QObject::connect(lbRoba, &QLabel::linkActivated, &d,
+                     [] { framework::ShowMessage(funkcije::DohvatiUputeZaPretraguRobe()); });
+    edtRoba = new QLineEdit(&d);
+    edtRoba->setObjectName(QStringLiteral("edtRoba"));
+    g->addWidget(lbRoba, red, 0);
+    g->addWidget(edtRoba, red++, 1, 1, 3);
+    // The seven lookups of the goods, each over its own column of the one goods list.
     for (int i = 0; i < 7; ++i) {
         Pretraga& p = pretrage[i];
         p.edit = new framework::TKWLookupEdit(&d);
@@ -212,19 +247,21 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
         g->addWidget(p.edit, red + i % 4, (i / 4) * 2 + 1);
     }
     red += 4;
-    auto* lbJedinica = new QLabel(&d);
-    auto* imgRobaSlika = new QLabel(&d);
+    lbJedinica = new QLabel(&d);
+    imgRobaSlika = new QLabel(&d);
     imgRobaSlika->setObjectName(QStringLiteral("imgRobaSlika"));
     imgRobaSlika->setFixedSize(120, 90);
     imgRobaSlika->setScaledContents(true);
-    auto* lbStanje = new QLabel(&d);
-    auto* btnPregledStanja = new QPushButton(QStringLiteral("Pregled stanja"), &d);
+    lbStanje = new QLabel(&d);
+    btnPregledStanja = new QPushButton(QStringLiteral("Pregled stanja"), &d);
     btnPregledStanja->setAutoDefault(false);
     g->addWidget(lbJedinica, red, 0);
     g->addWidget(lbStanje, red, 1, 1, 2);
     g->addWidget(btnPregledStanja, red++, 3);
     g->addWidget(imgRobaSlika, 0, 4, 5, 1);
+}
 
+void UnosStavkeEvidencije::izgradiCijene(QGridLayout* g, int& red) {
     // The price block: every edit is a shown value; leaving it recalculates the others.
     auto* cijene = new QGridLayout;
     const auto broj = [&](const QString& natpis, int decimala, int r, int k) {
@@ -239,21 +276,21 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
         cijene->addWidget(e, r, k * 2 + 1);
         return e;
     };
-    auto* kolicina = broj(QString::fromUtf8("Količina:"), 4, 0, 0);
+    kolicina = broj(QString::fromUtf8("Količina:"), 4, 0, 0);
     kolicina->setObjectName(QStringLiteral("dbeKolicina"));
-    auto* cijena = broj(QStringLiteral("Cijena:"), 4, 1, 0);
-    auto* rabat = broj(QStringLiteral("Rabat: %"), 6, 2, 0);
-    auto* rabatCijena = broj(QString(), 4, 2, 1);
-    auto* rabatIznos = broj(QString(), 2, 2, 2);
-    auto* eCijenaSRabatom = broj(QStringLiteral("Cijena s rabatom:"), 4, 3, 0);
-    auto* eCijenaSRabatomIznos = broj(QString(), 4, 3, 1);
-    auto* pdv = broj(QStringLiteral("PDV: %"), 2, 4, 0);
-    auto* ePDV = broj(QString(), 4, 4, 1);
-    auto* ePDVIznos = broj(QString(), 4, 4, 2);
-    auto* naknada = broj(QStringLiteral("Povratna naknada:"), 4, 5, 0);
-    auto* naknadaIznos = broj(QString(), 4, 5, 1);
-    auto* eCijenaSPDV = broj(QStringLiteral("Prodajna cijena s PDV-om:"), 2, 6, 0);
-    auto* iznos = broj(QStringLiteral("Iznos:"), 2, 6, 1);
+    cijena = broj(QStringLiteral("Cijena:"), 4, 1, 0);
+    rabat = broj(QStringLiteral("Rabat: %"), 6, 2, 0);
+    rabatCijena = broj(QString(), 4, 2, 1);
+    rabatIznos = broj(QString(), 2, 2, 2);
+    eCijenaSRabatom = broj(QStringLiteral("Cijena s rabatom:"), 4, 3, 0);
+    eCijenaSRabatomIznos = broj(QString(), 4, 3, 1);
+    pdv = broj(QStringLiteral("PDV: %"), 2, 4, 0);
+    ePDV = broj(QString(), 4, 4, 1);
+    ePDVIznos = broj(QString(), 4, 4, 2);
+    naknada = broj(QStringLiteral("Povratna naknada:"), 4, 5, 0);
+    naknadaIznos = broj(QString(), 4, 5, 1);
+    eCijenaSPDV = broj(QStringLiteral("Prodajna cijena s PDV-om:"), 2, 6, 0);
+    iznos = broj(QStringLiteral("Iznos:"), 2, 6, 1);
     for (const auto& [e, ime] : {std::pair{eCijenaSRabatom, "eCijenaSRabatom"},
                                  {eCijenaSRabatomIznos, "eCijenaSRabatomIznos"},
                                  {ePDV, "ePDV"},
@@ -278,101 +315,96 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
         cg->addWidget(l, 0, k * 2 + 1);
         return l;
     };
-    auto* lbCjenik = samoPrikaz(QStringLiteral("Cijena:"), 0);
-    auto* lbNabavna = samoPrikaz(QStringLiteral("Nabavna:"), 1);
-    auto* lbRUCOsnovni = samoPrikaz(QStringLiteral("RUC:"), 2);
-    auto* lbRUCProdajni = samoPrikaz(QStringLiteral("RUC prodajni:"), 3);
+    lbCjenik = samoPrikaz(QStringLiteral("Cijena:"), 0);
+    lbNabavna = samoPrikaz(QStringLiteral("Nabavna:"), 1);
+    lbRUCOsnovni = samoPrikaz(QStringLiteral("RUC:"), 2);
+    lbRUCProdajni = samoPrikaz(QStringLiteral("RUC prodajni:"), 3);
     cjenik->setEnabled(false);
     g->addWidget(cjenik, red++, 0, 1, 5);
 
-    auto* neoporezivo = new QRadioButton(QStringLiteral("Neoporezivo"), &d);
-    auto* nijeUCijeni = new QRadioButton(QStringLiteral("Porez nije u cijeni"), &d);
-    auto* uCijeni = new QRadioButton(QStringLiteral("Porez je u cijeni"), &d);
+    neoporezivo = new QRadioButton(QStringLiteral("Neoporezivo"), &d);
+    nijeUCijeni = new QRadioButton(QStringLiteral("Porez nije u cijeni"), &d);
+    uCijeni = new QRadioButton(QStringLiteral("Porez je u cijeni"), &d);
     auto* obrada = new QHBoxLayout;
     for (QRadioButton* b : {neoporezivo, nijeUCijeni, uCijeni})
         obrada->addWidget(b);
     g->addLayout(obrada, red++, 0, 1, 5);
-    auto* opis = new QLineEdit(s.Opis, &d);
+    opis = new QLineEdit(s.Opis, &d);
     g->addWidget(new QLabel(QStringLiteral("Opis:"), &d), red, 0);
     g->addWidget(opis, red++, 1, 1, 4);
-    auto* napomena = new QLineEdit(s.Napomena, &d);
+    napomena = new QLineEdit(s.Napomena, &d);
     napomena->setMaxLength(200);
     g->addWidget(new QLabel(QStringLiteral("Napomena:"), &d), red, 0);
     g->addWidget(napomena, red++, 1, 1, 4);
     // From the quantity and the description the focus goes on to the price.
     QWidget::setTabOrder(kolicina, cijena);
     QWidget::setTabOrder(opis, cijena);
-    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     bb->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Potvrdi"));
     bb->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Odustani"));
     g->addWidget(bb, red++, 0, 1, 5);
+}
 
-    // The stock of the chosen goods, for the label and the overview.
-    ado::TADOQuery qStanjePoJedinicama(this, QStringLiteral("qStanjePoJedinicama"));
-    qStanjePoJedinicama.SetConnection(&conn_);
-    bool puni = false; // the fields are being filled from the item: no recalculation
-    // The goods' values in the lookups but the one being typed in.
-    const auto prikaziRobu = [&](const QLineEdit* izvor) {
-        if (s.RobaID.isEmpty() || !qRoba->Locate(QStringLiteral("ID"), s.RobaID)) {
-            for (const Pretraga& p : pretrage)
-                if (p.edit != izvor)
-                    p.edit->clear();
-            lbJedinica->clear();
-            lbStanje->clear();
-            imgRobaSlika->clear();
-            return;
-        }
+void UnosStavkeEvidencije::prikaziRobu(const QLineEdit* izvor) {
+    if (s.RobaID.isEmpty() || !qRoba->Locate(QStringLiteral("ID"), s.RobaID)) {
         for (const Pretraga& p : pretrage)
             if (p.edit != izvor)
-                p.edit->setText(qRoba->FieldByName(QString::fromLatin1(p.kolona)).AsString());
-        lbJedinica->setText(qRoba->FieldByName(QStringLiteral("JedinicaMjere")).AsString());
-        const StanjeRobeEvidencije st = ProcitajStanjeRobe(conn_, zaglavlje, s.RobaID);
-        lbStanje->setText(QStringLiteral("Stanje: ") + shell::FormatirajIznos4(st.Stanje) +
-                          QStringLiteral("   Veleprodaja: ") + shell::FormatirajIznos4(st.Veleprodaja));
-        funkcije::UcitajSlikuRobe(qRoba->FieldByName(QStringLiteral("Slika")).AsString(), &d);
-    };
-    const auto prikazi = [&] {
-        puni = true;
-        const auto postavi = [](QDoubleSpinBox* e, double v) { e->setValue(v); };
-        postavi(kolicina, s.c.Q);
-        postavi(cijena, s.c.C);
-        postavi(rabat, s.c.R);
-        postavi(rabatCijena, s.c.RC);
-        postavi(rabatIznos, s.c.RI);
-        postavi(eCijenaSRabatom, s.c.S);
-        postavi(eCijenaSRabatomIznos, s.c.SI);
-        postavi(pdv, s.c.p);
-        postavi(ePDV, s.c.V);
-        postavi(ePDVIznos, s.c.VI);
-        postavi(naknada, s.c.f);
-        postavi(naknadaIznos, s.c.F);
-        postavi(eCijenaSPDV, s.c.G);
-        postavi(iznos, s.c.A);
-        const bool oporezivo = OporezivaStavka(s.c);
-        (s.c.porezUCijeni ? uCijeni : oporezivo ? nijeUCijeni : neoporezivo)->setChecked(true);
-        lbCjenik->setText(shell::FormatirajIznos4(s.CijenaIzProdajnogCjenika));
-        lbNabavna->setText(shell::FormatirajIznos4(s.NabavnaCijenaIzProdajnogCjenika));
-        lbRUCOsnovni->setText(
-            shell::FormatirajIznos4(s.CijenaIzProdajnogCjenika - s.NabavnaCijenaIzProdajnogCjenika));
-        lbRUCProdajni->setText(shell::FormatirajIznos4(RUCProdajniStavke(s)));
-        puni = false;
-    };
-    prikaziRobu(nullptr);
-    prikazi();
-    // A value left changed drives the others; a value left as shown changes nothing.
-    const auto promijenjeno = [](QDoubleSpinBox* e, double staro) {
-        return std::abs(e->value() - staro) >= 0.5 * std::pow(10.0, -e->decimals());
-    };
-    const auto poveziUnos = [&](QDoubleSpinBox* e, auto&& staro, auto&& primijeni) {
-        connect(e, &QDoubleSpinBox::editingFinished, &d, [&, e, staro, primijeni] {
-            if (puni || !promijenjeno(e, staro()))
-                return;
-            framework::Guard([&] {
-                primijeni(e->value());
-                prikazi();
-            });
+                p.edit->clear();
+        lbJedinica->clear();
+        lbStanje->clear();
+        imgRobaSlika->clear();
+        return;
+    }
+    for (const Pretraga& p : pretrage)
+        if (p.edit != izvor)
+            p.edit->setText(qRoba->FieldByName(QString::fromLatin1(p.kolona)).AsString());
+    lbJedinica->setText(qRoba->FieldByName(QStringLiteral("JedinicaMjere")).AsString());
+    const StanjeRobeEvidencije st = ProcitajStanjeRobe(conn_, zaglavlje, s.RobaID);
+    lbStanje->setText(QStringLiteral("Stanje: ") + shell::FormatirajIznos4(st.Stanje) +
+                      QStringLiteral("   Veleprodaja: ") + shell::FormatirajIznos4(st.Veleprodaja));
+    funkcije::UcitajSlikuRobe(qRoba->FieldByName(QStringLiteral("Slika")).AsString(), &d);
+}
+
+void UnosStavkeEvidencije::prikazi() {
+    puni = true;
+    const auto postavi = [](QDoubleSpinBox* e, double v) { e->setValue(v); };
+    postavi(kolicina, s.c.Q);
+    postavi(cijena, s.c.C);
+    postavi(rabat, s.c.R);
+    postavi(rabatCijena, s.c.RC);
+    postavi(rabatIznos, s.c.RI);
+    postavi(eCijenaSRabatom, s.c.S);
+    postavi(eCijenaSRabatomIznos, s.c.SI);
+    postavi(pdv, s.c.p);
+    postavi(ePDV, s.c.V);
+    postavi(ePDVIznos, s.c.VI);
+    postavi(naknada, s.c.f);
+    postavi(naknadaIznos, s.c.F);
+    postavi(eCijenaSPDV, s.c.G);
+    postavi(iznos, s.c.A);
+    const bool oporezivo = OporezivaStavka(s.c);
+    (s.c.porezUCijeni ? uCijeni : oporezivo ? nijeUCijeni : neoporezivo)->setChecked(true);
+    lbCjenik->setText(shell::FormatirajIznos4(s.CijenaIzProdajnogCjenika));
+    lbNabavna->setText(shell::FormatirajIznos4(s.NabavnaCijenaIzProdajnogCjenika));
+    lbRUCOsnovni->setText(
+        shell::FormatirajIznos4(s.CijenaIzProdajnogCjenika - s.NabavnaCijenaIzProdajnogCjenika));
+    lbRUCProdajni->setText(shell::FormatirajIznos4(RUCProdajniStavke(s)));
+    puni = false;
+}
+
+template <class Staro, class Primijeni>
+void UnosStavkeEvidencije::poveziUnos(QDoubleSpinBox* e, Staro staro, Primijeni primijeni) {
+    QObject::connect(e, &QDoubleSpinBox::editingFinished, &d, [this, e, staro, primijeni] {
+        if (puni || !promijenjeno(e, staro()))
+            return;
+        framework::Guard([&] {
+            primijeni(e->value());
+            prikazi();
         });
-    };
+    });
+}
+
+void UnosStavkeEvidencije::poveziCijene() {
     poveziUnos(
         kolicina, [&] { return s.c.Q; },
         [&](double v) {
@@ -431,17 +463,20 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
             PijescaniSat sat;
             PromijeniIznosNaknadeStavke(s.c, v);
         });
-    // The goods found by a lookup: the item takes them with their prices.
-    const auto uzmiRobu = [&](const QString& id, const QLineEdit* izvor) {
-        if (puni || id == s.RobaID)
-            return;
-        framework::Guard([&] {
-            s.RobaID = id;
-            PostaviRobuStavke(conn_, s, uSustavuPDV);
-            prikaziRobu(izvor);
-            prikazi();
-        });
-    };
+}
+
+void UnosStavkeEvidencije::uzmiRobu(const QString& id, const QLineEdit* izvor) {
+    if (puni || id == s.RobaID)
+        return;
+    framework::Guard([&] {
+        s.RobaID = id;
+        PostaviRobuStavke(conn_, s, uSustavuPDV);
+        prikaziRobu(izvor);
+        prikazi();
+    });
+}
+
+void UnosStavkeEvidencije::poveziRobu() {
     for (const Pretraga& p : pretrage) {
         framework::TKWLookupEdit* e = p.edit;
         const QString kolona = QString::fromLatin1(p.kolona);
@@ -452,13 +487,14 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
                 return {};
             return qRoba->FieldByName(QStringLiteral("ID")).AsString();
         };
-        connect(e, &framework::TKWLookupEdit::keyUp, &d, [&, e, nadjena](int, Qt::KeyboardModifiers) {
-            if (e->text().trimmed().isEmpty())
-                uzmiRobu(QString(), e);
-            else if (const QString id = nadjena(); !id.isEmpty())
-                uzmiRobu(id, e);
-        });
-        connect(e, &QLineEdit::editingFinished, &d, [&, e, nadjena] {
+        QObject::connect(e, &framework::TKWLookupEdit::keyUp, &d,
+                         [&, e, nadjena](int, Qt::KeyboardModifiers) {
+                             if (e->text().trimmed().isEmpty())
+                                 uzmiRobu(QString(), e);
+                             else if (const QString id = nadjena(); !id.isEmpty())
+                                 uzmiRobu(id, e);
+                         });
+        QObject::connect(e, &QLineEdit::editingFinished, &d, [&, e, nadjena] {
             if (const QString id = nadjena(); !id.isEmpty())
                 uzmiRobu(id, e);
             // Tabbing on out of a filled lookup goes to the quantity.
@@ -468,7 +504,7 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
     }
     // The free search field: a code, bar code or text resolved by the shared goods search; F8
     // opens the code lookup's pick list.
-    connect(edtRoba, &QLineEdit::editingFinished, &d, [&] {
+    QObject::connect(edtRoba, &QLineEdit::editingFinished, &d, [&] {
         if (edtRoba->text().isEmpty())
             return;
         framework::Guard([&] {
@@ -485,7 +521,7 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
                 postavke.InicijalnoTraziPoKataloskojOznaci = q.FieldByName("Kataloska").AsInteger() == 1;
                 postavke.PretragaRobeTretirajRazmakKaoAND = q.FieldByName("RazmakKaoAND").AsInteger() == 1;
             }
-            funkcije::PronadjiRobuZaStavku(this, postavke);
+            funkcije::PronadjiRobuZaStavku(&forma, postavke);
             // The search leaves the found goods current in the list and in the lookups.
             for (const Pretraga& p : pretrage)
                 if (!p.edit->text().isEmpty() && qRoba->Active() && !qRoba->IsEmpty() &&
@@ -496,12 +532,12 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
         });
     });
     auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), edtRoba, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(f8, &QShortcut::activated, &d, [&] {
+    QObject::connect(f8, &QShortcut::activated, &d, [&] {
         edtRoba->clear();
         pretrage[0].edit->setFocus();
         pretrage[0].edit->GumbPopisa()->trigger();
     });
-    connect(btnPregledStanja, &QPushButton::clicked, &d, [&] {
+    QObject::connect(btnPregledStanja, &QPushButton::clicked, &d, [&] {
         if (s.RobaID.isEmpty())
             return;
         framework::Guard([&] {
@@ -523,59 +559,57 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
                 RobaParametri.RobaParametriDatum.year());
             qStanjePoJedinicama.Open();
             qRoba->Locate(QStringLiteral("ID"), s.RobaID);
-            framework::FormRegistry::instance().runDocumentDialog(QStringLiteral("PregledStanja"), *this, 0);
+            framework::FormRegistry::instance().runDocumentDialog(QStringLiteral("PregledStanja"), forma, 0);
         });
     });
-    // The treatment: the purpose of the two flags, the price converted to it.
-    const auto obrada1 = [&](int oporezivo, int porezUCijeni) {
-        if (puni)
-            return;
-        framework::Guard([&] {
-            const double stopa =
-                uSustavuPDV && !s.RobaID.isEmpty()
-                    ? funkcije::DajStopuPDVaRobe(conn_, s.RobaID, QDateTime(dan, QTime(0, 0)))
-                    : 0;
-            if (!oporezivo && !framework::AskedYes(QString::fromUtf8(
-                                  "POZOR!\r\n\r\nŽelite inicijalizirati stavku s porezom od 0% ?"))) {
-                prikazi();
-                return;
-            }
-            s.NamjenaID = funkcije::DajIDNamjene(conn_, oporezivo, porezUCijeni);
-            PromijeniObraduStavke(s.c, oporezivo == 1, porezUCijeni == 1, stopa);
+}
+
+void UnosStavkeEvidencije::promijeniObradu(int oporezivo, int porezUCijeni) {
+    if (puni)
+        return;
+    framework::Guard([&] {
+        const double stopa = uSustavuPDV && !s.RobaID.isEmpty()
+                                 ? funkcije::DajStopuPDVaRobe(conn_, s.RobaID, QDateTime(dan, QTime(0, 0)))
+                                 : 0;
+        if (!oporezivo && !framework::AskedYes(QString::fromUtf8(
+                              "POZOR!\r\n\r\nŽelite inicijalizirati stavku s porezom od 0% ?"))) {
             prikazi();
-        });
-    };
-    connect(uCijeni, &QRadioButton::clicked, &d, [&] { obrada1(1, 1); });
-    connect(nijeUCijeni, &QRadioButton::clicked, &d, [&] { obrada1(1, 0); });
-    connect(neoporezivo, &QRadioButton::clicked, &d, [&] { obrada1(0, 0); });
-    connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    connect(bb, &QDialogButtonBox::accepted, &d, [&] {
-        framework::Guard([&] {
-            if (s.RobaID.isEmpty()) {
-                framework::ShowMessage(QStringLiteral("Niste izabrali robu/uslugu."));
-                return;
-            }
-            // The day may have been closed meanwhile.
-            if (zabranjeno())
-                return;
-            s.Napomena = napomena->text();
-            s.Opis = opis->text();
-            const bool neUpozori =
-                conn_
-                    .ExecuteScalar(
-                        "SELECT COALESCE(MAX(p.RobnoNeUpozoriNaMinus), 0) FROM Postavke p WHERE p.UserID = " +
-                        QString::number(framework::UidKorisnika(conn_)))
-                    .toInt() == 1;
-            const std::optional<QString> upozorenje = UpozorenjeNaMinusEvidencije(conn_, s, neUpozori);
-            if (upozorenje)
-                framework::ShowMessage(*upozorenje);
-            UpisiStavkuEvidencije(conn_, s);
-            if (NakonUpisaStavkeEvidencije(conn_, s))
-                framework::ShowMessage(
-                    QString::fromUtf8("Za stavku je generiran Zapisnik o odobrenom popustu."));
-            d.accept();
-        });
+            return;
+        }
+        s.NamjenaID = funkcije::DajIDNamjene(conn_, oporezivo, porezUCijeni);
+        PromijeniObraduStavke(s.c, oporezivo == 1, porezUCijeni == 1, stopa);
+        prikazi();
     });
+}
+
+void UnosStavkeEvidencije::potvrdi() {
+    framework::Guard([&] {
+        if (s.RobaID.isEmpty()) {
+            framework::ShowMessage(QStringLiteral("Niste izabrali robu/uslugu."));
+            return;
+        }
+        // The day may have been closed meanwhile.
+        if (zabranjenaPromjena(conn_, zaglavlje, forma.VlasnikBaze, nova))
+            return;
+        s.Napomena = napomena->text();
+        s.Opis = opis->text();
+        const bool neUpozori =
+            conn_
+                .ExecuteScalar(
+                    "SELECT COALESCE(MAX(p.RobnoNeUpozoriNaMinus), 0) FROM Postavke p WHERE p.UserID = " +
+                    QString::number(framework::UidKorisnika(conn_)))
+                .toInt() == 1;
+        const std::optional<QString> upozorenje = UpozorenjeNaMinusEvidencije(conn_, s, neUpozori);
+        if (upozorenje)
+            framework::ShowMessage(*upozorenje);
+        UpisiStavkuEvidencije(conn_, s);
+        if (NakonUpisaStavkeEvidencije(conn_, s))
+            framework::ShowMessage(QString::fromUtf8("Za stavku je generiran Zapisnik o odobrenom popustu."));
+        d.accept();
+    });
+}
+
+void UnosStavkeEvidencije::postaviFokus() {
     // The focus the user chose for a new or changed item; the name lookup without a choice.
     {
         const QString kontrola =
@@ -599,7 +633,55 @@ void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
                 fokus = w;
         fokus->setFocus();
     }
-    if (framework::ShowModal(d) != QDialog::Accepted)
+}
+
+} // namespace
+
+QString TfrmPOSEvidencijaRacuna::TekucaStavkaID() const {
+    const int r = grdStavke->currentRow();
+    return r >= 0 && grdStavke->item(r, 0) ? grdStavke->item(r, 0)->data(Qt::UserRole).toString() : QString();
+}
+
+TfrmPOSEvidencijaRacuna::~TfrmPOSEvidencijaRacuna() = default;
+
+bool TfrmPOSEvidencijaRacuna::pravoJedinice() const {
+    // A workstation bound to one unit changes the documents of that unit only (it says why).
+    QString pj = cmbPoslovnaJedinica->currentData().toString();
+    if (pj.isEmpty())
+        pj = ParametriRobeRacuna(conn_, TekuceZaglavljeID()).RobaParametriPoslovnaJedinicaID;
+    return pj.isEmpty() || framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ(pj);
+}
+
+void TfrmPOSEvidencijaRacuna::UnosStavke(bool nova) {
+    const QString zaglavlje = TekuceZaglavljeID();
+    const QString stavkaID = nova ? QString() : TekucaStavkaID();
+    if (zaglavlje.isEmpty() || (!nova && stavkaID.isEmpty()))
+        return;
+    if (zabranjenaPromjena(conn_, zaglavlje, VlasnikBaze, nova))
+        return;
+    if (!pravoJedinice())
+        return;
+    const bool korekcija =
+        conn_
+            .ExecuteScalar("SELECT COALESCE(ProdajaKorekcijaNaRabatu, 0) FROM RadneOrganizacije WHERE ID = " +
+                           funkcije::KljucLiteral(ro_))
+            .toInt() == 1;
+    StavkaEvidencije s = procitajStavku(conn_, zaglavlje, stavkaID, korekcija);
+    const RobaParametriEvidencije parametri = ParametriRobeRacuna(conn_, zaglavlje);
+    const QDate dan = parametri.RobaParametriDatum;
+    const bool uSustavuPDV = funkcije::USustavuPDVaNaDan(conn_, ro_, QDateTime(dan, QTime(0, 0)));
+    // The goods list is read again only for other header values.
+    if (!qRoba) {
+        qRoba = std::make_unique<ado::TADOQuery>(this, QStringLiteral("qRoba"));
+        qRoba->SetConnection(&conn_);
+    }
+    if (!qRoba->Active() || !(parametri == RobaParametri)) {
+        RobaParametri = parametri;
+        PijescaniSat sat;
+        OtvoriPopisRobeEvidencije(*qRoba, RobaParametri);
+    }
+    UnosStavkeEvidencije unos(*this, conn_, zaglavlje, nova, std::move(s), korekcija, uSustavuPDV, dan);
+    if (!unos.izvrsi())
         return;
     ZaglavljeTrebaOsvjeziti = true;
     stavke();

@@ -1,7 +1,5 @@
 #include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
 
-#include "pos/klasicna/TfrmPOSKnjizenje.h"
-
 #include "pos/dijalozi/UslugeDijaloga.h"
 #include "pos/osoblje/TfrmIzborPOSDjelatnika.h"
 #include "pos/sale/SqlVrijednosti.h"
@@ -226,6 +224,11 @@ void PostaviIdentifikacijuNaPozicijama() {
     };
 }
 
+KlasicniZaslonProdaje& klasicniZaslonProdaje() {
+    static KlasicniZaslonProdaje z;
+    return z;
+}
+
 QStringList OkruzenjeOtvaranjaProdaje::PopisPrekinutihPOSRacuna(const QString& prefiks) {
     return funkcije::PopisPrekinutihPOSRacuna(conn_, prefiks);
 }
@@ -236,8 +239,8 @@ bool OkruzenjeOtvaranjaProdaje::zaslonRadiNaTablici(ribbon::ZaslonProdaje zaslon
         QString zaglavlja;
         if (auto* n = qobject_cast<TfrmPOSKnjizenjeNovo*>(w); n && zaslon == ribbon::ZaslonProdaje::Novi)
             zaglavlja = n->tablice().Zaglavlja;
-        else if (auto* k = qobject_cast<TfrmPOSKnjizenje*>(w); k && zaslon == ribbon::ZaslonProdaje::Klasicni)
-            zaglavlja = k->tablice().Zaglavlja;
+        else if (zaslon == ribbon::ZaslonProdaje::Klasicni)
+            zaglavlja = klasicniZaslonProdaje().TablicaZaglavlja(w);
         if (!zaglavlja.isEmpty() && zaglavlja.compare(tablica, Qt::CaseInsensitive) == 0)
             return true;
     }
@@ -301,10 +304,8 @@ void OkruzenjeOtvaranjaProdaje::otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool 
     p.UvijekIdentificirajDjelatnika = s_.kontekst.UvijekIdentificirajDjelatnika;
     p.DefaultDostava = s_.DefaultDostava;
     if (zaslon == ribbon::ZaslonProdaje::Klasicni) {
-        auto* klasicni = new TfrmPOSKnjizenje(host_.ownerWidget(), conn_, p, inicPozicija, unosPozicije,
-                                              tablica, noviRacun);
-        klasicni->RunCreate();
-        host_.OtvoriMDIFormu(klasicni);
+        host_.OtvoriMDIFormu(klasicniZaslonProdaje().Otvori(host_.ownerWidget(), conn_, p, inicPozicija,
+                                                            unosPozicije, tablica, noviRacun));
         return;
     }
     auto* zaslonProdaje = new TfrmPOSKnjizenjeNovo(host_.ownerWidget(), conn_, p, inicPozicija, unosPozicije,

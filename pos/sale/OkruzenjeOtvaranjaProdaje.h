@@ -17,6 +17,21 @@ class QWidget;
 
 namespace pos {
 
+struct PokretanjeProdaje;
+
+// The classic screen lives in its own folder above this one: it makes itself known here (its
+// registration), so the opener starts it and finds the tables of one that is open without
+// naming its class.
+struct KlasicniZaslonProdaje {
+    // A new classic screen of the till, made and created (RunCreate), not yet shown.
+    rtl::Hook<QWidget*(QWidget* vlasnik, ado::TADOConnection& conn, const PokretanjeProdaje& p,
+                       int inicPozicija, bool unosPozicije, const QString& tablica, bool noviRacun)>
+        Otvori{"pos::KlasicniZaslonProdaje::Otvori"};
+    // The header table of an open classic screen; empty for any other window.
+    rtl::Hook<QString(QWidget* prozor)> TablicaZaglavlja{"pos::KlasicniZaslonProdaje::TablicaZaglavlja"};
+};
+KlasicniZaslonProdaje& klasicniZaslonProdaje();
+
 class OkruzenjeOtvaranjaProdaje : public ribbon::IPOSOkruzenje {
 public:
     OkruzenjeOtvaranjaProdaje(ado::TADOConnection& conn, framework::IRibbonHost& host,

@@ -60,31 +60,6 @@ QString kljuc(const QString& v) {
     return KljucProdaje(v);
 }
 
-QFrame* panel(QWidget* roditelj, const char* naziv) {
-    auto* p = new QFrame(roditelj);
-    p->setObjectName(QString::fromLatin1(naziv));
-    p->setFrameShape(QFrame::StyledPanel);
-    return p;
-}
-
-QScrollArea* scrollBox(QWidget* roditelj, const char* naziv) {
-    auto* s = new QScrollArea(roditelj);
-    s->setObjectName(QString::fromLatin1(naziv));
-    s->setWidgetResizable(false);
-    auto* sadrzaj = new QWidget;
-    sadrzaj->setObjectName(QString::fromLatin1(naziv) + "Sadrzaj");
-    s->setWidget(sadrzaj);
-    return s;
-}
-
-QPushButton* gumb(QWidget* roditelj, const char* naziv, const QString& natpis) {
-    auto* b = new QPushButton(natpis, roditelj);
-    b->setObjectName(QString::fromLatin1(naziv));
-    b->setMinimumHeight(48);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 } // namespace
 
 TfrmPOSKnjizenjeNovo::TfrmPOSKnjizenjeNovo(QWidget* owner, ado::TADOConnection& conn,
@@ -115,394 +90,6 @@ TfrmPOSKnjizenjeNovo::~TfrmPOSKnjizenjeNovo() {
     } catch (const std::exception&) {
         // The lock is left; the chooser offers to unlock it.
     }
-}
-
-void TfrmPOSKnjizenjeNovo::izgradiZaslon() {
-    resize(1024, 740);
-    auto* glavni = new QVBoxLayout(this);
-    glavni->setContentsMargins(2, 2, 2, 2);
-    glavni->setSpacing(2);
-
-    // Top bar: position, price list, search mode and the goods field.
-    pnlGore = panel(this, "pnlGore");
-    auto* gore = new QHBoxLayout(pnlGore);
-    lbPozicija = new QLabel(pnlGore);
-    lbPozicija->setObjectName(QStringLiteral("lbPozicija"));
-    QFont f = lbPozicija->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    lbPozicija->setFont(f);
-    lbBrojNarudzbe = new QLabel(pnlGore);
-    lbBrojNarudzbe->setObjectName(QStringLiteral("lbBrojNarudzbe"));
-    lbBrojNarudzbe->setFont(f);
-    lbBrojNarudzbe->hide();
-    labNacinObracuna = new QLabel(QStringLiteral("Cjenik:"), pnlGore);
-    labNacinObracuna->setObjectName(QStringLiteral("labNacinObracuna"));
-    cbNacinObracuna = new QComboBox(pnlGore);
-    cbNacinObracuna->setObjectName(QStringLiteral("cbNacinObracuna"));
-    cbNacinPretrage = new QComboBox(pnlGore);
-    cbNacinPretrage->setObjectName(QStringLiteral("cbNacinPretrage"));
-    cbNacinPretrage->addItems({QStringLiteral("Roba/usluga:"), QStringLiteral("Klasifikator:")});
-    btnNacinPretrage = gumb(pnlGore, "btnNacinPretrage", QStringLiteral("[F3]"));
-    btnNacinPretrage->setMinimumHeight(0);
-    btnNacinPretrage->setMaximumWidth(56);
-    edIznosZadnjegRacuna = new QLineEdit(pnlGore);
-    edIznosZadnjegRacuna->setObjectName(QStringLiteral("edIznosZadnjegRacuna"));
-    edIznosZadnjegRacuna->setReadOnly(true);
-    edIznosZadnjegRacuna->setFocusPolicy(Qt::NoFocus);
-    edIznosZadnjegRacuna->setAlignment(Qt::AlignRight);
-    edIznosZadnjegRacuna->setMaximumWidth(110);
-    labNefiskaliziranih = new QLabel(pnlGore);
-    labNefiskaliziranih->setObjectName(QStringLiteral("labNefiskaliziranih"));
-    // The count of receipts waiting for fiscalization breaks into two lines where the bar is
-    // narrow (a 1024-pixel screen), so that the position and receipt number stay whole.
-    labNefiskaliziranih->setWordWrap(true);
-    btnNaknadnaFiskalizacija = gumb(pnlGore, "btnNaknadnaFiskalizacija", QStringLiteral("&Fiskaliziraj"));
-    btnNaknadnaFiskalizacija->setMinimumHeight(0);
-    btnNaknadnaFiskalizacija->hide();
-    btnPreskociFiskalizaciju = gumb(pnlGore, "btnPreskociFiskalizaciju", QStringLiteral("Fisk."));
-    btnPreskociFiskalizaciju->setMinimumHeight(0);
-    btnPreskociFiskalizaciju->setMaximumWidth(56);
-    btnPreskociFiskalizaciju->setCheckable(true);
-    btnPreskociFiskalizaciju->setToolTip(QStringLiteral("Račune fiskaliziraj KASNIJE"));
-    cbUvijekIdentificirajDjelatnika = new QCheckBox(QStringLiteral("Identifikacija djelatnika"), this);
-    cbUvijekIdentificirajDjelatnika->setObjectName(QStringLiteral("cbUvijekIdentificirajDjelatnika"));
-    cbUvijekIdentificirajDjelatnika->setFocusPolicy(Qt::NoFocus);
-    edtRoba = new QLineEdit(pnlGore);
-    edtRoba->setObjectName(QStringLiteral("edtRoba"));
-    edtRoba->setMinimumWidth(100);
-    btnPonudiRobu = gumb(pnlGore, "btnPonudiRobu", QStringLiteral("..."));
-    btnPonudiRobu->setMinimumHeight(0);
-    btnPonudiRobu->setMaximumWidth(56);
-    dbeTimerPozicije = new QLabel(pnlGore);
-    dbeTimerPozicije->setObjectName(QStringLiteral("dbeTimerPozicije"));
-    dbeTimerPozicije->hide();
-    imgPOSHttpServer = new QLabel(QStringLiteral("POS server"), pnlGore);
-    imgPOSHttpServer->setObjectName(QStringLiteral("imgPOSHttpServer"));
-    imgPOSHttpServer->setToolTip(QStringLiteral("POS Http server..."));
-    imgPOSHttpServer->hide();
-    imgFTPProvjeriUvozNaPos = new QLabel(QStringLiteral("FTP"), pnlGore);
-    imgFTPProvjeriUvozNaPos->setObjectName(QStringLiteral("imgFTPProvjeriUvozNaPos"));
-    imgFTPProvjeriUvozNaPos->setToolTip(QStringLiteral("Na FTP serveru dostupni novi podaci..."));
-    imgFTPProvjeriUvozNaPos->hide();
-    imgNovaNarudzba = new QLabel(QStringLiteral("Narudžbe"), pnlGore);
-    imgNovaNarudzba->setObjectName(QStringLiteral("imgNovaNarudzba"));
-    imgNovaNarudzba->setToolTip(QStringLiteral("Postoje nove narudžbe"));
-    imgNovaNarudzba->hide();
-    // The bar's buttons narrow to their captions (the style keeps a captioned button 80 wide).
-    for (QPushButton* b :
-         {btnNacinPretrage, btnPonudiRobu, btnNaknadnaFiskalizacija, btnPreskociFiskalizaciju})
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) +
-                           2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b));
-    gore->addWidget(lbPozicija);
-    gore->addWidget(lbBrojNarudzbe);
-    gore->addSpacing(12);
-    gore->addWidget(labNacinObracuna);
-    gore->addWidget(cbNacinObracuna);
-    gore->addWidget(cbNacinPretrage);
-    gore->addWidget(btnNacinPretrage);
-    gore->addWidget(edtRoba, 1);
-    gore->addWidget(btnPonudiRobu);
-    gore->addWidget(edIznosZadnjegRacuna);
-    gore->addWidget(labNefiskaliziranih);
-    gore->addWidget(btnNaknadnaFiskalizacija);
-    gore->addWidget(btnPreskociFiskalizaciju);
-    gore->addWidget(dbeTimerPozicije);
-    gore->addWidget(imgPOSHttpServer);
-    gore->addWidget(imgFTPProvjeriUvozNaPos);
-    gore->addWidget(imgNovaNarudzba);
-    glavni->addWidget(pnlGore);
-
-    // Favourites across the top.
-    pnlFavoriteBar = panel(this, "pnlFavoriteBar");
-    auto* fav = new QHBoxLayout(pnlFavoriteBar);
-    fav->setContentsMargins(0, 0, 0, 0);
-    ScrollBoxFavoriteBar = scrollBox(pnlFavoriteBar, "ScrollBoxFavoriteBar");
-    ScrollBoxFavoriteBar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fav->addWidget(ScrollBoxFavoriteBar);
-    pnlFavoriteBar->hide();
-    glavni->addWidget(pnlFavoriteBar);
-
-    // Classifiers, goods and the receipt side by side.
-    auto* sredina = new QHBoxLayout;
-    sredina->setSpacing(2);
-    pnlKlasifikatori = panel(this, "pnlKlasifikatori");
-    (new QVBoxLayout(pnlKlasifikatori))->setContentsMargins(0, 0, 0, 0);
-    ScrollBoxKlasifikatori = scrollBox(pnlKlasifikatori, "ScrollBoxKlasifikatori");
-    pnlKlasifikatori->layout()->addWidget(ScrollBoxKlasifikatori);
-    pnlRoba = panel(this, "pnlRoba");
-    (new QVBoxLayout(pnlRoba))->setContentsMargins(0, 0, 0, 0);
-    ScrollBoxRoba = scrollBox(pnlRoba, "ScrollBoxRoba");
-    pnlRoba->layout()->addWidget(ScrollBoxRoba);
-    pnlStavke = panel(this, "pnlStavke");
-    auto* stavke = new QVBoxLayout(pnlStavke);
-    stavke->setContentsMargins(2, 2, 2, 2);
-    grdRacun = new framework::TDBGrid(pnlStavke);
-    grdRacun->setObjectName(QStringLiteral("grdRacun"));
-    grdRacun->SetDataSource(dsTempStavke);
-    grdRacun->setFocusPolicy(Qt::NoFocus);
-    dbeUkupanIznos = new QLabel(pnlStavke);
-    dbeUkupanIznos->setObjectName(QStringLiteral("dbeUkupanIznos"));
-    dbeUkupanIznos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont fu = dbeUkupanIznos->font();
-    fu.setPointSize(fu.pointSize() + 10);
-    fu.setBold(true);
-    dbeUkupanIznos->setFont(fu);
-    auto* dno = new QHBoxLayout;
-    LabelStanje = new QPushButton(QStringLiteral("Stanje:"), pnlStavke);
-    LabelStanje->setObjectName(QStringLiteral("LabelStanje"));
-    LabelStanje->setFlat(true);
-    LabelStanje->setFocusPolicy(Qt::NoFocus);
-    LabelStanje->setToolTip(QStringLiteral("Stanje po poslovnim jedinicama"));
-    dbeStanjeVeleprodaje = new QLabel(pnlStavke);
-    dbeStanjeVeleprodaje->setObjectName(QStringLiteral("dbeStanjeVeleprodaje"));
-    dno->addWidget(LabelStanje);
-    dno->addWidget(dbeStanjeVeleprodaje);
-    dno->addSpacing(12);
-    dno->addWidget(new QLabel(QStringLiteral("Slijed:"), pnlStavke));
-    dbeSlijed = new QLabel(QStringLiteral("1"), pnlStavke);
-    dbeSlijed->setObjectName(QStringLiteral("dbeSlijed"));
-    dbeSlijed->setMinimumWidth(24);
-    dno->addWidget(dbeSlijed);
-    // The course buttons: the current course down and up, the current item's course down and up.
-    const struct {
-        QPushButton*& gumb;
-        const char* ime;
-        const char* natpis;
-        const char* opis;
-        const char* znak;
-    } slijed[] = {
-        {btnSlijedMinusPoredak, "btnSlijedMinusPoredak", "P-", "Smanji poredak slijeda", "P-"},
-        {btnSlijedPlusPoredak, "btnSlijedPlusPoredak", "P+", "Povećaj poredak slijeda", "P+"},
-        {btnSlijedMinus, "btnSlijedMinus", "-", "Smanji slijed stavke", "-"},
-        {btnSlijedPlus, "btnSlijedPlus", "+", "Povećaj slijed stavke", "+"},
-    };
-    for (const auto& g : slijed) {
-        g.gumb = gumb(pnlStavke, g.ime, QString::fromUtf8(g.natpis));
-        g.gumb->setToolTip(QString::fromUtf8(g.opis));
-        g.gumb->setMinimumHeight(36);
-        g.gumb->setMaximumWidth(44);
-        dno->addWidget(g.gumb);
-        const QString znak = QString::fromLatin1(g.znak);
-        connect(g.gumb, &QPushButton::clicked, this, [this, znak] {
-            framework::Guard([&] {
-                UpravljanjeSlijedom(znak);
-                PostaviFokus();
-            });
-        });
-    }
-    btnFiltrirajSlijed = gumb(pnlStavke, "btnFiltrirajSlijed", QStringLiteral("Filtriraj prema slijedu"));
-    btnFiltrirajSlijed->setCheckable(true);
-    btnFiltrirajSlijed->setMinimumHeight(36);
-    btnPrebaciNaNovuPoziciju =
-        gumb(pnlStavke, "btnPrebaciNaNovuPoziciju", QStringLiteral("Prebaci na novu poziciju"));
-    btnPrebaciNaNovuPoziciju->setMinimumHeight(36);
-    dno->addStretch();
-    // Below: the course filter, the move to another position and the total.
-    auto* dno2 = new QHBoxLayout;
-    dno2->addWidget(btnFiltrirajSlijed);
-    dno2->addWidget(btnPrebaciNaNovuPoziciju);
-    dno2->addStretch();
-    dno2->addWidget(dbeUkupanIznos);
-    stavke->addWidget(grdRacun, 1);
-    stavke->addLayout(dno);
-    stavke->addLayout(dno2);
-    sredina->addWidget(pnlKlasifikatori);
-    sredina->addWidget(pnlRoba);
-    sredina->addWidget(pnlStavke, 1);
-    glavni->addLayout(sredina, 1);
-
-    // The command bar.
-    pnlStavkeCommand = panel(this, "pnlStavkeCommand");
-    // Two rows, so the bar fits a 1024-pixel touch screen: the item commands and closing above,
-    // the till's other commands below.
-    auto* komande = new QVBoxLayout(pnlStavkeCommand);
-    auto* komandeGore = new QHBoxLayout;
-    auto* komandeDolje = new QHBoxLayout;
-    komande->addLayout(komandeGore);
-    komande->addLayout(komandeDolje);
-    btnIzborPozicije = gumb(pnlStavkeCommand, "btnIzborPozicije", QStringLiteral("Izbor pozicije [F4]"));
-    btnUnosKolicine = gumb(pnlStavkeCommand, "btnUnosKolicine", QStringLiteral("Količina [*]"));
-    btnUnosCijene = gumb(pnlStavkeCommand, "btnUnosCijene", QStringLiteral("Cijena [F7]"));
-    btnUnosIznosa = gumb(pnlStavkeCommand, "btnUnosIznosa", QStringLiteral("Iznos [F8]"));
-    btnUnosRabata = gumb(pnlStavkeCommand, "btnUnosRabata", QStringLiteral("Popust [F6]"));
-    btnObrisiStavku = gumb(pnlStavkeCommand, "btnObrisiStavku", QStringLiteral("Obriši stavku [-]"));
-    btnNapomena = gumb(pnlStavkeCommand, "btnNapomena", QStringLiteral("Napomena"));
-    mnuBtnUnosPoslovnogPartneraZaR1R2racune =
-        gumb(pnlStavkeCommand, "mnuBtnUnosPoslovnogPartneraZaR1R2racune", QStringLiteral("R1/R2 kupac"));
-    btnPonistiSveStavke =
-        gumb(pnlStavkeCommand, "btnPonistiSveStavke", QStringLiteral("Poništi račun [F10]"));
-    btnIzborSmjene = gumb(pnlStavkeCommand, "btnIzborSmjene", QStringLiteral("Izbor smjene"));
-    btnIzborDjelatnika = gumb(pnlStavkeCommand, "btnIzborDjelatnika", QStringLiteral("Izbor djelatnika"));
-    btnIzborKartica = gumb(pnlStavkeCommand, "btnIzborKartica", QStringLiteral("Kartica"));
-    btnNacinPlacanja2 = gumb(pnlStavkeCommand, "btnNacinPlacanja2", QStringLiteral("&Način plaćanja"));
-    btnDodatno = gumb(pnlStavkeCommand, "btnDodatno", QStringLiteral("Dodatno"));
-    btnIzbornik = gumb(pnlStavkeCommand, "btnIzbornik", QStringLiteral("Izbornik"));
-    btnNagrada = gumb(pnlStavkeCommand, "btnNagrada", QStringLiteral("Nagrada"));
-    btnNagrada->setToolTip(QStringLiteral("Unos nagrade"));
-    btnNarudzbenicaKuhinji = gumb(pnlStavkeCommand, "btnNarudzbenicaKuhinji", QStringLiteral("&Narudžba"));
-    btnNacinPlacanja = gumb(pnlStavkeCommand, "btnNacinPlacanja", QStringLiteral("&Zaključi račun [F12]"));
-    btnNacinPlacanja2->hide();
-    btnIzborKartica->hide();
-    btnFis = gumb(pnlStavkeCommand, "btnFis", QStringLiteral("FIS"));
-    btnFis->hide();
-    mnuFis = new QMenu(this);
-    mnuFis->setObjectName(QStringLiteral("mnuFis"));
-    const struct {
-        const char* ime;
-        const char* natpis;
-        void (TfrmPOSKnjizenjeNovo::*naredba)();
-    } fis[] = {
-        {"mnuValidacijaKupca", "Validacija kupca", &TfrmPOSKnjizenjeNovo::mnuValidacijaKupcaClick},
-        {"mnuValidacijaProdavatelja", "Validacija prodavatelja",
-         &TfrmPOSKnjizenjeNovo::mnuValidacijaProdavateljaClick},
-        {"mnuVerifikacijaNarudzbe", "Verifikacija narudžbe",
-         &TfrmPOSKnjizenjeNovo::mnuVerifikacijaNarudzbeClick},
-        {"mnuPrijavaProdaje", "Prijava prodaje", nullptr},
-    };
-    for (const auto& m : fis) {
-        QAction* a = mnuFis->addAction(QString::fromUtf8(m.natpis));
-        a->setObjectName(QString::fromLatin1(m.ime));
-        a->setEnabled(m.naredba != nullptr);
-        if (m.naredba)
-            connect(a, &QAction::triggered, this,
-                    [this, n = m.naredba] { framework::Guard([&] { (this->*n)(); }); });
-    }
-    for (QPushButton* b : {btnIzborPozicije, btnUnosKolicine, btnUnosCijene, btnUnosIznosa, btnUnosRabata,
-                           btnObrisiStavku, btnNapomena, mnuBtnUnosPoslovnogPartneraZaR1R2racune,
-                           btnPonistiSveStavke, btnNacinPlacanja2, btnNacinPlacanja})
-        komandeGore->addWidget(b);
-    for (QPushButton* b : {btnNarudzbenicaKuhinji, btnIzborSmjene, btnIzborDjelatnika, btnIzborKartica,
-                           btnNagrada, btnFis, btnDodatno, btnIzbornik})
-        komandeDolje->addWidget(b);
-    komandeDolje->addWidget(cbUvijekIdentificirajDjelatnika);
-    glavni->addWidget(pnlStavkeCommand);
-
-    // The services panel: which background checks run.
-    pnlServisi = panel(this, "pnlServisi");
-    auto* servisi = new QHBoxLayout(pnlServisi);
-    cbPayPOSTerminal = new QCheckBox(QStringLiteral("PayPOS"), pnlServisi);
-    cbPayPOSTerminal->setObjectName(QStringLiteral("cbPayPOSTerminal"));
-    cbProdajniUvjeti = new QCheckBox(QStringLiteral("Prodajni uvjeti"), pnlServisi);
-    cbProdajniUvjeti->setObjectName(QStringLiteral("cbProdajniUvjeti"));
-    cbProvjeraFisRacuna = new QCheckBox(QStringLiteral("Fiskalizacija računa"), pnlServisi);
-    cbProvjeraFisRacuna->setObjectName(QStringLiteral("cbProvjeraFisRacuna"));
-    const struct {
-        QCheckBox*& box;
-        const char* ime;
-        const char* tekst;
-    } okviri[] = {
-        {cbPosProvjera, "cbPosProvjera", "Provjera FTP servera"},
-        {cbKeksPay, "cbKeksPay", "Keks PAY aktivan"},
-        {cbProvjeraFisNapojnica, "cbProvjeraFisNapojnica", "Fiskalizacija napojnica"},
-        {cbWelmoServisi, "cbWelmoServisi", "POS web narudžbe"},
-        {cbWelmoWebServisi, "cbWelmoWebServisi", "Welmo web servisi"},
-    };
-    for (const auto& o : okviri) {
-        o.box = new QCheckBox(QString::fromUtf8(o.tekst), pnlServisi);
-        o.box->setObjectName(QString::fromLatin1(o.ime));
-        servisi->addWidget(o.box);
-    }
-    cbKwOrder = new QCheckBox(QStringLiteral("KwOrder aktivan"), pnlServisi);
-    cbKwOrder->setObjectName(QStringLiteral("cbKwOrder"));
-    servisi->addWidget(cbKwOrder);
-    servisi->addWidget(cbProvjeraFisRacuna);
-    servisi->addWidget(cbPayPOSTerminal);
-    servisi->addWidget(cbProdajniUvjeti);
-    const std::pair<QCheckBox*, const char*> savjeti[] = {{cbKeksPay, "Keks Pay"},
-                                                          {cbKwOrder, "KwOrder"},
-                                                          {cbPosProvjera, "POS provjera"},
-                                                          {cbWelmoServisi, "Welmo servisi"},
-                                                          {cbProvjeraFisNapojnica, "Fis napojnica"},
-                                                          {cbProvjeraFisRacuna, "Fis računa"},
-                                                          {cbPayPOSTerminal, "PayPOS"}};
-    for (const auto& [box, savjet] : savjeti)
-        box->setToolTip(QString::fromUtf8(savjet));
-    servisi->addStretch();
-    pnlServisi->hide();
-    glavni->addWidget(pnlServisi);
-
-    izgradiDodatniIzbornik();
-    izgradiIzbornik();
-
-    // The card panel pops up above the card button.
-    pnlIzborKartica = panel(this, "pnlIzborKartica");
-    pnlIzborKartica->setAutoFillBackground(true);
-    pnlIzborKartica->hide();
-
-    auto klik = [this](QPushButton* b, void (TfrmPOSKnjizenjeNovo::*m)()) {
-        connect(b, &QPushButton::clicked, this, [this, m] { framework::Guard([&] { (this->*m)(); }); });
-    };
-    klik(btnIzborPozicije, &TfrmPOSKnjizenjeNovo::NapustiPoziciju);
-    klik(btnNarudzbenicaKuhinji, &TfrmPOSKnjizenjeNovo::btnNarudzbenicaKuhinjiClick);
-    klik(btnFis, &TfrmPOSKnjizenjeNovo::btnFisClick);
-    klik(btnUnosKolicine, &TfrmPOSKnjizenjeNovo::btnUnosKolicineClick);
-    klik(btnUnosCijene, &TfrmPOSKnjizenjeNovo::btnUnosCijeneClick);
-    klik(btnUnosIznosa, &TfrmPOSKnjizenjeNovo::btnUnosIznosaClick);
-    klik(btnUnosRabata, &TfrmPOSKnjizenjeNovo::btnUnosRabataClick);
-    klik(btnObrisiStavku, &TfrmPOSKnjizenjeNovo::ObrisiStavku);
-    klik(btnNapomena, &TfrmPOSKnjizenjeNovo::btnNapomenaClick);
-    klik(mnuBtnUnosPoslovnogPartneraZaR1R2racune,
-         &TfrmPOSKnjizenjeNovo::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick);
-    klik(btnPonistiSveStavke, &TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick);
-    klik(btnIzborKartica, &TfrmPOSKnjizenjeNovo::btnIzborKarticaClick);
-    klik(btnIzborSmjene, &TfrmPOSKnjizenjeNovo::btnIzborSmjeneClick);
-    connect(btnIzborDjelatnika, &QPushButton::clicked, this,
-            [this] { framework::Guard([&] { IzaberiDjelatnika(); }); });
-    klik(LabelStanje, &TfrmPOSKnjizenjeNovo::LabelStanjeClick);
-    klik(btnDodatno, &TfrmPOSKnjizenjeNovo::btnDodatnoClick);
-    klik(btnIzbornik, &TfrmPOSKnjizenjeNovo::btnIzbornikClick);
-    klik(btnNagrada, &TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick);
-    klik(btnFiltrirajSlijed, &TfrmPOSKnjizenjeNovo::FiltrirajStavkePremaSlijedu);
-    klik(btnPrebaciNaNovuPoziciju, &TfrmPOSKnjizenjeNovo::btnPrebaciNaNovuPozicijuClick);
-    klik(btnNacinPlacanja, &TfrmPOSKnjizenjeNovo::btnNacinPlacanjaClick);
-    klik(btnNacinPlacanja2, &TfrmPOSKnjizenjeNovo::btnNacinPlacanja2Click);
-    klik(btnNaknadnaFiskalizacija, &TfrmPOSKnjizenjeNovo::btnNaknadnaFiskalizacijaClick);
-    connect(btnNacinPretrage, &QPushButton::clicked, this, [this] {
-        framework::Guard([&] {
-            cbNacinPretrage->setCurrentIndex(cbNacinPretrage->currentIndex() == 0 ? 1 : 0);
-            PodesiNacinPretrage();
-        });
-    });
-    connect(btnPonudiRobu, &QPushButton::clicked, this, [this] {
-        framework::Guard([&] {
-            filterNaziva.clear();
-            PonudiRobu({});
-        });
-    });
-    connect(edtRoba, &QLineEdit::returnPressed, this, [this] {
-        framework::Guard([&] {
-            const QString tekst = edtRoba->text();
-            if (!tekst.trimmed().isEmpty())
-                PotraziRobu(tekst);
-        });
-    });
-    connect(cbNacinPretrage, &QComboBox::activated, this,
-            [this] { framework::Guard([&] { PodesiNacinPretrage(); }); });
-    connect(cbNacinObracuna, &QComboBox::activated, this, [this] {
-        framework::Guard([&] {
-            rucniOdabirCjenika = true;
-            PodesiNacinObracuna(true, true);
-        });
-    });
-    // Ticked again, the sales conditions may switch the price list once more.
-    connect(cbProdajniUvjeti, &QCheckBox::clicked, this, [this] { cbProdajniUvjetiClick(); });
-    connect(cbUvijekIdentificirajDjelatnika, &QCheckBox::clicked, this,
-            [this] { cbUvijekIdentificirajDjelatnikaClick(); });
-    connect(btnPreskociFiskalizaciju, &QPushButton::clicked, this,
-            [this] { framework::Guard([&] { btnPreskociFiskalizacijuClick(); }); });
-
-    // Mouse movement over the screen's panels restarts the countdown to the position chooser.
-    for (QWidget* w : {static_cast<QWidget*>(pnlGore), static_cast<QWidget*>(pnlKlasifikatori),
-                       static_cast<QWidget*>(pnlRoba), static_cast<QWidget*>(pnlStavke),
-                       static_cast<QWidget*>(pnlStavkeCommand), ScrollBoxRoba->viewport(),
-                       ScrollBoxFavoriteBar->viewport(), grdRacun->viewport()}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    ScrollBoxKlasifikatori->installEventFilter(this);
-    imgNovaNarudzba->installEventFilter(this);
-    ScrollBoxRoba->installEventFilter(this);
 }
 
 bool TfrmPOSKnjizenjeNovo::eventFilter(QObject* watched, QEvent* e) {
@@ -706,104 +293,109 @@ UvjetiBlagajne TfrmPOSKnjizenjeNovo::uvjeti() const {
 }
 
 bool TfrmPOSKnjizenjeNovo::Pokreni() {
-    QString greska;
-    // A workstation clock behind the newest receipt change ends the program unless allowed.
-    {
-        const StartProdaje::Sat sat = StartProdaje(conn_, p_.RadnaOrganizacijaID, {})
-                                          .ProvjeraSistemskogVremena(QDateTime::currentDateTime());
-        if (!sat.poruka.isEmpty()) {
-            framework::ErrorBox(sat.poruka);
-            if (sat.prekiniProgram) {
-                QCoreApplication::exit(1);
-                return false;
-            }
-        }
-    }
+    if (!ProvjeriSatNaStartu())
+        return false;
     btnIzbornik->hide();
     mnuPnlIzbornik->hide();
     rucniOdabirCjenika = false;
     edIznosZadnjegRacuna->setText(rtl::FormatFloat(u"###,###,##0.00", 0.0L));
     Napredak(0, QStringLiteral("Otvaranje konekcije..."));
     Napredak(1, QStringLiteral("Inicijalizacija blagajne..."));
-    // The till named at opening, with its unit and default document.
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT b.*, pj.Naziv AS PJNaziv FROM POSBlagajnaBlagajne b LEFT JOIN FakturiranjePoslovneJedinice "
-        "pj ON pj.ID = b.PoslovnaJedinicaID WHERE b.Oznaka = " +
-        rtl::QuotedStr(QString::number(p_.DefaultPOSBlagajna)) +
-        " AND b.RadnaOrganizacijaID = " + KljucIliNull(p_.RadnaOrganizacijaID) + " ORDER BY b.ID LIMIT 1");
-    try {
-        q.Open();
-    } catch (const std::exception& e) {
-        framework::ErrorBox("Nije moguće otvoriti qFilter!\r\n" + QString::fromUtf8(e.what()));
+    if (!UcitajBlagajnuNaStartu())
         return false;
-    }
-    if (q.IsEmpty()) {
-        if (p_.DefaultPOSBlagajna == 0)
-            greska = QStringLiteral("U pozivu Welmoa nije definiran parametar /POS Blagajna.\r\n");
-        else if (p_.DefaultPOSBlagajna < 0)
-            greska = "U pozivu Welmoa neispravno je definiran parametar /POS Blagajna = " +
-                     QString::number(p_.DefaultPOSBlagajna) + "\r\n";
-        else
-            greska = "U matičnim podacima nije definirana POS blagajna s oznakom " +
-                     QString::number(p_.DefaultPOSBlagajna) + "." + "\r\n";
-    } else {
-        auto t = [&q](const char* k) { return q.FieldByName(k).AsString(); };
-        blagajna.ID = kljuc(t("ID"));
-        blagajna.Oznaka = q.FieldByName("Oznaka").AsString().trimmed().toInt();
-        blagajna.RadnaOrganizacijaID = kljuc(t("RadnaOrganizacijaID"));
-        blagajna.PoslovnaJedinicaID = kljuc(t("PoslovnaJedinicaID"));
-        blagajna.PoslovnaJedinicaNaziv = t("PJNaziv");
-        blagajna.DefDokumentFakturiranjaID = kljuc(t("DefDokumentFakturiranjaID"));
-        blagajna.PaymentPosID = kljuc(t("PaymentPosID"));
-        blagajna.InicijalniKlasifikatorID = kljuc(t("InicijalniKlasifikatorID"));
-        blagajna.OdmahIspisiRacun = q.FieldByName("OdmahIspisiRacun").AsInteger() != 0;
-        blagajna.ProdajniUvjeti = q.FieldByName("ProdajniUvjeti").AsInteger() != 0;
-        cbKwOrder->setChecked(q.FindField(QStringLiteral("KwOrderAktivan")) &&
-                              q.FieldByName("KwOrderAktivan").AsInteger() != 0);
-        if (ado::TField* f = q.FindField(QStringLiteral("BrMinutaInicijalizacijeSlijeda")); f && !f->IsNull())
-            blagajna.BrMinutaInicijalizacijeSlijeda = f->AsInteger();
-        if (blagajna.PoslovnaJedinicaID.isEmpty())
-            greska = QStringLiteral(
-                "U matičnim podacima POS blagajne nije definirana inicijalna poslovna jedinica.\r\n");
-        if (blagajna.DefDokumentFakturiranjaID.isEmpty())
-            greska =
-                QStringLiteral("U matičnim podacima POS blagajne nije definiran inicijalni dokument.\r\n");
-        // Receipts archived into a folder that is not there stop the start.
-        if (greska.isEmpty())
-            greska = StartProdaje(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID)
-                         .ProvjeraArhiveRacuna();
-        const QString kredit = kljuc(t("DefDokumentNaKreditID"));
-        if (!kredit.isEmpty() && kredit == blagajna.DefDokumentFakturiranjaID)
-            greska += "U matičnim podacima POS blagajne [sekcija Općenito] inicijalne vrijednosti Knjiži na "
-                      "dokument "
-                      "i Na kredit ne mogu biti iste." +
-                      QStringLiteral("\r\n");
-        // The screen settings: the "SCREEN" keys, else the till's columns.
-        QMap<QString, QVariant> stupci;
-        for (const PostavkaZaslona& s : PostavkeZaslona()) {
-            const QString stupac = QString::fromLatin1(s.stupac);
-            if (!stupac.isEmpty() && q.FindField(stupac))
-                stupci.insert(stupac, q.FieldByName(stupac).Value());
-        }
-        ini = UcitajPostavkeIni(p_.ekran, stupci, p_.TouchScreen);
-    }
-    q.Close();
-    if (!greska.isEmpty()) {
-        framework::ErrorBox(greska);
-        return false;
-    }
 
     // The start position: the one asked for; with position entry on a till that has a floor plan
     // the cashier chooses it on the plan at the end of the start, else position 1.
     pozicija = FInicPozicija;
-    izborNaStartu_ =
-        pozicija <= 0 && FUnosPozicije &&
-        conn_.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaPozicije WHERE stOznaka > 0").toInt() > 0;
+    izborNaStartu_ = pozicija <= 0 && FUnosPozicije && racun().ImaPlanPozicija();
     if (pozicija <= 0 && !izborNaStartu_)
         pozicija = 1;
     const bool nastavak = !FNoviRacun && funkcije::TablicaPostoji(conn_, t_.Zaglavlja);
+    if (!PripremiNastavak(nastavak))
+        return false;
+
+    // The entity's settings follow the day: VAT status, previous-year stock, the valid price list.
+    const StartProdaje start(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID);
+    if (!UskladiPostavkeDana(start))
+        return false;
+
+    // The day's float, asked once per till and day for new receipts.
+    Napredak(2, QStringLiteral("Provjera statusa blagajne..."));
+    if (!UpisiPologNaStartu(start, nastavak))
+        return false;
+    // The premises and their working hours registered with the tax administration.
+    if (!uslugeProdaje().FiskalniTestniNacin() && !ProvjeraPrijavePoslovnogProstora()) {
+        formaPrekinuta = true;
+        return false;
+    }
+    Napredak(3, QStringLiteral("Inicijalizacija računa..."));
+    if (!PreuzmiPrekinuteRacune(nastavak))
+        return false;
+
+    QString identifikator;
+    if (!PripremiTabliceIPoziciju(identifikator))
+        return false;
+    PostavkeTimera pt;
+    QString keksPayTid;
+    if (!UcitajPodatkeJedinice(pt, keksPayTid))
+        return false;
+    if (!ZauzmiPocetnuPoziciju(start))
+        return false;
+
+    // Receipts not yet charged by their bills of materials are charged now.
+    Napredak(5, QStringLiteral("Provjera normativa..."));
+    start.ObradiRacunePoSastavnicama(
+        [this] { Napredak(6, QStringLiteral("Obrada računa po sastavnicama...")); });
+
+    PodesiZaslonNaStartu();
+    PokreniTimereNaStartu(pt, keksPayTid);
+    PodesiPaneleNaStartu();
+
+    // The waiters' server last; its failure leaves the screen usable.
+    if (p_.posHttpServerAktivan) {
+        try {
+            QString status;
+            const bool aktivan = uslugeProdaje().PokreniPosHttpServer(*this, status);
+            imgPOSHttpServer->setToolTip(status);
+            imgPOSHttpServer->setVisible(aktivan);
+        } catch (const std::exception& e) {
+            framework::ErrorBox("Nije uspijelo pokretanje POS servera: " + QString::fromUtf8(e.what()));
+        }
+    }
+    framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
+                              QStringLiteral("Pristup"), Caption());
+    return true;
+}
+
+bool TfrmPOSKnjizenjeNovo::ProvjeriSatNaStartu() {
+    // A workstation clock behind the newest receipt change ends the program unless allowed.
+    const StartProdaje::Sat sat = StartProdaje(conn_, p_.RadnaOrganizacijaID, {})
+                                      .ProvjeraSistemskogVremena(QDateTime::currentDateTime());
+    if (!sat.poruka.isEmpty()) {
+        framework::ErrorBox(sat.poruka);
+        if (sat.prekiniProgram) {
+            QCoreApplication::exit(1);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TfrmPOSKnjizenjeNovo::UcitajBlagajnuNaStartu() {
+    // The till named at opening, with its unit and default document.
+    const framework::Odbijanje o =
+        racun().UcitajBlagajnu(p_.DefaultPOSBlagajna, p_.RadnaOrganizacijaID, blagajna);
+    if (o) {
+        framework::ErrorBox(o.poruka);
+        return false;
+    }
+    cbKwOrder->setChecked(blagajna.KwOrderAktivan);
+    // The screen settings: the "SCREEN" keys, else the till's columns.
+    ini = UcitajPostavkeIni(p_.ekran, blagajna.stupciZaslona, p_.TouchScreen);
+    return true;
+}
+
+bool TfrmPOSKnjizenjeNovo::PripremiNastavak(bool nastavak) {
     if (nastavak) {
         try {
             const QString d =
@@ -843,9 +435,10 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
             return false;
         }
     }
+    return true;
+}
 
-    // The entity's settings follow the day: VAT status, previous-year stock, the valid price list.
-    const StartProdaje start(conn_, blagajna.RadnaOrganizacijaID, blagajna.PoslovnaJedinicaID);
+bool TfrmPOSKnjizenjeNovo::UskladiPostavkeDana(const StartProdaje& start) {
     for (const IshodProvjere& i :
          {start.UskladiPDVStatus(datum, roUSustavuPDV), start.UskladiStanjePrethodneGodine(datum),
           start.ProvjeraNovogCjenika(datum)}) {
@@ -858,103 +451,76 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
             return false;
         }
     }
+    return true;
+}
 
-    // The day's float, asked once per till and day for new receipts.
-    Napredak(2, QStringLiteral("Provjera statusa blagajne..."));
-    if (!nastavak) {
-        DijaloziPologa d;
-        d.unos = [this](const QString& naslov, rtl::Currency inicijalni, const QDate& dan) {
-            return uslugeProdaje().UnosPologaBlagajne(this, naslov, inicijalni, dan);
-        };
-        d.pitaj = [](const QString& pitanje) { return framework::AskedYes(pitanje); };
-        d.potvrdi = [](const QString& pitanje) {
-            return framework::AskYesNoDefaultNo(pitanje) == QMessageBox::Yes;
-        };
-        try {
-            greska = start.UpisPologaBlagajne(blagajna.ID, QString::number(blagajna.Oznaka),
-                                              blagajna.DefDokumentFakturiranjaID, datum, d);
-        } catch (const std::exception& e) {
-            framework::ErrorBox("Greška pri izlasku iz frmPologBlagajneDodatno.\r\n" +
-                                QString::fromUtf8(e.what()));
-        }
-        if (!greska.isEmpty()) {
-            framework::ErrorBox(greska);
-            return false;
-        }
+bool TfrmPOSKnjizenjeNovo::UpisiPologNaStartu(const StartProdaje& start, bool nastavak) {
+    if (nastavak)
+        return true;
+    DijaloziPologa d;
+    d.unos = [this](const QString& naslov, rtl::Currency inicijalni, const QDate& dan) {
+        return uslugeProdaje().UnosPologaBlagajne(this, naslov, inicijalni, dan);
+    };
+    d.pitaj = [](const QString& pitanje) { return framework::AskedYes(pitanje); };
+    d.potvrdi = [](const QString& pitanje) {
+        return framework::AskYesNoDefaultNo(pitanje) == QMessageBox::Yes;
+    };
+    QString greska;
+    try {
+        greska = start.UpisPologaBlagajne(blagajna.ID, QString::number(blagajna.Oznaka),
+                                          blagajna.DefDokumentFakturiranjaID, datum, d);
+    } catch (const std::exception& e) {
+        framework::ErrorBox("Greška pri izlasku iz frmPologBlagajneDodatno.\r\n" +
+                            QString::fromUtf8(e.what()));
     }
-    // The premises and their working hours registered with the tax administration.
-    if (!uslugeProdaje().FiskalniTestniNacin() && !ProvjeraPrijavePoslovnogProstora()) {
-        formaPrekinuta = true;
+    if (!greska.isEmpty()) {
+        framework::ErrorBox(greska);
         return false;
     }
-    Napredak(3, QStringLiteral("Inicijalizacija računa..."));
+    return true;
+}
 
+bool TfrmPOSKnjizenjeNovo::PreuzmiPrekinuteRacune(bool nastavak) {
     // Resuming: the interrupted receipt's clerk takes the position again; when that clerk is
     // gone, the interrupted receipts may be dropped and new ones started.
-    if (nastavak) {
-        try {
-            const StartProdaje::PrekinutiRacun pr =
-                StartProdaje::DjelatnikPrekinutogRacuna(conn_, t_, pozicija, smjenaID, smjenaOznaka);
-            if (pr.stanje == StartProdaje::DjelatnikPrekinutog::Nepostojeci) {
-                if (framework::AskYesNo(StartProdaje::PitanjeBrisanjaPrekinutih(pr.ime)) != QMessageBox::Yes)
-                    return false;
-                if (funkcije::BrojAktivnihPozicija(conn_, t_.Zaglavlja, {}) > 0) {
-                    framework::ErrorBox(QStringLiteral(
-                        "Postoje aktivne pozicije. \r\nNije moguće obrisati sve prekinute račune. "));
-                    return false;
-                }
-                for (const QString& tablica :
-                     {t_.StavkeSerijskiBrojevi, t_.StavkeAtributi, t_.Stavke, t_.Zaglavlja})
-                    funkcije::ObrisiTablicu(conn_, tablica);
-                FNoviRacun = true;
-            }
-        } catch (const std::exception& e) {
-            framework::ErrorBox("Nije moguće dohvatiti djelatnika za izdavanje prekinutog računa. \r\n" +
-                                QString::fromUtf8(e.what()));
-            return false;
-        }
-    }
-
-    // The clerk must exist and be active.
-    const QString djelatnik = funkcije::KljucLiteral(p_.DefaultFakturiraDjelatnikID);
-    QString identifikator;
+    if (!nastavak)
+        return true;
     try {
-        if (!djelatnik.isEmpty())
-            identifikator =
-                conn_
-                    .ExecuteScalar("SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " +
-                                   djelatnik + " AND ISNULL(NijeAktivan, 0) = 0")
-                    .toString();
+        const StartProdaje::PrekinutiRacun pr =
+            StartProdaje::DjelatnikPrekinutogRacuna(conn_, t_, pozicija, smjenaID, smjenaOznaka);
+        if (pr.stanje == StartProdaje::DjelatnikPrekinutog::Nepostojeci) {
+            if (framework::AskYesNo(StartProdaje::PitanjeBrisanjaPrekinutih(pr.ime)) != QMessageBox::Yes)
+                return false;
+            if (funkcije::BrojAktivnihPozicija(conn_, t_.Zaglavlja, {}) > 0) {
+                framework::ErrorBox(QStringLiteral(
+                    "Postoje aktivne pozicije. \r\nNije moguće obrisati sve prekinute račune. "));
+                return false;
+            }
+            for (const QString& tablica :
+                 {t_.StavkeSerijskiBrojevi, t_.StavkeAtributi, t_.Stavke, t_.Zaglavlja})
+                funkcije::ObrisiTablicu(conn_, tablica);
+            FNoviRacun = true;
+        }
     } catch (const std::exception& e) {
-        framework::ErrorBox("Nije moguće dohvatiti djelatnika za izdavanje novog računa. \r\n" +
+        framework::ErrorBox("Nije moguće dohvatiti djelatnika za izdavanje prekinutog računa. \r\n" +
                             QString::fromUtf8(e.what()));
         return false;
     }
-    if (identifikator.isEmpty()) {
-        framework::ErrorBox(
-            "Nije moguće locirati djelatnika za izdavanje novog računa.\r\nProvjerite da li je "
-            "djelatnik " +
-            p_.DefaultFakturiraDjelatnikID + " " + "aktivan i s upisanim potrebnim podacima.");
-        return false;
-    }
-    if (conn_
-            .ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeDjelatnici WHERE Identifikator = " +
-                           rtl::QuotedStr(identifikator) + " AND ISNULL(NijeAktivan, 0) = 0")
-            .toInt() > 1) {
-        framework::ErrorBox("Postoji više djelatnika s istim identifikatorom. " + QStringLiteral("\r\n") +
-                            "Provjerite identifikatore i ponovo pokrenite POS. " + QStringLiteral("\r\n"));
+    return true;
+}
+
+bool TfrmPOSKnjizenjeNovo::PripremiTabliceIPoziciju(QString& identifikator) {
+    // The clerk must exist and be active.
+    const POSRacun r = racun();
+    if (const framework::Odbijanje o = r.ProvjeraDjelatnika(p_.DefaultFakturiraDjelatnikID, identifikator)) {
+        framework::ErrorBox(o.poruka);
         return false;
     }
 
     // The tables: made for new receipts, missing ones made again when resuming.
     QStringList greske;
-    const bool atributi =
-        conn_
-            .ExecuteScalar("SELECT ISNULL(POSUnosiStavkeAtributi, 0) FROM RadneOrganizacije "
-                           "WHERE ID = " +
-                           KljucIliNull(blagajna.RadnaOrganizacijaID))
-            .toInt() != 0;
-    if (!FormirajTempTablice(conn_, t_, VrstaEkrana::Novi, atributi, greske)) {
+    if (!FormirajTempTablice(conn_, t_, VrstaEkrana::Novi,
+                             r.UnosiAtributeStavki(blagajna.RadnaOrganizacijaID), greske)) {
         framework::ErrorBox(greske.join(QStringLiteral("\r\n")));
         return false;
     }
@@ -965,8 +531,7 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     // The receipt's posting date against the till's rule; its answer does not stop the start.
     try {
-        const QVariant d = conn_.ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
-                                               " WHERE Pozicija = " + QString::number(pozicija));
+        const QVariant d = r.DatumPozicije(pozicija);
         if (!d.isNull())
             funkcije::ProvjeriDatumKnjizenjaBlagajne(conn_, true, d.toDate());
     } catch (const std::exception& e) {
@@ -974,7 +539,10 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
                             QString::fromUtf8(e.what()));
         return false;
     }
+    return true;
+}
 
+bool TfrmPOSKnjizenjeNovo::UcitajPodatkeJedinice(PostavkeTimera& pt, QString& keksPayTid) {
     try {
         InicBrojNarudzbe();
     } catch (const std::exception& e) {
@@ -982,41 +550,17 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         return false;
     }
     // Price lists: "Prodajna" and the unit's own names of the other seven.
-    // Every till user reads the unit's row; the certificate's password stays with those who may.
-    q.SQL.SetText("SELECT * FROM RetciZaKorisnika(NULL::FakturiranjePoslovneJedinice) WHERE ID = " +
-                  KljucIliNull(blagajna.PoslovnaJedinicaID));
-    q.Open();
+    const PostavkeJediniceRacuna j = racun().UcitajPostavkeJedinice(blagajna.PoslovnaJedinicaID);
     cbNacinObracuna->clear();
     cbNacinObracuna->addItems(NaziviNacinaObracuna(conn_, blagajna.PoslovnaJedinicaID));
     cbNacinObracuna->setCurrentIndex(0);
-    auto zastavica = [&q](const char* k) {
-        ado::TField* f = q.IsEmpty() ? nullptr : q.FindField(QString::fromLatin1(k));
-        return f && !f->IsNull() && f->AsInteger() != 0;
-    };
-    obracunajPorezNaPotrosnju = zastavica("PorezNaPotrosnju");
-    obracunajPovratnuNaknadu = zastavica("PovratnaNaknada");
+    obracunajPorezNaPotrosnju = j.porezNaPotrosnju;
+    obracunajPovratnuNaknadu = j.povratnaNaknada;
     kontrolaMinusa_ = pos::KontrolaOdlaskaUMinus(conn_, blagajna.RadnaOrganizacijaID);
     neUpozoriNaMinus_ = NeUpozoriNaMinus(conn_);
-    PostavkeTimera pt;
-    auto interval = [&q](const char* k) -> std::optional<int> {
-        ado::TField* f = q.IsEmpty() ? nullptr : q.FindField(QString::fromLatin1(k));
-        if (!f || f->IsNull())
-            return std::nullopt;
-        return f->AsInteger();
-    };
-    pt.FTPProvjeriUvozNaPos_IntervalMinuta = interval("FTPProvjeriUvozNaPos_IntervalMinuta");
-    pt.FTPProvjeriKeksPayUpit_IntervalMinuta = interval("FTPProvjeriKeksPayUpit_IntervalMinuta");
-    pt.ProvjeraFiskalizacijeNapojnice_IntervalMinuta =
-        interval("ProvjeraFiskalizacijeNapojnice_IntervalMinuta");
-    pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta = interval("ProvjeraFiskalizacijeRacuna_IntervalMinuta");
-    pt.ProvjeraWelmoServiceNarudzbi_IntervalMinuta = interval("ProvjeraWelmoServiceNarudzbi_IntervalMinuta");
-    const QString keksPayTid = q.IsEmpty() || !q.FindField(QStringLiteral("KeksPayTid"))
-                                   ? QString()
-                                   : q.FieldByName("KeksPayTid").AsString().trimmed();
-    q.Close();
+    pt = j.timeri;
+    keksPayTid = j.keksPayTid;
     pt.ProdajniUvjeti = blagajna.ProdajniUvjeti;
-    pt.welmoApiRootURL =
-        conn_.ExecuteScalar("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'welmoapi' LIMIT 1").toString();
     pt.obavijestiNaCekanju = uslugeProdaje().ObavijestiNaCekanju();
     pt.iniZaslonPozicijeAutoPrikazSekundi =
         ini.value(QStringLiteral("iniZaslonPozicijeAutoPrikazSekundi")).toInt();
@@ -1027,6 +571,10 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
         framework::ErrorBox("Nije moguća dohvatiti podatke. \r\n" + QString::fromUtf8(e.what()));
         return false;
     }
+    return true;
+}
+
+bool TfrmPOSKnjizenjeNovo::ZauzmiPocetnuPoziciju(const StartProdaje& start) {
     izbrDjelatnikID = p_.DefaultFakturiraDjelatnikID;
     const int pocetna = pozicija;
     pozicija = 0;
@@ -1058,23 +606,17 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
                             QString::fromUtf8(e.what()));
         return false;
     }
+    return true;
+}
 
-    // Receipts not yet charged by their bills of materials are charged now.
-    Napredak(5, QStringLiteral("Provjera normativa..."));
-    start.ObradiRacunePoSastavnicama(
-        [this] { Napredak(6, QStringLiteral("Obrada računa po sastavnicama...")); });
-
+void TfrmPOSKnjizenjeNovo::PodesiZaslonNaStartu() {
     // The staff identification follows the main window unless the user may not change it.
     Napredak(7, QStringLiteral("Inicijalizacija postavki..."));
     cbUvijekIdentificirajDjelatnika->setChecked(p_.UvijekIdentificirajDjelatnika);
     cbUvijekIdentificirajDjelatnika->setEnabled(PromjenaIdentifikacijeDozvoljena());
     const bool bezStanja = StanjeZalihaSkriveno(conn_, blagajna.ID);
     // The checks of plant-protection sales, for an entity that sells them.
-    btnFis->setVisible(
-        conn_
-            .ExecuteScalar("SELECT ISNULL(OpasneKemikalije, 0) FROM RadneOrganizacije WHERE ID = " +
-                           KljucIliNull(blagajna.RadnaOrganizacijaID))
-            .toInt() != 0);
+    btnFis->setVisible(racun().ProdajeOpasneKemikalije(blagajna.RadnaOrganizacijaID));
     LabelStanje->setVisible(!bezStanja);
     dbeStanjeVeleprodaje->setVisible(!bezStanja);
     PrikaziStanje();
@@ -1092,11 +634,13 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
 
     // Search mode: classifiers where the unit charges consumption tax.
     cbNacinPretrage->setCurrentIndex(obracunajPorezNaPotrosnju ? 1 : 0);
-    const bool touch = ini.value(QStringLiteral("iniPodrskaZaTouchScreen")).toBool();
-    fokusNaDugmeRobe = cbNacinPretrage->currentIndex() == 1 && touch &&
+    fokusNaDugmeRobe = cbNacinPretrage->currentIndex() == 1 &&
+                       ini.value(QStringLiteral("iniPodrskaZaTouchScreen")).toBool() &&
                        ini.value(QStringLiteral("iniSakriDugmadRobePoIzboruRobe")).toBool();
+}
 
-    // Timers, favourites, cards and the touch layout.
+void TfrmPOSKnjizenjeNovo::PokreniTimereNaStartu(const PostavkeTimera& pt, const QString& keksPayTid) {
+    // Timers.
     Napredak(11, QStringLiteral("Inicijalizacija timera..."));
     keksPay_ = std::make_unique<KeksPayZaslona>(this, conn_, cbKeksPay, pozadinaNovogZaslonaZauzeta);
     timeri.insert(TimerProdaje::KeksPay, keksPay_->timerKeksPay());
@@ -1163,7 +707,10 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     cbProdajniUvjeti->setEnabled(blagajna.ProdajniUvjeti);
     if (blagajna.ProdajniUvjeti)
         timeri[TimerProdaje::ProdajniUvjeti]->start();
+}
 
+void TfrmPOSKnjizenjeNovo::PodesiPaneleNaStartu() {
+    const bool touch = ini.value(QStringLiteral("iniPodrskaZaTouchScreen")).toBool();
     if (touch && ini.value(QStringLiteral("iniPrikazFavoriteBar")).toBool()) {
         pnlFavoriteBar->show();
         UcitajFavoriteBar();
@@ -1187,21 +734,6 @@ bool TfrmPOSKnjizenjeNovo::Pokreni() {
     }
     PodesiNacinPretrage();
     PodesiPaneleZaTouchScreen();
-
-    // The waiters' server last; its failure leaves the screen usable.
-    if (p_.posHttpServerAktivan) {
-        try {
-            QString status;
-            const bool aktivan = uslugeProdaje().PokreniPosHttpServer(*this, status);
-            imgPOSHttpServer->setToolTip(status);
-            imgPOSHttpServer->setVisible(aktivan);
-        } catch (const std::exception& e) {
-            framework::ErrorBox("Nije uspijelo pokretanje POS servera: " + QString::fromUtf8(e.what()));
-        }
-    }
-    framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
-                              QStringLiteral("Pristup"), Caption());
-    return true;
 }
 
 void TfrmPOSKnjizenjeNovo::InicBrojNarudzbe() {
@@ -1255,9 +787,7 @@ void TfrmPOSKnjizenjeNovo::Napredak(int korak, const QString& tekst) {
 bool ProvjeraPrijavePoslovnogProstora(QWidget* zaslon, ado::TADOConnection& conn,
                                       const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
                                       bool welmoWebServisi, bool noviZaslon) {
-    const QString oib = conn.ExecuteScalar("SELECT PorezniBroj FROM RadneOrganizacije WHERE ID = " +
-                                           KljucIliNull(radnaOrganizacijaID))
-                            .toString();
+    const QString oib = POSRacun::OIBRadneOrganizacije(conn, radnaOrganizacijaID);
     UslugeProdaje& u = uslugeProdaje();
     PrijavaPoslovnogProstora p;
     try {
@@ -1361,10 +891,7 @@ void TfrmPOSKnjizenjeNovo::btnPreskociFiskalizacijuClick() {
 
 void TfrmPOSKnjizenjeNovo::mnuBtnNagradaClick() {
     ZatvoriDodatniIzbornik();
-    const QDate d = conn_
-                        .ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
-                                       " WHERE Pozicija = " + QString::number(pozicija))
-                        .toDate();
+    const QDate d = racun().DatumPozicije(pozicija).toDate();
     if ((d.isValid() ? d : datum) < QDate(2024, 1, 1)) {
         framework::WarningBox(QStringLiteral("Ova opcija dostupna je od 1.1.2024"));
         return;
@@ -1394,15 +921,10 @@ void TfrmPOSKnjizenjeNovo::btnIzborSmjeneClick() {
         PodesiBojuIzabranogDugmetaKlasifikatora(0, false);
     }
     try {
-        const QDate datumRacuna = conn_
-                                      .ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
-                                                     " WHERE Pozicija = " + QString::number(pozicija))
-                                      .toDate();
+        const QDate datumRacuna = racun().DatumPozicije(pozicija).toDate();
         if (!IzaberiSmjenu(datumRacuna.isValid() ? datumRacuna : datum))
             return;
-        conn_.Execute("UPDATE " + t_.Zaglavlja + " SET PosBlagajnaSmjenaID = " + KljucIliNull(smjenaID) +
-                      ", PosBlagajnaSmjenaOZNAKA = " + QString::number(smjenaOznaka) +
-                      " WHERE Pozicija = " + QString::number(pozicija));
+        racun().PostaviSmjenu(pozicija, smjenaID, smjenaOznaka);
     } catch (const std::exception& e) {
         PodesiTimerPozicije(true);
         framework::ErrorBox("Greška u dohvatu smjene!\r\n" + QString::fromUtf8(e.what()) + "\r\n");
@@ -1436,17 +958,8 @@ void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
     // The position's items, of the current course only while they are filtered by it.
     const QString filter = filtriranSlijed ? PozicijeProdaje::FilterSlijeda(pozicija, trenutniSlijed)
                                            : PozicijeProdaje::FilterPozicije(pozicija);
-    qTempStavke->SQL.SetText(
-        "SELECT s.ID, s.RedniBroj, r.Naziv AS RobaNaziv, r.Oznaka AS RobaOznaka, jm.Oznaka AS "
-        "JedinicaMjere, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, "
-        "s.PorezNaDodanuVrijednostPosto, s.IzlazniIznos, ISNULL(s.NarudzbaKuhinji, 0) AS "
-        "NarudzbaKuhinji, s.Slijed, s.Pozicija, s.RobaID, s.Napomena FROM " +
-        t_.Stavke +
-        " s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN FakturiranjeJediniceMjere "
-        "jm ON jm.ID = r.JedinicaMjereID WHERE s." +
-        filter + " ORDER BY s.RedniBroj");
     try {
-        qTempStavke->Open();
+        racun().OtvoriStavke(*qTempStavke, filter);
     } catch (const std::exception& e) {
         framework::ErrorBox("Neuspjelo otvaranje qTempStavke.\r\n" + QString::fromUtf8(e.what()));
         return;
@@ -1458,9 +971,7 @@ void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
          {"IzlaznaCijena", "IzlazniRabatPosto", "PorezNaDodanuVrijednostPosto", "IzlazniIznos"})
         qTempStavke->FieldByName(QString::fromLatin1(polje))
             .SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
-    ukupno_ =
-        conn_.ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + " WHERE " + filter)
-            .toDouble();
+    ukupno_ = racun().UkupnoStavki(filter);
     dbeUkupanIznos->setText(shell::FormatirajIznos(static_cast<long double>(ukupno_), 2));
     if (!stavkaID.isEmpty())
         qTempStavke->Locate(QStringLiteral("ID"), kljuc(stavkaID).mid(1, 36));
@@ -1474,10 +985,7 @@ void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
 }
 
 void TfrmPOSKnjizenjeNovo::PostaviNaslovRacuna() {
-    const QString broj = conn_
-                             .ExecuteScalar("SELECT Broj FROM " + t_.Zaglavlja +
-                                            " WHERE Pozicija = " + QString::number(pozicija))
-                             .toString();
+    const QString broj = racun().BrojRacuna(pozicija);
     lbPozicija->setText("Pozicija: " + QString::number(pozicija) + "   Račun: " + broj);
     SetCaption("POS Izdavanje računa - POS: " + QString::number(blagajna.Oznaka) +
                " Poz: " + QString::number(pozicija) + " Rač: " + broj);

@@ -4,11 +4,13 @@
 // till's temporary tables (TempTablice), so the screen can be closed and opened again, or
 // another screen can take a position over. Goods are rung up by buttons (classifiers, goods,
 // favourites), by the search box or by code; every item is written by UpisStavke and the
-// grid re-reads the table. Closing a receipt hands the position to the payment dialog.
+// grid re-reads the table. Closing a receipt hands the position to the payment dialog. The
+// till, clerk and item checks and the receipt's queries are the receipt model's (POSRacun).
 
 #include "framework/TfrmInheritForm.h"
 #include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/DugmadPanela.h"
+#include "pos/sale/POSRacun.h"
 #include "pos/sale/PaneliProdaje.h"
 #include "pos/sale/PravaStavki.h"
 #include "pos/sale/RobaProdaje.h"
@@ -34,6 +36,7 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 class QToolButton;
+class QVBoxLayout;
 
 namespace ado {
 class TADOConnection;
@@ -50,6 +53,7 @@ namespace pos {
 
 class KeksPayZaslona;
 
+class StartProdaje;
 class UpisStavke;
 
 // What the opener knows when it opens the screen (the main window's till context).
@@ -92,6 +96,8 @@ public:
 
     // The start sequence; false when it was abandoned (the message was shown).
     bool Pokreni();
+    // The receipt's model over the screen's tables.
+    POSRacun racun() const { return POSRacun(conn_, t_); }
     // The progress window of the start: its text and step (the texts are kept in order).
     void Napredak(int korak, const QString& tekst);
     QStringList tekstoviNapretka;
@@ -143,14 +149,7 @@ public:
     int sekundiDoPrikazaPozicija = 0;
 
     // The till's register row.
-    struct Blagajna {
-        QString ID, RadnaOrganizacijaID, PoslovnaJedinicaID, DefDokumentFakturiranjaID, PaymentPosID,
-            InicijalniKlasifikatorID, PoslovnaJedinicaNaziv;
-        int Oznaka = 0;
-        bool OdmahIspisiRacun = false, ProdajniUvjeti = false;
-        std::optional<int>
-            BrMinutaInicijalizacijeSlijeda; // minutes after which new items take the next course
-    } blagajna;
+    BlagajnaRacuna blagajna;
     QString smjenaID;
     int smjenaOznaka = 0;
     QDate datum;
@@ -447,7 +446,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The layout (TfrmPOSKnjizenjeNovoIzgled.cpp): the bars, the receipt, the commands, the
+    // services panel, and the buttons' connections.
     void izgradiZaslon();
+    void izgradiGornjuTraku(QVBoxLayout* glavni);
+    void izgradiStavke(QVBoxLayout* glavni);
+    void izgradiKomande(QVBoxLayout* glavni);
+    void izgradiServise(QVBoxLayout* glavni);
+    void poveziAkcije();
+    // The start's sections in their order; each false when the start ends there (the message shown).
+    bool ProvjeriSatNaStartu();
+    bool UcitajBlagajnuNaStartu();
+    bool PripremiNastavak(bool nastavak);
+    bool UskladiPostavkeDana(const StartProdaje& start);
+    bool UpisiPologNaStartu(const StartProdaje& start, bool nastavak);
+    bool PreuzmiPrekinuteRacune(bool nastavak);
+    bool PripremiTabliceIPoziciju(QString& identifikator);
+    bool UcitajPodatkeJedinice(PostavkeTimera& pt, QString& keksPayTid);
+    bool ZauzmiPocetnuPoziciju(const StartProdaje& start);
+    void PodesiZaslonNaStartu();
+    void PokreniTimereNaStartu(const PostavkeTimera& pt, const QString& keksPayTid);
+    void PodesiPaneleNaStartu();
     void izgradiDodatniIzbornik();
     void izgradiIzbornik();
     bool promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);

@@ -36,7 +36,7 @@ struct TimerCeka {
 } // namespace
 
 int TfrmPOSKnjizenjeNovo::IzaberiPoziciju() {
-    if (conn_.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaPozicije").toInt() == 0) {
+    if (!racun().ImaPozicija()) {
         framework::WarningBox(QStringLiteral("Nisu definirane pozicije u POS blagajni."));
         return 0;
     }
@@ -73,12 +73,7 @@ int TfrmPOSKnjizenjeNovo::IzaberiPoziciju() {
         rucniOdabirCjenika = true;
         PodesiNacinObracuna(true, false);
     }
-    if (cbNacinObracuna->currentIndex() > 0 &&
-        conn_
-            .ExecuteScalar(
-                "SELECT PoIzdavanjuPosRacunaVratiNaProdajniCjenik FROM POSBlagajnaBlagajne WHERE ID = " +
-                KljucIliNull(blagajna.ID))
-            .toBool())
+    if (cbNacinObracuna->currentIndex() > 0 && racun().VracaNaProdajniCjenik(blagajna.ID))
         framework::WarningBox("POZOR!\r\nKoristite cjenik " + cbNacinObracuna->currentText() + "!");
     return izbor.edtPozicija->text().trimmed().toInt();
 }
@@ -119,10 +114,8 @@ void TfrmPOSKnjizenjeNovo::btnNapomenaClick() {
         TfrmPOSKnjizenjeNapomena napomena(this);
         napomena.Postavi(qTempStavke->FieldByName("Napomena").AsString());
         if (framework::ShowModal(napomena) == framework::mrOk)
-            conn_.Execute(
-                "UPDATE " + t_.Stavke + " SET Napomena = " +
-                rtl::QuotedStr(napomena.Napomena().left(TfrmPOSKnjizenjeNapomena::kNajviseZnakova)) +
-                " WHERE ID = " + KljucIliNull(stavka));
+            racun().UpisiNapomenuStavke(stavka,
+                                        napomena.Napomena().left(TfrmPOSKnjizenjeNapomena::kNajviseZnakova));
     } catch (const std::exception& e) {
         framework::ErrorBox("Greška pri otvaranju forme za napomenu!\r\n\r\n" + QString::fromUtf8(e.what()));
     }

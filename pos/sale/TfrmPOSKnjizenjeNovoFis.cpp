@@ -52,9 +52,7 @@ void TfrmPOSKnjizenjeNovo::mnuValidacijaKupcaClick() {
 
 void TfrmPOSKnjizenjeNovo::mnuValidacijaProdavateljaClick() {
     const QString djelatnik = izbrDjelatnikID.isEmpty() ? p_.DefaultFakturiraDjelatnikID : izbrDjelatnikID;
-    const QString oib =
-        conn_.ExecuteScalar("SELECT OIB FROM FakturiranjeDjelatnici WHERE ID = " + KljucIliNull(djelatnik))
-            .toString();
+    const QString oib = racun().OIBDjelatnika(djelatnik);
     PodesiTimerPozicije(true);
     prikazi(FisValidacijaProdaje(conn_, t_, pozicija).ValidacijaProdavatelja(oib, fisUsluga()));
     PodesiTimerPozicije(false);

@@ -43,11 +43,7 @@ void TfrmPOSKnjizenjeNovo::PosaljiNarudzbe(bool kwOrder) {
 bool TfrmPOSKnjizenjeNovo::PosaljiNarudzbeniceKWOrder(int stol) {
     const QString djelatnik = izbrDjelatnikID.isEmpty() ? p_.DefaultFakturiraDjelatnikID : izbrDjelatnikID;
     try {
-        const QString operater =
-            conn_
-                .ExecuteScalar("SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " +
-                               KljucIliNull(djelatnik))
-                .toString();
+        const QString operater = racun().IdentifikatorDjelatnika(djelatnik, false);
         NarudzbeKuhinjiISanku(conn_, t_, blagajna.ID)
             .PosaljiNarudzbeniceKWOrder(stol, blagajna.PoslovnaJedinicaNaziv, blagajna.PoslovnaJedinicaID,
                                         operater, QDateTime::currentDateTime(),

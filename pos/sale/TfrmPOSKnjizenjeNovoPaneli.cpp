@@ -244,12 +244,8 @@ void TfrmPOSKnjizenjeNovo::KreirajAtributiRobe(const QString& robaID) {
     UkloniAtributeRobe();
     if (robaID.isEmpty())
         return;
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT Naziv FROM FakturiranjeRobaAtributi WHERE RobaID = " + KljucIliNull(robaID) +
-                  " ORDER BY Oznaka, Naziv");
-    q.Open();
-    if (q.IsEmpty())
+    const QStringList atributi = racun().AtributiRobe(robaID);
+    if (atributi.isEmpty())
         return;
     auto* p = new QFrame(ScrollBoxRoba);
     p->setObjectName("pnlAtributiRobe" + robaID);
@@ -257,8 +253,8 @@ void TfrmPOSKnjizenjeNovo::KreirajAtributiRobe(const QString& robaID) {
     p->setAutoFillBackground(true);
     const RasporedMreze r = Mreza(VrstaMreze::AtributiRobe).zadano;
     int n = 0;
-    for (; !q.Eof(); q.Next(), ++n) {
-        const QString naziv = q.FieldByName("Naziv").AsString();
+    for (; n < atributi.size(); ++n) {
+        const QString& naziv = atributi[n];
         auto* g = new QPushButton(naziv, p);
         g->setObjectName("btnAtributiRobe" + QString::number(n + 1));
         g->setGeometry(QRect(PolozajDugmeta(r, n), QSize(r.Sirina, r.Visina)));
@@ -278,8 +274,7 @@ void TfrmPOSKnjizenjeNovo::KreirajAtributiRobe(const QString& robaID) {
 void TfrmPOSKnjizenjeNovo::btnAtributiRobeClick(const QString& atribut) {
     const QString stavka = TekucaStavka();
     if (!atribut.isEmpty() && !stavka.isEmpty()) {
-        conn_.Execute("UPDATE " + tablice().Stavke + " SET Napomena = " + rtl::QuotedStr(atribut.left(200)) +
-                      " WHERE ID = " + KljucIliNull(stavka));
+        racun().UpisiNapomenuStavke(stavka, atribut.left(200));
         OsvjeziStavke(stavka);
     }
     UkloniAtributeRobe();
@@ -424,8 +419,7 @@ void TfrmPOSKnjizenjeNovo::btnDugmeIzboraKarticaClick(const QString& karticaID) 
     pnlIzborKartica->hide();
     if (!PripremiZakljucakRacuna())
         return;
-    conn_.Execute("UPDATE " + tablice().Zaglavlja + " SET KarticaID = " + KljucIliNull(karticaID) +
-                  " WHERE Pozicija = " + QString::number(pozicija));
+    racun().PostaviKarticu(pozicija, karticaID);
     izabranaKartica = true;
     try {
         OtvoriNacinPlacanja(OtvaranjePlacanja{pozicija, true, false, false});

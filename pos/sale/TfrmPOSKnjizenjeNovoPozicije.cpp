@@ -232,8 +232,7 @@ void TfrmPOSKnjizenjeNovo::OtvoriIzvjestajIzbornika(const QString& forma, bool p
         return;
     }
     // Reports may fill the screen, over the sale screen, which comes to the front after them.
-    if (conn_.ExecuteScalar(QStringLiteral("SELECT ISNULL(MAX(POSPrikazNaCijeliEkran), 0) FROM PostavkeOpce"))
-            .toInt() != 0) {
+    if (racun().PrikazNaCijeliEkran()) {
         w->setWindowFlags(w->windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         if (const QScreen* ekran = screen())
             w->setGeometry(ekran->geometry());
@@ -379,11 +378,7 @@ void TfrmPOSKnjizenjeNovo::IzborPozicije(int novaPozicija) {
         if (!p.OtvorenaPozicija(novaPozicija)) {
             // A new position: its header with the chosen clerk, the shift and the working day.
             QString djelatnik = izbrDjelatnikID.isEmpty() ? p_.DefaultFakturiraDjelatnikID : izbrDjelatnikID;
-            const QString operater =
-                conn_
-                    .ExecuteScalar("SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " +
-                                   KljucIliNull(djelatnik) + " AND ISNULL(NijeAktivan, 0) = 0")
-                    .toString();
+            const QString operater = racun().IdentifikatorDjelatnika(djelatnik, true);
             if (!DodajZaglavljePozicije(operater, novaPozicija))
                 return;
         }
@@ -470,9 +465,7 @@ void TfrmPOSKnjizenjeNovo::IspisiRekapitulacijuSlijeda(int pozicijaRekapitulacij
 }
 
 bool TfrmPOSKnjizenjeNovo::IzaberiDjelatnika() {
-    const QVariant ime = conn_.ExecuteScalar(
-        "SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = " + KljucIliNull(izbrDjelatnikID) +
-        " AND ISNULL(NijeAktivan, 0) = 0");
+    const QVariant ime = racun().ImeAktivnogDjelatnika(izbrDjelatnikID);
     if (!izbrDjelatnikID.isEmpty() && ime.isNull())
         framework::WarningBox(
             "Nije moguće locirati djelatnika koji je bio prijavljen.\r\nProvjerite da li je "

@@ -74,21 +74,9 @@ bool TfrmPOSKnjizenjeNovo::DodajStavku(double kolicina, const RobaProdaje& r) {
         ~Nastavi() { z->PodesiTimerPozicije(false); }
     } nastavi{this};
     edtRoba->clear();
-    if (!roUSustavuPDV && r.Porez != 0) {
-        framework::WarningBox("U Poslovnim subjektima na kartici Općenito \r\noznačeno je da niste u sustavu "
-                              "PDV-a.\r\n\r\nStoga ne možete knjižiti stavku s iskazanim PDV-om.");
-        return false;
-    }
-    if (roUSustavuPDV && r.Porez == 0 &&
-        conn_.ExecuteScalar(
-                 "SELECT ISNULL(ProdajaOmoguciPdvNulaKodIzdavanjaRacuna, 0) FROM RadneOrganizacije "
-                 "WHERE ID = " +
-                 KljucIliNull(blagajna.RadnaOrganizacijaID))
-                .toInt() == 0) {
-        framework::WarningBox(
-            "U Poslovnim subjektima na kartici Općenito \r\noznačeno je da ste u sustavu "
-            "PDV-a.\r\n\r\nStoga ne možete knjižiti stavku bez iskazanog PDV-a\r\nosim ako na "
-            "kartici Prodaja ne omogućite izdavanje računa s PDV stopom 0.");
+    if (const framework::Odbijanje o =
+            racun().ProvjeraPDVaStavke(roUSustavuPDV, r.Porez, blagajna.RadnaOrganizacijaID)) {
+        framework::WarningBox(o.poruka);
         return false;
     }
     if (r.ID.isEmpty()) {
@@ -99,10 +87,7 @@ bool TfrmPOSKnjizenjeNovo::DodajStavku(double kolicina, const RobaProdaje& r) {
         return false;
     }
     // The position's header may have gone with a receipt issued elsewhere: it comes back first.
-    if (conn_
-            .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Zaglavlja +
-                           " WHERE Pozicija = " + QString::number(pozicija))
-            .toInt() == 0)
+    if (!racun().PostojiZaglavlje(pozicija))
         IzborPozicije(pozicija);
     UpisStavke upis(conn_, t_, uvjeti(), pozicija);
     QString stavka;
@@ -129,15 +114,7 @@ void TfrmPOSKnjizenjeNovo::PotraziRobu(const QString& tekst) {
         ~Nastavi() { z->PodesiTimerPozicije(false); }
     } nastavi{this};
     // The user's own search settings: short numbers as catalogue marks, blanks as AND.
-    const auto postavka = [this](const char* stupac) {
-        return conn_
-                   .ExecuteScalar(
-                       QStringLiteral(
-                           "SELECT COALESCE(MAX(p.%1::int), 0) FROM Postavke p WHERE p.UserID = %2")
-                           .arg(QString::fromLatin1(stupac))
-                           .arg(framework::UidKorisnika(conn_)))
-                   .toInt() == 1;
-    };
+    const auto postavka = [this](const char* stupac) { return racun().PostavkaKorisnika(stupac); };
     const PretragaRobePOS p =
         ProtumaciPretraguRobePOS(tekst.trimmed(), postavka("InicijalnoTraziPoKataloskojOznaci"),
                                  postavka("PretragaRobeTretirajRazmakKaoAND"), true);
@@ -179,11 +156,7 @@ void TfrmPOSKnjizenjeNovo::PotraziRobu(const QString& tekst) {
         id << QString(r.ID).remove('{').remove('}');
     ado::TADOQuery lista;
     lista.SetConnection(&conn_);
-    lista.SQL.SetText(QStringLiteral(
-        "SELECT r.ID, r.Naziv, r.Oznaka, r.KataloskaOznaka FROM FakturiranjeRoba r WHERE r.ID = "
-        "ANY(string_to_array(:id, ',')::uuid[]) ORDER BY r.Naziv, r.ID"));
-    lista.Parameters.ParamByName(QStringLiteral("id")).SetValue(id.join(','));
-    lista.Open();
+    racun().OtvoriPopisRobe(lista, id);
     lista.SetFilter(p.Filter);
     lista.SetFiltered(true);
     if (lista.IsEmpty()) {
@@ -259,18 +232,7 @@ bool TfrmPOSKnjizenjeNovo::promijeniStavku(PromijenjenaKolona kolona, const QStr
 
 void TfrmPOSKnjizenjeNovo::upisiPopustStavke(UpisStavke& upis, const QString& stavka, double d) {
     // The item discount: the resulting rebate from it and the receipt discounts.
-    conn_.Execute("UPDATE " + t_.Stavke + " SET PopustPostoNaStavku = " + funkcije::BrojLiteral(d) +
-                  " WHERE ID = " + KljucIliNull(stavka));
-    const double f1 = conn_
-                          .ExecuteScalar("SELECT ISNULL(Popust1PostoNaRacun, 0) FROM " + t_.Stavke +
-                                         " WHERE ID = " + KljucIliNull(stavka))
-                          .toDouble();
-    const double f2 = conn_
-                          .ExecuteScalar("SELECT ISNULL(Popust2PostoNaRacun, 0) FROM " + t_.Stavke +
-                                         " WHERE ID = " + KljucIliNull(stavka))
-                          .toDouble();
-    const double rabat = static_cast<double>(
-        shell::ZaokruziNa(4, (1 - (1 - d / 100.0L) * (1 - f1 / 100.0L) * (1 - f2 / 100.0L)) * 100.0L));
+    const double rabat = racun().PostaviPopustStavke(stavka, d);
     upis.PromijeniStavku(stavka, PromijenjenaKolona::Rabat, rabat);
 }
 
@@ -318,18 +280,9 @@ void TfrmPOSKnjizenjeNovo::btnUnosCijeneClick() {
     if (TekucaStavka().isEmpty() || !dozvoljeno(KomandaStavke::Cijena))
         return;
     // The extended entry unless the till keeps the old way of price and discount.
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT ISNULL(StariNacinPopustaICijene, 0) AS Stari, ISNULL(KodPromjeneCijeneFokusirajCijenu, 0) "
-        "AS FokusCijena FROM POSBlagajnaBlagajne WHERE ID = " +
-        KljucIliNull(blagajna.ID));
-    q.Open();
-    if (!q.IsEmpty() && q.FieldByName("Stari").AsInteger() == 0) {
+    if (const std::optional<bool> fokusCijena = racun().ProsireniUnosCijene(blagajna.ID)) {
         UkloniAtributeRobe();
-        NaknadniUnosProsireni(q.FieldByName("FokusCijena").AsInteger() != 0
-                                  ? QStringLiteral("Cijena")
-                                  : QStringLiteral("CijenaSPopustom"),
+        NaknadniUnosProsireni(*fokusCijena ? QStringLiteral("Cijena") : QStringLiteral("CijenaSPopustom"),
                               uslugeProdaje().PravoKorisnika(QStringLiteral("NeUvidNabavneCijene")));
         return;
     }
@@ -379,11 +332,7 @@ void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {
     if (pozicijaUklonjena())
         return;
     UkloniAtributeRobe();
-    const bool kuhinja = conn_
-                             .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Stavke +
-                                            " WHERE Pozicija = " + QString::number(pozicija) +
-                                            " AND ISNULL(NarudzbaKuhinji, 0) <> 0")
-                             .toInt() > 0;
+    const bool kuhinja = racun().ImaNarudzbuKuhinji(pozicija);
     if (!dozvoljeno(kuhinja ? KomandaStavke::PonistenjeRacunaSKuhinjom : KomandaStavke::PonistenjeRacuna))
         return;
     if (framework::AskYesNo(p_.korisnik + " - želite li odustati od izdavanja računa" + "\r\n" +
@@ -391,41 +340,9 @@ void TfrmPOSKnjizenjeNovo::btnPonistiSveStavkeClick() {
         return;
     ObavijestiPonistenje();
     // The description of what is cancelled, for the activity log.
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT z.Broj, r.Naziv, jm.Oznaka AS JM, s.IzlaznaKolicina, ISNULL(s.NarudzbaKuhinji, 0) AS "
-        "NarudzbaKuhinji FROM " +
-        t_.Stavke + " s JOIN " + t_.Zaglavlja +
-        " z ON z.Pozicija = s.Pozicija LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN "
-        "FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID WHERE s.Pozicija = " +
-        QString::number(pozicija) + " ORDER BY s.RedniBroj");
-    q.Open();
-    QString opis;
-    for (; !q.Eof(); q.Next()) {
-        if (opis.isEmpty())
-            opis = "Račun: " + q.FieldByName("Broj").AsString() + " od " + datum.toString("dd.MM.yyyy") +
-                   " POS: " + QString::number(blagajna.Oznaka);
-        opis += "\r\n- " + q.FieldByName("Naziv").AsString() + " " + q.FieldByName("JM").AsString() + " " +
-                tekstBroja(q.FieldByName("IzlaznaKolicina").AsFloat()) +
-                " (pozicija: " + QString::number(pozicija) + ") " +
-                (q.FieldByName("NarudzbaKuhinji").AsInteger() != 0 ? "dostavljena narudžba kuhinji" : "");
-    }
-    q.Close();
+    const QString opis = racun().OpisPonistenja(pozicija, datum, blagajna.Oznaka);
     // The items with their serial numbers and attributes, and the header, together.
-    UTransakciji(conn_, [&] {
-        const QString stavkePozicije =
-            "SELECT ID FROM " + t_.Stavke + " WHERE Pozicija = " + QString::number(pozicija);
-        conn_.Execute("DELETE FROM " + t_.StavkeSerijskiBrojevi + " WHERE StavkaID IN (" + stavkePozicije +
-                      ")");
-        // The attributes' table is there only for an entity that enters them; the database
-        // keeps the first 63 characters of its name.
-        if (funkcije::TablicaPostoji(conn_, t_.StavkeAtributi.left(63)))
-            conn_.Execute("DELETE FROM " + t_.StavkeAtributi + " WHERE StavkaID IN (" + stavkePozicije + ")");
-        conn_.Execute("DELETE FROM " + t_.Stavke + " WHERE Pozicija = " + QString::number(pozicija));
-        conn_.Execute("DELETE FROM " + t_.Zaglavlja + " WHERE Pozicija = " + QString::number(pozicija));
-        return 0;
-    });
+    racun().PonistiPoziciju(pozicija);
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje novo"),
                               QStringLiteral("Odustajanje od računa"), opis);
     // The position starts again with a new receipt.
@@ -449,8 +366,8 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
     if (prikazano == 0 && funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, pozicija) <= 0)
         return false; // nothing to close
     const std::optional<int> slijed = filtriranSlijed ? std::optional<int>(trenutniSlijed) : std::nullopt;
-    if (const std::optional<QString> g = z.ProvjeraPozicije(prikazano, slijed)) {
-        framework::ShowMessage(*g);
+    if (const framework::Odbijanje g = z.ProvjeraPozicije(prikazano, slijed)) {
+        framework::ShowMessage(g.poruka);
         btnIzborPozicijeClick();
         return false;
     }
@@ -462,15 +379,15 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
         if (samoPrijavljeni)
             for (const OtvorenaPrijava& p : prijave.OtvorenePrijave())
                 prijavljeni << p.DjelatnikID;
-        if (const std::optional<QString> g = z.ProvjeraPrijaveDjelatnika(samoPrijavljeni, prijavljeni)) {
-            framework::ShowMessage(*g);
+        if (const framework::Odbijanje g = z.ProvjeraPrijaveDjelatnika(samoPrijavljeni, prijavljeni)) {
+            framework::ShowMessage(g.poruka);
             btnIzborPozicijeClick();
             return false;
         }
     }
     // A receipt of the year before is never closed: a warning, not a question.
-    if (const std::optional<QString> g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
-        framework::WarningBox(*g);
+    if (const framework::Odbijanje g = ZakljucakProdaje::ProvjeraGodine(datum, QDate::currentDate())) {
+        framework::WarningBox(g.poruka);
         return false;
     }
     // The posting date: yesterday's receipt until the till's last hour only, none of another day.
@@ -478,11 +395,11 @@ bool TfrmPOSKnjizenjeNovo::PripremiZakljucakRacuna() {
         return false;
     // Goods going into minus close the screen; the receipt stays as an interrupted one.
     const int godina = datum.year();
-    if (const std::optional<QString> m = z.ProvjeraZaliha(
+    if (const framework::Odbijanje m = z.ProvjeraZaliha(
             [&](const QString& id) { return RobaZaZalihe(conn_, blagajna.RadnaOrganizacijaID, id, godina); },
             uvjeti())) {
-        framework::WarningBox(*m);
-        if (JeOdlazakUMinus(*m))
+        framework::WarningBox(m.poruka);
+        if (JeOdlazakUMinus(m.poruka))
             QTimer::singleShot(0, this, [this] { close(); });
         return false;
     }
@@ -514,8 +431,7 @@ bool TfrmPOSKnjizenjeNovo::OtvoriNacinPlacanja(const OtvaranjePlacanja& o) {
 }
 
 bool TfrmPOSKnjizenjeNovo::RadiSPozicijama() {
-    return FUnosPozicije &&
-           conn_.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaPozicije WHERE stOznaka > 0").toInt() > 0;
+    return FUnosPozicije && racun().ImaPlanPozicija();
 }
 
 void TfrmPOSKnjizenjeNovo::NakonIzdanogRacuna(const OtvaranjePlacanja& o) {
@@ -538,11 +454,7 @@ void TfrmPOSKnjizenjeNovo::NakonIzdanogRacuna(const OtvaranjePlacanja& o) {
     }
     // A till that returns to the sales price list after each receipt does so now.
     bool robaOcitana = false;
-    if (cbNacinObracuna->currentIndex() > 0 &&
-        conn_.ExecuteScalar("SELECT ISNULL(PoIzdavanjuPosRacunaVratiNaProdajniCjenik, 0) FROM "
-                            "POSBlagajnaBlagajne WHERE ID = " +
-                            KljucIliNull(blagajna.ID))
-                .toInt() != 0) {
+    if (cbNacinObracuna->currentIndex() > 0 && racun().VracaNaProdajniCjenik(blagajna.ID)) {
         cbNacinObracuna->setCurrentIndex(0);
         rucniOdabirCjenika = false;
         PodesiNacinObracuna(true, false);

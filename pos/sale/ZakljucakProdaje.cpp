@@ -79,35 +79,39 @@ QString ZakljucakProdaje::uvjet() const {
     return pozicija_ ? " WHERE Pozicija = " + QString::number(*pozicija_) : QString();
 }
 
-std::optional<QString> ZakljucakProdaje::ProvjeraGodine(const QDate& datumRacuna, const QDate& danas) {
+framework::Odbijanje ZakljucakProdaje::ProvjeraGodine(const QDate& datumRacuna, const QDate& danas) {
     if (datumRacuna.year() == danas.year())
-        return std::nullopt;
-    return QStringLiteral(
-        "Došlo je do ulaska u novu kalendarsku godinu\r\npa nije moguće zaključiti račun iz prethodne "
-        "godine!\r\n\r\nPrvo poništite sve nezaključene račune i zatim\r\nzaključite blagajnu za tekući "
-        "radni dan "
-        "(31.12.)\r\n\r\nNakon toga možete nastaviti rad u novoj godini.\r\n\r\nPOZOR:\r\n   Ako blagajnu "
-        "otvorite u "
-        "novoj godini odmah iza ponoći\r\n   a isti taj dan radite i kasnije, npr. i drugu smjenu,\r\n   "
-        "tada na kraju "
-        "ove smjene ne zaključujete blagajnu!");
+        return {};
+    return {
+        QStringLiteral(
+            "Došlo je do ulaska u novu kalendarsku godinu\r\npa nije moguće zaključiti račun iz prethodne "
+            "godine!\r\n\r\nPrvo poništite sve nezaključene račune i zatim\r\nzaključite blagajnu za tekući "
+            "radni dan "
+            "(31.12.)\r\n\r\nNakon toga možete nastaviti rad u novoj godini.\r\n\r\nPOZOR:\r\n   Ako "
+            "blagajnu "
+            "otvorite u "
+            "novoj godini odmah iza ponoći\r\n   a isti taj dan radite i kasnije, npr. i drugu smjenu,\r\n   "
+            "tada na kraju "
+            "ove smjene ne zaključujete blagajnu!"),
+        {}};
 }
 
-std::optional<QString> ZakljucakProdaje::ProvjeraPozicije(int prikazanihStavki, std::optional<int> slijed) {
+framework::Odbijanje ZakljucakProdaje::ProvjeraPozicije(int prikazanihStavki, std::optional<int> slijed) {
     if (!pozicija_)
-        return std::nullopt;
+        return {};
     const int n = slijed ? conn_
                                .ExecuteScalar("SELECT COUNT(*) FROM " + t_.Stavke + uvjet() +
                                               " AND Slijed = " + QString::number(*slijed))
                                .toInt()
                          : funkcije::BrojStavakaNaPoziciji(conn_, t_.Stavke, *pozicija_);
     if (n >= 1 && n == prikazanihStavki)
-        return std::nullopt;
-    return "Podaci na poziciji " + QString::number(*pozicija_) + " su promijenjeni." + "\r\n" +
-           "Ponovo izaberite poziciju.";
+        return {};
+    return {"Podaci na poziciji " + QString::number(*pozicija_) + " su promijenjeni." + "\r\n" +
+                "Ponovo izaberite poziciju.",
+            {}};
 }
 
-std::optional<QString>
+framework::Odbijanje
 ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>(const QString&)>& roba,
                                  const UvjetiBlagajne& u) {
     ado::TADOQuery q;
@@ -124,12 +128,13 @@ ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>
                                        poruka.contains("General network error", Qt::CaseInsensitive)
                                    ? QStringLiteral("Došlo je do problema u mreži.")
                                    : QString();
-        return "Nije uspio dohvat podataka.\r\n" + razlog + "\r\n" +
-               "Zatvorite POS i ponovo pokrenite Welmo." + "\r\n\r\n" + poruka;
+        return {"Nije uspio dohvat podataka.\r\n" + razlog + "\r\n" +
+                    "Zatvorite POS i ponovo pokrenite Welmo." + "\r\n\r\n" + poruka,
+                {}};
     }
     // Without the check (the entity's or the user's setting) no goods row is read.
     if (!u.KontrolaOdlaskaUMinus || u.RobnoNeUpozoriNaMinus)
-        return std::nullopt;
+        return {};
     QString tekst;
     for (q.First(); !q.Eof(); q.Next()) {
         const std::optional<RobaZaStavku> r = roba(q.FieldByName("RobaID").AsString());
@@ -142,8 +147,8 @@ ZakljucakProdaje::ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>
                     ", količina na računu: " + QString::number(kolicina, 'g', 15).replace('.', ',');
     }
     if (tekst.isEmpty())
-        return std::nullopt;
-    return QString::fromUtf8(kZakljucakMinus) + tekst;
+        return {};
+    return {QString::fromUtf8(kZakljucakMinus) + tekst, {}};
 }
 
 double ZakljucakProdaje::SpremiUkupanIznos(std::optional<int> slijed) {
@@ -172,18 +177,18 @@ QString ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(const std::exception& e)
            greska;
 }
 
-std::optional<QString> ZakljucakProdaje::ProvjeraPrijaveDjelatnika(bool samoPrijavljenimDjelatnicima,
-                                                                   const QStringList& prijavljeni) {
+framework::Odbijanje ZakljucakProdaje::ProvjeraPrijaveDjelatnika(bool samoPrijavljenimDjelatnicima,
+                                                                 const QStringList& prijavljeni) {
     if (!samoPrijavljenimDjelatnicima)
-        return std::nullopt;
+        return {};
     const auto kljuc = [](QString id) { return id.remove('{').remove('}').trimmed().toLower(); };
     const QString fakturira =
         kljuc(conn_.ExecuteScalar("SELECT FakturiraID::text FROM " + t_.Zaglavlja + uvjet() + " LIMIT 1")
                   .toString());
     for (const QString& id : prijavljeni)
         if (!fakturira.isEmpty() && kljuc(id) == fakturira)
-            return std::nullopt;
-    return QStringLiteral("Djelatnik više nije prijavljen.\r\nPrebacite račun na aktivnog djelatnika.");
+            return {};
+    return {QStringLiteral("Djelatnik više nije prijavljen.\r\nPrebacite račun na aktivnog djelatnika."), {}};
 }
 
 QString ZakljucakProdaje::NakonIzdavanja(int oznakaBlagajne, const QString& DefDokumentFakturiranjaID,

@@ -5,6 +5,7 @@
 // stored in the header, and the reset for the next receipt. Plain rules over the connection
 // and the receipt's tables; the sale screens show the messages.
 
+#include "framework/Odbijanje.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/UpisStavke.h"
 
@@ -65,23 +66,24 @@ public:
     // `pozicija`: the new screen's position; none for the classic screen's receipt.
     ZakljucakProdaje(ado::TADOConnection& conn, NaziviTempTablica tablice, std::optional<int> pozicija);
 
+    // The checks before a receipt is closed refuse naming no field (the receipt as a whole).
     // The new-year warning when the receipt is dated in another year than today.
-    static std::optional<QString> ProvjeraGodine(const QDate& datumRacuna, const QDate& danas);
+    static framework::Odbijanje ProvjeraGodine(const QDate& datumRacuna, const QDate& danas);
 
     // New screen: the position (the course `slijed` when the screen shows one course only) must
     // still hold the items the screen shows.
-    std::optional<QString> ProvjeraPozicije(int prikazanihStavki, std::optional<int> slijed = std::nullopt);
+    framework::Odbijanje ProvjeraPozicije(int prikazanihStavki, std::optional<int> slijed = std::nullopt);
 
     // The receipt's quantities summed per goods against the stock; the message names the goods
     // met last. `roba` gives the goods row (none: the goods is skipped).
-    std::optional<QString>
+    framework::Odbijanje
     ProvjeraZaliha(const std::function<std::optional<RobaZaStavku>(const QString&)>& roba,
                    const UvjetiBlagajne& u);
 
     // New screen, when receipts are issued only by signed-in clerks: the position's clerk
     // (`FakturiraID` of its header) must be among `prijavljeni` (IDs of the open sign-ins).
-    std::optional<QString> ProvjeraPrijaveDjelatnika(bool samoPrijavljenimDjelatnicima,
-                                                     const QStringList& prijavljeni);
+    framework::Odbijanje ProvjeraPrijaveDjelatnika(bool samoPrijavljenimDjelatnicima,
+                                                   const QStringList& prijavljeni);
 
     // The sum of the line amounts (of the course `slijed` when one course is paid alone) into
     // the header's total and fiscal total; returns it. A

@@ -577,8 +577,8 @@ TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {
     testsupport::vlasnikVeze(p.c).Execute("UPDATE POSBlagajnaBlagajne SET DefDokumentFakturiranjaID = '" +
                                           p.gotovinski + "'");
     shell::TfrmMain glavni(false);
-    glavni.DefaultPOSBlagajnaID = p.blagajna1;
-    glavni.DefaultPOSBlagajna = 1;
+    glavni.radnoMjesto().DefaultPOSBlagajnaID = p.blagajna1;
+    glavni.radnoMjesto().DefaultPOSBlagajna = 1;
     // The tills' register is the administrator's work: the window on his connection.
     framework::shellHooks().connMain = &testsupport::vlasnikVeze(p.c);
     TfrmPOSBlagajne f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSBlagajne"), p.ro);
@@ -593,7 +593,7 @@ TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {
     f.qMain->FieldByName("UkljuciTouchScreen").SetAsBoolean(true);
     f.dbnPC->Button(framework::nbPost)->click();
     ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
-    EXPECT_FALSE(glavni.DefaultPOSBlagajna_UkljuciTouchScreen);
+    EXPECT_FALSE(glavni.radnoMjesto().DefaultPOSBlagajna_UkljuciTouchScreen);
     EXPECT_FALSE(glavni.actTouchScreen->isChecked());
 
     // The session's till: its number, touch mode and keypad size at once.
@@ -604,11 +604,11 @@ TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {
     f.qMain->FieldByName("KeybNumPad_zoom").SetAsString("1.2");
     f.dbnPC->Button(framework::nbPost)->click();
     ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
-    EXPECT_EQ(glavni.DefaultPOSBlagajna, 5);
-    EXPECT_TRUE(glavni.DefaultPOSBlagajna_UkljuciTouchScreen);
-    EXPECT_DOUBLE_EQ(glavni.DefaultPOSBlagajna_KeybNumPad_zoom, 1.2);
+    EXPECT_EQ(glavni.radnoMjesto().DefaultPOSBlagajna, 5);
+    EXPECT_TRUE(glavni.radnoMjesto().DefaultPOSBlagajna_UkljuciTouchScreen);
+    EXPECT_DOUBLE_EQ(glavni.radnoMjesto().DefaultPOSBlagajna_KeybNumPad_zoom, 1.2);
     EXPECT_TRUE(glavni.actTouchScreen->isChecked());
-    EXPECT_TRUE(glavni.TouchScreen);
+    EXPECT_TRUE(glavni.radnoMjesto().TouchScreen);
 }
 
 TEST_F(PostavkeForme, ClickingACaptionShowsItsSettingsHelp) {
@@ -653,9 +653,9 @@ TEST_F(PostavkeForme, SavingTheSessionsA4PrinterRefreshesTheSession) {
     testsupport::FakeRawPrinter printer;
     shell::PostaviRawPrintere({{"Skladište A4", printer.uri()}, {"Ured Laser", printer.uri()}});
     shell::TfrmMain glavni(false);
-    glavni.OznakaA4Printera = 2;
-    glavni.NazivA4Printera = "Stari A4";
-    glavni.IndexA4Printera = -1;
+    glavni.radnoMjesto().OznakaA4Printera = 2;
+    glavni.radnoMjesto().NazivA4Printera = "Stari A4";
+    glavni.radnoMjesto().IndexA4Printera = -1;
     framework::shellHooks().PrinterSpremljen = [&glavni](bool a4, int oznaka, const QString& naziv) {
         glavni.PrinterSpremljen(a4, oznaka, naziv);
     };
@@ -666,15 +666,15 @@ TEST_F(PostavkeForme, SavingTheSessionsA4PrinterRefreshesTheSession) {
     f.qMain->Edit();
     f.qMain->FieldByName("Naziv").SetAsString("Skladište 2");
     f.dbnPC->Button(framework::nbPost)->click();
-    EXPECT_EQ(glavni.NazivA4Printera, "Stari A4");
-    EXPECT_EQ(glavni.IndexA4Printera, -1);
+    EXPECT_EQ(glavni.radnoMjesto().NazivA4Printera, "Stari A4");
+    EXPECT_EQ(glavni.radnoMjesto().IndexA4Printera, -1);
 
     ASSERT_TRUE(f.qMain->Locate("Oznaka", 2, {}));
     f.qMain->Edit();
     f.qMain->FieldByName("NazivPrintera").SetAsString("Ured Laser");
     f.dbnPC->Button(framework::nbPost)->click();
     ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
-    EXPECT_EQ(glavni.NazivA4Printera, "Ured Laser");
-    EXPECT_EQ(glavni.IndexA4Printera, 1);
+    EXPECT_EQ(glavni.radnoMjesto().NazivA4Printera, "Ured Laser");
+    EXPECT_EQ(glavni.radnoMjesto().IndexA4Printera, 1);
     framework::shellHooks().PrinterSpremljen = [](bool, int, const QString&) {};
 }

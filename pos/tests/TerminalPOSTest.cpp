@@ -28,7 +28,14 @@
 #include <thread>
 #include <unistd.h>
 
-using namespace pos;
+using pos::DemoTerminala;
+using pos::NadjiRegistarPOS;
+using pos::OtkrijTajnu;
+using pos::PorukaPotvrdeTransakcije;
+using pos::RazmjenaTerminala;
+using pos::SendRawTECR_TCPClient;
+using pos::StanjeTerminala;
+using pos::TfrmRegistarPOS;
 
 namespace {
 

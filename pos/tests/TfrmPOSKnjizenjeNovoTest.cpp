@@ -123,11 +123,9 @@ protected:
         ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"FiskalnaOznakaPJ", "KAVAN1"}}));
     }
 
-    void SetUp() override {
-        // An entity that sells without checking stock (its goods have none); the stock test
-        // switches the check on.
-        ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 1}}));
-        // A cashier without limits: no authorisation is ever needed.
+    // A cashier without limits: no authorisation is ever needed. The till's hooks of the
+    // fixture (again after a test registers the module, whose entry point sets the program's).
+    void kukeBlagajnika() {
         pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
         pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
         postest::postaviStartZaslona(b);
@@ -140,6 +138,13 @@ protected:
             ADD_FAILURE() << "authorisation asked: " << f.toStdString();
             return false;
         };
+    }
+
+    void SetUp() override {
+        // An entity that sells without checking stock (its goods have none); the stock test
+        // switches the check on.
+        ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 1}}));
+        kukeBlagajnika();
         c.Execute("DELETE FROM POSBlagajnaFavorite");
         c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = NULL");
         c.Execute("DELETE FROM FakturiranjeKlasifikatori");
@@ -1194,6 +1199,7 @@ TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
     // The module's own hook opens the payment dialog over the position, all of it in cash.
     framework::FormRegistry registar;
     pos::registriraj(registar);
+    kukeBlagajnika();
     ado::TADOConnection* glavna = framework::shellHooks().connMain;
     framework::shellHooks().connMain = &c;
     tipka(*f, Qt::Key_F12); // an empty receipt is not closed

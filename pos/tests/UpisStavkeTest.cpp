@@ -235,12 +235,12 @@ TEST_F(UpisStavke, GoodsGoingIntoMinusWarnOnWritingAndRefuseTheClosing) {
     };
     pos::ZakljucakProdaje z(c, b.t, 1);
     // 2 + 5 against a stock of 4.
-    EXPECT_EQ(z.ProvjeraZaliha(nadji, u),
+    EXPECT_EQ(z.ProvjeraZaliha(nadji, u).poruka,
               "Zaključak računa nije moguć zbog odlaska robe u minus:\r\n\r\n- Sok, "
               "stanje zaliha: 4, količina na računu: 7");
     pos::UvjetiBlagajne bezKontrole = u;
     bezKontrole.KontrolaOdlaskaUMinus = false;
-    EXPECT_EQ(z.ProvjeraZaliha(nadji, bezKontrole), std::nullopt);
+    EXPECT_EQ(z.ProvjeraZaliha(nadji, bezKontrole).poruka, QString());
 }
 
 TEST_F(UpisStavke, ClosingChecksThePositionAndClearsOnlyItAfterIssue) {
@@ -250,12 +250,14 @@ TEST_F(UpisStavke, ClosingChecksThePositionAndClearsOnlyItAfterIssue) {
     const pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
     pos::ZakljucakProdaje z(c, b.t, 1);
     // An empty position, and one changed under the screen.
-    EXPECT_EQ(z.ProvjeraPozicije(0), "Podaci na poziciji 1 su promijenjeni.\r\nPonovo izaberite poziciju.");
+    EXPECT_EQ(z.ProvjeraPozicije(0).poruka,
+              "Podaci na poziciji 1 su promijenjeni.\r\nPonovo izaberite poziciju.");
     prva.DodajStavku(kava, 1, std::nullopt, b.datum);
     prva.DodajStavku(kava, 2, std::nullopt, b.datum);
     druga.DodajStavku(kava, 5, std::nullopt, b.datum);
-    EXPECT_EQ(z.ProvjeraPozicije(1), "Podaci na poziciji 1 su promijenjeni.\r\nPonovo izaberite poziciju.");
-    EXPECT_EQ(z.ProvjeraPozicije(2), std::nullopt);
+    EXPECT_EQ(z.ProvjeraPozicije(1).poruka,
+              "Podaci na poziciji 1 su promijenjeni.\r\nPonovo izaberite poziciju.");
+    EXPECT_EQ(z.ProvjeraPozicije(2).poruka, QString());
 
     EXPECT_DOUBLE_EQ(z.SpremiUkupanIznos(), 4.80);
     EXPECT_TRUE(c.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM " + b.t.Zaglavlja + " WHERE Pozicija = 2")
@@ -286,12 +288,13 @@ TEST_F(UpisStavke, ClosingRefusedForAClerkSignedOutOrAHeaderTakenMeanwhile) {
     pos::ZakljucakProdaje z(c, b.t, 1);
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.prijavljeni.join(",").toStdString());
-        EXPECT_EQ(z.ProvjeraPrijaveDjelatnika(s.samoPrijavljeni, s.prijavljeni), s.poruka);
+        EXPECT_EQ(z.ProvjeraPrijaveDjelatnika(s.samoPrijavljeni, s.prijavljeni).poruka,
+                  s.poruka.value_or(QString()));
     }
 
     // The waiter server took the position's header: the total is not stored silently.
     c.Execute("DELETE FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1");
-    EXPECT_EQ(z.ProvjeraPrijaveDjelatnika(true, {ana}), odjavljen);
+    EXPECT_EQ(z.ProvjeraPrijaveDjelatnika(true, {ana}).poruka, odjavljen);
     QString greska;
     try {
         z.SpremiUkupanIznos();
@@ -311,12 +314,13 @@ TEST_F(UpisStavke, ClosingRefusedForAClerkSignedOutOrAHeaderTakenMeanwhile) {
 }
 
 TEST(ZakljucakProdaje, ReceiptOfAnotherYearIsNotClosed) {
-    EXPECT_EQ(pos::ZakljucakProdaje::ProvjeraGodine(QDate(2026, 12, 31), QDate(2026, 1, 1)), std::nullopt);
+    EXPECT_EQ(pos::ZakljucakProdaje::ProvjeraGodine(QDate(2026, 12, 31), QDate(2026, 1, 1)).poruka,
+              QString());
     const auto p = pos::ZakljucakProdaje::ProvjeraGodine(QDate(2025, 12, 31), QDate(2026, 1, 1));
     ASSERT_TRUE(p);
-    EXPECT_TRUE(
-        p->startsWith("Došlo je do ulaska u novu kalendarsku godinu\r\npa nije moguće zaključiti račun iz "
-                      "prethodne godine!"));
+    EXPECT_TRUE(p.poruka.startsWith(
+        "Došlo je do ulaska u novu kalendarsku godinu\r\npa nije moguće zaključiti račun iz "
+        "prethodne godine!"));
 }
 
 TEST(ZakljucakProdaje, KitchenOrderTableRefreshAfterAnIssuedReceipt) {

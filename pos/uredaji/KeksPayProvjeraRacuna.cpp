@@ -53,7 +53,7 @@ funkcije::KeksPayUsluge UslugeKeksPayPrograma(ado::TADOConnection& conn) {
     };
     u.PonovoIspisiPOSRacun = [c](const QString& id) { funkcije::PonovoIspisiPOSRacun(*c, id, false); };
     u.DefaultPOSDatum = [] {
-        const QDate d = shell::frmMain ? shell::frmMain->DefaultPOSDatum : QDate();
+        const QDate d = shell::frmMain ? shell::frmMain->radnoMjesto().DefaultPOSDatum : QDate();
         return QDateTime(d.isValid() ? d : QDate::currentDate(), QTime(0, 0));
     };
     return u;

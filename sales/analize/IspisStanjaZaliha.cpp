@@ -75,6 +75,130 @@ struct Trojka {
     }
 };
 
+// The report's parameters, one row each, under its title.
+void ParametriIspisa(const reports::ParametriStanja& p) {
+    QString jedinica = HtmlTekst(p.PoslovnaJedinica);
+    if (p.sveJedinice()) {
+        jedinica = QStringLiteral("SVE");
+        if (p.glavnoSkladiste || p.komisionaSkladista || p.neoznacenaSkladista) {
+            if (p.glavnoSkladiste && !p.komisionaSkladista)
+                jedinica += QStringLiteral(" - GLAVNO SKLADIŠTE");
+            if (p.komisionaSkladista && !p.glavnoSkladiste)
+                jedinica += QStringLiteral(" - KOMISIONA SKLADIŠTA");
+            if (p.neoznacenaSkladista)
+                jedinica += QStringLiteral(" - NEOZNAČENA SKLADIŠTA");
+        }
+    }
+    reports::Parametar(QStringLiteral("Poslovna jedinica:"), jedinica);
+    if (p.grupirajPoPJ)
+        reports::ParametarPreko(QStringLiteral("Grupiranje po poslovnim jedinicama"));
+    reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+    reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+    if (p.vrijemeIzrade)
+        reports::Parametar(QStringLiteral("Dokument izrađen:"),
+                           QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    reports::Parametar(QStringLiteral("Poslovni partner:"),
+                       p.partneri == reports::PartneriStanja::Jedan     ? HtmlTekst(p.Partner)
+                       : p.partneri == reports::PartneriStanja::Interni ? QStringLiteral("Interni")
+                       : p.partneri == reports::PartneriStanja::Vanjski ? QStringLiteral("Vanjski")
+                                                                        : QStringLiteral("SVI"));
+    QString vrste;
+    // Usluga ... Neoznačeno, then Opasna kemikalija, Osnovna roba, Izvedena roba.
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 11, 8, 9, 10})
+        if (p.vrste[k])
+            vrste += QString::fromUtf8(reports::NatpisiVrsta()[k]) + QStringLiteral(" &nbsp;");
+    if (!vrste.isEmpty())
+        reports::Parametar(QStringLiteral("Vrsta robe:"), vrste);
+    QString statusi;
+    for (int k : {0, 1, 2, 3, 4, 5, 8, 7, 6})
+        if (p.statusi[k])
+            statusi += QString::fromUtf8(reports::NatpisiStatusa()[k]) + QStringLiteral(" &nbsp;");
+    if (!statusi.isEmpty())
+        reports::Parametar(QStringLiteral("Status dokumenta:"), statusi);
+    if (!p.klasifikatorOd.isEmpty()) {
+        if (p.klasifikatorOd == p.klasifikatorDo) {
+            reports::Parametar(QStringLiteral("Za klasifikator:"), HtmlTekst(p.klasifikatorOd));
+        } else {
+            reports::Parametar(QStringLiteral("Od klasifikatora:"), HtmlTekst(p.klasifikatorOd));
+            reports::Parametar(QStringLiteral("Do klasifikatora:"), HtmlTekst(p.klasifikatorDo));
+        }
+    }
+    if (p.dokumenti == reports::DokumentiStanja::Jedan) {
+        reports::Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
+        reports::Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
+        reports::Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
+    }
+    if (p.stanjeRazlicitoOd0 || p.stanjeUvjet || p.nemaNabavneCijene) {
+        QString u;
+        if (p.stanjeRazlicitoOd0)
+            u += QStringLiteral("Samo stavke sa stanjem različitim od 0") +
+                 (p.stanjeUvjet ? QStringLiteral("<br>") : QString());
+        if (p.stanjeUvjet)
+            u += QStringLiteral("Samo stavke sa stanjem manjim od ") + reports::Iznos(p.stanjePrag, 2);
+        if (p.nemaNabavneCijene)
+            u += QStringLiteral("Samo stavke bez nabavne cijene");
+        reports::Parametar(QStringLiteral("Uvjet:"), u);
+    }
+    if (!p.DobavljacID.isEmpty())
+        reports::Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
+    if (!p.PoreznaGrupaID.isEmpty())
+        reports::Parametar(QStringLiteral("Porezna grupa:"), HtmlTekst(p.PoreznaGrupa));
+    static const char* const poreci[] = {
+        "Po nazivu robe",      "Po oznaci robe",       "Po kataloškoj oznaci robe",
+        "Po ulaznoj količini", "Po izlaznoj količini", "Po stanju",
+        "Po dugovnom iznosu",  "Po potražnom iznosu",  "Po saldu"};
+    reports::Parametar(QStringLiteral("Poredak:"), QString::fromUtf8(poreci[static_cast<int>(p.poredak)]));
+    if (p.manjeOdMinimalne || p.manjeOdOptimalne)
+        reports::Parametar(
+            QStringLiteral("Uvjeti:"),
+            (p.manjeOdMinimalne ? QStringLiteral("Sa stanjem manjim od planske minimalne količine")
+                                : QString()) +
+                (p.manjeOdMinimalne && p.manjeOdOptimalne ? QStringLiteral("<br>") : QString()) +
+                (p.manjeOdOptimalne ? QStringLiteral("Sa stanjem manjim od planske optimalne količine")
+                                    : QString()));
+}
+
+// The table's heading row: a column per value the chosen options show.
+void NasloviStupaca(const reports::ParametriStanja& p, bool pj) {
+    bool prvi = true;
+    const auto naslov = [&](const QString& t, bool lijevo) {
+        RepWrite(QStringLiteral("<td class=\"") +
+                 (prvi ? QStringLiteral("okvirLTRB") : QStringLiteral("okvirTRB")) +
+                 QStringLiteral(" bojaSiva\" style=\"text-align: ") +
+                 (lijevo ? QStringLiteral("left") : QStringLiteral("right")) +
+                 QStringLiteral("; vertical-align: middle\"><b>") + t + QStringLiteral("</b></td>"));
+        prvi = false;
+    };
+    naslov(QStringLiteral("R.br."), false);
+    if (pj)
+        naslov(QStringLiteral("Oznaka PJ"), true);
+    QString nazivNaslov = QStringLiteral("Naziv");
+    if (p.kataloskaOznaka || p.barKod)
+        nazivNaslov +=
+            QStringLiteral("<br>") +
+            (p.kataloskaOznaka ? QStringLiteral("Kat.oznaka &nbsp;&nbsp;&nbsp;&nbsp;&nbsp;") : QString()) +
+            (p.barKod ? QStringLiteral("Bar kod") : QString());
+    naslov(nazivNaslov, true);
+    naslov(QStringLiteral("Oznaka"), true);
+    for (const char* t : {"Ulaz", "Izlaz", "Stanje"})
+        naslov(QString::fromLatin1(t), false);
+    if (p.manjeOdMinimalne || p.manjeOdOptimalne)
+        naslov(QStringLiteral("Min. kol."), false);
+    if (p.manjeOdMinimalne)
+        naslov(QStringLiteral("Razlika"), false);
+    if (p.manjeOdOptimalne) {
+        naslov(QStringLiteral("Optim. kol."), false);
+        naslov(QStringLiteral("Narudžba"), false);
+    }
+    const QStringList iznosi =
+        p.analizaNabavnih ? QStringList{"Nab.cijena", "Nab.saldo", "Nab.Do dat", "Saldo do", "Razlika"}
+                          : QStringList{"Cijena", "Duguje", QStringLiteral("Potražuje"), "Saldo"};
+    for (const QString& t : iznosi)
+        naslov(t, false);
+    RepWrite(QStringLiteral("</tr>"));
+    RepWrite(QStringLiteral("</thead>"));
+}
+
 } // namespace
 
 bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const reports::ParametriStanja& p,
@@ -92,86 +216,7 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const reports
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" - Stanje zaliha (") + oznaka + QStringLiteral(")"),
                                QStringLiteral("td { padding: 1mm }"));
-        QString jedinica = HtmlTekst(p.PoslovnaJedinica);
-        if (p.sveJedinice()) {
-            jedinica = QStringLiteral("SVE");
-            if (p.glavnoSkladiste || p.komisionaSkladista || p.neoznacenaSkladista) {
-                if (p.glavnoSkladiste && !p.komisionaSkladista)
-                    jedinica += QStringLiteral(" - GLAVNO SKLADIŠTE");
-                if (p.komisionaSkladista && !p.glavnoSkladiste)
-                    jedinica += QStringLiteral(" - KOMISIONA SKLADIŠTA");
-                if (p.neoznacenaSkladista)
-                    jedinica += QStringLiteral(" - NEOZNAČENA SKLADIŠTA");
-            }
-        }
-        reports::Parametar(QStringLiteral("Poslovna jedinica:"), jedinica);
-        if (p.grupirajPoPJ)
-            reports::ParametarPreko(QStringLiteral("Grupiranje po poslovnim jedinicama"));
-        reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
-        reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
-        if (p.vrijemeIzrade)
-            reports::Parametar(QStringLiteral("Dokument izrađen:"),
-                               QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-        reports::Parametar(QStringLiteral("Poslovni partner:"),
-                           p.partneri == reports::PartneriStanja::Jedan     ? HtmlTekst(p.Partner)
-                           : p.partneri == reports::PartneriStanja::Interni ? QStringLiteral("Interni")
-                           : p.partneri == reports::PartneriStanja::Vanjski ? QStringLiteral("Vanjski")
-                                                                            : QStringLiteral("SVI"));
-        QString vrste;
-        // Usluga ... Neoznačeno, then Opasna kemikalija, Osnovna roba, Izvedena roba.
-        for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 11, 8, 9, 10})
-            if (p.vrste[k])
-                vrste += QString::fromUtf8(reports::NatpisiVrsta()[k]) + QStringLiteral(" &nbsp;");
-        if (!vrste.isEmpty())
-            reports::Parametar(QStringLiteral("Vrsta robe:"), vrste);
-        QString statusi;
-        for (int k : {0, 1, 2, 3, 4, 5, 8, 7, 6})
-            if (p.statusi[k])
-                statusi += QString::fromUtf8(reports::NatpisiStatusa()[k]) + QStringLiteral(" &nbsp;");
-        if (!statusi.isEmpty())
-            reports::Parametar(QStringLiteral("Status dokumenta:"), statusi);
-        if (!p.klasifikatorOd.isEmpty()) {
-            if (p.klasifikatorOd == p.klasifikatorDo) {
-                reports::Parametar(QStringLiteral("Za klasifikator:"), HtmlTekst(p.klasifikatorOd));
-            } else {
-                reports::Parametar(QStringLiteral("Od klasifikatora:"), HtmlTekst(p.klasifikatorOd));
-                reports::Parametar(QStringLiteral("Do klasifikatora:"), HtmlTekst(p.klasifikatorDo));
-            }
-        }
-        if (p.dokumenti == reports::DokumentiStanja::Jedan) {
-            reports::Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
-            reports::Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
-            reports::Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
-        }
-        if (p.stanjeRazlicitoOd0 || p.stanjeUvjet || p.nemaNabavneCijene) {
-            QString u;
-            if (p.stanjeRazlicitoOd0)
-                u += QStringLiteral("Samo stavke sa stanjem različitim od 0") +
-                     (p.stanjeUvjet ? QStringLiteral("<br>") : QString());
-            if (p.stanjeUvjet)
-                u += QStringLiteral("Samo stavke sa stanjem manjim od ") + reports::Iznos(p.stanjePrag, 2);
-            if (p.nemaNabavneCijene)
-                u += QStringLiteral("Samo stavke bez nabavne cijene");
-            reports::Parametar(QStringLiteral("Uvjet:"), u);
-        }
-        if (!p.DobavljacID.isEmpty())
-            reports::Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
-        if (!p.PoreznaGrupaID.isEmpty())
-            reports::Parametar(QStringLiteral("Porezna grupa:"), HtmlTekst(p.PoreznaGrupa));
-        static const char* const poreci[] = {
-            "Po nazivu robe",      "Po oznaci robe",       "Po kataloškoj oznaci robe",
-            "Po ulaznoj količini", "Po izlaznoj količini", "Po stanju",
-            "Po dugovnom iznosu",  "Po potražnom iznosu",  "Po saldu"};
-        reports::Parametar(QStringLiteral("Poredak:"),
-                           QString::fromUtf8(poreci[static_cast<int>(p.poredak)]));
-        if (p.manjeOdMinimalne || p.manjeOdOptimalne)
-            reports::Parametar(
-                QStringLiteral("Uvjeti:"),
-                (p.manjeOdMinimalne ? QStringLiteral("Sa stanjem manjim od planske minimalne količine")
-                                    : QString()) +
-                    (p.manjeOdMinimalne && p.manjeOdOptimalne ? QStringLiteral("<br>") : QString()) +
-                    (p.manjeOdOptimalne ? QStringLiteral("Sa stanjem manjim od planske optimalne količine")
-                                        : QString()));
+        ParametriIspisa(p);
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
         framework::RepHeader(p.modul, QStringLiteral("Stanje zaliha (") + oznaka + QStringLiteral(")"));
@@ -180,43 +225,7 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const reports
             "<table style=\"width: 100%; border: none\" cellpadding=\"0\" cellspacing=\"0\">"));
         RepWrite(QStringLiteral("<thead style=\"display: table-header-group\">"));
         RepWrite(QStringLiteral("<tr>"));
-        bool prvi = true;
-        const auto naslov = [&](const QString& t, bool lijevo) {
-            RepWrite(QStringLiteral("<td class=\"") +
-                     (prvi ? QStringLiteral("okvirLTRB") : QStringLiteral("okvirTRB")) +
-                     QStringLiteral(" bojaSiva\" style=\"text-align: ") +
-                     (lijevo ? QStringLiteral("left") : QStringLiteral("right")) +
-                     QStringLiteral("; vertical-align: middle\"><b>") + t + QStringLiteral("</b></td>"));
-            prvi = false;
-        };
-        naslov(QStringLiteral("R.br."), false);
-        if (pj)
-            naslov(QStringLiteral("Oznaka PJ"), true);
-        QString nazivNaslov = QStringLiteral("Naziv");
-        if (p.kataloskaOznaka || p.barKod)
-            nazivNaslov += QStringLiteral("<br>") +
-                           (p.kataloskaOznaka ? QStringLiteral("Kat.oznaka &nbsp;&nbsp;&nbsp;&nbsp;&nbsp;")
-                                              : QString()) +
-                           (p.barKod ? QStringLiteral("Bar kod") : QString());
-        naslov(nazivNaslov, true);
-        naslov(QStringLiteral("Oznaka"), true);
-        for (const char* t : {"Ulaz", "Izlaz", "Stanje"})
-            naslov(QString::fromLatin1(t), false);
-        if (p.manjeOdMinimalne || p.manjeOdOptimalne)
-            naslov(QStringLiteral("Min. kol."), false);
-        if (p.manjeOdMinimalne)
-            naslov(QStringLiteral("Razlika"), false);
-        if (p.manjeOdOptimalne) {
-            naslov(QStringLiteral("Optim. kol."), false);
-            naslov(QStringLiteral("Narudžba"), false);
-        }
-        const QStringList iznosi =
-            p.analizaNabavnih ? QStringList{"Nab.cijena", "Nab.saldo", "Nab.Do dat", "Saldo do", "Razlika"}
-                              : QStringList{"Cijena", "Duguje", QStringLiteral("Potražuje"), "Saldo"};
-        for (const QString& t : iznosi)
-            naslov(t, false);
-        RepWrite(QStringLiteral("</tr>"));
-        RepWrite(QStringLiteral("</thead>"));
+        NasloviStupaca(p, pj);
 
         const QString tekstCelija = QStringLiteral("<td style=\"text-align: left; vertical-align: middle\">");
         const QString brojCelija =

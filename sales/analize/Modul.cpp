@@ -1,7 +1,9 @@
 #include "sales/analize/Modul.h"
 
+#include "fiskalmodul/NaknadnaFiskalizacija.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "reports/UslugeAnaliza.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
@@ -22,6 +24,7 @@
 #include "sales/analize/TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi.h"
 #include "sales/analize/TfrmFakturiranjePregledStanjaZaliha.h"
 #include "sales/analize/TfrmSkladisnoIspisStanjeZaliha.h"
+#include "shell/RadnoMjesto.h"
 
 #include <stdexcept>
 
@@ -36,9 +39,23 @@ ado::TADOConnection& veza(const char* forma) {
     return *conn;
 }
 
+// The workstation's defaults the main window keeps, read when asked, and the subsequent
+// fiscalization of a sales register's unit and document kind.
+void postaviUslugeAnaliza() {
+    reports::UslugeAnaliza& u = reports::uslugeAnaliza();
+    u.DefaultGOTDokumentFakturiranjaID = [] { return shell::radnoMjesto().DefaultGOTDokumentFakturiranjaID; };
+    u.DefaultPOSPoslovnaJedinicaID = [] { return shell::radnoMjesto().DefaultPOSPoslovnaJedinicaID; };
+    u.DefaultPOSBlagajnaID = [] { return shell::radnoMjesto().DefaultPOSBlagajnaID; };
+    u.PokreniNaknadnuFiskalizaciju = [](bool bezProvjerePrava, const QString& pj, const QString& dokument) {
+        fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("Prodaja"), {},
+                                             dokument);
+    };
+}
+
 } // namespace
 
 void registriraj(framework::FormRegistry& registar) {
+    postaviUslugeAnaliza();
     registar.registerForm(QStringLiteral("TfrmFakturiranjeIspisSaldoZakljucakBlagajne"),
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               return framework::CreateForm<TfrmFakturiranjeIspisSaldoZakljucakBlagajne>(

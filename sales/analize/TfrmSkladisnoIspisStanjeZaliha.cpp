@@ -47,6 +47,28 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
     : reports::TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Stanje zaliha"),
                                   QStringLiteral("DJGTPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmSkladisnoIspisStanjeZaliha"));
+    izgradiOsnovno();
+    izgradiDodatno();
+    izgradiPodjelu();
+    izgradiStatuse();
+    izgradiPostavkeIspisa();
+    izgradiIzvoz();
+    izgradiKomisiju();
+
+    // Choosing a unit: no grouping by unit, the export file named after it, the basis by its flags.
+    connect(grpPoslovnaJedinica->le, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0 && !Skip)
+            framework::Guard([this] { promjenaJedinice(false); });
+    });
+    connect(grpPoslovnaJedinica->rbSve, &QRadioButton::clicked, this, [this] {
+        cbGrupirajPoPJ->setEnabled(true);
+        cbZbrojiPoArtiklima->setEnabled(true);
+        edtDatotekaNaziv->clear();
+    });
+}
+
+// The first page: the unit, the period, the classifiers, the kind of output and the price basis.
+void TfrmSkladisnoIspisStanjeZaliha::izgradiOsnovno() {
     const QString ro = reports::KljucSql(RadnaOrganizacijaID());
     DodajPoslovnuJedinicu(tsOsnovno);
     auto* pjGrid = static_cast<QGridLayout*>(grpPoslovnaJedinica->gb->layout());
@@ -136,7 +158,10 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
     for (QRadioButton* r : rbCijena)
         connect(r, &QRadioButton::toggled, this, planska);
     planska();
+}
 
+// The page "Dodatno": stock conditions, documents, partners, numbers, supplier, extra analysis.
+void TfrmSkladisnoIspisStanjeZaliha::izgradiDodatno() {
     QWidget* dodatno = Stranica(QStringLiteral("&Dodatno"));
     QGridLayout* st = Grupa(dodatno, QStringLiteral("Stanje:"));
     cbStanjeRazlicitoOd0 = kvacica(st, this, QStringLiteral("Samo sa stanjem različitim od 0"), 0, 0);
@@ -247,7 +272,10 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
         kvacica(ik, this, QStringLiteral("Isključi interne prijenosnice i prijemne listove"), 0, 0);
     cbIskljuciDokumenteNarudzbenica =
         kvacica(ik, this, QStringLiteral("Isključi narudžbenice i storno narudžbenice"), 1, 0);
+}
 
+// The page "Podjela": the kinds of goods, the chemicals' register and the tax group.
+void TfrmSkladisnoIspisStanjeZaliha::izgradiPodjelu() {
     QWidget* podjela = Stranica(QStringLiteral("&Podjela"));
     QGridLayout* vr = Grupa(podjela, QStringLiteral("Podjela artikala/robe:"));
     for (int i = 0; i < reports::kVrsta; ++i) {
@@ -271,7 +299,10 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
         {QStringLiteral("rbPoreznaGrupaSve"), QStringLiteral("rbPoreznaGrupaJedna"),
          QStringLiteral("lePoreznaGrupaNaziv"), QStringLiteral("lbPoreznaGrupa"),
          QStringLiteral("qPorezneGrupe")});
+}
 
+// The page of the documents' posting statuses.
+void TfrmSkladisnoIspisStanjeZaliha::izgradiStatuse() {
     QWidget* statusi = Stranica(QStringLiteral("Statusi dokumenata"));
     QGridLayout* sg = Grupa(statusi, QStringLiteral("Uključi prikaz za ove statuse dokumenata:"));
     static const char* const imenaStatusa[] = {"cbStatusNema",
@@ -287,7 +318,10 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
         cbStatus[i] = kvacica(sg, this, QString::fromUtf8(reports::NatpisiStatusa()[i]), i, 0);
         cbStatus[i]->setObjectName(QString::fromLatin1(imenaStatusa[i]));
     }
+}
 
+// The page of the print settings: order, direction, extra order and extra columns.
+void TfrmSkladisnoIspisStanjeZaliha::izgradiPostavkeIspisa() {
     QWidget* postavke = Stranica(QStringLiteral("Postavke ispisa"));
     QGridLayout* po = Grupa(postavke, QStringLiteral("Poredak ispisa:"));
     static const char* const poreci[] = {
@@ -326,7 +360,10 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
     QGridLayout* ui = Grupa(postavke, QStringLiteral("U ispis uključi:"));
     rbIspisiKolonuKataloskaOznaka = kvacica(ui, this, QStringLiteral("Kataloška oznaka"), 0, 0);
     rbIspisiKolonuBarCode = kvacica(ui, this, QStringLiteral("Bar kod"), 1, 0);
+}
 
+// The page of the export to a text file.
+void TfrmSkladisnoIspisStanjeZaliha::izgradiIzvoz() {
     QWidget* izvoz = Stranica(QStringLiteral("Izvoz podataka"));
     QGridLayout* iz = Grupa(izvoz, QStringLiteral("Izvoz u txt datoteku:"));
     cbIzvoz = kvacica(iz, this, QStringLiteral("Napravi export u txt datoteku"), 0, 0);
@@ -342,23 +379,15 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
     lo->addWidget(edtLokacija, 1, 0, 1, 3);
     lo->addWidget(edtDatotekaNaziv, 2, 0, 1, 2);
     lo->addWidget(edtDatotekaEXT, 2, 2);
+}
 
+// The page of the warehouses by kind.
+void TfrmSkladisnoIspisStanjeZaliha::izgradiKomisiju() {
     QWidget* komisija = Stranica(QStringLiteral("Komisija"));
     QGridLayout* ko = Grupa(komisija, QStringLiteral("Poslovne jedinice:"));
     cbGlavnoSkladiste = kvacica(ko, this, QStringLiteral("Glavno skladište"), 0, 0, true);
     cbKomisionaSkladista = kvacica(ko, this, QStringLiteral("Komisiona skladišta"), 1, 0, true);
     cbNeoznacenaSkladista = kvacica(ko, this, QStringLiteral("Neoznačeno"), 2, 0, true);
-
-    // Choosing a unit: no grouping by unit, the export file named after it, the basis by its flags.
-    connect(grpPoslovnaJedinica->le, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0 && !Skip)
-            framework::Guard([this] { promjenaJedinice(false); });
-    });
-    connect(grpPoslovnaJedinica->rbSve, &QRadioButton::clicked, this, [this] {
-        cbGrupirajPoPJ->setEnabled(true);
-        cbZbrojiPoArtiklima->setEnabled(true);
-        edtDatotekaNaziv->clear();
-    });
 }
 
 reports::OsnovaCijene TfrmSkladisnoIspisStanjeZaliha::Osnova() const {

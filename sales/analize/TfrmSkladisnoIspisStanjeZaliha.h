@@ -63,6 +63,13 @@ protected:
     void Izvrsi() override;
 
 private:
+    void izgradiOsnovno();
+    void izgradiDodatno();
+    void izgradiPodjelu();
+    void izgradiStatuse();
+    void izgradiPostavkeIspisa();
+    void izgradiIzvoz();
+    void izgradiKomisiju();
     reports::ParametriStanja parametri() const;
     void promjenaJedinice(bool zadana);
     bool bezNabavnih_ = false;

@@ -396,19 +396,20 @@ NabavnaCijenaStavke DokumentProdaje::NabavnaCijena(const QString& radnaOrganizac
         return n;
     n.pronadjena = true;
     n.usluga = u.usluga;
-    n.nabavnaIzProdajnogCjenika = u.nabavnaCijenaIzProdajnogCjenika;
+    n.nabavnaIzProdajnogCjenika = rtl::Currency::fromDouble(u.nabavnaCijenaIzProdajnogCjenika);
     const QString planski =
         framework::Skalar(conn_,
                           "SELECT RobnoPlanskiCjenikID FROM FakturiranjePoslovneJedinice WHERE ID = :pj",
                           {{"pj", documents::GuidParametar(poslovnaJedinicaID)}})
             .toString();
-    n.nabavna = u.nabavnaCijenaIzProdajnogCjenika;
+    n.nabavna = n.nabavnaIzProdajnogCjenika;
     if (!planski.isEmpty() && u.proizvod)
-        n.nabavna = funkcije::DajCijenuIzCjenika(conn_, radnaOrganizacijaID, QStringLiteral("Ugovorni"),
-                                                 planski, robaID, poslovnaJedinicaID, par.valutaID, {}, 1)
-                        .Cijena;
+        n.nabavna = rtl::Currency::fromDouble(
+            funkcije::DajCijenuIzCjenika(conn_, radnaOrganizacijaID, QStringLiteral("Ugovorni"), planski,
+                                         robaID, poslovnaJedinicaID, par.valutaID, {}, 1)
+                .Cijena);
     else if (u.usluga)
-        n.nabavna = 0;
+        n.nabavna = {};
     return n;
 }
 

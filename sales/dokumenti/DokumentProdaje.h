@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/PravilaZaglavljaProdaje.h"
+#include "platform/rtl/Currency.h"
 #include "sales/dokumenti/ObracuniDijaloga.h"
 
 #include <QDate>
@@ -50,14 +51,14 @@ struct NoviCjenikZaglavlja {
 struct NabavnaCijenaStavke {
     bool pronadjena = false;
     bool usluga = false;
-    double nabavna = 0;
-    double nabavnaIzProdajnogCjenika = 0;
+    rtl::Currency nabavna;
+    rtl::Currency nabavnaIzProdajnogCjenika;
 };
 
 // The buyer's debt due by today within the user's period of the general ledger (saldo 0 when
 // the user has no such period).
 struct DugKupca {
-    double saldo = 0;
+    rtl::Currency saldo;
     QDate od, doDatuma;
 };
 

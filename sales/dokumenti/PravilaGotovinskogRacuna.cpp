@@ -19,13 +19,13 @@ using framework::Skalar;
 
 namespace {
 
-long double naCente(long double x) {
-    return rtl::RoundTo(2, x);
+rtl::Currency naCente(rtl::Currency x) {
+    return x.roundedTo(2);
 }
 
 // A number as the plain floating-point text of the Croatian locale ("79,5").
-QString brojHr(long double x) {
-    return QString::number(static_cast<double>(x), 'g', 15).replace('.', ',');
+QString brojHr(rtl::Currency x) {
+    return QString::number(x.toDouble(), 'g', 15).replace('.', ',');
 }
 
 // The columns the payment dialog's entries go into (values :gotovina ... :valuta, key :id).
@@ -37,7 +37,7 @@ const char* const kSqlUnosiRacuna =
 
 void postaviUnose(ado::TADOQuery& q, const ZakljucenjeRacuna& z) {
     const PlacanjeRacuna& p = z.placanje;
-    auto novac = [](long double x) { return QVariant(static_cast<double>(x)); };
+    auto novac = [](rtl::Currency x) { return QVariant::fromValue(x); };
     const std::pair<const char*, QVariant> vrijednosti[] = {
         {"gotovina", novac(p.Gotovina)},
         {"cekovi", novac(p.Cekovi)},
@@ -45,7 +45,7 @@ void postaviUnose(ado::TADOQuery& q, const ZakljucenjeRacuna& z) {
         {"kredit", novac(p.Kredit)},
         {"ostalo", novac(p.Ostalo)},
         {"uplata", novac(p.Uplata)},
-        {"kartica", p.Kartice != 0 ? z.karticaID : QVariant()},
+        {"kartica", p.Kartice != rtl::Currency() ? z.karticaID : QVariant()},
         {"partner", z.poslovniPartnerID.toString().isEmpty() ? QVariant() : z.poslovniPartnerID},
         {"kontakt",
          z.poslovniPartnerKontaktID.toString().isEmpty() ? QVariant() : z.poslovniPartnerKontaktID},
@@ -69,7 +69,7 @@ void upisiUnose(ado::TADOConnection& conn, const ZakljucenjeRacuna& z) {
     q.ExecSQL();
 }
 
-long double& polje(PlacanjeRacuna& p, VrstaPlacanja v) {
+rtl::Currency& polje(PlacanjeRacuna& p, VrstaPlacanja v) {
     switch (v) {
     case VrstaPlacanja::Gotovina:
         return p.Gotovina;
@@ -103,7 +103,7 @@ const QString kSqlBrojStavakaRacuna = QStringLiteral("SELECT COUNT(*) ") + kStav
 // --- items --------------------------------------------------------------------------------
 
 SpremanjeStavkeRacuna ProvjeriStavkuBezRobe(const StavkaRacunaZaSpremanje& s) {
-    if (s.imaRobu || naCente(s.iznos) != 0)
+    if (s.imaRobu || naCente(s.iznos) != rtl::Currency())
         return SpremanjeStavkeRacuna::Spremi;
     const bool nistaUpisano =
         s.kolicina == 0 && s.cijena == 0 && s.rabatPosto == 0 && s.opis.trimmed().isEmpty();
@@ -116,40 +116,40 @@ SpremanjeStavkeRacuna ProvjeriStavkuBezRobe(const StavkaRacunaZaSpremanje& s) {
 
 void PlacanjeGotovinskogRacuna::Pocetno(PlacanjeRacuna& p, bool transakcijski, bool noviRacun) {
     if (transakcijski) {
-        p.Gotovina = p.Kartice = p.Kredit = p.Ostalo = 0;
+        p.Gotovina = p.Kartice = p.Kredit = p.Ostalo = rtl::Currency();
         p.Cekovi = p.Iznos;
         p.Uplata = p.Iznos;
     } else if (noviRacun) {
         p.Gotovina = p.Iznos;
-        p.Cekovi = p.Kartice = p.Kredit = p.Ostalo = 0;
+        p.Cekovi = p.Kartice = p.Kredit = p.Ostalo = rtl::Currency();
         p.Uplata = p.Iznos;
     }
 }
 
 void PlacanjeGotovinskogRacuna::Popuni(PlacanjeRacuna& p, VrstaPlacanja v) {
-    long double ostali = 0;
+    rtl::Currency ostali;
     bool cijeliUJednom = false;
     bool sviNula = true;
     for (VrstaPlacanja d : {VrstaPlacanja::Gotovina, VrstaPlacanja::Kartice, VrstaPlacanja::Kredit,
                             VrstaPlacanja::Ostalo, VrstaPlacanja::Cekovi}) {
         if (d == v)
             continue;
-        const long double x = polje(p, d);
+        const rtl::Currency x = polje(p, d);
         ostali += x;
         cijeliUJednom = cijeliUJednom || x == p.Iznos;
-        sviNula = sviNula && x == 0;
+        sviNula = sviNula && x == rtl::Currency();
     }
     if (cijeliUJednom || sviNula) {
         for (VrstaPlacanja d : {VrstaPlacanja::Gotovina, VrstaPlacanja::Kartice, VrstaPlacanja::Kredit,
                                 VrstaPlacanja::Ostalo, VrstaPlacanja::Cekovi})
-            polje(p, d) = 0;
+            polje(p, d) = rtl::Currency();
         polje(p, v) = p.Iznos;
     } else
         polje(p, v) = p.Iznos - ostali;
 }
 
 void PlacanjeGotovinskogRacuna::Ponisti(PlacanjeRacuna& p, VrstaPlacanja v) {
-    polje(p, v) = 0;
+    polje(p, v) = rtl::Currency();
 }
 
 QStringList PlacanjeGotovinskogRacuna::Provjeri(const PlacanjeRacuna& p, const UvjetiPlacanja& u,
@@ -159,22 +159,24 @@ QStringList PlacanjeGotovinskogRacuna::Provjeri(const PlacanjeRacuna& p, const U
         *zaVratitiNula = false;
     if (!u.greskaUpisa.isEmpty())
         g << QStringLiteral("* Izmjena dokumenta nije uspjela!\r\n") + u.greskaUpisa;
-    if (p.ZaVratiti() < 0) {
-        if (p.Cekovi != 0) {
+    const rtl::Currency nula;
+    if (p.ZaVratiti() < nula) {
+        if (p.Cekovi != nula) {
             if (zaVratitiNula)
                 *zaVratitiNula = true;
         } else
             g << QStringLiteral("- Iznos Za vratiti ne može biti u minusu.");
     }
-    if (std::fabs(static_cast<double>(p.Uplata)) < std::fabs(static_cast<double>(p.Gotovina)))
+    const auto apsolutno = [nula](rtl::Currency x) { return x < nula ? -x : x; };
+    if (apsolutno(p.Uplata) < apsolutno(p.Gotovina))
         g << QStringLiteral("- Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
     if (naCente(p.Ukupno()) != naCente(p.Iznos))
         g << QStringLiteral("- Ukupan iznos nije jednak iznosu računa.");
-    if (p.Kartice != 0 && !u.karticaIzabrana)
+    if (p.Kartice != nula && !u.karticaIzabrana)
         g << QStringLiteral("- Morate izabrati vrstu kartice.");
     if (u.brojStavaka == 0)
         g << QStringLiteral("- Ne postoje stavke računa.");
-    const long double s = p.Gotovina + p.Cekovi + p.Kartice + p.Kredit + p.Ostalo;
+    const rtl::Currency s = p.Gotovina + p.Cekovi + p.Kartice + p.Kredit + p.Ostalo;
     if (naCente(s) != naCente(p.Ukupno()) || naCente(s) != naCente(p.Iznos))
         g << QStringLiteral("- Zbroj načina plaćanja (") + brojHr(s) +
                  QStringLiteral(") ne može biti različit") + QStringLiteral("\r\n") +
@@ -187,14 +189,14 @@ QStringList PlacanjeGotovinskogRacuna::Provjeri(const PlacanjeRacuna& p, const U
         g << QStringLiteral(
             "- Fiskalizacija je obavezna a u matičnim podacima Dokumenta nije ažuriran podatak "
             "o Fiskalnoj oznaci blagajne.");
-    if (p.Cekovi != 0) {
+    if (p.Cekovi != nula) {
         if (!u.glavniRacunPostoji)
             g << QStringLiteral("- Ne postoji IBAN glavnog računa za odabranog poslovnog partnera.");
         if (!u.partnerUpisan || !u.kupacGradanin)
             g << QStringLiteral(
                 "- Ako je izabran transakcijski račun, morate upisati poslovnog partnera koji je "
                 "označen kao kupac građanin.");
-        if (p.Gotovina != 0 || p.Kartice != 0 || p.Kredit != 0 || p.Ostalo != 0)
+        if (p.Gotovina != nula || p.Kartice != nula || p.Kredit != nula || p.Ostalo != nula)
             g << QStringLiteral("- Ako je izabran transakcijski račun, zabranjeno je više vrsta plaćanja.");
     }
     return g;
@@ -288,7 +290,7 @@ bool PravilaGotovinskogRacuna::PostojiDanBlagajne(const QString& pj, const QStri
 }
 
 void PravilaGotovinskogRacuna::OtvoriDanBlagajne(const QString& pj, const QString& dok, const QDate& datum,
-                                                 long double polog, const QVariant& pologEUR,
+                                                 rtl::Currency polog, const QVariant& pologEUR,
                                                  const QVariant& pologHRK) const {
     const bool dvojno = datum < QDate(2023, 1, 15);
     // A day already open keeps its float: opening it again writes nothing.
@@ -302,7 +304,7 @@ void PravilaGotovinskogRacuna::OtvoriDanBlagajne(const QString& pj, const QStrin
            {{"pj", documents::GuidParametar(pj)},
             {"dok", documents::GuidParametar(dok)},
             {"datum", ponoc(datum)},
-            {"polog", static_cast<double>(polog)},
+            {"polog", QVariant::fromValue(polog)},
             {"eur", dvojno ? pologEUR : QVariant()},
             {"hrk", dvojno ? pologHRK : QVariant()}});
 }

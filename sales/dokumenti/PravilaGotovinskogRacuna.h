@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/PravilaZaglavljaProdaje.h"
+#include "platform/rtl/Currency.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,15 +20,15 @@ namespace sales {
 
 // The payment split of a cash invoice as the payment-method dialog edits it.
 struct PlacanjeRacuna {
-    long double Iznos = 0;    // the receipt's amount (IznosBezPopusta as stored)
-    long double Gotovina = 0; // cash
-    long double Cekovi = 0;   // transaction account ("Transakcijski")
-    long double Kartice = 0;  // cards
-    long double Kredit = 0;   // credit
-    long double Ostalo = 0;   // other
-    long double Uplata = 0;   // handed over by the buyer
-    long double Ukupno() const { return Gotovina + Cekovi + Kartice + Kredit + Ostalo; }
-    long double ZaVratiti() const { return Uplata - Ukupno(); }
+    rtl::Currency Iznos;    // the receipt's amount (IznosBezPopusta as stored)
+    rtl::Currency Gotovina; // cash
+    rtl::Currency Cekovi;   // transaction account ("Transakcijski")
+    rtl::Currency Kartice;  // cards
+    rtl::Currency Kredit;   // credit
+    rtl::Currency Ostalo;   // other
+    rtl::Currency Uplata;   // handed over by the buyer
+    rtl::Currency Ukupno() const { return Gotovina + Cekovi + Kartice + Kredit + Ostalo; }
+    rtl::Currency ZaVratiti() const { return Uplata - Ukupno(); }
 };
 
 enum class VrstaPlacanja { Gotovina, Kartice, Kredit, Ostalo, Cekovi };
@@ -70,10 +71,11 @@ public:
 
 // An item of a receipt as the form saves it, for the check of a line without goods.
 struct StavkaRacunaZaSpremanje {
-    bool nova = false;      // being inserted
-    bool imaRobu = false;   // RobaID set
-    bool imalaRobu = false; // an edited item had goods when its editing began
-    long double kolicina = 0, cijena = 0, rabatPosto = 0, iznos = 0;
+    bool nova = false;                                    // being inserted
+    bool imaRobu = false;                                 // RobaID set
+    bool imalaRobu = false;                               // an edited item had goods when its editing began
+    long double kolicina = 0, cijena = 0, rabatPosto = 0; // the price has six decimals
+    rtl::Currency iznos;
     QString opis;
 };
 
@@ -147,7 +149,7 @@ public:
                             const QDate& datum) const;
     // Opens the register day with its float (the float also in kuna and euro before 15.01.2023).
     void OtvoriDanBlagajne(const QString& poslovnaJedinicaID, const QString& dokumentID, const QDate& datum,
-                           long double polog, const QVariant& pologEUR = {},
+                           rtl::Currency polog, const QVariant& pologEUR = {},
                            const QVariant& pologHRK = {}) const;
     // Receipts already written for the unit, kind and day.
     int BrojRacunaDana(const QString& poslovnaJedinicaID, const QString& dokumentID,

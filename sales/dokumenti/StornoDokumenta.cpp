@@ -342,7 +342,7 @@ bool StornoDokumenta::ZakljuciIFiskaliziraj(
         throw std::runtime_error("Nije pronađeno zaglavlje.");
     ZakljucenjeRacuna zr;
     zr.zaglavljeID = stornoID;
-    auto iznos = [&](const char* polje) { return static_cast<long double>(q.FieldByName(polje).AsFloat()); };
+    auto iznos = [&](const char* polje) { return q.FieldByName(polje).AsCurrency(); };
     zr.placanje.Iznos = iznos("Iznos");
     zr.placanje.Gotovina = iznos("Gotovina");
     zr.placanje.Cekovi = iznos("Cekovi");
@@ -351,7 +351,7 @@ bool StornoDokumenta::ZakljuciIFiskaliziraj(
     zr.placanje.Ostalo = iznos("Ostalo");
     zr.placanje.Uplata = iznos("Uplata");
     // A source paid without a split is paid back in cash.
-    if (zr.placanje.Ukupno() == 0) {
+    if (zr.placanje.Ukupno() == rtl::Currency()) {
         zr.placanje.Gotovina = zr.placanje.Iznos;
         zr.placanje.Uplata = zr.placanje.Iznos;
     }

@@ -998,10 +998,10 @@ void TfrmFakturiranjeKnjizenje::ProvjeriNabavnuCijenu(ado::TDataSet& d) {
         roba);
     if (!u.pronadjena)
         return;
-    const double nabavna = u.nabavna;
-    d.FieldByName("IzlaznaNabavnaCijena").SetAsFloat(nabavna);
+    d.FieldByName("IzlaznaNabavnaCijena").SetAsCurrency(u.nabavna);
     d.FieldByName("IzlaznaNabavnaCijenaIznos")
-        .SetAsFloat(u.usluga ? 0 : nabavna * d.FieldByName("IzlaznaKolicina").AsFloat());
+        .SetAsCurrency(u.usluga ? rtl::Currency()
+                                : u.nabavna * d.FieldByName("IzlaznaKolicina").AsCurrency());
     if (qFilter->FieldByName("NeProvjeravajProdajuIspodNabavneCijene").AsInteger() == 1)
         return;
     // The margin per unit of the item as it stands, against the sales list's purchase price.
@@ -1017,9 +1017,10 @@ void TfrmFakturiranjeKnjizenje::ProvjeriNabavnuCijenu(ado::TDataSet& d) {
     v.N = f("PovratnaNaknadaCijena");
     const std::unique_ptr<ObracunStavke> o = NoviObracun(NacinStavke(), v);
     o->Naprijed();
-    const long double marza = o->RucProdajni(u.nabavnaIzProdajnogCjenika);
+    const long double marza = o->RucProdajni(u.nabavnaIzProdajnogCjenika.toDouble());
     if (funkcije::ProvjeriProdajuIspodNabavneCijene(conn, radnaOrganizacija(), u.usluga,
-                                                    static_cast<double>(marza), u.nabavnaIzProdajnogCjenika))
+                                                    static_cast<double>(marza),
+                                                    u.nabavnaIzProdajnogCjenika.toDouble()))
         Abort();
 }
 
@@ -1338,10 +1339,10 @@ bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {
     auto& conn = *qZaglavlja->Connection();
     const QDate danas = QDate::currentDate();
     const DugKupca dug = DokumentProdaje(conn).DospjeliDug(radnaOrganizacija(), partner, danas);
-    const double saldo = dug.saldo;
+    const rtl::Currency saldo = dug.saldo;
     const QDate od = dug.od;
     const QDate doDatuma = dug.doDatuma;
-    if (saldo <= 0)
+    if (saldo <= rtl::Currency())
         return true;
     funkcije::arrFinOtvoreneStavke stavke;
     const QString konto = funkcije::DohvatiPostavkeOtvorenihStavkiZaPP(conn, radnaOrganizacija(), partner);
@@ -1351,8 +1352,9 @@ bool TfrmFakturiranjeKnjizenje::ProvjeriOtvoreneStavkeINastavi() {
     funkcije::PripremiPitanjeOtvorenihStavki(
         dlg,
         QStringLiteral("Za ovog poslovnog partnera postoje neplaćeni računi u iznosu od ") +
-            shell::FormatirajIznos(static_cast<long double>(std::abs(saldo)), 2) + QStringLiteral(" ") +
-            funkcije::KraticaDomaceValute(conn, QDateTime(danas, QTime(0, 0))) + QStringLiteral("."),
+            shell::FormatirajIznos(static_cast<long double>(std::abs(saldo.toDouble())), 2) +
+            QStringLiteral(" ") + funkcije::KraticaDomaceValute(conn, QDateTime(danas, QTime(0, 0))) +
+            QStringLiteral("."),
         stavke);
     dlg.nazivSlike = QStringLiteral("imgUsklicnik");
     return framework::ShowModal(dlg) == framework::mrOk;

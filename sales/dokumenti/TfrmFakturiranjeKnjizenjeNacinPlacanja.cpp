@@ -36,8 +36,8 @@ namespace {
 const char* const kPoljaPlacanja[] = {"Gotovina", "Kartice", "Kredit",   "Ostalo",
                                       "Cekovi",   "Uplata",  "KarticaID"};
 
-long double novac(ado::TDataSet& d, const char* polje) {
-    return d.FieldByName(QLatin1String(polje)).AsFloat();
+rtl::Currency novac(ado::TDataSet& d, const char* polje) {
+    return d.FieldByName(QLatin1String(polje)).AsCurrency();
 }
 
 } // namespace
@@ -131,7 +131,7 @@ TfrmFakturiranjeKnjizenjeNacinPlacanja::TfrmFakturiranjeKnjizenjeNacinPlacanja(
     On(dbeUplata, &framework::TDBEdit::editingFinished, this, [this] {
         dbeUplata->UpdateRecord();
         const PlacanjeRacuna p = Placanje();
-        if (std::fabs(static_cast<double>(p.Uplata)) < std::fabs(static_cast<double>(p.Gotovina))) {
+        if (std::fabs(p.Uplata.toDouble()) < std::fabs(p.Gotovina.toDouble())) {
             ShowMessage(QStringLiteral("Ukupan iznos uplate ne može biti manji od iznosa gotovine"));
             dbeUplata->setFocus();
         }
@@ -304,7 +304,7 @@ void TfrmFakturiranjeKnjizenjeNacinPlacanja::PopuniNacinePlacanja() {
         urediZaglavlje();
         PlacanjeRacuna p = Placanje();
         p.Gotovina = p.Uplata = p.Iznos;
-        p.Cekovi = p.Kartice = p.Kredit = p.Ostalo = 0;
+        p.Cekovi = p.Kartice = p.Kredit = p.Ostalo = rtl::Currency();
         upisi(p);
     });
 }
@@ -354,8 +354,8 @@ PlacanjeRacuna TfrmFakturiranjeKnjizenjeNacinPlacanja::Placanje() const {
 
 void TfrmFakturiranjeKnjizenjeNacinPlacanja::upisi(const PlacanjeRacuna& p) {
     ado::TDataSet& z = *forma_->qZaglavlja;
-    auto upis = [&z](const char* polje, long double x) {
-        z.FieldByName(QLatin1String(polje)).SetAsFloat(static_cast<double>(x));
+    auto upis = [&z](const char* polje, rtl::Currency x) {
+        z.FieldByName(QLatin1String(polje)).SetAsCurrency(x);
     };
     upis("Gotovina", p.Gotovina);
     upis("Cekovi", p.Cekovi);
@@ -367,9 +367,9 @@ void TfrmFakturiranjeKnjizenjeNacinPlacanja::upisi(const PlacanjeRacuna& p) {
 
 void TfrmFakturiranjeKnjizenjeNacinPlacanja::osvjeziIznose() {
     const PlacanjeRacuna p = Placanje();
-    lblIznos->setText(shell::FormatirajIznos(p.Iznos, 2));
-    lblUkupno->setText(shell::FormatirajIznos(p.Ukupno(), 2));
-    lblZaVratiti->setText(shell::FormatirajIznos(p.ZaVratiti(), 2));
+    lblIznos->setText(shell::FormatirajIznos(static_cast<long double>(p.Iznos.toDouble()), 2));
+    lblUkupno->setText(shell::FormatirajIznos(static_cast<long double>(p.Ukupno().toDouble()), 2));
+    lblZaVratiti->setText(shell::FormatirajIznos(static_cast<long double>(p.ZaVratiti().toDouble()), 2));
 }
 
 void TfrmFakturiranjeKnjizenjeNacinPlacanja::Popuni(VrstaPlacanja v) {
@@ -387,7 +387,7 @@ void TfrmFakturiranjeKnjizenjeNacinPlacanja::Popuni(VrstaPlacanja v) {
         return;
     }
     if (v == VrstaPlacanja::Gotovina || v == VrstaPlacanja::Kartice)
-        leKartica->setEnabled(p.Kartice != 0);
+        leKartica->setEnabled(p.Kartice != rtl::Currency());
     z->FieldByName("DatumDopreme").Clear();
     z->FieldByName("Valuta").Clear();
 }

@@ -21,8 +21,8 @@ void OsvjeziOkruzenjeIspisa() {
     o.PutanjaPrograma = framework::reportEnvironment().programFolder;
     o.RadnaOrganizacijaID = [] { return framework::reportEntityId(); };
     if (shell::frmMain) {
-        o.KontrolaOdlaskaUMinus = shell::frmMain->KontrolaOdlaskaUMinus;
-        o.IspisNaPosKaoHTML = shell::frmMain->IspisNaPosKaoHTML;
+        o.KontrolaOdlaskaUMinus = shell::frmMain->radnoMjesto().KontrolaOdlaskaUMinus;
+        o.IspisNaPosKaoHTML = shell::frmMain->radnoMjesto().IspisNaPosKaoHTML;
         o.QRKodSirinaA4 = shell::frmMain->QRKodSirinaA4;
         o.QRKodSirinaPOS = shell::frmMain->QRKodSirinaPOS;
     }

@@ -50,40 +50,7 @@ void KontekstIspisa::TablicaStavaka() {
         return dvijeDecimale ? Iznos(x) : rtl::FormatFloat(u"#,##0.00####", Zaokruzi(6, x), fs);
     };
 
-    // The heading.
-    if (POS) {
-        h += "<table style=\"width: 100%; font-size: 2.5mm\" cellspacing=\"0\">\r\n<tr><th colspan=\"" +
-             QString::number(sk ? 3 : 5) + "\" align=\"left\">Naziv robe / usluge</th></tr>\r\n<tr>";
-        if (pdvStupac)
-            h += "<th>PDV %</th>";
-        else if (!uPDV)
-            h += "<th></th>";
-        h += "<th>JM</th><th>Količina</th>";
-        if (!sk)
-            h += "<th>Cijena</th><th>Ukupno</th>";
-        h += "</tr>\r\n";
-    } else {
-        if (opcija("IspisStavakaNaNovojStranici")) {
-            h += "<div style=\"page-break-before: always\"></div>\r\n";
-            if (opcija("TekstPodnozjaIspisiIspodZaglavlja"))
-                h += zaglavljeStranice;
-        }
-        h += "<table style=\"width: 190mm; font-size: 3mm\" cellspacing=\"0\">\r\n<thead>\r\n<tr>";
-        h += EN ? "<th>Nr.</th><th>Description</th><th>Um</th>"
-                : "<th>Rbr.</th><th>Naziv artikla / usluge</th><th>JM</th>";
-        if (pdvStupac)
-            h += EN ? "<th>VAT %</th>" : "<th>PDV %</th>";
-        h += EN ? "<th>Q. TY</th>" : "<th>Količina</th>";
-        if (nabavni)
-            h += "<th>Nabavna<br>cijena</th><th>Nabavni<br>iznos</th><th>Razlika<br>u cijeni</th>";
-        if (!sk) {
-            h += EN ? "<th>Unit price</th>"
-                    : (p.CijeneSPDV && uPDV ? "<th>Cijena s PDV</th>" : "<th>Cijena</th>");
-            h += EN ? "<th>Gross amount</th><th>Discount %</th><th>Discount</th><th>Total amount</th>"
-                    : "<th>Iznos</th><th>Rabat %</th><th>Rabat</th><th>Ukupno</th>";
-        }
-        h += "</tr>\r\n</thead>\r\n<tbody>\r\n";
-    }
+    NaslovTabliceStavaka(sk, pdvStupac, nabavni);
 
     s.Gotovina = F("Gotovina");
     s.Cekovi = F("Cekovi");
@@ -92,43 +59,7 @@ void KontekstIspisa::TablicaStavaka() {
     s.Ostalo = F("Ostalo");
 
     // Serial numbers and attributes of every line, read once for the document: line id -> HTML.
-    QHash<QString, QString> dodaciStavaka;
-    if (!POS && p.GrupirajStavke != 1 && qStavke.Active()) {
-        ado::TADOQuery sb;
-        sb.SetConnection(&conn);
-        sb.SQL.SetText(
-            "SELECT upper(s.StavkaID::text) AS StavkaID, s.SerijskiBroj, s.Kolicina, s.Opis"
-            " FROM FakturiranjeStavkeSerijskiBrojevi s JOIN FakturiranjeStavke f ON f.ID = s.StavkaID"
-            " WHERE f.ZaglavljeID = :ID AND coalesce(s.SerijskiBroj, '') <> ''"
-            " ORDER BY s.StavkaID, s.SerijskiBroj");
-        sb.Parameters.ParamByName("ID").SetValue(p.DokumentID);
-        sb.Open();
-        for (; !sb.Eof(); sb.Next()) {
-            QString& t = dodaciStavaka["{" + sb.FieldByName("StavkaID").AsString() + "}"];
-            t += "<br>- SN: " + Html(sb.FieldByName("SerijskiBroj").AsString()) +
-                 ", Kol: " + Iznos(sb.FieldByName("Kolicina").AsFloat(), 3);
-            if (!sb.FieldByName("Opis").AsString().isEmpty())
-                t += "<br>" + Html(sb.FieldByName("Opis").AsString());
-        }
-        ado::TADOQuery at;
-        at.SetConnection(&conn);
-        at.SQL.SetText("SELECT upper(s.StavkaID::text) AS StavkaID, a.Naziv, v.Vrijednost, s.Kolicina, s.Opis"
-                       " FROM FakturiranjeStavkeAtributi s JOIN FakturiranjeStavke f ON f.ID = s.StavkaID"
-                       " LEFT JOIN FakturiranjeAtributiStavke v ON v.ID = s.AtributStavkaID"
-                       " LEFT JOIN FakturiranjeAtributi a ON a.ID = s.AtributID"
-                       " WHERE f.ZaglavljeID = :ID AND coalesce(a.Naziv, '') <> ''"
-                       " ORDER BY s.StavkaID, a.Naziv, v.Vrijednost, s.Kolicina");
-        at.Parameters.ParamByName("ID").SetValue(p.DokumentID);
-        at.Open();
-        for (; !at.Eof(); at.Next()) {
-            QString& t = dodaciStavaka["{" + at.FieldByName("StavkaID").AsString() + "}"];
-            t += "<br>- " + Html(at.FieldByName("Naziv").AsString()) + ": " +
-                 Html(at.FieldByName("Vrijednost").AsString()) +
-                 ", Kol: " + Iznos(at.FieldByName("Kolicina").AsFloat(), 3);
-            if (!at.FieldByName("Opis").AsString().isEmpty())
-                t += "<br>&nbsp;&nbsp;" + Html(at.FieldByName("Opis").AsString());
-        }
-    }
+    const QHash<QString, QString> dodaciStavaka = DodaciStavaka();
 
     // The lines the document amounts rule computes (as the item panel and the header total do),
     // and its sums per rate: of all of them, of the advance lines and of the others.
@@ -231,38 +162,7 @@ void KontekstIspisa::TablicaStavaka() {
             } else {
                 const QString pozadina = rbr % 2 == 1 ? QStringLiteral("#FAFAFA") : QStringLiteral("#F0F0F0");
                 const QString tr = "<tr style=\"background: " + pozadina + "\">";
-                // The name block.
-                QString naziv = Html(S2("RobaNaziv"));
-                if (!opcija("IspisNeIspisujNaziv2Robe") && !S2("RobaNaziv2").isEmpty())
-                    naziv += "<br>" + Html(S2("RobaNaziv2"));
-                if (!opcija("IspisNeIspisujNaziv3Robe") && !S2("RobaNaziv3").isEmpty())
-                    naziv += "<br>" + Html(S2("RobaNaziv3"));
-                if (kpd && !S2("KPDNaziv").isEmpty() && !S2("KPDOznaka").isEmpty())
-                    naziv += "<br>" + Html(S2("KPDOznaka")) + ": " + Html(S2("KPDNaziv"));
-                const long double r1 = F2("IzlazniRabat1Posto"), r2 = F2("IzlazniRabat2Posto");
-                if (r1 != 0 || r2 != 0) {
-                    naziv += "<br>";
-                    if (r1 != 0)
-                        naziv += "Rabat 1: " + Postotak(r1);
-                    if (r2 != 0)
-                        naziv += (r1 != 0 ? "&nbsp;&nbsp;" : "") + QStringLiteral("Rabat 2: ") + Postotak(r2);
-                    naziv += "&nbsp;&nbsp;Ukupan rabat: " + Postotak(F2("IzlazniRabatPosto"));
-                }
-                if (F2("IzlaznaKolicinaZita") != 0) {
-                    const long double v = F2("UlaznaVlagaZitaPosto"), o = F2("PostotakOsusenogZita");
-                    const long double a = o == 100 ? 0 : q * (100 - v) / (100 - o);
-                    naziv += "<br>- Ulazna količina: " + Iznos(F2("UlaznaKolicina")) +
-                             "<br>- Ulazni kalo %: " + Iznos(F2("UlazniKaloPostotak")) + " % " +
-                             "<br>- Postotak osušenog žita: " + Iznos(o) + " % " +
-                             "<br>- Ulazna vlaga: " + Iznos(v) + " % " +
-                             "<br>- Količina umanjenja: " + Iznos(q - a) +
-                             "<br>- Količina nakon umanjenja: " + Iznos(a) +
-                             "<br>- Ulazni kalo sušenja: " + Iznos(F2("UlazniKaloSusenjaZitaPosto")) + " % " +
-                             "<br>- Postotak primjese: " + Iznos(F2("PostotakPrimjeseZita")) + " % " +
-                             "<br>- Konačna izlazna količina: " + Iznos(F2("IzlaznaKolicinaZita"), 4);
-                }
-                if (p.GrupirajStavke != 1)
-                    naziv += dodaciStavaka.value(S2("StavkaID").toUpper());
+                const QString naziv = NazivStavke(q, kpd, dodaciStavaka);
                 h += tr + tdDesno(QString::number(rbr)) + "<td valign=\"top\">" + naziv + "</td>" +
                      td(Html(S2("JedinicaMjere")));
                 if (pdvStupac)
@@ -408,23 +308,132 @@ void KontekstIspisa::TablicaStavaka() {
             s.ZadnjiPosebanPorez = da(qStavke, "PosebanPorez");
         }
     }
-    const auto dodajStope = [this](const funkcije::IznosiDokumenta& iznosi,
-                                   double recUkPDVSFakturiranjeIspis::*osnovica,
-                                   double recUkPDVSFakturiranjeIspis::*porez) {
-        for (const funkcije::IznosStope& z : iznosi.Stope()) {
-            recUkPDVSFakturiranjeIspis& e =
-                rek[PronadjiIliDodajStopu(rek, true, static_cast<double>(z.stopa))];
-            e.*osnovica += static_cast<double>(z.osnovica);
-            e.*porez += static_cast<double>(z.pdv);
-        }
-    };
-    dodajStope(iznosiSvi, &recUkPDVSFakturiranjeIspis::Osnovica, &recUkPDVSFakturiranjeIspis::Porez);
-    dodajStope(iznosiPredujma, &recUkPDVSFakturiranjeIspis::OsnovicaPredujma,
-               &recUkPDVSFakturiranjeIspis::PorezPredujma);
-    dodajStope(iznosiBezPredujma, &recUkPDVSFakturiranjeIspis::OsnovicaBezPredujma,
-               &recUkPDVSFakturiranjeIspis::PorezBezPredujma);
+    DodajStope(iznosiSvi, iznosiPredujma, iznosiBezPredujma);
 
-    // The totals row.
+    ZbrojniRedStavaka(sk, nabavni, brojStupaca);
+}
+
+// The heading of the item table.
+void KontekstIspisa::NaslovTabliceStavaka(bool sk, bool pdvStupac, bool nabavni) {
+    if (POS) {
+        h += "<table style=\"width: 100%; font-size: 2.5mm\" cellspacing=\"0\">\r\n<tr><th colspan=\"" +
+             QString::number(sk ? 3 : 5) + "\" align=\"left\">Naziv robe / usluge</th></tr>\r\n<tr>";
+        if (pdvStupac)
+            h += "<th>PDV %</th>";
+        else if (!uPDV)
+            h += "<th></th>";
+        h += "<th>JM</th><th>Količina</th>";
+        if (!sk)
+            h += "<th>Cijena</th><th>Ukupno</th>";
+        h += "</tr>\r\n";
+    } else {
+        if (opcija("IspisStavakaNaNovojStranici")) {
+            h += "<div style=\"page-break-before: always\"></div>\r\n";
+            if (opcija("TekstPodnozjaIspisiIspodZaglavlja"))
+                h += zaglavljeStranice;
+        }
+        h += "<table style=\"width: 190mm; font-size: 3mm\" cellspacing=\"0\">\r\n<thead>\r\n<tr>";
+        h += EN ? "<th>Nr.</th><th>Description</th><th>Um</th>"
+                : "<th>Rbr.</th><th>Naziv artikla / usluge</th><th>JM</th>";
+        if (pdvStupac)
+            h += EN ? "<th>VAT %</th>" : "<th>PDV %</th>";
+        h += EN ? "<th>Q. TY</th>" : "<th>Količina</th>";
+        if (nabavni)
+            h += "<th>Nabavna<br>cijena</th><th>Nabavni<br>iznos</th><th>Razlika<br>u cijeni</th>";
+        if (!sk) {
+            h += EN ? "<th>Unit price</th>"
+                    : (p.CijeneSPDV && uPDV ? "<th>Cijena s PDV</th>" : "<th>Cijena</th>");
+            h += EN ? "<th>Gross amount</th><th>Discount %</th><th>Discount</th><th>Total amount</th>"
+                    : "<th>Iznos</th><th>Rabat %</th><th>Rabat</th><th>Ukupno</th>";
+        }
+        h += "</tr>\r\n</thead>\r\n<tbody>\r\n";
+    }
+}
+
+// The serial numbers and attributes of every line of the document: line id -> HTML.
+QHash<QString, QString> KontekstIspisa::DodaciStavaka() {
+    QHash<QString, QString> dodaciStavaka;
+    if (!POS && p.GrupirajStavke != 1 && qStavke.Active()) {
+        ado::TADOQuery sb;
+        sb.SetConnection(&conn);
+        sb.SQL.SetText(
+            "SELECT upper(s.StavkaID::text) AS StavkaID, s.SerijskiBroj, s.Kolicina, s.Opis"
+            " FROM FakturiranjeStavkeSerijskiBrojevi s JOIN FakturiranjeStavke f ON f.ID = s.StavkaID"
+            " WHERE f.ZaglavljeID = :ID AND coalesce(s.SerijskiBroj, '') <> ''"
+            " ORDER BY s.StavkaID, s.SerijskiBroj");
+        sb.Parameters.ParamByName("ID").SetValue(p.DokumentID);
+        sb.Open();
+        for (; !sb.Eof(); sb.Next()) {
+            QString& t = dodaciStavaka["{" + sb.FieldByName("StavkaID").AsString() + "}"];
+            t += "<br>- SN: " + Html(sb.FieldByName("SerijskiBroj").AsString()) +
+                 ", Kol: " + Iznos(sb.FieldByName("Kolicina").AsFloat(), 3);
+            if (!sb.FieldByName("Opis").AsString().isEmpty())
+                t += "<br>" + Html(sb.FieldByName("Opis").AsString());
+        }
+        ado::TADOQuery at;
+        at.SetConnection(&conn);
+        at.SQL.SetText("SELECT upper(s.StavkaID::text) AS StavkaID, a.Naziv, v.Vrijednost, s.Kolicina, s.Opis"
+                       " FROM FakturiranjeStavkeAtributi s JOIN FakturiranjeStavke f ON f.ID = s.StavkaID"
+                       " LEFT JOIN FakturiranjeAtributiStavke v ON v.ID = s.AtributStavkaID"
+                       " LEFT JOIN FakturiranjeAtributi a ON a.ID = s.AtributID"
+                       " WHERE f.ZaglavljeID = :ID AND coalesce(a.Naziv, '') <> ''"
+                       " ORDER BY s.StavkaID, a.Naziv, v.Vrijednost, s.Kolicina");
+        at.Parameters.ParamByName("ID").SetValue(p.DokumentID);
+        at.Open();
+        for (; !at.Eof(); at.Next()) {
+            QString& t = dodaciStavaka["{" + at.FieldByName("StavkaID").AsString() + "}"];
+            t += "<br>- " + Html(at.FieldByName("Naziv").AsString()) + ": " +
+                 Html(at.FieldByName("Vrijednost").AsString()) +
+                 ", Kol: " + Iznos(at.FieldByName("Kolicina").AsFloat(), 3);
+            if (!at.FieldByName("Opis").AsString().isEmpty())
+                t += "<br>&nbsp;&nbsp;" + Html(at.FieldByName("Opis").AsString());
+        }
+    }
+    return dodaciStavaka;
+}
+
+// The name block of the current line: its names, classification, discounts, the grain's
+// figures and the line's serial numbers and attributes.
+QString KontekstIspisa::NazivStavke(long double q, bool kpd, const QHash<QString, QString>& dodaciStavaka) {
+    const auto S2 = [this](const char* ime) { return qStavke.FieldByName(ime).AsString(); };
+    const auto F2 = [this](const char* ime) {
+        return static_cast<long double>(qStavke.FieldByName(ime).AsFloat());
+    };
+    QString naziv = Html(S2("RobaNaziv"));
+    if (!opcija("IspisNeIspisujNaziv2Robe") && !S2("RobaNaziv2").isEmpty())
+        naziv += "<br>" + Html(S2("RobaNaziv2"));
+    if (!opcija("IspisNeIspisujNaziv3Robe") && !S2("RobaNaziv3").isEmpty())
+        naziv += "<br>" + Html(S2("RobaNaziv3"));
+    if (kpd && !S2("KPDNaziv").isEmpty() && !S2("KPDOznaka").isEmpty())
+        naziv += "<br>" + Html(S2("KPDOznaka")) + ": " + Html(S2("KPDNaziv"));
+    const long double r1 = F2("IzlazniRabat1Posto"), r2 = F2("IzlazniRabat2Posto");
+    if (r1 != 0 || r2 != 0) {
+        naziv += "<br>";
+        if (r1 != 0)
+            naziv += "Rabat 1: " + Postotak(r1);
+        if (r2 != 0)
+            naziv += (r1 != 0 ? "&nbsp;&nbsp;" : "") + QStringLiteral("Rabat 2: ") + Postotak(r2);
+        naziv += "&nbsp;&nbsp;Ukupan rabat: " + Postotak(F2("IzlazniRabatPosto"));
+    }
+    if (F2("IzlaznaKolicinaZita") != 0) {
+        const long double v = F2("UlaznaVlagaZitaPosto"), o = F2("PostotakOsusenogZita");
+        const long double a = o == 100 ? 0 : q * (100 - v) / (100 - o);
+        naziv += "<br>- Ulazna količina: " + Iznos(F2("UlaznaKolicina")) +
+                 "<br>- Ulazni kalo %: " + Iznos(F2("UlazniKaloPostotak")) + " % " +
+                 "<br>- Postotak osušenog žita: " + Iznos(o) + " % " + "<br>- Ulazna vlaga: " + Iznos(v) +
+                 " % " + "<br>- Količina umanjenja: " + Iznos(q - a) +
+                 "<br>- Količina nakon umanjenja: " + Iznos(a) +
+                 "<br>- Ulazni kalo sušenja: " + Iznos(F2("UlazniKaloSusenjaZitaPosto")) + " % " +
+                 "<br>- Postotak primjese: " + Iznos(F2("PostotakPrimjeseZita")) + " % " +
+                 "<br>- Konačna izlazna količina: " + Iznos(F2("IzlaznaKolicinaZita"), 4);
+    }
+    if (p.GrupirajStavke != 1)
+        naziv += dodaciStavaka.value(S2("StavkaID").toUpper());
+    return naziv;
+}
+
+// The totals row of the item table, and the table's end.
+void KontekstIspisa::ZbrojniRedStavaka(bool sk, bool nabavni, int brojStupaca) {
     if (sk) {
         if (!POS && s.Masa != 0)
             h += "<tr><td colspan=\"" + QString::number(brojStupaca) +
@@ -448,6 +457,28 @@ void KontekstIspisa::TablicaStavaka() {
          tdDesno(Iznos(s.UkupnoZaokruzeno)) + "</tr>\r\n</tbody>\r\n</table>\r\n";
     if (s.Masa != 0)
         h += "<table style=\"width: 190mm\"><tr><td>Ukupna masa: " + Iznos(s.Masa) + "</td></tr></table>\r\n";
+}
+
+// The sums per rate the document amounts rule made (of all lines, of the advance lines and of the
+// others) added to the recapitulation.
+void KontekstIspisa::DodajStope(const funkcije::IznosiDokumenta& iznosiSvi,
+                                const funkcije::IznosiDokumenta& iznosiPredujma,
+                                const funkcije::IznosiDokumenta& iznosiBezPredujma) {
+    const auto dodajStope = [this](const funkcije::IznosiDokumenta& iznosi,
+                                   double recUkPDVSFakturiranjeIspis::*osnovica,
+                                   double recUkPDVSFakturiranjeIspis::*porez) {
+        for (const funkcije::IznosStope& z : iznosi.Stope()) {
+            recUkPDVSFakturiranjeIspis& e =
+                rek[PronadjiIliDodajStopu(rek, true, static_cast<double>(z.stopa))];
+            e.*osnovica += static_cast<double>(z.osnovica);
+            e.*porez += static_cast<double>(z.pdv);
+        }
+    };
+    dodajStope(iznosiSvi, &recUkPDVSFakturiranjeIspis::Osnovica, &recUkPDVSFakturiranjeIspis::Porez);
+    dodajStope(iznosiPredujma, &recUkPDVSFakturiranjeIspis::OsnovicaPredujma,
+               &recUkPDVSFakturiranjeIspis::PorezPredujma);
+    dodajStope(iznosiBezPredujma, &recUkPDVSFakturiranjeIspis::OsnovicaBezPredujma,
+               &recUkPDVSFakturiranjeIspis::PorezBezPredujma);
 }
 
 } // namespace sales::ispis

@@ -7,8 +7,13 @@
 #include "sales/ispis/RekapitulacijaPDV.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+namespace funkcije {
+class IznosiDokumenta;
+}
 
 namespace sales::ispis {
 
@@ -90,6 +95,13 @@ struct KontekstIspisa {
     void BlokoviKupcaIPodataka();
     void VrstePoslaISlobodniTekstovi();
     void TablicaStavaka();
+    void NaslovTabliceStavaka(bool sk, bool pdvStupac, bool nabavni);
+    QHash<QString, QString> DodaciStavaka();
+    QString NazivStavke(long double q, bool kpd, const QHash<QString, QString>& dodaciStavaka);
+    void ZbrojniRedStavaka(bool sk, bool nabavni, int brojStupaca);
+    void DodajStope(const funkcije::IznosiDokumenta& iznosiSvi,
+                    const funkcije::IznosiDokumenta& iznosiPredujma,
+                    const funkcije::IznosiDokumenta& iznosiBezPredujma);
     void PopustiIRekapitulacija();
     void Podnozje();
 };

@@ -620,7 +620,7 @@ TEST(GotovinskiRacunDijete, ZakljuciIFiskaliziraj) {
     QDir::setCurrent(dijete.mapa);
     sales::ZakljucenjeRacuna z;
     z.zaglavljeID = dijete.id;
-    z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = 25;
+    z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = rtl::Currency::fromDouble(25);
     sales::PravilaGotovinskogRacuna(dijete.veza).Zakljuci(z);
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);

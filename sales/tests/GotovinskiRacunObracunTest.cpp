@@ -23,6 +23,9 @@ NacinObracunaStavke nacinGotovinskog(bool uCijeni, bool pnp, bool rabatni = fals
 void blizu(long double a, double b, const char* sto) {
     EXPECT_NEAR(static_cast<double>(a), b, 1e-9) << sto;
 }
+void blizu(rtl::Currency a, double b, const char* sto) {
+    EXPECT_NEAR(a.toDouble(), b, 1e-9) << sto;
+}
 
 } // namespace
 
@@ -234,14 +237,14 @@ TEST(CashItem, PriceAfterDiscountAndPurposeSwitch) {
 
 TEST(CashPayment, FirstSplitAndFillButtons) {
     PlacanjeRacuna p;
-    p.Iznos = 80;
+    p.Iznos = rtl::Currency::fromDouble(80);
     PlacanjeGotovinskogRacuna::Pocetno(p, false, true);
     blizu(p.Gotovina, 80, "first split cash");
     blizu(p.Uplata, 80, "first split handed over");
     blizu(p.ZaVratiti(), 0, "no change");
     PlacanjeRacuna t;
-    t.Iznos = 80;
-    t.Gotovina = 5;
+    t.Iznos = rtl::Currency::fromDouble(80);
+    t.Gotovina = rtl::Currency::fromDouble(5);
     PlacanjeGotovinskogRacuna::Pocetno(t, true, false);
     blizu(t.Cekovi, 80, "transaction account");
     blizu(t.Gotovina, 0, "no cash on the account kind");
@@ -261,11 +264,11 @@ TEST(CashPayment, FirstSplitAndFillButtons) {
     };
     for (const Red& r : redovi) {
         PlacanjeRacuna x;
-        x.Iznos = 80;
-        x.Gotovina = r.gotovina;
-        x.Kartice = r.kartice;
-        x.Kredit = r.kredit;
-        x.Ostalo = r.ostalo;
+        x.Iznos = rtl::Currency::fromDouble(80);
+        x.Gotovina = rtl::Currency::fromDouble(r.gotovina);
+        x.Kartice = rtl::Currency::fromDouble(r.kartice);
+        x.Kredit = rtl::Currency::fromDouble(r.kredit);
+        x.Ostalo = rtl::Currency::fromDouble(r.ostalo);
         PlacanjeGotovinskogRacuna::Popuni(x, r.v);
         blizu(x.Gotovina, r.gotovinaPoslije, r.naziv);
         blizu(x.Kartice, r.karticePoslije, r.naziv);
@@ -274,20 +277,47 @@ TEST(CashPayment, FirstSplitAndFillButtons) {
     }
 }
 
+// The rest put onto a kind leaves the split equal to the receipt to the cent, with nothing left
+// over: 100,10 less 33,37 and 33,37 is 33,36; 0,30 less 0,10 and 0,10 is 0,10.
+TEST(CashPayment, FilledRestMakesTheSplitExactlyTheAmount) {
+    struct Red {
+        const char* iznos;
+        const char* gotovina;
+        const char* kartice;
+        const char* ostatak;
+    };
+    const Red redovi[] = {{"100.10", "33.37", "33.37", "33.36"}, {"0.30", "0.10", "0.10", "0.10"}};
+    UvjetiPlacanja u;
+    u.brojStavaka = 1;
+    u.karticaIzabrana = true;
+    u.fiskalnaOznakaBlagajne = "1";
+    for (const Red& r : redovi) {
+        PlacanjeRacuna p;
+        p.Iznos = *rtl::Currency::parse(r.iznos);
+        p.Gotovina = *rtl::Currency::parse(r.gotovina);
+        p.Kartice = *rtl::Currency::parse(r.kartice);
+        PlacanjeGotovinskogRacuna::Popuni(p, VrstaPlacanja::Ostalo);
+        EXPECT_EQ(p.Ostalo, *rtl::Currency::parse(r.ostatak)) << r.iznos;
+        EXPECT_EQ(p.Ukupno(), p.Iznos) << r.iznos;
+        p.Uplata = p.Ukupno();
+        EXPECT_TRUE(PlacanjeGotovinskogRacuna::Provjeri(p, u).isEmpty()) << r.iznos;
+    }
+}
+
 TEST(CashPayment, ChecksCollectEveryFailure) {
     UvjetiPlacanja u;
     u.brojStavaka = 2;
     u.fiskalnaOznakaBlagajne = "1";
     PlacanjeRacuna p;
-    p.Iznos = 80;
-    p.Gotovina = 80;
-    p.Uplata = 100;
+    p.Iznos = rtl::Currency::fromDouble(80);
+    p.Gotovina = rtl::Currency::fromDouble(80);
+    p.Uplata = rtl::Currency::fromDouble(100);
     EXPECT_TRUE(PlacanjeGotovinskogRacuna::Provjeri(p, u).isEmpty());
 
     // Handed over 20 against cash 50, 30 on cards without a card kind.
-    p.Gotovina = 50;
-    p.Kartice = 30;
-    p.Uplata = 20;
+    p.Gotovina = rtl::Currency::fromDouble(50);
+    p.Kartice = rtl::Currency::fromDouble(30);
+    p.Uplata = rtl::Currency::fromDouble(20);
     EXPECT_EQ(PlacanjeGotovinskogRacuna::Provjeri(p, u),
               QStringList({"- Iznos Za vratiti ne može biti u minusu.",
                            "- Ukupan iznos uplate ne može biti manji od iznosa gotovine.",
@@ -295,9 +325,9 @@ TEST(CashPayment, ChecksCollectEveryFailure) {
 
     // A split that does not reach the amount, no items, a paragon without its mark, no register mark.
     PlacanjeRacuna k;
-    k.Iznos = 80;
-    k.Gotovina = 70;
-    k.Uplata = 70;
+    k.Iznos = rtl::Currency::fromDouble(80);
+    k.Gotovina = rtl::Currency::fromDouble(70);
+    k.Uplata = rtl::Currency::fromDouble(70);
     UvjetiPlacanja prazno;
     prazno.paragon = true;
     const QStringList g = PlacanjeGotovinskogRacuna::Provjeri(k, prazno);
@@ -316,10 +346,10 @@ TEST(CashPayment, ChecksCollectEveryFailure) {
     // The transaction account: a negative change is accepted as 0; it needs the main account,
     // a citizen buyer and no other kind.
     PlacanjeRacuna t;
-    t.Iznos = 80;
-    t.Cekovi = 60;
-    t.Gotovina = 20;
-    t.Uplata = 20;
+    t.Iznos = rtl::Currency::fromDouble(80);
+    t.Cekovi = rtl::Currency::fromDouble(60);
+    t.Gotovina = rtl::Currency::fromDouble(20);
+    t.Uplata = rtl::Currency::fromDouble(20);
     bool nula = false;
     EXPECT_EQ(PlacanjeGotovinskogRacuna::Provjeri(t, u, &nula),
               QStringList(
@@ -328,8 +358,8 @@ TEST(CashPayment, ChecksCollectEveryFailure) {
                    "kao kupac građanin.",
                    "- Ako je izabran transakcijski račun, zabranjeno je više vrsta plaćanja."}));
     EXPECT_TRUE(nula);
-    t.Cekovi = 80;
-    t.Gotovina = 0;
+    t.Cekovi = rtl::Currency::fromDouble(80);
+    t.Gotovina = rtl::Currency::fromDouble(0);
     u.glavniRacunPostoji = u.partnerUpisan = u.kupacGradanin = true;
     EXPECT_TRUE(PlacanjeGotovinskogRacuna::Provjeri(t, u).isEmpty());
 }
@@ -373,8 +403,8 @@ TEST(CashPayment, FailedWriteAndTheOpenItemsQuestion) {
             return c.odgovor;
         };
         PlacanjeRacuna p;
-        p.Iznos = p.Gotovina = 80;
-        p.Uplata = c.uplata;
+        p.Iznos = p.Gotovina = rtl::Currency::fromDouble(80);
+        p.Uplata = rtl::Currency::fromDouble(c.uplata);
         EXPECT_EQ(PlacanjeGotovinskogRacuna::Provjeri(p, u), c.greske) << c.naziv;
         EXPECT_EQ(pitanja, c.pitanja) << c.naziv;
     }

@@ -374,10 +374,10 @@ TEST_F(Operacije, StornoOfAReceiptPaidWithChangeClosesWithNothingToGiveBack) {
               "-40.0000 -30.0000 -10.0000 -40.0000");
     // The payment dialog's checks accept the storno as it was made.
     PlacanjeRacuna p;
-    p.Iznos = -40;
-    p.Gotovina = -30;
-    p.Kartice = -10;
-    p.Uplata = static_cast<long double>(
+    p.Iznos = rtl::Currency::fromDouble(-40);
+    p.Gotovina = rtl::Currency::fromDouble(-30);
+    p.Kartice = rtl::Currency::fromDouble(-10);
+    p.Uplata = rtl::Currency::fromDouble(
         db().ExecuteScalar("SELECT CAST(Uplata AS double precision) FROM FakturiranjeZaglavlja WHERE ID = " +
                            lit(r.id))
             .toDouble());

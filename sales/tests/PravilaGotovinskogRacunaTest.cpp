@@ -73,10 +73,10 @@ protected:
     ZakljucenjeRacuna placanje(const QString& id, double gotovina, double kartice) {
         ZakljucenjeRacuna z;
         z.zaglavljeID = id;
-        z.placanje.Iznos = gotovina + kartice;
-        z.placanje.Gotovina = gotovina;
-        z.placanje.Kartice = kartice;
-        z.placanje.Uplata = gotovina + kartice + 5;
+        z.placanje.Iznos = rtl::Currency::fromDouble(gotovina + kartice);
+        z.placanje.Gotovina = rtl::Currency::fromDouble(gotovina);
+        z.placanje.Kartice = rtl::Currency::fromDouble(kartice);
+        z.placanje.Uplata = rtl::Currency::fromDouble(gotovina + kartice + 5);
         return z;
     }
     QVariant stupac(const QString& col, const QString& id) {
@@ -89,16 +89,16 @@ TEST_F(GotovinskiRacuni, RegisterDayOpeningFloatAndEarlierOpenDays) {
     const QDate danas(2026, 12, 17);
     EXPECT_FALSE(p.PostojiDanBlagajne(pj, krajnja, danas));
     EXPECT_FALSE(p.NezakljuceniPrethodniDan(pj, krajnja, danas).isValid());
-    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 14), 100);
-    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 15), 100);
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 14), rtl::Currency::fromDouble(100));
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 15), rtl::Currency::fromDouble(100));
     conn.Execute("UPDATE FakturiranjeStatusiBlagajne SET Zakljucena = 1 WHERE Datum = '2026-12-15'");
     // The latest earlier day still open; another unit's open day does not count.
-    p.OtvoriDanBlagajne(pj2, krajnja, QDate(2026, 12, 16), 0);
+    p.OtvoriDanBlagajne(pj2, krajnja, QDate(2026, 12, 16), rtl::Currency::fromDouble(0));
     EXPECT_EQ(p.NezakljuceniPrethodniDan(pj, krajnja, danas), QDate(2026, 12, 14));
-    p.OtvoriDanBlagajne(pj, krajnja, danas, 150.5L);
+    p.OtvoriDanBlagajne(pj, krajnja, danas, rtl::Currency::fromDouble(150.5));
     EXPECT_TRUE(p.PostojiDanBlagajne(pj, krajnja, danas));
     // Opened once more (a second save of the day's first receipt): still one day, its first float.
-    p.OtvoriDanBlagajne(pj, krajnja, danas, 20);
+    p.OtvoriDanBlagajne(pj, krajnja, danas, rtl::Currency::fromDouble(20));
     EXPECT_EQ(
         conn.ExecuteScalar("SELECT count(*) FROM FakturiranjeStatusiBlagajne WHERE Datum = '2026-12-17' "
                            "AND PoslovnaJedinicaID = '" +
@@ -112,8 +112,8 @@ TEST_F(GotovinskiRacuni, RegisterDayOpeningFloatAndEarlierOpenDays) {
             .toString(),
         "150.5000");
     // Before 15.01.2023 the float is kept in both currencies too; afterwards not.
-    p.OtvoriDanBlagajne(pj, krajnja, QDate(2023, 1, 10), 10, 10, 75.345);
-    p.OtvoriDanBlagajne(pj, krajnja, QDate(2023, 1, 16), 10, 10, 75.345);
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2023, 1, 10), rtl::Currency::fromDouble(10), 10, 75.345);
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2023, 1, 16), rtl::Currency::fromDouble(10), 10, 75.345);
     EXPECT_EQ(
         conn.ExecuteScalar("SELECT string_agg(to_char(Datum, 'DD.MM.') || ISNULL(IznosPologaHRK::text, '-'), "
                            "' ' ORDER BY Datum) FROM FakturiranjeStatusiBlagajne WHERE Datum < '2024-01-01'")
@@ -127,8 +127,8 @@ TEST_F(GotovinskiRacuni, RegisterDayOpeningFloatAndEarlierOpenDays) {
 TEST_F(GotovinskiRacuni, HeaderSaveRefusalsInTheirOrder) {
     PravilaGotovinskogRacuna p(conn);
     const QDate dan(2026, 12, 17);
-    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 14), 100);
-    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 16), 100);
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 14), rtl::Currency::fromDouble(100));
+    p.OtvoriDanBlagajne(pj, krajnja, QDate(2026, 12, 16), rtl::Currency::fromDouble(100));
     conn.Execute("UPDATE FakturiranjeStatusiBlagajne SET Zakljucena = 1 WHERE Datum = '2026-12-16'");
     const SpremljeniDokument postojeci = racun(conn, ro, pj, krajnja, namjena, 10);
     const QString gradanin =
@@ -425,7 +425,7 @@ TEST(StavkaBezRobe, DroppedRefusedOrSaved) {
         s.kolicina = q;
         s.cijena = c;
         s.rabatPosto = r;
-        s.iznos = iznos;
+        s.iznos = rtl::Currency::fromDouble(static_cast<double>(iznos));
         s.opis = QString::fromUtf8(opis);
         return s;
     };
@@ -454,7 +454,7 @@ TEST_F(GotovinskiRacuni, TwentyWorkstationsClosingAtOnceNeverShareANumber) {
         const SpremljeniDokument d = racun(c, ro_, pj_, dok, nam, 9.99);
         ZakljucenjeRacuna z;
         z.zaglavljeID = d.id;
-        z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = 9.99L;
+        z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = rtl::Currency::fromDouble(9.99);
         return PravilaGotovinskogRacuna(c).Zakljuci(z).fiskalniBroj;
     });
     ASSERT_EQ(fiskalni.size(), 60);

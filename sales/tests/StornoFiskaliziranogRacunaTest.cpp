@@ -122,10 +122,10 @@ TEST_F(StornoFiskaliziranog, TheStornoIsClosedAndFiscalizedWithNegatedAmounts) {
     const SpremljeniDokument racun = SpremiDokumentProdaje(db(), d, {s});
     ZakljucenjeRacuna z;
     z.zaglavljeID = racun.id;
-    z.placanje.Iznos = 25;
-    z.placanje.Gotovina = 20;
-    z.placanje.Ostalo = 5;
-    z.placanje.Uplata = 25;
+    z.placanje.Iznos = rtl::Currency::fromDouble(25);
+    z.placanje.Gotovina = rtl::Currency::fromDouble(20);
+    z.placanje.Ostalo = rtl::Currency::fromDouble(5);
+    z.placanje.Uplata = rtl::Currency::fromDouble(25);
     PravilaGotovinskogRacuna(db()).Zakljuci(z);
     ASSERT_TRUE(fiskaliziraj(pj, racun.id)) << seam.lastText().toStdString();
     ASSERT_EQ(fake.received().size(), 1u);

@@ -355,6 +355,35 @@ TEST_F(SalesDocumentForm, GoodsTakeThePriceListAndASaleBelowThePurchasePriceIsRe
     EXPECT_EQ(db().ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 2);
 }
 
+// The line's purchase amount is the list's purchase price times the quantity, to the ten-thousandth
+// and a half away from zero: 0,0169 x 2,5 = 0,04225, so 0,0423 (the product taken in floating point
+// fell just below the half and gave 0,0422).
+TEST_F(SalesDocumentForm, PurchaseAmountOfALineIsThePriceTimesTheQuantityRoundedExactly) {
+    db().Execute("DELETE FROM FakturiranjeProdajniCjenikZaglavlja");
+    const QString euro = salestest::uViticama(salestest::euro());
+    const QString cjenik =
+        idKnjizenje("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                    "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES ('" +
+                    ro + "', '" + pj + "', '" + euro + "', '2024-01-01', 1) RETURNING ID");
+    db().Execute(
+        "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, CijenaSPDV, "
+        "NabavnaCijena, Rabat) VALUES ('" +
+        cjenik + "', '" + vijak + "', 1, 0.05, 0.0625, 0.0169, 0)");
+    open();
+    noviRacun();
+    ASSERT_EQ(form->qZaglavlja->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    ASSERT_TRUE(ado::InEditModes(form->qStavke->State()));
+    set(s("RobaID"), vijak);
+    set(s("IzlaznaKolicina"), 2.5);
+    key(Qt::Key_F12);
+    ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
+    EXPECT_EQ(db().ExecuteScalar("SELECT IzlaznaNabavnaCijena || '/' || IzlaznaNabavnaCijenaIznos FROM "
+                                 "FakturiranjeStavke WHERE RobaID = '" +
+                                 vijak + "'")
+                  .toString(),
+              "0.0169/0.0423");
+}
+
 TEST_F(SalesDocumentForm, InvoiceWithThreeItemsIsNumberedTotalledAndClosed) {
     open();
     EXPECT_EQ(form->Caption().left(18), "Prodaja - Knjiženj");

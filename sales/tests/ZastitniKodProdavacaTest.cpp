@@ -180,7 +180,7 @@ protected:
         const QString id = sales::SpremiDokumentProdaje(*prodavac, d, {st}).id;
         sales::ZakljucenjeRacuna z;
         z.zaglavljeID = id;
-        z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = 25;
+        z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = rtl::Currency::fromDouble(25);
         sales::PravilaGotovinskogRacuna(*prodavac).Zakljuci(z, kIzdanProdavcev);
         return QUuid::fromString(id).toString(QUuid::WithoutBraces);
     }

@@ -651,6 +651,18 @@ class Layers:
                 stack.extend(h for _, h in includes[path] if h not in owner)
         return context
 
+    def all_readmes(self):
+        found = []
+        for folder, dirs, files in os.walk(self.root):
+            dirs[:] = [d for d in dirs if d not in SKIP_DIRS and not d.startswith("build")]
+            if "README.md" in files:
+                found.append(os.path.relpath(os.path.join(folder, "README.md"), self.root))
+        return found
+
+    def stale_maps(self):
+        return [f"{path}: karta mape nije ažurna (scripts/check-layers --karte)"
+                for path, text, new in readme_maps(self) if text != new]
+
     def check(self):
         offences = list(self.errors)
         owner = self.owners()
@@ -733,6 +745,99 @@ class Layers:
         return lines
 
 
+# ---------------------------------------------------------------- the READMEs' maps
+
+MAP_START = "<!-- karta: scripts/check-layers --karte piše ovaj blok iz CMakeLists.txt i izvora -->"
+MAP_END = "<!-- /karta -->"
+NAMESPACE_LINE = re.compile(r"^namespace ([A-Za-z_][\w:]*) \{\s*$")
+FORWARD_LINE = re.compile(r"^\s*(class|struct|enum class|enum)\s+\w+\s*;|^\s*\}")
+
+
+def namespace_of(path):
+    """The namespace a source defines its work in: its first namespace block that holds more
+    than forward declarations (None for a file without one)."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            lines = f.read().split("\n")
+    except OSError:
+        return None
+    for i, line in enumerate(lines):
+        m = NAMESPACE_LINE.match(line)
+        if not m:
+            continue
+        rest = [x for x in lines[i + 1:i + 12] if x.strip()]
+        body = []
+        for x in rest:
+            if x.startswith("}"):
+                break
+            body.append(x)
+        if body and all(FORWARD_LINE.match(x) for x in body):
+            continue
+        return m.group(1)
+    return None
+
+
+def map_block(layers, folder, owner):
+    """The map of one folder: its library, namespace, the libraries it may use and those that use
+    it, and its files; None for a folder whose sources are in no library."""
+    here = os.path.join(layers.root, folder) if folder else layers.root
+    sources = sorted(p for p in layers.files if os.path.dirname(p) == here and p.endswith((".cpp", ".h")))
+    libraries = sorted({owner[p] for p in sources if p in owner})
+    if not libraries:
+        return None
+    counts = collections.Counter(n for n in (namespace_of(p) for p in sources) if n)
+    names = [n for n, c in counts.most_common() if c * 5 >= max(counts.values())] if counts else []
+    uses = sorted({d for lib in libraries for d in layers.project(layers.targets[lib].declared())} - set(libraries))
+    users = sorted(n for n in layers.libraries if n not in libraries
+                   and any(lib in layers.targets[n].declared() for lib in libraries))
+    screens = sum(1 for p in sources if os.path.basename(p).startswith("Tfrm") and p.endswith(".cpp"))
+    cpp = sum(1 for p in sources if p.endswith(".cpp"))
+    tests = os.path.join(here, "tests")
+    suites = sorted(n for n, t in layers.targets.items()
+                    if t.kind == "test" and any(os.path.dirname(x) == tests for x in t.sources))
+
+    def code(items):
+        return ", ".join(f"`{x}`" for x in items) if items else "—"
+
+    files = f"{cpp} sources, {len(sources) - cpp} headers"
+    if screens:
+        files += f" ({screens} screens `Tfrm*`)"
+    if suites:
+        files += f"; tests: {len(suites)} suites in `tests/`"
+    rows = [("Library", code(libraries)), ("Namespace", code(names)), ("May use", code(uses)),
+            ("Used by", code(users)), ("Files", files)]
+    lines = [MAP_START, "", "| | |", "|---|---|"] + [f"| {k} | {v} |" for k, v in rows] + ["", MAP_END]
+    return "\n".join(lines)
+
+
+def with_map(text, block):
+    """The README's text with its map after the title line (the old map replaced)."""
+    if MAP_START in text and MAP_END in text:
+        head, rest = text.split(MAP_START, 1)
+        tail = rest.split(MAP_END, 1)[1]
+        return head + block + tail
+    lines = text.split("\n")
+    if lines and lines[0].startswith("# "):
+        return "\n".join([lines[0], "", block] + lines[1:])
+    return block + "\n\n" + text
+
+
+def readme_maps(layers):
+    """Each README.md of a folder with sources of a library, with the text its map gives it."""
+    owner = layers.owners()
+    found = []
+    for path in sorted(layers.all_readmes()):
+        folder = os.path.dirname(path)
+        block = map_block(layers, folder, owner)
+        if block is None:
+            continue
+        full = os.path.join(layers.root, path)
+        with open(full, encoding="utf-8") as f:
+            text = f.read()
+        found.append((path, text, with_map(text, block)))
+    return found
+
+
 def strongly_connected(graph):
     """Tarjan's components, iteratively."""
     index = {}
@@ -788,7 +893,16 @@ def main(argv):
         lines = layers.folder_circles(argv[3] if len(argv) > 3 else "")
         print("\n".join(lines) if lines else "check-layers: nema krugova među mapama")
         return 0
-    offences = layers.check()
+    if len(argv) > 2 and argv[2] == "--karte":
+        written = 0
+        for path, text, new in readme_maps(layers):
+            if text != new:
+                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                    f.write(new)
+                written += 1
+        print(f"check-layers: {written} karata mapa napisano")
+        return 0
+    offences = layers.check() + layers.stale_maps()
     for offence in offences:
         print(offence)
     if offences:

@@ -148,5 +148,41 @@ class Includes(unittest.TestCase):
             # a circle is no offence of the layer check
             self.assertEqual(layers.Layers(root).check(), [])
 
+
+class Maps(unittest.TestCase):
+    def test_a_folders_map_is_written_after_its_title_and_kept_current(self):
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root, {
+                "mid/README.md": "# mid\n\nWhat mid does.\n",
+                "mid/Mid.cpp": '#include "mid/Mid.h"\nnamespace ado {\nclass Veza;\n}\nnamespace mid {\nint x;\n}\n',
+                "mid/Mid.h": '#pragma once\n#include "low/Low.h"\nnamespace mid {\nint f();\n}\n',
+                "mid/TfrmMid.cpp": "namespace mid {\nint y;\n}\n",
+                "docs/README.md": "# docs\n",
+            })
+            found = {path: (text, new) for path, text, new in layers.readme_maps(layers.Layers(root))}
+            # a folder whose files are in no library gets no map
+            self.assertEqual(sorted(found), ["mid/README.md"])
+            text, new = found["mid/README.md"]
+            self.assertEqual(text, "# mid\n\nWhat mid does.\n")
+            self.assertTrue(new.startswith("# mid\n\n" + layers.MAP_START), new)
+            self.assertTrue(new.endswith(layers.MAP_END + "\n\nWhat mid does.\n"), new)
+            # the namespace of the work, not of a forward declaration
+            for row in ["| Library | `w_mid` |", "| Namespace | `mid` |", "| May use | `w_low` |",
+                        "| Used by | `w_top` |",
+                        "| Files | 2 sources, 1 headers (1 screens `Tfrm*`); tests: 3 suites in `tests/` |"]:
+                self.assertIn(row, new)
+            self.assertEqual(layers.Layers(root).stale_maps(),
+                             ["mid/README.md: karta mape nije ažurna (scripts/check-layers --karte)"])
+            make_tree(root, {"mid/README.md": new})
+            self.assertEqual(layers.Layers(root).stale_maps(), [])
+            # a new dependency makes the map stale; writing it again replaces the old block
+            make_tree(root, {"mid/README.md": new, "mid/CMakeLists.txt": TREE["mid/CMakeLists.txt"].replace(
+                "PUBLIC_LIBS w_low", "PUBLIC_LIBS w_low w_low_extra")})
+            self.assertEqual(len(layers.Layers(root).stale_maps()), 1)
+            again = layers.readme_maps(layers.Layers(root))[0][2]
+            self.assertIn("| May use | `w_low`, `w_low_extra` |", again)
+            self.assertEqual(again.count(layers.MAP_START), 1)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -252,7 +252,9 @@ def main():
         for directory, source, args, test in jobs:
             if keys[source] in record:
                 continue
-            own = [a for a in args[1:-1] if not a.startswith(("-g", "-W"))]
+            # Nor optimization: the precompiled header is made without it, and a library built
+            # optimized in Debug (OPTIMIZED) would not match it.
+            own = [a for a in args[1:-1] if not a.startswith(("-g", "-W", "-O"))]
             large = test or any(LARGE.match(h) for h in own_includes(source))
             command = ([compiler] + own + flat(defines) + flat(folders) + ["-w"] +
                        use_pch(header if large else core) + ["-fsyntax-only", args[-1]])

@@ -319,12 +319,12 @@ TEST_F(MdiRegistry, KeyboardsAndTouchScreenMode) {
     // Touch-screen mode without a POS sale screen open shows no keyboard.
     main.actTouchScreen->setChecked(true);
     main.PodesiTouchScreen();
-    EXPECT_TRUE(main.TouchScreen);
+    EXPECT_TRUE(main.radnoMjesto().TouchScreen);
     EXPECT_EQ(main.actTouchScreen->toolTip(), QString::fromUtf8("Touchscreen uključen"));
     EXPECT_FALSE(main.keybNumPad->isVisible());
     main.actTouchScreen->setChecked(false);
     main.PodesiTouchScreen();
-    EXPECT_FALSE(main.PrikaziTouchKeyBoard);
+    EXPECT_FALSE(main.radnoMjesto().PrikaziTouchKeyBoard);
     EXPECT_EQ(main.actTouchScreen->toolTip(), QString::fromUtf8("Touchscreen isključen"));
 
     // The on-screen keyboard button shows and hides the QWERTZ keyboard.

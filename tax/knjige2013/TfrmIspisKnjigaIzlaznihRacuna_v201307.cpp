@@ -95,6 +95,25 @@ private:
     std::function<void()> akcija_;
 };
 
+QRadioButton* radio(QButtonGroup* g, const char* ime, const char* natpis) {
+    auto* r = new QRadioButton(QString::fromUtf8(natpis));
+    r->setObjectName(QLatin1String(ime));
+    g->addButton(r);
+    return r;
+}
+
+QCheckBox* kvacica(const char* ime, const char* natpis) {
+    auto* c = new QCheckBox(QString::fromUtf8(natpis));
+    c->setObjectName(QLatin1String(ime));
+    return c;
+}
+
+framework::TKWDateEdit* datumsko(const char* ime) {
+    auto* d = new framework::TKWDateEdit;
+    d->setObjectName(QLatin1String(ime));
+    return d;
+}
+
 } // namespace
 
 TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWidget* owner, bool obrtnici,
@@ -115,26 +134,19 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
             "OpisiPoreznihKnjiga.ID WHERE OpisiPoreznihKnjiga.Naziv IN (%1) ORDER BY PorezneKnjige.Naziv")
             .arg(obrtnici ? QStringLiteral("'IRA', 'BLA'") : QStringLiteral("'IRA'")));
 
-    const auto radio = [](QButtonGroup* g, const char* ime, const char* natpis) {
-        auto* r = new QRadioButton(QString::fromUtf8(natpis));
-        r->setObjectName(QLatin1String(ime));
-        g->addButton(r);
-        return r;
-    };
-    const auto kvacica = [](const char* ime, const char* natpis) {
-        auto* c = new QCheckBox(QString::fromUtf8(natpis));
-        c->setObjectName(QLatin1String(ime));
-        return c;
-    };
-    const auto datumsko = [](const char* ime) {
-        auto* d = new framework::TKWDateEdit;
-        d->setObjectName(QLatin1String(ime));
-        return d;
-    };
     auto* v = new QVBoxLayout(this);
     pcMain = new QTabWidget;
     v->addWidget(pcMain, 1);
 
+    izgradiOsnovno();
+    izgradiKriterij();
+    izgradiOstalo();
+    izgradiDno(v);
+    poveziAkcije();
+}
+
+void TfrmIspisKnjigaIzlaznihRacuna_v201307::izgradiOsnovno() {
+    const bool obrtnici = obrtnici_;
     // "&Osnovno"
     tsOsnovno = new QWidget;
     tsOsnovno->setObjectName(QStringLiteral("tsOsnovno"));
@@ -252,7 +264,10 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     os->addWidget(gGen);
     os->addStretch();
     pcMain->addTab(tsOsnovno, QStringLiteral("&Osnovno"));
+}
 
+void TfrmIspisKnjigaIzlaznihRacuna_v201307::izgradiKriterij() {
+    const bool obrtnici = obrtnici_;
     // "&Kriterij"
     tsKriterij = new QWidget;
     tsKriterij->setObjectName(QStringLiteral("tsKriterij"));
@@ -335,7 +350,10 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     kv->addWidget(pnlDodatno);
     kv->addStretch();
     pcMain->addTab(tsKriterij, QStringLiteral("&Kriterij"));
+}
 
+void TfrmIspisKnjigaIzlaznihRacuna_v201307::izgradiOstalo() {
+    const bool obrtnici = obrtnici_;
     // "O&stalo"
     tsOstalo = new QWidget;
     tsOstalo->setObjectName(QStringLiteral("tsOstalo"));
@@ -402,7 +420,9 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     ov->addWidget(gOstalo);
     ov->addStretch();
     pcMain->addTab(tsOstalo, QStringLiteral("O&stalo"));
+}
 
+void TfrmIspisKnjigaIzlaznihRacuna_v201307::izgradiDno(QVBoxLayout* v) {
     pnlBottom = new QWidget;
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     auto* dolje = new QHBoxLayout(pnlBottom);
@@ -415,7 +435,10 @@ TfrmIspisKnjigaIzlaznihRacuna_v201307::TfrmIspisKnjigaIzlaznihRacuna_v201307(QWi
     dolje->addWidget(btnZatvori);
     v->addWidget(pnlBottom);
     new DvostrukiKlik(pnlBottom, [this] { sqlTextPrikazi = !sqlTextPrikazi; });
+}
 
+void TfrmIspisKnjigaIzlaznihRacuna_v201307::poveziAkcije() {
+    const bool obrtnici = obrtnici_;
     const auto na = [this](QAbstractButton* b, auto&& f) {
         connect(b, &QAbstractButton::clicked, this, [f] { framework::Guard(f); });
     };

@@ -13,6 +13,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace ado {
 class TADOQuery;
@@ -83,6 +84,11 @@ public:
     bool AzurirajRbrKnjigeIRA();
 
 private:
+    void izgradiOsnovno();
+    void izgradiKriterij();
+    void izgradiOstalo();
+    void izgradiDno(QVBoxLayout* v);
+    void poveziAkcije();
     OpcijeIRA opcije() const;
     QString knjigaID() const;
     QString dokumentID() const;

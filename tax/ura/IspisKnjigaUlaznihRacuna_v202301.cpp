@@ -175,6 +175,16 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
     pcOpcije = new QTabWidget;
     v->addWidget(pcOpcije, 1);
 
+    izgradiOsnovno();
+    izgradiKriterij();
+    izgradiOstalo();
+    izgradiObrazacURA();
+    izgradiDno(v);
+    poveziAkcije();
+}
+
+void TfrmIspisKnjigaUlaznihRacuna_v202301::izgradiOsnovno() {
+    const KnjigovodstvoURA& k = k_;
     // Osnovno
     tsOsnovno = new QWidget;
     tsOsnovno->setObjectName(QStringLiteral("tsOsnovno"));
@@ -285,7 +295,10 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
     os->addWidget(gRbr);
     os->addStretch();
     pcOpcije->addTab(tsOsnovno, QStringLiteral("&Osnovno"));
+}
 
+void TfrmIspisKnjigaUlaznihRacuna_v202301::izgradiKriterij() {
+    const KnjigovodstvoURA& k = k_;
     // Kriterij
     TabSheet5 = new QWidget;
     TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
@@ -375,7 +388,10 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
     cbNeIspisujNeplacene->setVisible(k.neIspisujNeplacene);
     kr->setRowStretch(red, 1);
     pcOpcije->addTab(TabSheet5, QStringLiteral("&Kriterij"));
+}
 
+void TfrmIspisKnjigaUlaznihRacuna_v202301::izgradiOstalo() {
+    const KnjigovodstvoURA& k = k_;
     // Ostalo
     TabSheet6 = new QWidget;
     TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
@@ -426,7 +442,9 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
     btnHelp->setVisible(k.ostalo);
     ost->addStretch();
     pcOpcije->addTab(TabSheet6, QStringLiteral("O&stalo"));
+}
 
+void TfrmIspisKnjigaUlaznihRacuna_v202301::izgradiObrazacURA() {
     // Obrazac URA
     tsObrazacURA = new QWidget;
     tsObrazacURA->setObjectName(QStringLiteral("tsObrazacURA"));
@@ -495,7 +513,10 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
     ob->addWidget(gbKnjigovodstvoVodiServis);
     ob->addStretch();
     pcOpcije->addTab(tsObrazacURA, QStringLiteral("Obrazac URA"));
+}
 
+void TfrmIspisKnjigaUlaznihRacuna_v202301::izgradiDno(QVBoxLayout* v) {
+    const KnjigovodstvoURA& k = k_;
     pnlBottom = new QWidget;
     pnlBottom->setObjectName(QStringLiteral("pnlBottom"));
     auto* dolje = new QHBoxLayout(pnlBottom);
@@ -522,7 +543,9 @@ TfrmIspisKnjigaUlaznihRacuna_v202301::TfrmIspisKnjigaUlaznihRacuna_v202301(QWidg
                   if (!pnlBottom->childAt(e->position().toPoint()))
                       sqlTextPrikazi = !sqlTextPrikazi;
               });
+}
 
+void TfrmIspisKnjigaUlaznihRacuna_v202301::poveziAkcije() {
     const auto na = [this](QAbstractButton* b, auto&& f) {
         connect(b, &QAbstractButton::clicked, this, [f] { framework::Guard(f); });
     };

@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace ado {
 class TADOQuery;
@@ -109,6 +110,12 @@ public:
     void btnKopirajDatotekuClick();
 
 private:
+    void izgradiOsnovno();
+    void izgradiKriterij();
+    void izgradiOstalo();
+    void izgradiObrazacURA();
+    void izgradiDno(QVBoxLayout* v);
+    void poveziAkcije();
     void kriterijSviIliPlaceni();
     void postaviPeriod(const QDate& od, const QDate& do_);
     QString knjigaID() const;

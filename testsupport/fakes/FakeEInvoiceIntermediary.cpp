@@ -378,384 +378,397 @@ QByteArray ublOf(const FakeEInvoiceIntermediary::Document& d) {
            "</Invoice>";
 }
 
+QString lastSegment(const QString& path) {
+    return path.section(QLatin1Char('/'), -1);
+}
+
 } // namespace
 
 FakeEInvoiceIntermediary::FakeEInvoiceIntermediary(Kind kind) : st(std::make_shared<State>()), kind_(kind) {
     st->kind = kind;
-    // Every route: a held answer leaves once the test lets it go, its work done.
-    auto on = [this, st = st](const QByteArray& method, const QString& path, FakeHttpsServer::Handler work) {
-        server.on(method, path, [st, work](const FakeHttpsServer::Request& r) {
-            IntReply reply = work(r);
-            std::unique_lock lock(st->m);
-            if (std::exchange(st->holdNext, false) && !st->closing) {
-                st->held = true;
-                st->heldCv.wait_for(lock, std::chrono::seconds(60), [&] { return !st->held; });
-                st->held = false;
-            }
-            return reply;
-        });
-    };
-    // Every call: credentials, the company, a JSON body where one is sent.
-    auto guarded = [st = st](auto work) {
-        return [st, work](const FakeHttpsServer::Request& r) {
-            std::lock_guard lock(st->m);
-            IntJson body = IntJson::object();
-            if (!r.body.trimmed().isEmpty()) {
-                body = IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
-                if (body.is_discarded() || !body.is_object())
-                    return st->error(400, "invalid json",
-                                     QStringLiteral("Tijelo zahtjeva nije JSON objekt."));
-            } else if (r.method == "POST") {
-                return st->error(400, "invalid json", QStringLiteral("Zahtjev nema tijela."));
-            }
-            if (r.method == "POST" && !r.header("Content-Type").startsWith("application/json"))
-                st->problems << QStringLiteral("%1: Content-Type").arg(r.path);
-            const IntermediaryAccount* a = st->account(r, body);
-            if (!a)
-                return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
-            const QString company = jsonMember(body, "companyid");
-            if (!company.isEmpty() && company != a->oib)
-                return st->error(403, "forbidden",
-                                 QStringLiteral("Tvrtka %1 nije tvrtka ovog računa.").arg(company));
-            if (!body.empty() && company.isEmpty())
-                st->problems << QStringLiteral("%1: no CompanyId").arg(r.path);
-            return work(*st, *a, r, body);
-        };
-    };
-    auto lastSegment = [](const QString& path) { return path.section(QLatin1Char('/'), -1); };
-
     switch (kind) {
     case Kind::MojERacun:
-        on("POST", "/apis/v2/send",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-               return s.send(a, b);
-           }));
-        on("POST", "/apis/v2/queryDocumentProcessStatusOutbox",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-               return s.list(a, false, jsonMember(b, "ElectronicId").toInt(), {});
-           }));
-        on("POST", "/apis/v2/queryDocumentProcessStatusInbox",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
-               return s.list(a, true, 0, {});
-           }));
-        on("POST", "/apis/v2/UpdateDokumentProcessStatus",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-               Document* d = s.inboxDocument(a, jsonMember(b, "ElectronicId").toInt());
-               if (!d)
-                   return s.error(400, "not found", QStringLiteral("Dokument nije u ulaznom pretincu."));
-               const bool reject = jsonMember(b, "StatusId") == QLatin1String("1");
-               if (reject && jsonMember(b, "RejectReason").trimmed().isEmpty())
-                   return s.error(400, "reason", QStringLiteral("Odbijanje traži razlog."));
-               d->status = 40;
-               IntJson j = s.describe(*d, true);
-               j["DocumentProcessStatusId"] = reject ? 1 : 0;
-               return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
-           }));
-        // One document of the account: its XML as the answer body.
-        on("POST", "/apis/v2/receive",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-               const Document* d = s.ownDocument(a, jsonMember(b, "ElectronicId").toInt(), {});
-               if (!d)
-                   return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
-               IntReply r;
-               r.status = 200;
-               r.contentType = "application/xml";
-               r.body = d->xml;
-               return s.answer(r);
-           }));
-        on("POST", "/api/fiscalization/markPaidWithoutElectronicID",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-               return s.reportPayment(a, b, "InternalMark", "paymentDate", "paymentAmount");
-           }));
-        on("POST", "/api/fiscalization/statusOutbox",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-               for (const State::PaymentReport& p : s.payments)
-                   if (p.oib == a.oib && p.id == jsonMember(b, "fiscalizationRequestId")) {
-                       IntJson m = {{"Status", p.error.isEmpty() ? 0 : 1}};
-                       if (!p.error.isEmpty())
-                           m["errorCodeDescription"] = utf8(p.error);
-                       return s.answer(IntReply::json(
-                           QByteArray::fromStdString(IntJson::array({{{"messages", m}}}).dump())));
-                   }
-               return s.answer(IntReply::json("[]"));
-           }));
-        on("POST", "/api/fiscalization/reject",
-           guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
-               return s.answer(IntReply::json(R"({"status":"zaprimljeno"})"));
-           }));
+        routesMojERacun();
         break;
     case Kind::EPoslovanje:
-        on("POST", "/api/v2/document/send",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-               return s.send(a, b);
-           }));
-        for (const char* path : {"/api/v2/document/outgoing", "/api/v2/document/incoming"}) {
-            const bool incoming = QByteArray(path).endsWith("incoming");
-            on("GET", path,
-               guarded([incoming](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-                   if (r.param("modifiedFrom").isEmpty() != r.param("modifiedTo").isEmpty())
-                       s.problems << QStringLiteral("list: one date of the period");
-                   return s.list(a, incoming, 0, {});
-               }));
-        }
-        on("GET", "/api/v2/document/get/*",
-           guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-               const Document* d = s.ownDocument(a, lastSegment(r.path).toInt(), {});
-               if (!d)
-                   return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
-               IntJson j = s.describe(*d, d->customerOib == a.oib);
-               j["document"] = d->xml.toStdString();
-               return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
-           }));
-        on("GET", "/api/v2/document/status/*",
-           guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-               const int id = lastSegment(r.path).toInt();
-               for (const Document& d : s.documents)
-                   if (d.supplierOib == a.oib && d.electronicId == id)
-                       return s.answer(
-                           IntReply::json(QByteArray::fromStdString(s.describe(d, false).dump())));
-               return s.error(404, "not found", QStringLiteral("Nema dokumenta %1.").arg(id));
-           }));
-        on("POST", "/api/v2/document/changestatus/*",
-           guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson& b) {
-               Document* d = s.inboxDocument(a, lastSegment(r.path).toInt());
-               if (!d)
-                   return s.error(404, "not found", QStringLiteral("Dokument nije u ulaznom pretincu."));
-               d->status = jsonMember(b, "status").toInt();
-               if (!jsonMember(b, "changedOn").endsWith(QLatin1String("+02:00")))
-                   s.problems << QStringLiteral("changestatus: changedOn");
-               return s.answer(IntReply::json(QByteArray::fromStdString(s.describe(*d, true).dump())));
-           }));
-        // Directory and account calls: the integrator key, or the account's own credentials.
-        on("GET", "/api/v2/ping", [st = st](const FakeHttpsServer::Request& r) {
-            std::lock_guard lock(st->m);
-            if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
-                return st->answer(IntReply::json(R"({"status":"UNAUTHORIZED"})", 401));
-            return st->answer(IntReply::json(R"({"status":"OK"})"));
-        });
-        on("POST", "/api/v2/ams/check", [st = st](const FakeHttpsServer::Request& r) {
-            std::lock_guard lock(st->m);
-            if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
-                return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
-            const IntJson b =
-                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
-            if (b.is_discarded() || jsonMember(b, "schema") != QLatin1String("9934") ||
-                jsonMember(b, "identifier").isEmpty())
-                return st->error(400, "invalid request",
-                                 QStringLiteral("Nedostaje shema ili identifikator."));
-            IntJson j = IntJson::object();
-            j["publishedOnAms"] = st->amsPublished.contains(jsonMember(b, "identifier"));
-            return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
-        });
-        on("GET", "/api/v2/businessunits/*", [st = st](const FakeHttpsServer::Request& r) {
-            std::lock_guard lock(st->m);
-            if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
-                return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
-            const QString oib = r.path.section(QLatin1Char('/'), -1);
-            IntJson arr = IntJson::array();
-            for (const auto& [o, unit] : st->businessUnits)
-                if (o == oib)
-                    arr.push_back({{"name", utf8(unit.first)}, {"code", utf8(unit.second)}});
-            return st->answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
-        });
-        on("POST", "/api/v2/account/apikey", [st = st](const FakeHttpsServer::Request& r) {
-            std::lock_guard lock(st->m);
-            if (!r.header("Authorization").isEmpty())
-                st->problems << QStringLiteral("apikey: Authorization sent");
-            const IntJson b =
-                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
-            if (b.is_discarded() || jsonMember(b, "softwareId").isEmpty())
-                return st->error(400, "invalid request", QStringLiteral("Nedostaje softwareId."));
-            for (const IntermediaryAccount& a : st->accounts)
-                if (a.user == jsonMember(b, "username") && a.password == jsonMember(b, "password") &&
-                    a.oib == jsonMember(b, "vatId"))
-                    return st->answer(IntReply::json(
-                        QByteArray::fromStdString(IntJson{{"apiKey", utf8(a.apiKey)}}.dump())));
-            return st->error(400, "invalid credentials",
-                             QStringLiteral("Pogrešno korisničko ime ili lozinka."));
-        });
-        on("GET", "/api/v2/account/f2settings", [st = st](const FakeHttpsServer::Request& r) {
-            std::lock_guard lock(st->m);
-            for (const IntermediaryAccount& a : st->accounts)
-                if (!a.apiKey.isEmpty() && r.header("Authorization") == a.apiKey.toUtf8()) {
-                    IntJson j = IntJson::object();
-                    j["AutomaticFiscalizeOutgoingInvoices"] = st->f2Outgoing;
-                    j["AutomaticFiscalizeIncomingInvoices"] = st->f2Incoming;
-                    return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
-                }
-            return st->error(400, "invalid api key", QStringLiteral("API ključ nije valjan."));
-        });
-        on("POST", "/api/v2/ereporting/paid",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-               return s.reportPayment(a, b, "documentId", "paymentDate", "paidAmount");
-           }));
-        on("GET", "/api/v2/ereporting/requests",
-           guarded([](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-               if (r.param("type") != QLatin1String("4") || r.param("issueYear").isEmpty())
-                   s.problems << QStringLiteral("ereporting/requests: type or issueYear");
-               IntJson arr = IntJson::array();
-               for (const State::PaymentReport& p : s.payments)
-                   if (p.oib == a.oib && p.document == r.param("documentId")) {
-                       IntJson e = {{"referenceId", utf8(p.id)},
-                                    {"paymentDate", utf8(p.paymentDate)},
-                                    {"success", p.error.isEmpty()}};
-                       if (!p.error.isEmpty())
-                           e["errorDescription"] = utf8(p.error);
-                       arr.push_back(e);
-                   }
-               return s.answer(IntReply::json(QByteArray::fromStdString(IntJson{{"requests", arr}}.dump())));
-           }));
-        on("POST", "/api/v2/ereporting/rejected/*",
-           guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
-               return s.answer(IntReply::json(R"({"message":"Odbijanje je prijavljeno."})"));
-           }));
+        routesEPoslovanje();
         break;
     case Kind::Dravik:
-        on("POST", "/api/send",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-               return s.send(a, b);
-           }));
-        // Validation of a document before it is sent: no account needed, only the document.
-        on("POST", "/api/validation", [st = st](const FakeHttpsServer::Request& r) {
-            std::lock_guard lock(st->m);
-            const IntJson b =
-                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
-            if (b.is_discarded() || !b.is_object() || !b.contains("document") || !b["document"].is_string())
-                return st->answer(IntReply::json(R"({"error":"document missing"})", 400));
-            st->validations.push_back({QString::fromStdString(b["document"].get<std::string>()),
-                                       b.contains("hitno") && b["hitno"] == true});
-            IntJson errors = IntJson::array();
-            if (readIntermediaryUbl(QByteArray::fromStdString(b["document"].get<std::string>()))
-                    .number.isEmpty())
-                errors.push_back("Dokument nije UBL račun ili odobrenje s brojem.");
-            for (const QString& e : st->validationErrors)
-                errors.push_back(utf8(e));
-            return st->answer(IntReply::json(QByteArray::fromStdString(errors.dump())));
-        });
-        // The PDF picture of a document (a small PDF naming the document's number).
-        on("POST", "/api/visualization", [st = st](const FakeHttpsServer::Request& r) {
-            std::lock_guard lock(st->m);
-            const IntJson b =
-                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
-            const QString document = jsonMember(b, "document");
-            const QString number = readIntermediaryUbl(document.toUtf8()).number;
-            if (b.is_discarded() || jsonMember(b, "companyid").isEmpty() || number.isEmpty())
-                return st->answer(IntReply::json(R"({"error":"Dokument nije eRačun."})", 400));
-            const QByteArray pdf = "%PDF-1.4\n% eRacun " + number.toUtf8() + "\n%%EOF\n";
-            IntJson j = IntJson::object();
-            j["pdf"] = pdf.toBase64().toStdString();
-            return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
-        });
-        on("POST", "/api/outgoing",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
-               return s.list(a, false, 0, {});
-           }));
-        on("POST", "/api/incoming",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
-               return s.list(a, true, 0, {});
-           }));
-        on("POST", "/api/attachments/*",
-           guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
-               return s.answer(IntReply::json(R"({"attachments":[]})"));
-           }));
-        // E-reporting of a payment: enciphered, no account in the body.
-        on("POST", "/api/eIzvjestavanje/prijaviNaplatu", [st = st](const FakeHttpsServer::Request& r) {
-            std::lock_guard lock(st->m);
-            const IntJson outer =
-                IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
-            if (outer.is_discarded() || !outer.is_object())
-                return st->error(400, "invalid json", QStringLiteral("Tijelo zahtjeva nije JSON objekt."));
-            const QString ts = jsonMember(outer, "x-timestamp");
-            const QString oib = jsonMember(outer, "x-oib");
-            const QByteArray tekst = (st->eReportingPrefix + ts).toUtf8();
-            const QByteArray plain = decryptEReport(
-                QByteArray::fromBase64(jsonMember(outer, "data").toUtf8()), tekst.left(16), tekst.left(16));
-            const IntJson n =
-                IntJson::parse(plain.constData(), plain.constData() + plain.size(), nullptr, false);
-            if (st->eReportingPrefix.isEmpty() || plain.isEmpty() || n.is_discarded() || !n.is_object())
-                return st->error(400, "invalid data", QStringLiteral("Podaci se ne mogu dešifrirati."));
-            if (jsonMember(n, "oibPorezniBrojIzdavatelja") != oib)
-                return st->error(403, "forbidden",
-                                 QStringLiteral("Naplata nije naplata tvrtke %1.").arg(oib));
-            QByteArray xml = "<w:Naplata xmlns:w=\"urn:welmo:naplata\""
-                             " xmlns:t=\"http://www.porezna-uprava.gov.hr/fin/2024/types/eIzvjestavanje\">";
-            for (const char* k :
-                 {"brojDokumenta", "datumIzdavanja", "oibPorezniBrojIzdavatelja", "oibPorezniBrojPrimatelja",
-                  "datumNaplate", "naplaceniIznos", "nacinPlacanja"}) {
-                if (!n.contains(k) || !n[k].is_string())
-                    st->problems << QStringLiteral("prijaviNaplatu: %1 is not a text").arg(QLatin1String(k));
-                xml += QByteArray("<t:") + k + ">" + escapeXml(jsonMember(n, k)) + "</t:" + k + ">";
-            }
-            xml += "</w:Naplata>";
-            EReport e{oib, xml, validateNaplata(xml), QUuid::createUuid().toString(QUuid::WithoutBraces)};
-            st->eReports.push_back(e);
-            IntJson a = {{"PrijavaID", e.reference.toStdString()}};
-            if (st->eReportingError) {
-                a["message"] = "greska";
-                a["GreskaKod"] = st->eReportingError->first.toStdString();
-                a["GreskaOpis"] = st->eReportingError->second.toStdString();
-                st->eReportingError.reset();
-            } else if (!e.schemaErrors.isEmpty()) {
-                a["message"] = "greska";
-                a["GreskaKod"] = "S005";
-                a["GreskaOpis"] = "Poruka nije u skladu s XML shemom";
-            } else {
-                a["message"] = "ok";
-            }
-            return st->answer(IntReply::json(QByteArray::fromStdString(a.dump())));
-        });
-        // The ledger state of e-invoices: one line per e-invoice, by its number.
-        on("POST", "/api/update",
-           guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson& b) {
-               IntJson arr = IntJson::array();
-               if (!b.contains("eRacuni") || !b["eRacuni"].is_array() || jsonMember(b, "baza").isEmpty())
-                   return s.error(400, "invalid request", QStringLiteral("Nedostaju eRačuni ili baza."));
-               for (const auto& e : b["eRacuni"]) {
-                   const bool ok = e.contains("otvoreni_iznos") && e["otvoreni_iznos"].is_number() &&
-                                   e.contains("knjizeno") && e["knjizeno"].is_boolean();
-                   arr.push_back({{"broj_racuna", e.value("broj_racuna", "")},
-                                  {"message", ok ? "OK" : "neispravni podaci"}});
-               }
-               return s.answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
-           }));
-        // Approval and rejection of received documents: the ones that could not be changed
-        // come back (unknown to the account, or a rejection without a reason).
-        on("POST", "/api/likvidiraj",
-           guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
-               if (jsonMember(b, "db") != QLatin1String("ura") || !b.contains("eRacuni") ||
-                   !b["eRacuni"].is_array())
-                   return s.error(400, "invalid request", QStringLiteral("Nedostaju eRačuni ili baza."));
-               IntJson neuspjeli = IntJson::array();
-               for (const auto& e : b["eRacuni"]) {
-                   Document* d = nullptr;
-                   for (Document& x : s.documents)
-                       if (x.customerOib == a.oib && x.dravikId == jsonMember(e, "id"))
-                           d = &x;
-                   const bool odbij = e.contains("Odbijen") && e["Odbijen"] == true;
-                   if (!d || (odbij && jsonMember(e, "RazlogOdbijanja").trimmed().isEmpty())) {
-                       neuspjeli.push_back({{"BrojRacuna", utf8(jsonMember(e, "BrojRacuna"))},
-                                            {"ElectronicId", utf8(jsonMember(e, "ElectronicId"))}});
-                       continue;
-                   }
-                   d->status = odbij ? 6 : 5;
-               }
-               return s.answer(IntReply::json(QByteArray::fromStdString(neuspjeli.dump())));
-           }));
-        on("POST", "/api/get/*",
-           guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-               const Document* d = s.ownDocument(a, 0, lastSegment(r.path));
-               if (!d)
-                   return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
-               IntJson j = s.describe(*d, d->customerOib == a.oib);
-               j["document"] = d->xml.toStdString();
-               return s.answer(IntReply::json(QByteArray::fromStdString(IntJson::array({j}).dump())));
-           }));
-        on("POST", "/api/status/*",
-           guarded([lastSegment](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
-               return s.list(a, false, 0, lastSegment(r.path));
-           }));
+        routesDravik();
         break;
     }
+}
+
+// Every route: a held answer leaves once the test lets it go, its work done.
+void FakeEInvoiceIntermediary::route(const QByteArray& method, const QString& path,
+                                     FakeHttpsServer::Handler work) {
+    server.on(method, path, [st = st, work](const FakeHttpsServer::Request& r) {
+        IntReply reply = work(r);
+        std::unique_lock lock(st->m);
+        if (std::exchange(st->holdNext, false) && !st->closing) {
+            st->held = true;
+            st->heldCv.wait_for(lock, std::chrono::seconds(60), [&] { return !st->held; });
+            st->held = false;
+        }
+        return reply;
+    });
+}
+
+// Every call: credentials, the company, a JSON body where one is sent.
+template <class Work> FakeHttpsServer::Handler FakeEInvoiceIntermediary::guarded(Work work) const {
+    return [st = st, work](const FakeHttpsServer::Request& r) {
+        std::lock_guard lock(st->m);
+        IntJson body = IntJson::object();
+        if (!r.body.trimmed().isEmpty()) {
+            body = IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+            if (body.is_discarded() || !body.is_object())
+                return st->error(400, "invalid json", QStringLiteral("Tijelo zahtjeva nije JSON objekt."));
+        } else if (r.method == "POST") {
+            return st->error(400, "invalid json", QStringLiteral("Zahtjev nema tijela."));
+        }
+        if (r.method == "POST" && !r.header("Content-Type").startsWith("application/json"))
+            st->problems << QStringLiteral("%1: Content-Type").arg(r.path);
+        const IntermediaryAccount* a = st->account(r, body);
+        if (!a)
+            return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
+        const QString company = jsonMember(body, "companyid");
+        if (!company.isEmpty() && company != a->oib)
+            return st->error(403, "forbidden",
+                             QStringLiteral("Tvrtka %1 nije tvrtka ovog računa.").arg(company));
+        if (!body.empty() && company.isEmpty())
+            st->problems << QStringLiteral("%1: no CompanyId").arg(r.path);
+        return work(*st, *a, r, body);
+    };
+}
+
+// The calls of the intermediary whose documents go by their electronic id.
+void FakeEInvoiceIntermediary::routesMojERacun() {
+    route("POST", "/apis/v2/send",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+              return s.send(a, b);
+          }));
+    route("POST", "/apis/v2/queryDocumentProcessStatusOutbox",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+              return s.list(a, false, jsonMember(b, "ElectronicId").toInt(), {});
+          }));
+    route("POST", "/apis/v2/queryDocumentProcessStatusInbox",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
+              return s.list(a, true, 0, {});
+          }));
+    route("POST", "/apis/v2/UpdateDokumentProcessStatus",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+              Document* d = s.inboxDocument(a, jsonMember(b, "ElectronicId").toInt());
+              if (!d)
+                  return s.error(400, "not found", QStringLiteral("Dokument nije u ulaznom pretincu."));
+              const bool reject = jsonMember(b, "StatusId") == QLatin1String("1");
+              if (reject && jsonMember(b, "RejectReason").trimmed().isEmpty())
+                  return s.error(400, "reason", QStringLiteral("Odbijanje traži razlog."));
+              d->status = 40;
+              IntJson j = s.describe(*d, true);
+              j["DocumentProcessStatusId"] = reject ? 1 : 0;
+              return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+          }));
+    // One document of the account: its XML as the answer body.
+    route("POST", "/apis/v2/receive",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+              const Document* d = s.ownDocument(a, jsonMember(b, "ElectronicId").toInt(), {});
+              if (!d)
+                  return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+              IntReply r;
+              r.status = 200;
+              r.contentType = "application/xml";
+              r.body = d->xml;
+              return s.answer(r);
+          }));
+    route("POST", "/api/fiscalization/markPaidWithoutElectronicID",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+              return s.reportPayment(a, b, "InternalMark", "paymentDate", "paymentAmount");
+          }));
+    route("POST", "/api/fiscalization/statusOutbox",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+              for (const State::PaymentReport& p : s.payments)
+                  if (p.oib == a.oib && p.id == jsonMember(b, "fiscalizationRequestId")) {
+                      IntJson m = {{"Status", p.error.isEmpty() ? 0 : 1}};
+                      if (!p.error.isEmpty())
+                          m["errorCodeDescription"] = utf8(p.error);
+                      return s.answer(IntReply::json(
+                          QByteArray::fromStdString(IntJson::array({{{"messages", m}}}).dump())));
+                  }
+              return s.answer(IntReply::json("[]"));
+          }));
+    route("POST", "/api/fiscalization/reject",
+          guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
+              return s.answer(IntReply::json(R"({"status":"zaprimljeno"})"));
+          }));
+}
+
+// The document calls, the directory and account calls and e-reporting of the second intermediary.
+void FakeEInvoiceIntermediary::routesEPoslovanje() {
+    route("POST", "/api/v2/document/send",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+              return s.send(a, b);
+          }));
+    for (const char* path : {"/api/v2/document/outgoing", "/api/v2/document/incoming"}) {
+        const bool incoming = QByteArray(path).endsWith("incoming");
+        route("GET", path,
+              guarded([incoming](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+                  if (r.param("modifiedFrom").isEmpty() != r.param("modifiedTo").isEmpty())
+                      s.problems << QStringLiteral("list: one date of the period");
+                  return s.list(a, incoming, 0, {});
+              }));
+    }
+    route("GET", "/api/v2/document/get/*",
+          guarded([](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+              const Document* d = s.ownDocument(a, lastSegment(r.path).toInt(), {});
+              if (!d)
+                  return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+              IntJson j = s.describe(*d, d->customerOib == a.oib);
+              j["document"] = d->xml.toStdString();
+              return s.answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+          }));
+    route("GET", "/api/v2/document/status/*",
+          guarded([](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+              const int id = lastSegment(r.path).toInt();
+              for (const Document& d : s.documents)
+                  if (d.supplierOib == a.oib && d.electronicId == id)
+                      return s.answer(IntReply::json(QByteArray::fromStdString(s.describe(d, false).dump())));
+              return s.error(404, "not found", QStringLiteral("Nema dokumenta %1.").arg(id));
+          }));
+    route("POST", "/api/v2/document/changestatus/*",
+          guarded([](State& s, const IntermediaryAccount& a, const auto& r, const IntJson& b) {
+              Document* d = s.inboxDocument(a, lastSegment(r.path).toInt());
+              if (!d)
+                  return s.error(404, "not found", QStringLiteral("Dokument nije u ulaznom pretincu."));
+              d->status = jsonMember(b, "status").toInt();
+              if (!jsonMember(b, "changedOn").endsWith(QLatin1String("+02:00")))
+                  s.problems << QStringLiteral("changestatus: changedOn");
+              return s.answer(IntReply::json(QByteArray::fromStdString(s.describe(*d, true).dump())));
+          }));
+    // Directory and account calls: the integrator key, or the account's own credentials.
+    route("GET", "/api/v2/ping", [st = st](const FakeHttpsServer::Request& r) {
+        std::lock_guard lock(st->m);
+        if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
+            return st->answer(IntReply::json(R"({"status":"UNAUTHORIZED"})", 401));
+        return st->answer(IntReply::json(R"({"status":"OK"})"));
+    });
+    route("POST", "/api/v2/ams/check", [st = st](const FakeHttpsServer::Request& r) {
+        std::lock_guard lock(st->m);
+        if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
+            return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
+        const IntJson b =
+            IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+        if (b.is_discarded() || jsonMember(b, "schema") != QLatin1String("9934") ||
+            jsonMember(b, "identifier").isEmpty())
+            return st->error(400, "invalid request", QStringLiteral("Nedostaje shema ili identifikator."));
+        IntJson j = IntJson::object();
+        j["publishedOnAms"] = st->amsPublished.contains(jsonMember(b, "identifier"));
+        return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+    });
+    route("GET", "/api/v2/businessunits/*", [st = st](const FakeHttpsServer::Request& r) {
+        std::lock_guard lock(st->m);
+        if (st->integratorKey.isEmpty() || r.header("Authorization") != st->integratorKey.toUtf8())
+            return st->answer(IntReply::json(R"({"error":"unauthorized"})", 401));
+        const QString oib = r.path.section(QLatin1Char('/'), -1);
+        IntJson arr = IntJson::array();
+        for (const auto& [o, unit] : st->businessUnits)
+            if (o == oib)
+                arr.push_back({{"name", utf8(unit.first)}, {"code", utf8(unit.second)}});
+        return st->answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
+    });
+    route("POST", "/api/v2/account/apikey", [st = st](const FakeHttpsServer::Request& r) {
+        std::lock_guard lock(st->m);
+        if (!r.header("Authorization").isEmpty())
+            st->problems << QStringLiteral("apikey: Authorization sent");
+        const IntJson b =
+            IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+        if (b.is_discarded() || jsonMember(b, "softwareId").isEmpty())
+            return st->error(400, "invalid request", QStringLiteral("Nedostaje softwareId."));
+        for (const IntermediaryAccount& a : st->accounts)
+            if (a.user == jsonMember(b, "username") && a.password == jsonMember(b, "password") &&
+                a.oib == jsonMember(b, "vatId"))
+                return st->answer(
+                    IntReply::json(QByteArray::fromStdString(IntJson{{"apiKey", utf8(a.apiKey)}}.dump())));
+        return st->error(400, "invalid credentials", QStringLiteral("Pogrešno korisničko ime ili lozinka."));
+    });
+    route("GET", "/api/v2/account/f2settings", [st = st](const FakeHttpsServer::Request& r) {
+        std::lock_guard lock(st->m);
+        for (const IntermediaryAccount& a : st->accounts)
+            if (!a.apiKey.isEmpty() && r.header("Authorization") == a.apiKey.toUtf8()) {
+                IntJson j = IntJson::object();
+                j["AutomaticFiscalizeOutgoingInvoices"] = st->f2Outgoing;
+                j["AutomaticFiscalizeIncomingInvoices"] = st->f2Incoming;
+                return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+            }
+        return st->error(400, "invalid api key", QStringLiteral("API ključ nije valjan."));
+    });
+    route("POST", "/api/v2/ereporting/paid",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+              return s.reportPayment(a, b, "documentId", "paymentDate", "paidAmount");
+          }));
+    route("GET", "/api/v2/ereporting/requests",
+          guarded([](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+              if (r.param("type") != QLatin1String("4") || r.param("issueYear").isEmpty())
+                  s.problems << QStringLiteral("ereporting/requests: type or issueYear");
+              IntJson arr = IntJson::array();
+              for (const State::PaymentReport& p : s.payments)
+                  if (p.oib == a.oib && p.document == r.param("documentId")) {
+                      IntJson e = {{"referenceId", utf8(p.id)},
+                                   {"paymentDate", utf8(p.paymentDate)},
+                                   {"success", p.error.isEmpty()}};
+                      if (!p.error.isEmpty())
+                          e["errorDescription"] = utf8(p.error);
+                      arr.push_back(e);
+                  }
+              return s.answer(IntReply::json(QByteArray::fromStdString(IntJson{{"requests", arr}}.dump())));
+          }));
+    route("POST", "/api/v2/ereporting/rejected/*",
+          guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
+              return s.answer(IntReply::json(R"({"message":"Odbijanje je prijavljeno."})"));
+          }));
+}
+
+// The calls of the intermediary that validates, pictures and reports documents and payments.
+void FakeEInvoiceIntermediary::routesDravik() {
+    route("POST", "/api/send",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+              return s.send(a, b);
+          }));
+    // Validation of a document before it is sent: no account needed, only the document.
+    route("POST", "/api/validation", [st = st](const FakeHttpsServer::Request& r) {
+        std::lock_guard lock(st->m);
+        const IntJson b =
+            IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+        if (b.is_discarded() || !b.is_object() || !b.contains("document") || !b["document"].is_string())
+            return st->answer(IntReply::json(R"({"error":"document missing"})", 400));
+        st->validations.push_back({QString::fromStdString(b["document"].get<std::string>()),
+                                   b.contains("hitno") && b["hitno"] == true});
+        IntJson errors = IntJson::array();
+        if (readIntermediaryUbl(QByteArray::fromStdString(b["document"].get<std::string>())).number.isEmpty())
+            errors.push_back("Dokument nije UBL račun ili odobrenje s brojem.");
+        for (const QString& e : st->validationErrors)
+            errors.push_back(utf8(e));
+        return st->answer(IntReply::json(QByteArray::fromStdString(errors.dump())));
+    });
+    // The PDF picture of a document (a small PDF naming the document's number).
+    route("POST", "/api/visualization", [st = st](const FakeHttpsServer::Request& r) {
+        std::lock_guard lock(st->m);
+        const IntJson b =
+            IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+        const QString document = jsonMember(b, "document");
+        const QString number = readIntermediaryUbl(document.toUtf8()).number;
+        if (b.is_discarded() || jsonMember(b, "companyid").isEmpty() || number.isEmpty())
+            return st->answer(IntReply::json(R"({"error":"Dokument nije eRačun."})", 400));
+        const QByteArray pdf = "%PDF-1.4\n% eRacun " + number.toUtf8() + "\n%%EOF\n";
+        IntJson j = IntJson::object();
+        j["pdf"] = pdf.toBase64().toStdString();
+        return st->answer(IntReply::json(QByteArray::fromStdString(j.dump())));
+    });
+    route("POST", "/api/outgoing",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
+              return s.list(a, false, 0, {});
+          }));
+    route("POST", "/api/incoming",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson&) {
+              return s.list(a, true, 0, {});
+          }));
+    route("POST", "/api/attachments/*",
+          guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson&) {
+              return s.answer(IntReply::json(R"({"attachments":[]})"));
+          }));
+    // E-reporting of a payment: enciphered, no account in the body.
+    route("POST", "/api/eIzvjestavanje/prijaviNaplatu", [st = st](const FakeHttpsServer::Request& r) {
+        std::lock_guard lock(st->m);
+        const IntJson outer =
+            IntJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+        if (outer.is_discarded() || !outer.is_object())
+            return st->error(400, "invalid json", QStringLiteral("Tijelo zahtjeva nije JSON objekt."));
+        const QString ts = jsonMember(outer, "x-timestamp");
+        const QString oib = jsonMember(outer, "x-oib");
+        const QByteArray tekst = (st->eReportingPrefix + ts).toUtf8();
+        const QByteArray plain = decryptEReport(QByteArray::fromBase64(jsonMember(outer, "data").toUtf8()),
+                                                tekst.left(16), tekst.left(16));
+        const IntJson n = IntJson::parse(plain.constData(), plain.constData() + plain.size(), nullptr, false);
+        if (st->eReportingPrefix.isEmpty() || plain.isEmpty() || n.is_discarded() || !n.is_object())
+            return st->error(400, "invalid data", QStringLiteral("Podaci se ne mogu dešifrirati."));
+        if (jsonMember(n, "oibPorezniBrojIzdavatelja") != oib)
+            return st->error(403, "forbidden", QStringLiteral("Naplata nije naplata tvrtke %1.").arg(oib));
+        QByteArray xml = "<w:Naplata xmlns:w=\"urn:welmo:naplata\""
+                         " xmlns:t=\"http://www.porezna-uprava.gov.hr/fin/2024/types/eIzvjestavanje\">";
+        for (const char* k :
+             {"brojDokumenta", "datumIzdavanja", "oibPorezniBrojIzdavatelja", "oibPorezniBrojPrimatelja",
+              "datumNaplate", "naplaceniIznos", "nacinPlacanja"}) {
+            if (!n.contains(k) || !n[k].is_string())
+                st->problems << QStringLiteral("prijaviNaplatu: %1 is not a text").arg(QLatin1String(k));
+            xml += QByteArray("<t:") + k + ">" + escapeXml(jsonMember(n, k)) + "</t:" + k + ">";
+        }
+        xml += "</w:Naplata>";
+        EReport e{oib, xml, validateNaplata(xml), QUuid::createUuid().toString(QUuid::WithoutBraces)};
+        st->eReports.push_back(e);
+        IntJson a = {{"PrijavaID", e.reference.toStdString()}};
+        if (st->eReportingError) {
+            a["message"] = "greska";
+            a["GreskaKod"] = st->eReportingError->first.toStdString();
+            a["GreskaOpis"] = st->eReportingError->second.toStdString();
+            st->eReportingError.reset();
+        } else if (!e.schemaErrors.isEmpty()) {
+            a["message"] = "greska";
+            a["GreskaKod"] = "S005";
+            a["GreskaOpis"] = "Poruka nije u skladu s XML shemom";
+        } else {
+            a["message"] = "ok";
+        }
+        return st->answer(IntReply::json(QByteArray::fromStdString(a.dump())));
+    });
+    // The ledger state of e-invoices: one line per e-invoice, by its number.
+    route("POST", "/api/update",
+          guarded([](State& s, const IntermediaryAccount&, const auto&, const IntJson& b) {
+              IntJson arr = IntJson::array();
+              if (!b.contains("eRacuni") || !b["eRacuni"].is_array() || jsonMember(b, "baza").isEmpty())
+                  return s.error(400, "invalid request", QStringLiteral("Nedostaju eRačuni ili baza."));
+              for (const auto& e : b["eRacuni"]) {
+                  const bool ok = e.contains("otvoreni_iznos") && e["otvoreni_iznos"].is_number() &&
+                                  e.contains("knjizeno") && e["knjizeno"].is_boolean();
+                  arr.push_back({{"broj_racuna", e.value("broj_racuna", "")},
+                                 {"message", ok ? "OK" : "neispravni podaci"}});
+              }
+              return s.answer(IntReply::json(QByteArray::fromStdString(arr.dump())));
+          }));
+    // Approval and rejection of received documents: the ones that could not be changed
+    // come back (unknown to the account, or a rejection without a reason).
+    route("POST", "/api/likvidiraj",
+          guarded([](State& s, const IntermediaryAccount& a, const auto&, const IntJson& b) {
+              if (jsonMember(b, "db") != QLatin1String("ura") || !b.contains("eRacuni") ||
+                  !b["eRacuni"].is_array())
+                  return s.error(400, "invalid request", QStringLiteral("Nedostaju eRačuni ili baza."));
+              IntJson neuspjeli = IntJson::array();
+              for (const auto& e : b["eRacuni"]) {
+                  Document* d = nullptr;
+                  for (Document& x : s.documents)
+                      if (x.customerOib == a.oib && x.dravikId == jsonMember(e, "id"))
+                          d = &x;
+                  const bool odbij = e.contains("Odbijen") && e["Odbijen"] == true;
+                  if (!d || (odbij && jsonMember(e, "RazlogOdbijanja").trimmed().isEmpty())) {
+                      neuspjeli.push_back({{"BrojRacuna", utf8(jsonMember(e, "BrojRacuna"))},
+                                           {"ElectronicId", utf8(jsonMember(e, "ElectronicId"))}});
+                      continue;
+                  }
+                  d->status = odbij ? 6 : 5;
+              }
+              return s.answer(IntReply::json(QByteArray::fromStdString(neuspjeli.dump())));
+          }));
+    route("POST", "/api/get/*",
+          guarded([](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+              const Document* d = s.ownDocument(a, 0, lastSegment(r.path));
+              if (!d)
+                  return s.error(404, "not found", QStringLiteral("Nema dokumenta."));
+              IntJson j = s.describe(*d, d->customerOib == a.oib);
+              j["document"] = d->xml.toStdString();
+              return s.answer(IntReply::json(QByteArray::fromStdString(IntJson::array({j}).dump())));
+          }));
+    route("POST", "/api/status/*",
+          guarded([](State& s, const IntermediaryAccount& a, const auto& r, const IntJson&) {
+              return s.list(a, false, 0, lastSegment(r.path));
+          }));
 }
 
 QString FakeEInvoiceIntermediary::host() const {

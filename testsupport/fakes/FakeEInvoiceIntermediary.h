@@ -112,6 +112,11 @@ public:
 private:
     struct State;
     std::shared_ptr<State> st;
+    void route(const QByteArray& method, const QString& path, FakeHttpsServer::Handler work);
+    template <class Work> FakeHttpsServer::Handler guarded(Work work) const;
+    void routesMojERacun();
+    void routesEPoslovanje();
+    void routesDravik();
     Kind kind_;
 };
 

@@ -206,6 +206,22 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     pcMain = new QTabWidget;
     glavni->addWidget(pcMain);
 
+    izgradiBaze();
+    izgradiPripremu();
+    izgradiBrisanje();
+    izgradiStorane();
+    izgradiNadogradnju();
+    izgradiServis();
+    izgradiKorisnike();
+    izgradiVerzije();
+    izgradiDno(glavni);
+    poveziAkcije();
+    ponudiBaze();
+    pcMain->setCurrentIndex(0);
+    PodesiNaziveKontrola(0);
+}
+
+void TfrmSchemaLiftMain::izgradiBaze() {
     // "Baze": the two connection sets and the servers' properties.
     auto* baze = new QWidget;
     auto* lb = new QVBoxLayout(baze);
@@ -228,7 +244,9 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     lb->addLayout(verzije);
     baze->setObjectName("tsBaze");
     pcMain->addTab(baze, "Baze");
+}
 
+void TfrmSchemaLiftMain::izgradiPripremu() {
     // "Priprema".
     auto* priprema = new QWidget;
     auto* lp = new QVBoxLayout(priprema);
@@ -240,7 +258,9 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     lp->addWidget(memoPriprema);
     priprema->setObjectName("tsPriprema");
     pcMain->addTab(priprema, "Priprema");
+}
 
+void TfrmSchemaLiftMain::izgradiBrisanje() {
     // "Brisanje": the data deleted from the target, its backup and the temporary tables' rows.
     auto* brisanje = new QWidget;
     auto* lbr = new QVBoxLayout(brisanje);
@@ -280,7 +300,9 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     lbr->addStretch();
     brisanje->setObjectName("tsBrisanje");
     pcMain->addTab(brisanje, "Brisanje");
+}
 
+void TfrmSchemaLiftMain::izgradiStorane() {
     // "SP i funkcije".
     auto* storane = new QWidget;
     auto* ls = new QVBoxLayout(storane);
@@ -312,7 +334,10 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     ls->addWidget(gbPregled);
     storane->setObjectName("tsStorane");
     pcMain->addTab(storane, "SP i funkcije");
+    framework::On(provjeri, &QPushButton::clicked, this, [this] { btnStoraneProvjeriClick(); });
+}
 
+void TfrmSchemaLiftMain::izgradiNadogradnju() {
     // "Nadogradnja": the run's options and the SQL before and after.
     auto* nadogradnja = new QWidget;
     auto* ln = new QVBoxLayout(nadogradnja);
@@ -332,7 +357,9 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     memoNadogradnjaNakon->setObjectName("memoNadogradnjaNakon");
     nadogradnja->setObjectName("tsNadogradnja");
     pcMain->addTab(nadogradnja, "Nadogradnja");
+}
 
+void TfrmSchemaLiftMain::izgradiServis() {
     // "Servis": the service tasks on the target database.
     auto* servis = new QWidget;
     auto* lsv = new QVBoxLayout(servis);
@@ -391,7 +418,47 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     pcMain->addTab(servis, "Servis");
     tsServis = servis;
     frmSchemaLiftProgress = new TfrmSchemaLiftProgress(this);
+    framework::On(reindeksBaze, &QPushButton::clicked, this, [this] {
+        const QString baza = edtServisReindeksBaza->text();
+        IzvrsiServisnuNaredbu("REINDEX DATABASE " + alati::Ime(baza), "REINDEX DATABASE " + baza,
+                              "Reindeksiranje baze je završeno!");
+    });
+    framework::On(reindeksTablice, &QPushButton::clicked, this, [this] {
+        const QString tablica = cmbServisReindeksTablica->currentText();
+        if (tablica.isEmpty()) {
+            framework::WarningBox("Nije izabrana tablica za reindeksiranje!");
+            return;
+        }
+        IzvrsiServisnuNaredbu("REINDEX TABLE " + tablica, "REINDEX TABLE " + tablica,
+                              "Reindeksiranje tablice " + tablica + " je završeno!");
+        cmbServisReindeksTablica->setCurrentIndex(0);
+    });
+    framework::On(statistikaBaze, &QPushButton::clicked, this, [this] {
+        IzvrsiServisnuNaredbu("ANALYZE", "ANALYZE " + edtServisStatistikaBaza->text(),
+                              "Ažuriranje statistike baze je završeno!");
+    });
+    framework::On(statistikaTablice, &QPushButton::clicked, this, [this] {
+        const QString tablica = cmbServisStatistikaTablica->currentText();
+        if (tablica.isEmpty()) {
+            framework::WarningBox("Nije izabrana tablica za ažuriranje statistike!");
+            return;
+        }
+        IzvrsiServisnuNaredbu("ANALYZE " + tablica, "ANALYZE " + tablica,
+                              "Ažuriranje statistike tablice " + tablica + " je završeno!");
+        cmbServisStatistikaTablica->setCurrentIndex(0);
+    });
+    framework::On(sazimanje, &QPushButton::clicked, this, [this] {
+        IzvrsiServisnuNaredbu("VACUUM FULL", "VACUUM FULL " + edtServisShrinkBaza->text(),
+                              "Sažimanje baze je završeno!");
+    });
+    framework::On(azurirajVrijeme, &QPushButton::clicked, this,
+                  [this] { btnServisAzurirajUpdateTimeClick(); });
+    framework::On(azurirajServer, &QPushButton::clicked, this,
+                  [this] { btnServisAzurirajUpdateServerClick(); });
+    framework::On(ucitajServer, &QPushButton::clicked, this, [this] { btnServisUcitajUpdateServerClick(); });
+}
 
+void TfrmSchemaLiftMain::izgradiKorisnike() {
     // "Korisnici": the logins of both servers, the users of both databases, the transfer script.
     auto* korisnici = new QWidget;
     auto* lk = new QGridLayout(korisnici);
@@ -454,7 +521,13 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     lk->addWidget(gbTransfer, 2, 0, 1, 2);
     korisnici->setObjectName("tsKorisnici");
     pcMain->addTab(korisnici, "Korisnici");
+    framework::On(generiraj, &QPushButton::clicked, this,
+                  [this] { btnKorisniciGenerirajSQLZaTransferClick(); });
+    framework::On(osvjezi, &QPushButton::clicked, this, [this] { PrikaziKorisnike(); });
+    framework::On(pomoc, &QPushButton::clicked, this, [this] { btnHelpTransferLoginaClick(); });
+}
 
+void TfrmSchemaLiftMain::izgradiVerzije() {
     // "Verzije".
     auto* verzijeStr = new QWidget;
     auto* lv = new QVBoxLayout(verzijeStr);
@@ -468,7 +541,9 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     lv->addWidget(memoVerzije);
     verzijeStr->setObjectName("tsVerzije");
     pcMain->addTab(verzijeStr, "Verzije");
+}
 
+void TfrmSchemaLiftMain::izgradiDno(QVBoxLayout* glavni) {
     // The bottom bar.
     auto* dno = new QHBoxLayout;
     labProgress = new QLabel;
@@ -481,7 +556,9 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     btnDalje = gumb(dno, "&Dalje");
     btnKrajRada = gumb(dno, "&Kraj rada");
     glavni->addLayout(dno);
+}
 
+void TfrmSchemaLiftMain::poveziAkcije() {
     for (const char* ime : {"cbNadogradnjaIzvrsiSQLNakon", "cbBrisiSuvisneKolone", "cbBrisiSuvisneTablice"})
         framework::On(opcije[ime], &QCheckBox::clicked, this, [this] {
             if (opcije["cbNadogradnjaIzvrsiSQLNakon"]->isChecked() &&
@@ -517,45 +594,6 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
             cmbServisReindeksTablica->count() == 0 && !stara.pass->text().isEmpty())
             NapuniTabliceServisa();
     });
-    framework::On(provjeri, &QPushButton::clicked, this, [this] { btnStoraneProvjeriClick(); });
-    framework::On(reindeksBaze, &QPushButton::clicked, this, [this] {
-        const QString baza = edtServisReindeksBaza->text();
-        IzvrsiServisnuNaredbu("REINDEX DATABASE " + alati::Ime(baza), "REINDEX DATABASE " + baza,
-                              "Reindeksiranje baze je završeno!");
-    });
-    framework::On(reindeksTablice, &QPushButton::clicked, this, [this] {
-        const QString tablica = cmbServisReindeksTablica->currentText();
-        if (tablica.isEmpty()) {
-            framework::WarningBox("Nije izabrana tablica za reindeksiranje!");
-            return;
-        }
-        IzvrsiServisnuNaredbu("REINDEX TABLE " + tablica, "REINDEX TABLE " + tablica,
-                              "Reindeksiranje tablice " + tablica + " je završeno!");
-        cmbServisReindeksTablica->setCurrentIndex(0);
-    });
-    framework::On(statistikaBaze, &QPushButton::clicked, this, [this] {
-        IzvrsiServisnuNaredbu("ANALYZE", "ANALYZE " + edtServisStatistikaBaza->text(),
-                              "Ažuriranje statistike baze je završeno!");
-    });
-    framework::On(statistikaTablice, &QPushButton::clicked, this, [this] {
-        const QString tablica = cmbServisStatistikaTablica->currentText();
-        if (tablica.isEmpty()) {
-            framework::WarningBox("Nije izabrana tablica za ažuriranje statistike!");
-            return;
-        }
-        IzvrsiServisnuNaredbu("ANALYZE " + tablica, "ANALYZE " + tablica,
-                              "Ažuriranje statistike tablice " + tablica + " je završeno!");
-        cmbServisStatistikaTablica->setCurrentIndex(0);
-    });
-    framework::On(sazimanje, &QPushButton::clicked, this, [this] {
-        IzvrsiServisnuNaredbu("VACUUM FULL", "VACUUM FULL " + edtServisShrinkBaza->text(),
-                              "Sažimanje baze je završeno!");
-    });
-    framework::On(azurirajVrijeme, &QPushButton::clicked, this,
-                  [this] { btnServisAzurirajUpdateTimeClick(); });
-    framework::On(azurirajServer, &QPushButton::clicked, this,
-                  [this] { btnServisAzurirajUpdateServerClick(); });
-    framework::On(ucitajServer, &QPushButton::clicked, this, [this] { btnServisUcitajUpdateServerClick(); });
     for (bool ciljna : {true, false}) {
         GrupaKorisnika& l = ciljna ? loginiNadogradnja : loginiReferentni;
         framework::On(l.dodaj, &QPushButton::clicked, this, [this, ciljna] { btnLoginDodajClick(ciljna); });
@@ -563,11 +601,9 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
         framework::On((ciljna ? korisniciNadogradnja : korisniciReferentni).dodaj, &QPushButton::clicked,
                       this, [this, ciljna] { btnKorisnikBazeDodajClick(ciljna); });
     }
-    framework::On(generiraj, &QPushButton::clicked, this,
-                  [this] { btnKorisniciGenerirajSQLZaTransferClick(); });
-    framework::On(osvjezi, &QPushButton::clicked, this, [this] { PrikaziKorisnike(); });
-    framework::On(pomoc, &QPushButton::clicked, this, [this] { btnHelpTransferLoginaClick(); });
+}
 
+void TfrmSchemaLiftMain::ponudiBaze() {
     // Start-up: the servers offered on both sides, the data folder's chosen with its login (else
     // "(local)"), its database proposed as the one to upgrade.
     const alati::PostavkeMape mapa = alati::ProcitajPostavkeMape();
@@ -592,8 +628,6 @@ TfrmSchemaLiftMain::TfrmSchemaLiftMain(QWidget* parent) : QWidget(parent) {
     // started without opening the list works on it.
     for (Strana* s : {&stara, &nova})
         PrikaziIzabranuBazu(*s);
-    pcMain->setCurrentIndex(0);
-    PodesiNaziveKontrola(0);
 }
 
 void TfrmSchemaLiftMain::PodesiNaziveKontrola(int stranica) {

@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace framework {
 class TKWDateEdit;
@@ -147,6 +148,18 @@ public:
     int vrijemeNaredbe();
 
 private:
+    void izgradiBaze();
+    void izgradiPripremu();
+    void izgradiBrisanje();
+    void izgradiStorane();
+    void izgradiNadogradnju();
+    void izgradiServis();
+    void izgradiKorisnike();
+    void izgradiVerzije();
+    void izgradiDno(QVBoxLayout* glavni);
+    void poveziAkcije();
+    // Start-up: the servers offered on both sides and the data folder's database proposed.
+    void ponudiBaze();
     QWidget* strana(Strana& s, bool ciljna);
 };
 

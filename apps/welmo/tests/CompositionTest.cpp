@@ -31,14 +31,17 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
+#include "pos/sale/UslugeProdaje.h"
 #include "razmjena/TfrmPostavkeWebAPI.h"
 #include "razmjena/TfrmWebApiMarkerImport.h"
 #include "razmjena/WebShopIzvoz.h"
+#include "reports/UslugeAnaliza.h"
 #include "sales/ispis/IspisDokumenata.h"
 #include "shell/CommonRights.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/MdiRegistry.h"
 #include "shell/ProgramskiZapisnik.h"
+#include "shell/RadnoMjesto.h"
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "shell/UslugePoslovnogSubjekta.h"
@@ -285,6 +288,56 @@ TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
         fiskal::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika({}, QStringLiteral("URA"));
     EXPECT_TRUE(placanja.startsWith("[Dravik_api] Adresa servisa eRačuna nije postavljena"))
         << placanja.toStdString();
+}
+
+// The till and the sales analyses work on the main window's workstation: what the sale screens
+// read is its state, the till chosen at the opener and the shift go back into it (and the receipt
+// printer into the report output); without a main window the hooks refuse instead of guessing.
+TEST_F(Composition, TheTillAndTheAnalysesReadAndWriteTheMainWindowsWorkstation) {
+    shell::StanjeRadnogMjesta& r = sesija->glavniProzor().radnoMjesto();
+    r.DefaultPOSBlagajna = 4;
+    r.DefaultPOSBlagajnaID = "{B4}";
+    r.DefaultPOSPoslovnaJedinicaID = "{PJ4}";
+    r.DefaultGOTDokumentFakturiranjaID = "{GOT}";
+    r.OznakaPosPrinteraKuhinje = 2;
+    r.IndexPosPrinteraKuhinje = 1;
+    r.TouchScreen = true;
+    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    const pos::StanjeGlavnogProzora s = u.DajStanjeGlavnogProzora();
+    EXPECT_EQ(s.kontekst.DefaultPOSBlagajna, 4);
+    EXPECT_EQ(s.kontekst.DefaultPOSBlagajnaID, "{B4}");
+    EXPECT_TRUE(s.TouchScreen);
+    EXPECT_EQ(s.RadnaOrganizacijaID, seed().alfa);
+    const pos::PrinteriRadnogMjesta p = u.DajPrintereRadnogMjesta();
+    EXPECT_EQ(p.OznakaPosPrinteraKuhinje, 2);
+    EXPECT_EQ(p.IndexPosPrinteraKuhinje, 1);
+
+    ribbon::POSKontekst izbor = s.kontekst;
+    izbor.DefaultPOSBlagajna = 7;
+    izbor.DefaultPOSBlagajnaID = "{B7}";
+    izbor.OznakaPosPrintera = 3;
+    izbor.IndexPosPrintera = 0;
+    izbor.DefaultFakturiraDjelatnikID = "{D1}";
+    u.SpremiKontekstBlagajne(izbor);
+    u.SpremiSmjenuIDatum(2, QDate(2026, 3, 4));
+    EXPECT_EQ(r.DefaultPOSBlagajna, 7);
+    EXPECT_EQ(r.DefaultPOSBlagajnaID, "{B7}");
+    EXPECT_EQ(r.OznakaPosPrintera, 3);
+    EXPECT_EQ(r.DefaultFakturiraDjelatnikID, "{D1}");
+    EXPECT_EQ(r.DefaultPOSSmjena, 2);
+    EXPECT_EQ(r.DefaultPOSDatum, QDate(2026, 3, 4));
+    EXPECT_EQ(framework::reportEnvironment().oznakaPosPrintera, 3);
+    EXPECT_EQ(framework::reportEnvironment().indexPosPrintera, 0);
+
+    const reports::UslugeAnaliza& a = reports::uslugeAnaliza();
+    EXPECT_EQ(a.DefaultPOSBlagajnaID(), "{B7}");
+    EXPECT_EQ(a.DefaultPOSPoslovnaJedinicaID(), "{PJ4}");
+    EXPECT_EQ(a.DefaultGOTDokumentFakturiranjaID(), "{GOT}");
+
+    sesija.reset();
+    EXPECT_FALSE(shell::postojiRadnoMjesto());
+    EXPECT_THROW(u.DajPrintereRadnogMjesta(), std::logic_error);
+    EXPECT_THROW(a.DefaultPOSBlagajnaID(), std::logic_error);
 }
 
 TEST_F(Composition, AnUnsetHookRaisesAnErrorNamingIt) {

@@ -252,7 +252,7 @@ TEST_F(FiskalnaSesija, CashInvoiceOfAFreshInstallationGetsTheServicesJir) {
 
     // The program started again, as after the installation: it loads the saved settings.
     pokreni();
-    sesija->glavniProzor().DefaultFakturiraDjelatnikID = djelatnik;
+    sesija->glavniProzor().radnoMjesto().DefaultFakturiraDjelatnikID = djelatnik;
     fake.clearReceived();
     // The cash window asks the service for the premises' hours and shows them to be confirmed.
     QString radnoVrijeme;

@@ -163,6 +163,8 @@ public:
         framework::ReportEnvironment& env = framework::reportEnvironment();
         env.connection = &referent();
         koristi(referent());
+        knjige.reset();
+        prodaja.reset();
         GodinaNoveInstalacije::TearDown();
     }
 
@@ -261,6 +263,30 @@ public:
         ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     }
 
+    // The year's steps in the order the books are kept; each leaves in the members below what the
+    // later steps take.
+    void placaSijecnja();
+    void prodajaVeljaceDoTravnja();
+    void knjizenjeIzlaznihRacuna();
+    void knjizenjePlace();
+    void ulazniRacuni();
+    void postavkeBlagajne();
+    void blagajnaLipnja();
+    void knjizenjeBlagajne();
+    void imovinaIAmortizacija();
+    void temeljniceGodine();
+    void zakljucakGodine();
+    void gfiPod2026();
+    void obrazacDI();
+    void pdvK();
+    void prijaveMjeseci();
+    void kontoBezPozicije();
+
+    // The items of the vouchers of the entity that meet `uvjet`, as "konto debit credit", by account.
+    std::string temeljnica(const QString& uvjet);
+
+    QString ro, run, dobavljac, racuni, temeljnicaPlace, blagajna;
+    std::unique_ptr<ado::TADOConnection> prodaja, knjige;
     QTemporaryDir program;
     std::vector<std::unique_ptr<QWidget>> prozori;
 };
@@ -277,31 +303,31 @@ const std::map<int, const char*> kGfiPod2026 = {
     {178, "16866,67"}, {179, "7133,33"},  {180, "7133,33"},  {182, "713,33"},   {183, "6420"},
     {184, "6420"},     {232, "24000"},    {278, "22400"},    {280, "6400"},     {281, "16000"}};
 
-TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTheHandTable) {
-    const QString ro = tvrtka();
-
+void GodinaNoveInstalacijeZakljucak::placaSijecnja() {
     // January's payroll by the payroll clerk.
-    const QString run = obracunMjeseca(2026, 1, ro);
+    run = obracunMjeseca(2026, 1, ro);
     const QString ivo =
         zaposlenik("Ivo", 11, "Zagreb", 2000, "Ilica 5", "10000", "ZABA", "HR3523600003101234561");
     const QString ema =
         zaposlenik("Ema", 12, "Rijeka", 8000, "Korzo 1", "51000", "RZBH", "HR2524840081106543210");
     upisiStrucnuSpremu("SSS");
     isplati(run, {ivo, ema}, id("PlacaVrsteZarada", "Naziv = 'Plaća'"));
+}
 
+void GodinaNoveInstalacijeZakljucak::prodajaVeljaceDoTravnja() {
     // The administrator's registers: the unit that sells, its clerk, the partners and the goods.
     const auto [pj, fakturira] = jedinicaIDjelatnica(ro);
     const QString kupac = partner("Kupac Jedan d.o.o.", "69435151530");
-    const QString dobavljac = partner("Dobavljač Jedan d.o.o.", "33392005961");
+    dobavljac = partner("Dobavljač Jedan d.o.o.", "33392005961");
     const QString stol = roba("Stol", "STOL", "PDV25"), knjiga = roba("Knjiga", "KNJIGA", "PDV13");
 
     // The sales clerk's invoices of February to April, saved and closed by the sales rules.
-    auto prodaja = korisnik("prodaja", {"Prodaja"});
+    prodaja = korisnik("prodaja", {"Prodaja"});
     const QStringList izdani = {
         racun(*prodaja, ro, pj, fakturira, kupac, stol, "Stol", "PDV25", 8, 250, 25, QDate(2026, 2, 16)),
         racun(*prodaja, ro, pj, fakturira, kupac, knjiga, "Knjiga", "PDV13", 50, 20, 13, QDate(2026, 3, 18)),
         racun(*prodaja, ro, pj, fakturira, kupac, stol, "Stol", "PDV25", 80, 250, 25, QDate(2026, 4, 14))};
-    const QString racuni = id("FakturiranjeDokumenti", "Naziv = 'Računi'");
+    racuni = id("FakturiranjeDokumenti", "Naziv = 'Računi'");
     EXPECT_EQ(sales::PravilaGotovinskogRacuna(*prodaja).ZakljuciViseDokumenata(
                   "Fakturiranje", ro, racuni, pj, {}, QDate(2026, 1, 1), QDate(2026, 12, 31)),
               3);
@@ -309,14 +335,16 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     for (int i = 0; i < izdani.size(); ++i)
         EXPECT_EQ(fiskal::DohvatiBrojRacunaZaIspis(*prodaja, izdani[i], QDate::currentDate()),
                   QString("%1-PJ1-1").arg(i + 1));
+}
 
+void GodinaNoveInstalacijeZakljucak::knjizenjeIzlaznihRacuna() {
     // The bookkeeper (ledger and fixed assets) posts the invoices by the shipped rules.
-    auto knjige =
+    knjige =
         korisnik("knjige", {"Financijsko knjigovodstvo", "Osnovna sredstva", "Plaće", "Glavna blagajna"});
     testsupport::postaviRazdobljeKnjizenja(*knjige, "2026-01-01", "2026-12-31");
     koristi(*knjige);
     // His session's entity and name, which the journal window reads.
-    framework::dokumentServisi().PodatakRadneOrganizacije = [ro](const QString& k) {
+    framework::dokumentServisi().PodatakRadneOrganizacije = [ro = ro](const QString& k) {
         return k == "ID" ? ro : k == "Naziv" ? QStringLiteral("Godina Prva d.o.o.") : QString();
     };
     const QString login = knjige->Params().User;
@@ -330,7 +358,9 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
         EXPECT_EQ(k.KnjiziIzlazneRacune({}, racuni, true, QDate(2026, 1, 1), QDate(2026, 12, 31), true), 3)
             << javljeno.join(" | ").toStdString();
     }
+}
 
+void GodinaNoveInstalacijeZakljucak::knjizenjePlace() {
     // The bookkeeper's payroll posting rules in the payroll settings, and January's run posted by
     // the payroll posting.
     otvori("TfrmPlacePostavke");
@@ -364,13 +394,15 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     zatvori();
     payroll::obracun::KnjizenjePlaca placa(*knjige, ro);
     EXPECT_EQ(placa.DatumKnjizenja(run), QDate(2026, 1, 31));
-    const QString temeljnicaPlace = placa.Knjizi(run, QDate(2026, 1, 31));
+    temeljnicaPlace = placa.Knjizi(run, QDate(2026, 1, 31));
     ASSERT_FALSE(temeljnicaPlace.isEmpty()) << placa.Greska().toStdString();
+}
 
+void GodinaNoveInstalacijeZakljucak::ulazniRacuni() {
     // The supplier's invoices, each with its input-VAT book row made in its dialog and confirmed.
     ledger::pdv::registriraj(framework::FormRegistry::instance());
     const int uid = skalar(*knjige, "SELECT uid FROM sysusers WHERE login = session_user::citext").toInt();
-    ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro] { return ro; };
+    ledger::pdv::okruzenje().RadnaOrganizacijaID = [ro = ro] { return ro; };
     ledger::pdv::okruzenje().KorisnikID = [uid] { return uid; };
     const struct {
         QDate datum;
@@ -410,13 +442,15 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
                 .toStdString(),
             u.knjiga);
     }
+}
 
+void GodinaNoveInstalacijeZakljucak::postavkeBlagajne() {
     // The main cash desk of June. The bookkeeper's settings window of the cash desk proposes the
     // posting rules a new user's row is made with on the shipped chart; he types the posting year
     // and confirms them as they stand.
     framework::ReportEnvironment& env = framework::reportEnvironment();
     env.connection = knjige.get();
-    env.currentEntityId = [ro] { return ro; };
+    env.currentEntityId = [ro = ro] { return ro; };
     env.userName = knjige->Params().User;
     {
         framework::FormRegistry registar;
@@ -454,6 +488,10 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
         f->btnPotvrdi->click();
         ASSERT_EQ(f->result(), QDialog::Accepted) << seam.lastText().toStdString();
     }
+}
+
+void GodinaNoveInstalacijeZakljucak::blagajnaLipnja() {
+    framework::ReportEnvironment& env = framework::reportEnvironment();
     // The goods sold for cash at 25 % (revenue 7600) and the postage paid in cash (4100, no VAT),
     // on the services' register; the receipt of 12 June and the payout of 15 June on the voucher
     // window.
@@ -489,9 +527,11 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
         EXPECT_EQ(zbroj("PRETHODNI SALDO:"), "0,00");
         EXPECT_EQ(zbroj("SALDO:"), "1.150,00");
     }
+}
+
+void GodinaNoveInstalacijeZakljucak::knjizenjeBlagajne() {
     // June posted by the cash desk's run on 30 June: one voucher "Blagajna" and the receipt's row in
     // the output-VAT book.
-    QString blagajna;
     {
         ledger::blagajna::TfrmBlagajnaKnjizenjeBlagajne d(nullptr);
         d.RunCreate();
@@ -521,7 +561,9 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
                    rtl::QuotedStr(blagajna))
             .toStdString(),
         "Knjiga izlaznih računa 1000.00 250.00 1250.00");
+}
 
+void GodinaNoveInstalacijeZakljucak::imovinaIAmortizacija() {
     // The three assets on the card form, then the year's depreciation through its window.
     {
         assets::TfrmOsnovnaKnjizenje kartice(nullptr, "Osnovna sredstva", ro);
@@ -557,16 +599,9 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
         obracun.btnKnjizi->click();
         EXPECT_EQ(seam.lastText().section("\r\n", 0, 0).toStdString(), "Ukupno proknjiženih stavki: 3");
     }
-    const auto temeljnica = [&](const QString& uvjet) {
-        return skalar(*knjige,
-                      "SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
-                      "s.Potrazni::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni, s.Potrazni) FROM "
-                      "FinancijskoStavke "
-                      "s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = "
-                      "s.KontoID WHERE z.RadnaOrganizacijaID = '" +
-                          ro + "' AND " + uvjet)
-            .toStdString();
-    };
+}
+
+void GodinaNoveInstalacijeZakljucak::temeljniceGodine() {
     EXPECT_EQ(temeljnica("z.ID = (SELECT FinancijskoZaglavljeID FROM OsnovnaStavke WHERE "
                          "FinancijskoZaglavljeID IS NOT NULL LIMIT 1)"),
               "0292 0.00 1650.00, 0293 0.00 2666.67, 4300 4316.67 0.00");
@@ -579,7 +614,9 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
     EXPECT_EQ(temeljnica("z.ID = '" + QString(temeljnicaPlace).remove('{').remove('}') + "'"),
               "2300 0.00 6570.00, 2420 0.00 1430.00, 2430 0.00 500.00, 2430 0.00 1500.00, 2440 0.00 1650.00, "
               "4200 6570.00 0.00, 4210 1430.00 0.00, 4220 500.00 0.00, 4220 1500.00 0.00, 4230 1650.00 0.00");
+}
 
+void GodinaNoveInstalacijeZakljucak::zakljucakGodine() {
     // The year end: classes 4 and 7 closed through their dialogs on the rules the bookkeeper's
     // settings row is made with, then the result and the profit tax booked.
     const auto zatvori = [&](ledger::zakljucak::TfrmFinancijskoZatvaranjeKlase& d, const QString& poruka) {
@@ -624,7 +661,9 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
                             ro + "'")
             .toStdString(),
         "0.00");
+}
 
+void GodinaNoveInstalacijeZakljucak::gfiPod2026() {
     // GFI-POD 2026 filled from the books by its window.
     framework::FormRegistry registar;
     ledger::gfipod::registriraj(registar);
@@ -720,7 +759,9 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
             EXPECT_EQ(knjiga->cellText("Bilanca", celija).value_or("?").toStdString(), iznos) << celija;
         EXPECT_EQ(knjiga->cellText("RefStr", "C27").value_or("?"), "55310123453");
     }
+}
 
+void GodinaNoveInstalacijeZakljucak::obrazacDI() {
     // Form DI of 2026: each asset with its values and the balance-sheet position of its account.
     {
         assets::TfrmOsnovnaIspis di(nullptr, assets::VrstaIspisa::DugotrajnaImovina, ro);
@@ -756,7 +797,9 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
                   "50.00 900.00 1500.00 013, Stroj 4000.00 4000.00 25.00 750.00 3250.00 013")
             << xml.toStdString();
     }
+}
 
+void GodinaNoveInstalacijeZakljucak::pdvK() {
     // The annual VAT return PDV-K of 2026 filled by its window (the shared layout of its latest
     // version).
     {
@@ -804,11 +847,14 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
               "<Podatak400>80.00</Podatak400>"})
             EXPECT_TRUE(bezRazmaka.contains(QString::fromLatin1(dio))) << dio;
     }
+}
 
+void GodinaNoveInstalacijeZakljucak::prijaveMjeseci() {
+    framework::ReportEnvironment& env = framework::reportEnvironment();
     // The VAT return of every month that holds invoices or cash (January holds the payroll alone,
     // May and the months after June nothing: none is filed empty), each made by its window, its
     // file saved by the validating save and equal to the month's hand table.
-    env.currentEntityId = [ro] { return "{" + ro.toUpper() + "}"; };
+    env.currentEntityId = [ro = ro] { return "{" + ro.toUpper() + "}"; };
     const struct {
         int mjesec;
         std::vector<godinatest::PoljeObrascaPDV> polja;
@@ -872,6 +918,9 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
         for (const char* dio : m.dijelovi)
             EXPECT_TRUE(datoteka.contains(QString::fromLatin1(dio))) << dio;
     }
+}
+
+void GodinaNoveInstalacijeZakljucak::kontoBezPozicije() {
     // On a chart whose cash-sales account has no VAT position (as a bookkeeper may keep it), the
     // return by invoices names the cash desk's book row it cannot place, the first "Blagajna" voucher
     // of the year; by collected fees the cash vouchers count by themselves and need none.
@@ -882,6 +931,37 @@ TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTh
               QStringList{"IRA, konto 7600, temeljnica 1"});
     EXPECT_EQ(tax::RedoviBezPozicije(*knjige, "Financijsko", lipanjRazdoblje, true), QStringList{});
     EXPECT_EQ(godinatest::pozicijaKonta(QStringLiteral("7600"), QStringLiteral("201")), "");
+}
+
+std::string GodinaNoveInstalacijeZakljucak::temeljnica(const QString& uvjet) {
+    return skalar(*knjige,
+                  "SELECT string_agg(k.Konto || ' ' || s.Dugovni::numeric(19, 2) || ' ' || "
+                  "s.Potrazni::numeric(19, 2), ', ' ORDER BY k.Konto, s.Dugovni, s.Potrazni) FROM "
+                  "FinancijskoStavke "
+                  "s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON k.ID = "
+                  "s.KontoID WHERE z.RadnaOrganizacijaID = '" +
+                      ro + "' AND " + uvjet)
+        .toStdString();
+}
+
+TEST_F(GodinaNoveInstalacijeZakljucak, TheYearsBooksCloseIntoStatementsEqualToTheHandTable) {
+    ro = tvrtka();
+    ASSERT_NO_FATAL_FAILURE(placaSijecnja());
+    ASSERT_NO_FATAL_FAILURE(prodajaVeljaceDoTravnja());
+    ASSERT_NO_FATAL_FAILURE(knjizenjeIzlaznihRacuna());
+    ASSERT_NO_FATAL_FAILURE(knjizenjePlace());
+    ASSERT_NO_FATAL_FAILURE(ulazniRacuni());
+    ASSERT_NO_FATAL_FAILURE(postavkeBlagajne());
+    ASSERT_NO_FATAL_FAILURE(blagajnaLipnja());
+    ASSERT_NO_FATAL_FAILURE(knjizenjeBlagajne());
+    ASSERT_NO_FATAL_FAILURE(imovinaIAmortizacija());
+    ASSERT_NO_FATAL_FAILURE(temeljniceGodine());
+    ASSERT_NO_FATAL_FAILURE(zakljucakGodine());
+    ASSERT_NO_FATAL_FAILURE(gfiPod2026());
+    ASSERT_NO_FATAL_FAILURE(obrazacDI());
+    ASSERT_NO_FATAL_FAILURE(pdvK());
+    ASSERT_NO_FATAL_FAILURE(prijaveMjeseci());
+    ASSERT_NO_FATAL_FAILURE(kontoBezPozicije());
 }
 
 } // namespace

@@ -292,8 +292,10 @@ TEST_F(UnosUDrugomProzoru, AnotherWindowsFailedStartLeavesTheNewcomerWhole) {
     {
         const ado::ActingScope uRegistru(registar);
         payroll::obracun::ObracuniPlace obracuni(veza(), ro());
-        EXPECT_FALSE(obracuni.Zakljucaj(QUuid::createUuid().toString(QUuid::WithoutBraces), true));
-        greska = obracuni.Greska();
+        const framework::Odbijanje odbijeno =
+            obracuni.Zakljucaj(QUuid::createUuid().toString(QUuid::WithoutBraces), true);
+        EXPECT_TRUE(odbijeno);
+        greska = odbijeno.poruka;
     }
     EXPECT_TRUE(greska.startsWith(QString::fromUtf8("U drugom prozoru je u tijeku nespremljen unos")))
         << greska.toStdString();

@@ -82,7 +82,9 @@ UvjetiLanca uPDVu(int decimale = 2) {
     return u;
 }
 
-TEST(LanacNabavneCijene, HandWorkedChains) {
+// The hand-worked chains: the conditions of the unit and the partner, the selling VAT rate, the links
+// typed in order and the figures worked out on paper.
+std::vector<Slucaj> rucnoIzracunatiLanci() {
     UvjetiLanca partnerIzvan = uPDVu();
     partnerIzvan.partnerIzvanPDVa = true;
     UvjetiLanca subjektIzvan = uPDVu();
@@ -96,7 +98,7 @@ TEST(LanacNabavneCijene, HandWorkedChains) {
     UvjetiLanca pnp = uPDVu();
     pnp.porezNaPotrosnju = true;
 
-    const Slucaj slucajevi[] = {
+    return {
         {"discount 10 % of 100, three pieces: the selling price of the first price stays, the margin follows",
          uPDVu(),
          25,
@@ -368,7 +370,10 @@ TEST(LanacNabavneCijene, HandWorkedChains) {
          {{Karika::Kolicina, 1}, {Karika::Cijena, 10}, {Karika::ProdajnaCijenaSPDVom, 16}},
          {{"ProdajnaCijenaBezPDVa", 12.5}, {"RUCCijena", 2.5}, {"RUCPosto", 25}}},
     };
-    for (const Slucaj& s : slucajevi) {
+}
+
+TEST(LanacNabavneCijene, HandWorkedChains) {
+    for (const Slucaj& s : rucnoIzracunatiLanci()) {
         SCOPED_TRACE(s.naziv);
         CijeneStavke c;
         c.PorezNaDodanuVrijednostPosto = s.prodajniPDV;

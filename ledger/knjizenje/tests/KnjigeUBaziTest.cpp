@@ -621,6 +621,55 @@ TEST_F(KnjigeUBazi, AUserOfAnotherModuleAloneWritesNoSalesDocument) {
     }
 }
 
+// The recalculation selects the invoice's line once its kind is of the class "Računi" and the
+// line sells a goods item the unit's valid sales list prices: 7.00 with no tax and no rebate.
+// The goods item the line sells.
+QString robaNaCjeniku(const postest::Blagajna& b, const QString& vrstaRacuna, const QString& stavka) {
+    const QString klasa =
+        skalar(vlasnik(), "WITH n AS (INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Računi' WHERE "
+                          "NOT EXISTS (SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi') "
+                          "RETURNING ID) SELECT ID FROM n UNION ALL SELECT ID FROM "
+                          "FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi' LIMIT 1");
+    vlasnik().Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + kljuc(klasa) +
+                      " WHERE ID = " + kljuc(vrstaRacuna));
+    const QString valuta = skalar(vlasnik(), "INSERT INTO Valute (Naziv) VALUES ('Euro') RETURNING ID");
+    vlasnik().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" + kljuc(valuta) +
+                      ", '2000-01-01', '2099-12-31')");
+    const QString roba =
+        skalar(vlasnik(), "INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES "
+                          "('Kava bez poreza', " +
+                              postest::g(b.pdv[0]) + ") RETURNING ID");
+    const QString cjenik =
+        skalar(vlasnik(), "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                          "PoslovnaJedinicaID, ValutaID, Vazeci) VALUES (" +
+                              postest::g(b.ro) + ", " + postest::g(b.pj) + ", " + kljuc(valuta) +
+                              ", 1) RETURNING ID");
+    vlasnik().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, "
+                      "Cijena, CijenaSPDV, Rabat) VALUES (" +
+                      kljuc(cjenik) + ", " + kljuc(roba) + ", 1, 7, 7, 0)");
+    vlasnik().Execute("UPDATE FakturiranjeStavke SET RobaID = " + kljuc(roba) +
+                      ", PorezNaDodanuVrijednostID = " + postest::g(b.pdv[0]) +
+                      ", PorezNaDodanuVrijednostPosto = 0 WHERE ID = " + kljuc(stavka));
+    return roba;
+}
+
+// What a write leaves in the stamps of the row it changes: the login and whether the time is the
+// transaction's, or the SQLSTATE it ended with (rolled back after it).
+QString zigovi(ado::TADOConnection& c, const QString& sql, const QString& tablica, const QString& id) {
+    c.BeginTrans();
+    QString s;
+    try {
+        c.Execute(sql);
+        s = skalar(c, "SELECT UpdateUser::text || ' ' || (UpdateTime = localtimestamp)::text "
+                      "FROM " +
+                          tablica + " WHERE ID = " + kljuc(id));
+    } catch (const ado::EDatabaseError& e) {
+        s = e.sqlState();
+    }
+    c.RollbackTrans();
+    return s;
+}
+
 // A login the users screen has made and given no right to write in a documents module (none at
 // all, only a general right, or only the rights to open and look at sales or stock) writes no
 // sales or stock document over a plain connection: no header, line or stock document made,
@@ -731,35 +780,8 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
     prava({{prodaja, "Pristup"}, {prodaja, "Pregled"}})();
     for (const char* pravo : {"RobnoOmoguciPreracunZbogKorekcije", "Postavke", "KontrolaStatusaDokumenata"})
         a.PostaviPravo(uid, QString::fromLatin1(pravo), true);
-    QString roba;
-    // The recalculation selects the invoice's line once its kind is of the class "Računi" and the
-    // line sells a goods item the unit's valid sales list prices: 7.00 with no tax and no rebate.
-    {
-        const QString klasa = skalar(
-            vlasnik(), "WITH n AS (INSERT INTO FakturiranjeKlaseDokumenata (Naziv) SELECT 'Računi' WHERE "
-                       "NOT EXISTS (SELECT 1 FROM FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi') "
-                       "RETURNING ID) SELECT ID FROM n UNION ALL SELECT ID FROM "
-                       "FakturiranjeKlaseDokumenata WHERE Naziv = 'Računi' LIMIT 1");
-        vlasnik().Execute("UPDATE FakturiranjeDokumenti SET KlasaID = " + kljuc(klasa) +
-                          " WHERE ID = " + kljuc(vrstaRacuna));
-        const QString valuta = skalar(vlasnik(), "INSERT INTO Valute (Naziv) VALUES ('Euro') RETURNING ID");
-        vlasnik().Execute("INSERT INTO ValuteTecajevi (ValutaID, OdDatuma, DoDatuma) VALUES (" +
-                          kljuc(valuta) + ", '2000-01-01', '2099-12-31')");
-        roba = skalar(vlasnik(), "INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES "
-                                 "('Kava bez poreza', " +
-                                     postest::g(b.pdv[0]) + ") RETURNING ID");
-        const QString cjenik =
-            skalar(vlasnik(), "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                              "PoslovnaJedinicaID, ValutaID, Vazeci) VALUES (" +
-                                  postest::g(b.ro) + ", " + postest::g(b.pj) + ", " + kljuc(valuta) +
-                                  ", 1) RETURNING ID");
-        vlasnik().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, "
-                          "Cijena, CijenaSPDV, Rabat) VALUES (" +
-                          kljuc(cjenik) + ", " + kljuc(roba) + ", 1, 7, 7, 0)");
-        vlasnik().Execute("UPDATE FakturiranjeStavke SET RobaID = " + kljuc(roba) +
-                          ", PorezNaDodanuVrijednostID = " + postest::g(b.pdv[0]) +
-                          ", PorezNaDodanuVrijednostPosto = 0 WHERE ID = " + kljuc(stavka));
-    }
+    // The invoice's line on a goods item of the unit's valid sales list, for the recalculation.
+    const QString roba = robaNaCjeniku(b, vrstaRacuna, stavka);
     // The recalculation opens its path for the transaction and for the documents it selects.
     const QString cijeliPreracun = "SELECT welmo_putevi.OtvoriPut('preracun_zbog_korekcije'); ";
     const QString preracun = cijeliPreracun +
@@ -861,23 +883,9 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
     provjeri(*korisnikBezPrava, putevi);
     // A change on either path carries the database's stamps: his login and the transaction's
     // time, whatever the write sends.
-    const auto zigovi = [&](const QString& sql, const QString& tablica, const QString& id) {
-        korisnikBezPrava->BeginTrans();
-        QString s;
-        try {
-            korisnikBezPrava->Execute(sql);
-            s = skalar(*korisnikBezPrava,
-                       "SELECT UpdateUser::text || ' ' || (UpdateTime = localtimestamp)::text "
-                       "FROM " +
-                           tablica + " WHERE ID = " + kljuc(id));
-        } catch (const ado::EDatabaseError& e) {
-            s = e.sqlState();
-        }
-        korisnikBezPrava->RollbackTrans();
-        return s;
-    };
     const QString lazniZigovi = ", UpdateUser = 'upravitelj', UpdateTime = '2001-02-03 04:05' WHERE ID = ";
-    EXPECT_EQ(zigovi(preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14" +
+    EXPECT_EQ(zigovi(*korisnikBezPrava,
+                     preracun + "UPDATE FakturiranjeStavke SET IzlaznaCijena = 7, IzlazniIznos = 14" +
                          lazniZigovi + kljuc(stavka),
                      QStringLiteral("FakturiranjeStavke"), stavka),
               ime + " true");
@@ -899,7 +907,8 @@ TEST_F(KnjigeUBazi, ALoginWithNoModuleRightWritesNoSalesOrStockDocument) {
     };
     provjeri(*korisnikBezPrava, ponistavanje);
     statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), racun, QStringLiteral("Z"));
-    EXPECT_EQ(zigovi(status + "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL" + lazniZigovi +
+    EXPECT_EQ(zigovi(*korisnikBezPrava,
+                     status + "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL" + lazniZigovi +
                          kljuc(racun),
                      QStringLiteral("FakturiranjeZaglavlja"), racun),
               ime + " true");

@@ -18,6 +18,7 @@
 #include "payroll/izvjestaji/tests/Izvjestaji.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/nalozi/TfrmPlaceIspisNaloziZajednicki.h"
+#include "payroll/nalozi/TfrmPlaceIspisPoTekRacunima.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "testsupport/OdbijenePromjene.h"

@@ -583,7 +583,7 @@ TEST_F(ObracunPlaceTest, ASecondUserIsRefusedWhileTheRunIsCalculatedAndAClosedRu
     EXPECT_EQ(zaglavlje(z[0], "BrutoUkupno"), "1500.00");
 
     payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
-    ASSERT_TRUE(obracuni.Zakljucaj(run, true)) << obracuni.Greska().toStdString();
+    ASSERT_EQ(obracuni.Zakljucaj(run, true).poruka.toStdString(), "");
     ASSERT_TRUE(calc.PromijeniStavku(stavke[0], "970.00"));
     EXPECT_FALSE(calc.Izracunaj(run));
     EXPECT_EQ(calc.Greska(), payroll::obracun::PorukaZakljucanObracun());
@@ -1642,7 +1642,7 @@ TEST_F(ObracunPlaceTest, ADeductionPaidInAClosedRunIsKeptWithItsInstalment) {
     calc.DodajStavku(calc.DodajDjelatnika(sijecanj, placen), bruto, "1500.00");
     ASSERT_TRUE(calc.Izracunaj(sijecanj)) << calc.Greska().toStdString();
     payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
-    ASSERT_TRUE(obracuni.Zakljucaj(sijecanj, true)) << obracuni.Greska().toStdString();
+    ASSERT_EQ(obracuni.Zakljucaj(sijecanj, true).poruka.toStdString(), "");
     const QString veljaca = obracun(2026, 2, "2026-03-10", 1);
     calc.DodajStavku(calc.DodajDjelatnika(veljaca, otvoren), bruto, "1500.00");
     ASSERT_TRUE(calc.Izracunaj(veljaca)) << calc.Greska().toStdString();

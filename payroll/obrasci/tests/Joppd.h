@@ -69,10 +69,11 @@ inline QString djelatnik(const QString& prezime, const QString& opcina, const QS
     n.polja = {{"StrucnaSpremaID", id("KadrovskaStrucneSpreme", "Oznaka = 'SSS'")},
                {"PlaceNacinIsplateID", id("PlacaNaciniIsplate", "Oznaka = '1'")}};
     const QString d = hrtest::upisiDjelatnika(c, n);
-    EXPECT_EQ(skalar(c, "SELECT coalesce(FaktorDjeca, 0)::numeric(5,2)::text FROM KadrovskaDjelatniciOslobodjenja "
-                        "WHERE DjelatnikID = '" +
-                            d + "'"),
-              QString::number(faktorDjeca.toDouble(), 'f', 2))
+    EXPECT_EQ(
+        skalar(c, "SELECT coalesce(FaktorDjeca, 0)::numeric(5,2)::text FROM KadrovskaDjelatniciOslobodjenja "
+                  "WHERE DjelatnikID = '" +
+                      d + "'"),
+        QString::number(faktorDjeca.toDouble(), 'f', 2))
         << prezime.toStdString() << ": the children's factor of the hand table";
     return d;
 }
@@ -249,7 +250,7 @@ public:
         // The window's JOPPD mark from the payment date: proposed without a question for a new run.
         QString oznaka;
         EXPECT_EQ(obracuni.PitanjeOznakeJOPPD(o, oznaka), QString());
-        EXPECT_TRUE(obracuni.Spremi(o)) << obracuni.Greska().toStdString();
+        EXPECT_EQ(obracuni.Spremi(o).poruka.toStdString(), "");
         mjesecnaSatnica = o.mjesecnaSatnica;
         return o.id.remove('{').remove('}').toLower();
     }

@@ -47,7 +47,7 @@ public:
         ASSERT_EQ(o.id, run);
         o.identifikatorObrazacIdID =
             id("PlacaIdentifikatoriObrazacId", QStringLiteral("Identifikator = '%1'").arg(identifikator));
-        ASSERT_TRUE(obracuni.Spremi(o)) << obracuni.Greska().toStdString();
+        ASSERT_EQ(obracuni.Spremi(o).poruka.toStdString(), "");
     }
     void SetUp() override {
         JoppdTest::SetUp();

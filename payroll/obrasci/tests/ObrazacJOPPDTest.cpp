@@ -347,13 +347,14 @@ TEST_F(JoppdTest, AFiledRunIsHeldUntilItIsReopenedForItsCorrection) {
         EXPECT_EQ(greska, "P0001") << n.toStdString();
     }
     payroll::obracun::ObracuniPlace obracuni(*referentBezPrava, entitet());
-    EXPECT_FALSE(obracuni.Zakljucaj(run, false));
-    EXPECT_TRUE(obracuni.Greska().contains("predan obrascem JOPPD")) << obracuni.Greska().toStdString();
+    const framework::Odbijanje bezPrava = obracuni.Zakljucaj(run, false);
+    EXPECT_TRUE(bezPrava);
+    EXPECT_TRUE(bezPrava.poruka.contains("predan obrascem JOPPD")) << bezPrava.poruka.toStdString();
     EXPECT_EQ(stanje(), prije);
 
     // The correction: reopened with the right, recalculated, filed again as a correction.
     payroll::obracun::ObracuniPlace nositeljPrava(referent(), entitet());
-    EXPECT_TRUE(nositeljPrava.Zakljucaj(run, false)) << nositeljPrava.Greska().toStdString();
+    EXPECT_EQ(nositeljPrava.Zakljucaj(run, false).poruka.toStdString(), "");
     EXPECT_EQ(stanje(), "24070.00 19280.75 8 2026-02-10 0 26041");
     EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
     ObrazacJOPPD ispravak(referent(), entitet(), "Plaće");
@@ -406,13 +407,15 @@ TEST_F(JoppdTest, AReopenedFiledRunClosesOnlyByItsCorrectingReturn) {
     };
     for (const auto& c : ispravci) {
         SCOPED_TRACE(c.vrsta.toStdString());
-        ASSERT_TRUE(obracuni.Zakljucaj(run, false)) << obracuni.Greska().toStdString();
+        ASSERT_EQ(obracuni.Zakljucaj(run, false).poruka.toStdString(), "");
         calc.DodajStavku(zaglavlje, dodatak, "100.00");
         ASSERT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
         EXPECT_EQ(stanje(), c.otvoren);
-        EXPECT_FALSE(obracuni.Zakljucaj(run, true));
-        EXPECT_TRUE(obracuni.Greska().contains("zaključuje ga tek predaja ispravka ili dopune obrasca JOPPD"))
-            << obracuni.Greska().toStdString();
+        const framework::Odbijanje zakljucavanje = obracuni.Zakljucaj(run, true);
+        EXPECT_TRUE(zakljucavanje);
+        EXPECT_TRUE(
+            zakljucavanje.poruka.contains("zaključuje ga tek predaja ispravka ili dopune obrasca JOPPD"))
+            << zakljucavanje.poruka.toStdString();
         for (const QString& n :
              {"UPDATE PlacaObracunParametri SET PlacaObracunata = 1 WHERE ID = '" + run + "'",
               "UPDATE PlacaObracunParametri SET PredanJOPPD = false WHERE ID = '" + run + "'",

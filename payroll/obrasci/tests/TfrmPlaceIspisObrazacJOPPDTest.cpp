@@ -398,12 +398,13 @@ TEST_F(FormaJOPPD, AFiledRunWithTwoEmployeesAddedIsSupplementedByTheirMarkedLine
     QFile::remove(f->DatotekaXml());
 
     payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
-    ASSERT_TRUE(obracuni.Zakljucaj(run, false)) << obracuni.Greska().toStdString();
+    ASSERT_EQ(obracuni.Zakljucaj(run, false).poruka.toStdString(), "");
     zaposli(kSijecanj2026[4], 2);
     zaposli(kSijecanj2026[6], 3);
-    EXPECT_FALSE(obracuni.Zakljucaj(run, true));
-    EXPECT_TRUE(obracuni.Greska().contains("za dodane djelatnike dopuna (\"3. Dopuna izvješća\")"))
-        << obracuni.Greska().toStdString();
+    const framework::Odbijanje zakljucavanje = obracuni.Zakljucaj(run, true);
+    EXPECT_TRUE(zakljucavanje);
+    EXPECT_TRUE(zakljucavanje.poruka.contains("za dodane djelatnike dopuna (\"3. Dopuna izvješća\")"))
+        << zakljucavanje.poruka.toStdString();
 
     otvoriJOPPD();
     izaberi(run);

@@ -34,6 +34,7 @@
 #include <QTimeEdit>
 #include <QTimeZone>
 #include <QUuid>
+#include <functional>
 
 using payroll::putni::TfrmPutniNaloziKnjizenje;
 using rtl::Currency;
@@ -674,6 +675,57 @@ TEST_F(PutniNalozi, TheFormsGuardAndTheDeleteOfAnOrderWithLines) {
     stranica(nalozi->tsRelacije);
     klik(nalozi->Relacije.command, framework::nbInsert);
     EXPECT_EQ(nalozi->Relacije.q->State(), ado::dsBrowse);
+}
+
+// A line refused at its save stays in entry with the message shown and the focus in the control
+// of the field the refusal names: a route whose odometer ends below its start, a per diem returning
+// before it left, a cost without its description.
+TEST_F(PutniNalozi, ARefusedLineFocusesTheControlOfItsField) {
+    otvoriNaloge();
+    noviNalog({2026, 6, 1}, putnik);
+    using Stranica = TfrmPutniNaloziKnjizenje::StranicaStavki;
+    const struct {
+        const char* slucaj;
+        QWidget* tab;
+        Stranica* s;
+        std::function<void()> upisi;
+        QString poruka;
+        const char* kontrola;
+    } slucajevi[] = {
+        {"route", nalozi->tsRelacije, &nalozi->Relacije,
+         [&] {
+             nalozi->Relacije.q->FieldByName("PocetnoStanjeBrojila").SetAsInteger(12000);
+             nalozi->Relacije.q->FieldByName("ZavrsnoStanjeBrojila").SetAsInteger(11900);
+         },
+         QStringLiteral("Početno stanje je veće od završnog stanja."), "dbePocetnoStanjeBrojila"},
+        {"per diem", nalozi->tsDnevnice, &nalozi->Dnevnice,
+         [&] {
+             nalozi->dtpDatumOdlaska->setDate({2026, 6, 3});
+             nalozi->dtpDatumPovratka->setDate({2026, 6, 2});
+         },
+         QStringLiteral("Datum i vrijeme odlaska su veći od datuma i vremena povratka."), "dtpDatumOdlaska"},
+        {"cost", nalozi->tsTroskovi, &nalozi->Troskovi,
+         [&] { nalozi->Troskovi.q->FieldByName("Iznos").SetAsCurrency(c("12.00")); },
+         QStringLiteral("Niste upisali opis troška."), "dbeOpisTroska"},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.slucaj);
+        stranica(s.tab);
+        klik(s.s->command, framework::nbInsert);
+        ASSERT_EQ(s.s->q->State(), ado::dsInsert) << seam.lastText().toStdString();
+        s.upisi();
+        // The focus starts elsewhere, so that the refusal is what moves it.
+        s.s->grid->setFocus();
+        klik(s.s->pc, framework::nbPost);
+        EXPECT_EQ(seam.lastText(), s.poruka);
+        EXPECT_EQ(s.s->q->State(), ado::dsInsert);
+        ASSERT_NE(nalozi->focusWidget(), nullptr);
+        EXPECT_EQ(nalozi->focusWidget()->objectName(), QString::fromLatin1(s.kontrola));
+        klik(s.s->pc, framework::nbCancel);
+    }
+    EXPECT_EQ(stupac("SELECT (SELECT count(*) FROM PutniNaloziStavkeRelacije) + (SELECT count(*) FROM "
+                     "PutniNaloziStavkeDnevnice) + (SELECT count(*) FROM PutniNaloziStavkeTroskovi)"),
+              "0");
 }
 
 // One employee is not sent on two orders over the same hours: the second order's per diem over

@@ -179,10 +179,10 @@ protected:
         ASSERT_TRUE(dm->qUsers.Locate("name", ja));
         dm->qPravaModuli.Open();
         framework::shellHooks().connMain = &conn;
+        sales::analize::registriraj(registar);
         // The workstation's register is Sjever's register 1.
         reports::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID = [pj = sjever] { return pj; };
         reports::uslugeAnaliza().DefaultPOSBlagajnaID = [b = blagajna] { return b; };
-        sales::analize::registriraj(registar);
     }
 
     // The report window as the ribbon opens it: the module's right first, then the window of
