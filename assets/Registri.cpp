@@ -9,12 +9,12 @@ namespace assets {
 
 namespace {
 
-constexpr sales::Vrsta TekstR = sales::Vrsta::Tekst;
-constexpr sales::Vrsta PopisR = sales::Vrsta::Lookup;
-constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
+constexpr masterdata::Vrsta TekstR = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta PopisR = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta KvacicaR = masterdata::Vrsta::Zastavica;
 
 // A group's rate is a percentage of the value written off a year: never below zero.
-QString ProvjeriStopuSkupine(const sales::Zapis& z) {
+QString ProvjeriStopuSkupine(const masterdata::Zapis& z) {
     QString t = z.value(QStringLiteral("Stopa")).trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return t.startsWith(QLatin1Char('-')) && t.toDouble() != 0
@@ -24,8 +24,8 @@ QString ProvjeriStopuSkupine(const sales::Zapis& z) {
 
 } // namespace
 
-const std::vector<sales::Sifarnik>& RegistriOsnovnih() {
-    static const std::vector<sales::Sifarnik> r = {
+const std::vector<masterdata::Sifarnik>& RegistriOsnovnih() {
+    static const std::vector<masterdata::Sifarnik> r = {
         {.klasa = "TfrmOsnovnaKnjige",
          .naslov = "Knjige",
          .tablica = "OsnovnaKnjige",
@@ -79,7 +79,7 @@ const std::vector<sales::Sifarnik>& RegistriOsnovnih() {
 }
 
 TfrmOsnovnaNosiociTroska::TfrmOsnovnaNosiociTroska(QWidget* owner, const QString& modul, const QString& ro)
-    : TfrmSifarnik(owner, modul, sales::SifarnikKlase(RegistriOsnovnih(), "TfrmOsnovnaNosiociTroska")),
+    : TfrmSifarnik(owner, modul, masterdata::SifarnikKlase(RegistriOsnovnih(), "TfrmOsnovnaNosiociTroska")),
       ro_(ro) {
     qMain->SQL.SetText(
         "SELECT ID, Naziv, RadnaOrganizacijaID FROM OsnovnaNosiociTroska WHERE RadnaOrganizacijaID = " +
@@ -92,9 +92,10 @@ void TfrmOsnovnaNosiociTroska::qMainAfterInsert(ado::TDataSet& d) {
 }
 
 void RegistrirajRegistre(framework::FormRegistry& registar, QString (*ro)()) {
-    sales::RegistrirajSifarnikeModula(
+    masterdata::RegistrirajSifarnikeModula(
         registar, RegistriOsnovnih(),
-        {{"TfrmOsnovnaNosiociTroska", [ro](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+        {{"TfrmOsnovnaNosiociTroska",
+          [ro](QWidget* owner, const QString& modul) -> masterdata::TfrmSifarnik* {
               return new TfrmOsnovnaNosiociTroska(owner, modul, ro());
           }}});
 }

@@ -12,10 +12,10 @@ class FormRegistry;
 
 namespace assets {
 
-const std::vector<sales::Sifarnik>& RegistriOsnovnih();
+const std::vector<masterdata::Sifarnik>& RegistriOsnovnih();
 
 // The cost bearers of one entity: the list holds only its rows and a new row belongs to it.
-class TfrmOsnovnaNosiociTroska : public sales::TfrmSifarnik {
+class TfrmOsnovnaNosiociTroska : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmOsnovnaNosiociTroska(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);

@@ -26,10 +26,10 @@ namespace assets {
 
 namespace {
 
-constexpr sales::Vrsta TekstK = sales::Vrsta::Tekst;
-constexpr sales::Vrsta PopisK = sales::Vrsta::Lookup;
-constexpr sales::Vrsta KvacicaK = sales::Vrsta::Zastavica;
-constexpr sales::Vrsta DatumK = sales::Vrsta::Datum;
+constexpr masterdata::Vrsta TekstK = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta PopisK = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta KvacicaK = masterdata::Vrsta::Zastavica;
+constexpr masterdata::Vrsta DatumK = masterdata::Vrsta::Datum;
 
 constexpr const char* kKonta = "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto";
 constexpr const char* kStupciKartice =
@@ -54,8 +54,8 @@ const QString kPorukaNadogradnje = QStringLiteral("Identifikator je vezna oznaka
 
 } // namespace
 
-const sales::Sifarnik& OpisKnjizenja() {
-    static const sales::Sifarnik opis{
+const masterdata::Sifarnik& OpisKnjizenja() {
+    static const masterdata::Sifarnik opis{
         .klasa = "TfrmOsnovnaKnjizenje",
         .naslov = "Knjiženje",
         .tablica = "OsnovnaZaglavlja",

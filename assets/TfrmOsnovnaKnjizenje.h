@@ -16,7 +16,7 @@ class QLabel;
 
 namespace assets {
 
-const sales::Sifarnik& OpisKnjizenja();
+const masterdata::Sifarnik& OpisKnjizenja();
 
 // The refusals of a line before it is saved, each followed by CR LF (empty: it may be saved):
 // no amount at all; a kuna book's line after 31.12.2022; a euro book's line before it.
@@ -27,7 +27,7 @@ QString ProvjeriStavku(const QString& oznakaValute, const QDate& datum, bool ima
 // KontniPlanKontaIspravka, as the shipped chart links 0221 to 0292); empty when it names none.
 QString KontoIspravkaZaKonto(ado::TADOConnection& conn, const QString& kontoID);
 
-class TfrmOsnovnaKnjizenje : public sales::TfrmSifarnik {
+class TfrmOsnovnaKnjizenje : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmOsnovnaKnjizenje(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);

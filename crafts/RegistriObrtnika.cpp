@@ -37,34 +37,35 @@ namespace crafts {
 
 namespace {
 
-constexpr sales::Vrsta TekstR = sales::Vrsta::Tekst;
-constexpr sales::Vrsta PopisR = sales::Vrsta::Lookup;
-constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
+constexpr masterdata::Vrsta TekstR = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta PopisR = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta KvacicaR = masterdata::Vrsta::Zastavica;
 
 const char* const kDokumenti = "SELECT ID, Naziv FROM ObrtniciDokumentiKnjizenja ORDER BY Naziv";
 const char* const kKonta = "SELECT ID, Konto, Naziv FROM ObrtniciKontniPlan ORDER BY Konto";
 
 // A tax book's name, document and account in its group, then the flags of its kind.
-std::vector<sales::Polje> poljaKnjige(const char* grupa, std::initializer_list<sales::Polje> vlastita) {
-    std::vector<sales::Polje> p{{grupa, "Naziv", "Naziv:", TekstR},
-                                {grupa, "DokumentKnjizenjaID", "Dokument:", PopisR, kDokumenti},
-                                {grupa, "KontoID", "Konto:", PopisR, kKonta, "Konto", "Naziv"}};
+std::vector<masterdata::Polje> poljaKnjige(const char* grupa,
+                                           std::initializer_list<masterdata::Polje> vlastita) {
+    std::vector<masterdata::Polje> p{{grupa, "Naziv", "Naziv:", TekstR},
+                                     {grupa, "DokumentKnjizenjaID", "Dokument:", PopisR, kDokumenti},
+                                     {grupa, "KontoID", "Konto:", PopisR, kKonta, "Konto", "Naziv"}};
     p.insert(p.end(), vlastita);
     return p;
 }
 
-sales::Sifarnik opisKnjiga(const char* klasa, const char* naslov, std::vector<sales::Polje> polja) {
-    return sales::Sifarnik{.klasa = klasa,
-                           .naslov = naslov,
-                           .tablica = "PorezneKnjige",
-                           .redoslijed = "Naziv",
-                           .polja = std::move(polja),
-                           .obavezna = {{"Naziv", "Niste upisali naziv knjige."}},
-                           .stupciGrida = {{"Naziv", "Naziv"}}};
+masterdata::Sifarnik opisKnjiga(const char* klasa, const char* naslov, std::vector<masterdata::Polje> polja) {
+    return masterdata::Sifarnik{.klasa = klasa,
+                                .naslov = naslov,
+                                .tablica = "PorezneKnjige",
+                                .redoslijed = "Naziv",
+                                .polja = std::move(polja),
+                                .obavezna = {{"Naziv", "Niste upisali naziv knjige."}},
+                                .stupciGrida = {{"Naziv", "Naziv"}}};
 }
 
-const std::map<QString, sales::Sifarnik>& opisiKnjiga() {
-    static const std::map<QString, sales::Sifarnik> opisi{
+const std::map<QString, masterdata::Sifarnik>& opisiKnjiga() {
+    static const std::map<QString, masterdata::Sifarnik> opisi{
         {QStringLiteral("KPI"), opisKnjiga("TfrmObrtniciMPKnjigePI", "Knjige primitaka i izdataka",
                                            poljaKnjige("Općenito|Knjiga PI:", {}))},
         {QStringLiteral("IRA"),
@@ -114,25 +115,25 @@ QString bezZagrada(const QVariant& v) {
 }
 
 // An account's VAT positions as the chart of every ledger checks them.
-QString provjeraKonta(const sales::Zapis& z) {
+QString provjeraKonta(const masterdata::Zapis& z) {
     ledger::RedakKonta r = z;
     return ledger::ProvjeriKonto(r).poruka;
 }
 
 } // namespace
 
-const sales::Sifarnik& OpisKnjigaObrtnika(const QString& vrsta) {
+const masterdata::Sifarnik& OpisKnjigaObrtnika(const QString& vrsta) {
     const auto it = opisiKnjiga().find(vrsta);
     if (it == opisiKnjiga().end())
         throw std::logic_error("unknown tax book kind");
     return it->second;
 }
 
-TfrmObrtniciKnjige::TfrmObrtniciKnjige(QWidget* owner, const QString& modul, const sales::Sifarnik& opis,
+TfrmObrtniciKnjige::TfrmObrtniciKnjige(QWidget* owner, const QString& modul, const masterdata::Sifarnik& opis,
                                        const QString& vrsta)
     : TfrmSifarnik(owner, modul, opis), vrsta_(vrsta) {
     QString stupci = QStringLiteral("ID, OpisPorezneKnjigeID");
-    for (const sales::Polje& p : opis.polja)
+    for (const masterdata::Polje& p : opis.polja)
         stupci += QStringLiteral(", ") + QString::fromLatin1(p.polje);
     qMain->SQL.SetText(
         QStringLiteral("SELECT ") + stupci +
@@ -187,8 +188,8 @@ void TfrmObrtniciKnjige::qMainAfterInsert(ado::TDataSet& d) {
                                     {{QStringLiteral("v"), vrsta_}}));
 }
 
-const sales::Sifarnik& OpisKontnogPlanaObrtnika() {
-    static const sales::Sifarnik opis{
+const masterdata::Sifarnik& OpisKontnogPlanaObrtnika() {
+    static const masterdata::Sifarnik opis{
         .klasa = "TfrmObrtniciKontniPlan",
         .naslov = "Kontni plan",
         .tablica = "ObrtniciKontniPlan",
@@ -347,10 +348,10 @@ namespace {
 
 // Ledger's description of the templates over this ledger, with this screen's columns: the headers
 // list by document, account code and name, partner and side, the items' factors by their names.
-const sales::Sifarnik& opisPredlozaka() {
-    static const sales::Sifarnik opis = [] {
-        sales::Sifarnik o = ledger::OpisPredlozaka(ledger::Obrtnici());
-        for (sales::Polje& p : o.poljaStavki)
+const masterdata::Sifarnik& opisPredlozaka() {
+    static const masterdata::Sifarnik opis = [] {
+        masterdata::Sifarnik o = ledger::OpisPredlozaka(ledger::Obrtnici());
+        for (masterdata::Polje& p : o.poljaStavki)
             if (qstrcmp(p.polje, "Dugovni") == 0)
                 p.natpis = "Dugovni";
             else if (qstrcmp(p.polje, "Potrazni") == 0)
@@ -365,8 +366,8 @@ const sales::Sifarnik& opisPredlozaka() {
     return opis;
 }
 
-QString upitKonta(const sales::Sifarnik& opis) {
-    for (const sales::Polje& p : opis.polja)
+QString upitKonta(const masterdata::Sifarnik& opis) {
+    for (const masterdata::Polje& p : opis.polja)
         if (qstrcmp(p.polje, "KontoID") == 0)
             return QString::fromUtf8(p.lookupSql);
     return {};

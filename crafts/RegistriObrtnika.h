@@ -24,7 +24,7 @@ namespace crafts {
 // partner, or a second item on one account, refused by name. Tab from "Strana:" offers to go on
 // to the items; the items page shows the template's document, account and partner above them,
 // and an item's account is chosen by typing its code or its name.
-class TfrmObrtniciPredlosci : public sales::TfrmSifarnik {
+class TfrmObrtniciPredlosci : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmObrtniciPredlosci(QWidget* owner, const QString& modul);
@@ -67,7 +67,7 @@ private:
 // The posting documents ("Dokumenti", ledger's register of document kinds over this ledger): the
 // default account by its code and its name, each a column of its own in the list and the find
 // dialog ("Pretpostavljeni konto", "Naziv pretpostavljenog konta").
-class TfrmObrtniciDokumenti : public sales::TfrmSifarnik {
+class TfrmObrtniciDokumenti : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmObrtniciDokumenti(QWidget* owner, const QString& modul);
@@ -79,10 +79,10 @@ private:
 
 // The register of the tax books of one kind ("KPI", "IRA", "URA", "GOT", "BLA", "TEM"): only the
 // books of the kind are listed, and a new book is of the kind.
-class TfrmObrtniciKnjige : public sales::TfrmSifarnik {
+class TfrmObrtniciKnjige : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
-    TfrmObrtniciKnjige(QWidget* owner, const QString& modul, const sales::Sifarnik& opis,
+    TfrmObrtniciKnjige(QWidget* owner, const QString& modul, const masterdata::Sifarnik& opis,
                        const QString& vrsta);
     void qMainAfterInsert(ado::TDataSet& dataSet) override;
     // The incoming invoices' books: with neither the EU nor the domestic reverse-charge box
@@ -97,12 +97,12 @@ private:
     void osvjeziEUKnjigeIRA();
     QString vrsta_;
 };
-const sales::Sifarnik& OpisKnjigaObrtnika(const QString& vrsta);
+const masterdata::Sifarnik& OpisKnjigaObrtnika(const QString& vrsta);
 
 // The chart of accounts ("Kontni plan"): the account, and beside it its one row of books
 // (ObrtniciKontniPlanVeze: the VAT book, the receipts-and-expenses book and the auxiliary records'
 // book it is limited to), kept after the account is saved when any of them is chosen.
-class TfrmObrtniciKontniPlan : public sales::TfrmSifarnik {
+class TfrmObrtniciKontniPlan : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmObrtniciKontniPlan(QWidget* owner, const QString& modul);
@@ -117,7 +117,7 @@ public:
     void mnuIspisKontnogPlanaClick();
     QMenu* mnuIspis = nullptr;
 };
-const sales::Sifarnik& OpisKontnogPlanaObrtnika();
+const masterdata::Sifarnik& OpisKontnogPlanaObrtnika();
 // Saves an account's books: its one link row, made when a book is chosen and there is none.
 void SpremiKnjigeKonta(ado::TADOConnection& conn, const QString& kontoID, const QString& knjigaID,
                        const QString& kpiID, const QString& pomocneEvidencijeID);

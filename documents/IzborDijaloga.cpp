@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-namespace sales {
+namespace documents {
 
 void NapuniIzbor(QComboBox* c, ado::TADOConnection& conn, const QString& sql) {
     c->clear();
@@ -57,4 +57,4 @@ QString PorukaGeneriranihZapisnika(int n) {
     return QStringLiteral("Generirano je %1 zapisnika.").arg(n);
 }
 
-} // namespace sales
+} // namespace documents

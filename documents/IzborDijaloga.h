@@ -14,7 +14,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace documents {
 
 // Fills the combo box from "SELECT ID, text ..." (values only as literals made by the caller's
 // helpers); nothing is chosen afterwards.
@@ -34,4 +34,4 @@ QString PostavkaProdajeKorisnika(ado::TADOConnection& conn, const QString& stupa
 // zapisnik." (N ending in 1, not in 11) or "Generirano je N zapisnika.".
 QString PorukaGeneriranihZapisnika(int n);
 
-} // namespace sales
+} // namespace documents

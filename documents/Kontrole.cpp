@@ -6,7 +6,7 @@
 
 #include <QHBoxLayout>
 
-namespace sales::pregled {
+namespace documents {
 
 Izbor NapraviIzbor(QWidget* roditelj, ado::TADOQuery* upit, const QString& stupacOznake,
                    const QString& stupacNaziva) {
@@ -81,4 +81,4 @@ QString Izbor::ID() const {
     return upit->FieldByName(QStringLiteral("ID")).AsString();
 }
 
-} // namespace sales::pregled
+} // namespace documents

@@ -16,7 +16,7 @@ class TKWLookupEdit;
 class TKWLookupButton;
 } // namespace framework
 
-namespace sales::pregled {
+namespace documents {
 
 struct Izbor {
     ado::TADOQuery* upit = nullptr;
@@ -40,4 +40,4 @@ struct Izbor {
 Izbor NapraviIzbor(QWidget* roditelj, ado::TADOQuery* upit, const QString& stupacOznake,
                    const QString& stupacNaziva);
 
-} // namespace sales::pregled
+} // namespace documents

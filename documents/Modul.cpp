@@ -16,14 +16,14 @@ void registriraj(framework::FormRegistry& registar) {
         auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
         if (!f)
             throw std::logic_error("UnosSerijskihBrojeva: the form has no items");
-        return sales::OtvoriUnosSerijskihBrojeva(*f);
+        return documents::OtvoriUnosSerijskihBrojeva(*f);
     });
     // "Unos datuma i roka upotrebe" of the current item.
     registar.registerDocumentDialog(QStringLiteral("UnosDatumaIRokaUpotrebe"), [](QWidget& forma, double) {
         auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(&forma);
         if (!f)
             throw std::logic_error("UnosDatumaIRokaUpotrebe: the form has no document header and items");
-        return sales::cjenik::UnosDatumaIRokaUpotrebe(&forma, *f->qStavke);
+        return documents::UnosDatumaIRokaUpotrebe(&forma, *f->qStavke);
     });
 }
 

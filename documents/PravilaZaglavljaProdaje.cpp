@@ -14,7 +14,7 @@
 
 #include <stdexcept>
 
-namespace sales {
+namespace documents {
 
 using framework::Izvrsi;
 using framework::Skalar;
@@ -464,4 +464,4 @@ PravilaZaglavljaProdaje::NefiskaliziraniF2eRacuni(const QString& radnaOrganizaci
     return r;
 }
 
-} // namespace sales
+} // namespace documents

@@ -17,7 +17,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace documents {
 
 // An ID as a statement's parameter value: null for the empty text.
 QVariant GuidParametar(const QString& id);
@@ -156,4 +156,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace documents

@@ -5,7 +5,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
-namespace sales {
+namespace documents {
 
 QString PrefiksSerijskihBrojeva(const QString& modul) {
     return modul == QLatin1String("POS blagajna") ? QStringLiteral("POSBlagajna")
@@ -77,4 +77,4 @@ QString PitanjeZaSerijskeBrojeve(int n, int q) {
            QStringLiteral(").\r\nŽelite završiti s upisom serijskih brojeva?");
 }
 
-} // namespace sales
+} // namespace documents

@@ -11,7 +11,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace documents {
 
 // "POSBlagajna" for the till's receipt register, "Fakturiranje" for every other module.
 QString PrefiksSerijskihBrojeva(const QString& modul);
@@ -35,4 +35,4 @@ void SpremiSerijskeBrojeve(ado::TADOConnection& conn, const QString& prefiks, co
 // empty when they agree or nothing was entered.
 QString PitanjeZaSerijskeBrojeve(int n, int q);
 
-} // namespace sales
+} // namespace documents

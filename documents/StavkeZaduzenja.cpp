@@ -4,7 +4,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
-namespace sales::pregled {
+namespace documents {
 
 QStringList NekopiraniStupciZaglavlja() {
     return {QStringLiteral("ID"),           QStringLiteral("StatusKnjizenjaID"), QStringLiteral("InsertTime"),
@@ -109,4 +109,4 @@ QStringList UmetniStavkeZaduzenjaIzCjenika(ado::TADOConnection& conn, const QStr
     return bez;
 }
 
-} // namespace sales::pregled
+} // namespace documents

@@ -7,7 +7,7 @@
 
 #include "documents/Zajednicko.h"
 
-namespace sales::pregled {
+namespace documents {
 
 // The header columns a generated header never takes from its source.
 QStringList NekopiraniStupciZaglavlja();
@@ -32,4 +32,4 @@ QStringList UmetniStavkeZaduzenjaIzCjenika(ado::TADOConnection& conn, const QStr
                                            const QString& poslovnaJedinicaCjenika, const QString& valutaID,
                                            bool opisPrazan, bool kopirajOpis = false);
 
-} // namespace sales::pregled
+} // namespace documents

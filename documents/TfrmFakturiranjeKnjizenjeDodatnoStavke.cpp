@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace sales::cjenik {
+namespace documents {
 
 using framework::On;
 
@@ -108,4 +108,4 @@ bool UnosDatumaIRokaUpotrebe(QWidget* forma, ado::TDataSet& stavke) {
     return framework::ShowModal(d) == QDialog::Accepted;
 }
 
-} // namespace sales::cjenik
+} // namespace documents

@@ -18,7 +18,7 @@ namespace framework {
 class TKWDateEdit;
 }
 
-namespace sales::cjenik {
+namespace documents {
 
 // "Prodaja - Knjiženje - Stavke - Dodatno": the production or service date and the note (the
 // shelf life printed with the item) of one document item.
@@ -48,4 +48,4 @@ public:
 // while the item is being edited, else the dialog on the current item. True when confirmed.
 bool UnosDatumaIRokaUpotrebe(QWidget* forma, ado::TDataSet& stavke);
 
-} // namespace sales::cjenik
+} // namespace documents

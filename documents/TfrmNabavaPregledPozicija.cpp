@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace documents {
 
 QString SqlPregledaPozicija() {
     return QStringLiteral(
@@ -69,4 +69,4 @@ void TfrmNabavaPregledPozicija::PostaviStavku(const QString& roba, const QString
     edtKolicina->setText(kolicina);
 }
 
-} // namespace sales
+} // namespace documents

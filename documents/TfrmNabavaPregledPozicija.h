@@ -14,7 +14,7 @@ namespace framework {
 class TDBGrid;
 }
 
-namespace sales {
+namespace documents {
 
 // The storage positions of a goods item on the input documents of the entity, newest first:
 // date, document kind, number, quantity and position. The caller opens the list
@@ -38,4 +38,4 @@ private:
 // The list of the overview, with the parameters :roba (goods ID) and :ro (entity ID).
 QString SqlPregledaPozicija();
 
-} // namespace sales
+} // namespace documents

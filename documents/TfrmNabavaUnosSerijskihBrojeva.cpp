@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace sales {
+namespace documents {
 
 TfrmNabavaUnosSerijskihBrojeva::TfrmNabavaUnosSerijskihBrojeva(
     framework::TfrmInheritZaglavljaStavkeOsnova& owner)
@@ -142,4 +142,4 @@ bool OtvoriUnosSerijskihBrojeva(framework::TfrmInheritZaglavljaStavkeOsnova& for
     return framework::ShowModal(d) == framework::mrOk;
 }
 
-} // namespace sales
+} // namespace documents

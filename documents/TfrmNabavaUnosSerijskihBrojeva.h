@@ -10,7 +10,7 @@ namespace framework {
 class TfrmInheritZaglavljaStavkeOsnova;
 }
 
-namespace sales {
+namespace documents {
 
 // "Unos serijskih brojeva": the serial numbers of the owner form's current item (number, pieces,
 // description). "&Zatvori" writes them all at once (SerijskiBrojeviStavke) after the pieces were
@@ -43,4 +43,4 @@ private:
 // Opens the dialog for the form's current item: refused while the item is being written.
 bool OtvoriUnosSerijskihBrojeva(framework::TfrmInheritZaglavljaStavkeOsnova& forma);
 
-} // namespace sales
+} // namespace documents

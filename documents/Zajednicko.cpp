@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace sales::pregled {
+namespace documents {
 
 namespace {
 void postavi(ado::TADOQuery& q, const QString& sql, const Vrijednosti& v) {
@@ -155,9 +155,9 @@ QString ID(const QVariant& v) {
     return s;
 }
 
-} // namespace sales::pregled
+} // namespace documents
 
-namespace sales::pregled {
+namespace documents {
 
 int RokPlacanjaDana(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& partnerID,
                     const QDate& datum) {
@@ -187,4 +187,4 @@ int RokPlacanjaDana(ado::TADOConnection& conn, const QString& radnaOrganizacijaI
     return partner != 0 ? partner : dana;
 }
 
-} // namespace sales::pregled
+} // namespace documents

@@ -15,7 +15,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales::pregled {
+namespace documents {
 
 using Vrijednosti = QList<std::pair<QString, QVariant>>;
 
@@ -50,13 +50,13 @@ QString TekstDatuma(const QDate& d);
 // A setting or column read as an ID: empty for null, blank and the nil GUID.
 QString ID(const QVariant& v);
 
-} // namespace sales::pregled
+} // namespace documents
 
-namespace sales::pregled {
+namespace documents {
 
 // The payment term in days on a date: the partner's valid sales condition when it is not 0,
 // else the entity's ProdajaRokPlacanjaDana, else 30. Raises when the partner's term cannot be read.
 int RokPlacanjaDana(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& partnerID,
                     const QDate& datum);
 
-} // namespace sales::pregled
+} // namespace documents

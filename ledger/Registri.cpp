@@ -28,9 +28,9 @@ namespace ledger {
 
 namespace {
 
-constexpr sales::Vrsta TekstR = sales::Vrsta::Tekst;
-constexpr sales::Vrsta PopisR = sales::Vrsta::Lookup;
-constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
+constexpr masterdata::Vrsta TekstR = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta PopisR = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta KvacicaR = masterdata::Vrsta::Zastavica;
 
 const char* const kKontaRegistra = "SELECT ID, Konto, Naziv FROM KontniPlan ORDER BY Konto";
 
@@ -52,7 +52,7 @@ private:
 
 // The help of the description and the type of a document kind (the description's help is the
 // ledger's own), on their boxes and shown by a click on their labels.
-void PomocDokumenata(sales::TfrmSifarnik& f, const char* opis) {
+void PomocDokumenata(masterdata::TfrmSifarnik& f, const char* opis) {
     static const char* const tip =
         "Tipovi dokumenta\r\n---------------------------------------------------------\r\n"
         "Dugovni - za dokumente koji zadužuju kartice, npr. sa opisom PST, URA i IRA\r\n"
@@ -68,7 +68,7 @@ void PomocDokumenata(sales::TfrmSifarnik& f, const char* opis) {
         }
 }
 
-void DokumentiDodaci(sales::TfrmSifarnik& f) {
+void DokumentiDodaci(masterdata::TfrmSifarnik& f) {
     PomocDokumenata(
         f,
         "Opis\r\n---------------------------------------------------------\r\n"
@@ -90,7 +90,7 @@ void DokumentiDodaci(sales::TfrmSifarnik& f) {
                            rtl::QuotedStr(TrenutnaRadnaOrganizacija()) + ", '') AS uuid) ORDER BY Naziv");
 }
 
-void NeprofitnoDokumentiDodaci(sales::TfrmSifarnik& f) {
+void NeprofitnoDokumentiDodaci(masterdata::TfrmSifarnik& f) {
     PomocDokumenata(
         f, "Opis\r\n---------------------------------------------------------\r\n"
            "PST - dokument početnog stanja\r\n"
@@ -103,7 +103,7 @@ void NeprofitnoDokumentiDodaci(sales::TfrmSifarnik& f) {
 
 // "+" beside the template's partner: the partners' quick-add, then the partner list read anew and
 // the new partner made the template's, its field in focus and left by Tab.
-void PredlosciDodaci(sales::TfrmSifarnik& f) {
+void PredlosciDodaci(masterdata::TfrmSifarnik& f) {
     auto* partner = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edtPoslovniPartnerID"));
     if (!partner)
         return;
@@ -114,7 +114,7 @@ void PredlosciDodaci(sales::TfrmSifarnik& f) {
     if (auto* l = qobject_cast<QFormLayout*>(partner->parentWidget()->layout()))
         l->addRow(QString(), gumb);
     framework::On(gumb, &QPushButton::clicked, &f, [&f] {
-        const auto novi = sales::DodajPoslovnogPartnera(&f);
+        const auto novi = masterdata::DodajPoslovnogPartnera(&f);
         if (!novi)
             return;
         const QString id = novi->id;
@@ -130,7 +130,7 @@ void PredlosciDodaci(sales::TfrmSifarnik& f) {
 // The non-profit template register: the header list by document, the account's code and name,
 // the partner and the side; the items by the account's code and name and the two ratios, a new
 // item starting at 0 and 0.
-void NeprofitnoPredlosciDodaci(sales::TfrmSifarnik& f) {
+void NeprofitnoPredlosciDodaci(masterdata::TfrmSifarnik& f) {
     PredlosciDodaci(f);
     ado::TADOQuery* konta =
         f.Query(QStringLiteral("qNeprofitnoKontaPredlozaka"),
@@ -164,7 +164,7 @@ void NeprofitnoPredlosciDodaci(sales::TfrmSifarnik& f) {
 }
 
 // The craftsmen's documents: the types' help, the descriptions theirs.
-void ObrtniciDokumentiDodaci(sales::TfrmSifarnik& f) {
+void ObrtniciDokumentiDodaci(masterdata::TfrmSifarnik& f) {
     PomocDokumenata(
         f, "Opis\r\n---------------------------------------------------------\r\n"
            "PST - dokument početnog stanja\r\n"
@@ -181,37 +181,39 @@ void ObrtniciDokumentiDodaci(sales::TfrmSifarnik& f) {
 namespace {
 
 // The fields every ledger's document kind has, on the ledger's chart, then its own.
-std::vector<sales::Polje> poljaDokumenata(const char* konta, std::initializer_list<sales::Polje> vlastita) {
-    std::vector<sales::Polje> polja{{"Općenito|Dokument:", "Naziv", "Naziv:", TekstR},
-                                    {"Općenito|Dokument:", "KratkiNaziv", "Kratki naziv:", TekstR},
-                                    {"Općenito|Dokument:", "OpisDokumentaKnjizenjaID", "Opis:", PopisR,
-                                     "SELECT ID, Naziv FROM OpisiDokumenataKnjizenja ORDER BY Naziv"},
-                                    {"Općenito|Dokument:", "TipDokumentaKnjizenjaID",
-                                     "Tip dokumenta:", PopisR,
-                                     "SELECT ID, Naziv FROM TipoviDokumenataKnjizenja ORDER BY Naziv"},
-                                    {"Općenito|Dokument:", "PretpostavljeniKontoID",
-                                     "Pretpostavljeni konto:", PopisR, konta, "Konto", "Naziv"}};
+std::vector<masterdata::Polje> poljaDokumenata(const char* konta,
+                                               std::initializer_list<masterdata::Polje> vlastita) {
+    std::vector<masterdata::Polje> polja{{"Općenito|Dokument:", "Naziv", "Naziv:", TekstR},
+                                         {"Općenito|Dokument:", "KratkiNaziv", "Kratki naziv:", TekstR},
+                                         {"Općenito|Dokument:", "OpisDokumentaKnjizenjaID", "Opis:", PopisR,
+                                          "SELECT ID, Naziv FROM OpisiDokumenataKnjizenja ORDER BY Naziv"},
+                                         {"Općenito|Dokument:", "TipDokumentaKnjizenjaID",
+                                          "Tip dokumenta:", PopisR,
+                                          "SELECT ID, Naziv FROM TipoviDokumenataKnjizenja ORDER BY Naziv"},
+                                         {"Općenito|Dokument:", "PretpostavljeniKontoID",
+                                          "Pretpostavljeni konto:", PopisR, konta, "Konto", "Naziv"}};
     polja.insert(polja.end(), vlastita);
     return polja;
 }
 
-sales::Sifarnik opisDokumenata(const char* klasa, const char* tablica, std::vector<sales::Polje> polja,
-                               void (*dodaci)(sales::TfrmSifarnik&)) {
-    return sales::Sifarnik{.klasa = klasa,
-                           .naslov = "Dokumenti",
-                           .tablica = tablica,
-                           .redoslijed = "Naziv",
-                           .polja = std::move(polja),
-                           .obavezna = {{"Naziv", "Niste upisali naziv dokumenta."}},
-                           .dodaci = dodaci,
-                           .stupciGrida = {{"Naziv", "Naziv"}}};
+masterdata::Sifarnik opisDokumenata(const char* klasa, const char* tablica,
+                                    std::vector<masterdata::Polje> polja,
+                                    void (*dodaci)(masterdata::TfrmSifarnik&)) {
+    return masterdata::Sifarnik{.klasa = klasa,
+                                .naslov = "Dokumenti",
+                                .tablica = tablica,
+                                .redoslijed = "Naziv",
+                                .polja = std::move(polja),
+                                .obavezna = {{"Naziv", "Niste upisali naziv dokumenta."}},
+                                .dodaci = dodaci,
+                                .stupciGrida = {{"Naziv", "Naziv"}}};
 }
 
 } // namespace
 
-const sales::Sifarnik& OpisDokumenata(const Knjiga& knjiga) {
+const masterdata::Sifarnik& OpisDokumenata(const Knjiga& knjiga) {
     if (&knjiga == &Obrtnici()) {
-        static const sales::Sifarnik opis = opisDokumenata(
+        static const masterdata::Sifarnik opis = opisDokumenata(
             "TfrmObrtniciDokumenti", "ObrtniciDokumentiKnjizenja",
             poljaDokumenata(
                 "SELECT ID, Konto, Naziv FROM ObrtniciKontniPlan ORDER BY Konto",
@@ -223,7 +225,7 @@ const sales::Sifarnik& OpisDokumenata(const Knjiga& knjiga) {
         return opis;
     }
     if (&knjiga == &Neprofitno()) {
-        static const sales::Sifarnik opis =
+        static const masterdata::Sifarnik opis =
             opisDokumenata("TfrmNeprofitnoDokumenti", "NeprofitnoDokumentiKnjizenja",
                            poljaDokumenata("SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto",
                                            {{"Općenito|Jednostavno knjigovodstvo:", "KnjigaPrihodaIRashoda",
@@ -231,7 +233,7 @@ const sales::Sifarnik& OpisDokumenata(const Knjiga& knjiga) {
                            NeprofitnoDokumentiDodaci);
         return opis;
     }
-    static const sales::Sifarnik opis = opisDokumenata(
+    static const masterdata::Sifarnik opis = opisDokumenata(
         "TfrmFinancijskoDokumenti", "FinancijskoDokumentiKnjizenja",
         poljaDokumenata(kKontaRegistra, {{"Općenito|Dokument:", "PretpostavljenoMjestoTroskaID",
                                           "Pretpostavljeni profitni centar / mjesto troška:", PopisR,
@@ -246,8 +248,8 @@ const sales::Sifarnik& OpisDokumenata(const Knjiga& knjiga) {
     return opis;
 }
 
-const sales::Sifarnik& OpisMjestaTroska() {
-    static const sales::Sifarnik opis{
+const masterdata::Sifarnik& OpisMjestaTroska() {
+    static const masterdata::Sifarnik opis{
         .klasa = "TfrmFinancijskoMjestaTroska",
         .naslov = "Profitni centri / mjesta troška",
         .tablica = "MjestaTroska",
@@ -280,8 +282,8 @@ struct TekstoviPredlozaka {
     std::string klasa, tablica, tablicaStavki, dokumenti, konta;
 };
 
-sales::Sifarnik opisPredlozaka(const TekstoviPredlozaka& t) {
-    return sales::Sifarnik{
+masterdata::Sifarnik opisPredlozaka(const TekstoviPredlozaka& t) {
+    return masterdata::Sifarnik{
         .klasa = t.klasa.c_str(),
         .naslov = "Predlošci",
         .tablica = t.tablica.c_str(),
@@ -315,16 +317,16 @@ TekstoviPredlozaka tekstoviPredlozaka(const Knjiga& k) {
 
 } // namespace
 
-const sales::Sifarnik& OpisPredlozaka(const Knjiga& knjiga) {
+const masterdata::Sifarnik& OpisPredlozaka(const Knjiga& knjiga) {
     if (&knjiga == &Obrtnici()) {
         static const TekstoviPredlozaka t = tekstoviPredlozaka(knjiga);
-        static const sales::Sifarnik opis = opisPredlozaka(t);
+        static const masterdata::Sifarnik opis = opisPredlozaka(t);
         return opis;
     }
     if (&knjiga == &Neprofitno()) {
         static const TekstoviPredlozaka t = tekstoviPredlozaka(knjiga);
-        static const sales::Sifarnik opis = [] {
-            sales::Sifarnik o = opisPredlozaka(t);
+        static const masterdata::Sifarnik opis = [] {
+            masterdata::Sifarnik o = opisPredlozaka(t);
             o.dodaci = NeprofitnoPredlosciDodaci;
             o.stupciGrida = {{"DokumentKnjizenjaID", "Dokument"},
                              {"SifraKonta", "Konto"},
@@ -336,7 +338,7 @@ const sales::Sifarnik& OpisPredlozaka(const Knjiga& knjiga) {
         return opis;
     }
     static const TekstoviPredlozaka t = tekstoviPredlozaka(Financijsko());
-    static const sales::Sifarnik opis = opisPredlozaka(t);
+    static const masterdata::Sifarnik opis = opisPredlozaka(t);
     return opis;
 }
 
@@ -344,7 +346,7 @@ TfrmFinancijskoMjestaTroska::TfrmFinancijskoMjestaTroska(QWidget* owner, const Q
                                                          const QString& radnaOrganizacijaID)
     : TfrmSifarnik(owner, modul, OpisMjestaTroska()), ro_(radnaOrganizacijaID) {
     QString stupci = QStringLiteral("ID, RadnaOrganizacijaID");
-    for (const sales::Polje& p : OpisMjestaTroska().polja)
+    for (const masterdata::Polje& p : OpisMjestaTroska().polja)
         stupci += QStringLiteral(", ") + QString::fromLatin1(p.polje);
     qMain->SQL.SetText("SELECT " + stupci + " FROM MjestaTroska WHERE RadnaOrganizacijaID = " +
                        rtl::QuotedStr(ro_) + " ORDER BY Naziv");
@@ -355,16 +357,16 @@ void TfrmFinancijskoMjestaTroska::qMainAfterInsert(ado::TDataSet& d) {
     d.FieldByName("RadnaOrganizacijaID").SetAsString(ro_);
 }
 
-void RegistrirajSifarnik(framework::FormRegistry& registar, const sales::Sifarnik& opis) {
+void RegistrirajSifarnik(framework::FormRegistry& registar, const masterdata::Sifarnik& opis) {
     registar.registerForm(opis.klasa, [&opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-        auto* f = new sales::TfrmSifarnik(owner, args.Modul, opis);
+        auto* f = new masterdata::TfrmSifarnik(owner, args.Modul, opis);
         f->RunCreate();
         return f;
     });
 }
 
 void RegistrirajRegistre(framework::FormRegistry& registar) {
-    for (const sales::Sifarnik* opis : {&OpisDokumenata(), &OpisPredlozaka()})
+    for (const masterdata::Sifarnik* opis : {&OpisDokumenata(), &OpisPredlozaka()})
         RegistrirajSifarnik(registar, *opis);
     registar.registerForm(
         "TfrmFinancijskoMjestaTroska", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {

@@ -16,15 +16,15 @@ namespace ledger {
 
 // The document kinds of a ledger (the general ledger's "TfrmFinancijskoDokumenti", the
 // non-profit ledger's "TfrmNeprofitnoDokumenti" with its book of income and expenses).
-const sales::Sifarnik& OpisDokumenata(const Knjiga& knjiga = Financijsko());
-const sales::Sifarnik& OpisMjestaTroska();
+const masterdata::Sifarnik& OpisDokumenata(const Knjiga& knjiga = Financijsko());
+const masterdata::Sifarnik& OpisMjestaTroska();
 // The voucher templates of a ledger (the general ledger's "TfrmFinancijskoPredlosci", the
 // non-profit ledger's "TfrmNeprofitnoPredlosci").
-const sales::Sifarnik& OpisPredlozaka(const Knjiga& knjiga = Financijsko());
+const masterdata::Sifarnik& OpisPredlozaka(const Knjiga& knjiga = Financijsko());
 
 // The cost centres of one entity: the list holds only that entity's rows and a new row
 // belongs to it.
-class TfrmFinancijskoMjestaTroska : public sales::TfrmSifarnik {
+class TfrmFinancijskoMjestaTroska : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmFinancijskoMjestaTroska(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);
@@ -43,7 +43,7 @@ QString PomocPDVPozicije(const QString& polje);
 bool PomocNatpisa(QWidget& forma, const QString& polje, const QString& tekst);
 
 // A register written as data, opened by its class name on the code-list window.
-void RegistrirajSifarnik(framework::FormRegistry& registar, const sales::Sifarnik& opis);
+void RegistrirajSifarnik(framework::FormRegistry& registar, const masterdata::Sifarnik& opis);
 void RegistrirajRegistre(framework::FormRegistry& registar);
 
 } // namespace ledger

@@ -34,9 +34,9 @@ namespace ledger {
 
 namespace {
 
-constexpr sales::Vrsta TekstK = sales::Vrsta::Tekst;
-constexpr sales::Vrsta PopisK = sales::Vrsta::Lookup;
-constexpr sales::Vrsta KvacicaK = sales::Vrsta::Zastavica;
+constexpr masterdata::Vrsta TekstK = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta PopisK = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta KvacicaK = masterdata::Vrsta::Zastavica;
 
 const char* const kKonto = "Općenito|Konto:";
 
@@ -98,8 +98,8 @@ private:
 
 } // namespace
 
-const sales::Sifarnik& TfrmFinancijskoKontniPlan::Opis() {
-    static const sales::Sifarnik opis{
+const masterdata::Sifarnik& TfrmFinancijskoKontniPlan::Opis() {
+    static const masterdata::Sifarnik opis{
         .klasa = "TfrmFinancijskoKontniPlan",
         .naslov = "Kontni plan (financijsko knjigovodstvo)",
         .tablica = "KontniPlan",
@@ -349,9 +349,9 @@ void TfrmFinancijskoKontniPlan::cbPrometnaClick() {
 void TfrmFinancijskoKontniPlan::qMainBeforePost(ado::TDataSet& d) {
     TfrmSifarnik::qMainBeforePost(d);
     QStringList stupci{"ID"};
-    for (const sales::Polje& p : Opis().polja)
+    for (const masterdata::Polje& p : Opis().polja)
         stupci << p.polje;
-    RedakKonta r = sales::Procitaj(d, stupci);
+    RedakKonta r = masterdata::Procitaj(d, stupci);
     RedakKonta provjera = r;
     if (qIspravka->Active() && !qIspravka->IsEmpty())
         provjera.insert("KontoIspravkaID", qIspravka->FieldByName("KontoIspravkaID").AsString());
@@ -364,7 +364,7 @@ void TfrmFinancijskoKontniPlan::qMainBeforePost(ado::TDataSet& d) {
         framework::ShowMessage(o.poruka);
         framework::Abort();
     }
-    sales::Upisi(d, r);
+    masterdata::Upisi(d, r);
     const QString broj = PravilaKonta(*qMain->Connection(), Financijsko())
                              .ProvjeriBroj(d.FieldByName("Konto").AsString(), d.FieldByName("ID").AsString());
     if (!broj.isEmpty()) {

@@ -27,7 +27,7 @@ namespace ledger {
 
 class TfrmFinancijskoKontniPlanKontoIspravka;
 
-class TfrmFinancijskoKontniPlan : public sales::TfrmSifarnik {
+class TfrmFinancijskoKontniPlan : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmFinancijskoKontniPlan(QWidget* owner, const QString& modul);
@@ -46,7 +46,7 @@ public:
     void qMainAfterPost(ado::TDataSet& dataSet) override;
     void btnIspisiClick() override;
 
-    static const sales::Sifarnik& Opis();
+    static const masterdata::Sifarnik& Opis();
 
     // Page "Pregled": every account with its turnover in the entity's posting year (debit,
     // credit and their balances), opened when the page is shown; cbPrometna keeps only the

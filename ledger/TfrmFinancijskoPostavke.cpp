@@ -355,7 +355,7 @@ TfrmFinancijskoPostavke::TfrmFinancijskoPostavke(QWidget* owner, ado::TADOConnec
             framework::UcitajPostavke(conn_, QStringLiteral("PostavkeOpce"), kRedakOpcih, poljaOpce_));
         prikazanoOpce_ = framework::ProcitajVrijednosti(this, poljaOpce_);
         // Changed by whoever keeps the settings of all users; the others see them as they are.
-        if (!sales::ImaPravo(conn_, QStringLiteral("Postavke")))
+        if (!masterdata::ImaPravo(conn_, QStringLiteral("Postavke")))
             for (const framework::PoljePostavke& p : poljaOpce_)
                 if (auto* w = findChild<QWidget*>(QString::fromLatin1(p.stupac))) {
                     w->setEnabled(false);
@@ -493,7 +493,7 @@ void TfrmFinancijskoPostavke::btnPotvrdiClick() {
     // and the administration's with the right to the important data: a user with neither is told
     // so instead of the server's refusal.
     if (&knjiga_ != &Financijsko() &&
-        !sales::ImaPravo(conn_, QStringLiteral("VazniMaticniIFiskalniPodaci")) &&
+        !masterdata::ImaPravo(conn_, QStringLiteral("VazniMaticniIFiskalniPodaci")) &&
         !framework::ProvjeriPravoModula(QString::fromUtf8(knjiga_.modul), QStringLiteral("Izmjena"), true)) {
         zapisiAktivnost(QStringLiteral("Ažuriranje"));
         return;

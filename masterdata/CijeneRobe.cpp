@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace sales {
+namespace masterdata {
 
 double R(int n, double x) {
     return static_cast<double>(shell::ZaokruziNa(n, static_cast<long double>(x)));
@@ -211,4 +211,4 @@ void AzurirajVazeciCjenik(ado::TADOConnection& conn, const QString& ro, const QS
                                                 drugaSPDV, true, true, danas);
 }
 
-} // namespace sales
+} // namespace masterdata

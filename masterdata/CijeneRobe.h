@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-namespace sales {
+namespace masterdata {
 
 // The four prices of an article.
 struct CijeneRobe {
@@ -78,4 +78,4 @@ void AzurirajVazeciCjenik(ado::TADOConnection& conn, const QString& radnaOrganiz
                           const QString& robaID, const CijeneRobe& c, const QDate& danas,
                           const Pitanje& pitaj);
 
-} // namespace sales
+} // namespace masterdata

@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -93,4 +93,4 @@ void PomocNatpisa(QWidget* polje, const QString& tekst) {
     PomocNatpisa(polje, [tekst] { return tekst; });
 }
 
-} // namespace sales
+} // namespace masterdata

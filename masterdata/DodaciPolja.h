@@ -10,7 +10,7 @@
 class QPushButton;
 class QWidget;
 
-namespace sales {
+namespace masterdata {
 
 // Puts a button beside a field that sits on a row of its page's form layout; answers it.
 QPushButton* GumbUzPolje(QWidget* polje, const QString& natpis, const QString& ime);
@@ -23,4 +23,4 @@ void UzPolje(QWidget* polje, QWidget* dodatak);
 void PomocNatpisa(QWidget* polje, const std::function<QString()>& tekst);
 void PomocNatpisa(QWidget* polje, const QString& tekst);
 
-} // namespace sales
+} // namespace masterdata

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-namespace sales {
+namespace masterdata {
 
 QString HostVlastitogERacunServisa;
 
@@ -93,4 +93,4 @@ nlohmann::ordered_json RegistracijaERacuna(const RedakERacuna& r) {
     return j;
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -9,7 +9,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
-namespace sales {
+namespace masterdata {
 
 // The secret columns of RadneOrganizacije.
 inline constexpr const char* kTajneRadneOrganizacije[] = {
@@ -44,4 +44,4 @@ struct RedakERacuna {
 };
 nlohmann::ordered_json RegistracijaERacuna(const RedakERacuna& r);
 
-} // namespace sales
+} // namespace masterdata

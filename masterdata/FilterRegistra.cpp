@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
-namespace sales {
+namespace masterdata {
 
 QString DodajKriterije(QString izraz, const QList<TekstKriterij>& tekstovi, const QStringList& zastavice) {
     for (const TekstKriterij& k : tekstovi) {
@@ -136,4 +136,4 @@ QString OpisFiltera(const QString& izraz,
     return opis;
 }
 
-} // namespace sales
+} // namespace masterdata

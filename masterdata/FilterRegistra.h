@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace sales {
+namespace masterdata {
 
 // A text criterion: column, typed text, and whether the whole text must match.
 struct TekstKriterij {
@@ -39,4 +39,4 @@ QString OpisFiltera(
     const QString& izraz,
     const std::function<QString(const QString& stupac, const QString& vrijednost)>& nazivVrijednosti = {});
 
-} // namespace sales
+} // namespace masterdata

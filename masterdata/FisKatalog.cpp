@@ -27,7 +27,7 @@
 #include <QTabWidget>
 #include <memory>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -348,4 +348,4 @@ void PreuzmiFisKatalog(QWidget* owner, ado::TADOConnection& conn, const QDate& o
     Update_FisKatalog(conn, odgovori, zapis);
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -23,7 +23,7 @@ namespace net {
 class TOdgovorList;
 }
 
-namespace sales {
+namespace masterdata {
 
 class TfrmSifarnik;
 
@@ -79,4 +79,4 @@ public:
 // date panel and the page "Test" with the statements of the last download.
 void FisKatalogDodaci(TfrmSifarnik& forma);
 
-} // namespace sales
+} // namespace masterdata

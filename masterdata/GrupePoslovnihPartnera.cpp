@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
-namespace sales {
+namespace masterdata {
 
 void GrupaPartneraTipka(TfrmSifarnik& f, int key) {
     if (key != Qt::Key_F8 || !f.qStavke || !f.grdStavke || !ado::InEditModes(f.qStavke->State()))
@@ -70,4 +70,4 @@ void GrupaPartneraDodaci(TfrmSifarnik& f) {
     }
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -4,11 +4,11 @@
 // column picks from all partners, a post office writes its name into the place, and the web
 // button opens the group's web address.
 
-namespace sales {
+namespace masterdata {
 
 class TfrmSifarnik;
 
 void GrupaPartneraTipka(TfrmSifarnik& forma, int key);
 void GrupaPartneraDodaci(TfrmSifarnik& forma);
 
-} // namespace sales
+} // namespace masterdata

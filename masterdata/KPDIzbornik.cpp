@@ -20,7 +20,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -171,4 +171,4 @@ void KPDIzbornik::KlasusClick() {
     OtvoriAdresu(url);
 }
 
-} // namespace sales
+} // namespace masterdata

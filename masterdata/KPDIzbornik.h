@@ -26,7 +26,7 @@ class TDBGrid;
 class TfrmInheritForm;
 } // namespace framework
 
-namespace sales {
+namespace masterdata {
 
 // What "Inicijalni KPD" tells a user who may not change the entity's activity.
 QString PorukaBezPravaDjelatnosti();
@@ -61,4 +61,4 @@ private:
     std::function<QString()> radnaOrganizacija_;
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -229,4 +229,4 @@ void KlasifikatoriDodaci(TfrmSifarnik& forma) {
     };
 }
 
-} // namespace sales
+} // namespace masterdata

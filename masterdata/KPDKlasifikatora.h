@@ -12,7 +12,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace masterdata {
 
 class TfrmSifarnik;
 
@@ -36,4 +36,4 @@ int InicijalizirajKPD(ado::TADOConnection& conn, const QString& kpdID, const QSt
 // above.
 void KlasifikatoriDodaci(TfrmSifarnik& forma);
 
-} // namespace sales
+} // namespace masterdata

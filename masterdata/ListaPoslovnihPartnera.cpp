@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QUuid>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -139,4 +139,4 @@ bool NapisiOmotnicuPartnera(ado::TADOConnection& conn, const QString& partnerID)
     return true;
 }
 
-} // namespace sales
+} // namespace masterdata

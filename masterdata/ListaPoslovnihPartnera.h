@@ -10,7 +10,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace masterdata {
 
 // The column choices (with their initial state).
 struct StupciListePartnera {
@@ -34,4 +34,4 @@ int NapisiListuPartnera(ado::TADOConnection& conn, const StupciListePartnera& s,
 // partner that does not exist (nothing is written). The viewer is opened by the caller (RepEnd).
 bool NapisiOmotnicuPartnera(ado::TADOConnection& conn, const QString& partnerID);
 
-} // namespace sales
+} // namespace masterdata

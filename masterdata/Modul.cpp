@@ -26,8 +26,6 @@
 
 namespace masterdata {
 
-using namespace sales;
-
 namespace {
 
 // The entity the user works in, when the shell has one.
@@ -123,7 +121,7 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerDocumentDialog(QStringLiteral("DodavanjeRobeUsluge"), [](QWidget& forma, double) {
         QString oznaka;
         try {
-            sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj d(&forma);
+            masterdata::TfrmFakturiranjeRobaUslugeDodaj d(&forma);
             d.RunCreate();
             if (framework::ShowModal(d) != QDialog::Accepted || d.robaID.isEmpty())
                 return false;

@@ -6,7 +6,7 @@
 #include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
 
-namespace sales {
+namespace masterdata {
 
 QString NedostajeObracunuPDVa(bool imaNamjenu, bool oporezivo, bool imaKategoriju) {
     QString redovi;
@@ -58,4 +58,4 @@ void ObracuniPDVaDodaci(TfrmSifarnik& forma) {
     };
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace sales {
+namespace masterdata {
 
 class TfrmSifarnik;
 
@@ -17,4 +17,4 @@ QString NedostajeObracunuPDVa(bool imaNamjenu, bool oporezivo, bool imaKategorij
 // flags are all cleared.
 void ObracuniPDVaDodaci(TfrmSifarnik& forma);
 
-} // namespace sales
+} // namespace masterdata

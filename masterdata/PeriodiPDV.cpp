@@ -2,7 +2,7 @@
 
 #include "funkcije/PlaceDatumi.h"
 
-namespace sales {
+namespace masterdata {
 
 QString PeriodiPDV::ProvjeriPeriod(bool novi, const QString& ID, const QString& ROID, const QDate& od,
                                    const QDate& doDatuma) const {
@@ -18,4 +18,4 @@ QString PeriodiPDV::UpozorenjeIzmjene(int recNo, int recordCount) {
     return recNo > 0 && recNo < recordCount ? kNijeZadnji : QString();
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -8,7 +8,7 @@
 #include <QDate>
 #include <QString>
 
-namespace sales {
+namespace masterdata {
 
 inline const QString kNijeZadnji = QStringLiteral("Pozor! Mijenjate zapis koji nije zadnji.");
 inline const QString kIzjavaNijeUPDV = QStringLiteral(
@@ -35,4 +35,4 @@ private:
     QString kljuc_ = QStringLiteral("RadnaOrganizacijaID");
 };
 
-} // namespace sales
+} // namespace masterdata

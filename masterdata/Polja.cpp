@@ -16,7 +16,7 @@
 #include <QWidget>
 #include <stdexcept>
 
-namespace sales {
+namespace masterdata {
 
 Stranice::Stranice(framework::TfrmInheritForm* forma, QTabWidget* kartice)
     : forma_(forma), kartice_(kartice) {}
@@ -249,4 +249,4 @@ void Upisi(ado::TDataSet& d, const Zapis& z) {
     }
 }
 
-} // namespace sales
+} // namespace masterdata

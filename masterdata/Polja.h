@@ -22,7 +22,7 @@ namespace framework {
 class TfrmInheritForm;
 }
 
-namespace sales {
+namespace masterdata {
 
 enum class Vrsta { Tekst, Datum, Lookup, Zastavica, Boja, Vrijeme };
 
@@ -87,4 +87,4 @@ Zapis Procitaj(ado::TDataSet& d, const QStringList& stupci);
 // Writes back the columns whose text changed (empty text stores NULL).
 void Upisi(ado::TDataSet& d, const Zapis& z);
 
-} // namespace sales
+} // namespace masterdata

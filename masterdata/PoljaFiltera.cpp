@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-namespace sales {
+namespace masterdata {
 
 TekstPolje DodajTekstPolje(QFormLayout& forma, const char* stupac, const char* natpis) {
     auto* red = new QWidget;
@@ -28,4 +28,4 @@ QList<TekstKriterij> TekstKriteriji(const QList<TekstPolje>& polja) {
     return t;
 }
 
-} // namespace sales
+} // namespace masterdata

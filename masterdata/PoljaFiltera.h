@@ -12,7 +12,7 @@ class QCheckBox;
 class QFormLayout;
 class QLineEdit;
 
-namespace sales {
+namespace masterdata {
 
 struct TekstPolje {
     QString stupac;
@@ -26,4 +26,4 @@ TekstPolje DodajTekstPolje(QFormLayout& forma, const char* stupac, const char* n
 // The criteria the boxes give, in their order.
 QList<TekstKriterij> TekstKriteriji(const QList<TekstPolje>& polja);
 
-} // namespace sales
+} // namespace masterdata

@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -232,4 +232,4 @@ RezultatImenika DohvatiIzImenika(netio::HttpClient& http, const QString& korijen
     return r;
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -16,7 +16,7 @@ namespace netio {
 class HttpClient;
 }
 
-namespace sales {
+namespace masterdata {
 
 // A fetched page: its bytes and the charset named by its content type (empty: the page's own
 // declaration, else the parser's guess).
@@ -68,4 +68,4 @@ struct RezultatImenika {
 RezultatImenika DohvatiIzImenika(netio::HttpClient& http, const QString& korijen, const QString& naziv,
                                  const QString& maticniBroj);
 
-} // namespace sales
+} // namespace masterdata

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace sales {
+namespace masterdata {
 
 bool JeVlasnikBaze(ado::TADOConnection& conn) {
     return framework::UidKorisnika(conn) == 1;
@@ -49,4 +49,4 @@ bool ProvjeriPravo(ado::TADOConnection& conn, const QString& pravo, const QStrin
     return false;
 }
 
-} // namespace sales
+} // namespace masterdata

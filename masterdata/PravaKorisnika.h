@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace sales {
+namespace masterdata {
 
 // The user's right (a column of Prava such as "VazniMaticniIFiskalniPodaci"); false for a
 // name that is not a plain column name or a user without a row.
@@ -20,4 +20,4 @@ bool JeVlasnikBaze(ado::TADOConnection& conn);
 // Checks the right and shows the refusal when it is missing; answers whether it is held.
 bool ProvjeriPravo(ado::TADOConnection& conn, const QString& pravo, const QString& poruka);
 
-} // namespace sales
+} // namespace masterdata

@@ -6,7 +6,7 @@
 #include "funkcije/Upiti.h"
 #include "platform/rtl/SqlLiteral.h"
 
-namespace sales {
+namespace masterdata {
 
 QList<Greska> PravilaDjelatnika::ProvjeriSpremanje(const Zapis& z, bool prikaziPorukuOIB) const {
     QList<Greska> g;
@@ -66,4 +66,4 @@ bool PravilaDjelatnika::ImaLozinkuFaksimila(const QString& djelatnikID) const {
                .toInt() == 1;
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -10,7 +10,7 @@
 #include <QList>
 #include <QString>
 
-namespace sales {
+namespace masterdata {
 
 class PravilaDjelatnika {
 public:
@@ -36,4 +36,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -7,7 +7,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
-namespace sales {
+namespace masterdata {
 
 QString ProvjeriBrziPristup(ado::TADOConnection& conn, const QString& brziPristup, const QString& id) {
     if (brziPristup.trimmed().isEmpty())
@@ -37,4 +37,4 @@ void BrziPristupDodaci(TfrmSifarnik& forma) {
     };
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -9,7 +9,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace masterdata {
 
 class TfrmSifarnik;
 
@@ -20,4 +20,4 @@ QString ProvjeriBrziPristup(ado::TADOConnection& conn, const QString& brziPristu
 // The register's save step: the empty letter cleared, a letter in use refused on its field.
 void BrziPristupDodaci(TfrmSifarnik& forma);
 
-} // namespace sales
+} // namespace masterdata

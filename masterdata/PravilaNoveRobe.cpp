@@ -6,7 +6,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
-namespace sales::cjenik {
+namespace masterdata {
 
 namespace {
 
@@ -111,4 +111,4 @@ QString KPDIzSifreDjelatnosti(const QString& sifraDjelatnosti) {
     return {};
 }
 
-} // namespace sales::cjenik
+} // namespace masterdata

@@ -11,7 +11,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales::cjenik {
+namespace masterdata {
 
 struct NovaRoba {
     QString ID, Oznaka, KataloskaOznaka, BarCode;
@@ -44,4 +44,4 @@ QString OpisKPD(ado::TADOConnection& conn, const QString& oznaka);
 // is, a 4-character one as "NN.NN"; empty otherwise.
 QString KPDIzSifreDjelatnosti(const QString& sifraDjelatnosti);
 
-} // namespace sales::cjenik
+} // namespace masterdata

@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -322,4 +322,4 @@ QString PravilaPoslovneJedinice::UskladiKljucCertifikata(const QString& ID, cons
            greska;
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -13,7 +13,7 @@ namespace fiskal {
 struct TX509Podaci;
 }
 
-namespace sales {
+namespace masterdata {
 
 class PravilaPoslovneJedinice {
 public:
@@ -109,4 +109,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace masterdata

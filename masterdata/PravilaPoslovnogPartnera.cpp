@@ -6,7 +6,7 @@
 #include "funkcije/Upiti.h"
 #include "shell/CommonSql.h"
 
-namespace sales {
+namespace masterdata {
 
 bool PravilaPoslovnogPartnera::HrvatskiPartner(const QString& nazivDrzave) {
     const QString d = nazivDrzave.trimmed().toUpper();
@@ -162,4 +162,4 @@ QString PravilaPoslovnogPartnera::SljedecaOznaka() const {
                                            QString());
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -6,7 +6,7 @@
 
 #include "masterdata/PravilaPoslovnogSubjekta.h"
 
-namespace sales {
+namespace masterdata {
 
 class PravilaPoslovnogPartnera {
 public:
@@ -50,4 +50,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace masterdata

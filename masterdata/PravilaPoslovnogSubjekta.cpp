@@ -8,7 +8,7 @@
 
 #include <QRegularExpression>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -132,4 +132,4 @@ QString PravilaPoslovnogSubjekta::ZabranaBrisanja(const QString& ID, const QStri
                 : QStringLiteral("Prvo izaberite drugi poslovni subjekt pa onda pokrenite brisanje ovoga."));
 }
 
-} // namespace sales
+} // namespace masterdata

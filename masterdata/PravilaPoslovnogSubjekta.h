@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace sales {
+namespace masterdata {
 
 // A row of RadneOrganizacije as text values by column name (the columns the rules read).
 using Zapis = QHash<QString, QString>;
@@ -46,4 +46,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace masterdata

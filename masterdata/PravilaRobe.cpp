@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -326,4 +326,4 @@ QUrl PravilaRobe::AdresaKlasusa(const QString& postavka) {
     return url;
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -7,7 +7,7 @@
 
 #include <QUrl>
 
-namespace sales {
+namespace masterdata {
 
 class PravilaRobe {
 public:
@@ -86,4 +86,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -3,7 +3,7 @@
 #include "funkcije/Upiti.h"
 #include "platform/rtl/SqlLiteral.h"
 
-namespace sales {
+namespace masterdata {
 
 const std::vector<StatusPartnera>& StatusiPartnera() {
     static const std::vector<StatusPartnera> s = {
@@ -102,4 +102,4 @@ Greska PravilaVrsteDokumenta::ProvjeriSpremanje(const Zapis& z) const {
     return {};
 }
 
-} // namespace sales
+} // namespace masterdata

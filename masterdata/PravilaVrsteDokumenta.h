@@ -10,7 +10,7 @@
 #include <QString>
 #include <vector>
 
-namespace sales {
+namespace masterdata {
 
 // An initial partner status: the text shown and the column of PoslovniPartneri stored.
 struct StatusPartnera {
@@ -43,4 +43,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace masterdata

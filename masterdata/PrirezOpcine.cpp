@@ -7,7 +7,7 @@
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TField.h"
 
-namespace sales {
+namespace masterdata {
 
 QString ProvjeriPrirez(const QDate& odDatuma, const std::optional<double>& stopa) {
     if (odDatuma.isValid() && odDatuma >= QDate(2024, 1, 1) && stopa && *stopa != 0)
@@ -60,4 +60,4 @@ QString DodajPrviPrirez(ado::TADOConnection& conn, const QString& opcinaID) {
     return {};
 }
 
-} // namespace sales
+} // namespace masterdata

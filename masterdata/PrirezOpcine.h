@@ -12,7 +12,7 @@ class TADOConnection;
 class TDataSet;
 } // namespace ado
 
-namespace sales {
+namespace masterdata {
 
 // The refusal of a surtax row's save (the rate refused at once from 2024 on, else the
 // missing items collected); empty when the row can be saved.
@@ -25,4 +25,4 @@ QString ProvjeriPrirez(ado::TDataSet& d);
 // refusal text of a failed insert, empty otherwise.
 QString DodajPrviPrirez(ado::TADOConnection& conn, const QString& opcinaID);
 
-} // namespace sales
+} // namespace masterdata

@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 
-namespace sales {
+namespace masterdata {
 
 QString ProvjeriZaglavljeCjenika(const QDate& datum, bool imaValutu, const QString& troslovnaOznaka) {
     QString s;
@@ -342,4 +342,4 @@ PretragaRobe UvjetPretrageRobe(const QString& tekst, bool trazitiPoKataloskojOzn
     return p;
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -13,7 +13,7 @@ class TADOQuery;
 #include <QDate>
 #include <QString>
 
-namespace sales {
+namespace masterdata {
 
 // The reasons a header cannot be saved (each line ending in "\r\n"); empty when it can.
 // valuta: the three-letter code of the list's currency, empty when none is chosen.
@@ -115,4 +115,4 @@ struct PretragaRobe {
 };
 PretragaRobe UvjetPretrageRobe(const QString& tekst, bool trazitiPoKataloskojOznaci);
 
-} // namespace sales
+} // namespace masterdata

@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -173,4 +173,4 @@ QString RacuniPoslovnogSubjekta::ProvjeriRacun(const QString& ROID, const QStrin
     return {};
 }
 
-} // namespace sales
+} // namespace masterdata

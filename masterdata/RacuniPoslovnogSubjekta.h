@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace sales {
+namespace masterdata {
 
 // The IBAN as stored: without the blanks, dashes and dots people group it with, in capitals.
 QString NormaliziraniIBAN(const QString& iban);
@@ -32,4 +32,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace masterdata

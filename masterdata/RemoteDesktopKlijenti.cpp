@@ -10,8 +10,8 @@
 
 namespace masterdata {
 
-using sales::Polje;
-using sales::Vrsta;
+using masterdata::Polje;
+using masterdata::Vrsta;
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr ListaJedinica kListe[] = {{"NabavaDefaultPoslovnaJedinicaID", "Nabava"
 
 constexpr const char* kJedinice = "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv";
 
-void dodajPomoc(sales::TfrmSifarnik& forma) {
+void dodajPomoc(masterdata::TfrmSifarnik& forma) {
     auto* gumb = new QPushButton(QStringLiteral("?"), &forma);
     gumb->setObjectName(QStringLiteral("btnPomoc"));
     gumb->setAutoDefault(false);
@@ -45,8 +45,8 @@ void dodajPomoc(sales::TfrmSifarnik& forma) {
 
 } // namespace
 
-const sales::Sifarnik& OpisRemoteDesktopKlijenata() {
-    static const sales::Sifarnik s{
+const masterdata::Sifarnik& OpisRemoteDesktopKlijenata() {
+    static const masterdata::Sifarnik s{
         .klasa = "TfrmRemoteDesktopKlijenti",
         .naslov = "Remote Desktop klijenti",
         .tablica = "RemoteDesktopKlijenti",
@@ -70,10 +70,10 @@ const sales::Sifarnik& OpisRemoteDesktopKlijenata() {
     return s;
 }
 
-sales::TfrmSifarnik* NapraviRemoteDesktopKlijente(QWidget* owner, const QString& modul,
-                                                  const QString& radnaOrganizacijaID) {
-    auto* f = new sales::TfrmSifarnikRadneOrganizacije(owner, modul, OpisRemoteDesktopKlijenata(),
-                                                       radnaOrganizacijaID);
+masterdata::TfrmSifarnik* NapraviRemoteDesktopKlijente(QWidget* owner, const QString& modul,
+                                                       const QString& radnaOrganizacijaID) {
+    auto* f = new masterdata::TfrmSifarnikRadneOrganizacije(owner, modul, OpisRemoteDesktopKlijenata(),
+                                                            radnaOrganizacijaID);
     // The entity's units, and in a default list only those of its module.
     const QString ro = funkcije::KljucLiteral(radnaOrganizacijaID);
     for (const ListaJedinica& l : kListe)

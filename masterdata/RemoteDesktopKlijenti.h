@@ -10,9 +10,9 @@
 namespace masterdata {
 
 // The register's description; the window made for the entity.
-const sales::Sifarnik& OpisRemoteDesktopKlijenata();
-sales::TfrmSifarnik* NapraviRemoteDesktopKlijente(QWidget* owner, const QString& modul,
-                                                  const QString& radnaOrganizacijaID);
+const masterdata::Sifarnik& OpisRemoteDesktopKlijenata();
+masterdata::TfrmSifarnik* NapraviRemoteDesktopKlijente(QWidget* owner, const QString& modul,
+                                                       const QString& radnaOrganizacijaID);
 
 // The text of the register's "?".
 QString PomocRemoteDesktopKlijenata();

@@ -41,7 +41,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -1223,4 +1223,4 @@ void RegistrirajSifarnikeModula(framework::FormRegistry& registar, const std::ve
     }
 }
 
-} // namespace sales
+} // namespace masterdata

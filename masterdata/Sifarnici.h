@@ -23,7 +23,7 @@ class FormRegistry;
 class TKWDBGrid;
 } // namespace framework
 
-namespace sales {
+namespace masterdata {
 
 // A column that must not stay empty, and the refusal when it does.
 struct ObaveznoPolje {
@@ -144,4 +144,4 @@ using TvornicaSifarnika = std::function<TfrmSifarnik*(QWidget* owner, const QStr
 void RegistrirajSifarnikeModula(framework::FormRegistry& registar, const std::vector<Sifarnik>& sifarnici,
                                 const std::map<std::string, TvornicaSifarnika>& posebni = {});
 
-} // namespace sales
+} // namespace masterdata

@@ -4,7 +4,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
-namespace sales {
+namespace masterdata {
 
 TfrmSifarnikRadneOrganizacije::TfrmSifarnikRadneOrganizacije(QWidget* owner, const QString& modul,
                                                              const Sifarnik& opis, const QString& ro)
@@ -23,4 +23,4 @@ void TfrmSifarnikRadneOrganizacije::qMainAfterInsert(ado::TDataSet& d) {
     d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetAsString(ro_);
 }
 
-} // namespace sales
+} // namespace masterdata

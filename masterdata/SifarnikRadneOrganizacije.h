@@ -5,7 +5,7 @@
 
 #include "masterdata/Sifarnici.h"
 
-namespace sales {
+namespace masterdata {
 
 class TfrmSifarnikRadneOrganizacije : public TfrmSifarnik {
     Q_OBJECT
@@ -19,4 +19,4 @@ private:
     QString ro_;
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -18,7 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -236,4 +236,4 @@ void SlikaVrstePoslaDodaci(TfrmSifarnik& forma) {
                                 "samo u toj mapi."));
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-namespace sales {
+namespace masterdata {
 
 class TfrmSifarnik;
 
@@ -50,4 +50,4 @@ void SlikeKlasifikatoraDodaci(TfrmSifarnik& forma);
 void UcitajSlikuVrstePosla(TfrmSifarnik& forma, const std::function<QString(const QString& mapa)>& odaberi);
 void SlikaVrstePoslaDodaci(TfrmSifarnik& forma);
 
-} // namespace sales
+} // namespace masterdata

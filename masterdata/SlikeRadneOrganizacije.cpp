@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -82,4 +82,4 @@ KopijaSlike KopirajSliku(const QString& putanjaPrograma, const QString& mapa, co
     return k;
 }
 
-} // namespace sales
+} // namespace masterdata

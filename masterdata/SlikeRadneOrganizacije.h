@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace sales {
+namespace masterdata {
 
 inline constexpr const char* kMapaLogo = "Logo";
 inline constexpr const char* kMapaIkone = "Ikone";
@@ -37,4 +37,4 @@ struct KopijaSlike {
 KopijaSlike KopirajSliku(const QString& putanjaPrograma, const QString& mapa, const QString& izabrana,
                          bool bezDijakritika);
 
-} // namespace sales
+} // namespace masterdata

@@ -21,7 +21,7 @@
 #include <memory>
 #include <optional>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -334,4 +334,4 @@ void StopeOpcinaDodaci(TfrmSifarnik& forma) {
     });
 }
 
-} // namespace sales
+} // namespace masterdata

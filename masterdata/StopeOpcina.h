@@ -17,7 +17,7 @@ class TADOConnection;
 class TDataSet;
 } // namespace ado
 
-namespace sales {
+namespace masterdata {
 
 // The refusal of a municipality's lower and higher rate that are no rates (empty when they are):
 // the register's rows and its routine below check them alike.
@@ -53,4 +53,4 @@ void StopeOpcinaDodaci(TfrmSifarnik& forma);
 // import's report shown, the lines read again.
 void UvozStopaURegistru(TfrmSifarnik& forma, const QString& datoteka);
 
-} // namespace sales
+} // namespace masterdata

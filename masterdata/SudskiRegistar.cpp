@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -179,4 +179,4 @@ void PopuniRedakIzSudskogRegistra(ado::TCustomADODataSet& q, VrstaPopune vrsta, 
         framework::ShowMessage(log);
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -17,7 +17,7 @@ namespace ado {
 class TCustomADODataSet;
 }
 
-namespace sales {
+namespace masterdata {
 
 // Which register fills its row: the entity (street, house number and suffix apart, the
 // post-office number and name too), the partner (house number after the street), or the
@@ -49,4 +49,4 @@ QString ApiSudReg(ado::TADOConnection& conn, const QString& oib, bool popuniPoda
 // log. The focus goes to the form's "edtPorezniBroj" when the OIB is missing.
 void PopuniRedakIzSudskogRegistra(ado::TCustomADODataSet& q, VrstaPopune vrsta, QWidget* forma);
 
-} // namespace sales
+} // namespace masterdata

@@ -9,7 +9,7 @@
 #include <QDate>
 #include <QWidget>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -81,4 +81,4 @@ void TecajKonverzijeDodaci(TfrmSifarnik& f) {
     };
 }
 
-} // namespace sales
+} // namespace masterdata

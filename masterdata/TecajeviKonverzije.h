@@ -5,7 +5,7 @@
 
 #include "masterdata/PravilaPoslovnogSubjekta.h"
 
-namespace sales {
+namespace masterdata {
 
 class TfrmSifarnik;
 
@@ -16,4 +16,4 @@ QString ProvjeriTecajKonverzije(const Zapis& z);
 // The window's additions: choosing a currency copies its name into the row.
 void TecajKonverzijeDodaci(TfrmSifarnik& forma);
 
-} // namespace sales
+} // namespace masterdata

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace masterdata {
 
 TfrmBrzoDodavanje::TfrmBrzoDodavanje(QWidget* owner, const QString& tablica, const QString& sql)
     : TfrmInheritForm(owner), tablica_(tablica) {
@@ -72,4 +72,4 @@ void TfrmBrzoDodavanje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
         btnPotvrdiClick();
 }
 
-} // namespace sales
+} // namespace masterdata

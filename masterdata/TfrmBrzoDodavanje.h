@@ -9,7 +9,7 @@ class TADOQuery;
 class TDataSource;
 } // namespace ado
 
-namespace sales {
+namespace masterdata {
 
 // What the quick-add dialogs share: one new row of a table in qMain (on the main connection, its
 // columns given by `sql`), the "Oznaka:" edit with the numbering buttons "S" (the first free mark)
@@ -41,4 +41,4 @@ private:
     QString tablica_;
 };
 
-} // namespace sales
+} // namespace masterdata

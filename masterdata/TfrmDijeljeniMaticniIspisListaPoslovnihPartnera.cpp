@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace masterdata {
 
 TfrmDijeljeniMaticniIspisListaPoslovnihPartnera::TfrmDijeljeniMaticniIspisListaPoslovnihPartnera(
     QWidget* owner, ado::TADOConnection& conn)
@@ -105,4 +105,4 @@ void TfrmDijeljeniMaticniIspisListaPoslovnihPartnera::btnPrikaziClick() {
     }
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -13,7 +13,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace masterdata {
 
 // The partner list print: the column choices, all names or a range of names, contract
 // partners only; "&Prikaži" writes the report and opens the viewer.
@@ -39,4 +39,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -20,7 +20,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -234,4 +234,4 @@ void TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa::btnPotvrdiClick() {
     done(framework::mrOk);
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -16,7 +16,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace masterdata {
 
 // The correction of a sales price list's items for a new VAT rate or a rise or cut of the
 // prices: the kind (prices without or with VAT follow), the basis, the new rate (from a VAT
@@ -64,4 +64,4 @@ private:
     bool samoZadnjeCijene_;
 };
 
-} // namespace sales
+} // namespace masterdata

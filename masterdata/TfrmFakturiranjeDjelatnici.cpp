@@ -25,7 +25,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -266,4 +266,4 @@ void TfrmFakturiranjeDjelatnici::btnUkloniSlikuClick() {
     imgPotpis->clear();
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace sales {
+namespace masterdata {
 
 // Register of the clerks and operators who issue sales documents and receipts: their names,
 // operator mark and OIB, the till identifiers (shown masked), the document printed with them
@@ -46,4 +46,4 @@ private:
     Stranice stranice_;
 };
 
-} // namespace sales
+} // namespace masterdata

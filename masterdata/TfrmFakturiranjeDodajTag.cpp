@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace masterdata {
 
 TfrmFakturiranjeDodajTag::TfrmFakturiranjeDodajTag(QWidget* owner) : TfrmInheritForm(owner) {
     setObjectName("frmFakturiranjeDodajTag");
@@ -50,4 +50,4 @@ void TfrmFakturiranjeDodajTag::btnPotvrdiClick() {
     done(framework::mrOk);
 }
 
-} // namespace sales
+} // namespace masterdata

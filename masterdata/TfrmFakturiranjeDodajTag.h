@@ -13,7 +13,7 @@ namespace framework {
 class TDBGrid;
 }
 
-namespace sales {
+namespace masterdata {
 
 // The tags of the classifiers to pick from for an article: a read-only list of the
 // classifiers' names and tags; "&Potvrdi" closes with OK and hands back the chosen
@@ -34,4 +34,4 @@ public:
     void btnPotvrdiClick();
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -48,7 +48,7 @@
 #include <QUuid>
 #include <algorithm>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -687,7 +687,7 @@ void TfrmFakturiranjeProdajniCjenik::qMainAfterPost(ado::TDataSet& d) {
     if (uEure) {
         c.Execute("UPDATE FakturiranjeProdajniCjenikZaglavlja SET Vazeci = 0 WHERE ID = " +
                   funkcije::GuidLiteral(novi));
-        sales::OznaciCjenikVazecim(c, novi);
+        masterdata::OznaciCjenikVazecim(c, novi);
     }
     qMain->Requery();
     qMain->Locate("ID", novi, {});
@@ -703,7 +703,7 @@ void TfrmFakturiranjeProdajniCjenik::OznaciCjenikVazecim() {
         ado::InEditModes(qMain->State()))
         framework::Abort();
     const QString id = qMain->FieldByName("ID").AsString();
-    sales::OznaciCjenikVazecim(*qMain->Connection(), id);
+    masterdata::OznaciCjenikVazecim(*qMain->Connection(), id);
     qMain->Requery();
     qMain->Locate("ID", id, {});
 }
@@ -847,4 +847,4 @@ void TfrmFakturiranjeProdajniCjenik::zavrsiTransakcijuStavke(bool potvrdi) {
         c.RollbackTrans();
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -14,7 +14,7 @@ namespace framework {
 class TKWLookupEdit;
 }
 
-namespace sales {
+namespace masterdata {
 
 // The sales price lists of the entity in use: the lists (headers) with their rules (a date
 // and a currency, euro from 1.1.2023 and kuna before), the valid-list toggle, and the items
@@ -122,4 +122,4 @@ private:
     QString jedinicaPrijeUnosa_;
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -42,7 +42,7 @@
 #include <QTabWidget>
 #include <stdexcept>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -894,8 +894,8 @@ void TfrmFakturiranjeRobaUsluge::racunajCijene(const QString& stupac) {
         // The article's VAT rate valid today, of the chosen output VAT.
         const double stopa =
             StopaPDVaDanas(*qMain->Connection(), qMain->FieldByName("PorezNaDodanuVrijednostID").AsString());
-        c = sales::IzracunajCijenu(stupac, c, stopa, broj("AmbalazaIznosPovratneNaknade"),
-                                   broj("AmbalazaIznosPovratneNaknadeEUR"), Pretvorbe);
+        c = masterdata::IzracunajCijenu(stupac, c, stopa, broj("AmbalazaIznosPovratneNaknade"),
+                                        broj("AmbalazaIznosPovratneNaknadeEUR"), Pretvorbe);
         const double nove[] = {c.Cijena, c.CijenaSPDV, c.CijenaEuro, c.CijenaSPDVEuro};
         for (int i = 0; i < 4; ++i)
             if (stupac != kCijene[i][0])
@@ -1023,4 +1023,4 @@ void TfrmFakturiranjeRobaUsluge::qMainAfterPost(ado::TDataSet& d) {
                          QDate::currentDate(), Pitaj);
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace sales {
+namespace masterdata {
 
 class KPDIzbornik;
 
@@ -141,4 +141,4 @@ private:
     std::optional<CijeneZaPDV> cijenePrijeIzmjene_;
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -19,7 +19,7 @@
 #include <QTabWidget>
 #include <QUuid>
 
-namespace sales::cjenik {
+namespace masterdata {
 
 using framework::On;
 
@@ -309,4 +309,4 @@ void TfrmFakturiranjeRobaUslugeDodaj::FormClose(framework::TCloseAction& action)
     TfrmInheritForm::FormClose(action);
 }
 
-} // namespace sales::cjenik
+} // namespace masterdata

@@ -17,7 +17,7 @@ class TDBEdit;
 class TKWLookupEdit;
 } // namespace framework
 
-namespace sales::cjenik {
+namespace masterdata {
 
 // "Dodavanje robe / usluge": a new goods or service item with its essential data, added from a
 // document without leaving it. Proposes the next code, checks duplicates, the KPD code and the
@@ -75,4 +75,4 @@ private:
     bool kpdBezPoruke_ = false;
 };
 
-} // namespace sales::cjenik
+} // namespace masterdata

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -226,4 +226,4 @@ void TfrmFakturiranjeRobaUslugeFilter::btnKPDClick() {
     focusNextChild();
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -17,7 +17,7 @@ class TADOConnection;
 class TDataSet;
 } // namespace ado
 
-namespace sales {
+namespace masterdata {
 
 // The goods criteria filter: texts (contained or whole), picked code-list rows, the kind
 // flags and three switches; it sets the filter expression of the article list it is given
@@ -74,4 +74,4 @@ inline bool FiltriranoRoba(const QString& izraz) {
     return izraz != kOsnovaRobe;
 }
 
-} // namespace sales
+} // namespace masterdata

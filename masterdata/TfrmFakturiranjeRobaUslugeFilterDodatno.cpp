@@ -15,7 +15,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace masterdata {
 
 IzrazDodatnogFiltera DodatniFilterRobe(DodatniFilter opcija, const QString& nazivJedinice) {
     switch (opcija) {
@@ -107,4 +107,4 @@ void TfrmFakturiranjeRobaUslugeFilterDodatno::btnFiltrirajClick() {
     done(framework::mrOk);
 }
 
-} // namespace sales
+} // namespace masterdata

@@ -7,7 +7,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace sales {
+namespace masterdata {
 
 class TfrmFakturiranjeRobaUsluge;
 
@@ -34,4 +34,4 @@ private:
     TfrmFakturiranjeRobaUsluge* registar_;
 };
 
-} // namespace sales
+} // namespace masterdata

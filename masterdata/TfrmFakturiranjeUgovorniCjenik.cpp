@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace sales {
+namespace masterdata {
 
 using framework::On;
 using framework::ShowMessage;
@@ -415,4 +415,4 @@ void TfrmFakturiranjeUgovorniCjenik::btnStavkeIspisiClick() {
     framework::FormRegistry::instance().runDocumentDialog(QStringLiteral("IspisUgovornogCjenika"), *this, 0);
 }
 
-} // namespace sales
+} // namespace masterdata

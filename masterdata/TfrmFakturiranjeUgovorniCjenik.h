@@ -6,7 +6,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace sales {
+namespace masterdata {
 
 // "Ugovorni cjenik": the contract price lists of the company's customers, one list per customer,
 // business unit and currency in force. A short descendant of the header/items base over the
@@ -64,4 +64,4 @@ private:
     void stavkeNisuUUnosu() const;
 };
 
-} // namespace sales
+} // namespace masterdata

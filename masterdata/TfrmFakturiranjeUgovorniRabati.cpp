@@ -16,7 +16,7 @@
 #include <QLayout>
 #include <QPushButton>
 
-namespace sales {
+namespace masterdata {
 
 using framework::On;
 using framework::ShowMessage;
@@ -208,4 +208,4 @@ void TfrmFakturiranjeUgovorniRabati::btnZaglavljaKloniranjeClick() {
     }
 }
 
-} // namespace sales
+} // namespace masterdata

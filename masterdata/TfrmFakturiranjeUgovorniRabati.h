@@ -4,7 +4,7 @@
 
 class QPushButton;
 
-namespace sales {
+namespace masterdata {
 
 // "Ugovorni rabati": the rebates agreed with a customer for a business unit from a date, by goods
 // or by classifier, typed into the items grid. A short descendant of the header/items grid base:
@@ -37,4 +37,4 @@ public:
     void qStavkeBeforePost(ado::TDataSet& d) override;
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -42,7 +42,7 @@
 #include <memory>
 #include <tuple>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -565,4 +565,4 @@ void TfrmMaticniPoslovniPartneri::btnFiltrirajClick() {
     framework::dialogSeam().showModal(dlg);
 }
 
-} // namespace sales
+} // namespace masterdata

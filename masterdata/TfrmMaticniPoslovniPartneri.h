@@ -9,7 +9,7 @@ class QLineEdit;
 class QAction;
 class QPushButton;
 
-namespace sales {
+namespace masterdata {
 
 // Register of the business partners shared by every entity of the installation: a table of
 // the partner's fields on ten pages, its bank accounts, dated sales conditions and contacts
@@ -73,4 +73,4 @@ private:
     ZakljucanoBrisanje brisanje_;
 };
 
-} // namespace sales
+} // namespace masterdata

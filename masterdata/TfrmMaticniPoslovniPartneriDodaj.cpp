@@ -23,7 +23,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -184,4 +184,4 @@ std::optional<NoviPoslovniPartner> DodajPoslovnogPartnera(QWidget* vlasnik) {
         [](const QString& poruka) { framework::ShowMessage(poruka); });
 }
 
-} // namespace sales
+} // namespace masterdata

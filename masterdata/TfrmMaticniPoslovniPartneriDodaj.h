@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace sales {
+namespace masterdata {
 
 // Quick-add of a business partner from a document window: one new row, numbered (the empty
 // columns can be taken from the court register by the OIB typed), confirmed
@@ -42,4 +42,4 @@ private:
 using NoviPoslovniPartner = framework::NoviPoslovniPartner;
 std::optional<NoviPoslovniPartner> DodajPoslovnogPartnera(QWidget* vlasnik);
 
-} // namespace sales
+} // namespace masterdata

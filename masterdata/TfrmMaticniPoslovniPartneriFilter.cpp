@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -102,4 +102,4 @@ void TfrmMaticniPoslovniPartneriFilter::btnFiltrirajClick() {
     done(framework::mrOk);
 }
 
-} // namespace sales
+} // namespace masterdata

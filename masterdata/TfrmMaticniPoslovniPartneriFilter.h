@@ -15,7 +15,7 @@ namespace ado {
 class TDataSet;
 }
 
-namespace sales {
+namespace masterdata {
 
 // The partner filter: text criteria (contained or whole) and status flags on two pages; it
 // sets the filter expression of the partner list it is given.
@@ -46,4 +46,4 @@ private:
     ado::TDataSet* partneri_;
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -35,7 +35,7 @@
 #include <QTabWidget>
 #include <QUuid>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -714,4 +714,4 @@ void TfrmPoslovneJedinice::btnRadnoVrijemeClick() {
                                .PotvrdiRadnoVrijeme(qMain->FieldByName("ID").AsString()));
 }
 
-} // namespace sales
+} // namespace masterdata

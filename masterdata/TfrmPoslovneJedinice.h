@@ -11,7 +11,7 @@ namespace fiskal {
 class TKWF;
 }
 
-namespace sales {
+namespace masterdata {
 
 // Register of the business units of the entity the user works in: a table of the unit's
 // fields by page, the save and delete rules of PravilaPoslovneJedinice, the certificate
@@ -78,4 +78,4 @@ private:
     Stranice stranice_;
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace masterdata {
 
 TfrmPoslovneJediniceDodaj::TfrmPoslovneJediniceDodaj(QWidget* owner, const QString& radnaOrganizacijaID)
     : TfrmBrzoDodavanje(owner, "FakturiranjePoslovneJedinice",
@@ -92,4 +92,4 @@ void TfrmPoslovneJediniceDodaj::btnPotvrdiClick() {
     done(framework::mrOk);
 }
 
-} // namespace sales
+} // namespace masterdata

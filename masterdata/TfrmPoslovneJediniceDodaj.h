@@ -2,7 +2,7 @@
 
 #include "masterdata/TfrmBrzoDodavanje.h"
 
-namespace sales {
+namespace masterdata {
 
 // Quick-add of an own business unit for a partner's contact: one new row of the entity's
 // units, numbered, buying and selling at prices with VAT, tied to the partner and contact
@@ -23,4 +23,4 @@ public:
     void btnPotvrdiClick() override;
 };
 
-} // namespace sales
+} // namespace masterdata

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
-namespace sales {
+namespace masterdata {
 
 QString HtmlBezOmotaca(const QString& html) {
     QString s = html;
@@ -138,4 +138,4 @@ QString UrediHtml(QWidget* owner, const QString& tekst) {
     return {};
 }
 
-} // namespace sales
+} // namespace masterdata

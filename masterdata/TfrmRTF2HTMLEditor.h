@@ -9,7 +9,7 @@
 
 class QTextEdit;
 
-namespace sales {
+namespace masterdata {
 
 class TfrmRTF2HTMLEditor : public QDialog {
     Q_OBJECT
@@ -35,4 +35,4 @@ QString HtmlBezOmotaca(const QString& html);
 // confirmed empty (the caller then keeps its text).
 QString UrediHtml(QWidget* owner, const QString& tekst);
 
-} // namespace sales
+} // namespace masterdata

@@ -45,7 +45,7 @@
 #include <QTabWidget>
 #include <utility>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -1147,4 +1147,4 @@ void TfrmRadneOrganizacije::btnBizNetClick() {
     }
 }
 
-} // namespace sales
+} // namespace masterdata

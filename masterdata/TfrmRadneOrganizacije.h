@@ -6,7 +6,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace sales {
+namespace masterdata {
 
 // Register of the business entities whose books the installation keeps: a list of the
 // entity's fields by page, its lookups, and the save and delete rules of
@@ -115,4 +115,4 @@ private:
     bool vazniPodaci_ = false;
 };
 
-} // namespace sales
+} // namespace masterdata

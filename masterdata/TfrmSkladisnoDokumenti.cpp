@@ -26,12 +26,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
-const char* const kJedinice = "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                              "RadnaOrganizacijaID = :RO ORDER BY Naziv";
+const char* const kJediniceSubjekta = "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                                      "RadnaOrganizacijaID = :RO ORDER BY Naziv";
 const char* const kSviDokumenti = "SELECT ID, Oznaka, Naziv FROM FakturiranjeDokumenti ORDER BY Naziv";
 const char* const kVrsteDokumenataPoKlasi = "SELECT D.ID, D.Oznaka, D.Naziv FROM FakturiranjeDokumenti D "
                                             "JOIN FakturiranjeKlaseDokumenata K ON K.ID = "
@@ -52,7 +52,7 @@ const Polje kPoljaVrste[] = {
     {"Općenito", "UnosiSeIznos", "Unosi se iznos dokumenta", Vrsta::Zastavica},
     {"Općenito", "RacuniZaPredujam", "Dokument za predujam", Vrsta::Zastavica},
     {"Općenito", "PoslovnaJedinicaID", "Ograniči ovaj dokument na ovu poslovnu jedinicu:", Vrsta::Lookup,
-     kJedinice, "Naziv", "Oznaka"},
+     kJediniceSubjekta, "Naziv", "Oznaka"},
     {"Nabava", "InterniPrijemniList", "Interni prijemni list / međuskladišnjica ulaza", Vrsta::Zastavica},
     {"Nabava", "NabavnaCijenaDokumentaJePlanskaCijena",
      "Vlastiti proizvodi - Nabavna cijena dokumenta je planska cijena", Vrsta::Zastavica},
@@ -68,7 +68,7 @@ const Polje kPoljaVrste[] = {
      Vrsta::Zastavica},
     {"Nabava|Generiranje dokumenta zaduženja kod internih prijenosnica:",
      "GeneriranjeNovogDokumentaDefPoslovnaJedinicaID", "Inicijalna poslovna jedinica:", Vrsta::Lookup,
-     kJedinice, "Naziv", "Oznaka"},
+     kJediniceSubjekta, "Naziv", "Oznaka"},
     {"Nabava|Generiranje dokumenta zaduženja kod internih prijenosnica:",
      "GeneriranjeNovogDokumentaDefDokumentID", "Inicijalni dokument:", Vrsta::Lookup, kSviDokumenti, "Naziv",
      "Oznaka"},
@@ -87,7 +87,7 @@ const Polje kPoljaVrste[] = {
     {"Prodaja", "PorezJeUCijeni", "Porez je u cijeni", Vrsta::Zastavica},
     {"Prodaja", "Neoporezivo", "Neoporezivo", Vrsta::Zastavica},
     {"Prodaja|Generiranje dokumenta prodaje:", "GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID",
-     "Inic.posl.jed.:", Vrsta::Lookup, kJedinice, "Naziv", "Oznaka"},
+     "Inic.posl.jed.:", Vrsta::Lookup, kJediniceSubjekta, "Naziv", "Oznaka"},
     {"Prodaja|Generiranje dokumenta prodaje:", "GeneriranjeDokumentaProdajeDefDokumentID",
      "Inic.dokument:", Vrsta::Lookup, kSviDokumenti, "Naziv", "Oznaka"},
     {"Prodaja", "NeInicijalizirajOpis", "Ne inicijaliziraj opis dokumenta", Vrsta::Zastavica},
@@ -100,8 +100,8 @@ const Polje kPoljaVrste[] = {
      Vrsta::Zastavica},
     {"Prodaja|Dodatno:", "NeInitDatumValute", "Ne inicijaliziraj datum valute", Vrsta::Zastavica},
     {"Proizvodnja", "ZapisnikOProizvodnji", "Zapisnik o proizvodnji:", Vrsta::Zastavica},
-    {"Proizvodnja", "PoslovnaJedinicaRepromaterijalaID", "Poslovna jedinica:", Vrsta::Lookup, kJedinice,
-     "Naziv", "Oznaka"},
+    {"Proizvodnja", "PoslovnaJedinicaRepromaterijalaID", "Poslovna jedinica:", Vrsta::Lookup,
+     kJediniceSubjekta, "Naziv", "Oznaka"},
     {"Proizvodnja", "IzdatnicaRepromaterijala", "Izdatnica repromaterijala:", Vrsta::Zastavica},
     {"Proizvodnja", "IzdatnicaRepromaterijalaID", "Izdatnica repromaterijala:", Vrsta::Lookup,
      "SELECT ID, Oznaka, Naziv FROM FakturiranjeDokumenti WHERE isnull(IzdatnicaRepromaterijala, 0) = 1 AND "
@@ -563,4 +563,4 @@ void TfrmSkladisnoDokumenti::qMainAfterDelete(ado::TDataSet& d) {
         q->Requery();
 }
 
-} // namespace sales
+} // namespace masterdata

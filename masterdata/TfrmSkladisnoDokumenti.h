@@ -8,7 +8,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 
-namespace sales {
+namespace masterdata {
 
 // Renaming and reclassing a kind on a register of kinds: the fields Naziv and KlasaID and
 // their editors edtNaziv, edtKlasaID.
@@ -62,4 +62,4 @@ private:
     Stranice stranice_;
 };
 
-} // namespace sales
+} // namespace masterdata

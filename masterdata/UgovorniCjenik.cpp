@@ -12,7 +12,7 @@
 
 #include <stdexcept>
 
-namespace sales {
+namespace masterdata {
 
 namespace {
 
@@ -211,4 +211,4 @@ int InicijalizirajUgovorniCjenik(ado::TADOConnection& conn, const QString& cjeni
     });
 }
 
-} // namespace sales
+} // namespace masterdata

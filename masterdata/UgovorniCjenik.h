@@ -14,7 +14,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace masterdata {
 
 // Marks the list as in force and clears the flag on every other list of the same company,
 // customer and business unit whose currency is the home currency on the list's date; lists of
@@ -62,4 +62,4 @@ int KopirajUgovorneRabate(ado::TADOConnection& conn, const QString& izvorID, con
 // answers the items added.
 int InicijalizirajUgovorniCjenik(ado::TADOConnection& conn, const QString& cjenikID);
 
-} // namespace sales
+} // namespace masterdata

@@ -1,10 +1,10 @@
 #include "masterdata/UslugePartnera.h"
 
-namespace sales {
+namespace masterdata {
 
 UslugePartnera& uslugePartnera() {
     static UslugePartnera u;
     return u;
 }
 
-} // namespace sales
+} // namespace masterdata

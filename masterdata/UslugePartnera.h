@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace sales {
+namespace masterdata {
 
 // What the partners register takes from the e-invoice module; the program sets it.
 struct UslugePartnera {
@@ -15,4 +15,4 @@ struct UslugePartnera {
 };
 UslugePartnera& uslugePartnera();
 
-} // namespace sales
+} // namespace masterdata

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
-namespace sales {
+namespace masterdata {
 
 void KPDDodaci(TfrmSifarnik& forma) {
     TfrmSifarnik* f = &forma;
@@ -45,4 +45,4 @@ void KPDDodaci(TfrmSifarnik& forma) {
     });
 }
 
-} // namespace sales
+} // namespace masterdata

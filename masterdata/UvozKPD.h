@@ -5,7 +5,7 @@
 
 #include "shell/KlasifikacijaKPD.h"
 
-namespace sales {
+namespace masterdata {
 
 // The import itself (shell/KlasifikacijaKPD), which the first run's initial data also uses.
 using shell::UvezeniKPD;
@@ -15,4 +15,4 @@ using shell::UveziKPD;
 class TfrmSifarnik;
 void KPDDodaci(TfrmSifarnik& forma);
 
-} // namespace sales
+} // namespace masterdata

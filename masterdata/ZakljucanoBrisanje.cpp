@@ -4,7 +4,7 @@
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
 
-namespace sales {
+namespace masterdata {
 
 void ZakljucanoBrisanje::Provjeri(ado::TADOConnection& conn, const std::function<QString()>& zabrana) {
     vlastita_ = !conn.InTransaction();
@@ -36,4 +36,4 @@ void ZakljucanoBrisanje::Odustani(ado::TADOConnection& conn) {
     vlastita_ = false;
 }
 
-} // namespace sales
+} // namespace masterdata

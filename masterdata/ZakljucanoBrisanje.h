@@ -13,7 +13,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace masterdata {
 
 class ZakljucanoBrisanje {
 public:
@@ -30,4 +30,4 @@ private:
     bool vlastita_ = false;
 };
 
-} // namespace sales
+} // namespace masterdata

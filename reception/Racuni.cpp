@@ -26,7 +26,7 @@ namespace reception {
 
 namespace {
 
-using sales::pregled::PopisID;
+using documents::PopisID;
 
 const QString kIzabrani = QStringLiteral("CAST(string_to_array(:ids, ',') AS uuid[])");
 
@@ -119,7 +119,7 @@ sales::NovaStavkaProdaje stavka(ado::TADOConnection& conn, const QString& robaID
 }
 
 QString postavka(ado::TADOConnection& conn, const char* stupac) {
-    return sales::pregled::ID(framework::Skalar(
+    return documents::ID(framework::Skalar(
         conn,
         QStringLiteral("SELECT CAST(%1 AS text) FROM PostavkeOpce LIMIT 1").arg(QLatin1String(stupac))));
 }
@@ -547,10 +547,10 @@ void RedoviRacuna::dodajSmjestaj(const QString& id) {
         n.Parameters.ParamByName(QStringLiteral("od")).SetValue(od.startOfDay());
         n.Parameters.ParamByName(QStringLiteral("do")).SetValue(do_.startOfDay());
         n.Parameters.ParamByName(QStringLiteral("pj"))
-            .SetValue(sales::GuidParametar(k.FieldByName(QStringLiteral("Jedinica")).AsString()));
+            .SetValue(documents::GuidParametar(k.FieldByName(QStringLiteral("Jedinica")).AsString()));
         n.Parameters.ParamByName(QStringLiteral("soba"))
-            .SetValue(sales::GuidParametar(k.FieldByName(QStringLiteral("Soba")).AsString()));
-        n.Parameters.ParamByName(QStringLiteral("usluga")).SetValue(sales::GuidParametar(usluga));
+            .SetValue(documents::GuidParametar(k.FieldByName(QStringLiteral("Soba")).AsString()));
+        n.Parameters.ParamByName(QStringLiteral("usluga")).SetValue(documents::GuidParametar(usluga));
         n.Open();
         for (n.First(); !n.Eof(); n.Next()) {
             Niz x{n.FieldByName(QStringLiteral("Od")).AsDateTime().date(),

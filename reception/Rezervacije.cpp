@@ -204,7 +204,7 @@ std::optional<double> TecajValuteNaDan(ado::TADOConnection& conn, const QString&
         domaca = dan.year() >= 2023 ? QStringLiteral("EUR") : QStringLiteral("HRK");
     if (!oznaka.isEmpty() && oznaka == domaca)
         return 1.0;
-    const QVariant t = sales::PravilaZaglavljaProdaje(conn).TecajNaDan(valutaID, dan);
+    const QVariant t = documents::PravilaZaglavljaProdaje(conn).TecajNaDan(valutaID, dan);
     if (!t.isValid() || t.isNull() || t.toDouble() <= 0)
         return std::nullopt;
     return t.toDouble();

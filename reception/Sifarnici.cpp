@@ -9,14 +9,14 @@ namespace reception {
 
 namespace {
 
-constexpr sales::Vrsta Tekst = sales::Vrsta::Tekst;
-constexpr sales::Vrsta Popis = sales::Vrsta::Lookup;
-constexpr sales::Vrsta Zastavica = sales::Vrsta::Zastavica;
+constexpr masterdata::Vrsta Tekst = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta Popis = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta Zastavica = masterdata::Vrsta::Zastavica;
 
 } // namespace
 
-const std::vector<sales::Sifarnik>& SifarniciRecepcije() {
-    static const std::vector<sales::Sifarnik> r = {
+const std::vector<masterdata::Sifarnik>& SifarniciRecepcije() {
+    static const std::vector<masterdata::Sifarnik> r = {
         {.klasa = "TfrmMaticniGranicniPrijelazi",
          .naslov = "Granični prijelazi",
          .tablica = "GranicniPrijelazi",
@@ -70,17 +70,17 @@ const std::vector<sales::Sifarnik>& SifarniciRecepcije() {
 }
 
 void RegistrirajSifarnike(framework::FormRegistry& registar) {
-    static const std::vector<sales::Sifarnik> knjiga = {OpisKnjigeGostiju(), OpisCjenika()};
-    sales::RegistrirajSifarnikeModula(registar, SifarniciRecepcije(), {});
-    sales::RegistrirajSifarnikeModula(
+    static const std::vector<masterdata::Sifarnik> knjiga = {OpisKnjigeGostiju(), OpisCjenika()};
+    masterdata::RegistrirajSifarnikeModula(registar, SifarniciRecepcije(), {});
+    masterdata::RegistrirajSifarnikeModula(
         registar, knjiga,
         {{"TfrmRecepcijaKnjigaGostiju",
-          [](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+          [](QWidget* owner, const QString& modul) -> masterdata::TfrmSifarnik* {
               return new TfrmRecepcijaKnjigaGostiju(owner,
                                                     modul.isEmpty() ? QStringLiteral("Recepcija") : modul,
                                                     *framework::shellHooks().connMain);
           }},
-         {"TfrmFakturiranjeCjenik", [](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+         {"TfrmFakturiranjeCjenik", [](QWidget* owner, const QString& modul) -> masterdata::TfrmSifarnik* {
               QString ro;
               try {
                   ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));

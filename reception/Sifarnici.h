@@ -14,7 +14,7 @@ class FormRegistry;
 
 namespace reception {
 
-const std::vector<sales::Sifarnik>& SifarniciRecepcije();
+const std::vector<masterdata::Sifarnik>& SifarniciRecepcije();
 void RegistrirajSifarnike(framework::FormRegistry& registar);
 
 } // namespace reception

@@ -32,9 +32,9 @@ namespace reception {
 
 namespace {
 
-constexpr sales::Vrsta TekstCjenika = sales::Vrsta::Tekst;
-constexpr sales::Vrsta DatumCjenika = sales::Vrsta::Datum;
-constexpr sales::Vrsta PopisCjenika = sales::Vrsta::Lookup;
+constexpr masterdata::Vrsta TekstCjenika = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta DatumCjenika = masterdata::Vrsta::Datum;
+constexpr masterdata::Vrsta PopisCjenika = masterdata::Vrsta::Lookup;
 
 QString provjeraStavke(ado::TDataSet& s) {
     return ProvjeriStavkuCjenika(*framework::shellHooks().connMain,
@@ -51,8 +51,8 @@ QString kljuc(QString id) {
 
 } // namespace
 
-const sales::Sifarnik& OpisCjenika() {
-    static const sales::Sifarnik s = {
+const masterdata::Sifarnik& OpisCjenika() {
+    static const masterdata::Sifarnik s = {
         .klasa = "TfrmFakturiranjeCjenik",
         .naslov = "Cjenik",
         .tablica = "FakturiranjeCjenikZaglavlja",

@@ -20,9 +20,9 @@ class OdabirOznakeINaziva;
 
 namespace reception {
 
-const sales::Sifarnik& OpisCjenika();
+const masterdata::Sifarnik& OpisCjenika();
 
-class TfrmFakturiranjeCjenik : public sales::TfrmSifarnik {
+class TfrmFakturiranjeCjenik : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmFakturiranjeCjenik(QWidget* owner, const QString& modul, ado::TADOConnection& conn,

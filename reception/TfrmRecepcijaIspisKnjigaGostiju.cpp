@@ -82,7 +82,7 @@ TfrmRecepcijaIspisKnjigaGostiju::TfrmRecepcijaIspisKnjigaGostiju(QWidget* owner,
     // The unit of the till chosen at the workstation's start, when it is one of the list's.
     QString blagajna;
     try {
-        blagajna = ado::text::normalizeGuid(sales::analize::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID());
+        blagajna = ado::text::normalizeGuid(reports::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID());
     } catch (const rtl::EHookNotSet&) {
     }
     if (!blagajna.isEmpty())

@@ -24,15 +24,15 @@ namespace reception {
 
 namespace {
 
-constexpr sales::Vrsta T = sales::Vrsta::Tekst;
-constexpr sales::Vrsta D = sales::Vrsta::Datum;
-constexpr sales::Vrsta L = sales::Vrsta::Lookup;
-constexpr sales::Vrsta Z = sales::Vrsta::Zastavica;
+constexpr masterdata::Vrsta T = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta D = masterdata::Vrsta::Datum;
+constexpr masterdata::Vrsta L = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta Z = masterdata::Vrsta::Zastavica;
 
 } // namespace
 
-const sales::Sifarnik& OpisKnjigeGostiju() {
-    static const sales::Sifarnik s = {
+const masterdata::Sifarnik& OpisKnjigeGostiju() {
+    static const masterdata::Sifarnik s = {
         .klasa = "TfrmRecepcijaKnjigaGostiju",
         .naslov = "Knjiga gostiju",
         .tablica = "RecepcijaGosti",

@@ -12,9 +12,9 @@ class QTimeEdit;
 
 namespace reception {
 
-const sales::Sifarnik& OpisKnjigeGostiju();
+const masterdata::Sifarnik& OpisKnjigeGostiju();
 
-class TfrmRecepcijaKnjigaGostiju : public sales::TfrmSifarnik {
+class TfrmRecepcijaKnjigaGostiju : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmRecepcijaKnjigaGostiju(QWidget* owner, const QString& modul, ado::TADOConnection& conn);

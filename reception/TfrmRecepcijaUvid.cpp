@@ -849,7 +849,7 @@ void TfrmRecepcijaUvid::btnNapraviRacunClick() {
         if (!vrsta.isEmpty() && !jedinica.isEmpty()) {
             int broj = 0;
             try {
-                broj = sales::PravilaZaglavljaProdaje(conn_).IduciBroj(
+                broj = documents::PravilaZaglavljaProdaje(conn_).IduciBroj(
                     {vrsta, ro_, jedinica, QDate::currentDate()});
             } catch (const std::exception&) {
             }

@@ -161,8 +161,8 @@ void TfrmRecepcijaUvidNapraviRacun::PodesiRokPlacanja() {
         return;
     int dana = 30;
     try {
-        dana = sales::pregled::RokPlacanjaDana(conn_, ro_, cbSoba->currentData().toString(),
-                                               datumRacuna(dtpDatum));
+        dana =
+            documents::RokPlacanjaDana(conn_, ro_, cbSoba->currentData().toString(), datumRacuna(dtpDatum));
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspio dohvat roka plaćanja za poslovnog partnera.") + kCRLF +
                                kCRLF + QString::fromStdString(e.what()));
@@ -182,7 +182,7 @@ void TfrmRecepcijaUvidNapraviRacun::InicijalizirajBroj() {
     if (puni_ || !datumRacuna(dtpDatum).isValid() || cbDokument->currentData().toString().isEmpty())
         return;
     try {
-        edtBroj->setText(QString::number(sales::PravilaZaglavljaProdaje(conn_).IduciBroj(
+        edtBroj->setText(QString::number(documents::PravilaZaglavljaProdaje(conn_).IduciBroj(
             {cbDokument->currentData().toString(), ro_, cbPoslovnaJedinica->currentData().toString(),
              datumRacuna(dtpDatum)})));
     } catch (const std::exception&) {

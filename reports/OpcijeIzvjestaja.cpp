@@ -21,7 +21,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace sales::analize {
+namespace reports {
 
 namespace {
 
@@ -517,4 +517,4 @@ double NabavneCijene::cijena(OsnovaNabavneCijene::Osnova osnova, const QString& 
     return poKlasama(robaID, skladisnaJedinica_, datumKlasa);
 }
 
-} // namespace sales::analize
+} // namespace reports

@@ -21,7 +21,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales::analize {
+namespace reports {
 
 class TfrmDijalogAnalize;
 
@@ -144,4 +144,4 @@ private:
     QHash<QString, double> zapamceno_;
 };
 
-} // namespace sales::analize
+} // namespace reports

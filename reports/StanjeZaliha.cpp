@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace sales::analize {
+namespace reports {
 
 using rtl::Currency;
 
@@ -691,4 +691,4 @@ VrijednostRetka VrednovanjeRedaka::operator()() {
     return v;
 }
 
-} // namespace sales::analize
+} // namespace reports

@@ -20,7 +20,7 @@ class TADOQuery;
 class TField;
 } // namespace ado
 
-namespace sales::analize {
+namespace reports {
 
 enum class OsnovaCijene {
     Nabavna,
@@ -138,4 +138,4 @@ private:
     ado::TField* ugovorna_ = nullptr;
 };
 
-} // namespace sales::analize
+} // namespace reports

@@ -28,7 +28,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace sales::analize {
+namespace reports {
 
 namespace {
 
@@ -382,4 +382,4 @@ void TfrmDijalogAnalize::PrikaziSql(const QString& sql) {
     prikaziSqlText = false;
 }
 
-} // namespace sales::analize
+} // namespace reports

@@ -32,7 +32,7 @@ namespace framework {
 class TKWDateEdit;
 }
 
-namespace sales::analize {
+namespace reports {
 
 // What leaving the from-date does to the to-date.
 enum class PraviloOdDatuma {
@@ -153,4 +153,4 @@ private:
     QMap<QString, QWidget*> stranice_;
 };
 
-} // namespace sales::analize
+} // namespace reports

@@ -5,7 +5,7 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
 
-namespace sales::analize {
+namespace reports {
 
 using framework::RepAppend;
 using framework::RepWrite;
@@ -129,4 +129,4 @@ void KrajStranice() {
     RepWrite(QStringLiteral("</html>"));
 }
 
-} // namespace sales::analize
+} // namespace reports

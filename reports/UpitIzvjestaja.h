@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace sales::analize {
+namespace reports {
 
 QString KljucSql(const QString& id);
 QString DatumSql(const QDate& d);
@@ -54,4 +54,4 @@ void ParametarPreko(const QString& tekstHtml);
 void KrajParametara(const QString& valuta);
 void KrajStranice();
 
-} // namespace sales::analize
+} // namespace reports

@@ -1,10 +1,10 @@
 #include "reports/UslugeAnaliza.h"
 
-namespace sales::analize {
+namespace reports {
 
 UslugeAnaliza& uslugeAnaliza() {
     static UslugeAnaliza u;
     return u;
 }
 
-} // namespace sales::analize
+} // namespace reports

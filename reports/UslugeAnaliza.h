@@ -10,7 +10,7 @@
 
 #include <QString>
 
-namespace sales::analize {
+namespace reports {
 
 struct UslugeAnaliza {
     // The main window's default cash-sale document kind (braced ID; empty when none).
@@ -28,4 +28,4 @@ struct UslugeAnaliza {
 
 UslugeAnaliza& uslugeAnaliza();
 
-} // namespace sales::analize
+} // namespace reports

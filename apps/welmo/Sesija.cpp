@@ -261,7 +261,7 @@ void postaviProdaju(QWidget& glavni) {
     pos::uslugeZakljucka().PokreniBackupPoZakljuckuBlagajne = [&glavni] {
         admin::PokreniBackupPoZakljuckuBlagajne(&glavni, podaci().connMain, true, true);
     };
-    sales::analize::uslugeAnaliza().PokreniBackupPoZakljuckuBlagajne = [&glavni] {
+    reports::uslugeAnaliza().PokreniBackupPoZakljuckuBlagajne = [&glavni] {
         admin::PokreniBackupPoZakljuckuBlagajne(&glavni, podaci().connMain, true, true);
     };
     u.NaknadnaFiskalizacija = [](const QString& pj, const QString& blagajna, bool bezProvjerePrava) {
@@ -269,8 +269,8 @@ void postaviProdaju(QWidget& glavni) {
                                              blagajna);
     };
     u.PreuzmiFisKatalog = [](QWidget* owner, const QDate& od, const QDate& doDatuma) {
-        sales::PreuzmiFisKatalog(owner, podaci().connMain, od, doDatuma, nullptr,
-                                 pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
+        masterdata::PreuzmiFisKatalog(owner, podaci().connMain, od, doDatuma, nullptr,
+                                      pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
     };
     // The notifications of the till go out through the fiscal module's table and web service.
     u.ObavijestiNaCekanju = [] {
@@ -668,7 +668,7 @@ void Sesija::postaviFiskal() {
             return einvoice::NapraviIPosaljiERacun(u);
         };
     // The partners register's "<< Poslovne jedinice " asks ePoslovanje for the partner's units.
-    sales::uslugePartnera().PoslovneJediniceERacuna = [](const QString& oib) {
+    masterdata::uslugePartnera().PoslovneJediniceERacuna = [](const QString& oib) {
         return einvoice::DohvatiPoslovneJedinicePartnera(einvoice::postavkeEPoslovanja().root, oib);
     };
     // The batch print's "Formiranje xml datoteke za e-Računi" opens the e-invoice batch export

@@ -301,9 +301,9 @@ TEST_F(Kartice, AFixedAssetsClerkOnlyReadsTheDepreciationGroups) {
         framework::shellHooks().connMain = c.get();
         testsupport::ScriptedDialogs poruke;
         {
-            sales::TfrmSifarnik f(
+            masterdata::TfrmSifarnik f(
                 nullptr, QStringLiteral("Osnovna sredstva"),
-                sales::SifarnikKlase(assets::RegistriOsnovnih(), "TfrmOsnovnaAmortizacijskeSkupine"));
+                masterdata::SifarnikKlase(assets::RegistriOsnovnih(), "TfrmOsnovnaAmortizacijskeSkupine"));
             f.RunCreate();
             f.show();
             ASSERT_TRUE(f.lblSamoPregled);

@@ -101,7 +101,7 @@ void BM_AnalysisByCustomersAndGoods(benchmark::State& state) {
     p.RadnaOrganizacijaID = ro;
     p.od = QDate(2026, 1, 1);
     p.do_ = QDate(2026, 12, 31);
-    p.osnova = sales::analize::OsnovaNabavneCijene::Nabavna;
+    p.osnova = reports::OsnovaNabavneCijene::Nabavna;
     // The server's processor time is counted apart (load on the machine distorts it less than the
     // wall time); with WELMO_BENCH_IZLAZ naming a folder the page is kept there, so that two builds'
     // output can be compared byte for byte.

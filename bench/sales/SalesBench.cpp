@@ -55,7 +55,7 @@ void otvoriRegistar(benchmark::State& state, bool naZahtjev) {
         QElapsedTimer t;
         t.start();
         const double cpu0 = cpuMs();
-        auto* form = new sales::TfrmFakturiranjeRobaUsluge(nullptr, QString(), QString());
+        auto* form = new masterdata::TfrmFakturiranjeRobaUsluge(nullptr, QString(), QString());
         if (!naZahtjev)
             form->qMain->FetchKey.clear();
         prozor = static_cast<double>(t.nsecsElapsed()) / 1e6;
@@ -96,14 +96,14 @@ BENCHMARK(BM_RobaRegistryOpenWhole)->Unit(benchmark::kMillisecond)->UseManualTim
 
 void BM_CjenikKorekcijaPDV(benchmark::State& state) {
     ado::TADOConnection& c = testsupport::connMain();
-    sales::KorekcijaCjenika k;
+    masterdata::KorekcijaCjenika k;
     k.cjenikID = cjenik;
     k.datum = QDate(2024, 1, 1);
     bool trinaest = true;
     for (auto _ : state) {
         k.novaStopa = trinaest ? 13 : 25;
         trinaest = !trinaest;
-        if (sales::KorigirajCjenik(c, k) != kRows)
+        if (masterdata::KorigirajCjenik(c, k) != kRows)
             state.SkipWithError("not every item was corrected");
     }
     state.counters["items"] = kRows;

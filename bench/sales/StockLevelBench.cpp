@@ -87,14 +87,14 @@ void prepare(const QString& program) {
 }
 
 void BM_StockLevelReport(benchmark::State& state) {
-    sales::analize::ParametriStanja p;
+    reports::ParametriStanja p;
     p.RadnaOrganizacijaID = ro;
     p.modul = QStringLiteral("Skladišno poslovanje");
     p.od = QDate(2026, 1, 1);
     p.do_ = QDate(2026, 12, 31);
     p.PoslovnaJedinicaID = pj;
     p.PoslovnaJedinica = QStringLiteral("Skladište");
-    p.osnova = sales::analize::OsnovaCijene::KnjigovodstvenaSPDV;
+    p.osnova = reports::OsnovaCijene::KnjigovodstvenaSPDV;
     p.grupirajPoKlasifikatoru = true;
     // The server's processor time is counted apart (load on the machine distorts it less than the
     // wall time); with WELMO_BENCH_IZLAZ naming a folder the page is kept there, so that two builds'

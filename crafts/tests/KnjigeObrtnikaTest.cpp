@@ -70,7 +70,7 @@ protected:
     // A book made in its register with its document and account (and flags).
     QString novaKnjiga(const char* registarKnjiga, const QString& naziv, const QString& dokument,
                        const QString& konto, std::initializer_list<const char*> zastavice = {}) {
-        auto* f = otvori<sales::TfrmSifarnik>(registarKnjiga);
+        auto* f = otvori<masterdata::TfrmSifarnik>(registarKnjiga);
         EXPECT_TRUE(f);
         framework::Guard([&] {
             f->qMain->Append();
@@ -372,7 +372,7 @@ TEST_F(KnjigeObrtnika, TheFindDialogUsesTheFieldsTitlesAndTheNavigatorItsHints) 
     EXPECT_EQ(celija(f, -1, "Isporuka 0%"), "") << "the grid's column";
     d.reset();
 
-    auto* r = otvori<sales::TfrmSifarnik>("TfrmObrtniciKnjigeURA");
+    auto* r = otvori<masterdata::TfrmSifarnik>("TfrmObrtniciKnjigeURA");
     ASSERT_TRUE(r);
     auto* nav = r->findChild<framework::TDBNavigator*>();
     ASSERT_TRUE(nav);
@@ -516,7 +516,7 @@ TEST_F(KnjigeObrtnika, TemplatesAreKeptOncePerDocumentAccountAndPartner) {
 // A document's default account is its own two columns, code and name, and the register's find
 // dialog finds a document by the account's name.
 TEST_F(KnjigeObrtnika, ADocumentsDefaultAccountIsFoundByItsName) {
-    auto* f = otvori<sales::TfrmSifarnik>("TfrmObrtniciDokumenti");
+    auto* f = otvori<masterdata::TfrmSifarnik>("TfrmObrtniciDokumenti");
     ASSERT_TRUE(f);
     const QString naziv = QStringLiteral("T R2 dokument ") + ro().right(6);
     framework::Guard([&] {
@@ -1894,7 +1894,7 @@ TEST_F(KnjigeObrtnika, ANewPartnerIsAddedFromTheRowAndFindAndAMovedRowAreFollowe
     f->Dodaj();
     const QString naziv = QStringLiteral("Staklar ") + ro().right(6);
     seam.onShownDialog([&](QDialog& d) {
-        auto& p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d);
+        auto& p = dynamic_cast<masterdata::TfrmMaticniPoslovniPartneriDodaj&>(d);
         framework::Guard([&] { p.qMain->FieldByName("Naziv1").SetAsString(naziv); });
         p.btnPotvrdi->click();
     });

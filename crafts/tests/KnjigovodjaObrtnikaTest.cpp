@@ -54,7 +54,7 @@ protected:
         framework::shellHooks().connMain = &testsupport::connMain();
     }
     // The row confirmed through the navigator; empty when saved, else what the window answered.
-    QString spremi(sales::TfrmSifarnik* f) {
+    QString spremi(masterdata::TfrmSifarnik* f) {
         seam.clear();
         seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
         f->dbnPC->Button(framework::nbPost)->click();
@@ -83,7 +83,7 @@ TEST_F(KnjigovodjaObrtnika, KeepsTheRegistersOfHisBooksAndEntersIntoHisBook) {
                   {"TfrmObrtniciMPKnjigePE", "TEM", "Temeljnica ulaza", "4000"}};
     for (const auto& k : knjige) {
         SCOPED_TRACE(k.registar);
-        auto* f = otvori<sales::TfrmSifarnik>(k.registar);
+        auto* f = otvori<masterdata::TfrmSifarnik>(k.registar);
         ASSERT_TRUE(f);
         const QString naziv = QStringLiteral("SO knjiga ") + QString::fromLatin1(k.vrsta);
         f->dbnCommand->Button(framework::nbInsert)->click();
@@ -105,7 +105,7 @@ TEST_F(KnjigovodjaObrtnika, KeepsTheRegistersOfHisBooksAndEntersIntoHisBook) {
                 QString::fromLatin1(k.konto));
     }
     // The incoming invoices' book renamed; the auxiliary records' book deleted.
-    auto* ura = otvori<sales::TfrmSifarnik>("TfrmObrtniciKnjigeURA");
+    auto* ura = otvori<masterdata::TfrmSifarnik>("TfrmObrtniciKnjigeURA");
     ASSERT_TRUE(ura->qMain->Locate("Naziv", QStringLiteral("SO knjiga URA")));
     ura->dbnCommand->Button(framework::nbEdit)->click();
     framework::Guard([&] { ura->qMain->FieldByName("Naziv").SetAsString("SO ulazni računi"); });
@@ -113,7 +113,7 @@ TEST_F(KnjigovodjaObrtnika, KeepsTheRegistersOfHisBooksAndEntersIntoHisBook) {
     EXPECT_EQ(upit("SELECT string_agg(Naziv, '; ') FROM PorezneKnjige WHERE Naziv IN ('SO ulazni računi', "
                    "'SO knjiga URA')"),
               "SO ulazni računi");
-    auto* pe = otvori<sales::TfrmSifarnik>("TfrmObrtniciMPKnjigePE");
+    auto* pe = otvori<masterdata::TfrmSifarnik>("TfrmObrtniciMPKnjigePE");
     ASSERT_TRUE(pe->qMain->Locate("Naziv", QStringLiteral("SO knjiga TEM")));
     seam.clear();
     seam.answer(QMessageBox::Yes, "Želite obrisati zapis?");
@@ -122,7 +122,7 @@ TEST_F(KnjigovodjaObrtnika, KeepsTheRegistersOfHisBooksAndEntersIntoHisBook) {
         << seam.lastText().toStdString();
 
     // A posting document of its own.
-    auto* dok = otvori<sales::TfrmSifarnik>("TfrmObrtniciDokumenti");
+    auto* dok = otvori<masterdata::TfrmSifarnik>("TfrmObrtniciDokumenti");
     ASSERT_TRUE(dok);
     dok->dbnCommand->Button(framework::nbInsert)->click();
     framework::Guard([&] {
@@ -190,7 +190,7 @@ TEST_F(KnjigovodjaObrtnika, KeepsTheRegistersOfHisBooksAndEntersIntoHisBook) {
 // does not bring it back, and the book is saved without it; the reverse-charge box ticked lets it
 // be chosen again.
 TEST_F(KnjigovodjaObrtnika, TheInitialEUBookGoesWithTheEUAndReverseChargeBoxes) {
-    auto* ira = otvori<sales::TfrmSifarnik>("TfrmObrtniciKnjigeIRA");
+    auto* ira = otvori<masterdata::TfrmSifarnik>("TfrmObrtniciKnjigeIRA");
     ASSERT_TRUE(ira);
     ira->dbnCommand->Button(framework::nbInsert)->click();
     framework::Guard([&] {
@@ -202,7 +202,7 @@ TEST_F(KnjigovodjaObrtnika, TheInitialEUBookGoesWithTheEUAndReverseChargeBoxes) 
     ASSERT_EQ(spremi(ira), QString());
     const QString iraEU = knjiga("SO IRA EU");
 
-    auto* ura = otvori<sales::TfrmSifarnik>("TfrmObrtniciKnjigeURA");
+    auto* ura = otvori<masterdata::TfrmSifarnik>("TfrmObrtniciKnjigeURA");
     ASSERT_TRUE(ura);
     ura->dbnCommand->Button(framework::nbInsert)->click();
     framework::Guard([&] {

@@ -120,7 +120,7 @@ inline Obrt noviObrt(const QString& oznaka) {
     {
         framework::FormRegistry registar;
         masterdata::registriraj(registar);
-        std::unique_ptr<sales::TfrmRadneOrganizacije> f(dynamic_cast<sales::TfrmRadneOrganizacije*>(
+        std::unique_ptr<masterdata::TfrmRadneOrganizacije> f(dynamic_cast<masterdata::TfrmRadneOrganizacije*>(
             registar.create("TfrmRadneOrganizacije", nullptr, {})));
         if (f) {
             f->RunCreate();
@@ -137,7 +137,7 @@ inline Obrt noviObrt(const QString& oznaka) {
     h.connMain = &knjigovodja();
     for (auto [naziv, kljuc] :
          {std::pair{"Kupac Stolara " + oznaka, &o.kupac}, {"Pilana " + oznaka, &o.dobavljac}}) {
-        sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Knjigovodstvo obrtnika"), o.ro);
+        masterdata::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Knjigovodstvo obrtnika"), o.ro);
         f.RunCreate();
         f.show();
         f.dbnCommand->Button(framework::nbInsert)->click();

@@ -311,7 +311,8 @@ protected:
     }
     // The carry-over book of the book of issued invoices chosen in the books' register (empty: none).
     void knjigaDonosa(const QString& donos) {
-        std::unique_ptr<sales::TfrmSifarnik> f(otvori<sales::TfrmSifarnik>("TfrmObrtniciKnjigeIRA"));
+        std::unique_ptr<masterdata::TfrmSifarnik> f(
+            otvori<masterdata::TfrmSifarnik>("TfrmObrtniciKnjigeIRA"));
         ASSERT_TRUE(f);
         framework::Guard([&] {
             ASSERT_TRUE(f->qMain->Locate("Naziv", QStringLiteral("Knjiga izlaznih računa"), {}));

@@ -54,7 +54,7 @@ inline QString postaviVrstuDokumenta(const QString& naziv, const QList<QPair<QSt
     ado::TADOConnection* prije = h.connMain;
     h.connMain = &testsupport::connOwner();
     {
-        sales::TfrmSkladisnoDokumenti f(nullptr, QStringLiteral("Prodaja"), {});
+        masterdata::TfrmSkladisnoDokumenti f(nullptr, QStringLiteral("Prodaja"), {});
         f.RunCreate();
         bool spremljen = false;
         if (f.qMain->Locate("Naziv", naziv, {})) {
@@ -100,7 +100,7 @@ inline QString dodajVrstuDokumenta(const QString& naziv, const QString& klasa,
     h.connMain = &testsupport::connOwner();
     QString id;
     {
-        sales::TfrmSkladisnoDokumenti f(nullptr, QStringLiteral("Prodaja"), {});
+        masterdata::TfrmSkladisnoDokumenti f(nullptr, QStringLiteral("Prodaja"), {});
         f.RunCreate();
         f.dbnCommand->Button(framework::nbInsert)->click();
         if (f.qMain->State() == ado::dsInsert) {

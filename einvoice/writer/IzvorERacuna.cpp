@@ -622,8 +622,8 @@ IzvorERacuna UcitajERacun(ado::TADOConnection& conn, const QString& zaglavljeID,
 }
 
 QString PorukaNedostajucihPodataka(ado::TADOConnection& conn, const QString& popis) {
-    return PorukaNedostajucihPodataka(popis,
-                                      sales::ImaPravo(conn, QStringLiteral("VazniMaticniIFiskalniPodaci")));
+    return PorukaNedostajucihPodataka(
+        popis, masterdata::ImaPravo(conn, QStringLiteral("VazniMaticniIFiskalniPodaci")));
 }
 
 QString PorukaOdbijanja(ado::TADOConnection& conn, const RezultatERacuna& rez) {

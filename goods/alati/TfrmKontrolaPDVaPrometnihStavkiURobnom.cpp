@@ -117,7 +117,7 @@ void TfrmKontrolaPDVaPrometnihStavkiURobnom::FormShow() {
                           {{"ro", QUuid(radnaOrganizacija()).toString(QUuid::WithoutBraces)}});
     if (!pj.isNull())
         odaberi(lePoslovnaJedinica, pj.toString());
-    cbObaviKorekciju->setEnabled(sales::JeVlasnikBaze(veza()));
+    cbObaviKorekciju->setEnabled(masterdata::JeVlasnikBaze(veza()));
 }
 
 bool TfrmKontrolaPDVaPrometnihStavkiURobnom::btnPrikaziClick() {

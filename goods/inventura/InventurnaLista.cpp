@@ -13,10 +13,10 @@ namespace goods::inventura {
 
 using framework::HtmlTekst;
 using framework::RepWrite;
+using reports::DatumSql;
+using reports::Iznos;
+using reports::KljucSql;
 using rtl::Currency;
-using sales::analize::DatumSql;
-using sales::analize::Iznos;
-using sales::analize::KljucSql;
 
 namespace {
 
@@ -53,7 +53,7 @@ QString SqlInventurneListe(ado::TADOConnection& conn, const UvjetiInventurneList
     const QString danas =
         QStringLiteral("(z.Datum >= %1 AND z.Datum < %2 AND d.Naziv = 'Inventura')").arg(dan, sljedeci);
     const QString knjiga = QStringLiteral("(z.Datum >= %1 AND z.Datum < %2)").arg(od, sljedeci);
-    sales::analize::SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("WITH st AS (SELECT s.RobaID,");
     s << QStringLiteral(
              "sum(CASE WHEN %1 THEN coalesce(s.UlaznaKolicina, 0) ELSE 0 END) AS InventurnoStanje,")
@@ -169,10 +169,10 @@ void IspisiInventurnuListu(ado::TADOConnection& conn, QWidget* forma, const Uvje
     const bool manjak = u.prikaz == PrikazRazlika::Sve || u.prikaz == PrikazRazlika::SamoManjak;
     const int kolona = 11 + (visak ? 2 : 0) + (manjak ? 2 : 0);
     framework::RepBegin(static_cast<int>(redovi.size()), false);
-    sales::analize::GlavaStranice(QStringLiteral("SKLADIŠNO - INVENTURNA LISTA"),
-                                  QStringLiteral("td { padding: 1mm }"));
-    sales::analize::ParametarPreko(u.poNabavnoj ? QStringLiteral("Po zadnjoj nabavnoj cijeni")
-                                                : QStringLiteral("Po prodajnoj cijeni s PDV-om"));
+    reports::GlavaStranice(QStringLiteral("SKLADIŠNO - INVENTURNA LISTA"),
+                           QStringLiteral("td { padding: 1mm }"));
+    reports::ParametarPreko(u.poNabavnoj ? QStringLiteral("Po zadnjoj nabavnoj cijeni")
+                                         : QStringLiteral("Po prodajnoj cijeni s PDV-om"));
     izvjestaji::ParametarRed(QStringLiteral("Poslovna jedinica:"), HtmlTekst(f.poslovnaJedinicaNaziv));
     izvjestaji::ParametarKlasifikatora(f);
     izvjestaji::KrajParametaraRobe();
@@ -268,7 +268,7 @@ void IspisiInventurnuListu(ado::TADOConnection& conn, QWidget* forma, const Uvje
         uk += QStringLiteral("<td class=\"okvirT\">&nbsp;</td>") + zbroj + Iznos(manjakUk, 2) +
               QStringLiteral("</b></td>");
     RepWrite(uk + QStringLiteral("</tr></table>"));
-    sales::analize::KrajStranice();
+    reports::KrajStranice();
     if (uPreglednik)
         framework::RepEnd(forma, false);
     else

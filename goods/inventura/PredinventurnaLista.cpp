@@ -15,14 +15,14 @@ namespace goods::inventura {
 
 using framework::HtmlTekst;
 using framework::RepWrite;
-using sales::analize::DatumSql;
-using sales::analize::Iznos;
-using sales::analize::KljucSql;
+using reports::DatumSql;
+using reports::Iznos;
+using reports::KljucSql;
 
 QString SqlPredinventurneListe(ado::TADOConnection& conn, const UvjetiPredinventurneListe& u) {
     const izvjestaji::FiltriRobe& f = u.filtri;
     const QString valuta = funkcije::IDDomaceValute(conn, Ponoc(f.do_));
-    sales::analize::SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT coalesce(k.Oznaka, '***') AS KlasifikatorOznaka, coalesce(k.Naziv, "
                         "'Nedefiniran klasifikator') AS "
                         "KlasifikatorNaziv, coalesce(FakturiranjeRoba.Oznaka, ' ') AS Oznaka, "
@@ -103,8 +103,8 @@ bool IspisiPredinventurnuListu(ado::TADOConnection& conn, QWidget* forma, const 
         return false;
     const izvjestaji::FiltriRobe& f = u.filtri;
     framework::RepBegin(q.RecordCount(), false);
-    sales::analize::GlavaStranice(u.modul + QStringLiteral(" - PREDINVENTURNA LISTA"),
-                                  QStringLiteral("td { padding: 1mm }"));
+    reports::GlavaStranice(u.modul + QStringLiteral(" - PREDINVENTURNA LISTA"),
+                           QStringLiteral("td { padding: 1mm }"));
     izvjestaji::ParametarRed(QStringLiteral("Poslovna jedinica:"), HtmlTekst(f.poslovnaJedinicaNaziv));
     if (f.vrijemeIzrade)
         izvjestaji::ParametarRed(
@@ -201,7 +201,7 @@ bool IspisiPredinventurnuListu(ado::TADOConnection& conn, QWidget* forma, const 
         RepWrite(t + QStringLiteral("</tr>"));
     }
     RepWrite(QStringLiteral("<tr><td class=\"okvirT\" colspan=\"%1\">&nbsp;</td></tr></table>").arg(kolona));
-    sales::analize::KrajStranice();
+    reports::KrajStranice();
     if (uPreglednik)
         framework::RepEnd(forma, false);
     else

@@ -42,7 +42,7 @@ namespace goods::inventura {
 namespace {
 
 QString prazno(const rtl::Currency& x) {
-    return x == rtl::Currency() ? QString() : sales::analize::Iznos(x, 4);
+    return x == rtl::Currency() ? QString() : reports::Iznos(x, 4);
 }
 
 void napuni(QComboBox* c, ado::TADOConnection& conn, const QString& sql, const QString& ro) {
@@ -350,12 +350,12 @@ void TfrmNabavaInteraktivniUnosInventurnogStanja::popuniRed(int red, ado::TADOQu
                         q.FieldByName("Oznaka").AsString(),
                         q.FieldByName("BarCode").AsString(),
                         q.FieldByName("Mjera").AsString(),
-                        sales::analize::Iznos(cijena, 2),
-                        sales::analize::Iznos(stanje, 4),
-                        sales::analize::Iznos(kolicina, 4),
-                        razlika > nula ? sales::analize::Iznos(razlika, 4) : QString(),
+                        reports::Iznos(cijena, 2),
+                        reports::Iznos(stanje, 4),
+                        reports::Iznos(kolicina, 4),
+                        razlika > nula ? reports::Iznos(razlika, 4) : QString(),
                         razlika > nula ? prazno(razlika * cijena) : QString(),
-                        razlika < nula ? sales::analize::Iznos(nula - razlika, 4) : QString(),
+                        razlika < nula ? reports::Iznos(nula - razlika, 4) : QString(),
                         razlika < nula ? prazno((nula - razlika) * cijena) : QString()};
     for (int c = 0; c < v.size(); ++c) {
         QTableWidgetItem* i = grdStavke->item(red, c);

@@ -33,8 +33,8 @@
 
 namespace goods::inventura {
 
-using sales::analize::DatumSql;
-using sales::analize::KljucSql;
+using reports::DatumSql;
+using reports::KljucSql;
 
 TfrmSkladisnoInventurnaKartica::TfrmSkladisnoInventurnaKartica(QWidget* owner, const QString& modul)
     : TfrmInheritForm(owner) {
@@ -345,7 +345,7 @@ QString TfrmSkladisnoInventurnaKartica::SqlKartice() const {
         return {};
     if (rbRobaJedna->isChecked() && odabranaRoba().isEmpty())
         return {};
-    sales::analize::SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
         "SELECT s.ID, z.ID AS ZaglavljeID, z.DokumentFakturiranjaID, d.Naziv AS Dokument, j.Naziv AS "
         "PoslovnaJedinica, "
@@ -395,16 +395,16 @@ bool TfrmSkladisnoInventurnaKartica::btnPrikaziClick() {
     int red = 0;
     for (q.First(); !q.Eof(); q.Next(), ++red) {
         const QStringList v{q.FieldByName("PoslovnaJedinica").AsString(),
-                            sales::analize::DatumTekst(q.FieldByName("Datum").AsDateTime().date()),
+                            reports::DatumTekst(q.FieldByName("Datum").AsDateTime().date()),
                             q.FieldByName("Broj").AsString(),
                             q.FieldByName("RobaNaziv").AsString(),
-                            sales::analize::Iznos(q.FieldByName("UlaznaKolicina").AsCurrency(), 4),
-                            sales::analize::Iznos(q.FieldByName("UlaznaNabavnaCijena").AsCurrency(), 4),
-                            sales::analize::Iznos(q.FieldByName("UlaznaNabavnaCijenaIznos").AsCurrency(), 4),
-                            sales::analize::Iznos(q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency(), 4),
-                            sales::analize::Iznos(q.FieldByName("ProdajniIznosBezPDVa").AsCurrency(), 4),
-                            sales::analize::Iznos(q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency(), 4),
-                            sales::analize::Iznos(q.FieldByName("ProdajniIznosSPDVom").AsCurrency(), 4)};
+                            reports::Iznos(q.FieldByName("UlaznaKolicina").AsCurrency(), 4),
+                            reports::Iznos(q.FieldByName("UlaznaNabavnaCijena").AsCurrency(), 4),
+                            reports::Iznos(q.FieldByName("UlaznaNabavnaCijenaIznos").AsCurrency(), 4),
+                            reports::Iznos(q.FieldByName("ProdajnaCijenaBezPDVa").AsCurrency(), 4),
+                            reports::Iznos(q.FieldByName("ProdajniIznosBezPDVa").AsCurrency(), 4),
+                            reports::Iznos(q.FieldByName("ProdajnaCijenaSPDVom").AsCurrency(), 4),
+                            reports::Iznos(q.FieldByName("ProdajniIznosSPDVom").AsCurrency(), 4)};
         for (int c = 0; c < v.size(); ++c) {
             auto* i = new QTableWidgetItem(v[c]);
             if (c == 0)

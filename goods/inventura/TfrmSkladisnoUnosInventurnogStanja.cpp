@@ -520,7 +520,7 @@ void TfrmSkladisnoUnosInventurnogStanja::qStavkeBeforePost(ado::TDataSet& d) {
     framework::TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
     if (!StatusKnjizenjaOK())
         ado::Abort();
-    const sales::Odbijanje o = PravilaSkladisnogDokumenta::ProvjeriStavku(
+    const documents::Odbijanje o = PravilaSkladisnogDokumenta::ProvjeriStavku(
         {d.FieldByName("RobaID").AsString(), d.FieldByName("UlaznaKolicina").AsFloat(), QString()});
     if (o)
         odbij(o.poruka, o.polje == QLatin1String("RobaID") ? static_cast<QWidget*>(leRobaNaziv)

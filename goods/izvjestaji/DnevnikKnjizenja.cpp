@@ -10,10 +10,10 @@ namespace goods::izvjestaji {
 
 using framework::HtmlTekst;
 using framework::RepWrite;
+using reports::DatumSql;
+using reports::Iznos;
+using reports::KljucSql;
 using rtl::Currency;
-using sales::analize::DatumSql;
-using sales::analize::Iznos;
-using sales::analize::KljucSql;
 
 QString SqlDnevnika(const ParametriDnevnika& p) {
     const auto po = [](const char* zastava, const QString& vrijednost) {
@@ -48,7 +48,7 @@ QString SqlDnevnika(const ParametriDnevnika& p) {
         QStringLiteral(" + ") +
         po("Potrazni", QStringLiteral("isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0)"));
     const QString sPdv = iznos(QStringLiteral("isnull(FakturiranjeStavke.UlazniIznosSPDVom, 0)"), a);
-    sales::analize::SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
         "SELECT FakturiranjeZaglavlja.ID AS ZaglavljeID, FakturiranjeZaglavlja.Broj, "
         "FakturiranjeZaglavlja.Datum, FakturiranjeZaglavlja.InsertTime AS fzInsertTime, "
@@ -126,12 +126,11 @@ void IspisiDnevnik(ado::TADOConnection& conn, QWidget* forma, const ParametriDne
     q.SQL.SetText(SqlDnevnika(p));
     q.Open();
     framework::RepBegin(q.RecordCount(), false);
-    sales::analize::GlavaStranice(p.modul + QStringLiteral(" - Dnevnik knjiženja"));
+    reports::GlavaStranice(p.modul + QStringLiteral(" - Dnevnik knjiženja"));
     ParametarRed(QStringLiteral("Poslovna jedinica:"),
                  p.poslovnaJedinicaID.isEmpty() ? QStringLiteral("Sve") : HtmlTekst(p.poslovnaJedinicaNaziv));
-    ParametarRed(QStringLiteral("Datum knjiženja:"),
-                 QStringLiteral("od ") + sales::analize::DatumTekst(p.od) + QStringLiteral(" do ") +
-                     sales::analize::DatumTekst(p.do_));
+    ParametarRed(QStringLiteral("Datum knjiženja:"), QStringLiteral("od ") + reports::DatumTekst(p.od) +
+                                                         QStringLiteral(" do ") + reports::DatumTekst(p.do_));
     ParametarRed(QStringLiteral("Dokument knjiženja:"),
                  p.dokumentID.isEmpty() ? QStringLiteral("Svi") : HtmlTekst(p.dokumentNaziv));
     if (!p.djelatnikID.isEmpty())
@@ -180,8 +179,8 @@ void IspisiDnevnik(ado::TADOConnection& conn, QWidget* forma, const ParametriDne
             ukupnoDokumenta();
         const QDate d = f("Datum").AsDateTime().date();
         if (d != datum || zaglavlje.isEmpty())
-            RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"10\"><b>") +
-                     sales::analize::DatumTekst(d) + QStringLiteral("</b></td></tr>"));
+            RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"10\"><b>") + reports::DatumTekst(d) +
+                     QStringLiteral("</b></td></tr>"));
         datum = d;
         if (z != zaglavlje) {
             redak = 0;
@@ -215,7 +214,7 @@ void IspisiDnevnik(ado::TADOConnection& conn, QWidget* forma, const ParametriDne
              Iznos(ukNabavni, 2) + QStringLiteral("</td><td></td><td></td>") + zbroj + Iznos(ukSPDVom, 2) +
              QStringLiteral("</td></tr>"));
     RepWrite(QStringLiteral("</table>"));
-    sales::analize::KrajStranice();
+    reports::KrajStranice();
     q.Close();
     framework::RepEnd(forma, false);
 }

@@ -11,22 +11,22 @@
 
 namespace goods::izvjestaji {
 
-using sales::analize::TekstSql;
+using reports::TekstSql;
 
 const std::array<const char*, kVrsta>& ZastaviceVrsta() {
-    return sales::analize::ZastaviceVrsta();
+    return reports::ZastaviceVrsta();
 }
 
 const std::array<const char*, kVrsta>& NatpisiVrsta() {
-    return sales::analize::NatpisiVrsta();
+    return reports::NatpisiVrsta();
 }
 
 const std::array<const char*, kStatusa>& OznakeStatusa() {
-    return sales::analize::OznakeStatusa();
+    return reports::OznakeStatusa();
 }
 
 const std::array<const char*, kStatusa>& NatpisiStatusa() {
-    return sales::analize::NatpisiStatusa();
+    return reports::NatpisiStatusa();
 }
 
 bool FiltriRobe::imaVrsta() const {
@@ -130,8 +130,8 @@ void ParametarKlasifikatora(const FiltriRobe& f) {
 }
 
 void ParametarRazdoblja(const FiltriRobe& f) {
-    red(QStringLiteral("Od datuma:"), sales::analize::DatumTekst(f.od));
-    red(QStringLiteral("Do datuma:"), sales::analize::DatumTekst(f.do_));
+    red(QStringLiteral("Od datuma:"), reports::DatumTekst(f.od));
+    red(QStringLiteral("Do datuma:"), reports::DatumTekst(f.do_));
 }
 
 void ParametarValute(ado::TADOConnection& conn, const FiltriRobe& f) {

@@ -14,10 +14,10 @@ namespace goods::izvjestaji {
 
 using framework::HtmlTekst;
 using framework::RepWrite;
+using reports::DatumSql;
+using reports::Iznos;
+using reports::KljucSql;
 using rtl::Currency;
-using sales::analize::DatumSql;
-using sales::analize::Iznos;
-using sales::analize::KljucSql;
 
 namespace {
 
@@ -32,7 +32,7 @@ QString zastavica(const char* zastava, const QString& stupac, bool zaokruzi) {
 } // namespace
 
 QString SqlIspisaDokumenata(const ParametriIspisaDokumenata& p) {
-    sales::analize::SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT FakturiranjeZaglavlja.ID AS ZaglavljeID, FakturiranjeZaglavlja.Broj, "
                         "FakturiranjeZaglavlja.Datum, isnull(FakturiranjeZaglavlja.Opis, '') AS Opis, "
                         "isnull(FakturiranjeZaglavlja.Napomena, '') AS Napomena,");
@@ -115,8 +115,7 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
     };
     q.Last();
     framework::RepBegin(q.FieldByName(QStringLiteral("RedDokumenta")).AsInteger(), false);
-    sales::analize::GlavaStranice(QStringLiteral("SKLADIŠNO - Dokumenti"),
-                                  QStringLiteral("td { padding: 1mm }"));
+    reports::GlavaStranice(QStringLiteral("SKLADIŠNO - Dokumenti"), QStringLiteral("td { padding: 1mm }"));
     if (p.ispisUvjeta) {
         ParametarRed(QStringLiteral("Poslovna jedinica:"), p.poslovnaJedinicaID.isEmpty()
                                                                ? QStringLiteral("SVE")
@@ -190,7 +189,7 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
             red(QStringLiteral("Poslovna jedinica:"),
                 QStringLiteral("<b>") + HtmlTekst(f("PJNaziv").AsString()) + QStringLiteral("</b>"),
                 QStringLiteral("E-mail: ") + r("EMail"));
-            red(QStringLiteral("Datum:"), sales::analize::DatumTekst(datum),
+            red(QStringLiteral("Datum:"), reports::DatumTekst(datum),
                 QStringLiteral("Matični broj: ") + r("MaticniBroj"));
             red(QStringLiteral("Valuta:"),
                 HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(datum, QTime(0, 0)))), QString());
@@ -248,15 +247,14 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
         if (!f("SNapomena").AsString().isEmpty())
             dodatak += HtmlTekst(f("SNapomena").AsString()) + QStringLiteral("<br>");
         if (!f("DatumUsluge").IsNull())
-            dodatak +=
-                QStringLiteral("Datum: ") + sales::analize::DatumTekst(f("DatumUsluge").AsDateTime().date());
+            dodatak += QStringLiteral("Datum: ") + reports::DatumTekst(f("DatumUsluge").AsDateTime().date());
         if (!dodatak.isEmpty())
             RepWrite(boja + QStringLiteral("<td></td><td colspan=\"%1\">").arg(stupaca - 2) + dodatak +
                      QStringLiteral("</td><td></td></tr>"));
         if (f("RedStavke").AsInteger() == f("UkupnoStavki").AsInteger())
             kraj();
     }
-    sales::analize::KrajStranice();
+    reports::KrajStranice();
     q.Close();
     if (framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false)) {
         v->FHeader.clear();

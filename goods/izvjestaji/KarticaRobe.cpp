@@ -15,12 +15,12 @@ namespace goods::izvjestaji {
 
 using framework::HtmlTekst;
 using framework::RepWrite;
+using reports::DatumSql;
+using reports::Iznos;
+using reports::KljucSql;
+using reports::SqlIzvjestaja;
+using reports::TekstSql;
 using rtl::Currency;
-using sales::analize::DatumSql;
-using sales::analize::Iznos;
-using sales::analize::KljucSql;
-using sales::analize::SqlIzvjestaja;
-using sales::analize::TekstSql;
 
 QString OznakaOsnove(OsnovaKartice o) {
     switch (o) {
@@ -500,8 +500,7 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
     const int naslov = osnovni + (p.komadi ? 2 : 0) + (p.tezina ? 1 : 0);
     framework::RepBegin(q.RecordCount(), false);
     try {
-        sales::analize::GlavaStranice(p.modul + QStringLiteral(" - Kartica robe (") + oznaka +
-                                      QStringLiteral(")"));
+        reports::GlavaStranice(p.modul + QStringLiteral(" - Kartica robe (") + oznaka + QStringLiteral(")"));
         ParametarRed(QStringLiteral("Poslovna jedinica:"),
                      svePJ ? QStringLiteral("SVE") : HtmlTekst(p.poslovnaJedinicaNaziv));
         ParametarRazdoblja(p);
@@ -533,7 +532,7 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
         if (q.IsEmpty())
             RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"%1\">").arg(naslov) + NemaPodataka() +
                      QStringLiteral("</td></tr>"));
-        const QString od = sales::analize::DatumTekst(p.od), do_ = sales::analize::DatumTekst(p.do_);
+        const QString od = reports::DatumTekst(p.od), do_ = reports::DatumTekst(p.do_);
         for (q.First(); !q.Eof(); q.Next()) {
             if (!framework::RepStep())
                 throw std::runtime_error("Ispis je prekinut.");
@@ -572,11 +571,10 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
             if (p.adresaPP && !t(q, "PPAdresa").isEmpty())
                 partner += QStringLiteral("<br>") + HtmlTekst(t(q, "PPAdresa"));
             const QString lijevo = QStringLiteral("<td class=\"cell\" style=\"vertical-align: top\">");
-            QString r =
-                QStringLiteral("<tr>") + lijevo + dokument + QStringLiteral("</td>") + lijevo + broj +
-                QStringLiteral("</td>") + lijevo +
-                sales::analize::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
-                QStringLiteral("</td>");
+            QString r = QStringLiteral("<tr>") + lijevo + dokument + QStringLiteral("</td>") + lijevo + broj +
+                        QStringLiteral("</td>") + lijevo +
+                        reports::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
+                        QStringLiteral("</td>");
             if (svePJ)
                 r += lijevo + HtmlTekst(t(q, "OznakaPJ")) + QStringLiteral("</td>");
             r += lijevo + partner + QStringLiteral("</td>");
@@ -627,7 +625,7 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
             RepWrite(QStringLiteral("<tr><td colspan=\"%1\"><br></td></tr>").arg(naslov));
         }
         RepWrite(QStringLiteral("</table>"));
-        sales::analize::KrajStranice();
+        reports::KrajStranice();
     } catch (const std::exception& e) {
         framework::RepEnd(forma, false);
         framework::ShowMessage(QStringLiteral("Neuspjelo ispisivanje Kartice robe.\r\n\r\n") +
@@ -659,7 +657,7 @@ void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriK
     ro.Open();
     framework::RepBegin(q.RecordCount(), false);
     try {
-        sales::analize::GlavaStranice(p.modul + QStringLiteral(" - Očevidnik o opasnim kemikalijama"));
+        reports::GlavaStranice(p.modul + QStringLiteral(" - Očevidnik o opasnim kemikalijama"));
         if (q.IsEmpty())
             RepWrite(QStringLiteral("<div>") + NemaPodataka() + QStringLiteral("</div>"));
         const QString oznaka =
@@ -751,7 +749,7 @@ void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriK
                     HtmlTekst(t(q, "MedjuodnosJedinicaMjere")) + QStringLiteral("&nbsp;</td>") + prazno +
                     prazno +
                     QStringLiteral("<td class=\"okvirRB fontSrednji\" style=\"text-align: right\">") +
-                    sales::analize::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
+                    reports::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
                     QStringLiteral("</td>") + prazno + QStringLiteral("</tr>"));
             }
             if (zadnja) {
@@ -768,7 +766,7 @@ void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriK
                 RepWrite(QStringLiteral("</table>"));
             }
         }
-        sales::analize::KrajStranice();
+        reports::KrajStranice();
     } catch (const std::exception& e) {
         framework::RepClose(forma, false);
         framework::ShowMessage(QStringLiteral("Neuspjelo ispisivanje Očevidnika.\r\n\r\n") +

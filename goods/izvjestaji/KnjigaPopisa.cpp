@@ -11,10 +11,10 @@ namespace goods::izvjestaji {
 
 using framework::HtmlTekst;
 using framework::RepWrite;
+using reports::DatumSql;
+using reports::Iznos;
+using reports::KljucSql;
 using rtl::Currency;
-using sales::analize::DatumSql;
-using sales::analize::Iznos;
-using sales::analize::KljucSql;
 
 QString SqlKnjigePopisa(const FiltriRobe& f) {
     // The lines summed per document first (on keys), the documents then grouped by their names.
@@ -25,7 +25,7 @@ QString SqlKnjigePopisa(const FiltriRobe& f) {
         QStringLiteral("SUM(CASE WHEN isnull(FakturiranjeDokumenti.Potrazni, 0) = 1 THEN "
                        "ROUND(isnull(FakturiranjeStavke.IzlaznaNabavnaCijenaIznos, 0), 2) ELSE 0 "
                        "END)");
-    sales::analize::SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
         "SELECT FakturiranjeDokumenti.Naziv AS Dokument, FakturiranjeZaglavlja.Broj, "
         "FakturiranjeZaglavlja.Datum, PoslovniPartneri.Naziv1 AS PoslovniPartner, SUM(v.Duguje) AS "
@@ -74,7 +74,7 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriR
     q.SQL.SetText(SqlKnjigePopisa(f));
     q.Open();
     framework::RepBegin(q.RecordCount(), false);
-    sales::analize::GlavaStranice(QStringLiteral("Skladišno poslovanje - Knjiga popisa po nabavnoj cijeni"));
+    reports::GlavaStranice(QStringLiteral("Skladišno poslovanje - Knjiga popisa po nabavnoj cijeni"));
     if (!f.poslovnaJedinicaID.isEmpty())
         ParametarRed(QStringLiteral("Poslovna jedinica:"), HtmlTekst(f.poslovnaJedinicaNaziv));
     ParametarRazdoblja(f);
@@ -107,16 +107,16 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriR
         }
         duguje = q.FieldByName(QStringLiteral("UkupnoDuguje")).AsCurrency();
         potrazuje = q.FieldByName(QStringLiteral("UkupnoPotrazuje")).AsCurrency();
-        RepWrite(
-            QStringLiteral("<tr>") + desno + QString::number(++broj) + QStringLiteral(". </td>") + lijevo +
-            sales::analize::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
-            QStringLiteral("</td>") + lijevo +
-            HtmlTekst(q.FieldByName(QStringLiteral("Dokument")).AsString()) + QStringLiteral("</td>") +
-            desno + q.FieldByName(QStringLiteral("Broj")).AsString() + QStringLiteral(". </td>") + lijevo +
-            HtmlTekst(q.FieldByName(QStringLiteral("PoslovniPartner")).AsString()) + QStringLiteral("</td>") +
-            desno + Iznos(q.FieldByName(QStringLiteral("Duguje")).AsCurrency(), 2) + QStringLiteral("</td>") +
-            desno + Iznos(q.FieldByName(QStringLiteral("Potrazuje")).AsCurrency(), 2) +
-            QStringLiteral("</td></tr>"));
+        RepWrite(QStringLiteral("<tr>") + desno + QString::number(++broj) + QStringLiteral(". </td>") +
+                 lijevo + reports::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
+                 QStringLiteral("</td>") + lijevo +
+                 HtmlTekst(q.FieldByName(QStringLiteral("Dokument")).AsString()) + QStringLiteral("</td>") +
+                 desno + q.FieldByName(QStringLiteral("Broj")).AsString() + QStringLiteral(". </td>") +
+                 lijevo + HtmlTekst(q.FieldByName(QStringLiteral("PoslovniPartner")).AsString()) +
+                 QStringLiteral("</td>") + desno +
+                 Iznos(q.FieldByName(QStringLiteral("Duguje")).AsCurrency(), 2) + QStringLiteral("</td>") +
+                 desno + Iznos(q.FieldByName(QStringLiteral("Potrazuje")).AsCurrency(), 2) +
+                 QStringLiteral("</td></tr>"));
     }
     const QString zbroj =
         QStringLiteral("<td class=\"sum\" style=\"text-align: right; white-space: nowrap\">");
@@ -128,7 +128,7 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriR
                  "style=\"text-align: right; padding-right: 20mm\">") +
              Iznos(duguje - potrazuje, 2) + QStringLiteral("</td></tr>"));
     RepWrite(QStringLiteral("</table>"));
-    sales::analize::KrajStranice();
+    reports::KrajStranice();
     q.Close();
     if (uPreglednik)
         framework::RepEnd(forma, false);

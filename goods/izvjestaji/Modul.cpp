@@ -42,7 +42,7 @@ void registriraj(framework::FormRegistry& registar) {
         QStringLiteral("TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni"),
         [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
             ado::TADOConnection& c = veza("TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni");
-            if (sales::ImaZabranu(c, QStringLiteral("NeUvidNabavneCijene"))) {
+            if (masterdata::ImaZabranu(c, QStringLiteral("NeUvidNabavneCijene"))) {
                 framework::ShowMessage(QStringLiteral("Nije dozvoljen pristup, jer nemate potrebna prava"));
                 return nullptr;
             }

@@ -11,10 +11,10 @@ namespace goods::izvjestaji {
 
 using framework::HtmlTekst;
 using framework::RepWrite;
+using reports::DatumSql;
+using reports::Iznos;
+using reports::KljucSql;
 using rtl::Currency;
-using sales::analize::DatumSql;
-using sales::analize::Iznos;
-using sales::analize::KljucSql;
 
 QString SqlSintetike(const ParametriSintetike& p) {
     const QString duguje =
@@ -26,7 +26,7 @@ QString SqlSintetike(const ParametriSintetike& p) {
     const QString vrsta =
         QStringLiteral("(PARTITION BY isnull(FakturiranjePoslovneJedinice.Naziv, ''), "
                        "isnull(FakturiranjeDokumenti.Ulazni, 0), FakturiranjeDokumenti.Naziv)");
-    sales::analize::SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
         "SELECT isnull(FakturiranjePoslovneJedinice.Naziv, '') AS PoslovnaJedinica, "
         "isnull(FakturiranjeDokumenti.Ulazni, 0) AS Ulazni, FakturiranjeDokumenti.Naziv AS Dokument, "
@@ -95,8 +95,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
     q.SQL.SetText(SqlSintetike(p));
     q.Open();
     framework::RepBegin(q.RecordCount(), false);
-    sales::analize::GlavaStranice(
-        QStringLiteral("Skladišno poslovanje - Sintetika dokumenata po nabavnoj cijeni"));
+    reports::GlavaStranice(QStringLiteral("Skladišno poslovanje - Sintetika dokumenata po nabavnoj cijeni"));
     ParametarRazdoblja(p);
     ParametarValute(conn, p);
     if (!p.dokumentID.isEmpty()) {
@@ -172,7 +171,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
         ukPotrazuje = q.FieldByName(QStringLiteral("UkupnoPotrazuje")).AsCurrency();
         RepWrite(QStringLiteral("<tr>") + desno + q.FieldByName(QStringLiteral("Broj")).AsString() +
                  QStringLiteral("</td>") + lijevo +
-                 sales::analize::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
+                 reports::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
                  QStringLiteral("</td>") + lijevo +
                  HtmlTekst(q.FieldByName(QStringLiteral("PoslovniPartner")).AsString()) +
                  QStringLiteral("</td>") + desno +
@@ -190,7 +189,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
                  "style=\"text-align: right\">") +
              Iznos(ukDuguje - ukPotrazuje, 2) + QStringLiteral("</td></tr>"));
     RepWrite(QStringLiteral("</table>"));
-    sales::analize::KrajStranice();
+    reports::KrajStranice();
     q.Close();
     framework::RepEnd(forma, false);
 }

@@ -18,8 +18,8 @@
 
 namespace goods::izvjestaji {
 
-using sales::analize::DatumSql;
-using sales::analize::KljucSql;
+using reports::DatumSql;
+using reports::KljucSql;
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr int kRedVrsta[kVrsta] = {0, 2, 3, 4, 5, 6, 7, 1, 8, 9, 10, 11};
 TfrmRobniIzvjestaj::TfrmRobniIzvjestaj(QWidget* owner, ado::TADOConnection& conn, const QString& modul,
                                        const QString& naslov)
     : TfrmDijalogAnalize(owner, conn, modul, naslov, QStringLiteral("DJGTPM"),
-                         sales::analize::PraviloOdDatuma::Nista) {}
+                         reports::PraviloOdDatuma::Nista) {}
 
 void TfrmRobniIzvjestaj::DodajRazdobljeRobe(bool prati, bool naSvakuPromjenu) {
     DodajRazdoblje();

@@ -17,9 +17,9 @@ class QLineEdit;
 
 namespace goods::izvjestaji {
 
-using sales::analize::GrupaFiltera;
+using reports::GrupaFiltera;
 
-class TfrmRobniIzvjestaj : public sales::analize::TfrmDijalogAnalize {
+class TfrmRobniIzvjestaj : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmRobniIzvjestaj(QWidget* owner, ado::TADOConnection& conn, const QString& modul,

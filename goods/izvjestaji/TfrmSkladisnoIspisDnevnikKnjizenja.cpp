@@ -10,7 +10,7 @@
 
 namespace goods::izvjestaji {
 
-using sales::analize::KljucSql;
+using reports::KljucSql;
 
 TfrmSkladisnoIspisDnevnikKnjizenja::TfrmSkladisnoIspisDnevnikKnjizenja(QWidget* owner,
                                                                        ado::TADOConnection& conn,

@@ -31,7 +31,7 @@
 
 namespace goods::izvjestaji {
 
-using sales::analize::KljucSql;
+using reports::KljucSql;
 
 namespace {
 
@@ -370,7 +370,7 @@ void TfrmSkladisnoIspisKarticaRobe::PostaviZadano() {
     PodesiPrikazAtributa();
     lePoslovnaJedinicaOznakaChange();
     dtpDatumZakljucivanjaOcevidnika->SetDate(QDate::currentDate());
-    bezNabavnih_ = sales::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));
+    bezNabavnih_ = masterdata::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));
     if (bezNabavnih_)
         rbCijenaNabavna->setEnabled(false);
 }

@@ -7,7 +7,7 @@
 
 namespace goods::izvjestaji {
 
-using sales::analize::KljucSql;
+using reports::KljucSql;
 
 TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni::TfrmSkladisnoIspisSintetikaDokumenataPoNabavnojCijeni(
     QWidget* owner, ado::TADOConnection& conn)

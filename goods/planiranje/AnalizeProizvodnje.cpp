@@ -24,9 +24,9 @@ namespace goods::planiranje {
 
 namespace {
 
-using sales::pregled::Izvrsi;
-using sales::pregled::Skalar;
-using sales::pregled::Vrijednosti;
+using documents::Izvrsi;
+using documents::Skalar;
+using documents::Vrijednosti;
 
 // The rows of a statement given only the parameters it names.
 QList<RedUpita> redovi(ado::TADOConnection& conn, const QString& sql,
@@ -1142,7 +1142,7 @@ IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const 
         const QDate dan = dt(i, "datum");
         QString novi;
         try {
-            const int broj = sales::PravilaZaglavljaProdaje(conn).IduciBrojZakljucano(
+            const int broj = documents::PravilaZaglavljaProdaje(conn).IduciBrojZakljucano(
                 {z.ciljniDokumentID, z.radnaOrganizacijaID, z.ciljnaJedinicaID, dan});
             // The new header is the source header in the target unit and kind: every column but the
             // issue data and the audit, then the fiscal-number rule as on saving.
@@ -1158,9 +1158,9 @@ IshodPrirasta obradiPrirast(ado::TADOConnection& conn, FazaPrirasta faza, const 
                 postavi.append({QStringLiteral("Opis"), QVariant()});
             if (bezNapomene)
                 postavi.append({QStringLiteral("Napomena"), QVariant()});
-            novi = sales::pregled::ID(sales::pregled::KopirajRed(
-                conn, QStringLiteral("FakturiranjeZaglavlja"), tx(i, "id"), nekopirani, postavi));
-            sales::pregled::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, novi);
+            novi = documents::ID(documents::KopirajRed(conn, QStringLiteral("FakturiranjeZaglavlja"),
+                                                       tx(i, "id"), nekopirani, postavi));
+            documents::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, novi);
         } catch (const std::exception& e) {
             greska(QStringLiteral("Neuspio upis zaglavlja dokumenta."), e);
             if (!novi.isEmpty())

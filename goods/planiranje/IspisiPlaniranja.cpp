@@ -19,7 +19,7 @@ namespace goods::planiranje {
 namespace {
 
 using Red = RedUpita;
-using sales::pregled::Vrijednosti;
+using documents::Vrijednosti;
 
 QString L(const QString& t, int n) {
     return shell::PoravnajTekst(t, n, QStringLiteral("L"));
@@ -129,8 +129,8 @@ Zaglavlje DohvatiZaglavlje(ado::TADOConnection& conn, const QString& radnaOrgani
             "PJNaziv FROM RadneOrganizacije ro LEFT JOIN Poste po ON po.ID = ro.PostaID LEFT JOIN "
             "FakturiranjePoslovneJedinice pj "
             "ON pj.ID = CAST(:pj AS uuid) WHERE ro.ID = CAST(:ro AS uuid)"),
-        {{QStringLiteral("ro"), sales::GuidParametar(radnaOrganizacijaID)},
-         {QStringLiteral("pj"), sales::GuidParametar(poslovnaJedinicaID)}});
+        {{QStringLiteral("ro"), documents::GuidParametar(radnaOrganizacijaID)},
+         {QStringLiteral("pj"), documents::GuidParametar(poslovnaJedinicaID)}});
     if (r.isEmpty())
         return {};
     const Red& z = r.first();
@@ -150,10 +150,10 @@ int IspisiNarudzbenice(ado::TADOConnection& conn, const QString& radnaOrganizaci
                    "RadnaOrganizacijaID = CAST(:ro AS uuid) AND DokumentFakturiranjaID = CAST(:dok AS uuid) "
                    "AND CAST(Datum AS date) = CAST(:datum AS date) AND (CAST(:pj AS uuid) IS NULL OR "
                    "PoslovnaJedinicaID = CAST(:pj AS uuid)) ORDER BY Datum, Broj"),
-               {{QStringLiteral("ro"), sales::GuidParametar(radnaOrganizacijaID)},
-                {QStringLiteral("dok"), sales::GuidParametar(dokumentID)},
+               {{QStringLiteral("ro"), documents::GuidParametar(radnaOrganizacijaID)},
+                {QStringLiteral("dok"), documents::GuidParametar(dokumentID)},
                 {QStringLiteral("datum"), Ponoc(datum)},
-                {QStringLiteral("pj"), sales::GuidParametar(poslovnaJedinicaID)}});
+                {QStringLiteral("pj"), documents::GuidParametar(poslovnaJedinicaID)}});
     const QStringList stupci = {
         QStringLiteral("! Rbr.! Naziv artikla/usluge                              ! JM  ! Kolicina !PR!\n"
                        "!-----!---------------------------------------------------!-----!----------!--!")};
@@ -175,8 +175,8 @@ int IspisiNarudzbenice(ado::TADOConnection& conn, const QString& radnaOrganizaci
         if (stavke.isEmpty())
             continue;
         ++ispisano;
-        const Zaglavlje t = DohvatiZaglavlje(
-            conn, radnaOrganizacijaID, sales::pregled::ID(h.value(QStringLiteral("poslovnajedinicaid"))));
+        const Zaglavlje t = DohvatiZaglavlje(conn, radnaOrganizacijaID,
+                                             documents::ID(h.value(QStringLiteral("poslovnajedinicaid"))));
         const Red& s0 = stavke.first();
         pisi(kodovi({27, 64, 27, 67, 0, 6, 27, 50, 18}), true);
         zaglavljeTvrtke(t, p, pisi,
@@ -244,8 +244,8 @@ bool IspisiRadniNalog(ado::TADOConnection& conn, const QString& radnaOrganizacij
                    "CAST(:do AS date) AND d.NarudzbeniceProizvodnje = 1 GROUP BY ISNULL(r.KataloskaOznaka, "
                    "''), s.RobaNaziv, "
                    "ISNULL(jm.Oznaka, '') HAVING sum(ISNULL(s.IzlaznaKolicina, 0)) <> 0 ORDER BY 1, 2"),
-               {{QStringLiteral("ro"), sales::GuidParametar(radnaOrganizacijaID)},
-                {QStringLiteral("pj"), sales::GuidParametar(poslovnaJedinicaID)},
+               {{QStringLiteral("ro"), documents::GuidParametar(radnaOrganizacijaID)},
+                {QStringLiteral("pj"), documents::GuidParametar(poslovnaJedinicaID)},
                 {QStringLiteral("od"), Ponoc(od)},
                 {QStringLiteral("do"), Ponoc(doDatuma)}});
     if (proizvodi.isEmpty())
@@ -343,8 +343,8 @@ void IspisiPripremuIzdatnice(ado::TADOConnection& conn, const QString& radnaOrga
                QStringLiteral(
                    " GROUP BY s.RobaNaziv, c.Oznaka, ISNULL(cjm.Oznaka, '') ORDER BY c.Oznaka, s.RobaNaziv");
     };
-    const Vrijednosti v{{QStringLiteral("ro"), sales::GuidParametar(radnaOrganizacijaID)},
-                        {QStringLiteral("pj"), sales::GuidParametar(poslovnaJedinicaID)},
+    const Vrijednosti v{{QStringLiteral("ro"), documents::GuidParametar(radnaOrganizacijaID)},
+                        {QStringLiteral("pj"), documents::GuidParametar(poslovnaJedinicaID)},
                         {QStringLiteral("datum"), Ponoc(datum)},
                         {QStringLiteral("klasa"), QString::fromUtf8(kKlasaDnevnih)}};
     const QString crta =
@@ -426,7 +426,7 @@ void IspisiIzdatnicePoPlanuDostave(ado::TADOConnection& conn, const QString& rad
         kolone += QStringLiteral(
                       ", sum(CASE WHEN z.PeriodDostaveID = CAST('%1' AS uuid) THEN ISNULL(s.IzlaznaKolicina, "
                       "0) ELSE 0 END) AS KolicinaDostave%2")
-                      .arg(sales::pregled::ID(qDostave[i].value(QStringLiteral("id"))).mid(1, 36))
+                      .arg(documents::ID(qDostave[i].value(QStringLiteral("id"))).mid(1, 36))
                       .arg(i + 1);
     const QString pocetak =
         QStringLiteral("SELECT ISNULL(r.KataloskaOznaka, '') AS KataloskaOznaka, s.RobaNaziv, "
@@ -434,8 +434,8 @@ void IspisiIzdatnicePoPlanuDostave(ado::TADOConnection& conn, const QString& rad
     const QString kraj =
         QStringLiteral(" GROUP BY ISNULL(r.KataloskaOznaka, ''), s.RobaNaziv, ISNULL(jm.Oznaka, '') "
                        "ORDER BY 1, 2");
-    const Vrijednosti v{{QStringLiteral("ro"), sales::GuidParametar(radnaOrganizacijaID)},
-                        {QStringLiteral("pj"), sales::GuidParametar(poslovnaJedinicaID)},
+    const Vrijednosti v{{QStringLiteral("ro"), documents::GuidParametar(radnaOrganizacijaID)},
+                        {QStringLiteral("pj"), documents::GuidParametar(poslovnaJedinicaID)},
                         {QStringLiteral("datum"), Ponoc(datum)},
                         {QStringLiteral("klasa"), QString::fromUtf8(kKlasaDnevnih)}};
     const auto unakrsno = [&](const QString& uvjet, const Vrijednosti& dodatno) {
@@ -574,12 +574,12 @@ void IspisiIzdatnicePoPlanuDostave(ado::TADOConnection& conn, const QString& rad
 
 int IspisiDostavnice(ado::TADOConnection& conn, const IzborDostavnica& izbor, const Pisac& pisi) {
     const Pretvarac p{conn};
-    const Vrijednosti v{{QStringLiteral("ro"), sales::GuidParametar(izbor.radnaOrganizacijaID)},
-                        {QStringLiteral("dok"), sales::GuidParametar(izbor.dokumentID)},
+    const Vrijednosti v{{QStringLiteral("ro"), documents::GuidParametar(izbor.radnaOrganizacijaID)},
+                        {QStringLiteral("dok"), documents::GuidParametar(izbor.dokumentID)},
                         {QStringLiteral("datum"), Ponoc(izbor.datum)},
-                        {QStringLiteral("pj"), sales::GuidParametar(izbor.poslovnaJedinicaID)},
-                        {QStringLiteral("pd"), sales::GuidParametar(izbor.periodDostaveID)},
-                        {QStringLiteral("pp"), sales::GuidParametar(izbor.poslovniPartnerID)},
+                        {QStringLiteral("pj"), documents::GuidParametar(izbor.poslovnaJedinicaID)},
+                        {QStringLiteral("pd"), documents::GuidParametar(izbor.periodDostaveID)},
+                        {QStringLiteral("pp"), documents::GuidParametar(izbor.poslovniPartnerID)},
                         {QStringLiteral("od"), izbor.odBroja},
                         {QStringLiteral("do"), izbor.doBroja}};
     const auto dostavnice = Redovi(
@@ -604,7 +604,7 @@ int IspisiDostavnice(ado::TADOConnection& conn, const IzborDostavnica& izbor, co
         Redovi(conn,
                QStringLiteral("SELECT TekstZaglavlja, TekstPodnozja FROM FakturiranjeDokumenti WHERE "
                               "ID = CAST(:dok AS uuid)"),
-               {{QStringLiteral("dok"), sales::GuidParametar(izbor.dokumentID)}});
+               {{QStringLiteral("dok"), documents::GuidParametar(izbor.dokumentID)}});
     const auto linije = [&](const char* stupac) {
         QStringList r;
         if (tekstovi.isEmpty())

@@ -214,12 +214,12 @@ QString ModelAnalizaProizvodnje::GenerirajZaduzenja(const UvjetiGeneriranja& u) 
     }
     for (const RedUpita& i : izvori) {
         proizvodnja::ZahtjevZaduzenja z;
-        z.zapisnikID = sales::pregled::ID(i.value(QStringLiteral("id")));
+        z.zapisnikID = documents::ID(i.value(QStringLiteral("id")));
         z.sastavnicePJID = u.jedinica;
         z.prodCjenikPJID = z.poslovnaJedinicaID = u.jedinicaZaduzenja;
         z.ulazni = i.value(QStringLiteral("ulazni")).toInt() == 1;
         z.dokumentID = u.dokumentZaduzenja;
-        z.poslovniPartnerID = sales::pregled::ID(i.value(QStringLiteral("poslovnipartnerid")));
+        z.poslovniPartnerID = documents::ID(i.value(QStringLiteral("poslovnipartnerid")));
         z.datum = i.value(QStringLiteral("datum")).toDateTime().date();
         const proizvodnja::RezultatZaduzenja r = gen.Generiraj(z);
         n += r.brojDokumenata;
@@ -244,7 +244,7 @@ ModelAnalizaProizvodnje::GenerirajRazduzenja(const UvjetiGeneriranja& u, const s
     int uspjelih = 0;
     QStringList neuspjeli;
     for (const RedUpita& i : IzvoriRazduzenja(u)) {
-        const QString izvor = sales::pregled::ID(i.value(QStringLiteral("id")));
+        const QString izvor = documents::ID(i.value(QStringLiteral("id")));
         const QDate datum = i.value(QStringLiteral("datum")).toDateTime().date();
         if (korak)
             korak();
@@ -279,7 +279,7 @@ ModelAnalizaProizvodnje::GenerirajRazduzenja(const UvjetiGeneriranja& u, const s
 }
 
 QString ModelAnalizaProizvodnje::OpcaPostavka(const char* stupac) const {
-    return sales::pregled::ID(framework::Skalar(
+    return documents::ID(framework::Skalar(
         conn_,
         QStringLiteral("SELECT %1 FROM PostavkeOpce LIMIT 1").arg(framework::Identifikator(utf8(stupac))),
         {}));

@@ -91,7 +91,7 @@ ParOznakeNaziva::ParOznakeNaziva(QWidget* roditelj, const OpisIzbora& opis, ado:
 
 void ParOznakeNaziva::zapamti() {
     izabrani_ = !leNaziv->text().trimmed().isEmpty() && lista->Active() && !lista->IsEmpty()
-                    ? sales::pregled::ID(lista->FieldByName(QStringLiteral("ID")).Value())
+                    ? documents::ID(lista->FieldByName(QStringLiteral("ID")).Value())
                     : QString();
 }
 

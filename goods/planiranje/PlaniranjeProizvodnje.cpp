@@ -39,10 +39,10 @@ QList<RedUpita> Redovi(ado::TADOConnection& conn, const QString& sql,
     return r;
 }
 
-using sales::GuidParametar;
-using sales::pregled::Izvrsi;
-using sales::pregled::Skalar;
-using sales::pregled::Vrijednosti;
+using documents::GuidParametar;
+using documents::Izvrsi;
+using documents::Skalar;
+using documents::Vrijednosti;
 
 const std::array<DanProizvodnje, 10>& DaniProizvodnje() {
     static const std::array<DanProizvodnje, 10> d = {{
@@ -97,7 +97,7 @@ QString PorukaBroja(int n, const ObliciPoruke& o) {
 namespace {
 
 QString tekstID(const QVariant& v) {
-    return sales::pregled::ID(v);
+    return documents::ID(v);
 }
 
 // The columns of a table that a copy writes (lower case).
@@ -106,11 +106,11 @@ const QStringList& stupci(ado::TADOConnection& conn, const QString& tablica) {
     auto it = zapamceni.find(tablica);
     if (it == zapamceni.end())
         it = zapamceni.insert(
-            tablica, sales::pregled::StupciZaKopiju(
-                         conn, tablica,
-                         {QStringLiteral("ID"), QStringLiteral("InsertTime"), QStringLiteral("InsertUser"),
-                          QStringLiteral("UpdateTime"), QStringLiteral("UpdateUser"),
-                          QStringLiteral("InsertServer"), QStringLiteral("UpdateServer")}));
+            tablica, documents::StupciZaKopiju(conn, tablica,
+                                               {QStringLiteral("ID"), QStringLiteral("InsertTime"),
+                                                QStringLiteral("InsertUser"), QStringLiteral("UpdateTime"),
+                                                QStringLiteral("UpdateUser"), QStringLiteral("InsertServer"),
+                                                QStringLiteral("UpdateServer")}));
     return *it;
 }
 
@@ -191,7 +191,7 @@ int kopirajStavke(ado::TADOConnection& conn, bool zaglavljeIspred, const QMap<QS
 
 int sljedeciBroj(ado::TADOConnection& conn, const QString& dokumentID, const QString& ro, const QString& pj,
                  const QDate& datum) {
-    return sales::PravilaZaglavljaProdaje(conn).IduciBrojZakljucano({dokumentID, ro, pj, datum});
+    return documents::PravilaZaglavljaProdaje(conn).IduciBrojZakljucano({dokumentID, ro, pj, datum});
 }
 
 QString naTemelju() {
@@ -237,7 +237,7 @@ IshodRada GenerirajPredloske(ado::TADOConnection& conn, const ZahtjevPredlozaka&
                  {QStringLiteral("broj"),
                   sljedeciBroj(conn, z.dokumentID, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum)},
                  {QStringLiteral("dok"), GuidParametar(z.dokumentID)}});
-            sales::pregled::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, novi);
+            documents::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, novi);
             kopirajStavke(conn, false, {}, {}, {},
                           {{QStringLiteral("novi"), novi}, {QStringLiteral("izvor"), izvorID}});
             ++ishod.broj;
@@ -339,7 +339,7 @@ IshodRada InicijalizirajNarudzbenice(ado::TADOConnection& conn, const ZahtjevNar
                      {QStringLiteral("broj"),
                       sljedeciBroj(conn, narudzbenica, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum)},
                      {QStringLiteral("dok"), GuidParametar(narudzbenica)}});
-                sales::pregled::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, novi);
+                documents::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, novi);
                 kopirajStavke(conn, true, {}, {}, {},
                               {{QStringLiteral("novi"), novi}, {QStringLiteral("izvor"), izvorID}});
                 ++ishod.broj;
@@ -516,7 +516,7 @@ IshodRada InicijalizirajDostavnice(ado::TADOConnection& conn, const ZahtjevDosta
                                       {QStringLiteral("period"), GuidParametar(z.periodDostaveID)}});
         if (napredak)
             napredak(QStringLiteral("Obrada podataka"), QStringLiteral("Obrada podataka u tijeku..."));
-        const sales::PravilaZaglavljaProdaje pravila(conn);
+        const documents::PravilaZaglavljaProdaje pravila(conn);
         for (const auto& n : narudzbe) {
             const QString izvorID = tekstID(n.value(QStringLiteral("id")));
             const QString partner = n.value(QStringLiteral("partner")).toString();
@@ -561,7 +561,7 @@ IshodRada InicijalizirajDostavnice(ado::TADOConnection& conn, const ZahtjevDosta
                                                                      z.poslovnaJedinicaID, z.datum)},
                                {QStringLiteral("dok"), GuidParametar(dostavnica)},
                                {QStringLiteral("partner"), partner}});
-            sales::pregled::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, novi);
+            documents::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, novi);
             Vrijednosti v = cijene;
             v.append({QStringLiteral("novi"), novi});
             kopirajStavke(conn, true, cijeneDostavnice(),
@@ -585,7 +585,7 @@ IshodRada InicijalizirajDostavnice(ado::TADOConnection& conn, const ZahtjevDosta
                  {QStringLiteral("prima"), GuidParametar(prima)},
                  {QStringLiteral("mt"),
                   GuidParametar(tekstID(n.value(QStringLiteral("genulazaprofitnicentarid"))))}});
-            sales::pregled::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, ulaz);
+            documents::PrimijeniFiskalniBroj(conn, z.radnaOrganizacijaID, ulaz);
             QMap<QString, QString> ulazno{
                 {QStringLiteral("ulaznakolicina"), QStringLiteral("s.IzlaznaKolicina")},
                 {QStringLiteral("ulaznacijena"), QStringLiteral("s.IzlaznaCijena")},
@@ -850,7 +850,7 @@ CROSS JOIN LATERAL (SELECT CASE WHEN k3.unc <> 0 THEN round((k3.pcb - k3.unc) * 
                              {QStringLiteral("mt"), GuidParametar(tekstID(izvor.value(
                                                         QStringLiteral("genulazaprofitnicentarid"))))},
                              {QStringLiteral("partner"), izvor.value(QStringLiteral("partner"))}});
-                        sales::pregled::PrimijeniFiskalniBroj(conn, ro, novi);
+                        documents::PrimijeniFiskalniBroj(conn, ro, novi);
                     } catch (const std::exception& e) {
                         throw Prekid{QStringLiteral("Update zaglavlja nije uspio!\r\n\r\n") +
                                      ado::messageOf(e)};

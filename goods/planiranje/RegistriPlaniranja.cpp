@@ -7,9 +7,9 @@ namespace goods::planiranje {
 
 namespace {
 
-const std::vector<sales::Sifarnik>& registri() {
-    using sales::Vrsta;
-    static const std::vector<sales::Sifarnik> r = {
+const std::vector<masterdata::Sifarnik>& registri() {
+    using masterdata::Vrsta;
+    static const std::vector<masterdata::Sifarnik> r = {
         {.klasa = "TfrmProizvodnjaPeriodiDostave",
          .naslov = "Načini dostave",
          .tablica = "ProizvodnjaPeriodiDostave",
@@ -50,10 +50,10 @@ const std::vector<sales::Sifarnik>& registri() {
 } // namespace
 
 void RegistrirajRegistrePlaniranja(framework::FormRegistry& registar) {
-    for (const sales::Sifarnik& s : registri()) {
-        const sales::Sifarnik* opis = &s;
+    for (const masterdata::Sifarnik& s : registri()) {
+        const masterdata::Sifarnik* opis = &s;
         registar.registerForm(s.klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-            auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
+            auto* f = new masterdata::TfrmSifarnik(owner, args.Modul, *opis);
             f->RunCreate();
             return f;
         });

@@ -248,7 +248,7 @@ void TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::InicijalizirajDokume
     edtPJNaziv->setText(lePoslovnaJedinicaNaziv->text());
     qParametri->FieldByName(QStringLiteral("DokumentZaBrisanjeID")).SetValue(dostavnica);
     leDokumentZaBrisanje->PrikaziPolje();
-    PodesiDatumeBrisanja(sales::pregled::ID(dostavnica));
+    PodesiDatumeBrisanja(documents::ID(dostavnica));
 }
 
 void TfrmProizvodnjaInicijalizacijaDostOtpPoNarudzbenicama::PodesiDatumeBrisanja(const QString& dostavnica) {

@@ -473,7 +473,7 @@ void TfrmProizvodnjaIspisDokumenata::btnPrikaziClick() {
         framework::RepWrite(QString::fromUtf8(l));
     for (int i = 0; i < dokumenti.size(); ++i) {
         const RedUpita& d = dokumenti[i];
-        proizvodnja::IspisiDokumentProizvodnje(conn, sales::pregled::ID(d.value(QStringLiteral("id"))),
+        proizvodnja::IspisiDokumentProizvodnje(conn, documents::ID(d.value(QStringLiteral("id"))),
                                                leDokument->text(), 1,
                                                d.value(QStringLiteral("ulazni")).toInt() == 1,
                                                d.value(QStringLiteral("izlazni")).toInt() == 1, false);

@@ -119,14 +119,15 @@ TfrmPlanProizvodnje::TfrmPlanProizvodnje(QWidget* owner, const OpisPlana& opis)
                {QStringLiteral("SELECT ID, Oznaka, Naziv FROM ProizvodnjaRadnaMjesta ORDER BY Naziv"),
                 QStringLiteral("Oznaka")});
         qobject_cast<QFormLayout*>(unos->layout())
-            ->addRow(QStringLiteral("Radno vrijeme"), sales::VrijemeUPolju(unos, dsLista, "RadnoVrijeme"));
+            ->addRow(QStringLiteral("Radno vrijeme"),
+                     masterdata::VrijemeUPolju(unos, dsLista, "RadnoVrijeme"));
     } else {
         Lookup(unos, dsLista, QStringLiteral("PeriodDostaveID"), QStringLiteral("Period dostave"),
                {QStringLiteral("SELECT ID, Oznaka, Naziv FROM ProizvodnjaPeriodiDostave ORDER BY Naziv"),
                 QStringLiteral("Oznaka")});
         qobject_cast<QFormLayout*>(unos->layout())
             ->addRow(QStringLiteral("Dostavno vrijeme"),
-                     sales::VrijemeUPolju(unos, dsLista, "DostavnoVrijeme"));
+                     masterdata::VrijemeUPolju(unos, dsLista, "DostavnoVrijeme"));
         Edit(unos, dsLista, QStringLiteral("RedniBrojDostave"), QStringLiteral("R. br. dostave"));
     }
     qLista->BeforeInsert = [](ado::TDataSet&) { throw ado::EAbort(); };

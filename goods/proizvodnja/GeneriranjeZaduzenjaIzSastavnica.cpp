@@ -15,10 +15,10 @@
 
 namespace goods::proizvodnja {
 
-using sales::GuidParametar;
-using sales::pregled::Izvrsi;
-using sales::pregled::Skalar;
-using sales::pregled::Vrijednosti;
+using documents::GuidParametar;
+using documents::Izvrsi;
+using documents::Skalar;
+using documents::Vrijednosti;
 
 namespace {
 
@@ -123,7 +123,7 @@ QString GeneriranjeZaduzenjaIzSastavnica::PostojeceZaduzenje(const QString& zapi
         return {};
     return QStringLiteral("\r\nZa ovaj dokument već je napravljen dokument zaduženja:\r\n- Dokument: ") +
            q.FieldByName(QStringLiteral("Dokument")).AsString() + QStringLiteral("\r\n- Datum: ") +
-           sales::pregled::TekstDatuma(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
+           documents::TekstDatuma(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
            QStringLiteral("\r\n- Broj: ") + q.FieldByName(QStringLiteral("Broj")).AsString() +
            QStringLiteral("\r\n- Poslovna jedinica: ") +
            q.FieldByName(QStringLiteral("PoslovnaJedinica")).AsString() + QStringLiteral("\r\n");
@@ -179,8 +179,8 @@ RezultatZaduzenja GeneriranjeZaduzenjaIzSastavnica::Generiraj(const ZahtjevZaduz
 
             // The charge header, numbered under the counter's lock: the number shown unless it
             // was taken meanwhile.
-            const sales::PravilaZaglavljaProdaje pravila(conn_);
-            const sales::KljucBroja kljuc{z.dokumentID, ro, z.poslovnaJedinicaID, z.datum};
+            const documents::PravilaZaglavljaProdaje pravila(conn_);
+            const documents::KljucBroja kljuc{z.dokumentID, ro, z.poslovnaJedinicaID, z.datum};
             const int iduci = pravila.IduciBrojZakljucano(kljuc);
             broj = z.broj > 0 && !pravila.PostojiBroj(kljuc, z.broj, QString()) ? z.broj : iduci;
             try {
@@ -201,11 +201,11 @@ RezultatZaduzenja GeneriranjeZaduzenjaIzSastavnica::Generiraj(const ZahtjevZaduz
                          {QStringLiteral("partner"), GuidParametar(partner)},
                          {QStringLiteral("naziv"),
                           partner.isEmpty() ? QVariant() : q.FieldByName(QStringLiteral("Partner")).Value()},
-                         {QStringLiteral("ud"), GuidParametar(sales::pregled::IDInternePrijenosnice(conn_))},
+                         {QStringLiteral("ud"), GuidParametar(documents::IDInternePrijenosnice(conn_))},
                          {QStringLiteral("udbroj"), q.FieldByName(QStringLiteral("Broj")).AsString()},
                          {QStringLiteral("uddatum"), QDateTime(datumIzvora, QTime(0, 0))}})
                         .toString();
-                sales::pregled::PrimijeniFiskalniBroj(conn_, ro, id);
+                documents::PrimijeniFiskalniBroj(conn_, ro, id);
             } catch (const PrekidZaduzenja&) {
                 throw;
             } catch (const std::exception& e) {

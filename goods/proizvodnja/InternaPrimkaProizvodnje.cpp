@@ -11,9 +11,9 @@
 
 namespace goods::proizvodnja {
 
-using sales::GuidParametar;
-using sales::pregled::Izvrsi;
-using sales::pregled::Skalar;
+using documents::GuidParametar;
+using documents::Izvrsi;
+using documents::Skalar;
 
 QString UpitJedinicaInternePrimke() {
     return QStringLiteral(
@@ -66,8 +66,8 @@ GeneriraniDokumenti InternaPrimkaProizvodnje::Generiraj(const NoviDokumentIzSkla
 
         try {
             // The number as shown, or the next free one when another workstation took it meanwhile.
-            const sales::PravilaZaglavljaProdaje pravila(conn_);
-            const sales::KljucBroja k{z.dokumentID, ro, z.poslovnaJedinicaID, z.datum};
+            const documents::PravilaZaglavljaProdaje pravila(conn_);
+            const documents::KljucBroja k{z.dokumentID, ro, z.poslovnaJedinicaID, z.datum};
             const int iduci = pravila.IduciBrojZakljucano(k);
             r.brojZaduzenja = z.broj > 0 && !pravila.PostojiBroj(k, z.broj, QString()) ? z.broj : iduci;
             const QString partner =
@@ -75,7 +75,7 @@ GeneriraniDokumenti InternaPrimkaProizvodnje::Generiraj(const NoviDokumentIzSkla
                        QStringLiteral("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = CAST(:id AS uuid)"),
                        {{QStringLiteral("id"), GuidParametar(z.poslovniPartnerID)}})
                     .toString();
-            const QString id = sales::pregled::KopirajZaglavljeZaduzenja(
+            const QString id = documents::KopirajZaglavljeZaduzenja(
                 conn_, izvorID_,
                 {{QStringLiteral("Broj"), r.brojZaduzenja},
                  {QStringLiteral("Datum"), QDateTime(z.datum, QTime(0, 0))},
@@ -89,7 +89,7 @@ GeneriraniDokumenti InternaPrimkaProizvodnje::Generiraj(const NoviDokumentIzSkla
                  QStringLiteral("eStatusiID"), QStringLiteral("eRacunSentTime"),
                  QStringLiteral("DatumIzdavanja"), QStringLiteral("FiskalniBroj"),
                  QStringLiteral("Zakljucen")});
-            sales::pregled::PrimijeniFiskalniBroj(conn_, ro, id);
+            documents::PrimijeniFiskalniBroj(conn_, ro, id);
 
             // q quantity, s the issued amount with VAT, t the VAT rate, pn the return fee; b the net
             // amount; n the purchase price of the goods' newest priced item in the issuing unit. A

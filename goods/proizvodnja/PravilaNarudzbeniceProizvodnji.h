@@ -17,7 +17,7 @@ class TADOConnection;
 
 namespace goods::proizvodnja {
 
-using sales::Odbijanje;
+using documents::Odbijanje;
 
 // The class whose kinds are production orders.
 inline constexpr const char* kKlasaNarudzbenicaProizvodnji = "Narudžbenice proizvodnji";

@@ -120,9 +120,9 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::FormShow() 
     Zaduzenje->Otvori(ro_);
     Zaduzenje->dtpDatum->SetDate(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date());
     Zaduzenje->PoslovniPartner.Postavi(
-        sales::pregled::ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value()));
-    Zaduzenje->PoslovnaJedinica.Postavi(sales::pregled::ID(q.FieldByName(QStringLiteral("DefPJ")).Value()));
-    Zaduzenje->Dokument.Postavi(sales::pregled::ID(q.FieldByName(QStringLiteral("DefDok")).Value()));
+        documents::ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value()));
+    Zaduzenje->PoslovnaJedinica.Postavi(documents::ID(q.FieldByName(QStringLiteral("DefPJ")).Value()));
+    Zaduzenje->Dokument.Postavi(documents::ID(q.FieldByName(QStringLiteral("DefDok")).Value()));
     Zaduzenje->punjenje = false;
     PredloziBrojZaduzenja();
 }
@@ -168,7 +168,7 @@ void TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::btnPrikaziC
     framework::ShowMessage(r.poruka);
     ZaduzenjeID = r.zaduzenjeID;
     if (r.uspjeh && formiratiDokumentProdaje) {
-        const QVariant imaProdaju = sales::pregled::Skalar(
+        const QVariant imaProdaju = documents::Skalar(
             conn_,
             QStringLiteral("SELECT (d.GeneriranjeDokumentaProdajeDefDokumentID IS NOT NULL AND "
                            "d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID IS NOT NULL) FROM "

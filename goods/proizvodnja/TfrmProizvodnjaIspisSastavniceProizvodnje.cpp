@@ -45,7 +45,7 @@ QString celijaIspisa(const QString& t, const char* klasa = nullptr) {
 TfrmProizvodnjaIspisSastavniceProizvodnje::TfrmProizvodnjaIspisSastavniceProizvodnje(
     QWidget* owner, ado::TADOConnection& conn)
     : TfrmDijalogAnalize(owner, conn, QStringLiteral("Proizvodnja"), QStringLiteral("Sastavnice proizvodnje"),
-                         QString(), sales::analize::PraviloOdDatuma::Nista) {
+                         QString(), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmProizvodnjaIspisSastavniceProizvodnje"));
     SetCaption(QStringLiteral("Proizvodnja - Sastavnice proizvodnje"));
     FModul = QStringLiteral("Proizvodnja");
@@ -77,16 +77,15 @@ TfrmProizvodnjaIspisSastavniceProizvodnje::TfrmProizvodnjaIspisSastavniceProizvo
     g->addWidget(dtpNabavnaNaDatum, 6, 1);
     framework::On(cbNabavnaNaDatum, &QCheckBox::toggled, this,
                   [this] { dtpNabavnaNaDatum->setEnabled(cbNabavnaNaDatum->isChecked()); });
-    grpJedinica =
-        DodajGrupu(tsOsnovno, QStringLiteral("Poslovna jedinica:"), QStringLiteral("Sve"),
-                   QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                                  "RadnaOrganizacijaID = ") +
-                       sales::analize::KljucSql(RadnaOrganizacijaID()) +
-                       QStringLiteral(" AND Proizvodnja = 1 ORDER BY Naziv"),
-                   QStringLiteral("Nije izabrana poslovna jedinica."),
-                   {QStringLiteral("rbPoslovnaJedinicaSve"), QStringLiteral("rbPoslovnaJedinicaJedna"),
-                    QStringLiteral("lePoslovnaJedinicaNaziv"), QStringLiteral("lbPoslovnaJedinica"),
-                    QStringLiteral("qPoslovneJedinice")});
+    grpJedinica = DodajGrupu(
+        tsOsnovno, QStringLiteral("Poslovna jedinica:"), QStringLiteral("Sve"),
+        QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                       "RadnaOrganizacijaID = ") +
+            reports::KljucSql(RadnaOrganizacijaID()) + QStringLiteral(" AND Proizvodnja = 1 ORDER BY Naziv"),
+        QStringLiteral("Nije izabrana poslovna jedinica."),
+        {QStringLiteral("rbPoslovnaJedinicaSve"), QStringLiteral("rbPoslovnaJedinicaJedna"),
+         QStringLiteral("lePoslovnaJedinicaNaziv"), QStringLiteral("lbPoslovnaJedinica"),
+         QStringLiteral("qPoslovneJedinice")});
     QGridLayout* a = Grupa(tsOsnovno, QStringLiteral("Automatsko zaduženje:"));
     cbAutomatskoPripreme =
         new QCheckBox(QStringLiteral("Prikaži proizvode automatskog zaduženja pripreme"), this);
@@ -94,7 +93,7 @@ TfrmProizvodnjaIspisSastavniceProizvodnje::TfrmProizvodnjaIspisSastavniceProizvo
         new QCheckBox(QStringLiteral("Prikaži proizvode automat. zaduž. skladišta repromaterijala"), this);
     a->addWidget(cbAutomatskoPripreme, 0, 0);
     a->addWidget(cbAutomatskoSkladista, 1, 0);
-    klasifikatori = sales::analize::DodajKlasifikatore(*this, tsOsnovno, false);
+    klasifikatori = reports::DodajKlasifikatore(*this, tsOsnovno, false);
     QGridLayout* p = Grupa(tsOsnovno, QStringLiteral("Poredak ispisa:"));
     rbPoredakNaziv = new QRadioButton(QStringLiteral("Poslovna jedinica, naziv proizvoda"), this);
     rbPoredakKlasifikator =

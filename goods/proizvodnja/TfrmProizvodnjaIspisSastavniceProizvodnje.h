@@ -13,7 +13,7 @@ class QCheckBox;
 
 namespace goods::proizvodnja {
 
-class TfrmProizvodnjaIspisSastavniceProizvodnje : public sales::analize::TfrmDijalogAnalize {
+class TfrmProizvodnjaIspisSastavniceProizvodnje : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmProizvodnjaIspisSastavniceProizvodnje(QWidget* owner, ado::TADOConnection& conn);
@@ -36,9 +36,9 @@ public:
     QCheckBox* cbIspisKomada;
     QRadioButton* rbJedinicnaBaza;
     QRadioButton* rbUnesenaBaza;
-    sales::analize::GrupaFiltera* grpJedinica;
+    reports::GrupaFiltera* grpJedinica;
     // "Klasifikatori:": "Svi" or the products whose classifier name lies in a range of names.
-    sales::analize::RasponKlasifikatora* klasifikatori;
+    reports::RasponKlasifikatora* klasifikatori;
 
     // The report's HTML body (the parameter table aside), for the checks of what it prints.
     QString Tijelo() const { return tijelo_; }

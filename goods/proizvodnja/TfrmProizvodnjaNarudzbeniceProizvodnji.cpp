@@ -800,7 +800,7 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterPost(ado::TDataSet& d) 
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::osvjeziIznos() {
     // The header's total is the shared one of a goods document, refreshed by the sales rule.
-    sales::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+    documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
         .OsvjeziZaglavlje(qZaglavlja->FieldByName("ID").AsString(), radnaOrganizacija());
 }
 
@@ -839,7 +839,7 @@ bool TfrmProizvodnjaNarudzbeniceProizvodnji::pcZaglavljaStavkeChanging() {
 void TfrmProizvodnjaNarudzbeniceProizvodnji::mnuUnosDatumaIRokaUpotrebeClick() {
     // "Prvo spremite izmjene za tekuću stavku." while the item is being entered.
     if (qStavke->Active() && !qStavke->IsEmpty())
-        sales::cjenik::UnosDatumaIRokaUpotrebe(this, *qStavke);
+        documents::UnosDatumaIRokaUpotrebe(this, *qStavke);
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {

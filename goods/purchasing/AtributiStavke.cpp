@@ -11,7 +11,7 @@ namespace purchasing {
 namespace {
 
 QVariant guidAtributa(const QString& id) {
-    return sales::GuidParametar(id);
+    return documents::GuidParametar(id);
 }
 
 bool nabava(const QString& modul) {

@@ -17,7 +17,7 @@ using rtl::Currency;
 namespace {
 
 QVariant guidCjenika(const QString& id) {
-    return sales::GuidParametar(id);
+    return documents::GuidParametar(id);
 }
 
 // Lists of the unit in the home currency (no currency when the date has no home currency).

@@ -1,11 +1,11 @@
 #include "goods/purchasing/DijaloziStavke.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
+#include "documents/TfrmNabavaPregledPozicija.h"
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
 #include "platform/ado/TADOQuery.h"
-#include "documents/PravilaZaglavljaProdaje.h"
-#include "documents/TfrmNabavaPregledPozicija.h"
 
 namespace purchasing {
 
@@ -30,12 +30,12 @@ void PregledPozicijaStavke(goods::TfrmSkladisnoKnjizenje& forma, const QString& 
     const bool ima = s.Active() && !s.IsEmpty();
     ado::TADOQuery q(nullptr, QStringLiteral("qPregledPozicija"));
     q.SetConnection(forma.qStavke->Connection());
-    q.SQL.SetText(sales::SqlPregledaPozicija());
+    q.SQL.SetText(documents::SqlPregledaPozicija());
     q.Parameters.ParamByName("roba").SetValue(
-        sales::GuidParametar(ima ? s.FieldByName("RobaID").AsString() : QString()), ado::ftGuid);
-    q.Parameters.ParamByName("ro").SetValue(sales::GuidParametar(radnaOrganizacijaID), ado::ftGuid);
+        documents::GuidParametar(ima ? s.FieldByName("RobaID").AsString() : QString()), ado::ftGuid);
+    q.Parameters.ParamByName("ro").SetValue(documents::GuidParametar(radnaOrganizacijaID), ado::ftGuid);
     q.Open();
-    sales::TfrmNabavaPregledPozicija d(q, &forma);
+    documents::TfrmNabavaPregledPozicija d(q, &forma);
     d.PostaviStavku(ima ? s.FieldByName("RobaNaziv").AsString() : QString(),
                     ima ? s.FieldByName("UlaznaKolicina").AsString() : QString());
     framework::ShowModal(d);

@@ -106,8 +106,8 @@ QString GodisnjaInicijalizacija::NovoZaglavlje(ado::TADOConnection& conn, const 
                                                const QDate& Datum, const QVariant& PartnerID,
                                                const QVariant& Partner) {
     const QString pj = bezZagrada(PoslovnaJedinicaID);
-    const sales::KljucBroja k{DokumentID, RadnaOrganizacijaID, pj, Datum};
-    const int broj = sales::PravilaZaglavljaProdaje(conn).IduciBrojZakljucano(k);
+    const documents::KljucBroja k{DokumentID, RadnaOrganizacijaID, pj, Datum};
+    const int broj = documents::PravilaZaglavljaProdaje(conn).IduciBrojZakljucano(k);
     ado::TADOQuery z(nullptr, QStringLiteral("qZaglavlje"));
     z.SetConnection(&conn);
     z.SQL.SetText(QStringLiteral("SELECT * FROM FakturiranjeZaglavlja WHERE ID IS NULL"));

@@ -246,7 +246,7 @@ bool IspisPrimke::otvori(QString* email) {
     }
     z_.SetConnection(&conn_);
     z_.SQL.SetText(upitZaglavljaIspisa(troskoviZaglavlja.join(QStringLiteral(" + "))));
-    z_.Parameters.ParamByName("id").SetValue(sales::GuidParametar(id_), ado::ftGuid);
+    z_.Parameters.ParamByName("id").SetValue(documents::GuidParametar(id_), ado::ftGuid);
     z_.Open();
     if (z_.IsEmpty())
         return false;
@@ -265,7 +265,7 @@ bool IspisPrimke::otvori(QString* email) {
     s_.SetConnection(&conn_);
     s_.SQL.SetText(upitStavkiIspisa(cijeneTroskova.join(QStringLiteral(" + ")),
                                     troskoviStavke.join(QStringLiteral(" + "))));
-    s_.Parameters.ParamByName("id").SetValue(sales::GuidParametar(id_), ado::ftGuid);
+    s_.Parameters.ParamByName("id").SetValue(documents::GuidParametar(id_), ado::ftGuid);
     s_.Open();
     if (email)
         *email = s_.IsEmpty() ? QString() : z_.FieldByName("PPEmail").AsString();
@@ -281,7 +281,7 @@ void IspisPrimke::dodaciStavki() {
         "FakturiranjeStavkeSerijskiBrojevi b JOIN FakturiranjeStavke f ON f.ID = b.StavkaID WHERE "
         "f.ZaglavljeID = :id AND COALESCE(b.SerijskiBroj, '') <> '' ORDER BY b.StavkaID, "
         "b.SerijskiBroj"));
-    sb.Parameters.ParamByName("id").SetValue(sales::GuidParametar(id_), ado::ftGuid);
+    sb.Parameters.ParamByName("id").SetValue(documents::GuidParametar(id_), ado::ftGuid);
     sb.Open();
     for (sb.First(); !sb.Eof(); sb.Next())
         dodaci_[sb.FieldByName("StavkaID").AsString()] +=
@@ -295,7 +295,7 @@ void IspisPrimke::dodaciStavki() {
         "FakturiranjeAtributiStavke v ON v.ID = s.AtributStavkaID LEFT JOIN FakturiranjeAtributi a ON "
         "a.ID = "
         "s.AtributID WHERE f.ZaglavljeID = :id ORDER BY s.StavkaID, a.Naziv, v.Vrijednost"));
-    at.Parameters.ParamByName("id").SetValue(sales::GuidParametar(id_), ado::ftGuid);
+    at.Parameters.ParamByName("id").SetValue(documents::GuidParametar(id_), ado::ftGuid);
     at.Open();
     for (at.First(); !at.Eof(); at.Next()) {
         QString& d = dodaci_[at.FieldByName("StavkaID").AsString()];
@@ -637,7 +637,7 @@ void IspisPrimke::rekapitulacijaPoreza() {
         "LEFT JOIN PoreziNaDodanuVrijednostZaglavlja p ON p.ID = x.porez GROUP BY p.Oznaka, "
         "p.Naziv, "
         "x.pdv, x.pnp ORDER BY x.pdv, p.Oznaka"));
-    r.Parameters.ParamByName("id").SetValue(sales::GuidParametar(id_), ado::ftGuid);
+    r.Parameters.ParamByName("id").SetValue(documents::GuidParametar(id_), ado::ftGuid);
     r.Open();
     h_ += QStringLiteral("<div><br></div>\n<table width=\"100%\">\n<tr><td><b>REKAPITULACIJA "
                          "POREZA:</b></td></tr>\n<tr><th>Oznaka</th><th>Naziv</th><th>Osnovica</th><th>PDV "

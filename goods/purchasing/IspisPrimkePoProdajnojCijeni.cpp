@@ -72,7 +72,7 @@ void IspisiPrimkuPoProdajnojCijeni(ado::TADOConnection& conn, const QString& Zag
         "LEFT JOIN FakturiranjeJediniceMjere mjm ON mjm.ID = r.MedjuodnosJedinicaMjereID "
         "LEFT JOIN ProizvodnjaPeriodiDostave pd ON pd.ID = z.PeriodDostaveID "
         "WHERE z.ID = :id ORDER BY s.RedniBroj"));
-    q.Parameters.ParamByName("id").SetValue(sales::GuidParametar(ZaglavljeID), ado::ftGuid);
+    q.Parameters.ParamByName("id").SetValue(documents::GuidParametar(ZaglavljeID), ado::ftGuid);
     q.Open();
     // The recapitulation: one row per VAT kind, VAT rate and consumption-tax rate of the items.
     ado::TADOQuery rek(nullptr, QStringLiteral("qRekapitulacija"));
@@ -93,7 +93,7 @@ void IspisiPrimkuPoProdajnojCijeni(ado::TADOConnection& conn, const QString& Zag
         "s.ZaglavljeID = :id) x JOIN PoreziNaDodanuVrijednostZaglavlja p ON p.ID = "
         "x.PorezNaDodanuVrijednostID "
         "GROUP BY p.Oznaka, p.Naziv, x.PorezNaDodanuVrijednostID, x.v, x.p ORDER BY p.Oznaka, x.v, x.p"));
-    rek.Parameters.ParamByName("id").SetValue(sales::GuidParametar(ZaglavljeID), ado::ftGuid);
+    rek.Parameters.ParamByName("id").SetValue(documents::GuidParametar(ZaglavljeID), ado::ftGuid);
     rek.Open();
 
     const auto t = [&q](const char* f) { return htmlPrimke(q.FieldByName(QLatin1String(f)).AsString()); };

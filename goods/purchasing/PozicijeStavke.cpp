@@ -9,7 +9,7 @@ namespace purchasing {
 namespace {
 
 QVariant guidPozicija(const QString& id) {
-    return sales::GuidParametar(id);
+    return documents::GuidParametar(id);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ namespace purchasing {
 namespace {
 
 QVariant guid(const QString& id) {
-    return sales::GuidParametar(id);
+    return documents::GuidParametar(id);
 }
 
 long double N(Currency c) {
@@ -314,7 +314,7 @@ SpremljeniNabavniDokument PravilaNabavnogDokumenta::Spremi(const NoviNabavniDoku
                << p + QStringLiteral("Iznos numeric");
     }
     framework::UTransakciji(conn_, [&] {
-        r.broj = sales::PravilaZaglavljaProdaje(conn_).IduciBrojZakljucano(d.kljuc);
+        r.broj = documents::PravilaZaglavljaProdaje(conn_).IduciBrojZakljucano(d.kljuc);
         const QDateTime sada = QDateTime::currentDateTime();
         const UlazniRacun& u = d.racun;
         r.id =

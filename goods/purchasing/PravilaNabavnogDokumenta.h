@@ -117,7 +117,7 @@ struct ZaglavljeNabave {
 
 // A purchase document written without the screen.
 struct NoviNabavniDokument {
-    sales::KljucBroja kljuc;
+    documents::KljucBroja kljuc;
     QString poslovniPartnerID;
     QString URBroj;
     QDate URDatum;

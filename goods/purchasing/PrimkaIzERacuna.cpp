@@ -17,10 +17,10 @@
 
 namespace purchasing {
 
-using sales::GuidParametar;
-using sales::pregled::Izvrsi;
-using sales::pregled::Skalar;
-using sales::pregled::Vrijednosti;
+using documents::GuidParametar;
+using documents::Izvrsi;
+using documents::Skalar;
+using documents::Vrijednosti;
 
 namespace {
 
@@ -82,7 +82,7 @@ QString tipStupca(ado::TADOConnection& conn, const QString& stupac) {
 QString PredlozenaRoba(ado::TADOConnection& conn, const QString& barCode, const QString& naziv) {
     const QString c = barCode.trimmed();
     if (!c.isEmpty()) {
-        const QString r = sales::pregled::ID(Skalar(
+        const QString r = documents::ID(Skalar(
             conn,
             QStringLiteral("SELECT ID FROM FakturiranjeRoba WHERE BarCode = :c AND COALESCE(Naziv, '') <> '' "
                            "ORDER BY Naziv, ID LIMIT 1"),
@@ -90,12 +90,11 @@ QString PredlozenaRoba(ado::TADOConnection& conn, const QString& barCode, const 
         if (!r.isEmpty())
             return r;
     }
-    return sales::pregled::ID(
-        Skalar(conn,
-               QStringLiteral("SELECT v.RobaID FROM FakturiranjeRobaVeznaTablica v JOIN "
-                              "FakturiranjeRoba r ON r.ID = v.RobaID WHERE v.xml_naziv = :n "
-                              "ORDER BY v.InsertTime, v.ID LIMIT 1"),
-               {{QStringLiteral("n"), naziv.trimmed()}}));
+    return documents::ID(Skalar(conn,
+                                QStringLiteral("SELECT v.RobaID FROM FakturiranjeRobaVeznaTablica v JOIN "
+                                               "FakturiranjeRoba r ON r.ID = v.RobaID WHERE v.xml_naziv = :n "
+                                               "ORDER BY v.InsertTime, v.ID LIMIT 1"),
+                                {{QStringLiteral("n"), naziv.trimmed()}}));
 }
 
 QString ZadaniKom(ado::TADOConnection& conn, const QString& naziv) {
@@ -244,8 +243,8 @@ RezultatPrimke KnjiziPrimkuIzERacuna(ado::TADOConnection& conn, const ERacunZaPr
         }
 
         // The header: the e-invoice's header values, then ours.
-        const sales::PravilaZaglavljaProdaje pravila(conn);
-        const sales::KljucBroja kljuc{p.dokumentID, p.radnaOrganizacijaID, p.poslovnaJedinicaID, p.datum};
+        const documents::PravilaZaglavljaProdaje pravila(conn);
+        const documents::KljucBroja kljuc{p.dokumentID, p.radnaOrganizacijaID, p.poslovnaJedinicaID, p.datum};
         const int iduci = pravila.IduciBrojZakljucano(kljuc);
         r.broj = p.broj > 0 && !pravila.PostojiBroj(kljuc, p.broj, QString()) ? p.broj : iduci;
         const auto [partnerID, partner] =
@@ -262,13 +261,13 @@ RezultatPrimke KnjiziPrimkuIzERacuna(ado::TADOConnection& conn, const ERacunZaPr
         if (!partnerID.isEmpty())
             postavi << std::pair{QStringLiteral("PoslovniPartnerID"), QVariant(partnerID)}
                     << std::pair{QStringLiteral("PoslovniPartner"), QVariant(partner)};
-        const QString djelatnik = sales::pregled::ID(Skalar(
+        const QString djelatnik = documents::ID(Skalar(
             conn,
             QStringLiteral("SELECT p.DefaultDjelatnikID FROM NabavaPostavke p WHERE p.UserID = :uid LIMIT 1"),
             {{QStringLiteral("uid"), framework::UidKorisnika(conn)}}));
         if (!djelatnik.isEmpty())
             postavi << std::pair{QStringLiteral("FakturiraID"), QVariant(djelatnik)};
-        const QString knjiga = sales::pregled::ID(Skalar(
+        const QString knjiga = documents::ID(Skalar(
             conn,
             QStringLiteral("SELECT DefKnjigaERacunaID_URA FROM PostavkeOpceERacuni ORDER BY ID LIMIT 1"),
             {}));
@@ -320,7 +319,7 @@ RezultatPrimke KnjiziPrimkuIzERacuna(ado::TADOConnection& conn, const ERacunZaPr
                           .arg(stupci.join(QStringLiteral(", ")), vrijednosti.join(QStringLiteral(", "))),
                       parametri)
                    .toString();
-        sales::pregled::PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.id);
+        documents::PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.id);
 
         // The items of the lines with a goods item, every figure to four decimals as it is stored.
         QJsonArray stavke;

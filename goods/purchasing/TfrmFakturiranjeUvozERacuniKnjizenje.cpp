@@ -35,8 +35,8 @@
 
 namespace purchasing {
 
-using sales::pregled::ID;
-using sales::pregled::Skalar;
+using documents::ID;
+using documents::Skalar;
 
 namespace {
 
@@ -114,12 +114,12 @@ TfrmFakturiranjeUvozERacuniKnjizenje::TfrmFakturiranjeUvozERacuniKnjizenje(QWidg
 
     gbZaglavlje = new QGroupBox(QStringLiteral("Ulazni računi - inicijalno:"), this);
     auto* f = new QFormLayout(gbZaglavlje);
-    PoslovnaJedinicaZ = sales::pregled::NapraviIzbor(gbZaglavlje, qPoslovneJediniceZ,
-                                                     QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
+    PoslovnaJedinicaZ = documents::NapraviIzbor(gbZaglavlje, qPoslovneJediniceZ, QStringLiteral("Oznaka"),
+                                                QStringLiteral("Naziv"));
     PoslovnaJedinicaZ.oznaka->setObjectName(QStringLiteral("lePoslovnaJedinicaOznakaZ"));
     PoslovnaJedinicaZ.naziv->setObjectName(QStringLiteral("lePoslovnaJedinicaNazivZ"));
-    DokumentZ = sales::pregled::NapraviIzbor(gbZaglavlje, qDokumentiFakturiranjaZ, QStringLiteral("Oznaka"),
-                                             QStringLiteral("Naziv"));
+    DokumentZ = documents::NapraviIzbor(gbZaglavlje, qDokumentiFakturiranjaZ, QStringLiteral("Oznaka"),
+                                        QStringLiteral("Naziv"));
     DokumentZ.oznaka->setObjectName(QStringLiteral("leDokumentOznakaZ"));
     DokumentZ.naziv->setObjectName(QStringLiteral("leDokumentNazivZ"));
     dtpDatumZ = new framework::TKWDateEdit(gbZaglavlje);
@@ -181,7 +181,7 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::FormShow() {
         "PoslovniPartnerNaziv, BrojRacuna, IznosRacuna FROM FinancijskoUlazniERacuni WHERE ID = ANY "
         "(CAST(string_to_array(:ids, ',') AS uuid[])) AND RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY "
         "InsertTime, ID"));
-    q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(sales::pregled::PopisID(ids_));
+    q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(documents::PopisID(ids_));
     q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro_);
     q.Open();
     ids_.clear();
@@ -229,7 +229,7 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::FormKeyDown(int& key, Qt::KeyboardMod
 void TfrmFakturiranjeUvozERacuniKnjizenje::InicijalizirajBrojZ() {
     if (DokumentZ.Prazan() || !dtpDatumZ->DateValid())
         return;
-    edtBrojZ->setText(QString::number(sales::PravilaZaglavljaProdaje(conn_).IduciBroj(
+    edtBrojZ->setText(QString::number(documents::PravilaZaglavljaProdaje(conn_).IduciBroj(
         {DokumentZ.ID(), ro_, PoslovnaJedinicaZ.ID(), dtpDatumZ->Date().toDate()})));
 }
 
@@ -340,7 +340,7 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::btnDodajArtiklBarCodeClick(int redniB
     const auto* kod = pnl->findChild<QLabel*>(QStringLiteral("labXmlBarCode") + nnn(redniBroj));
     QString id;
     try {
-        sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj d(this);
+        masterdata::TfrmFakturiranjeRobaUslugeDodaj d(this);
         d.FInicInicijalizacijaPodatakaIzDrugeForme = true;
         d.FInicBarCode = kod ? kod->text() : QString();
         d.FInicNazivArtikla = naziv ? naziv->text() : QString();

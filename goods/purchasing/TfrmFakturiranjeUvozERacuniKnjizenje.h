@@ -31,7 +31,7 @@ public:
 
     QTableWidget* grdMain;
     QGroupBox* gbZaglavlje;
-    sales::pregled::Izbor PoslovnaJedinicaZ, DokumentZ;
+    documents::Izbor PoslovnaJedinicaZ, DokumentZ;
     framework::TKWDateEdit* dtpDatumZ;
     QLineEdit* edtBrojZ;
     QGroupBox* gbStavke;

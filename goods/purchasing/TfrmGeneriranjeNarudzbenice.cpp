@@ -506,11 +506,10 @@ TfrmNabavaGeneriranjeDokumentaNarudzbenice::TfrmNabavaGeneriranjeDokumentaNarudz
     edtBroj = new QSpinBox(this);
     edtBroj->setRange(0, 999999999);
     edtBroj->setAlignment(Qt::AlignRight);
-    PoslovnaJedinica = sales::pregled::NapraviIzbor(this, qPoslovneJedinice, QStringLiteral("Oznaka"),
-                                                    QStringLiteral("Naziv"));
-    Dokument =
-        sales::pregled::NapraviIzbor(this, qDokumenti, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
-    PoslovniPartner = sales::pregled::NapraviIzbor(this, qPoslovniPartneri, {}, QStringLiteral("Naziv1"));
+    PoslovnaJedinica =
+        documents::NapraviIzbor(this, qPoslovneJedinice, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
+    Dokument = documents::NapraviIzbor(this, qDokumenti, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
+    PoslovniPartner = documents::NapraviIzbor(this, qPoslovniPartneri, {}, QStringLiteral("Naziv1"));
     // The kind is passed over by the Tab key.
     for (QWidget* w : std::initializer_list<QWidget*>{Dokument.oznaka, Dokument.naziv, Dokument.gumb})
         w->setFocusPolicy(Qt::ClickFocus);
@@ -588,7 +587,7 @@ void TfrmNabavaGeneriranjeDokumentaNarudzbenice::FormShow() {
     }
 }
 
-QString TfrmNabavaGeneriranjeDokumentaNarudzbenice::Odabrani(const sales::pregled::Izbor& izbor) const {
+QString TfrmNabavaGeneriranjeDokumentaNarudzbenice::Odabrani(const documents::Izbor& izbor) const {
     const QString naziv = izbor.naziv->text();
     if (izbor.Prazan() || !izbor.upit->Active() || izbor.upit->IsEmpty())
         return {};
@@ -616,7 +615,7 @@ void TfrmNabavaGeneriranjeDokumentaNarudzbenice::btnPrikaziClick() {
     const QString jedinica = Odabrani(PoslovnaJedinica), vrsta = Odabrani(Dokument),
                   partner = Odabrani(PoslovniPartner);
     const struct {
-        const sales::pregled::Izbor& izbor;
+        const documents::Izbor& izbor;
         const QString& id;
         const char* poruka;
     } provjere[] = {

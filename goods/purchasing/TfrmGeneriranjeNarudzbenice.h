@@ -105,7 +105,7 @@ public:
     ado::TADOQuery* qPoslovniPartneri;
     framework::TKWDateEdit* dtpDatum;
     QSpinBox* edtBroj;
-    sales::pregled::Izbor PoslovnaJedinica, Dokument, PoslovniPartner;
+    documents::Izbor PoslovnaJedinica, Dokument, PoslovniPartner;
     QPushButton* btnPrikazi;
     QPushButton* btnOdustani;
 
@@ -118,7 +118,7 @@ public:
 private:
     // The row of the list the edits show: the current one when its name is the edit's text, else
     // the row of that name; empty when no row has it.
-    QString Odabrani(const sales::pregled::Izbor& izbor) const;
+    QString Odabrani(const documents::Izbor& izbor) const;
     bool otvaranje_ = false;
 };
 

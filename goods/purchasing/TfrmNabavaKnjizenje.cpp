@@ -1285,7 +1285,7 @@ void TfrmNabavaKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
 void TfrmNabavaKnjizenje::OsvjeziOtvoreneCjenike() {
     const QList<QWidget*> forme = framework::shellHooks().OtvoreneForme();
     for (QWidget* w : forme)
-        if (auto* c = dynamic_cast<sales::TfrmFakturiranjeProdajniCjenik*>(w))
+        if (auto* c = dynamic_cast<masterdata::TfrmFakturiranjeProdajniCjenik*>(w))
             if (c->qStavke && c->qStavke->Active())
                 c->qStavke->Requery();
 }

@@ -47,7 +47,7 @@ namespace {
 const char* const kKlasa = "Primke po prodajnoj cijeni";
 
 QVariant guidPrimke(const QString& id) {
-    return sales::GuidParametar(id);
+    return documents::GuidParametar(id);
 }
 
 goods::ProfilKnjizenja profilPrimki() {
@@ -643,7 +643,7 @@ void TfrmNabavaPrimkePoProdajnojCijeni::OsvjeziOtvoreneCjenike() {
     if (!framework::shellHooks().OtvoreneForme)
         return;
     for (QWidget* w : framework::shellHooks().OtvoreneForme())
-        if (auto* c = dynamic_cast<sales::TfrmFakturiranjeProdajniCjenik*>(w))
+        if (auto* c = dynamic_cast<masterdata::TfrmFakturiranjeProdajniCjenik*>(w))
             if (c->qStavke && c->qStavke->Active())
                 c->qStavke->Requery();
 }

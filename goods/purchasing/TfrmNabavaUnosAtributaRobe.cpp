@@ -102,7 +102,7 @@ TfrmNabavaUnosAtributaRobe::TfrmNabavaUnosAtributaRobe(framework::TfrmInheritZag
         imaObaveznih_ = framework::Skalar(conn,
                                           "SELECT count(*) FROM FakturiranjeKlasifikatoriAtributi WHERE "
                                           "KlasifikatorID = :k AND ISNULL(ObavezanUnos, 0) = 1",
-                                          {{"k", sales::GuidParametar(klasifikatorID)}})
+                                          {{"k", documents::GuidParametar(klasifikatorID)}})
                             .toInt() > 0;
         if (Razlozi.isEmpty()) {
             const QList<RedAtributa> redovi = AtributiStavke(conn, stavkaID);

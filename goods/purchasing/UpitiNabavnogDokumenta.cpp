@@ -18,7 +18,7 @@ namespace purchasing {
 namespace {
 
 QVariant guidUpita(const QString& id) {
-    return sales::GuidParametar(id);
+    return documents::GuidParametar(id);
 }
 
 // The dependent-cost columns of a header or an item.

@@ -19,10 +19,10 @@
 
 namespace goods {
 
-using sales::GuidParametar;
-using sales::pregled::Izvrsi;
-using sales::pregled::Skalar;
-using sales::pregled::Vrijednosti;
+using documents::GuidParametar;
+using documents::Izvrsi;
+using documents::Skalar;
+using documents::Vrijednosti;
 
 namespace {
 
@@ -44,7 +44,7 @@ QString napravljen(ado::TADOConnection& conn, const QString& tablica, const QStr
         .arg(q.FieldByName(QStringLiteral("Dokument")).AsString(),
              q.FieldByName(QStringLiteral("Broj")).AsString(),
              q.FieldByName(QStringLiteral("PoslovnaJedinica")).AsString(),
-             sales::pregled::TekstDatuma(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()));
+             documents::TekstDatuma(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()));
 }
 
 // A price-list figure kept to four decimals: the lists store numeric(19,4).
@@ -115,7 +115,7 @@ QString NezakljuceniGotovinskiRacuni(ado::TADOConnection& conn, const QString& r
     for (q.First(); !q.Eof(); q.Next())
         t += QStringLiteral("\r\n") + q.FieldByName(QStringLiteral("Broj")).AsString() +
              QStringLiteral(". ") +
-             sales::pregled::TekstDatuma(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
+             documents::TekstDatuma(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()) +
              QStringLiteral(" ") + q.FieldByName(QStringLiteral("Dokument")).AsString() +
              QStringLiteral(" [") + q.FieldByName(QStringLiteral("Status")).AsString() + QStringLiteral("]");
     return t;
@@ -151,8 +151,8 @@ void GeneriranjeIzSkladisnog::pripremi() {
 }
 
 int GeneriranjeIzSkladisnog::broj(const NoviDokumentIzSkladisnog& d) {
-    const sales::PravilaZaglavljaProdaje pravila(conn_);
-    const sales::KljucBroja k{d.dokumentID, ro_, d.poslovnaJedinicaID, d.datum};
+    const documents::PravilaZaglavljaProdaje pravila(conn_);
+    const documents::KljucBroja k{d.dokumentID, ro_, d.poslovnaJedinicaID, d.datum};
     const int iduci = pravila.IduciBrojZakljucano(k);
     return d.broj > 0 && !pravila.PostojiBroj(k, d.broj, QString()) ? d.broj : iduci;
 }
@@ -187,9 +187,9 @@ QString GeneriranjeIzSkladisnog::zaduzenje(const NoviDokumentIzSkladisnog& z, Ge
         postavi << std::pair{QStringLiteral("Opis"), QVariant()};
     if (neNapomenu_)
         postavi << std::pair{QStringLiteral("Napomena"), QVariant()};
-    const QString id = sales::pregled::KopirajZaglavljeZaduzenja(
-        conn_, izvorID_, postavi, sales::pregled::IDInternePrijenosnice(conn_));
-    sales::pregled::PrimijeniFiskalniBroj(conn_, ro_, id);
+    const QString id = documents::KopirajZaglavljeZaduzenja(conn_, izvorID_, postavi,
+                                                            documents::IDInternePrijenosnice(conn_));
+    documents::PrimijeniFiskalniBroj(conn_, ro_, id);
 
     // Each goods item's selling price and last purchase price once.
     QJsonArray cijene;
@@ -270,9 +270,9 @@ QString GeneriranjeIzSkladisnog::prodaja(const NoviDokumentIzSkladisnog& p, Gene
         postavi << std::pair{QStringLiteral("Opis"), QVariant()};
     if (neNapomenu_)
         postavi << std::pair{QStringLiteral("Napomena"), QVariant()};
-    const QString id = sales::pregled::KopirajRed(conn_, QStringLiteral("FakturiranjeZaglavlja"), izvorID_,
-                                                  sales::pregled::NekopiraniStupciZaglavlja(), postavi);
-    sales::pregled::PrimijeniFiskalniBroj(conn_, ro_, id);
+    const QString id = documents::KopirajRed(conn_, QStringLiteral("FakturiranjeZaglavlja"), izvorID_,
+                                             documents::NekopiraniStupciZaglavlja(), postavi);
+    documents::PrimijeniFiskalniBroj(conn_, ro_, id);
 
     QJsonArray cijene;
     ado::TADOQuery q(nullptr, QStringLiteral("qRoba"));
@@ -295,7 +295,7 @@ QString GeneriranjeIzSkladisnog::prodaja(const NoviDokumentIzSkladisnog& p, Gene
     const QStringList nove{QStringLiteral("ZaglavljeID"),   QStringLiteral("RobaNaziv"),
                            QStringLiteral("IzlaznaCijena"), QStringLiteral("IzlazniRabatPosto"),
                            QStringLiteral("IzlazniIznos"),  QStringLiteral("NamjenaID")};
-    const QStringList stupci = sales::pregled::StupciZaKopiju(
+    const QStringList stupci = documents::StupciZaKopiju(
         conn_, QStringLiteral("FakturiranjeStavke"),
         QStringList{QStringLiteral("InsertTime"), QStringLiteral("InsertUser"), QStringLiteral("UpdateTime"),
                     QStringLiteral("UpdateUser"), QStringLiteral("InsertServer"),

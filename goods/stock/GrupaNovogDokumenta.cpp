@@ -26,15 +26,15 @@ GrupaNovogDokumenta::GrupaNovogDokumenta(framework::TfrmInheritForm& forma, ado:
     for (ado::TADOQuery* q : {qPoslovneJedinice, qDokumentiFakturiranja, qPoslovniPartneri})
         q->SetConnection(&conn);
     auto* l = new QFormLayout(this);
-    PoslovnaJedinica = sales::pregled::NapraviIzbor(this, qPoslovneJedinice, QStringLiteral("Oznaka"),
-                                                    QStringLiteral("Naziv"));
+    PoslovnaJedinica =
+        documents::NapraviIzbor(this, qPoslovneJedinice, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
     PoslovnaJedinica.oznaka->setObjectName(QStringLiteral("lePoslovnaJedinicaOznaka") + sufiks);
     PoslovnaJedinica.naziv->setObjectName(QStringLiteral("lePoslovnaJedinicaNaziv") + sufiks);
-    Dokument = sales::pregled::NapraviIzbor(this, qDokumentiFakturiranja, QStringLiteral("Oznaka"),
-                                            QStringLiteral("Naziv"));
+    Dokument = documents::NapraviIzbor(this, qDokumentiFakturiranja, QStringLiteral("Oznaka"),
+                                       QStringLiteral("Naziv"));
     Dokument.oznaka->setObjectName(QStringLiteral("leDokumentOznaka") + sufiks);
     Dokument.naziv->setObjectName(QStringLiteral("leDokumentNaziv") + sufiks);
-    PoslovniPartner = sales::pregled::NapraviIzbor(this, qPoslovniPartneri, {}, QStringLiteral("Naziv1"));
+    PoslovniPartner = documents::NapraviIzbor(this, qPoslovniPartneri, {}, QStringLiteral("Naziv1"));
     PoslovniPartner.naziv->setObjectName(QStringLiteral("lePoslovniPartner") + sufiks);
     dtpDatum = new framework::TKWDateEdit(this);
     dtpDatum->setObjectName(QStringLiteral("dtpDatum") + sufiks);
@@ -75,7 +75,7 @@ void GrupaNovogDokumenta::Otvori(const QString& radnaOrganizacijaID) {
 void GrupaNovogDokumenta::PodesiBroj() {
     if (Dokument.Prazan() || !dtpDatum->DateValid())
         return;
-    edtBroj->setText(QString::number(sales::PravilaZaglavljaProdaje(conn_).IduciBroj(
+    edtBroj->setText(QString::number(documents::PravilaZaglavljaProdaje(conn_).IduciBroj(
         {Dokument.ID(), ro_, PoslovnaJedinica.ID(), dtpDatum->Date().toDate()})));
 }
 

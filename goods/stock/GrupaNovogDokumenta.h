@@ -27,7 +27,7 @@ public:
                         const QString& sufiks, const QString& sqlJedinica, const QString& sqlDokumenata,
                         bool saValutom);
 
-    sales::pregled::Izbor PoslovnaJedinica, Dokument, PoslovniPartner;
+    documents::Izbor PoslovnaJedinica, Dokument, PoslovniPartner;
     framework::TKWDateEdit* dtpDatum;
     QLineEdit* edtBroj;
     framework::TKWDateEdit* dtpValuta = nullptr;

@@ -405,7 +405,7 @@ QString SkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavl
 
 void IspisiSkladisniDokumentHTML(ado::TADOConnection& conn, const QString& zaglavljeID,
                                  const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni) {
-    const bool vidiNabavne = !sales::ImaZabranu(conn, QStringLiteral("NeUvidNabavneCijene"));
+    const bool vidiNabavne = !masterdata::ImaZabranu(conn, QStringLiteral("NeUvidNabavneCijene"));
     const bool predlozak =
         !conn.ExecuteScalar(QStringLiteral("SELECT ISNULL(IzvjestajZaglavlje, '') FROM PostavkeOpce LIMIT 1"))
              .toString()
@@ -433,7 +433,7 @@ void IspisiSkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zagl
                                   const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni) {
     framework::RepWrite(
         SkladisniDokumentTekst(conn, zaglavljeID, nazivDokumenta, kopija, ulazni, izlazni,
-                               !sales::ImaZabranu(conn, QStringLiteral("NeUvidNabavneCijene")),
+                               !masterdata::ImaZabranu(conn, QStringLiteral("NeUvidNabavneCijene")),
                                framework::reportEnvironment().oznakaPosPrintera),
         false);
 }

@@ -18,7 +18,7 @@ namespace goods {
 namespace {
 
 QVariant guidPravila(const QString& id) {
-    return sales::GuidParametar(id);
+    return documents::GuidParametar(id);
 }
 
 // A query of the connection, its statement set; the caller binds and opens it.
@@ -108,7 +108,7 @@ Odbijanje PravilaSkladisnogDokumenta::ProvjeriStavku(const StavkaSkladisna& s) {
 }
 
 int PravilaSkladisnogDokumenta::IduciBroj(const KljucBroja& k) const {
-    return sales::PravilaZaglavljaProdaje(conn_).IduciBroj(k);
+    return documents::PravilaZaglavljaProdaje(conn_).IduciBroj(k);
 }
 
 int PravilaSkladisnogDokumenta::IduciBrojNaDan(const KljucBroja& k) const {
@@ -139,11 +139,11 @@ int PravilaSkladisnogDokumenta::IduciBrojNaDan(const KljucBroja& k) const {
 }
 
 int PravilaSkladisnogDokumenta::BrojNovogZaglavlja(const KljucBroja& k, int upisani, int predlozeni) const {
-    return sales::PravilaZaglavljaProdaje(conn_).BrojNovogZaglavlja(k, upisani, predlozeni);
+    return documents::PravilaZaglavljaProdaje(conn_).BrojNovogZaglavlja(k, upisani, predlozeni);
 }
 
 int PravilaSkladisnogDokumenta::Prenumeriraj(const KljucBroja& k) const {
-    return sales::PravilaZaglavljaProdaje(conn_).Prenumeriraj(k, true);
+    return documents::PravilaZaglavljaProdaje(conn_).Prenumeriraj(k, true);
 }
 
 int PravilaSkladisnogDokumenta::BrojZaSpremanje(const KljucBroja& k, int upisani, int predlozeni,
@@ -246,8 +246,8 @@ QString PravilaSkladisnogDokumenta::SqlPoslovnihJedinica(const QString& zastavic
 QString PravilaSkladisnogDokumenta::SqlPoslovnihPartnera(const QString& statusPartnera) {
     // Only a partner flag of the kinds' registry narrows the list.
     QString stupac = statusPartnera.trimmed();
-    const auto& statusi = sales::StatusiPartnera();
-    if (std::none_of(statusi.begin(), statusi.end(), [&](const sales::StatusPartnera& st) {
+    const auto& statusi = masterdata::StatusiPartnera();
+    if (std::none_of(statusi.begin(), statusi.end(), [&](const masterdata::StatusPartnera& st) {
             return !stupac.isEmpty() &&
                    stupac.compare(QString::fromUtf8(st.vrijednost), Qt::CaseInsensitive) == 0;
         }))

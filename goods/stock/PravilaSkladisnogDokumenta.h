@@ -27,8 +27,8 @@ class TADOQuery;
 
 namespace goods {
 
-using sales::KljucBroja;
-using sales::Odbijanje;
+using documents::KljucBroja;
+using documents::Odbijanje;
 
 // The four classes whose kinds are stock documents.
 QStringList KlaseSkladisnihDokumenata();

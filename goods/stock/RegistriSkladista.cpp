@@ -7,9 +7,9 @@ namespace goods {
 
 namespace {
 
-const std::vector<sales::Sifarnik>& registriSkladista() {
-    using sales::Vrsta;
-    static const std::vector<sales::Sifarnik> r = {
+const std::vector<masterdata::Sifarnik>& registriSkladista() {
+    using masterdata::Vrsta;
+    static const std::vector<masterdata::Sifarnik> r = {
         {.klasa = "TfrmSkladisnoNaciniDopreme",
          .naslov = "Načini dopreme / otpreme",
          .tablica = "FakturiranjeNaciniDopreme",
@@ -31,10 +31,10 @@ const std::vector<sales::Sifarnik>& registriSkladista() {
 } // namespace
 
 void RegistrirajRegistreSkladista(framework::FormRegistry& registar) {
-    for (const sales::Sifarnik& s : registriSkladista()) {
-        const sales::Sifarnik* opis = &s;
+    for (const masterdata::Sifarnik& s : registriSkladista()) {
+        const masterdata::Sifarnik* opis = &s;
         registar.registerForm(s.klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-            auto* f = new sales::TfrmSifarnik(owner, args.Modul, *opis);
+            auto* f = new masterdata::TfrmSifarnik(owner, args.Modul, *opis);
             f->RunCreate();
             return f;
         });

@@ -20,7 +20,7 @@
 
 namespace goods {
 
-using sales::pregled::ID;
+using documents::ID;
 
 NacinInternePrimke NacinInternePrimkeSkladista() {
     return {QStringLiteral(

@@ -30,8 +30,8 @@ const char* const kKnjigeIRA =
     "SELECT p.ID, p.Naziv FROM PorezneKnjige p JOIN OpisiPoreznihKnjiga o ON o.ID = "
     "p.OpisPorezneKnjigeID WHERE o.Naziv = 'IRA' ORDER BY p.Naziv";
 
-using sales::Polje;
-using sales::Vrsta;
+using masterdata::Polje;
+using masterdata::Vrsta;
 
 // The kind's identity and the fields of the rules pages other than the account rules.
 const Polje kOpcenito[] = {
@@ -151,17 +151,17 @@ QString TfrmSkladisnoDokumentiDodatno::VrstaKonta(const QString& kontoID) const 
 
 void TfrmSkladisnoDokumentiDodatno::qMainBeforeEdit(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforeEdit(d);
-    sales::OmoguciNazivIKlasu(*this, *qMain, sales::SmijeMijenjatiNazivIKlasu(*qMain));
+    masterdata::OmoguciNazivIKlasu(*this, *qMain, masterdata::SmijeMijenjatiNazivIKlasu(*qMain));
 }
 
 void TfrmSkladisnoDokumentiDodatno::qMainAfterPost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterPost(d);
-    sales::OmoguciNazivIKlasu(*this, *qMain, true);
+    masterdata::OmoguciNazivIKlasu(*this, *qMain, true);
 }
 
 void TfrmSkladisnoDokumentiDodatno::qMainAfterCancel(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainAfterCancel(d);
-    sales::OmoguciNazivIKlasu(*this, *qMain, true);
+    masterdata::OmoguciNazivIKlasu(*this, *qMain, true);
 }
 
 void TfrmSkladisnoDokumentiDodatno::qMainBeforePost(ado::TDataSet& d) {
@@ -184,7 +184,7 @@ void TfrmSkladisnoDokumentiDodatno::qMainBeforePost(ado::TDataSet& d) {
             ado::Abort();
         }
     }
-    const sales::Zapis z = sales::Procitaj(d, stupci_);
+    const masterdata::Zapis z = masterdata::Procitaj(d, stupci_);
     const QString poruka = ProvjeriPravilaKnjizenja(z, [this](const QString& k) { return VrstaKonta(k); });
     if (!poruka.isEmpty()) {
         framework::ShowMessage(poruka);

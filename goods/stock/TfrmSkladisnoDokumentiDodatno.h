@@ -25,7 +25,7 @@ public:
     QString VrstaKonta(const QString& kontoID) const;
 
 private:
-    sales::Stranice stranice_;
+    masterdata::Stranice stranice_;
     QStringList stupci_;
 };
 

@@ -23,8 +23,8 @@
 
 namespace goods {
 
-using sales::pregled::ID;
-using sales::pregled::Skalar;
+using documents::ID;
+using documents::Skalar;
 
 namespace {
 

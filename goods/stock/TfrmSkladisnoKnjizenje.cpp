@@ -52,7 +52,7 @@ using framework::ShowMessage;
 namespace {
 
 QVariant guidKnjizenja(const QString& id) {
-    return sales::GuidParametar(id);
+    return documents::GuidParametar(id);
 }
 
 } // namespace
@@ -456,12 +456,12 @@ void TfrmSkladisnoKnjizenje::PregledPozicijaStavke() {
     const bool ima = qStavke->Active() && !qStavke->IsEmpty();
     ado::TADOQuery q(nullptr, QStringLiteral("qPregledPozicija"));
     q.SetConnection(qStavke->Connection());
-    q.SQL.SetText(sales::SqlPregledaPozicija());
+    q.SQL.SetText(documents::SqlPregledaPozicija());
     q.Parameters.ParamByName("roba").SetValue(
         guidKnjizenja(ima ? qStavke->FieldByName("RobaID").AsString() : QString()), ado::ftGuid);
     q.Parameters.ParamByName("ro").SetValue(guidKnjizenja(radnaOrganizacija()), ado::ftGuid);
     q.Open();
-    sales::TfrmNabavaPregledPozicija d(q, this);
+    documents::TfrmNabavaPregledPozicija d(q, this);
     d.PostaviStavku(ima ? qStavke->FieldByName("RobaNaziv").AsString() : QString(),
                     ima ? qStavke->FieldByName(ulazni() ? "UlaznaKolicina" : "IzlaznaKolicina").AsString()
                         : QString());
@@ -1241,7 +1241,7 @@ void TfrmSkladisnoKnjizenje::mnuOsvjeziZaglavljeDokumentaClick() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
     try {
-        sales::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+        documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
             .OsvjeziZaglavlje(qZaglavlja->FieldByName("ID").AsString(), radnaOrganizacija());
     } catch (const ado::EDatabaseError& e) {
         ShowMessage(QStringLiteral("Ažuriranje nije uspjelo!\r\n") + e.message());
@@ -1254,7 +1254,7 @@ void TfrmSkladisnoKnjizenje::mnuOsvjeziZaglavljeDokumentaClick() {
 void TfrmSkladisnoKnjizenje::btnNoviPoslovniPartnerClick() {
     if (!ado::InEditModes(qZaglavlja->State()))
         return;
-    const auto novi = sales::DodajPoslovnogPartnera(this);
+    const auto novi = masterdata::DodajPoslovnogPartnera(this);
     if (!novi)
         return;
     const QString id = novi->id;

@@ -146,7 +146,7 @@ TEST_F(NakonSpremanjaStavke, DodatnoOpensTheSavedLinesDialogsAndThePositionsAreS
     seam.allowUnscriptedNotices(true);
     auto& registar = framework::FormRegistry::instance();
     registar.registerDocumentDialog("UnosSerijskihBrojeva", [](QWidget& f, double) {
-        return sales::OtvoriUnosSerijskihBrojeva(
+        return documents::OtvoriUnosSerijskihBrojeva(
             dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova&>(f));
     });
     otvori("Primke", "Primke");
@@ -166,7 +166,7 @@ TEST_F(NakonSpremanjaStavke, DodatnoOpensTheSavedLinesDialogsAndThePositionsAreS
     forma->qStavke->Cancel();
     // The serial numbers of the saved line.
     seam.onShownDialog([&](QDialog& d) {
-        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        auto& sb = dynamic_cast<documents::TfrmNabavaUnosSerijskihBrojeva&>(d);
         sb.btnDodajClick();
         sb.grdUnos->item(0, 0)->setText("SN-7");
         sb.btnZatvoriClick();
@@ -196,7 +196,7 @@ TEST_F(NakonSpremanjaStavke, DodatnoOpensTheSavedLinesDialogsAndThePositionsAreS
     QStringList red;
     QString roba, kolicina;
     seam.onShownDialog([&](QDialog& d) {
-        auto& p = dynamic_cast<sales::TfrmNabavaPregledPozicija&>(d);
+        auto& p = dynamic_cast<documents::TfrmNabavaPregledPozicija&>(d);
         roba = p.edtRoba->text();
         kolicina = p.edtKolicina->text();
         for (int c = 0; c < p.grdMain->ColumnCount(); ++c)

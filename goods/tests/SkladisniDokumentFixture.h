@@ -111,7 +111,7 @@ protected:
         pdv = isporuceniId("PoreziNaDodanuVrijednostZaglavlja", "Oznaka = 'PDV25'");
         ASSERT_FALSE(primke.isEmpty() || izdatnice.isEmpty() || visak.isEmpty() || pdv.isEmpty());
         const char* robe[3] = {"Vijak M8", "Matica M8", "Brtva"};
-        uRegistru<sales::TfrmFakturiranjeRobaUsluge>({}, [&](sales::TfrmFakturiranjeRobaUsluge& f) {
+        uRegistru<masterdata::TfrmFakturiranjeRobaUsluge>({}, [&](masterdata::TfrmFakturiranjeRobaUsluge& f) {
             for (int i = 0; i < 3; ++i)
                 roba[i] = novaRobaUProzoru(f, QString::fromUtf8(robe[i]), QString::number(100 + i),
                                            [](ado::TDataSet& r) { r.FieldByName("CijenaEuro").SetValue(1); });
@@ -278,14 +278,14 @@ protected:
     QString novaRoba(const QString& naziv, const QString& oznaka,
                      const std::function<void(ado::TDataSet&)>& dodatno = {}) {
         QString id;
-        uRegistru<sales::TfrmFakturiranjeRobaUsluge>({}, [&](sales::TfrmFakturiranjeRobaUsluge& f) {
+        uRegistru<masterdata::TfrmFakturiranjeRobaUsluge>({}, [&](masterdata::TfrmFakturiranjeRobaUsluge& f) {
             id = novaRobaUProzoru(f, naziv, oznaka, dodatno);
         });
         return id;
     }
     // The same in a goods register's window already open, as the bookkeeper enters several goods
     // one after another.
-    QString novaRobaUProzoru(sales::TfrmFakturiranjeRobaUsluge& f, const QString& naziv,
+    QString novaRobaUProzoru(masterdata::TfrmFakturiranjeRobaUsluge& f, const QString& naziv,
                              const QString& oznaka, const std::function<void(ado::TDataSet&)>& dodatno = {}) {
         const QString jm = isporuceniId("FakturiranjeJediniceMjere", "Oznaka = 'KOM'");
         const QString klasifikator = isporuceniId("FakturiranjeKlasifikatori", "Naziv = 'Roba'");
@@ -317,20 +317,21 @@ protected:
     // types; its ID, empty after a failure.
     QString noviPartner(const QString& naziv, const std::function<void(ado::TDataSet&)>& dodatno = {}) {
         QString id;
-        uRegistru<sales::TfrmMaticniPoslovniPartneri>({}, [&](sales::TfrmMaticniPoslovniPartneri& f) {
-            f.dbnCommand->Button(framework::nbInsert)->click();
-            if (f.qMain->State() != ado::dsInsert)
-                return;
-            framework::Guard([&] {
-                f.qMain->FieldByName("Naziv1").SetValue(naziv);
-                f.qMain->FieldByName("NijeUSustavuPDVa").SetValue(0);
-                if (dodatno)
-                    dodatno(*f.qMain);
+        uRegistru<masterdata::TfrmMaticniPoslovniPartneri>(
+            {}, [&](masterdata::TfrmMaticniPoslovniPartneri& f) {
+                f.dbnCommand->Button(framework::nbInsert)->click();
+                if (f.qMain->State() != ado::dsInsert)
+                    return;
+                framework::Guard([&] {
+                    f.qMain->FieldByName("Naziv1").SetValue(naziv);
+                    f.qMain->FieldByName("NijeUSustavuPDVa").SetValue(0);
+                    if (dodatno)
+                        dodatno(*f.qMain);
+                });
+                f.dbnPC->Button(framework::nbPost)->click();
+                if (f.qMain->State() == ado::dsBrowse)
+                    id = "{" + f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toUpper() + "}";
             });
-            f.dbnPC->Button(framework::nbPost)->click();
-            if (f.qMain->State() == ado::dsBrowse)
-                id = "{" + f.qMain->FieldByName("ID").AsString().remove('{').remove('}').toUpper() + "}";
-        });
         EXPECT_FALSE(id.isEmpty()) << naziv.toStdString() << " not saved: " << seam.lastText().toStdString();
         return id;
     }
@@ -339,11 +340,11 @@ protected:
     bool postaviVrstu(const QString& vrstaID, const std::function<void(ado::TDataSet&)>& polja,
                       const QString& modul = QString::fromUtf8("Skladišno poslovanje")) {
         return postaviVrstuUProzoru(
-            vrstaID, [&](sales::TfrmSkladisnoDokumenti& f) { polja(*f.qMain); }, modul);
+            vrstaID, [&](masterdata::TfrmSkladisnoDokumenti& f) { polja(*f.qMain); }, modul);
     }
     // The same with the window's own controls at hand (the partners' status of the kind ...).
     bool postaviVrstuUProzoru(const QString& vrstaID,
-                              const std::function<void(sales::TfrmSkladisnoDokumenti&)>& unos,
+                              const std::function<void(masterdata::TfrmSkladisnoDokumenti&)>& unos,
                               const QString& modul = QString::fromUtf8("Skladišno poslovanje")) {
         bool spremljeno = false;
         const QString redak =
@@ -353,7 +354,7 @@ protected:
         const auto isti = [](QString a, QString b) {
             return a.remove('{').remove('}').compare(b.remove('{').remove('}'), Qt::CaseInsensitive) == 0;
         };
-        uRegistru<sales::TfrmSkladisnoDokumenti>(modul, [&](sales::TfrmSkladisnoDokumenti& f) {
+        uRegistru<masterdata::TfrmSkladisnoDokumenti>(modul, [&](masterdata::TfrmSkladisnoDokumenti& f) {
             f.qMain->First();
             while (!f.qMain->Eof() && !isti(f.qMain->FieldByName("ID").AsString(), vrstaID))
                 f.qMain->Next();
@@ -379,7 +380,7 @@ protected:
                       const std::function<void(ado::TDataSet&)>& polja = {},
                       const QString& modul = QString::fromUtf8("Skladišno poslovanje")) {
         QString id;
-        uRegistru<sales::TfrmSkladisnoDokumenti>(modul, [&](sales::TfrmSkladisnoDokumenti& f) {
+        uRegistru<masterdata::TfrmSkladisnoDokumenti>(modul, [&](masterdata::TfrmSkladisnoDokumenti& f) {
             f.dbnCommand->Button(framework::nbInsert)->click();
             if (f.qMain->State() != ado::dsInsert)
                 return;

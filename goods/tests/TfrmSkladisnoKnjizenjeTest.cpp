@@ -561,7 +561,7 @@ TEST_F(SkladisnoKnjizenje, TheNewPartnerButtonAddsAPartnerAndTheHeaderTakesIt) {
     const QString naziv = QString::fromUtf8("Novi dobavljač d.o.o.");
     bool otvoren = false;
     seam.onShownDialog([&](QDialog& d) {
-        auto* p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj*>(&d);
+        auto* p = dynamic_cast<masterdata::TfrmMaticniPoslovniPartneriDodaj*>(&d);
         ASSERT_TRUE(p);
         otvoren = true;
         framework::Guard([&] { p->qMain->FieldByName("Naziv1").SetAsString(naziv); });

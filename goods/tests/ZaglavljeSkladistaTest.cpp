@@ -125,7 +125,7 @@ TEST_F(ZaglavljeSkladista, TheKindsPartnerFlagNarrowsThePartnersOfferedToTheHead
     db().Execute("UPDATE PoslovniPartneri SET Dobavljac = 1 WHERE ID = " + lit(partner));
     noviPartner("Kupac j.d.o.o.", [](ado::TDataSet& p) { p.FieldByName("Kupac").SetValue(1); });
     // The receipts offer the suppliers: the status chosen in the kinds' window.
-    postaviVrstuUProzoru(primke, [](sales::TfrmSkladisnoDokumenti& f) {
+    postaviVrstuUProzoru(primke, [](masterdata::TfrmSkladisnoDokumenti& f) {
         f.cmbStatus->setCurrentIndex(f.cmbStatus->findData(QStringLiteral("Dobavljac")));
     });
     seam.allowUnscriptedNotices(true);
@@ -146,8 +146,8 @@ TEST_F(ZaglavljeSkladista, TheKindsPartnerFlagNarrowsThePartnersOfferedToTheHead
                                                        .arg(stupac) +
                                                    lit(primke));
         else
-            postaviVrstuUProzoru(primke,
-                                 [](sales::TfrmSkladisnoDokumenti& f) { f.cmbStatus->setCurrentIndex(0); });
+            postaviVrstuUProzoru(
+                primke, [](masterdata::TfrmSkladisnoDokumenti& f) { f.cmbStatus->setCurrentIndex(0); });
         forma->qFilter->Requery();
         ASSERT_TRUE(forma->qFilter->Locate("ID", primke));
         tipka(Qt::Key_Asterisk, Qt::KeypadModifier);

@@ -50,10 +50,10 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmBlagajnaPostavke", [](QWidget* owner, const framework::FormArgs&) {
         return napraviFormuBlagajne<TfrmBlagajnaPostavke>(owner, *framework::shellHooks().connMain);
     });
-    for (const sales::Sifarnik& s : RegistriBlagajne()) {
-        const sales::Sifarnik* opis = &s;
+    for (const masterdata::Sifarnik& s : RegistriBlagajne()) {
+        const masterdata::Sifarnik* opis = &s;
         registar.registerForm(s.klasa, [opis](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-            return napraviFormuBlagajne<sales::TfrmSifarnik>(owner, args.Modul, *opis);
+            return napraviFormuBlagajne<masterdata::TfrmSifarnik>(owner, args.Modul, *opis);
         });
     }
 }

@@ -5,9 +5,9 @@ namespace ledger::blagajna {
 // The cash desks' kinds, their documents (whether a document takes money in or pays it out) and
 // the documents' kinds are the administration's important data, which a user without that right
 // only reads in their registers; the services stay the cashier's.
-const std::vector<sales::Sifarnik>& RegistriBlagajne() {
-    using sales::Vrsta;
-    static const std::vector<sales::Sifarnik> r = {
+const std::vector<masterdata::Sifarnik>& RegistriBlagajne() {
+    using masterdata::Vrsta;
+    static const std::vector<masterdata::Sifarnik> r = {
         {.klasa = "TfrmBlagajnaVrsteBlagajni",
          .naslov = "Vrste blagajni",
          .tablica = "BlagajnaVrste",

@@ -9,6 +9,6 @@
 
 namespace ledger::blagajna {
 
-const std::vector<sales::Sifarnik>& RegistriBlagajne();
+const std::vector<masterdata::Sifarnik>& RegistriBlagajne();
 
 } // namespace ledger::blagajna

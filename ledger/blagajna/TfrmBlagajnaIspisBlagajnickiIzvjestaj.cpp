@@ -47,8 +47,8 @@ TfrmBlagajnaIspisBlagajnickiIzvjestaj::TfrmBlagajnaIspisBlagajnickiIzvjestaj(QWi
         auto* fb = new QFormLayout(blagajna);
         leBlagajna = new QComboBox(blagajna);
         leBlagajna->setObjectName(QStringLiteral("leBlagajna"));
-        sales::NapuniIzbor(leBlagajna, conn,
-                           QStringLiteral("SELECT ID, Naziv FROM BlagajnaVrste ORDER BY Naziv"));
+        documents::NapuniIzbor(leBlagajna, conn,
+                               QStringLiteral("SELECT ID, Naziv FROM BlagajnaVrste ORDER BY Naziv"));
         fb->addRow(QStringLiteral("Naziv:"), leBlagajna);
         f->addRow(blagajna);
     }
@@ -60,12 +60,12 @@ TfrmBlagajnaIspisBlagajnickiIzvjestaj::TfrmBlagajnaIspisBlagajnickiIzvjestaj(QWi
         rbJedna = new QRadioButton(g);
         lista = new QComboBox(g);
         lista->setObjectName(ime);
-        sales::NapuniIzbor(lista, conn, sql);
+        documents::NapuniIzbor(lista, conn, sql);
         l->addWidget(rbSve);
         l->addWidget(rbJedna);
         l->addWidget(lista, 1);
         rbSve->setChecked(true);
-        sales::PoveziIzbor(lista, rbSve, rbJedna);
+        documents::PoveziIzbor(lista, rbSve, rbJedna);
         f->addRow(g);
     };
     izbor(QStringLiteral("Profitni centri / mjesta troška:"), QStringLiteral("Sva"), rbMjestaSva,
@@ -104,7 +104,7 @@ void TfrmBlagajnaIspisBlagajnickiIzvjestaj::FormShow() {
     } else {
         dtpOdDatuma->SetDate(QDateTime(danas, QTime(0, 0)));
         dtpDoDatuma->SetDate(QDateTime(danas, QTime(0, 0)));
-        if (!sales::Izaberi(leBlagajna, postavke.DefBlagajnaID) && leBlagajna->count() > 0)
+        if (!documents::Izaberi(leBlagajna, postavke.DefBlagajnaID) && leBlagajna->count() > 0)
             leBlagajna->setCurrentIndex(0);
     }
     dtpOdDatuma->setFocus();
@@ -121,7 +121,7 @@ bool TfrmBlagajnaIspisBlagajnickiIzvjestaj::Parametri(ParametriIzvjestajaBlagajn
     if (!Napomene) {
         if (!funkcije::RazdobljeUKunama(conn, QDateTime(p.od, QTime(0, 0)), QDateTime(p.do_, QTime(0, 0))))
             return false;
-        p.BlagajnaID = sales::Izabrano(leBlagajna);
+        p.BlagajnaID = documents::Izabrano(leBlagajna);
         p.BlagajnaNaziv = leBlagajna->currentText();
         if (p.BlagajnaID.isEmpty()) {
             leBlagajna->setFocus();
@@ -129,19 +129,19 @@ bool TfrmBlagajnaIspisBlagajnickiIzvjestaj::Parametri(ParametriIzvjestajaBlagajn
         }
         // One cost centre chosen with nothing in the lookup takes the row the list stands on.
         if (rbMjestoJedno->isChecked())
-            p.MjestoTroskaID = sales::Izabrano(leMjestoTroska).isEmpty() && leMjestoTroska->count() > 0
+            p.MjestoTroskaID = documents::Izabrano(leMjestoTroska).isEmpty() && leMjestoTroska->count() > 0
                                    ? leMjestoTroska->itemData(0).toString()
-                                   : sales::Izabrano(leMjestoTroska);
+                                   : documents::Izabrano(leMjestoTroska);
         p.Valuta = funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)));
         return true;
     }
     if (rbMjestoJedno->isChecked()) {
-        p.MjestoTroskaID = sales::Izabrano(leMjestoTroska);
+        p.MjestoTroskaID = documents::Izabrano(leMjestoTroska);
         if (p.MjestoTroskaID.isEmpty())
             return false;
     }
     if (rbVrstaJedna->isChecked()) {
-        p.VrstaDokumentaID = sales::Izabrano(leVrstaDokumenta);
+        p.VrstaDokumentaID = documents::Izabrano(leVrstaDokumenta);
         if (p.VrstaDokumentaID.isEmpty())
             return false;
     }

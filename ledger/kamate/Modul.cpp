@@ -12,27 +12,28 @@ namespace {
 
 // The rate tables: a name, and the dated rates with their type and method typed into the grid;
 // the administration's important data, which a user without that right only reads here.
-const sales::Sifarnik& stopeKamata() {
-    using sales::Vrsta;
-    static const sales::Sifarnik s{.klasa = "TfrmKamateStope",
-                                   .naslov = "Stope",
-                                   .tablica = "KamateStopeZaglavlja",
-                                   .redoslijed = "Naziv",
-                                   .polja = {{"Općenito", "Naziv", "Naziv:", Vrsta::Tekst}},
-                                   .tablicaStavki = "KamateStopeStavke",
-                                   .redoslijedStavki = "OdDatuma",
-                                   .poljaStavki = {{"Stavke", "OdDatuma", "Od datuma", Vrsta::Datum},
-                                                   {"Stavke", "Stopa", "Stopa", Vrsta::Tekst},
-                                                   {"Stavke", "TipID", "Tip", Vrsta::Lookup,
-                                                    "SELECT ID, Naziv FROM KamateTipoviStopa ORDER BY Naziv"},
-                                                   {"Stavke", "MetodaID", "Metoda", Vrsta::Lookup,
-                                                    "SELECT ID, Naziv FROM KamateMetode ORDER BY Naziv"},
-                                                   {"Stavke", "Napomena", "Napomena", Vrsta::Tekst}},
-                                   .obavezna = {{"Naziv", "Niste upisali naziv."}},
-                                   .stavkeUGridu = true,
-                                   .stupacNoveStavke = "OdDatuma",
-                                   .stupciGrida = {{"Naziv", "Naziv"}},
-                                   .vazniPodaci = true};
+const masterdata::Sifarnik& stopeKamata() {
+    using masterdata::Vrsta;
+    static const masterdata::Sifarnik s{
+        .klasa = "TfrmKamateStope",
+        .naslov = "Stope",
+        .tablica = "KamateStopeZaglavlja",
+        .redoslijed = "Naziv",
+        .polja = {{"Općenito", "Naziv", "Naziv:", Vrsta::Tekst}},
+        .tablicaStavki = "KamateStopeStavke",
+        .redoslijedStavki = "OdDatuma",
+        .poljaStavki = {{"Stavke", "OdDatuma", "Od datuma", Vrsta::Datum},
+                        {"Stavke", "Stopa", "Stopa", Vrsta::Tekst},
+                        {"Stavke", "TipID", "Tip", Vrsta::Lookup,
+                         "SELECT ID, Naziv FROM KamateTipoviStopa ORDER BY Naziv"},
+                        {"Stavke", "MetodaID", "Metoda", Vrsta::Lookup,
+                         "SELECT ID, Naziv FROM KamateMetode ORDER BY Naziv"},
+                        {"Stavke", "Napomena", "Napomena", Vrsta::Tekst}},
+        .obavezna = {{"Naziv", "Niste upisali naziv."}},
+        .stavkeUGridu = true,
+        .stupacNoveStavke = "OdDatuma",
+        .stupciGrida = {{"Naziv", "Naziv"}},
+        .vazniPodaci = true};
     return s;
 }
 
@@ -51,7 +52,7 @@ void registriraj(framework::FormRegistry& registar) {
         return f;
     });
     registar.registerForm("TfrmKamateStope", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-        auto* f = new sales::TfrmSifarnik(owner, args.Modul, stopeKamata());
+        auto* f = new masterdata::TfrmSifarnik(owner, args.Modul, stopeKamata());
         f->RunCreate();
         return f;
     });

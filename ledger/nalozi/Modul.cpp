@@ -12,16 +12,16 @@ namespace {
 
 // The purpose codes with their descriptions, which the order entry offers and copies: the
 // administration's important data, which a user without that right only reads here.
-const sales::Sifarnik& opisiPlacanja() {
-    static const sales::Sifarnik s{.klasa = "TfrmNaloziOpisiPlacanja",
-                                   .naslov = "Opisi plaćanja",
-                                   .tablica = "NaloziOpisiPlacanja",
-                                   .redoslijed = "Sifra",
-                                   .polja = {{"Općenito", "Sifra", "Šifra:", sales::Vrsta::Tekst},
-                                             {"Općenito", "Opis", "Naziv:", sales::Vrsta::Tekst}},
-                                   .obavezna = {{"Sifra", "Niste upisali šifru."}},
-                                   .stupciGrida = {{"Sifra", "Šifra"}, {"Opis", "Opis"}},
-                                   .vazniPodaci = true};
+const masterdata::Sifarnik& opisiPlacanja() {
+    static const masterdata::Sifarnik s{.klasa = "TfrmNaloziOpisiPlacanja",
+                                        .naslov = "Opisi plaćanja",
+                                        .tablica = "NaloziOpisiPlacanja",
+                                        .redoslijed = "Sifra",
+                                        .polja = {{"Općenito", "Sifra", "Šifra:", masterdata::Vrsta::Tekst},
+                                                  {"Općenito", "Opis", "Naziv:", masterdata::Vrsta::Tekst}},
+                                        .obavezna = {{"Sifra", "Niste upisali šifru."}},
+                                        .stupciGrida = {{"Sifra", "Šifra"}, {"Opis", "Opis"}},
+                                        .vazniPodaci = true};
     return s;
 }
 
@@ -52,7 +52,7 @@ void registriraj(framework::FormRegistry& registar) {
                           });
     registar.registerForm("TfrmNaloziOpisiPlacanja",
                           [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-                              auto* f = new sales::TfrmSifarnik(owner, args.Modul, opisiPlacanja());
+                              auto* f = new masterdata::TfrmSifarnik(owner, args.Modul, opisiPlacanja());
                               f->RunCreate();
                               return f;
                           });

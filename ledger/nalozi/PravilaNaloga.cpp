@@ -13,10 +13,10 @@
 namespace ledger::nalozi {
 
 QString ProvjeriNalog(const ProvjeraNaloga& n) {
-    const QString iban = sales::NormaliziraniIBAN(n.PPZiroRacun);
+    const QString iban = masterdata::NormaliziraniIBAN(n.PPZiroRacun);
     if (iban.isEmpty())
         return QStringLiteral("Niste upisali račun primatelja.");
-    if (!sales::IspravanIBAN(iban))
+    if (!masterdata::IspravanIBAN(iban))
         return "Račun primatelja \"" + n.PPZiroRacun + "\" nije ispravan IBAN (kontrolni broj ne odgovara).";
     // The recipient's part as the payment code carries it; then the payer's model and reference
     // when given, by the same rules.

@@ -105,13 +105,13 @@ TfrmNaloziIspisPregledNaloga::TfrmNaloziIspisPregledNaloga(QWidget* owner)
     rbSvi = new QRadioButton(QStringLiteral("Svi"), partner);
     rbJedan = new QRadioButton(partner);
     lePoslovniPartner = new QComboBox(partner);
-    sales::NapuniIzbor(lePoslovniPartner, *framework::shellHooks().connMain,
-                       QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
+    documents::NapuniIzbor(lePoslovniPartner, *framework::shellHooks().connMain,
+                           QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
     pl->addWidget(rbSvi);
     pl->addWidget(rbJedan);
     pl->addWidget(lePoslovniPartner, 1);
     rbSvi->setChecked(true);
-    sales::PoveziIzbor(lePoslovniPartner, rbSvi, rbJedan);
+    documents::PoveziIzbor(lePoslovniPartner, rbSvi, rbJedan);
     glavni->addWidget(partner);
     auto* status = new QGroupBox(QStringLiteral("Status:"), this);
     auto* sl = new QHBoxLayout(status);
@@ -156,7 +156,7 @@ void TfrmNaloziIspisPregledNaloga::btnPrikaziClick() {
     if (!funkcije::RazdobljeUKunama(conn, QDateTime(p.od, QTime(0, 0)), QDateTime(p.do_, QTime(0, 0))))
         return;
     if (rbJedan->isChecked()) {
-        p.PoslovniPartnerID = sales::Izabrano(lePoslovniPartner);
+        p.PoslovniPartnerID = documents::Izabrano(lePoslovniPartner);
         if (p.PoslovniPartnerID.isEmpty()) {
             framework::ShowMessage(QStringLiteral("Niste odabrali poslovnog partnera."));
             return;

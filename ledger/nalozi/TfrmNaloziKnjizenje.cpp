@@ -220,8 +220,8 @@ TfrmNaloziKnjizenje::TfrmNaloziKnjizenje(QWidget* owner, const QString& modul)
     ff->addRow(status);
     lePoslovniPartner = new QComboBox(filter);
     lePoslovniPartner->setObjectName(QStringLiteral("lePoslovniPartner"));
-    sales::NapuniIzbor(lePoslovniPartner, conn,
-                       QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
+    documents::NapuniIzbor(lePoslovniPartner, conn,
+                           QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
     lePoslovniPartner->setCurrentIndex(-1);
     ff->addRow(QStringLiteral("Poslovni partner:"), lePoslovniPartner);
     edtVeciOd = new QLineEdit(filter);
@@ -422,7 +422,7 @@ void TfrmNaloziKnjizenje::qMainBeforePost(ado::TDataSet& d) {
         framework::Abort();
     }
     TfrmInheritAzuriranje::qMainBeforePost(d);
-    d.FieldByName(QStringLiteral("PPZiroRacun")).SetAsString(sales::NormaliziraniIBAN(t("PPZiroRacun")));
+    d.FieldByName(QStringLiteral("PPZiroRacun")).SetAsString(masterdata::NormaliziraniIBAN(t("PPZiroRacun")));
     if (t("Valuta").trimmed().isEmpty()) {
         const QVariant datum = d.FieldByName(QStringLiteral("Datum")).Value();
         d.FieldByName(QStringLiteral("Valuta"))
@@ -634,7 +634,7 @@ void TfrmNaloziKnjizenje::qMainAfterDelete(ado::TDataSet& d) {
 void TfrmNaloziKnjizenje::btnPrikaziClick() {
     QString uvjet;
     if (!lePoslovniPartner->currentText().isEmpty()) {
-        const QString id = sales::Izabrano(lePoslovniPartner);
+        const QString id = documents::Izabrano(lePoslovniPartner);
         if (id.isEmpty())
             return;
         uvjet += " AND n.PoslovniPartnerID = " + kljucNaloga(id);

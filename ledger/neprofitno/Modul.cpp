@@ -26,7 +26,7 @@
 namespace ledger::neprofitno {
 
 void registriraj(framework::FormRegistry& registar) {
-    for (const sales::Sifarnik* opis :
+    for (const masterdata::Sifarnik* opis :
          {&ledger::OpisDokumenata(Neprofitno()), &OpisFondova(), &ledger::OpisPredlozaka(Neprofitno())})
         RegistrirajSifarnik(registar, *opis);
     registar.registerForm("TfrmNeprofitnoKontniPlan",

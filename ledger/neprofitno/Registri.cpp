@@ -6,9 +6,9 @@ namespace ledger::neprofitno {
 
 namespace {
 
-constexpr sales::Vrsta TekstR = sales::Vrsta::Tekst;
-constexpr sales::Vrsta PopisR = sales::Vrsta::Lookup;
-constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
+constexpr masterdata::Vrsta TekstR = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta PopisR = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta KvacicaR = masterdata::Vrsta::Zastavica;
 
 // The chart's pages of the statements of non-profit bodies and of TSI-POD / GFI-POD.
 const char* const kStranicaPrRas = "Statistički izvještaji - neprofitno|Obrazac PR-RAS-NPF:";
@@ -18,20 +18,20 @@ const char* const kStranicaPod = "Statistički izvještaji|Obrasci TSI-POD / GFI
 
 } // namespace
 
-const sales::Sifarnik& OpisFondova() {
-    static const sales::Sifarnik opis{.klasa = "TfrmNeprofitnoFondovi",
-                                      .naslov = "Fondovi",
-                                      .tablica = "NeprofitnoFondovi",
-                                      .redoslijed = "Oznaka",
-                                      .polja = {{"Općenito|Fond:", "Oznaka", "Oznaka fonda:", TekstR},
-                                                {"Općenito|Fond:", "Naziv", "Naziv fonda:", TekstR}},
-                                      .obavezna = {{"Oznaka", "Niste upisali oznaku fonda."}},
-                                      .stupciGrida = {{"Oznaka", "Oznaka"}, {"Naziv", "Naziv"}}};
+const masterdata::Sifarnik& OpisFondova() {
+    static const masterdata::Sifarnik opis{.klasa = "TfrmNeprofitnoFondovi",
+                                           .naslov = "Fondovi",
+                                           .tablica = "NeprofitnoFondovi",
+                                           .redoslijed = "Oznaka",
+                                           .polja = {{"Općenito|Fond:", "Oznaka", "Oznaka fonda:", TekstR},
+                                                     {"Općenito|Fond:", "Naziv", "Naziv fonda:", TekstR}},
+                                           .obavezna = {{"Oznaka", "Niste upisali oznaku fonda."}},
+                                           .stupciGrida = {{"Oznaka", "Oznaka"}, {"Naziv", "Naziv"}}};
     return opis;
 }
 
-const sales::Sifarnik& OpisKontnogPlana() {
-    static const sales::Sifarnik opis{
+const masterdata::Sifarnik& OpisKontnogPlana() {
+    static const masterdata::Sifarnik opis{
         .klasa = "TfrmNeprofitnoKontniPlan",
         .naslov = "Kontni plan",
         .tablica = "NeprofitnoKontniPlan",

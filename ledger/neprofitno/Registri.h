@@ -8,7 +8,7 @@
 
 namespace ledger::neprofitno {
 
-const sales::Sifarnik& OpisFondova();
-const sales::Sifarnik& OpisKontnogPlana();
+const masterdata::Sifarnik& OpisFondova();
+const masterdata::Sifarnik& OpisKontnogPlana();
 
 } // namespace ledger::neprofitno

@@ -289,9 +289,9 @@ void TfrmNeprofitnoKontniPlan::qMainBeforeCancel(ado::TDataSet& d) {
 void TfrmNeprofitnoKontniPlan::qMainBeforePost(ado::TDataSet& d) {
     TfrmSifarnik::qMainBeforePost(d);
     QStringList stupci{"ID"};
-    for (const sales::Polje& p : Opis.polja)
+    for (const masterdata::Polje& p : Opis.polja)
         stupci << p.polje;
-    RedakKonta r = sales::Procitaj(d, stupci);
+    RedakKonta r = masterdata::Procitaj(d, stupci);
     RedakKonta provjera = r;
     if (qIspravka->Active() && (ado::InEditModes(qIspravka->State()) || !qIspravka->IsEmpty()))
         for (const char* veza : kSveVeze) {
@@ -309,7 +309,7 @@ void TfrmNeprofitnoKontniPlan::qMainBeforePost(ado::TDataSet& d) {
         framework::ShowMessage(o.poruka);
         framework::Abort();
     }
-    sales::Upisi(d, r);
+    masterdata::Upisi(d, r);
     // The account and its link row are written together or not at all.
     if (ado::TADOConnection* conn = qMain->Connection(); conn && !conn->InTransaction()) {
         conn->BeginTrans();

@@ -30,7 +30,7 @@ namespace ledger::neprofitno {
 
 class TfrmNeprofitnoKontniPlanKontoIspravka;
 
-class TfrmNeprofitnoKontniPlan : public sales::TfrmSifarnik {
+class TfrmNeprofitnoKontniPlan : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmNeprofitnoKontniPlan(QWidget* owner, const QString& modul);

@@ -34,10 +34,10 @@ namespace ledger::planovi {
 
 namespace {
 
-constexpr sales::Vrsta T = sales::Vrsta::Tekst;
-constexpr sales::Vrsta D = sales::Vrsta::Datum;
-constexpr sales::Vrsta L = sales::Vrsta::Lookup;
-constexpr sales::Vrsta Z = sales::Vrsta::Zastavica;
+constexpr masterdata::Vrsta T = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta D = masterdata::Vrsta::Datum;
+constexpr masterdata::Vrsta L = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta Z = masterdata::Vrsta::Zastavica;
 
 const char* const kKonta =
     "SELECT ID, Konto, Naziv FROM KontniPlan WHERE COALESCE(NijeOsnovniKonto, 0) = 0 ORDER BY Konto";
@@ -46,7 +46,7 @@ const char* const kPeriodi =
     "SELECT ID, Naziv, BrojMjeseciPerioda FROM FinancijskoPeriodiOtplate ORDER BY BrojMjeseciPerioda";
 const char* const kMjesta = "SELECT ID, Naziv, Oznaka FROM MjestaTroska ORDER BY Naziv";
 
-std::vector<sales::Polje> poljaRata() {
+std::vector<masterdata::Polje> poljaRata() {
     return {{"Stavke", "Rata", "Redni broj rate:", T},
             {"Stavke", "Datum", "Datum:", D},
             {"Stavke", "Iznos", "Iznos rate:", T},
@@ -102,7 +102,7 @@ QDate PocetakOtplate(const QDate& datum, const PostavkeRata& p) {
                                           p.PocetakOdPrvogDana);
 }
 
-QString ProvjeraUgovora(const sales::Zapis& z) {
+QString ProvjeraUgovora(const masterdata::Zapis& z) {
     const std::pair<const char*, const char*> provjere[] = {
         {"PeriodOtplateID", "Morate upisati period otplate."},
         {"KontoID", "Morate upisati Konto."},
@@ -115,7 +115,7 @@ QString ProvjeraUgovora(const sales::Zapis& z) {
     return {};
 }
 
-QString ProvjeraKredita(const sales::Zapis& z) {
+QString ProvjeraKredita(const masterdata::Zapis& z) {
     const std::pair<const char*, const char*> provjere[] = {
         {"PeriodOtplateID", "Morate upisati period otplate."},
         {"KontoID", "Morate upisati Konto."},
@@ -310,8 +310,8 @@ bool OznakaKorisnikaZauzeta(ado::TADOConnection& conn, const QString& ro, const 
                .toInt() > 0;
 }
 
-const sales::Sifarnik& OpisUgovora() {
-    static const sales::Sifarnik opis{
+const masterdata::Sifarnik& OpisUgovora() {
+    static const masterdata::Sifarnik opis{
         .klasa = "TfrmFinancijskoEvidencijaUgovora",
         .naslov = "Evidencija ugovora",
         .tablica = "MjestaTroska",
@@ -347,8 +347,8 @@ const sales::Sifarnik& OpisUgovora() {
     return opis;
 }
 
-const sales::Sifarnik& OpisKredita() {
-    static const sales::Sifarnik opis{
+const masterdata::Sifarnik& OpisKredita() {
+    static const masterdata::Sifarnik opis{
         .klasa = "TfrmFinancijskoEvidencijaKredita",
         .naslov = "Evidencija kredita",
         .tablica = "FinancijskoKreditiZaglavlja",
@@ -382,8 +382,8 @@ const sales::Sifarnik& OpisKredita() {
     return opis;
 }
 
-const sales::Sifarnik& OpisKorisnikaKredita() {
-    static const sales::Sifarnik opis{
+const masterdata::Sifarnik& OpisKorisnikaKredita() {
+    static const masterdata::Sifarnik opis{
         .klasa = "TfrmFinancijskoMjestaTroskaDuznici",
         .naslov = "Evidencija korisnika kredita",
         .tablica = "MjestaTroska",
@@ -401,15 +401,15 @@ const sales::Sifarnik& OpisKorisnikaKredita() {
 
 namespace {
 
-void periodiDodaci(sales::TfrmSifarnik& f) {
+void periodiDodaci(masterdata::TfrmSifarnik& f) {
     if (auto* w = f.findChild<QWidget*>(QStringLiteral("edtBrojMjeseciPerioda")))
         w->setToolTip(QStringLiteral("(Primjer: 1 - mjesečno, 3 - kvartalno, 12 - godišnje ...)"));
 }
 
 } // namespace
 
-const sales::Sifarnik& OpisPeriodaOtplate() {
-    static const sales::Sifarnik opis{
+const masterdata::Sifarnik& OpisPeriodaOtplate() {
+    static const masterdata::Sifarnik opis{
         .klasa = "TfrmFinancijskoPeriodiOtplate",
         .naslov = "Periodi otplate",
         .tablica = "FinancijskoPeriodiOtplate",
@@ -424,7 +424,7 @@ const sales::Sifarnik& OpisPeriodaOtplate() {
 
 namespace {
 
-const sales::Sifarnik& opisVrste(TfrmEvidencija::Vrsta v) {
+const masterdata::Sifarnik& opisVrste(TfrmEvidencija::Vrsta v) {
     switch (v) {
     case TfrmEvidencija::Vrsta::Ugovori:
         return OpisUgovora();
@@ -450,9 +450,9 @@ QPushButton* gumb(QWidget* panel, const char* ime, const QString& natpis) {
 } // namespace
 
 TfrmEvidencija::TfrmEvidencija(QWidget* owner, const QString& modul, Vrsta v, QString ro)
-    : sales::TfrmSifarnik(owner, modul, opisVrste(v)), vrsta(v), ro_(std::move(ro)) {
+    : masterdata::TfrmSifarnik(owner, modul, opisVrste(v)), vrsta(v), ro_(std::move(ro)) {
     QString stupci = QStringLiteral("ID, RadnaOrganizacijaID");
-    for (const sales::Polje& p : Opis.polja)
+    for (const masterdata::Polje& p : Opis.polja)
         stupci += QStringLiteral(", ") + QString::fromLatin1(p.polje);
     // A contract's or a credit's posting status, shown by its mark.
     const bool knjizi = v == Vrsta::Ugovori || v == Vrsta::Krediti;
@@ -507,7 +507,7 @@ TfrmEvidencija::TfrmEvidencija(QWidget* owner, const QString& modul, Vrsta v, QS
 }
 
 void TfrmEvidencija::btnNoviPoslovniPartnerClick() {
-    const auto novi = sales::DodajPoslovnogPartnera(this);
+    const auto novi = masterdata::DodajPoslovnogPartnera(this);
     if (!novi)
         return;
     const QString id = novi->id;
@@ -522,7 +522,7 @@ void TfrmEvidencija::btnNoviPoslovniPartnerClick() {
 void TfrmEvidencija::FormShow() {
     if (statusi_)
         statusi_->Open();
-    sales::TfrmSifarnik::FormShow();
+    masterdata::TfrmSifarnik::FormShow();
     if (vrsta == Vrsta::KorisniciKredita) {
         qMain->FieldByName(QStringLiteral("KupacID")).OnChange = [this](ado::TField&) {
             DohvatiSljedecuOznaku(2);
@@ -576,7 +576,7 @@ void TfrmEvidencija::AzurirajIznoseRataZaglavlja(const QString& kolona) {
 }
 
 void TfrmEvidencija::qMainAfterInsert(ado::TDataSet& d) {
-    sales::TfrmSifarnik::qMainAfterInsert(d);
+    masterdata::TfrmSifarnik::qMainAfterInsert(d);
     d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetAsString(ro_);
     if (vrsta == Vrsta::KorisniciKredita)
         return;
@@ -586,7 +586,7 @@ void TfrmEvidencija::qMainAfterInsert(ado::TDataSet& d) {
 }
 
 void TfrmEvidencija::qMainBeforePost(ado::TDataSet& d) {
-    sales::TfrmSifarnik::qMainBeforePost(d);
+    masterdata::TfrmSifarnik::qMainBeforePost(d);
     if (vrsta == Vrsta::Krediti && d.FieldByName(QStringLiteral("Oznaka")).AsString().isEmpty())
         d.FieldByName(QStringLiteral("Oznaka"))
             .SetAsString(d.FieldByName(QStringLiteral("Naziv")).AsString());
@@ -688,7 +688,7 @@ void RegistrirajEvidencije(framework::FormRegistry& registar) {
     }
     registar.registerForm(QString::fromLatin1(OpisPeriodaOtplate().klasa),
                           [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-                              auto* f = new sales::TfrmSifarnik(owner, args.Modul, OpisPeriodaOtplate());
+                              auto* f = new masterdata::TfrmSifarnik(owner, args.Modul, OpisPeriodaOtplate());
                               f->RunCreate();
                               return f;
                           });

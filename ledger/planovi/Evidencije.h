@@ -38,8 +38,8 @@ PostavkeRata UcitajPostavkeRata(ado::TADOConnection& conn, bool krediti);
 QDate PocetakOtplate(const QDate& datum, const PostavkeRata& p);
 
 // The refusals before a save, the first that fails (empty: saved).
-QString ProvjeraUgovora(const sales::Zapis& z);
-QString ProvjeraKredita(const sales::Zapis& z);
+QString ProvjeraUgovora(const masterdata::Zapis& z);
+QString ProvjeraKredita(const masterdata::Zapis& z);
 
 // The plan of a saved contract or credit without instalments (its period's months, the user's
 // due days): the failure's text, empty when written or when it had a plan.
@@ -66,13 +66,13 @@ bool OznakaKorisnikaZauzeta(ado::TADOConnection& conn, const QString& radnaOrgan
                             const QString& oznaka, const QString& id);
 
 // The registers' descriptions.
-const sales::Sifarnik& OpisUgovora();
-const sales::Sifarnik& OpisKredita();
-const sales::Sifarnik& OpisKorisnikaKredita();
-const sales::Sifarnik& OpisPeriodaOtplate();
+const masterdata::Sifarnik& OpisUgovora();
+const masterdata::Sifarnik& OpisKredita();
+const masterdata::Sifarnik& OpisKorisnikaKredita();
+const masterdata::Sifarnik& OpisPeriodaOtplate();
 
 // A register of the entity's rows on the code-list window.
-class TfrmEvidencija : public sales::TfrmSifarnik {
+class TfrmEvidencija : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     enum class Vrsta { Ugovori, Krediti, KorisniciKredita };

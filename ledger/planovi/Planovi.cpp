@@ -410,30 +410,30 @@ void AnalizaIzvrsenja::Kraj(const Filteri&) {
     Red(red + QStringLiteral("</tr>"));
 }
 
-const sales::Sifarnik& OpisPlana(const Knjiga& knjiga) {
+const masterdata::Sifarnik& OpisPlana(const Knjiga& knjiga) {
     if (&knjiga != &Financijsko()) {
-        static const sales::Sifarnik neprofitni{
+        static const masterdata::Sifarnik neprofitni{
             .klasa = "TfrmNeprofitnoFinancijskiPlanProracun",
             .naslov = "Financijski plan - proračun",
             .tablica = "NeprofitnoPlanZaglavlja",
             .redoslijed = "Proracun",
-            .polja = {{"Zaglavlje|Plan:", "Naziv", "Naziv:", sales::Vrsta::Tekst},
-                      {"Zaglavlje|Plan:", "Godina", "Godina:", sales::Vrsta::Tekst},
-                      {"Zaglavlje|Plan:", "Proracun", "Proračun br:", sales::Vrsta::Tekst},
-                      {"Zaglavlje|Plan:", "OdDatuma", "Od datuma:", sales::Vrsta::Datum},
-                      {"Zaglavlje|Plan:", "DoDatuma", "Do datuma:", sales::Vrsta::Datum}},
+            .polja = {{"Zaglavlje|Plan:", "Naziv", "Naziv:", masterdata::Vrsta::Tekst},
+                      {"Zaglavlje|Plan:", "Godina", "Godina:", masterdata::Vrsta::Tekst},
+                      {"Zaglavlje|Plan:", "Proracun", "Proračun br:", masterdata::Vrsta::Tekst},
+                      {"Zaglavlje|Plan:", "OdDatuma", "Od datuma:", masterdata::Vrsta::Datum},
+                      {"Zaglavlje|Plan:", "DoDatuma", "Do datuma:", masterdata::Vrsta::Datum}},
             .tablicaStavki = "NeprofitnoPlanStavke",
             .redoslijedStavki = "InsertTime, ID",
-            .poljaStavki = {{"Stavke", "FondID", "Fond", sales::Vrsta::Lookup,
+            .poljaStavki = {{"Stavke", "FondID", "Fond", masterdata::Vrsta::Lookup,
                              "SELECT ID, Oznaka AS Naziv FROM NeprofitnoFondovi ORDER BY Oznaka"},
-                            {"Stavke", "KontoID", "Konto", sales::Vrsta::Lookup,
+                            {"Stavke", "KontoID", "Konto", masterdata::Vrsta::Lookup,
                              "SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Konto", "Konto",
                              "Naziv"},
-                            {"Stavke", "MjestoTroskaID", "Mjesto troška", sales::Vrsta::Lookup,
+                            {"Stavke", "MjestoTroskaID", "Mjesto troška", masterdata::Vrsta::Lookup,
                              "SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"},
-                            {"Stavke", "Opis", "Opis", sales::Vrsta::Tekst},
-                            {"Stavke", "Dugovni", "Dugovni", sales::Vrsta::Tekst},
-                            {"Stavke", "Potrazni", "Potražni", sales::Vrsta::Tekst}},
+                            {"Stavke", "Opis", "Opis", masterdata::Vrsta::Tekst},
+                            {"Stavke", "Dugovni", "Dugovni", masterdata::Vrsta::Tekst},
+                            {"Stavke", "Potrazni", "Potražni", masterdata::Vrsta::Tekst}},
             .stavkeUGridu = true,
             .stupciGrida = {{"Proracun", "Proračun"},
                             {"Naziv", "Naziv"},
@@ -442,28 +442,28 @@ const sales::Sifarnik& OpisPlana(const Knjiga& knjiga) {
                             {"DoDatuma", "Do datuma"}}};
         return neprofitni;
     }
-    static const sales::Sifarnik opis{
+    static const masterdata::Sifarnik opis{
         .klasa = "TfrmFinancijskoPlanProracun",
         .naslov = "Financijski plan - proračun",
         .tablica = "FinancijskoPlanZaglavlja",
         .redoslijed = "Proracun",
-        .polja = {{"Zaglavlje|Plan:", "Naziv", "Naziv:", sales::Vrsta::Tekst},
-                  {"Zaglavlje|Plan:", "Godina", "Godina:", sales::Vrsta::Tekst},
-                  {"Zaglavlje|Plan:", "Proracun", "Proračun br:", sales::Vrsta::Tekst},
-                  {"Zaglavlje|Plan:", "OdDatuma", "Od datuma:", sales::Vrsta::Datum},
-                  {"Zaglavlje|Plan:", "DoDatuma", "Do datuma:", sales::Vrsta::Datum}},
+        .polja = {{"Zaglavlje|Plan:", "Naziv", "Naziv:", masterdata::Vrsta::Tekst},
+                  {"Zaglavlje|Plan:", "Godina", "Godina:", masterdata::Vrsta::Tekst},
+                  {"Zaglavlje|Plan:", "Proracun", "Proračun br:", masterdata::Vrsta::Tekst},
+                  {"Zaglavlje|Plan:", "OdDatuma", "Od datuma:", masterdata::Vrsta::Datum},
+                  {"Zaglavlje|Plan:", "DoDatuma", "Do datuma:", masterdata::Vrsta::Datum}},
         .tablicaStavki = "FinancijskoPlanStavke",
         .redoslijedStavki = "InsertTime, ID",
         .poljaStavki =
-            {{"Stavke", "KontoID", "Konto", sales::Vrsta::Lookup,
+            {{"Stavke", "KontoID", "Konto", masterdata::Vrsta::Lookup,
               "SELECT ID, Konto, Naziv FROM KontniPlan WHERE COALESCE(NijeOsnovniKonto, 0) = 0 ORDER BY "
               "Konto",
               "Konto", "Naziv"},
-             {"Stavke", "MjestoTroskaID", "Mjesto troška", sales::Vrsta::Lookup,
+             {"Stavke", "MjestoTroskaID", "Mjesto troška", masterdata::Vrsta::Lookup,
               "SELECT ID, Naziv FROM MjestaTroska ORDER BY Naziv"},
-             {"Stavke", "Opis", "Opis", sales::Vrsta::Tekst},
-             {"Stavke", "Dugovni", "Dugovni", sales::Vrsta::Tekst},
-             {"Stavke", "Potrazni", "Potrazni", sales::Vrsta::Tekst}},
+             {"Stavke", "Opis", "Opis", masterdata::Vrsta::Tekst},
+             {"Stavke", "Dugovni", "Dugovni", masterdata::Vrsta::Tekst},
+             {"Stavke", "Potrazni", "Potrazni", masterdata::Vrsta::Tekst}},
         .stavkeUGridu = true,
         .stupciGrida = {{"Proracun", "Proracun"},
                         {"Naziv", "Naziv"},
@@ -515,7 +515,7 @@ int stupacPolja(const framework::TDBGrid& g, const QString& polje) {
 
 TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const QString& modul, QString ro,
                                                          const Knjiga& knjiga)
-    : sales::TfrmSifarnik(owner, modul, OpisPlana(knjiga)), ro_(std::move(ro)), knjiga_(knjiga) {
+    : masterdata::TfrmSifarnik(owner, modul, OpisPlana(knjiga)), ro_(std::move(ro)), knjiga_(knjiga) {
     qMain->SQL.SetText(Tablice(
         knjiga,
         QStringLiteral("SELECT ID, RadnaOrganizacijaID, Naziv, Godina, Proracun, OdDatuma, DoDatuma FROM "
@@ -651,7 +651,7 @@ TfrmFinancijskoPlanProracun::TfrmFinancijskoPlanProracun(QWidget* owner, const Q
 }
 
 void TfrmFinancijskoPlanProracun::FormKeyDown(int& key, Qt::KeyboardModifiers shift) {
-    sales::TfrmSifarnik::FormKeyDown(key, shift);
+    masterdata::TfrmSifarnik::FormKeyDown(key, shift);
     if (key != Qt::Key_F8 || !grdStavke || !grdStavke->isVisible())
         return;
     QWidget* fokus = QApplication::focusWidget();
@@ -662,7 +662,7 @@ void TfrmFinancijskoPlanProracun::FormKeyDown(int& key, Qt::KeyboardModifiers sh
 void TfrmFinancijskoPlanProracun::FormShow() {
     qKonta->Open();
     qKontaPoNazivu->Open();
-    sales::TfrmSifarnik::FormShow();
+    masterdata::TfrmSifarnik::FormShow();
     QList<framework::TColumn> stupci;
     if (qStavke->FindField(QStringLiteral("Fond")))
         stupci << framework::TColumn{QStringLiteral("Fond"), QStringLiteral("Fond")};
@@ -750,7 +750,7 @@ void TfrmFinancijskoPlanProracun::OdaberiIzPopisa() {
 }
 
 void TfrmFinancijskoPlanProracun::qMainAfterInsert(ado::TDataSet& d) {
-    sales::TfrmSifarnik::qMainAfterInsert(d);
+    masterdata::TfrmSifarnik::qMainAfterInsert(d);
     ado::TADOConnection& conn = *qMain->Connection();
     d.FieldByName(QStringLiteral("RadnaOrganizacijaID")).SetAsString(ro_);
     predlozeni_ = IduciBrojPlana(conn, ro_, knjiga_);
@@ -764,7 +764,7 @@ void TfrmFinancijskoPlanProracun::qMainAfterInsert(ado::TDataSet& d) {
 }
 
 void TfrmFinancijskoPlanProracun::qMainBeforePost(ado::TDataSet& d) {
-    sales::TfrmSifarnik::qMainBeforePost(d);
+    masterdata::TfrmSifarnik::qMainBeforePost(d);
     ZaglavljePlana z;
     z.ID = d.FieldByName(QStringLiteral("ID")).AsString();
     z.RadnaOrganizacijaID = ro_;
@@ -811,7 +811,7 @@ void TfrmFinancijskoPlanProracun::qMainAfterPost(ado::TDataSet& d) {
         spremanje_ = false;
         qMain->Connection()->CommitTrans();
     }
-    sales::TfrmSifarnik::qMainAfterPost(d);
+    masterdata::TfrmSifarnik::qMainAfterPost(d);
 }
 
 void TfrmFinancijskoPlanProracun::qMainPostError(ado::TDataSet& d, ado::EDatabaseError& e,
@@ -821,7 +821,7 @@ void TfrmFinancijskoPlanProracun::qMainPostError(ado::TDataSet& d, ado::EDatabas
         if (qMain->Connection()->InTransaction())
             qMain->Connection()->RollbackTrans();
     }
-    sales::TfrmSifarnik::qMainPostError(d, e, action);
+    masterdata::TfrmSifarnik::qMainPostError(d, e, action);
 }
 
 void TfrmFinancijskoPlanProracun::btnStavkeMenuUnosiClick() {

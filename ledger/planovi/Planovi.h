@@ -119,9 +119,9 @@ private:
     Iznosi grupa_{}, skupina_{}, klasa_{}, ukupno_{};
 };
 
-const sales::Sifarnik& OpisPlana(const Knjiga& knjiga = Financijsko());
+const masterdata::Sifarnik& OpisPlana(const Knjiga& knjiga = Financijsko());
 
-class TfrmFinancijskoPlanProracun : public sales::TfrmSifarnik {
+class TfrmFinancijskoPlanProracun : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmFinancijskoPlanProracun(QWidget* owner, const QString& modul, QString radnaOrganizacijaID,

@@ -847,7 +847,7 @@ TEST_F(KontniPlan, TheDatabaseKeepsOpenAmountsNumbersAndTheSummaryRepair) {
 TEST_F(KontniPlan, TheDocumentKindsOfferOnlyTheEntitysCostCentres) {
     const QString tudje = skalar(vlasnik(), "INSERT INTO MjestaTroska (RadnaOrganizacijaID, Naziv) VALUES (" +
                                                 kljuc(subjekt().ro) + ", 'Tuđa trgovina') RETURNING ID");
-    sales::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
+    masterdata::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
     f.RunCreate();
     f.show();
     auto* mt = f.findChild<framework::TKWLookupEdit*>("edtPretpostavljenoMjestoTroskaID");
@@ -915,7 +915,7 @@ TEST_F(KontniPlan, TheCardsHelpsAndTheFrameworkChart) {
                      "IN ('7608', '7609')"),
               "7609 Prihodi od prodaje robe - ostalo");
 
-    sales::TfrmSifarnik predlosci(nullptr, "Financijsko knjigovodstvo", ledger::OpisPredlozaka());
+    masterdata::TfrmSifarnik predlosci(nullptr, "Financijsko knjigovodstvo", ledger::OpisPredlozaka());
     predlosci.RunCreate();
     auto* plus = predlosci.findChild<QPushButton*>("btnNoviPoslovniPartner");
     ASSERT_TRUE(plus);

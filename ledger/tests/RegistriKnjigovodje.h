@@ -50,7 +50,8 @@ inline QString vrstaTemeljniceURegistru(const QString& naziv, const QString& opi
     poruke.allowUnscriptedNotices(true);
     const QString opisID = redPoNazivu(QStringLiteral("OpisiDokumenataKnjizenja"), opis);
     const QString tipID = redPoNazivu(QStringLiteral("TipoviDokumenataKnjizenja"), QStringLiteral("Dugovni"));
-    sales::TfrmSifarnik f(nullptr, QStringLiteral("Financijsko knjigovodstvo"), ledger::OpisDokumenata());
+    masterdata::TfrmSifarnik f(nullptr, QStringLiteral("Financijsko knjigovodstvo"),
+                               ledger::OpisDokumenata());
     f.RunCreate();
     f.show();
     f.dbnCommand->Button(framework::nbInsert)->click();

@@ -137,24 +137,25 @@ TEST(BrisanjeNavedenihZapisa, APartnerOrAnArticleThatADocumentNamesIsNotDeleted)
     ASSERT_TRUE(
         funkcije::DodajStavkuDokumenta(*veza, false, false, racun, 0, vijak, 4, {}, 25, {}, 0, 0, 12.5, 8));
 
-    EXPECT_EQ(
-        obrisi<sales::TfrmMaticniPoslovniPartneri>(*veza, "Naziv1", "Kupac Navedeni", seam).toStdString(),
-        "Poslovnog partnera nije moguće obrisati jer ga još navode zapisi "
-        "(fakturiranjezaglavlja.poslovnipartnerid).\r\nSpojite ga s drugim partnerom ili prvo obrišite "
-        "te zapise.");
+    EXPECT_EQ(obrisi<masterdata::TfrmMaticniPoslovniPartneri>(*veza, "Naziv1", "Kupac Navedeni", seam)
+                  .toStdString(),
+              "Poslovnog partnera nije moguće obrisati jer ga još navode zapisi "
+              "(fakturiranjezaglavlja.poslovnipartnerid).\r\nSpojite ga s drugim partnerom ili prvo obrišite "
+              "te zapise.");
     EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = 'Kupac Navedeni'"), 1);
     EXPECT_EQ(
-        obrisi<sales::TfrmFakturiranjeRobaUsluge>(*veza, "Naziv", "Vijak navedeni", seam).toStdString(),
+        obrisi<masterdata::TfrmFakturiranjeRobaUsluge>(*veza, "Naziv", "Vijak navedeni", seam).toStdString(),
         "Artikl nije moguće obrisati jer ga još navode zapisi (fakturiranjestavke.robaid).\r\nSpojite ga s "
         "drugim artiklom ili prvo obrišite te zapise.");
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeRoba WHERE Naziv = 'Vijak navedeni'"), 1);
 
-    EXPECT_EQ(
-        obrisi<sales::TfrmMaticniPoslovniPartneri>(*veza, "Naziv1", "Kupac Slobodni", seam).toStdString(),
-        "");
+    EXPECT_EQ(obrisi<masterdata::TfrmMaticniPoslovniPartneri>(*veza, "Naziv1", "Kupac Slobodni", seam)
+                  .toStdString(),
+              "");
     EXPECT_EQ(broj("SELECT count(*) FROM PoslovniPartneri WHERE Naziv1 = 'Kupac Slobodni'"), 0);
     EXPECT_EQ(
-        obrisi<sales::TfrmFakturiranjeRobaUsluge>(*veza, "Naziv", "Matica slobodna", seam).toStdString(), "");
+        obrisi<masterdata::TfrmFakturiranjeRobaUsluge>(*veza, "Naziv", "Matica slobodna", seam).toStdString(),
+        "");
     EXPECT_EQ(broj("SELECT count(*) FROM FakturiranjeRoba WHERE Naziv = 'Matica slobodna'"), 0);
 }
 
@@ -202,7 +203,7 @@ TEST(BrisanjeNavedenihZapisa, AnInvoiceWrittenDuringTheDeleteIsRefusedInsteadOfN
             pisac.join();
     };
     const QString poruka =
-        obrisi<sales::TfrmMaticniPoslovniPartneri>(*veza, "Naziv1", "Kupac Utrka", seam, izmedju, nakon);
+        obrisi<masterdata::TfrmMaticniPoslovniPartneri>(*veza, "Naziv1", "Kupac Utrka", seam, izmedju, nakon);
     if (pisac.joinable())
         pisac.join();
 

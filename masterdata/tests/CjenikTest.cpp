@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace sales;
+using namespace masterdata;
 
 namespace {
 

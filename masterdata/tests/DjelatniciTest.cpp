@@ -62,8 +62,8 @@ protected:
         }
         testsupport::postaviNeutralneKuke();
     }
-    sales::TfrmFakturiranjeDjelatnici* otvori() {
-        form = new sales::TfrmFakturiranjeDjelatnici(nullptr, "Prodaja");
+    masterdata::TfrmFakturiranjeDjelatnici* otvori() {
+        form = new masterdata::TfrmFakturiranjeDjelatnici(nullptr, "Prodaja");
         form->RunCreate();
         form->show();
         QApplication::setActiveWindow(form);
@@ -79,7 +79,7 @@ protected:
     }
 
     testsupport::ScriptedDialogs seam;
-    QPointer<sales::TfrmFakturiranjeDjelatnici> form;
+    QPointer<masterdata::TfrmFakturiranjeDjelatnici> form;
 };
 
 // The list shows the clerk's name alone: its column takes the list's whole width, also after
@@ -112,7 +112,7 @@ TEST_F(Djelatnici, SaveChecksCollectEveryFaultInOrder) {
     const QString magnetni = "- Već postoji djelatnik s tim magnetnim identifikatorom.";
     const struct {
         const char* naziv;
-        sales::Zapis zapis;
+        masterdata::Zapis zapis;
         QStringList retci;
     } slucajevi[] = {
         {"nothing filled in", {{"ID", novi}}, {}},
@@ -130,21 +130,21 @@ TEST_F(Djelatnici, SaveChecksCollectEveryFaultInOrder) {
          {{"ID", ana}, {"OIB", "12345678903"}, {"Identifikator", "111"}, {"IdentifikatorMagnetni", "M1"}},
          {}},
     };
-    sales::PravilaDjelatnika pravila(db());
+    masterdata::PravilaDjelatnika pravila(db());
     for (const auto& s : slucajevi) {
         QStringList retci;
-        for (const sales::Greska& g : pravila.ProvjeriSpremanje(s.zapis, false))
+        for (const masterdata::Greska& g : pravila.ProvjeriSpremanje(s.zapis, false))
             retci << g.redak;
         EXPECT_EQ(retci, s.retci) << s.naziv;
     }
-    EXPECT_EQ(sales::PravilaDjelatnika::PorukaSpremanja({{oib, "", ""}, {ident, "", ""}}),
+    EXPECT_EQ(masterdata::PravilaDjelatnika::PorukaSpremanja({{oib, "", ""}, {ident, "", ""}}),
               "POZOR!\r\n\r\n" + oib + "\r\n" + ident + "\r\n");
-    EXPECT_EQ(sales::PravilaDjelatnika::PorukaSpremanja({}), "");
+    EXPECT_EQ(masterdata::PravilaDjelatnika::PorukaSpremanja({}), "");
 }
 
 TEST_F(Djelatnici, FacsimilePasswordIsADigestThatOnlyTheServerChecks) {
     const QString zora = idDjelatnici("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Zora')");
-    sales::PravilaDjelatnika pravila(db());
+    masterdata::PravilaDjelatnika pravila(db());
     EXPECT_FALSE(pravila.ImaLozinkuFaksimila(zora));
     EXPECT_FALSE(pravila.ProvjeriLozinkuFaksimila(zora, ""));
     pravila.PostaviLozinkuFaksimila(zora, "Tajna");
@@ -172,7 +172,7 @@ TEST_F(Djelatnici, FacsimilePasswordIsADigestThatOnlyTheServerChecks) {
     korisnik.Open(p);
     EXPECT_THROW(korisnik.ExecuteScalar("SELECT Faksimil_LozinkaZaUkljucenje FROM FakturiranjeDjelatnici"),
                  ado::EDatabaseError);
-    sales::PravilaDjelatnika kaoKorisnik(korisnik);
+    masterdata::PravilaDjelatnika kaoKorisnik(korisnik);
     EXPECT_TRUE(kaoKorisnik.ProvjeriLozinkuFaksimila(zora, "Tajna"));
     EXPECT_FALSE(kaoKorisnik.ProvjeriLozinkuFaksimila(zora, "Kriva"));
     EXPECT_THROW(kaoKorisnik.PostaviLozinkuFaksimila(zora, "Nova"), ado::EDatabaseError);
@@ -194,7 +194,7 @@ TEST_F(Djelatnici, PasswordsKeptInClearTextAreTakenOverAsDigests) {
                                      "VALUES ('Ana', 'ana1')");
     const QString bez = idDjelatnici("INSERT INTO FakturiranjeDjelatnici (Ime, Faksimil_LozinkaZaUkljucenje) "
                                      "VALUES ('Bez', '')");
-    sales::PravilaDjelatnika pravila(db());
+    masterdata::PravilaDjelatnika pravila(db());
     pravila.PostaviLozinkuFaksimila(idDjelatnici("INSERT INTO FakturiranjeDjelatnici (Ime) VALUES ('Vec')"),
                                     "v1");
     const QString vec =
@@ -246,7 +246,7 @@ TEST_F(Djelatnici, RegisterSavesAClerkAndRefusesDuplicatesInOneBox) {
                 "AND Oznaka = 'MM' AND OIB = '94577403194' AND Identifikator = '112'")
             .toString();
     ASSERT_FALSE(marko.isEmpty());
-    EXPECT_TRUE(sales::PravilaDjelatnika(db()).ProvjeriLozinkuFaksimila(marko, "Potpis1"));
+    EXPECT_TRUE(masterdata::PravilaDjelatnika(db()).ProvjeriLozinkuFaksimila(marko, "Potpis1"));
     f->pcUnos->setCurrentIndex(f->pcUnos->indexOf(f->findChild<QWidget*>("tsFiskalizacija")));
     testsupport::SlikaProzora(*f, "maticni-djelatnici.png");
 

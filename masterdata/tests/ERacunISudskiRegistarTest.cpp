@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace sales;
+using namespace masterdata;
 using json = nlohmann::ordered_json;
 
 TEST(ERacun, IntermediaryKindFromTheRootUrlFirstMatchWins) {

@@ -26,7 +26,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-using namespace sales;
+using namespace masterdata;
 
 namespace {
 

@@ -173,7 +173,7 @@ TEST_F(JedinstveniPodaci, TwentyWorkstationsCreatingTheSameRowsLeaveOneOfEach) {
     const QList<int> brojevi = testsupport::istodobnoNaVezama(kVeza, 1, [&](ado::TADOConnection& v) {
         int n = 0;
         framework::UTransakciji(v, [&] {
-            n = sales::SljedeciRedniBrojStavke(v, lista);
+            n = masterdata::SljedeciRedniBrojStavke(v, lista);
             v.Execute(
                 "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj) VALUES (" +
                 rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(roba) + ", " + QString::number(n) + ")");

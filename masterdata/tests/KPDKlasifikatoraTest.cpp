@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace sales;
+using namespace masterdata;
 
 namespace {
 

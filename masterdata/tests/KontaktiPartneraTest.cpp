@@ -53,7 +53,7 @@ TEST(KontaktiPartnera, AContactIsAddedByTheUsersOfTheModulesThatOpenTheRegister)
 
     const auto dodaj = [&](ado::TADOConnection& veza, const QString& ime) {
         shellHooks().connMain = &veza;
-        auto* f = new sales::TfrmMaticniPoslovniPartneri(nullptr, QStringLiteral("Nabava"), ro);
+        auto* f = new masterdata::TfrmMaticniPoslovniPartneri(nullptr, QStringLiteral("Nabava"), ro);
         QPointer<QWidget> forma = f;
         f->RunCreate();
         f->show();
@@ -124,7 +124,7 @@ TEST(KontaktiPartnera, TheGreyIbanButtonsSayToPressIzmijeniFirst) {
     testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
     shellHooks().connMain = knjigovoda.get();
     auto* f =
-        new sales::TfrmMaticniPoslovniPartneri(nullptr, QStringLiteral("Financijsko knjigovodstvo"), ro);
+        new masterdata::TfrmMaticniPoslovniPartneri(nullptr, QStringLiteral("Financijsko knjigovodstvo"), ro);
     QPointer<QWidget> forma = f;
     f->RunCreate();
     f->show();
@@ -186,7 +186,7 @@ TEST(KontaktiPartnera, TheFieldCaptionsAreCroatian) {
     testsupport::connOwner().Execute("SELECT UrediPravaKorisnika()");
     shellHooks().connMain = knjigovoda.get();
     auto* f =
-        new sales::TfrmMaticniPoslovniPartneri(nullptr, QStringLiteral("Financijsko knjigovodstvo"), ro);
+        new masterdata::TfrmMaticniPoslovniPartneri(nullptr, QStringLiteral("Financijsko knjigovodstvo"), ro);
     QPointer<QWidget> forma = f;
     f->RunCreate();
     f->show();

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using namespace sales;
+using namespace masterdata;
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-using namespace sales;
+using namespace masterdata;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace sales::cjenik;
+using namespace masterdata;
 
 namespace {
 

@@ -31,7 +31,7 @@ protected:
     Fake fake;
     fiskaltest::Env env;
     QString ro, pj;
-    QPointer<sales::TfrmPoslovneJedinice> form;
+    QPointer<masterdata::TfrmPoslovneJedinice> form;
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
@@ -64,7 +64,7 @@ protected:
                     shell::sakrijLozinkuZaPostavke(pki.clientPassword) + "', 1, '" + env.path("zahtjevi") +
                     "', '" + env.path("odgovori") + "', '2016-05-05 10:00') RETURNING ID")
                 .toString();
-        form = new sales::TfrmPoslovneJedinice(nullptr, QString(), ro);
+        form = new masterdata::TfrmPoslovneJedinice(nullptr, QString(), ro);
         form->Danas = QDate(2017, 3, 1);
         form->KWF = env.kwf.get();
         form->RunCreate();

@@ -21,14 +21,14 @@
 namespace masterdatatest {
 
 // The window on the entity of that ID; empty when it cannot be opened or does not list it.
-inline std::unique_ptr<sales::TfrmRadneOrganizacije> otvoriSubjekt(const QString& id) {
+inline std::unique_ptr<masterdata::TfrmRadneOrganizacije> otvoriSubjekt(const QString& id) {
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
     static framework::FormRegistry registar;
     static const bool registrirano = (masterdata::registriraj(registar), true);
     (void)registrirano;
     const QString kljuc = "{" + id.toUpper() + "}";
-    std::unique_ptr<sales::TfrmRadneOrganizacije> f(
-        dynamic_cast<sales::TfrmRadneOrganizacije*>(registar.create("TfrmRadneOrganizacije", nullptr, {})));
+    std::unique_ptr<masterdata::TfrmRadneOrganizacije> f(dynamic_cast<masterdata::TfrmRadneOrganizacije*>(
+        registar.create("TfrmRadneOrganizacije", nullptr, {})));
     if (!f)
         return f;
     f->TrenutnaRadnaOrganizacijaID = kljuc;
@@ -41,7 +41,7 @@ inline std::unique_ptr<sales::TfrmRadneOrganizacije> otvoriSubjekt(const QString
 
 // The fields typed into the open window and saved; false, with the edit given up, when the window
 // refuses them.
-inline bool upisiPolja(sales::TfrmRadneOrganizacije& f, const QList<QPair<QString, QVariant>>& polja) {
+inline bool upisiPolja(masterdata::TfrmRadneOrganizacije& f, const QList<QPair<QString, QVariant>>& polja) {
     f.dbnCommand->Button(framework::nbEdit)->click();
     for (const auto& [stupac, vrijednost] : polja)
         f.qMain->FieldByName(stupac).SetValue(vrijednost);

@@ -21,7 +21,7 @@ namespace masterdatatest {
 
 inline void stopePrireza(const QString& opcina, const QList<QPair<QDate, double>>& redovi) {
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-    sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+    masterdata::TfrmSifarnik f(nullptr, QString(), *masterdata::NadjiSifarnik("TfrmMaticniOpcine"));
     f.RunCreate();
     f.show();
     ASSERT_TRUE(f.qMain->Locate("Naziv", opcina));
@@ -38,7 +38,7 @@ inline void stopePrireza(const QString& opcina, const QList<QPair<QDate, double>
 // A municipality typed in with the fields given (its name first); its key, empty when refused.
 inline QString novaOpcina(const QList<QPair<QString, QVariant>>& polja) {
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-    sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+    masterdata::TfrmSifarnik f(nullptr, QString(), *masterdata::NadjiSifarnik("TfrmMaticniOpcine"));
     f.RunCreate();
     f.show();
     f.dbnCommand->Button(framework::nbInsert)->click();

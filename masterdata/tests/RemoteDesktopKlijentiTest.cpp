@@ -12,8 +12,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "testsupport/NeutralneKuke.h"
-#include "testsupport/SqlKratice.h"
 #include "testsupport/ScriptedDialogs.h"
+#include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QPushButton>
@@ -53,7 +53,7 @@ protected:
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
 
     // The IDs a unit list of the window offers.
-    static QStringList lista(sales::TfrmSifarnik& f, const char* polje) {
+    static QStringList lista(masterdata::TfrmSifarnik& f, const char* polje) {
         auto* e = f.findChild<framework::TKWLookupEdit*>(QStringLiteral("edt") + QLatin1String(polje));
         EXPECT_TRUE(e) << polje;
         QStringList ids;
@@ -78,10 +78,11 @@ TEST_F(RemoteDesktopKlijenti, AClientOfTheEntityIsSavedWithItsUnitsChosenAmongTh
     masterdata::registriraj(registar);
     // The window the ribbon's "Remote Desktop klijenti" opens is this register.
     std::unique_ptr<QWidget> otvoren(registar.create("TfrmRemoteDesktopKlijenti", nullptr, {}));
-    EXPECT_TRUE(qobject_cast<sales::TfrmSifarnik*>(otvoren.get()));
+    EXPECT_TRUE(qobject_cast<masterdata::TfrmSifarnik*>(otvoren.get()));
     otvoren.reset();
 
-    std::unique_ptr<sales::TfrmSifarnik> f(masterdata::NapraviRemoteDesktopKlijente(nullptr, QString(), ro));
+    std::unique_ptr<masterdata::TfrmSifarnik> f(
+        masterdata::NapraviRemoteDesktopKlijente(nullptr, QString(), ro));
     f->show();
     EXPECT_EQ(lista(*f, "ProdajaDefaultPoslovnaJedinicaID"), QStringList{trgovina});
     EXPECT_EQ(lista(*f, "SkladisnoDefaultPoslovnaJedinicaID"), QStringList{skladiste});
@@ -112,7 +113,7 @@ TEST_F(RemoteDesktopKlijenti, AClientOfTheEntityIsSavedWithItsUnitsChosenAmongTh
         ro + " " + trgovina + " " + trgovina + " 1 " + testsupport::suiteParams().User);
 
     // The other entity's register lists none of this entity's clients.
-    std::unique_ptr<sales::TfrmSifarnik> g(
+    std::unique_ptr<masterdata::TfrmSifarnik> g(
         masterdata::NapraviRemoteDesktopKlijente(nullptr, QString(), druga));
     g->show();
     EXPECT_TRUE(g->qMain->IsEmpty());

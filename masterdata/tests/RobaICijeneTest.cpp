@@ -15,7 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace sales;
+using namespace masterdata;
 
 namespace {
 

@@ -39,7 +39,7 @@
 #include <vector>
 
 using namespace framework;
-using namespace sales;
+using namespace masterdata;
 
 namespace {
 

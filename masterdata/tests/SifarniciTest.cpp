@@ -36,7 +36,7 @@
 #include <optional>
 #include <vector>
 
-using namespace sales;
+using namespace masterdata;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace sales;
+using namespace masterdata;
 
 namespace {
 

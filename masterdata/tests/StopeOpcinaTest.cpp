@@ -103,7 +103,7 @@ TEST(StopeOpcina, TheYearlyTableIsImportedInOneTransactionWithItsRefusedRowsRepo
                                       {{{"Nepostojeći Grad", 0}, {"99999", 0}, {nullptr, 20}, {nullptr, 30}}},
                                       {{{"Čakovec", 0}, {"", 0}, {nullptr, 30}, {nullptr, 20}}}});
     const QDate od(2027, 1, 1);
-    const sales::UvozStopa u = sales::UveziStopeOpcina(korisnik(), put, od);
+    const masterdata::UvozStopa u = masterdata::UveziStopeOpcina(korisnik(), put, od);
     EXPECT_EQ(u.greska, "");
     EXPECT_EQ(u.preuzeto, 2);
     EXPECT_EQ(u.Izvjestaj(od),
@@ -121,17 +121,18 @@ TEST(StopeOpcina, TheYearlyTableIsImportedInOneTransactionWithItsRefusedRowsRepo
     EXPECT_EQ(stope("Rijeka", "2025-01-01"), "22.00 32.00 5000.00 1000000.00");
 
     // The same table imported again replaces the rows of the date, it adds none.
-    EXPECT_EQ(sales::UveziStopeOpcina(korisnik(), put, od).preuzeto, 2);
+    EXPECT_EQ(masterdata::UveziStopeOpcina(korisnik(), put, od).preuzeto, 2);
     EXPECT_EQ(stope("Rijeka", "2027-01-01"), "21.00 31.00 5000.00 1000000.00");
 
     // A date that is not the first of a month, and a file that is no workbook, write nothing.
-    EXPECT_EQ(sales::UveziStopeOpcina(korisnik(), put, QDate(2027, 1, 15)).greska,
+    EXPECT_EQ(masterdata::UveziStopeOpcina(korisnik(), put, QDate(2027, 1, 15)).greska,
               "Datum primjene stopa mora biti prvi dan u mjesecu.");
     QFile tekst(mapa.filePath("stope.txt"));
     ASSERT_TRUE(tekst.open(QIODevice::WriteOnly));
     tekst.write("Rijeka;03735;21;31\n");
     tekst.close();
-    const sales::UvozStopa los = sales::UveziStopeOpcina(korisnik(), tekst.fileName(), QDate(2028, 1, 1));
+    const masterdata::UvozStopa los =
+        masterdata::UveziStopeOpcina(korisnik(), tekst.fileName(), QDate(2028, 1, 1));
     EXPECT_TRUE(los.Izvjestaj(QDate(2028, 1, 1))
                     .startsWith("Stope nisu uvezene.\r\n\r\nTablicu nije moguće otvoriti"))
         << los.greska.toStdString();
@@ -151,7 +152,7 @@ TEST(StopeOpcina, AWorkbookWithoutTheRatesHeadingIsRefused) {
     worksheet_write_string(ws, 1, 0, "Rijeka", nullptr);
     worksheet_write_number(ws, 1, 1, 20, nullptr);
     ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
-    const sales::UvozStopa u = sales::UveziStopeOpcina(korisnik(), put, QDate(2029, 1, 1));
+    const masterdata::UvozStopa u = masterdata::UveziStopeOpcina(korisnik(), put, QDate(2029, 1, 1));
     EXPECT_EQ(u.greska,
               "U tablici nije pronađen red s nazivima stupaca: općina ili grad, šifra, niža stopa i "
               "viša stopa.");
@@ -164,11 +165,11 @@ TEST(StopeOpcina, AWorkbookWithoutTheRatesHeadingIsRefused) {
 TEST(StopeOpcina, TheRegistersRoutineWritesOneMunicipalitysRates) {
     const QString split = skalar("SELECT ID::text FROM Opcine WHERE Naziv = 'Split'");
     ASSERT_FALSE(split.isEmpty());
-    EXPECT_EQ(sales::SpremiStopeOpcine(korisnik(), split, QDate(2030, 1, 1), 21, 31), "");
+    EXPECT_EQ(masterdata::SpremiStopeOpcine(korisnik(), split, QDate(2030, 1, 1), 21, 31), "");
     EXPECT_EQ(stope("Split", "2030-01-01"), "21.00 31.00 5000.00 1000000.00");
-    EXPECT_EQ(sales::SpremiStopeOpcine(korisnik(), split, QDate(2030, 1, 1), 32, 31),
+    EXPECT_EQ(masterdata::SpremiStopeOpcine(korisnik(), split, QDate(2030, 1, 1), 32, 31),
               "Niža stopa mora biti veća od 0 i manja od više, a viša manja od 100 %.");
-    EXPECT_EQ(sales::SpremiStopeOpcine(korisnik(), split, QDate(2030, 1, 1), 20, 30), "");
+    EXPECT_EQ(masterdata::SpremiStopeOpcine(korisnik(), split, QDate(2030, 1, 1), 20, 30), "");
     EXPECT_EQ(stope("Split", "2030-01-01"), "20.00 30.00 5000.00 1000000.00");
 }
 
@@ -180,7 +181,7 @@ TEST(StopeOpcina, ARowTypedIntoTheRegisterIsHeldToTheRatesRule) {
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
     testsupport::ScriptedDialogs seam;
-    sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+    masterdata::TfrmSifarnik f(nullptr, QString(), *masterdata::NadjiSifarnik("TfrmMaticniOpcine"));
     f.RunCreate();
     f.show();
     ASSERT_TRUE(f.qMain->Locate("Naziv", "Split"));
@@ -225,7 +226,7 @@ TEST(StopeOpcina, TheRegisterImportsTheTableFromTheDateAskedAndShowsTheReport) {
     testsupport::ScriptedDialogs seam;
     QTemporaryDir mapa;
     const QString put = knjiga(mapa, {{{{"Rijeka", 0}, {"03735", 0}, {nullptr, 19}, {nullptr, 24}}}});
-    sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniOpcine"));
+    masterdata::TfrmSifarnik f(nullptr, QString(), *masterdata::NadjiSifarnik("TfrmMaticniOpcine"));
     f.RunCreate();
     f.show();
     EXPECT_TRUE(f.findChild<QPushButton*>("btnUvozStopa"));
@@ -238,7 +239,7 @@ TEST(StopeOpcina, TheRegisterImportsTheTableFromTheDateAskedAndShowsTheReport) {
         datum->setText("01.01.2031.");
         d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
-    sales::UvozStopaURegistru(f, put);
+    masterdata::UvozStopaURegistru(f, put);
     EXPECT_EQ(seam.lastText(), "Stope poreza na dohodak od 01.01.2031. upisane su za općine i gradove: 1.");
     EXPECT_EQ(f.qStavke->RecordCount(), prije + 1);
     f.qStavke->First();
@@ -262,11 +263,11 @@ TEST(StopeOpcina, AUserWithoutPayrollsRightsIsToldTheImportNeedsThem) {
     QTemporaryDir mapa;
     const QString put = knjiga(mapa, {{{{"Rijeka", 0}, {"03735", 0}, {nullptr, 18}, {nullptr, 28}}}});
     const QDate od(2032, 1, 1);
-    const sales::UvozStopa u = sales::UveziStopeOpcina(*bezPlaca, put, od);
+    const masterdata::UvozStopa u = masterdata::UveziStopeOpcina(*bezPlaca, put, od);
     EXPECT_EQ(u.Izvjestaj(od), "Stope nisu uvezene.\r\n\r\n" + poruka);
     const QString split = skalar("SELECT ID::text FROM Opcine WHERE Naziv = 'Split'");
-    EXPECT_EQ(sales::SpremiStopeOpcine(*bezPlaca, split, od, 21, 31), poruka);
+    EXPECT_EQ(masterdata::SpremiStopeOpcine(*bezPlaca, split, od, 21, 31), poruka);
     EXPECT_EQ(skalar("SELECT count(*) FROM OpcinePrirez WHERE VaziOdDatuma = '2032-01-01'"), "0");
-    EXPECT_EQ(sales::UveziStopeOpcina(korisnik(), put, od).preuzeto, 1);
+    EXPECT_EQ(masterdata::UveziStopeOpcina(korisnik(), put, od).preuzeto, 1);
     EXPECT_EQ(stope("Rijeka", "2032-01-01"), "18.00 28.00 5000.00 1000000.00");
 }

@@ -69,7 +69,7 @@ protected:
         masterdata::registriraj(registry);
         ASSERT_TRUE(registry.hasForm("TfrmRadneOrganizacije"));
         QWidget* w = registry.create("TfrmRadneOrganizacije", nullptr, {});
-        form = qobject_cast<sales::TfrmRadneOrganizacije*>(w);
+        form = qobject_cast<masterdata::TfrmRadneOrganizacije*>(w);
         ASSERT_TRUE(form);
         form->TrenutnaRadnaOrganizacijaID = "{" + trenutni.toUpper() + "}";
         form->RunCreate();
@@ -103,7 +103,7 @@ protected:
     testsupport::ScriptedDialogs seam;
     QStringList log;
     QString trenutni;
-    QPointer<sales::TfrmRadneOrganizacije> form;
+    QPointer<masterdata::TfrmRadneOrganizacije> form;
 };
 
 TEST_F(RadneOrganizacijeForm, OpensOnTheEntityInUseWithTheFieldsAsListed) {
@@ -206,7 +206,7 @@ TEST_F(RadneOrganizacijeForm, TheFirstValuesTypedIntoANewPeriodAreKept) {
         delete form.data();
         framework::FormRegistry registry;
         masterdata::registriraj(registry);
-        form = qobject_cast<sales::TfrmRadneOrganizacije*>(
+        form = qobject_cast<masterdata::TfrmRadneOrganizacije*>(
             registry.create("TfrmRadneOrganizacije", nullptr, {}));
         ASSERT_TRUE(form);
         form->TrenutnaRadnaOrganizacijaID = "{" + trenutni.toUpper() + "}";
@@ -807,8 +807,8 @@ TEST_F(RadneOrganizacijeForm, TheApiKeyComesFromTheEInvoiceModule) {
     });
     framework::FormRegistry registry;
     masterdata::registriraj(registry);
-    QPointer<sales::TfrmRadneOrganizacije> druga =
-        qobject_cast<sales::TfrmRadneOrganizacije*>(registry.create("TfrmRadneOrganizacije", nullptr, {}));
+    QPointer<masterdata::TfrmRadneOrganizacije> druga = qobject_cast<masterdata::TfrmRadneOrganizacije*>(
+        registry.create("TfrmRadneOrganizacije", nullptr, {}));
     ASSERT_TRUE(druga);
     druga->TrenutnaRadnaOrganizacijaID = "{" + trenutni.toUpper() + "}";
     druga->RunCreate();
@@ -859,8 +859,8 @@ TEST_F(RadneOrganizacijeForm, TheRegistrationComesFromTheEInvoiceModule) {
     });
     framework::FormRegistry registry;
     masterdata::registriraj(registry);
-    QPointer<sales::TfrmRadneOrganizacije> druga =
-        qobject_cast<sales::TfrmRadneOrganizacije*>(registry.create("TfrmRadneOrganizacije", nullptr, {}));
+    QPointer<masterdata::TfrmRadneOrganizacije> druga = qobject_cast<masterdata::TfrmRadneOrganizacije*>(
+        registry.create("TfrmRadneOrganizacije", nullptr, {}));
     ASSERT_TRUE(druga);
     druga->TrenutnaRadnaOrganizacijaID = "{" + trenutni.toUpper() + "}";
     druga->RunCreate();
@@ -969,8 +969,8 @@ TEST_F(RadneOrganizacijeForm, FromTheChooserAClerkWithoutTheRightOnlyReads) {
     shellHooks().connMain = &prodavac;
     framework::FormRegistry registry;
     masterdata::registriraj(registry);
-    QPointer<sales::TfrmRadneOrganizacije> f =
-        qobject_cast<sales::TfrmRadneOrganizacije*>(registry.create("TfrmRadneOrganizacije", nullptr, {}));
+    QPointer<masterdata::TfrmRadneOrganizacije> f = qobject_cast<masterdata::TfrmRadneOrganizacije*>(
+        registry.create("TfrmRadneOrganizacije", nullptr, {}));
     ASSERT_TRUE(f);
     f->TrenutnaRadnaOrganizacijaID = "{" + trenutni.toUpper() + "}";
     f->RunCreate();
@@ -1014,8 +1014,8 @@ TEST_F(RadneOrganizacijeForm, FromTheChooserAClerkWithoutTheRightOnlyReads) {
               "HR1210010051863000160");
 
     // The administrator, from the same chooser, changes them.
-    QPointer<sales::TfrmRadneOrganizacije> admin =
-        qobject_cast<sales::TfrmRadneOrganizacije*>(registry.create("TfrmRadneOrganizacije", nullptr, {}));
+    QPointer<masterdata::TfrmRadneOrganizacije> admin = qobject_cast<masterdata::TfrmRadneOrganizacije*>(
+        registry.create("TfrmRadneOrganizacije", nullptr, {}));
     ASSERT_TRUE(admin);
     admin->RunCreate();
     admin->show();

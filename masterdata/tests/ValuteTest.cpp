@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace sales;
+using namespace masterdata;
 
 namespace {
 

@@ -82,7 +82,7 @@ protected:
         e->UpdateRecord();
     }
     testsupport::ScriptedDialogs seam;
-    QPointer<sales::TfrmSkladisnoDokumenti> form;
+    QPointer<masterdata::TfrmSkladisnoDokumenti> form;
 };
 
 TEST(PravilaVrsteDokumenta, FiscalMarkIsAWholeNumberFrom1To999) {
@@ -92,7 +92,8 @@ TEST(PravilaVrsteDokumenta, FiscalMarkIsAWholeNumberFrom1To999) {
     } slucajevi[] = {{"1", true},   {"999", true},  {" 101 ", true}, {"0", false}, {"1000", false},
                      {"-5", false}, {"12a", false}, {"1.5", false},  {"", false},  {"0001", true}};
     for (const auto& s : slucajevi)
-        EXPECT_EQ(sales::PravilaVrsteDokumenta::IspravnaFiskalnaOznaka(s.oznaka), s.ispravna) << s.oznaka;
+        EXPECT_EQ(masterdata::PravilaVrsteDokumenta::IspravnaFiskalnaOznaka(s.oznaka), s.ispravna)
+            << s.oznaka;
 }
 
 TEST(PravilaVrsteDokumenta, ProtectedKindsAreTheStockActionsOnes) {
@@ -113,8 +114,8 @@ TEST(PravilaVrsteDokumenta, ProtectedKindsAreTheStockActionsOnes) {
         {"Inventurne izdatnice", "Otpis", true},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(sales::PravilaVrsteDokumenta::ZasticenaVrsta(QString::fromUtf8(s.klasa),
-                                                               QString::fromUtf8(s.naziv)),
+        EXPECT_EQ(masterdata::PravilaVrsteDokumenta::ZasticenaVrsta(QString::fromUtf8(s.klasa),
+                                                                    QString::fromUtf8(s.naziv)),
                   s.zasticena)
             << s.klasa << "/" << s.naziv;
 }
@@ -128,7 +129,7 @@ TEST_F(VrsteDokumenata, TheShippedKindsTheStockActionsOpenAreProtected) {
             "ON k.ID = d.KlasaID WHERE d.Naziv = " +
             rtl::QuotedStr(QString::fromUtf8(naziv)));
         ASSERT_FALSE(k.isNull()) << naziv << " ships with its class";
-        EXPECT_TRUE(sales::PravilaVrsteDokumenta::ZasticenaVrsta(k.toString(), QString::fromUtf8(naziv)))
+        EXPECT_TRUE(masterdata::PravilaVrsteDokumenta::ZasticenaVrsta(k.toString(), QString::fromUtf8(naziv)))
             << naziv << " in " << k.toString().toStdString();
     }
 }
@@ -137,11 +138,11 @@ TEST_F(VrsteDokumenata, SaveChecksInTheirOrder) {
     const QString gotovinski = klasa("Gotovinski računi");
     const QString a = idVrsteDokumenata(
         "INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne) VALUES ('Test V a', ' 917')");
-    sales::PravilaVrsteDokumenta pravila(db());
+    masterdata::PravilaVrsteDokumenta pravila(db());
     const QString novi = "{5a1c1b52-0c5e-4a4e-9c3e-000000000002}";
     const struct {
         const char* naziv;
-        sales::Zapis zapis;
+        masterdata::Zapis zapis;
         const char* pocetak; // the start of the refusal; empty when saved
     } slucajevi[] = {
         {"no mark", {{"ID", novi}}, ""},
@@ -160,7 +161,7 @@ TEST_F(VrsteDokumenata, SaveChecksInTheirOrder) {
          "Dokument koji se fiskalizira kao prateći ne može imati klasu Gotovinski računi."},
     };
     for (const auto& s : slucajevi) {
-        const sales::Greska g = pravila.ProvjeriSpremanje(s.zapis);
+        const masterdata::Greska g = pravila.ProvjeriSpremanje(s.zapis);
         if (*s.pocetak) {
             EXPECT_TRUE(g.redak.startsWith(QString::fromUtf8(s.pocetak)))
                 << s.naziv << ": " << g.redak.toStdString();
@@ -188,7 +189,7 @@ TEST_F(VrsteDokumenata, RegisterGivesTheCashKindItsMarkAndSavesANewKind) {
                  rtl::QuotedStr(drugi) + " WHERE ID = " + rtl::QuotedStr(gotovinski));
     FormArgs args;
     args.Modul = "Prodaja";
-    form = qobject_cast<sales::TfrmSkladisnoDokumenti*>(
+    form = qobject_cast<masterdata::TfrmSkladisnoDokumenti*>(
         registry.create("TfrmSkladisnoDokumenti", nullptr, args));
     ASSERT_TRUE(form);
     form->show();
@@ -255,8 +256,9 @@ TEST(RTF2HTMLEditor, FragmentWithoutItsWrapper) {
         {"<p>bez omotača</p>", "<p>bez omotača</p>"},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(sales::HtmlBezOmotaca(QString::fromUtf8(s.ulaz)), QString::fromUtf8(s.izlaz)) << s.ulaz;
-    sales::TfrmRTF2HTMLEditor e(nullptr);
+        EXPECT_EQ(masterdata::HtmlBezOmotaca(QString::fromUtf8(s.ulaz)), QString::fromUtf8(s.izlaz))
+            << s.ulaz;
+    masterdata::TfrmRTF2HTMLEditor e(nullptr);
     e.Editor->setHtml("<p><b>Podebljano</b></p>");
     const QString html = e.RtfToHTML();
     EXPECT_FALSE(html.contains("<body", Qt::CaseInsensitive));

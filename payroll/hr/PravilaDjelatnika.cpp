@@ -29,7 +29,7 @@ bool IspravanOIBZapis(const QString& oib) {
 // A bank account entered as an IBAN (two letters first) must check.
 bool NeispravanIBAN(const QString& racun) {
     const QString r = racun.trimmed();
-    return r.size() >= 2 && r.at(0).isLetter() && r.at(1).isLetter() && !sales::IspravanIBAN(r);
+    return r.size() >= 2 && r.at(0).isLetter() && r.at(1).isLetter() && !masterdata::IspravanIBAN(r);
 }
 
 QString GoliKljuc(QString id) {
@@ -108,7 +108,7 @@ QString ProvjeriDjelatnika(ado::TADOConnection& conn, PodaciDjelatnika& d, const
     }
     if (!d.oib.isEmpty() && !IspravanOIBZapis(d.oib))
         s += "- Neispravno upisan OIB. Predviđeno je 11 znamenki." + kRed;
-    else if (!d.oib.isEmpty() && sales::PravilaPoslovnogPartnera::HrvatskiPartner(d.drzavaRodenja) &&
+    else if (!d.oib.isEmpty() && masterdata::PravilaPoslovnogPartnera::HrvatskiPartner(d.drzavaRodenja) &&
              !funkcije::GreskeOIB(d.oib).isEmpty())
         s += "- Neispravna kontrolna znamenka OIB-a " + d.oib + "." + kRed;
     if (NeispravanIBAN(d.racunPlace))

@@ -11,21 +11,21 @@ namespace payroll::hr {
 
 namespace {
 
-constexpr sales::Vrsta TekstR = sales::Vrsta::Tekst;
-constexpr sales::Vrsta PopisR = sales::Vrsta::Lookup;
-constexpr sales::Vrsta KvacicaR = sales::Vrsta::Zastavica;
+constexpr masterdata::Vrsta TekstR = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta PopisR = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta KvacicaR = masterdata::Vrsta::Zastavica;
 
-QString Stupci(const sales::Sifarnik& s, const QString& prefiks) {
+QString Stupci(const masterdata::Sifarnik& s, const QString& prefiks) {
     QString r = prefiks + "ID";
-    for (const sales::Polje& p : s.polja)
+    for (const masterdata::Polje& p : s.polja)
         r += ", " + prefiks + QString::fromLatin1(p.polje);
     return r;
 }
 
 } // namespace
 
-const std::vector<sales::Sifarnik>& RegistriKadrovske() {
-    static const std::vector<sales::Sifarnik> r = {
+const std::vector<masterdata::Sifarnik>& RegistriKadrovske() {
+    static const std::vector<masterdata::Sifarnik> r = {
         {.klasa = "TfrmKadrovskaSrodstva",
          .naslov = "Srodstva",
          .tablica = "KadrovskaSrodstva",
@@ -111,7 +111,7 @@ const std::vector<sales::Sifarnik>& RegistriKadrovske() {
 TfrmKadrovskaOrganizacijskeJedinice::TfrmKadrovskaOrganizacijskeJedinice(QWidget* owner, const QString& modul,
                                                                          const QString& ro)
     : TfrmSifarnik(owner, modul,
-                   sales::SifarnikKlase(RegistriKadrovske(), "TfrmKadrovskaOrganizacijskeJedinice")),
+                   masterdata::SifarnikKlase(RegistriKadrovske(), "TfrmKadrovskaOrganizacijskeJedinice")),
       ro_(ro) {
     qMain->SQL.SetText("SELECT " + Stupci(Opis, QString()) +
                        ", RadnaOrganizacijaID FROM OrganizacijskeJedinice WHERE RadnaOrganizacijaID = " +
@@ -124,7 +124,7 @@ void TfrmKadrovskaOrganizacijskeJedinice::qMainAfterInsert(ado::TDataSet& d) {
 }
 
 TfrmKadrovskaOdjeli::TfrmKadrovskaOdjeli(QWidget* owner, const QString& modul, const QString& ro)
-    : TfrmSifarnik(owner, modul, sales::SifarnikKlase(RegistriKadrovske(), "TfrmKadrovskaOdjeli")) {
+    : TfrmSifarnik(owner, modul, masterdata::SifarnikKlase(RegistriKadrovske(), "TfrmKadrovskaOdjeli")) {
     qMain->SQL.SetText(
         "SELECT " + Stupci(Opis, "Odjeli.") +
         " FROM Odjeli JOIN OrganizacijskeJedinice J ON J.ID = Odjeli.OrganizacijskaJedinicaID WHERE "
@@ -137,13 +137,13 @@ TfrmKadrovskaOdjeli::TfrmKadrovskaOdjeli(QWidget* owner, const QString& modul, c
 }
 
 void RegistrirajRegistre(framework::FormRegistry& registar, QString (*ro)()) {
-    sales::RegistrirajSifarnikeModula(
+    masterdata::RegistrirajSifarnikeModula(
         registar, RegistriKadrovske(),
         {{"TfrmKadrovskaOrganizacijskeJedinice",
-          [ro](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+          [ro](QWidget* owner, const QString& modul) -> masterdata::TfrmSifarnik* {
               return new TfrmKadrovskaOrganizacijskeJedinice(owner, modul, ro());
           }},
-         {"TfrmKadrovskaOdjeli", [ro](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
+         {"TfrmKadrovskaOdjeli", [ro](QWidget* owner, const QString& modul) -> masterdata::TfrmSifarnik* {
               return new TfrmKadrovskaOdjeli(owner, modul, ro());
           }}});
 }

@@ -12,11 +12,11 @@ class FormRegistry;
 
 namespace payroll::hr {
 
-const std::vector<sales::Sifarnik>& RegistriKadrovske();
+const std::vector<masterdata::Sifarnik>& RegistriKadrovske();
 
 // The organisational units of one entity: the list holds only its rows and a new row belongs
 // to it.
-class TfrmKadrovskaOrganizacijskeJedinice : public sales::TfrmSifarnik {
+class TfrmKadrovskaOrganizacijskeJedinice : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmKadrovskaOrganizacijskeJedinice(QWidget* owner, const QString& modul,
@@ -28,7 +28,7 @@ private:
 };
 
 // The departments of the entity's organisational units; the unit lookup offers only those.
-class TfrmKadrovskaOdjeli : public sales::TfrmSifarnik {
+class TfrmKadrovskaOdjeli : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmKadrovskaOdjeli(QWidget* owner, const QString& modul, const QString& radnaOrganizacijaID);

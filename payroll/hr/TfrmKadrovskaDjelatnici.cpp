@@ -36,10 +36,10 @@ namespace payroll::hr {
 
 namespace {
 
-using sales::Polje;
-constexpr sales::Vrsta DatumD = sales::Vrsta::Datum;
-constexpr sales::Vrsta PopisD = sales::Vrsta::Lookup;
-constexpr sales::Vrsta KvacicaD = sales::Vrsta::Zastavica;
+using masterdata::Polje;
+constexpr masterdata::Vrsta DatumD = masterdata::Vrsta::Datum;
+constexpr masterdata::Vrsta PopisD = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta KvacicaD = masterdata::Vrsta::Zastavica;
 
 const char* const kOpcine = "SELECT ID, Naziv FROM Opcine ORDER BY Naziv";
 const char* const kDrzave = "SELECT ID, Naziv FROM Drzave ORDER BY Naziv";
@@ -441,7 +441,7 @@ void TfrmKadrovskaDjelatnici::izgradiUpite(const QString& ro) {
     stranice_.Zamjene.insert(QStringLiteral("DRUGI_POREZI"),
                              QString::fromLatin1(kGrupePoreza).arg("Drugi dohodak"));
 
-    qMain->SQL.SetText(SqlListeDjelatnika(sales::Stupci(kPoljaDjelatnika), ro, VrstaDohotka));
+    qMain->SQL.SetText(SqlListeDjelatnika(masterdata::Stupci(kPoljaDjelatnika), ro, VrstaDohotka));
 
     auto dijete = [this](const char* ime, const QString& sql) {
         ado::TADOQuery* q = Query(QString::fromLatin1(ime), sql, dsMain);

@@ -86,7 +86,7 @@ private:
     QString PutanjaSlika() const;
     ado::TDataSource* izvor(ado::TADOQuery* q) const;
     ado::TADOConnection& veza() const;
-    sales::Stranice stranice_;
+    masterdata::Stranice stranice_;
     std::vector<std::pair<ado::TADOQuery*, ado::TDataSource*>> djeca_;
     bool uOslobodjenju() const;
     // Whether a child row is being added or changed: the pages stay put meanwhile.

@@ -18,11 +18,11 @@ namespace payroll::izvjestaji {
 
 namespace {
 
-constexpr sales::Vrsta T = sales::Vrsta::Tekst;
+constexpr masterdata::Vrsta T = masterdata::Vrsta::Tekst;
 const char* const kStope = "Općenito|Godišnje porezne stope i granice: ";
 
 // The hint under the rates: a bracket in use needs its limit.
-void Napomena(sales::TfrmSifarnik& forma) {
+void Napomena(masterdata::TfrmSifarnik& forma) {
     for (QGroupBox* g : forma.findChildren<QGroupBox*>())
         if (g->title().startsWith(QStringLiteral("Godišnje porezne stope")) && g->layout()) {
             auto* l =
@@ -38,27 +38,27 @@ QString PorukaPonovljeneGodine(int godina) {
 
 } // namespace
 
-const sales::Sifarnik& OpisGodisnjihStopa() {
-    static const sales::Sifarnik opis{.klasa = "TfrmPlacePoreziGodisnjeStope",
-                                      .naslov = "Godišnje porezne stope",
-                                      .tablica = "PlacaPoreziGodisnjeStope",
-                                      .redoslijed = "ZaGodinu DESC",
-                                      .polja = {{"Općenito|Godina:", "ZaGodinu", "Za godinu:", T},
-                                                {kStope, "PrvaPoreznaStopa", "Prva: Stopa (%):", T},
-                                                {kStope, "PrvaPoreznaGranica", "Granica:", T},
-                                                {kStope, "DrugaPoreznaStopa", "Druga: Stopa (%):", T},
-                                                {kStope, "DrugaPoreznaGranica", "Granica:", T},
-                                                {kStope, "TrecaPoreznaStopa", "Treća: Stopa (%):", T},
-                                                {kStope, "TrecaPoreznaGranica", "Granica:", T},
-                                                {kStope, "CetvrtaPoreznaStopa", "Četvrta: Stopa (%):", T},
-                                                {kStope, "CetvrtaPoreznaGranica", "Granica:", T},
-                                                {kStope, "PetaPoreznaStopa", "Peta: Stopa (%):", T},
-                                                {kStope, "PetaPoreznaGranica", "Granica:", T}},
-                                      .pravo = "VazniMaticniIFiskalniPodaci",
-                                      .porukaPrava =
-                                          "Nemate potrebna prava za ažuriranje važnih matičnih podataka!",
-                                      .dodaci = &Napomena,
-                                      .stupciGrida = {{"ZaGodinu", "Za godinu"}}};
+const masterdata::Sifarnik& OpisGodisnjihStopa() {
+    static const masterdata::Sifarnik opis{
+        .klasa = "TfrmPlacePoreziGodisnjeStope",
+        .naslov = "Godišnje porezne stope",
+        .tablica = "PlacaPoreziGodisnjeStope",
+        .redoslijed = "ZaGodinu DESC",
+        .polja = {{"Općenito|Godina:", "ZaGodinu", "Za godinu:", T},
+                  {kStope, "PrvaPoreznaStopa", "Prva: Stopa (%):", T},
+                  {kStope, "PrvaPoreznaGranica", "Granica:", T},
+                  {kStope, "DrugaPoreznaStopa", "Druga: Stopa (%):", T},
+                  {kStope, "DrugaPoreznaGranica", "Granica:", T},
+                  {kStope, "TrecaPoreznaStopa", "Treća: Stopa (%):", T},
+                  {kStope, "TrecaPoreznaGranica", "Granica:", T},
+                  {kStope, "CetvrtaPoreznaStopa", "Četvrta: Stopa (%):", T},
+                  {kStope, "CetvrtaPoreznaGranica", "Granica:", T},
+                  {kStope, "PetaPoreznaStopa", "Peta: Stopa (%):", T},
+                  {kStope, "PetaPoreznaGranica", "Granica:", T}},
+        .pravo = "VazniMaticniIFiskalniPodaci",
+        .porukaPrava = "Nemate potrebna prava za ažuriranje važnih matičnih podataka!",
+        .dodaci = &Napomena,
+        .stupciGrida = {{"ZaGodinu", "Za godinu"}}};
     return opis;
 }
 

@@ -12,9 +12,9 @@
 
 namespace payroll::izvjestaji {
 
-const sales::Sifarnik& OpisGodisnjihStopa();
+const masterdata::Sifarnik& OpisGodisnjihStopa();
 
-class TfrmPlacePoreziGodisnjeStope : public sales::TfrmSifarnik {
+class TfrmPlacePoreziGodisnjeStope : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     TfrmPlacePoreziGodisnjeStope(QWidget* owner, const QString& modul);

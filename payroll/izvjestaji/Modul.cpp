@@ -79,10 +79,10 @@ void registriraj(framework::FormRegistry& registar) {
     registar.registerForm(
         "TfrmPlacePoreziGodisnjeStope", [](QWidget* o, const framework::FormArgs&) -> QWidget* {
             ado::TADOConnection* c = framework::shellHooks().connMain;
-            if (!c ||
-                !sales::ProvjeriPravo(*c, QStringLiteral("VazniMaticniIFiskalniPodaci"),
-                                      QStringLiteral("Nemate potrebna prava za ažuriranje važnih matičnih "
-                                                     "podataka!")))
+            if (!c || !masterdata::ProvjeriPravo(
+                          *c, QStringLiteral("VazniMaticniIFiskalniPodaci"),
+                          QStringLiteral("Nemate potrebna prava za ažuriranje važnih matičnih "
+                                         "podataka!")))
                 return nullptr;
             auto* f = new TfrmPlacePoreziGodisnjeStope(o, QStringLiteral("Plaće"));
             f->SetCaption(QStringLiteral("Plaće - Godišnje porezne stope"));

@@ -23,16 +23,17 @@ void Nalozi(framework::FormRegistry& registar, const char* klasa, const QString&
 
 // The kinds of garnishment a garnishment run's net-pay orders name, shared by every entity: the
 // administration's important data, which a user without that right only reads here.
-const sales::Sifarnik& vrsteUstega() {
-    static const sales::Sifarnik s{.klasa = "TfrmNaloziVrsteUstega",
-                                   .naslov = "Vrste ustega",
-                                   .tablica = "NaloziVrsteUstega",
-                                   .redoslijed = "Oznaka",
-                                   .polja = {{"Vrsta ustege:", "Oznaka", "Oznaka:", sales::Vrsta::Tekst},
-                                             {"Vrsta ustege:", "Naziv", "Naziv:", sales::Vrsta::Tekst}},
-                                   .obavezna = {{"Oznaka", "Niste upisali oznaku."}},
-                                   .stupciGrida = {{"Oznaka", "Oznaka"}, {"Naziv", "Naziv"}},
-                                   .vazniPodaci = true};
+const masterdata::Sifarnik& vrsteUstega() {
+    static const masterdata::Sifarnik s{
+        .klasa = "TfrmNaloziVrsteUstega",
+        .naslov = "Vrste ustega",
+        .tablica = "NaloziVrsteUstega",
+        .redoslijed = "Oznaka",
+        .polja = {{"Vrsta ustege:", "Oznaka", "Oznaka:", masterdata::Vrsta::Tekst},
+                  {"Vrsta ustege:", "Naziv", "Naziv:", masterdata::Vrsta::Tekst}},
+        .obavezna = {{"Oznaka", "Niste upisali oznaku."}},
+        .stupciGrida = {{"Oznaka", "Oznaka"}, {"Naziv", "Naziv"}},
+        .vazniPodaci = true};
     return s;
 }
 
@@ -71,7 +72,7 @@ void registriraj(framework::FormRegistry& registar) {
         const QString nalozi = QStringLiteral("Nalozi za plaćanje");
         if (!framework::shellHooks().ProvjeriPravoModula(nalozi, QStringLiteral("Pristup"), true))
             return nullptr;
-        auto* f = new sales::TfrmSifarnik(o, nalozi, vrsteUstega());
+        auto* f = new masterdata::TfrmSifarnik(o, nalozi, vrsteUstega());
         f->RunCreate();
         return f;
     });

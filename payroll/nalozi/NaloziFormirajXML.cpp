@@ -243,7 +243,7 @@ QStringList Prepreke(const TNalogXML& n) {
     QStringList r;
     const QString tko = "- " + n.PrimateljIme + ": ";
     const QString iban = n.PrimateljRacun.trimmed();
-    if (iban.isEmpty() || iban.contains(' ') || !sales::IspravanIBAN(iban))
+    if (iban.isEmpty() || iban.contains(' ') || !masterdata::IspravanIBAN(iban))
         r << tko + "račun primatelja \"" + n.PrimateljRacun + "\" nije ispravan IBAN.";
     if (n.Iznos.raw() <= 0)
         r << tko + "iznos naloga mora biti veći od nule (" + IznosXML(n.Iznos) + ").";

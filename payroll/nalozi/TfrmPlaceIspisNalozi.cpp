@@ -1063,7 +1063,7 @@ void ProvjeriDatotekuXML(const Platitelj& p, const QString& naziv, const QDate& 
     const QString iban = racun.value(0).trimmed();
     if (iban.isEmpty())
         razlog(QStringLiteral("- Nije upisan broj žiro-računa poslovnog subjekta."));
-    else if (iban.contains(' ') || !sales::IspravanIBAN(iban))
+    else if (iban.contains(' ') || !masterdata::IspravanIBAN(iban))
         razlog("- Broj žiro-računa poslovnog subjekta \"" + iban + "\" nije ispravan IBAN.");
     if (valuta.trimmed().size() != 3)
         razlog(QStringLiteral("- Provjerite valutu plaćanja."));

@@ -21,7 +21,7 @@ namespace payroll::obrasci {
 
 namespace {
 
-using sales::Sifarnik;
+using masterdata::Sifarnik;
 
 Sifarnik Lista(const char* klasa, const char* naslov, const char* tablica, const char* grupa,
                const char* redoslijed = "Oznaka") {
@@ -29,8 +29,8 @@ Sifarnik Lista(const char* klasa, const char* naslov, const char* tablica, const
             .naslov = naslov,
             .tablica = tablica,
             .redoslijed = redoslijed,
-            .polja = {{grupa, "Opis", "Opis:", sales::Vrsta::Tekst},
-                      {grupa, "Oznaka", "Oznaka:", sales::Vrsta::Tekst}},
+            .polja = {{grupa, "Opis", "Opis:", masterdata::Vrsta::Tekst},
+                      {grupa, "Oznaka", "Oznaka:", masterdata::Vrsta::Tekst}},
             .obavezna = {{"Oznaka", "Morate upisati oznaku."}},
             .stupciGrida = {{"Oznaka", "Oznaka"}, {"Opis", "Opis"}}};
 }
@@ -140,7 +140,7 @@ void registriraj(framework::FormRegistry& registar) {
             const QString modul = a.Modul.isEmpty() ? QStringLiteral("Plaće") : a.Modul;
             if (!Pristup(QStringLiteral("Plaće")))
                 return nullptr;
-            auto* f = new sales::TfrmSifarnik(o, modul, *opis);
+            auto* f = new masterdata::TfrmSifarnik(o, modul, *opis);
             f->SetCaption(modul + QStringLiteral(" - ") + QString::fromUtf8(opis->naslov));
             f->RunCreate();
             return f;

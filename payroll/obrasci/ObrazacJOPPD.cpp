@@ -287,7 +287,7 @@ QString ObrazacJOPPD::ProvjeriPodatke(const std::vector<IzvorB>& izvor) const {
     // Where they are typed: a user who may not open the entities' register is told who may.
     if (g.size() != prijeSubjekta)
         red(true,
-            sales::ImaPravo(conn_, QStringLiteral("RadneOrganizacije"))
+            masterdata::ImaPravo(conn_, QStringLiteral("RadneOrganizacije"))
                 ? QStringLiteral("  (upišite ih u Program > Matični podaci > Poslovni subjekti; kontakt "
                                  "osobu za plaće na stranici \"Kontakt osobe\")")
                 : QStringLiteral(

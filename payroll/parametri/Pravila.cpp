@@ -196,7 +196,7 @@ QString ProvjeriKreditora(const Zapis& z) {
     if (z.value("Naziv").trimmed().isEmpty())
         return QStringLiteral("Morate upisati naziv kreditora.");
     const QString racun = z.value("ZiroRacun").trimmed();
-    if (!racun.isEmpty() && !sales::IspravanIBAN(racun))
+    if (!racun.isEmpty() && !masterdata::IspravanIBAN(racun))
         return QStringLiteral("Žiro račun kreditora nije ispravan IBAN (provjerite kontrolni broj).");
     return {};
 }

@@ -15,7 +15,7 @@
 
 namespace payroll::parametri {
 
-using sales::Zapis;
+using masterdata::Zapis;
 
 // A number as the user writes it ("16,5", "1.234,50") or as the field holds it ("16.500000");
 // nothing when the text is no number. Empty text is no number either.

@@ -32,10 +32,10 @@ namespace payroll::parametri {
 
 namespace {
 
-constexpr sales::Vrsta T = sales::Vrsta::Tekst;
-constexpr sales::Vrsta D = sales::Vrsta::Datum;
-constexpr sales::Vrsta L = sales::Vrsta::Lookup;
-constexpr sales::Vrsta Z = sales::Vrsta::Zastavica;
+constexpr masterdata::Vrsta T = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta D = masterdata::Vrsta::Datum;
+constexpr masterdata::Vrsta L = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta Z = masterdata::Vrsta::Zastavica;
 
 ado::TADOConnection& VezaSkupa(ado::TDataSet& d) {
     auto* q = dynamic_cast<ado::TADOQuery*>(&d);
@@ -44,11 +44,11 @@ ado::TADOConnection& VezaSkupa(ado::TDataSet& d) {
     return *q->Connection();
 }
 
-sales::Zapis Red(ado::TDataSet& d, const std::vector<sales::Polje>& polja) {
+masterdata::Zapis Red(ado::TDataSet& d, const std::vector<masterdata::Polje>& polja) {
     QStringList stupci;
-    for (const sales::Polje& p : polja)
+    for (const masterdata::Polje& p : polja)
         stupci << QString::fromLatin1(p.polje);
-    return sales::Procitaj(d, stupci);
+    return masterdata::Procitaj(d, stupci);
 }
 
 void Odbij(const QString& poruka) {
@@ -58,7 +58,7 @@ void Odbij(const QString& poruka) {
 
 // The lines of a registry are changed with the module's rights, as its rows are; a new line of
 // numbered lines takes the next number.
-void PravaStavki(sales::TfrmSifarnik& f) {
+void PravaStavki(masterdata::TfrmSifarnik& f) {
     auto* forma = &f;
     auto provjera = [forma](const char* pravo) {
         if (!framework::ProvjeriPravoModula(forma->FModul, QString::fromLatin1(pravo), true))
@@ -94,7 +94,7 @@ const char* const PomocSifri = "Šifre za osnovne doprinose:\r\n"
                                "naOZLJEDE        za Zaštitu radnika od ozljeda na radu\r\n"
                                "...";
 
-void OsnovniDoprinosiDodaci(sales::TfrmSifarnik& f) {
+void OsnovniDoprinosiDodaci(masterdata::TfrmSifarnik& f) {
     PravaStavki(f);
     f.qStavke->AfterInsert = [](ado::TDataSet& d) { SljedeciRedniBroj(d, "PlacaOsnovniDoprinosiStavke"); };
     if (auto* e = f.findChild<QWidget*>(QStringLiteral("edtSifra")))
@@ -104,11 +104,11 @@ void OsnovniDoprinosiDodaci(sales::TfrmSifarnik& f) {
 QString ProvjeraVrijednostiDoprinosa(ado::TDataSet& d) {
     if (d.FieldByName("VaziOdDatuma").IsNull())
         return QStringLiteral("Morate upisati datum od kojeg vrijednosti vrijede.");
-    return ProvjeriPostotke(sales::Procitaj(d, {"BrutoPostotak", "NetoPostotak"}),
+    return ProvjeriPostotke(masterdata::Procitaj(d, {"BrutoPostotak", "NetoPostotak"}),
                             {{"BrutoPostotak", "Bruto postotak"}, {"NetoPostotak", "Neto postotak"}});
 }
 
-void DoprinosiDodaci(sales::TfrmSifarnik& f) {
+void DoprinosiDodaci(masterdata::TfrmSifarnik& f) {
     PravaStavki(f);
     // Each line shows its basic contribution's newest values beside its name, read-only.
     ado::TDataSet* osnovni = f.qStavke->FieldByName("OsnovniDoprinos").LookupDataSet;
@@ -157,9 +157,9 @@ QString ProvjeraStavkeObustave(ado::TDataSet& d) {
             .ExecuteScalar("SELECT COALESCE(DozvoljenaKorekcija, 0) FROM PlacaObustave WHERE ID = " +
                            funkcije::GuidLiteral(d.FieldByName("ZaglavljeID").AsString()))
             .toInt() == 1;
-    return ProvjeriStavkuObustave(
-        sales::Procitaj(d, {"Datum", "UkupanIznos", "IznosPrveRate", "IznosOstaleRate", "DonosSaldaKredita"}),
-        korekcija);
+    return ProvjeriStavkuObustave(masterdata::Procitaj(d, {"Datum", "UkupanIznos", "IznosPrveRate",
+                                                           "IznosOstaleRate", "DonosSaldaKredita"}),
+                                  korekcija);
 }
 
 // The help of a field, shown on its control.
@@ -257,7 +257,7 @@ const PomocPolja PomocObustava[] = {
 };
 
 // "Samo aktivne" (ticked at start): the lines of active deductions only, or all.
-void cbSamoAktivniClick(sales::TfrmSifarnik& f, bool samoAktivne) {
+void cbSamoAktivniClick(masterdata::TfrmSifarnik& f, bool samoAktivne) {
     ado::TADOQuery& q = *f.qStavke;
     const QString uvjet = QStringLiteral(" AND COALESCE(ObustavaAktivna, 0) = 1");
     QString sql = q.SQL.Text();
@@ -273,7 +273,7 @@ void cbSamoAktivniClick(sales::TfrmSifarnik& f, bool samoAktivne) {
 
 // "&Korekcija": a correction of the current active line of a deduction that allows them, while
 // no line is being edited.
-void btnKorekcijaClick(sales::TfrmSifarnik& f) {
+void btnKorekcijaClick(masterdata::TfrmSifarnik& f) {
     ado::TADOQuery& q = *f.qStavke;
     if (!q.Active() || q.IsEmpty() || ado::InEditModes(q.State()) ||
         f.qMain->FieldByName("DozvoljenaKorekcija").AsInteger() != 1 ||
@@ -293,7 +293,7 @@ void btnKorekcijaClick(sales::TfrmSifarnik& f) {
 
 // "&Korekcija" shows only where a correction can be made: the deduction allows them, the current
 // line is active and no line is being entered or changed.
-void PodesiDugmeZaKorekciju(sales::TfrmSifarnik& f, QPushButton* korekcija) {
+void PodesiDugmeZaKorekciju(masterdata::TfrmSifarnik& f, QPushButton* korekcija) {
     ado::TADOQuery& q = *f.qStavke;
     const bool moze = q.Active() && !q.IsEmpty() && !ado::InEditModes(q.State()) && f.qMain->Active() &&
                       !f.qMain->IsEmpty() && f.qMain->FieldByName("DozvoljenaKorekcija").AsInteger() == 1 &&
@@ -301,7 +301,7 @@ void PodesiDugmeZaKorekciju(sales::TfrmSifarnik& f, QPushButton* korekcija) {
     korekcija->setVisible(moze);
 }
 
-void ObustaveDodaci(sales::TfrmSifarnik& f) {
+void ObustaveDodaci(masterdata::TfrmSifarnik& f) {
     PravaStavki(f);
     Pomoc(f, PomocObustava);
     cbSamoAktivniClick(f, true);
@@ -348,7 +348,7 @@ void ObustaveDodaci(sales::TfrmSifarnik& f) {
     };
 }
 
-void PoreziDodaci(sales::TfrmSifarnik& f) {
+void PoreziDodaci(masterdata::TfrmSifarnik& f) {
     // The fourth and fifth pair are shown and kept, never edited here.
     for (const char* e : {"edtCetvrtaPoreznaStopa", "edtCetvrtaPoreznaGranica", "edtPetaPoreznaStopa",
                           "edtPetaPoreznaGranica"})
@@ -363,7 +363,7 @@ void PoreziDodaci(sales::TfrmSifarnik& f) {
 
 // The payout identifier's mark ends the payer's reference of every payment order: at most two
 // characters, the name at most 200.
-void IdentifikatoriIsplateDodaci(sales::TfrmSifarnik& f) {
+void IdentifikatoriIsplateDodaci(masterdata::TfrmSifarnik& f) {
     if (auto* e = f.findChild<QLineEdit*>(QStringLiteral("edtOznaka")))
         e->setMaxLength(2);
     if (auto* e = f.findChild<QLineEdit*>(QStringLiteral("edtNaziv")))
@@ -371,8 +371,9 @@ void IdentifikatoriIsplateDodaci(sales::TfrmSifarnik& f) {
 }
 
 // A code list of a code and a name, ordered by the code.
-sales::Sifarnik SifraINaziv(const char* klasa, const char* naslov, const char* tablica, const char* grupa,
-                            const char* sifra, const char* natpis, const char* stupac, const char* poruka) {
+masterdata::Sifarnik SifraINaziv(const char* klasa, const char* naslov, const char* tablica,
+                                 const char* grupa, const char* sifra, const char* natpis, const char* stupac,
+                                 const char* poruka) {
     return {.klasa = klasa,
             .naslov = naslov,
             .tablica = tablica,
@@ -383,14 +384,15 @@ sales::Sifarnik SifraINaziv(const char* klasa, const char* naslov, const char* t
 }
 
 // The pairs of a rate and its limit, the first n of five, in a group of a page.
-std::vector<sales::Polje> StopeIGranice(const char* grupa, int n, std::vector<sales::Polje> prije = {},
-                                        std::vector<sales::Polje> poslije = {}) {
+std::vector<masterdata::Polje> StopeIGranice(const char* grupa, int n,
+                                             std::vector<masterdata::Polje> prije = {},
+                                             std::vector<masterdata::Polje> poslije = {}) {
     static const char* const parovi[5][3] = {{"PrvaPoreznaStopa", "PrvaPoreznaGranica", "Prva:"},
                                              {"DrugaPoreznaStopa", "DrugaPoreznaGranica", "Druga:"},
                                              {"TrecaPoreznaStopa", "TrecaPoreznaGranica", "Treća:"},
                                              {"CetvrtaPoreznaStopa", "CetvrtaPoreznaGranica", "Četvrta:"},
                                              {"PetaPoreznaStopa", "PetaPoreznaGranica", "Peta:"}};
-    std::vector<sales::Polje> p = std::move(prije);
+    std::vector<masterdata::Polje> p = std::move(prije);
     for (int i = 0; i < n; ++i) {
         p.push_back({grupa, parovi[i][0], parovi[i][2], T});
         p.push_back({grupa, parovi[i][1], "", T});
@@ -399,8 +401,8 @@ std::vector<sales::Polje> StopeIGranice(const char* grupa, int n, std::vector<sa
     return p;
 }
 
-std::vector<sales::Polje> PoljaPostavki() {
-    std::vector<sales::Polje> p = {
+std::vector<masterdata::Polje> PoljaPostavki() {
+    std::vector<masterdata::Polje> p = {
         {"Knjiženje|Pravila knjiženja plaća u financijskom knjigovodstvu:", "PKDokumentID", "Dokument:", L,
          "SELECT ID, Naziv FROM FinancijskoDokumentiKnjizenja ORDER BY Naziv"},
         {"Knjiženje|Pravila knjiženja plaća u financijskom knjigovodstvu:", "PKOpis", "Opis:", T}};
@@ -443,7 +445,7 @@ std::vector<sales::Polje> PoljaPostavki() {
 
 } // namespace
 
-const std::vector<sales::Sifarnik>& RegistriPlaca() {
+const std::vector<masterdata::Sifarnik>& RegistriPlaca() {
     static const char* const VZ = "Općenito|Vrsta zarade:";
     static const char* const PA = "Općenito|Parametri:";
     static const char* const VR = "Općenito|Vrsta:";
@@ -456,7 +458,7 @@ const std::vector<sales::Sifarnik>& RegistriPlaca() {
     static const char* const PR = "Općenito|Parametri:";
     static const char* const BU = "Vrijednosti|Bruto umanjenje:";
     static const char* const NP = "Vrijednosti|Nalog za plaćanje:";
-    static const std::vector<sales::Sifarnik> r = {
+    static const std::vector<masterdata::Sifarnik> r = {
         {.klasa = "TfrmKadrovskaOsnovniDoprinosi",
          .naslov = "Osnovni doprinosi",
          .tablica = "PlacaOsnovniDoprinosi",
@@ -714,7 +716,7 @@ const std::vector<sales::Sifarnik>& RegistriPlaca() {
         SifraINaziv("TfrmPlaceOsnovRSOsiguranja", "Osnov osiguranja za RS", "PlacaOsnovRSOsiguranja",
                     "Općenito|Osnov osiguranja za RS:", "Sifra", "Šifra:", "Šifra", "Morate upisati šifru."),
         [] {
-            sales::Sifarnik s = SifraINaziv(
+            masterdata::Sifarnik s = SifraINaziv(
                 "TfrmPlaceIdentifikatoriIsplate", "Identifikatori isplate", "PlacaIdentifikatoriIsplate",
                 "Općenito|Identifikator isplate:", "Oznaka", "Oznaka:", "Oznaka", "Morate upisati oznaku.");
             s.dodaci = IdentifikatoriIsplateDodaci;
@@ -786,8 +788,8 @@ const std::vector<sales::Sifarnik>& RegistriPlaca() {
     return r;
 }
 
-const sales::Sifarnik& OpisRegistra(const char* klasa) {
-    for (const sales::Sifarnik& s : RegistriPlaca())
+const masterdata::Sifarnik& OpisRegistra(const char* klasa) {
+    for (const masterdata::Sifarnik& s : RegistriPlaca())
         if (qstrcmp(s.klasa, klasa) == 0)
             return s;
     throw std::logic_error(klasa);
@@ -795,16 +797,16 @@ const sales::Sifarnik& OpisRegistra(const char* klasa) {
 
 namespace {
 
-QString StupciOpisa(const sales::Sifarnik& s) {
+QString StupciOpisa(const masterdata::Sifarnik& s) {
     QString r = QStringLiteral("ID");
-    for (const sales::Polje& p : s.polja)
+    for (const masterdata::Polje& p : s.polja)
         r += QStringLiteral(", ") + QString::fromLatin1(p.polje);
     return r;
 }
 
 } // namespace
 
-TfrmPlaceRegistar::TfrmPlaceRegistar(QWidget* owner, const QString& modul, const sales::Sifarnik& opis,
+TfrmPlaceRegistar::TfrmPlaceRegistar(QWidget* owner, const QString& modul, const masterdata::Sifarnik& opis,
                                      QList<QPair<QString, QString>> uvjeti, const IzborFiltera* filter)
     : TfrmSifarnik(owner, modul, opis), uvjeti_(std::move(uvjeti)), filter_(filter) {
     VrstaDohotkaID = VrstaDohotkaModula(*qMain->Connection(), modul);
@@ -918,13 +920,13 @@ void TfrmKadrovskaPorezi::qMainAfterInsert(ado::TDataSet& d) {
 
 void TfrmKadrovskaPorezi::qMainBeforePost(ado::TDataSet& d) {
     TfrmPlaceRegistar::qMainBeforePost(d);
-    const sales::Zapis z = Red(d, Opis.polja);
+    const masterdata::Zapis z = Red(d, Opis.polja);
     const ProvjeraPoreza p = ProvjeriPorez(z);
     if (p.odluka == ProvjeraPoreza::Odbij)
         Odbij(p.poruka);
     if (p.odluka == ProvjeraPoreza::PredloziTrecuStopu) {
         if (framework::AskedYes(p.poruka))
-            sales::Upisi(d, PredlozenaTrecaStopa(z));
+            masterdata::Upisi(d, PredlozenaTrecaStopa(z));
         framework::Abort();
     }
 }
@@ -1144,7 +1146,7 @@ bool PomakniStavkuDoprinosa(ado::TADOConnection& conn, const QString& zaglavljeI
 
 namespace {
 
-QWidget* Napravljena(sales::TfrmSifarnik* f) {
+QWidget* Napravljena(masterdata::TfrmSifarnik* f) {
     f->RunCreate();
     return f;
 }
@@ -1185,7 +1187,7 @@ void RegistrirajRegistre(framework::FormRegistry& registar, QString (*ro)()) {
          {"TfrmPlaceJediniceMjereZarade", "TfrmPlaceVrsteObracuna", "TfrmPlaceVrsteObveznika",
           "TfrmPlaceOsnovRSOsiguranja", "TfrmPlaceIdentifikatoriIsplate", "TfrmKadrovskaKreditori"})
         registar.registerForm(k, [opis = &OpisRegistra(k)](QWidget* o, const FormArgs& a) -> QWidget* {
-            auto* f = new sales::TfrmSifarnik(o, a.Modul, *opis);
+            auto* f = new masterdata::TfrmSifarnik(o, a.Modul, *opis);
             if (!a.Modul.isEmpty())
                 f->SetCaption(a.Modul + QStringLiteral(" - ") + QString::fromUtf8(opis->naslov));
             return Napravljena(f);

@@ -19,8 +19,8 @@ class FormRegistry;
 
 namespace payroll::parametri {
 
-const std::vector<sales::Sifarnik>& RegistriPlaca();
-const sales::Sifarnik& OpisRegistra(const char* klasa);
+const std::vector<masterdata::Sifarnik>& RegistriPlaca();
+const masterdata::Sifarnik& OpisRegistra(const char* klasa);
 
 // A choice above the list that narrows it to one row of another table ("Grupa poreza:"); a new
 // row takes the chosen one.
@@ -35,10 +35,10 @@ struct IzborFiltera {
 
 // A registry whose rows belong to fixed values (the income kind, the business entity) and,
 // optionally, to the choice of the filter.
-class TfrmPlaceRegistar : public sales::TfrmSifarnik {
+class TfrmPlaceRegistar : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
-    TfrmPlaceRegistar(QWidget* owner, const QString& modul, const sales::Sifarnik& opis,
+    TfrmPlaceRegistar(QWidget* owner, const QString& modul, const masterdata::Sifarnik& opis,
                       QList<QPair<QString, QString>> uvjeti, const IzborFiltera* filter = nullptr);
 
     QComboBox* cmbFilter = nullptr;
@@ -95,7 +95,7 @@ private:
 };
 
 // The logged-in user's posting settings: his row, made on first opening.
-class TfrmPlacePostavke : public sales::TfrmSifarnik {
+class TfrmPlacePostavke : public masterdata::TfrmSifarnik {
     Q_OBJECT
 public:
     explicit TfrmPlacePostavke(QWidget* owner);

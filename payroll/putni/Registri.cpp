@@ -11,14 +11,14 @@ namespace payroll::putni {
 
 namespace {
 
-constexpr sales::Vrsta Tekst = sales::Vrsta::Tekst;
-constexpr sales::Vrsta Datum = sales::Vrsta::Datum;
-constexpr sales::Vrsta Popis = sales::Vrsta::Lookup;
-constexpr sales::Vrsta Kvacica = sales::Vrsta::Zastavica;
+constexpr masterdata::Vrsta Tekst = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta Datum = masterdata::Vrsta::Datum;
+constexpr masterdata::Vrsta Popis = masterdata::Vrsta::Lookup;
+constexpr masterdata::Vrsta Kvacica = masterdata::Vrsta::Zastavica;
 
 // The price per kilometre: "Odustani" with the price empty is refused as "Potvrdi" is, so that the
 // clerk types the price before he leaves the row.
-void CijenikKmDodaci(sales::TfrmSifarnik& forma) {
+void CijenikKmDodaci(masterdata::TfrmSifarnik& forma) {
     auto osnovno = forma.dbnPC->BeforeAction;
     forma.dbnPC->BeforeAction = [&forma, osnovno](framework::TNavigateBtn b) {
         if (osnovno)
@@ -37,14 +37,14 @@ void CijenikKmDodaci(sales::TfrmSifarnik& forma) {
 
 } // namespace
 
-QString ProvjeriCijenuKm(const sales::Zapis& z) {
+QString ProvjeriCijenuKm(const masterdata::Zapis& z) {
     return z.value(QStringLiteral("CijenaPoKm")).trimmed().isEmpty()
                ? QStringLiteral("Niste upisali iznos dnevnice.")
                : QString();
 }
 
-const std::vector<sales::Sifarnik>& RegistriPutnihNaloga() {
-    static const std::vector<sales::Sifarnik> r = {
+const std::vector<masterdata::Sifarnik>& RegistriPutnihNaloga() {
+    static const std::vector<masterdata::Sifarnik> r = {
         {.klasa = "TfrmPutniNaloziVozila",
          .naslov = "Vozila",
          .tablica = "PutniNaloziVozila",
@@ -92,7 +92,7 @@ const std::vector<sales::Sifarnik>& RegistriPutnihNaloga() {
 }
 
 void RegistrirajRegistre(framework::FormRegistry& registar) {
-    sales::RegistrirajSifarnikeModula(registar, RegistriPutnihNaloga());
+    masterdata::RegistrirajSifarnikeModula(registar, RegistriPutnihNaloga());
 }
 
 } // namespace payroll::putni

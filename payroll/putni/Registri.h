@@ -14,10 +14,10 @@ class FormRegistry;
 
 namespace payroll::putni {
 
-const std::vector<sales::Sifarnik>& RegistriPutnihNaloga();
+const std::vector<masterdata::Sifarnik>& RegistriPutnihNaloga();
 
 // "Niste upisali iznos dnevnice." for a row of the price per kilometre without a price.
-QString ProvjeriCijenuKm(const sales::Zapis& z);
+QString ProvjeriCijenuKm(const masterdata::Zapis& z);
 
 void RegistrirajRegistre(framework::FormRegistry& registar);
 

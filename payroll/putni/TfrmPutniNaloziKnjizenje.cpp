@@ -803,7 +803,7 @@ void TfrmPutniNaloziKnjizenje::prikaziVozilo() {
 }
 
 void TfrmPutniNaloziKnjizenje::btnNoviPoslovniPartnerClick() {
-    const auto novi = sales::DodajPoslovnogPartnera(this);
+    const auto novi = masterdata::DodajPoslovnogPartnera(this);
     if (!novi)
         return;
     const QString id = novi->id;

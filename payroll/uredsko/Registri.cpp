@@ -6,13 +6,13 @@ namespace payroll::uredsko {
 
 namespace {
 
-constexpr sales::Vrsta Tekst = sales::Vrsta::Tekst;
-constexpr sales::Vrsta Popis = sales::Vrsta::Lookup;
+constexpr masterdata::Vrsta Tekst = masterdata::Vrsta::Tekst;
+constexpr masterdata::Vrsta Popis = masterdata::Vrsta::Lookup;
 
 } // namespace
 
-const std::vector<sales::Sifarnik>& RegistriUredskog() {
-    static const std::vector<sales::Sifarnik> r = {
+const std::vector<masterdata::Sifarnik>& RegistriUredskog() {
+    static const std::vector<masterdata::Sifarnik> r = {
         {.klasa = "TfrmUredskoKlase",
          .naslov = "Klase ",
          .tablica = "UredskoKlase",
@@ -61,14 +61,14 @@ const std::vector<sales::Sifarnik>& RegistriUredskog() {
 
 void RegistrirajRegistre(framework::FormRegistry& registar, QString (*ro)()) {
     auto poSubjektu = [ro](const char* klasa) {
-        const sales::Sifarnik* opis = &sales::SifarnikKlase(RegistriUredskog(), klasa);
-        return [ro, opis](QWidget* owner, const QString& modul) -> sales::TfrmSifarnik* {
-            return new sales::TfrmSifarnikRadneOrganizacije(owner, modul, *opis, ro());
+        const masterdata::Sifarnik* opis = &masterdata::SifarnikKlase(RegistriUredskog(), klasa);
+        return [ro, opis](QWidget* owner, const QString& modul) -> masterdata::TfrmSifarnik* {
+            return new masterdata::TfrmSifarnikRadneOrganizacije(owner, modul, *opis, ro());
         };
     };
-    sales::RegistrirajSifarnikeModula(registar, RegistriUredskog(),
-                                      {{"TfrmUredskoKlase", poSubjektu("TfrmUredskoKlase")},
-                                       {"TfrmUredskoDosjei", poSubjektu("TfrmUredskoDosjei")}});
+    masterdata::RegistrirajSifarnikeModula(registar, RegistriUredskog(),
+                                           {{"TfrmUredskoKlase", poSubjektu("TfrmUredskoKlase")},
+                                            {"TfrmUredskoDosjei", poSubjektu("TfrmUredskoDosjei")}});
 }
 
 } // namespace payroll::uredsko

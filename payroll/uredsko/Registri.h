@@ -13,7 +13,7 @@ class FormRegistry;
 
 namespace payroll::uredsko {
 
-const std::vector<sales::Sifarnik>& RegistriUredskog();
+const std::vector<masterdata::Sifarnik>& RegistriUredskog();
 
 // The windows under their class names; classes and dossiers keep the entity that ro gives.
 void RegistrirajRegistre(framework::FormRegistry& registar, QString (*ro)());

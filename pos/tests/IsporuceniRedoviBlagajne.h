@@ -273,14 +273,15 @@ inline QString upisiUMaticne(const char* opis, Izrada izrada, const PoljaRegistr
 
 // A business entity added in the entities' register "Radne organizacije".
 inline QString subjektIzRegistra(const PoljaRegistraPOS& polja) {
-    return upisiUMaticne<sales::TfrmRadneOrganizacije>(
-        "TfrmRadneOrganizacije", [] { return new sales::TfrmRadneOrganizacije(nullptr); }, polja);
+    return upisiUMaticne<masterdata::TfrmRadneOrganizacije>(
+        "TfrmRadneOrganizacije", [] { return new masterdata::TfrmRadneOrganizacije(nullptr); }, polja);
 }
 
 // The business entity of that key changed in the entities' register; whether it was saved.
 inline bool izmijeniSubjektURegistru(const QString& ro, const PoljaRegistraPOS& polja) {
-    return !upisiUMaticne<sales::TfrmRadneOrganizacije>(
-                "TfrmRadneOrganizacije", [] { return new sales::TfrmRadneOrganizacije(nullptr); }, polja, ro)
+    return !upisiUMaticne<masterdata::TfrmRadneOrganizacije>(
+                "TfrmRadneOrganizacije", [] { return new masterdata::TfrmRadneOrganizacije(nullptr); }, polja,
+                ro)
                 .isEmpty();
 }
 
@@ -290,7 +291,7 @@ inline bool dodajRazdobljePDVaURegistru(const QString& ro, const QDate& od, int 
     testsupport::ScriptedDialogs poruke;
     poruke.allowUnscriptedNotices(true);
     const RadAdministratora administrator;
-    sales::TfrmRadneOrganizacije f(nullptr);
+    masterdata::TfrmRadneOrganizacije f(nullptr);
     f.RunCreate();
     f.show();
     if (!f.qMain->Locate("ID", "{" + QString(ro).remove('{').remove('}').toUpper() + "}", {}))
@@ -320,19 +321,19 @@ inline bool dodajRazdobljePDVaURegistru(const QString& ro, const QDate& od, int 
 
 // A business unit of the entity `ro` added in the business units' register.
 inline QString jedinicaIzRegistra(const QString& ro, const PoljaRegistraPOS& polja) {
-    return upisiUMaticne<sales::TfrmPoslovneJedinice>(
+    return upisiUMaticne<masterdata::TfrmPoslovneJedinice>(
         "TfrmPoslovneJedinice",
-        [&ro] { return new sales::TfrmPoslovneJedinice(nullptr, QStringLiteral("POS blagajna"), ro); },
+        [&ro] { return new masterdata::TfrmPoslovneJedinice(nullptr, QStringLiteral("POS blagajna"), ro); },
         polja);
 }
 
 // The business unit of that key of the entity `ro` changed in the business units' register; whether
 // it was saved.
 inline bool izmijeniJedinicuURegistru(const QString& ro, const QString& pj, const PoljaRegistraPOS& polja) {
-    return !upisiUMaticne<sales::TfrmPoslovneJedinice>(
+    return !upisiUMaticne<masterdata::TfrmPoslovneJedinice>(
                 "TfrmPoslovneJedinice",
                 [&ro] {
-                    return new sales::TfrmPoslovneJedinice(nullptr, QStringLiteral("POS blagajna"), ro);
+                    return new masterdata::TfrmPoslovneJedinice(nullptr, QStringLiteral("POS blagajna"), ro);
                 },
                 polja, pj)
                 .isEmpty();
@@ -340,16 +341,20 @@ inline bool izmijeniJedinicuURegistru(const QString& ro, const QString& pj, cons
 
 // A clerk added in the clerks' register.
 inline QString djelatnikIzRegistra(const PoljaRegistraPOS& polja) {
-    return upisiUMaticne<sales::TfrmFakturiranjeDjelatnici>(
+    return upisiUMaticne<masterdata::TfrmFakturiranjeDjelatnici>(
         "TfrmFakturiranjeDjelatnici",
-        [] { return new sales::TfrmFakturiranjeDjelatnici(nullptr, QStringLiteral("POS blagajna")); }, polja);
+        [] { return new masterdata::TfrmFakturiranjeDjelatnici(nullptr, QStringLiteral("POS blagajna")); },
+        polja);
 }
 
 // The clerk of that key changed in the clerks' register; whether it was saved.
 inline bool izmijeniDjelatnikaURegistru(const QString& id, const PoljaRegistraPOS& polja) {
-    return !upisiUMaticne<sales::TfrmFakturiranjeDjelatnici>(
+    return !upisiUMaticne<masterdata::TfrmFakturiranjeDjelatnici>(
                 "TfrmFakturiranjeDjelatnici",
-                [] { return new sales::TfrmFakturiranjeDjelatnici(nullptr, QStringLiteral("POS blagajna")); },
+                [] {
+                    return new masterdata::TfrmFakturiranjeDjelatnici(nullptr,
+                                                                      QStringLiteral("POS blagajna"));
+                },
                 polja, id)
                 .isEmpty();
 }

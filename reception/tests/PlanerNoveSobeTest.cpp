@@ -65,7 +65,7 @@ TEST(PlanerNoveSobe, ARoomWithoutAReservationIsNamedAboveTheBoardUntilItsFirstRe
     {
         testsupport::ScriptedDialogs poruke;
         poruke.allowUnscriptedNotices(true);
-        sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
+        masterdata::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
         f.RunCreate();
         f.show();
         auto* zastavica = f.findChild<framework::TDBCheckBox*>(QStringLiteral("chkSmjestajnaJedinica"));

@@ -160,7 +160,7 @@ protected:
         ado::TADOConnection* prije = kuke.connMain;
         kuke.connMain = &testsupport::connMain();
         const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
-        sales::TfrmFakturiranjeDjelatnici f(nullptr, QStringLiteral("Prodaja"));
+        masterdata::TfrmFakturiranjeDjelatnici f(nullptr, QStringLiteral("Prodaja"));
         f.RunCreate();
         f.show();
         f.dbnCommand->Button(framework::nbInsert)->click();
@@ -279,7 +279,7 @@ TEST_F(PrviRacunRecepcionara, ACashBillAsksEverythingItIsRefusedForBeforeItsFirs
     // production certificate put into the folder.
     ASSERT_TRUE(QFile::copy(testsupport::FiscalTestPki::get().serviceCertPem, mapa + "fiskalcis.pem"));
     {
-        sales::TfrmPoslovneJedinice f(nullptr, QString(), h.ro);
+        masterdata::TfrmPoslovneJedinice f(nullptr, QString(), h.ro);
         f.RunCreate();
         ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
         f.qMain->Edit();
@@ -290,7 +290,7 @@ TEST_F(PrviRacunRecepcionara, ACashBillAsksEverythingItIsRefusedForBeforeItsFirs
     }
     // The entity's "Datum kontrole fiskalizacije" in "Poslovni subjekti".
     const auto datumFiskalizacije = [&](const QDate& d) {
-        sales::TfrmRadneOrganizacije f(nullptr);
+        masterdata::TfrmRadneOrganizacije f(nullptr);
         f.TrenutnaRadnaOrganizacijaID = "{" + h.ro.toUpper() + "}";
         f.RunCreate();
         f.show();
@@ -364,7 +364,7 @@ TEST_F(PrviRacunRecepcionara, ACashBillIsRefusedWhileNoClerkCanSignInAtTheTill) 
     // The clerks an earlier test of this database gave a till identifier are made inactive in the
     // register for this test (and active again after it).
     const auto aktivnost = [&](const QStringList& ids, bool nijeAktivan) {
-        sales::TfrmFakturiranjeDjelatnici f(nullptr, QStringLiteral("Prodaja"));
+        masterdata::TfrmFakturiranjeDjelatnici f(nullptr, QStringLiteral("Prodaja"));
         f.RunCreate();
         f.show();
         for (const QString& id : ids) {

@@ -205,7 +205,7 @@ TEST(RacunNoveInstalacije, AFamilysShareOfTheRoomIsBilledOnTheShippedKindAsTheHa
         testsupport::ScriptedDialogs poruke;
         poruke.allowUnscriptedNotices(true);
         kuke.connMain = &testsupport::connMain();
-        sales::TfrmPoslovneJedinice f(nullptr, QString(), h.ro);
+        masterdata::TfrmPoslovneJedinice f(nullptr, QString(), h.ro);
         f.RunCreate();
         ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
         f.qMain->Edit();

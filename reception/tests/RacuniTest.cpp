@@ -443,8 +443,8 @@ TEST_F(Racuni, AFamilyOfFourAcrossTwoSeasonsIsBilledAsTheHandWorkedTable) {
         "2.0000 6.0000 4.8000 1.2000 2.4000 3.0000 2.4000");
 
     // The sales window closes the bill with its fiscal number, as any invoice.
-    sales::PravilaZaglavljaProdaje(r()).GenerirajFiskalniBroj(b.id,
-                                                              QDateTime(QDate(2026, 7, 3), QTime(10, 30)));
+    documents::PravilaZaglavljaProdaje(r()).GenerirajFiskalniBroj(
+        b.id, QDateTime(QDate(2026, 7, 3), QTime(10, 30)));
     EXPECT_EQ(tekst("SELECT Zakljucen || ' ' || (FiskalniBroj > 0) FROM FakturiranjeZaglavlja WHERE ID = " +
                     lit(b.id)),
               "1 true");
@@ -521,8 +521,8 @@ TEST_F(Racuni, AFamilyOfFourAcrossTwoSeasonsIsBilledAsTheHandWorkedTable) {
 
 TEST_F(Racuni, TheClosedBillIsPostedIntoTheLedgerAsAnyInvoice) {
     const RacunObitelji o = racunObitelji();
-    sales::PravilaZaglavljaProdaje(r()).GenerirajFiskalniBroj(o.b.id,
-                                                              QDateTime(QDate(2026, 7, 3), QTime(10, 30)));
+    documents::PravilaZaglavljaProdaje(r()).GenerirajFiskalniBroj(
+        o.b.id, QDateTime(QDate(2026, 7, 3), QTime(10, 30)));
     ASSERT_TRUE(framework::StatusiKnjizenja(r()).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"),
                                                                o.b.id, QStringLiteral("Z")));
 
@@ -913,7 +913,7 @@ TEST_F(Racuni, ABillIsRefusedBeforeAnythingIsWrittenWhileTheEntityOrTheTouristTa
         ado::TADOConnection* prije = kuke.connMain;
         kuke.connMain = &testsupport::connMain();
         const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
-        sales::TfrmRadneOrganizacije f(nullptr);
+        masterdata::TfrmRadneOrganizacije f(nullptr);
         f.TrenutnaRadnaOrganizacijaID = "{" + h.ro.toUpper() + "}";
         f.RunCreate();
         f.show();
@@ -1286,7 +1286,7 @@ TEST_F(Racuni, TheGuestBookPrintoutStartsOnTheTillsUnit) {
              "VALUES (" +
              lit(drugiHotel) + ", 'Tuđa vila " + n + "', 'TV" + n + "')");
     MapaIzvjestaja izvjestaj(h);
-    auto& blagajna = sales::analize::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID;
+    auto& blagajna = reports::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID;
     const auto vrati = qScopeGuard([&] { blagajna = nullptr; });
     // The main window keeps the till's unit braced and in capitals.
     blagajna = [&vila] { return "{" + vila.toUpper() + "}"; };

@@ -101,7 +101,7 @@ inline QString robaIzRegistra(const QString& ro, const QString& naziv, const QSt
     h.connMain = veza ? veza : &testsupport::connMain();
     QString id;
     {
-        sales::TfrmFakturiranjeRobaUsluge f(nullptr, modul, ro);
+        masterdata::TfrmFakturiranjeRobaUsluge f(nullptr, modul, ro);
         f.RunCreate();
         f.Pitaj = [](const QString&) { return true; };
         f.dbnCommand->Button(framework::nbInsert)->click();

@@ -171,7 +171,7 @@ protected:
         const auto vrati = kaoRecepcioner();
         testsupport::ScriptedDialogs poruke;
         poruke.allowUnscriptedNotices(true);
-        sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
+        masterdata::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
         f.RunCreate();
         ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
         f.dbnCommand->Button(framework::nbEdit)->click();
@@ -188,7 +188,7 @@ protected:
         const auto vrati = kaoRecepcioner();
         testsupport::ScriptedDialogs poruke;
         poruke.allowUnscriptedNotices(true);
-        sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
+        masterdata::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
         f.RunCreate();
         f.show();
         ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), soba)) << soba.toStdString();
@@ -985,7 +985,8 @@ TEST_F(Rentl, AKunaEraBookingTakesTheLatestRateOnOrBeforeItsDayOrIsRefused) {
         kuke.connMain = h.recepcioner;
         const auto vrati = qScopeGuard([&] { kuke.connMain = prije; });
         dijalozi.allowUnscriptedNotices(true);
-        sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmFakturiranjeTecajevi"));
+        masterdata::TfrmSifarnik f(nullptr, QString(),
+                                   *masterdata::NadjiSifarnik("TfrmFakturiranjeTecajevi"));
         f.RunCreate();
         f.show();
         ASSERT_TRUE(f.qMain->Active()) << dijalozi.lastText().toStdString();

@@ -53,7 +53,7 @@ struct SobeIJedinice : ::testing::Test {
 TEST_F(SobeIJedinice, TheReceptionistMakesARoomInThePartnerRegister) {
     testsupport::ScriptedDialogs poruke;
     poruke.allowUnscriptedNotices(true);
-    sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
+    masterdata::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
     f.RunCreate();
     f.show();
     auto* zastavica = f.findChild<framework::TDBCheckBox*>(QStringLiteral("chkSmjestajnaJedinica"));
@@ -90,7 +90,7 @@ TEST_F(SobeIJedinice, TheReceptionistMakesARoomInThePartnerRegister) {
 TEST_F(SobeIJedinice, TheReceptionistKeepsTheReceptionDataOfHisUnitOnly) {
     testsupport::ScriptedDialogs poruke;
     poruke.allowUnscriptedNotices(true);
-    sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
+    masterdata::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
     f.RunCreate();
     f.show();
     ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
@@ -154,7 +154,7 @@ TEST_F(SobeIJedinice, TheReceptionistChoosesTheUnitsReservationAndRentlServicesI
         robaIzRegistra(h.ro, QString::fromUtf8("Noćenje u sobi ") + k, "NS" + k, true, "PDV13");
     const QString rentl =
         robaIzRegistra(h.ro, QString::fromUtf8("Noćenje preko Rentla ") + k, "NR" + k, true, "PDV13");
-    sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
+    masterdata::TfrmPoslovneJedinice f(nullptr, QStringLiteral("Recepcija"), h.ro);
     f.RunCreate();
     f.show();
     ASSERT_TRUE(f.qMain->Locate(QStringLiteral("ID"), h.jedinica));
@@ -364,7 +364,7 @@ TEST_F(SobeIJedinice, TheVatRateTypedInTheGoodsRegisterIsTheOneSaved) {
         SCOPED_TRACE(c.opis);
         const QString oznaka = QStringLiteral("PS%1").arg(++n) + h.jedinica.left(5);
         testsupport::ScriptedDialogs poruke;
-        sales::TfrmFakturiranjeRobaUsluge f(nullptr, QStringLiteral("Recepcija"), h.ro);
+        masterdata::TfrmFakturiranjeRobaUsluge f(nullptr, QStringLiteral("Recepcija"), h.ro);
         f.RunCreate();
         f.Pitaj = [](const QString&) { return true; };
         f.show();
@@ -413,7 +413,7 @@ TEST_F(SobeIJedinice, TheVatRateTypedInTheGoodsRegisterIsTheOneSaved) {
 TEST_F(SobeIJedinice, ThePartnerRegistersListShowsTheNameAlone) {
     testsupport::ScriptedDialogs poruke;
     poruke.allowUnscriptedNotices(true);
-    sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
+    masterdata::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Recepcija"), h.ro);
     f.RunCreate();
     f.show();
     QApplication::processEvents();
@@ -429,7 +429,7 @@ namespace {
 // The goods register opened by the receptionist who keeps his services, on a new service row.
 struct NovaUsluga {
     testsupport::ScriptedDialogs poruke;
-    sales::TfrmFakturiranjeRobaUsluge f;
+    masterdata::TfrmFakturiranjeRobaUsluge f;
     explicit NovaUsluga(const QString& ro) : f(nullptr, QStringLiteral("Recepcija"), ro) {
         poruke.allowUnscriptedNotices(true);
         f.RunCreate();
@@ -550,7 +550,7 @@ TEST_F(SobeIJedinice, PricesThatDisagreeWithTheVatAreNotSaved) {
         "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = 'PDV25'), 1, 0, 80, 90.40");
     testsupport::ScriptedDialogs poruke;
     poruke.allowUnscriptedNotices(true);
-    sales::TfrmFakturiranjeRobaUsluge f(nullptr, QStringLiteral("Recepcija"), h.ro);
+    masterdata::TfrmFakturiranjeRobaUsluge f(nullptr, QStringLiteral("Recepcija"), h.ro);
     f.RunCreate();
     f.Pitaj = [](const QString&) { return false; };
     f.show();

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using sales::analize::Iznos;
+using reports::Iznos;
 
 TEST(Iznos, AmountsArePrintedRoundedWithCroatianSeparators) {
     struct Slucaj {

@@ -18,7 +18,7 @@ using framework::RepWrite;
 using rtl::Currency;
 
 QString UpitKredita(const ParametriKredita& p) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
         "SELECT PoslovniPartneri.Naziv1 AS NazivPP, isnull(PoslovniPartneri.Mjesto || ', ', '') || "
         "isnull(PoslovniPartneri.Adresa, '') AS AdresaPP, MjestaTroska.Naziv AS NazivMT, "
@@ -32,13 +32,13 @@ QString UpitKredita(const ParametriKredita& p) {
              "JOIN PoslovniPartneri ON PoslovniPartneri.ID = FakturiranjeZaglavlja.PoslovniPartnerID")
       << QStringLiteral("JOIN MjestaTroska ON MjestaTroska.ID = FakturiranjeZaglavlja.MjestoTroskaID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
+             reports::KljucSql(p.RadnaOrganizacijaID)
       << QStringLiteral(
              "AND FakturiranjeZaglavlja.MjestoTroskaID IS NOT NULL AND MjestaTroska.KupacID IS NOT NULL");
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
-    s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+    s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     if (!p.DokumentID.isEmpty())
         s << QStringLiteral("AND FakturiranjeZaglavlja.Broj >= %1 AND FakturiranjeZaglavlja.Broj <= %2")
                  .arg(p.odBroja)
@@ -55,16 +55,16 @@ QString UpitKredita(const ParametriKredita& p) {
 }
 
 QString UpitZadnjihBrojeva(const ParametriKredita& p, const QString& nazivDokumenta) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT d.Naziv, MAX(z.Broj) AS Broj FROM FakturiranjeZaglavlja z")
       << QStringLiteral("JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID")
       << QStringLiteral("JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID")
-      << QStringLiteral("WHERE z.RadnaOrganizacijaID = ") + KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND z.Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND z.Datum < ") + DatumSql(p.do_.addDays(1));
+      << QStringLiteral("WHERE z.RadnaOrganizacijaID = ") + reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND z.Datum >= ") + reports::DatumSql(p.od)
+      << QStringLiteral("AND z.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     s.Uvjet(QStringLiteral("z.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     if (!nazivDokumenta.isEmpty())
-        s << QStringLiteral("AND d.Naziv = ") + TekstSql(nazivDokumenta);
+        s << QStringLiteral("AND d.Naziv = ") + reports::TekstSql(nazivDokumenta);
     else
         s << QStringLiteral(
             "AND k.Naziv IN ('Prodaja', 'Računi', 'Gotovinski računi', 'Zapisnik o promjeni cijena')");
@@ -88,20 +88,21 @@ void IspisiAnalizuKredita(ado::TADOConnection& conn, QWidget* forma, const Param
                               : QStringLiteral("Analiza prodaje preko kredita");
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(QStringLiteral("Analiza prodaje preko kredita"), QStringLiteral("td { padding: 1mm }"));
+        reports::GlavaStranice(QStringLiteral("Analiza prodaje preko kredita"),
+                               QStringLiteral("td { padding: 1mm }"));
         if (!p.PoslovnaJedinicaID.isEmpty())
-            Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
+            reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
         framework::RepAppend(
             QStringLiteral(" <tr><td colspan=\"2\"><b>") +
             (p.DokumentID.isEmpty() ? QStringLiteral("Svi dokumenti") : HtmlTekst(p.Dokument)) +
             QStringLiteral("</b></td></tr>"));
         if (!p.DokumentID.isEmpty()) {
-            Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
-            Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
+            reports::Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
+            reports::Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
         }
-        Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-        Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
-        KrajParametara(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
+        reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+        reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+        reports::KrajParametara(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
         framework::RepHeader(QStringLiteral("Prodaja"), naziv);
         if (!q.IsEmpty()) {
             RepWrite(QStringLiteral("<div>&nbsp;</div>"));
@@ -118,7 +119,7 @@ void IspisiAnalizuKredita(ado::TADOConnection& conn, QWidget* forma, const Param
                         .arg(stupaca - 1) +
                     HtmlTekst(partner) +
                     QStringLiteral(":</b></td><td class=\"okvirT\" style=\"text-align: right\"><b>") +
-                    Iznos(zbroj) + QStringLiteral("</b></td></tr>"));
+                    reports::Iznos(zbroj) + QStringLiteral("</b></td></tr>"));
             };
             QString partner, korisnik;
             bool prviPartner = true;
@@ -130,7 +131,7 @@ void IspisiAnalizuKredita(ado::TADOConnection& conn, QWidget* forma, const Param
                                         "right\"><b>Ukupno za ") +
                          HtmlTekst(korisnik) +
                          QStringLiteral(":</b></td><td class=\"okvirT\" style=\"text-align: right\"><b>") +
-                         Iznos(zbrojK) + QStringLiteral("</b></td></tr>"));
+                         reports::Iznos(zbrojK) + QStringLiteral("</b></td></tr>"));
                 RepWrite(QStringLiteral("  <tr><td colspan=\"5\">&nbsp;</td></tr>"));
             };
             const QString naslovi =
@@ -177,16 +178,16 @@ void IspisiAnalizuKredita(ado::TADOConnection& conn, QWidget* forma, const Param
                                          QStringLiteral("</td>")
                                    : QStringLiteral("<td colspan=\"2\"></td>")) +
                              QStringLiteral("<td>") +
-                             DatumTekst(q.FieldByName(QStringLiteral("DatumMT")).AsDate()) +
+                             reports::DatumTekst(q.FieldByName(QStringLiteral("DatumMT")).AsDate()) +
                              QStringLiteral("</td><td style=\"text-align: right\">") + s("BrojMT") +
-                             QStringLiteral(". </td><td style=\"text-align: right\">") + Iznos(iznos()) +
-                             QStringLiteral("</td></tr>"));
+                             QStringLiteral(". </td><td style=\"text-align: right\">") +
+                             reports::Iznos(iznos()) + QStringLiteral("</td></tr>"));
                     zbrojK += iznos();
                 } else {
                     RepWrite(QStringLiteral("  <tr><td>") + HtmlTekst(s("NazivMT")) +
                              QStringLiteral("</td><td>") + HtmlTekst(s("OibMT")) +
-                             QStringLiteral("</td><td style=\"text-align: right\">") + Iznos(iznos()) +
-                             QStringLiteral("</td></tr>"));
+                             QStringLiteral("</td><td style=\"text-align: right\">") +
+                             reports::Iznos(iznos()) + QStringLiteral("</td></tr>"));
                 }
                 zbrojP += iznos();
             }
@@ -194,7 +195,7 @@ void IspisiAnalizuKredita(ado::TADOConnection& conn, QWidget* forma, const Param
             zbrojPartnera(partner, zbrojP);
             RepWrite(QStringLiteral(" </table>"));
         }
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

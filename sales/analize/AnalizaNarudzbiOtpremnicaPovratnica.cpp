@@ -43,7 +43,7 @@ struct ObiteljN {
     const char *imeBezPDV = nullptr, *imePDV = nullptr, *imeSPDV = nullptr;
 };
 
-void zbrojN(SqlIzvjestaja& s, const ObiteljN& o, const QString& vrijednost, const QString& alias) {
+void zbrojN(reports::SqlIzvjestaja& s, const ObiteljN& o, const QString& vrijednost, const QString& alias) {
     if (!o.izabrana) {
         s << QStringLiteral("0 AS ") + alias + ',';
         return;
@@ -55,13 +55,15 @@ void zbrojN(SqlIzvjestaja& s, const ObiteljN& o, const QString& vrijednost, cons
 QString uvjetiPeriodaN(const ParametriAnalizeNarudzbi& p) {
     QString u;
     if (p.uPeriodu)
-        u += QStringLiteral(" AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.odNarudzbe) +
-             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.doNarudzbe.addDays(1));
+        u += QStringLiteral(" AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.odNarudzbe) +
+             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") +
+             reports::DatumSql(p.doNarudzbe.addDays(1));
     if (!p.ZaKupcaID.isEmpty())
-        u += QStringLiteral(" AND FakturiranjeZaglavlja.PoslovniPartnerID = ") + KljucSql(p.ZaKupcaID);
+        u += QStringLiteral(" AND FakturiranjeZaglavlja.PoslovniPartnerID = ") +
+             reports::KljucSql(p.ZaKupcaID);
     if (!p.NarudzbaDokumentID.isEmpty())
         u += QStringLiteral(" AND FakturiranjeZaglavlja.DokumentFakturiranjaID = ") +
-             KljucSql(p.NarudzbaDokumentID);
+             reports::KljucSql(p.NarudzbaDokumentID);
     if (p.brojevi)
         u += QStringLiteral(" AND FakturiranjeZaglavlja.Broj >= ") + QString::number(p.odBroja) +
              QStringLiteral(" AND FakturiranjeZaglavlja.Broj <= ") + QString::number(p.doBroja);
@@ -130,7 +132,7 @@ SimulacijaReda Simuliraj(const UlazSimulacije& u) {
 }
 
 QString UpitAnalizeNarudzbi(const ParametriAnalizeNarudzbi& p) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT FakturiranjePoslovneJedinice.Naziv AS PoslovnaJedinica,")
       << (p.pojedinacni ? QStringLiteral("PoslovniPartneri.Naziv1 AS PoslovniPartner,")
                         : QStringLiteral("CAST('' AS text) AS PoslovniPartner,"))
@@ -178,9 +180,9 @@ QString UpitAnalizeNarudzbi(const ParametriAnalizeNarudzbi& p) {
         s << QStringLiteral("LEFT JOIN GrupePoslovnihPartneraStavke ON PoslovniPartneri.ID = "
                             "GrupePoslovnihPartneraStavke.PoslovniPartnerID");
     s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+             reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     QString vrste = QStringLiteral("AND ( 1 = 0");
     const auto ili = [&vrste](bool da, const char* uvjet) {
         if (da)
@@ -203,13 +205,15 @@ QString UpitAnalizeNarudzbi(const ParametriAnalizeNarudzbi& p) {
         s << QStringLiteral("AND (PoslovniPartneri.InternaOrganizacijskaJedinica <> 1 OR "
                             "PoslovniPartneri.InternaOrganizacijskaJedinica IS NULL)");
     else if (p.partneri == PartneriAnalize::Grupa)
-        s << QStringLiteral("AND GrupePoslovnihPartneraStavke.ZaglavljeID = ") + KljucSql(p.GrupaID);
+        s << QStringLiteral("AND GrupePoslovnihPartneraStavke.ZaglavljeID = ") + reports::KljucSql(p.GrupaID);
     else if (p.partneri == PartneriAnalize::OdDo)
-        s << QStringLiteral("AND PoslovniPartneri.Naziv1 >= ") + TekstSql(p.odKupca) +
-                 QStringLiteral(" AND PoslovniPartneri.Naziv1 <= ") + TekstSql(p.doKupca);
+        s << QStringLiteral("AND PoslovniPartneri.Naziv1 >= ") + reports::TekstSql(p.odKupca) +
+                 QStringLiteral(" AND PoslovniPartneri.Naziv1 <= ") + reports::TekstSql(p.doKupca);
     if (!p.odKlasifikatora.isEmpty())
-        s << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") + TekstSql(p.odKlasifikatora) +
-                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") + TekstSql(p.doKlasifikatora);
+        s << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") +
+                 reports::TekstSql(p.odKlasifikatora) +
+                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") +
+                 reports::TekstSql(p.doKlasifikatora);
     s.Uvjet(QStringLiteral("FakturiranjeRoba.PorezNaDodanuVrijednostID"), p.PDVID);
     const QString grupe = p.pojedinacni
                               ? QStringLiteral("FakturiranjePoslovneJedinice.Naziv, PoslovniPartneri.Naziv1, "
@@ -457,24 +461,26 @@ private:
 };
 
 void parametriN(const ParametriAnalizeNarudzbi& p) {
-    Parametar(QStringLiteral("Za datum:"), DatumTekst(p.od) + QStringLiteral(" - ") + DatumTekst(p.do_));
+    reports::Parametar(QStringLiteral("Za datum:"),
+                       reports::DatumTekst(p.od) + QStringLiteral(" - ") + reports::DatumTekst(p.do_));
     if (p.uPeriodu) {
-        Parametar(QStringLiteral("Narudžbenice u periodu:"),
-                  DatumTekst(p.odNarudzbe) + QStringLiteral(" - ") + DatumTekst(p.doNarudzbe));
+        reports::Parametar(QStringLiteral("Narudžbenice u periodu:"), reports::DatumTekst(p.odNarudzbe) +
+                                                                          QStringLiteral(" - ") +
+                                                                          reports::DatumTekst(p.doNarudzbe));
         if (!p.ZaKupcaID.isEmpty())
-            Parametar(QStringLiteral("Narudžbenice za kupca:"), HtmlTekst(p.ZaKupca));
+            reports::Parametar(QStringLiteral("Narudžbenice za kupca:"), HtmlTekst(p.ZaKupca));
     }
     if (!p.PoslovnaJedinicaID.isEmpty())
-        Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
+        reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
     if (!p.odKlasifikatora.isEmpty()) {
         if (p.odKlasifikatora == p.doKlasifikatora) {
-            Parametar(QStringLiteral("Za klasifikator:"),
-                      HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
+            reports::Parametar(QStringLiteral("Za klasifikator:"),
+                               HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
         } else {
-            Parametar(QStringLiteral("Od klasifikatora:"),
-                      HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
-            Parametar(QStringLiteral("Do klasifikatora:"),
-                      HtmlTekst(p.doKlasifikatora + ' ' + p.doNazivaKlasifikatora));
+            reports::Parametar(QStringLiteral("Od klasifikatora:"),
+                               HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
+            reports::Parametar(QStringLiteral("Do klasifikatora:"),
+                               HtmlTekst(p.doKlasifikatora + ' ' + p.doNazivaKlasifikatora));
         }
     }
     const QString interni = QStringLiteral("Za interne poslovne jedinice");
@@ -488,21 +494,21 @@ void parametriN(const ParametriAnalizeNarudzbi& p) {
             v = vanjski;
         else if (p.partneri == PartneriAnalize::Grupa)
             v = QStringLiteral("Za grupu ") + p.Grupa;
-        Parametar(QStringLiteral("Ukupni pregled:"), HtmlTekst(v));
+        reports::Parametar(QStringLiteral("Ukupni pregled:"), HtmlTekst(v));
     } else if (p.partneri == PartneriAnalize::OdDo) {
         if (p.odKupca == p.doKupca) {
-            Parametar(QStringLiteral("Pojedinačni pregled:"),
-                      QStringLiteral("Za kupca: ") + HtmlTekst(p.odKupca));
+            reports::Parametar(QStringLiteral("Pojedinačni pregled:"),
+                               QStringLiteral("Za kupca: ") + HtmlTekst(p.odKupca));
         } else {
-            Parametar(QStringLiteral("Pojedinačni pregled:"),
-                      QStringLiteral("Od kupca: ") + HtmlTekst(p.odKupca));
-            Parametar(QString(), QStringLiteral("Do kupca: ") + HtmlTekst(p.doKupca));
+            reports::Parametar(QStringLiteral("Pojedinačni pregled:"),
+                               QStringLiteral("Od kupca: ") + HtmlTekst(p.odKupca));
+            reports::Parametar(QString(), QStringLiteral("Do kupca: ") + HtmlTekst(p.doKupca));
         }
     } else {
-        Parametar(QStringLiteral("Pojedinačni pregled:"),
-                  HtmlTekst(p.partneri == PartneriAnalize::Interni   ? interni
-                            : p.partneri == PartneriAnalize::Vanjski ? vanjski
-                                                                     : svi));
+        reports::Parametar(QStringLiteral("Pojedinačni pregled:"),
+                           HtmlTekst(p.partneri == PartneriAnalize::Interni   ? interni
+                                     : p.partneri == PartneriAnalize::Vanjski ? vanjski
+                                                                              : svi));
     }
     QString analiza;
     const auto dodaj = [&analiza](bool da, const char* tekst) {
@@ -519,7 +525,7 @@ void parametriN(const ParametriAnalizeNarudzbi& p) {
     dodaj(p.dozvoljeniPovrat, "Dozvoljeni povrat");
     dodaj(p.izdatnice, "Izdatnice");
     dodaj(p.internaZaduzenja, "Interna zaduženja");
-    Parametar(QStringLiteral("Analiza za:"), analiza);
+    reports::Parametar(QStringLiteral("Analiza za:"), analiza);
     RepAppend(QStringLiteral("</table>"));
 }
 
@@ -528,7 +534,7 @@ void parametriN(const ParametriAnalizeNarudzbi& p) {
 void IspisiAnalizuNarudzbi(ado::TADOConnection& conn, QWidget* forma, const ParametriAnalizeNarudzbi& p) {
     const QString naziv = QStringLiteral("Analiza proizvodnje, narudžbenica, otpremnica i povratnica");
     framework::RepBegin(0, false);
-    GlavaStranice(QStringLiteral("Prodaja - ") + naziv);
+    reports::GlavaStranice(QStringLiteral("Prodaja - ") + naziv);
     parametriN(p);
     framework::RepHeader(QStringLiteral("Prodaja"), naziv);
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
@@ -572,7 +578,7 @@ void IspisiAnalizuNarudzbi(ado::TADOConnection& conn, QWidget* forma, const Para
         framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + e.message());
     }
     q.reset();
-    KrajStranice();
+    reports::KrajStranice();
     framework::RepEnd(forma, false);
 }
 

@@ -22,7 +22,7 @@ using rtl::Currency;
 namespace {
 
 QString spojeviKupaca(const ParametriAnalizePoKupcima& p) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << (p.poJedinicamaKupca ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN")) +
              QStringLiteral(" PoslovniPartneriKontakti ON FakturiranjeZaglavlja.PoslovniPartnerKontaktID = "
                             "PoslovniPartneriKontakti.ID");
@@ -33,9 +33,9 @@ QString spojeviKupaca(const ParametriAnalizePoKupcima& p) {
 }
 
 QString uvjetiKupaca(const ParametriAnalizePoKupcima& p) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID);
+             reports::KljucSql(p.RadnaOrganizacijaID);
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     if (!p.DokumentID.isEmpty())
         s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
@@ -49,8 +49,8 @@ QString uvjetiKupaca(const ParametriAnalizePoKupcima& p) {
         s << QStringLiteral("AND FakturiranjeZaglavlja.Broj >= %1 AND FakturiranjeZaglavlja.Broj <= %2")
                  .arg(p.odBroja)
                  .arg(p.doBroja);
-    s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od) +
-             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+    s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od) +
+             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerID"), p.PoslovniPartnerID);
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerKontaktID"), p.KontaktID);
     s.Uvjet(QStringLiteral("GrupePoslovnihPartneraStavke.ZaglavljeID"), p.GrupaID);
@@ -68,8 +68,8 @@ const QString kZaglavlja = QStringLiteral(
 QString UpitAnalizePoKupcima(const ParametriAnalizePoKupcima& p) {
     const VrijednostiStavaka v(QStringLiteral("FakturiranjeStavke"),
                                FaktorPopustaSql(QStringLiteral("FakturiranjeZaglavlja")));
-    const bool planska = p.nabavnaCijena && p.osnova == OsnovaNabavneCijene::Planska;
-    SqlIzvjestaja s;
+    const bool planska = p.nabavnaCijena && p.osnova == reports::OsnovaNabavneCijene::Planska;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
              "SELECT COALESCE(PoslovniPartneri.Naziv1, 'Neupisan poslovni partner') AS PoslovniPartner, "
              "PoslovniPartneri.PorezniBroj AS PPOIB, COALESCE(PoslovniPartneri.Mjesto || ', ', '') || "
@@ -81,14 +81,14 @@ QString UpitAnalizePoKupcima(const ParametriAnalizePoKupcima& p) {
              "COALESCE(FakturiranjeKlaseDokumenata.Naziv, '') AS KlasaDokumenta, FakturiranjeZaglavlja.Broj, "
              "FakturiranjeZaglavlja.Datum, FakturiranjeZaglavlja.Valuta, FakturiranjeZaglavlja.Opis, "
              "FakturiranjeZaglavlja.PoslovnaJedinicaID, Sume.*")
-      << (planska
-              ? QStringLiteral(", ") +
-                    PlanskaCijenaSql(p.PlanskiCjenikID.isEmpty()
-                                         ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
-                                         : KljucSql(p.PlanskiCjenikID),
-                                     QStringLiteral("Sume.RobaID")) +
-                    QStringLiteral(" AS UgovorniCjenikCijena")
-              : QString())
+      << (planska ? QStringLiteral(", ") +
+                        reports::PlanskaCijenaSql(
+                            p.PlanskiCjenikID.isEmpty()
+                                ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
+                                : reports::KljucSql(p.PlanskiCjenikID),
+                            QStringLiteral("Sume.RobaID")) +
+                        QStringLiteral(" AS UgovorniCjenikCijena")
+                  : QString())
       << kZaglavlja.trimmed()
       << QStringLiteral(
              "JOIN PoslovniPartneri ON FakturiranjeZaglavlja.PoslovniPartnerID = PoslovniPartneri.ID")
@@ -123,13 +123,13 @@ QString UpitAnalizePoKupcima(const ParametriAnalizePoKupcima& p) {
 }
 
 QString UpitZadnjihBrojevaPoKupcima(const ParametriAnalizePoKupcima& p) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT FakturiranjeDokumenti.Naziv, MAX(FakturiranjeZaglavlja.Broj) AS Broj")
       << kZaglavlja.trimmed()
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od) +
-             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+             reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od) +
+             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerID"), p.PoslovniPartnerID);
@@ -152,28 +152,28 @@ void IspisiAnalizuPoKupcima(ado::TADOConnection& conn, QWidget* forma, const Par
     }
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(QStringLiteral("Prodaja - Analiza po kupcima"));
+        reports::GlavaStranice(QStringLiteral("Prodaja - Analiza po kupcima"));
         if (!p.PoslovnaJedinicaID.isEmpty())
-            Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
-        Parametar(QStringLiteral("Dokument:"), !p.DokumentID.isEmpty() ? HtmlTekst(p.Dokument)
-                                               : p.sviDokumenti        ? QStringLiteral("Svi dokumenti")
-                                               : p.sviIzlazni
-                                                   ? QStringLiteral("Svi izlazni dokumenti")
+            reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
+        reports::Parametar(QStringLiteral("Dokument:"),
+                           !p.DokumentID.isEmpty() ? HtmlTekst(p.Dokument)
+                           : p.sviDokumenti        ? QStringLiteral("Svi dokumenti")
+                           : p.sviIzlazni          ? QStringLiteral("Svi izlazni dokumenti")
                                                    : QStringLiteral("Klase Računi i Gotovinski računi"));
         if (!p.DokumentID.isEmpty()) {
-            Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
-            Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
+            reports::Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
+            reports::Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
         }
-        Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-        Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
-        Parametar(QStringLiteral("Valuta:"),
-                  HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
+        reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+        reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+        reports::Parametar(QStringLiteral("Valuta:"),
+                           HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
         if (!p.GrupaID.isEmpty())
-            Parametar(QStringLiteral("Grupa poslovnih partnera:"), HtmlTekst(p.Grupa));
+            reports::Parametar(QStringLiteral("Grupa poslovnih partnera:"), HtmlTekst(p.Grupa));
         if (!p.PoslovniPartnerID.isEmpty())
-            Parametar(QStringLiteral("Kupac:"), HtmlTekst(p.PoslovniPartner));
+            reports::Parametar(QStringLiteral("Kupac:"), HtmlTekst(p.PoslovniPartner));
         if (!p.KontaktID.isEmpty())
-            Parametar(QStringLiteral("Poslovna jedinica kupca:"), HtmlTekst(p.Kontakt));
+            reports::Parametar(QStringLiteral("Poslovna jedinica kupca:"), HtmlTekst(p.Kontakt));
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
         framework::RepHeader(QStringLiteral("Prodaja"),
@@ -192,7 +192,7 @@ void IspisiAnalizuPoKupcima(ado::TADOConnection& conn, QWidget* forma, const Par
                 if (!nc && (i == 2 || i == 3))
                     continue;
                 r += QStringLiteral("<td class=\"%1\" style=\"text-align: right\">").arg(klasa) +
-                     (bold ? QStringLiteral("<b>") : QString()) + Iznos(z[i]) +
+                     (bold ? QStringLiteral("<b>") : QString()) + reports::Iznos(z[i]) +
                      (bold ? QStringLiteral("</b>") : QString()) + QStringLiteral("</td>");
             }
             return r;
@@ -221,7 +221,7 @@ void IspisiAnalizuPoKupcima(ado::TADOConnection& conn, QWidget* forma, const Par
         if (nc)
             nasl << QStringLiteral("Nabavni<br>iznos") << QStringLiteral("Razlika<br>u cijeni");
         nasl << QStringLiteral("Osnovica") << QStringLiteral("PDV") << QStringLiteral("Ukupno");
-        NabavneCijene cijene(conn, p.RadnaOrganizacijaID);
+        reports::NabavneCijene cijene(conn, p.RadnaOrganizacijaID);
         const auto f = [&](const char* ime) -> ado::TField& {
             return q.FieldByName(QString::fromLatin1(ime));
         };
@@ -289,9 +289,10 @@ void IspisiAnalizuPoKupcima(ado::TADOConnection& conn, QWidget* forma, const Par
             dokument = d;
             const Currency osnovica = f("Osnovica").AsCurrency();
             Currency nabavni = f("NabavniIznos").AsCurrency();
-            if (nc && p.osnova != OsnovaNabavneCijene::Nabavna) {
-                const double plan =
-                    p.osnova == OsnovaNabavneCijene::Planska ? f("UgovorniCjenikCijena").AsFloat() : 0;
+            if (nc && p.osnova != reports::OsnovaNabavneCijene::Nabavna) {
+                const double plan = p.osnova == reports::OsnovaNabavneCijene::Planska
+                                        ? f("UgovorniCjenikCijena").AsFloat()
+                                        : 0;
                 nabavni = f("Kolicina").AsCurrency() *
                           Currency::fromDouble(cijene.cijena(p.osnova, f("RobaID").AsString(),
                                                              f("PoslovnaJedinicaID").AsString(), QDate(),
@@ -303,9 +304,9 @@ void IspisiAnalizuPoKupcima(ado::TADOConnection& conn, QWidget* forma, const Par
             RepWrite(QStringLiteral("  <tr><td class=\"cell\" style=\"text-align: right\">") +
                      f("Broj").AsString() +
                      QStringLiteral("</td><td class=\"cell\" style=\"text-align: left\">") +
-                     DatumTekst(f("Datum").AsDate()) +
+                     reports::DatumTekst(f("Datum").AsDate()) +
                      QStringLiteral("</td><td class=\"cell\" style=\"text-align: left\">") +
-                     DatumTekst(f("Valuta").AsDate()) +
+                     reports::DatumTekst(f("Valuta").AsDate()) +
                      QStringLiteral("</td><td class=\"cell\" style=\"text-align: left\">") +
                      HtmlTekst(f("Opis").AsString()) + QStringLiteral("</td>") +
                      iznosi(red, QStringLiteral("cell"), false) + QStringLiteral("</tr>"));
@@ -340,7 +341,7 @@ void IspisiAnalizuPoKupcima(ado::TADOConnection& conn, QWidget* forma, const Par
             RepWrite(prazno);
         }
         RepWrite(QStringLiteral("</table>"));
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

@@ -29,7 +29,7 @@ struct ParametriAnalizePoKupcima {
     QString GrupaID, Grupa; // the group view with one group
     bool poJedinicamaKupca = false, ispisiOIBiAdresu = true, ukupnoSviPartneri = true;
     bool nabavnaCijena = false;
-    OsnovaNabavneCijene::Osnova osnova = OsnovaNabavneCijene::NabavnaDoDatuma;
+    reports::OsnovaNabavneCijene::Osnova osnova = reports::OsnovaNabavneCijene::NabavnaDoDatuma;
     QString PlanskiCjenikID;
 };
 

@@ -23,47 +23,47 @@ using rtl::Currency;
 namespace {
 
 bool poJedinici(const ParametriKupacRoba& p) {
-    return p.nabavnaCijena && p.osnova != OsnovaNabavneCijene::Nabavna;
+    return p.nabavnaCijena && p.osnova != reports::OsnovaNabavneCijene::Nabavna;
 }
 bool poDatumu(const ParametriKupacRoba& p) {
-    return p.nabavnaCijena && p.osnova == OsnovaNabavneCijene::NabavnaDoDatuma;
+    return p.nabavnaCijena && p.osnova == reports::OsnovaNabavneCijene::NabavnaDoDatuma;
 }
 
 } // namespace
 
 void ParametriKupacRobaZaglavlje(ado::TADOConnection& conn, const ParametriKupacRoba& p) {
     if (!p.PoslovnaJedinicaID.isEmpty())
-        Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
-    Parametar(QStringLiteral("Dokument:"), !p.DokumentID.isEmpty() ? HtmlTekst(p.Dokument)
-                                           : p.sviIzlazni          ? QStringLiteral("Svi izlazni dokumenti")
+        reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
+    reports::Parametar(QStringLiteral("Dokument:"), !p.DokumentID.isEmpty() ? HtmlTekst(p.Dokument)
+                                                    : p.sviIzlazni ? QStringLiteral("Svi izlazni dokumenti")
                                                                    : QStringLiteral("Svi računi"));
     if (p.odBroja > 0) {
-        Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
-        Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
+        reports::Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
+        reports::Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
     }
-    Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-    Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
-    Parametar(QStringLiteral("Valuta:"),
-              HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
+    reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+    reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+    reports::Parametar(QStringLiteral("Valuta:"),
+                       HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
     if (!p.odKlasifikatora.isEmpty()) {
         if (p.odKlasifikatora == p.doKlasifikatora) {
-            Parametar(QStringLiteral("Za klasifikator:"),
-                      HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
+            reports::Parametar(QStringLiteral("Za klasifikator:"),
+                               HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
         } else {
-            Parametar(QStringLiteral("Od klasifikatora:"),
-                      HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
-            Parametar(QStringLiteral("Do klasifikatora:"),
-                      HtmlTekst(p.doKlasifikatora + ' ' + p.doNazivaKlasifikatora));
+            reports::Parametar(QStringLiteral("Od klasifikatora:"),
+                               HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
+            reports::Parametar(QStringLiteral("Do klasifikatora:"),
+                               HtmlTekst(p.doKlasifikatora + ' ' + p.doNazivaKlasifikatora));
         }
     }
 }
 
 QString UvjetiZaglavljaKupacRoba(const ParametriKupacRoba& p, const QString& z, const QString& s) {
-    SqlIzvjestaja w;
+    reports::SqlIzvjestaja w;
     w << QStringLiteral("WHERE ") + z + QStringLiteral(".RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND ") + z + QStringLiteral(".Datum >= ") + DatumSql(p.od) +
-             QStringLiteral(" AND ") + z + QStringLiteral(".Datum < ") + DatumSql(p.do_.addDays(1));
+             reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND ") + z + QStringLiteral(".Datum >= ") + reports::DatumSql(p.od) +
+             QStringLiteral(" AND ") + z + QStringLiteral(".Datum < ") + reports::DatumSql(p.do_.addDays(1));
     w.Uvjet(z + QStringLiteral(".PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     if (p.odBroja > 0)
         w << QStringLiteral("AND %1.Broj >= %2 AND %1.Broj <= %3").arg(z).arg(p.odBroja).arg(p.doBroja);
@@ -81,15 +81,17 @@ QString UvjetiZaglavljaKupacRoba(const ParametriKupacRoba& p, const QString& z, 
 }
 
 QString UvjetiNazivaKupacRoba(const ParametriKupacRoba& p) {
-    SqlIzvjestaja w;
+    reports::SqlIzvjestaja w;
     if (p.vrstaPartnera == 1)
         w << QStringLiteral("AND PoslovniPartneri.InternaOrganizacijskaJedinica = 1");
     else if (p.vrstaPartnera == 2)
         w << QStringLiteral("AND (PoslovniPartneri.InternaOrganizacijskaJedinica <> 1 OR "
                             "PoslovniPartneri.InternaOrganizacijskaJedinica IS NULL)");
     if (!p.odKlasifikatora.isEmpty())
-        w << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") + TekstSql(p.odKlasifikatora) +
-                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") + TekstSql(p.doKlasifikatora);
+        w << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") +
+                 reports::TekstSql(p.odKlasifikatora) +
+                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") +
+                 reports::TekstSql(p.doKlasifikatora);
     w.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
     return w.tekst();
 }
@@ -156,17 +158,18 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     const QString kljuceviSuma =
         QStringLiteral("Linije.RobaID, Linije.PoslovniPartnerID, FakturiranjeRoba.KlasifikatorID") +
         dodatni(QStringLiteral("Linije"));
-    SqlIzvjestaja q;
+    reports::SqlIzvjestaja q;
     q << QStringLiteral(
         "SELECT Sume.*, PoslovniPartneri.Naziv1 AS PoslovniPartner, FakturiranjeKlasifikatori.Oznaka AS "
         "KlasifikatorOznaka, FakturiranjeKlasifikatori.Naziv AS KlasifikatorNaziv, FakturiranjeRoba.Naziv "
         "AS RobaNaziv, FakturiranjeRoba.Oznaka AS OznakaRobe, FakturiranjeRoba.BarCode AS BarCodeRobe");
-    if (p.nabavnaCijena && p.osnova == OsnovaNabavneCijene::Planska)
+    if (p.nabavnaCijena && p.osnova == reports::OsnovaNabavneCijene::Planska)
         q << QStringLiteral(", ") +
-                 PlanskaCijenaSql(p.PlanskiCjenikID.isEmpty()
-                                      ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
-                                      : KljucSql(p.PlanskiCjenikID),
-                                  QStringLiteral("Sume.RobaID")) +
+                 reports::PlanskaCijenaSql(
+                     p.PlanskiCjenikID.isEmpty()
+                         ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
+                         : reports::KljucSql(p.PlanskiCjenikID),
+                     QStringLiteral("Sume.RobaID")) +
                  QStringLiteral(" AS UgovorniCjenikCijena");
     q << QStringLiteral("FROM (SELECT ") + kljuceviSuma;
     q << QStringLiteral(", ") + v.iznosNeto() + QStringLiteral(" AS Iznos, ") + v.osnovica() +
@@ -195,7 +198,7 @@ QString UpitAnalizePoKupcimaIRobi(const ParametriKupacRoba& p) {
     q << QStringLiteral("GROUP BY ") + kljuceviSuma + QStringLiteral(") AS Sume")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = Sume.RobaID")
       << QStringLiteral("JOIN PoslovniPartneri ON PoslovniPartneri.ID = Sume.PoslovniPartnerID")
-      << QStringLiteral("JOIN (") + KlasifikatoriSPoretkom() +
+      << QStringLiteral("JOIN (") + reports::KlasifikatoriSPoretkom() +
              QStringLiteral(
                  ") FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = Sume.KlasifikatorID");
     if (poJedinici(p))
@@ -226,27 +229,27 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
     }
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(p.modul + QStringLiteral(" Analiza prodaje po kupcima i robi/uslugama"));
+        reports::GlavaStranice(p.modul + QStringLiteral(" Analiza prodaje po kupcima i robi/uslugama"));
         ParametriKupacRobaZaglavlje(conn, p);
         if (p.nabavnaCijena) {
             QString o;
             switch (p.osnova) {
-            case OsnovaNabavneCijene::Nabavna:
+            case reports::OsnovaNabavneCijene::Nabavna:
                 o = QStringLiteral("Po nabavnoj cijeni.");
                 break;
-            case OsnovaNabavneCijene::NabavnaDoDatuma:
+            case reports::OsnovaNabavneCijene::NabavnaDoDatuma:
                 o = QStringLiteral("Po nabavnoj cijeni do datuma.");
                 break;
-            case OsnovaNabavneCijene::ZadnjaUlazna:
+            case reports::OsnovaNabavneCijene::ZadnjaUlazna:
                 o = QStringLiteral("Po zadnjoj ulaznoj nabavnoj cijeni.");
                 break;
-            case OsnovaNabavneCijene::Planska:
+            case reports::OsnovaNabavneCijene::Planska:
                 o = QStringLiteral("Po planskoj cijeni") +
                     (p.PlanskiCjenik.isEmpty() ? QString() : QStringLiteral(" (") + p.PlanskiCjenik + ')') +
                     '.';
                 break;
             }
-            Parametar(QStringLiteral("Obrada nabavne cijene:"), HtmlTekst(o));
+            reports::Parametar(QStringLiteral("Obrada nabavne cijene:"), HtmlTekst(o));
         }
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
@@ -267,7 +270,7 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
             for (int i = 0; i < 8; ++i)
                 if (stupac(i))
                     r += QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") +
-                         Iznos(z[i], i == 0 ? 3 : 2) + QStringLiteral("</td>");
+                         reports::Iznos(z[i], i == 0 ? 3 : 2) + QStringLiteral("</td>");
             RepWrite(r + QStringLiteral("</tr>"));
             if (razmak)
                 RepWrite(QStringLiteral("  <tr><td>&nbsp;</td></tr>"));
@@ -293,7 +296,7 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
                          QString::fromUtf8(n[i]) + QStringLiteral("</th>");
             RepWrite(r + QStringLiteral("</tr>"));
         };
-        NabavneCijene cijene(conn, p.RadnaOrganizacijaID);
+        reports::NabavneCijene cijene(conn, p.RadnaOrganizacijaID);
         // The columns are found once; a row is written into one buffer that keeps its capacity.
         const auto f = [&](const char* ime) { return &q.FieldByName(QString::fromLatin1(ime)); };
         const auto fAko = [&](bool treba, const char* ime) { return treba ? f(ime) : nullptr; };
@@ -309,12 +312,12 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
         ado::TField* const robaNaziv = f("RobaNaziv");
         ado::TField* const oznakaRobe = f("OznakaRobe");
         ado::TField* const barCode = f("BarCodeRobe");
-        const bool poCijeni = p.nabavnaCijena && p.osnova != OsnovaNabavneCijene::Nabavna;
+        const bool poCijeni = p.nabavnaCijena && p.osnova != reports::OsnovaNabavneCijene::Nabavna;
         ado::TField* const robaID = fAko(poCijeni, "RobaID");
         ado::TField* const jedinicaID = fAko(poCijeni, "PoslovnaJedinicaID");
         ado::TField* const datumReda = fAko(poCijeni && poDatumu(p), "Datum");
         ado::TField* const planskaPolje =
-            fAko(poCijeni && p.osnova == OsnovaNabavneCijene::Planska, "UgovorniCjenikCijena");
+            fAko(poCijeni && p.osnova == reports::OsnovaNabavneCijene::Planska, "UgovorniCjenikCijena");
         QString kupacNaziv, klasOznaka;
         QString r;
         r.reserve(2048);
@@ -334,7 +337,7 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
                 }
                 if (!KorakSOdustajanjem()) {
                     RepWrite(QStringLiteral("</table>"));
-                    KrajStranice();
+                    reports::KrajStranice();
                     framework::RepEnd(forma, false);
                     return;
                 }
@@ -387,7 +390,7 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
                 const Currency x = shell::ZaokruziNa(i == 0 ? 3 : 2, red[i]);
                 if (stupac(i)) {
                     r += QLatin1String("<td class=\"cell\" style=\"text-align: right\">");
-                    r += Iznos(x, i == 0 ? 3 : 2);
+                    r += reports::Iznos(x, i == 0 ? 3 : 2);
                     r += QLatin1String("</td>");
                 }
                 klas[i] += x;
@@ -404,7 +407,7 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
         }
         zbroj(QStringLiteral("Ukupno za sve:"), sve, false);
         RepWrite(QStringLiteral("</table>"));
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

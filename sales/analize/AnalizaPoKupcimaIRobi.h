@@ -37,7 +37,7 @@ struct ParametriKupacRoba {
     bool nabavnaCijena = true;
     // The user is barred from purchase prices: no purchase amounts or margins are printed.
     bool bezNabavnih = false;
-    OsnovaNabavneCijene::Osnova osnova = OsnovaNabavneCijene::NabavnaDoDatuma;
+    reports::OsnovaNabavneCijene::Osnova osnova = reports::OsnovaNabavneCijene::NabavnaDoDatuma;
     QString PlanskiCjenikID, PlanskiCjenik;
 };
 

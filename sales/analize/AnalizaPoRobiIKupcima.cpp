@@ -20,7 +20,7 @@ using rtl::Currency;
 namespace {
 
 bool jedinicaURedu(const ParametriKupacRoba& p) {
-    return p.nabavnaCijena && p.osnova != OsnovaNabavneCijene::Nabavna;
+    return p.nabavnaCijena && p.osnova != reports::OsnovaNabavneCijene::Nabavna;
 }
 
 } // namespace
@@ -33,19 +33,20 @@ QString UpitAnalizePoRobiIKupcima(const ParametriKupacRoba& p) {
     const QString kljucevi =
         QStringLiteral("FakturiranjeStavke.RobaID, FakturiranjeZaglavlja.PoslovniPartnerID") +
         (jedinicaURedu(p) ? QStringLiteral(", FakturiranjeZaglavlja.PoslovnaJedinicaID") : QString());
-    SqlIzvjestaja q;
+    reports::SqlIzvjestaja q;
     q << QStringLiteral(
         "SELECT Sume.*, FakturiranjeRoba.Naziv AS Roba, FakturiranjeRoba.Oznaka AS RobaOznaka, "
         "FakturiranjeRoba.KataloskaOznaka AS RobaKataloskaOznaka, FakturiranjeRoba.BarCode AS BarCodeRobe, "
         "FakturiranjeKlasifikatori.Oznaka AS KlasifikatorOznaka, PoslovniPartneri.Naziv1 AS "
         "PoslovniPartner, PoslovniPartneri.Mjesto AS PoslovniPartnerMjesto, PoslovniPartneri.Adresa AS "
         "PoslovniPartnerAdresa");
-    if (p.nabavnaCijena && p.osnova == OsnovaNabavneCijene::Planska)
+    if (p.nabavnaCijena && p.osnova == reports::OsnovaNabavneCijene::Planska)
         q << QStringLiteral(", ") +
-                 PlanskaCijenaSql(p.PlanskiCjenikID.isEmpty()
-                                      ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
-                                      : KljucSql(p.PlanskiCjenikID),
-                                  QStringLiteral("Sume.RobaID")) +
+                 reports::PlanskaCijenaSql(
+                     p.PlanskiCjenikID.isEmpty()
+                         ? QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID")
+                         : reports::KljucSql(p.PlanskiCjenikID),
+                     QStringLiteral("Sume.RobaID")) +
                  QStringLiteral(" AS UgovorniCjenikCijena");
     q << QStringLiteral("FROM (SELECT ") + kljucevi;
     q << QStringLiteral(", ") + v.iznosBruto() + QStringLiteral(" AS Iznos, ") + v.popust() +
@@ -87,10 +88,10 @@ void IspisiAnalizuPoRobiIKupcima(ado::TADOConnection& conn, QWidget* forma, cons
     q.Open();
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(QStringLiteral("Prodaja - Analiza po robi/uslugama i kupcima"));
+        reports::GlavaStranice(QStringLiteral("Prodaja - Analiza po robi/uslugama i kupcima"));
         ParametriKupacRobaZaglavlje(conn, p);
         if (!p.DobavljacID.isEmpty())
-            Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
+            reports::Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
         framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Analiza po robi/uslugama i kupcima"));
@@ -105,7 +106,7 @@ void IspisiAnalizuPoRobiIKupcima(ado::TADOConnection& conn, QWidget* forma, cons
             QString r;
             for (int i = 0; i < n; ++i)
                 r += QStringLiteral("<td class=\"%1\" style=\"text-align: right\">").arg(klasa) +
-                     Iznos(z[i], i == 0 ? 4 : 2) + QStringLiteral("</td>");
+                     reports::Iznos(z[i], i == 0 ? 4 : 2) + QStringLiteral("</td>");
             return r;
         };
         const auto zbrojRobe = [&] {
@@ -115,7 +116,7 @@ void IspisiAnalizuPoRobiIKupcima(ado::TADOConnection& conn, QWidget* forma, cons
                                "right\"></td>") +
                 iznosi(roba, QStringLiteral("sum")) + QStringLiteral("</tr>"));
         };
-        NabavneCijene cijene(conn, p.RadnaOrganizacijaID);
+        reports::NabavneCijene cijene(conn, p.RadnaOrganizacijaID);
         const auto f = [&](const char* ime) -> ado::TField& {
             return q.FieldByName(QString::fromLatin1(ime));
         };
@@ -125,7 +126,7 @@ void IspisiAnalizuPoRobiIKupcima(ado::TADOConnection& conn, QWidget* forma, cons
             // Cancelled: the page ends with what it holds so far.
             if (!KorakSOdustajanjem()) {
                 RepWrite(QStringLiteral("</table>"));
-                KrajStranice();
+                reports::KrajStranice();
                 framework::RepEnd(forma, false);
                 return;
             }
@@ -167,9 +168,10 @@ void IspisiAnalizuPoRobiIKupcima(ado::TADOConnection& conn, QWidget* forma, cons
             std::vector<Currency> red{kol, f("Iznos").AsCurrency(), f("Popust").AsCurrency()};
             if (nc) {
                 Currency nabavni = f("NabavniIznos").AsCurrency();
-                if (p.osnova != OsnovaNabavneCijene::Nabavna) {
-                    const double planska =
-                        p.osnova == OsnovaNabavneCijene::Planska ? f("UgovorniCjenikCijena").AsFloat() : 0;
+                if (p.osnova != reports::OsnovaNabavneCijene::Nabavna) {
+                    const double planska = p.osnova == reports::OsnovaNabavneCijene::Planska
+                                               ? f("UgovorniCjenikCijena").AsFloat()
+                                               : 0;
                     nabavni = kol * Currency::fromDouble(cijene.cijena(p.osnova, f("RobaID").AsString(),
                                                                        f("PoslovnaJedinicaID").AsString(),
                                                                        QDate(), p.do_, p.do_, planska));
@@ -200,7 +202,7 @@ void IspisiAnalizuPoRobiIKupcima(ado::TADOConnection& conn, QWidget* forma, cons
                            "sve:</b></td>") +
             iznosi(sve, QStringLiteral("sum")) + QStringLiteral("</tr>"));
         RepWrite(QStringLiteral("</table>"));
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

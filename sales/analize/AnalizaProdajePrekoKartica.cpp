@@ -21,7 +21,7 @@ QString UpitAnalizeKartica(const ParametriKartica& p) {
     const QString provizija = QStringLiteral(
         "ROUND((COALESCE(FakturiranjeZaglavlja.Kartice, 0) / 100) * COALESCE(FakturiranjeKartice.Provizija, "
         "0), 2)");
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
              "SELECT COALESCE(FakturiranjeKartice.Naziv, '') AS NazivKartice, "
              "FakturiranjePoslovneJedinice.Naziv "
@@ -40,12 +40,12 @@ QString UpitAnalizeKartica(const ParametriKartica& p) {
       << QStringLiteral("JOIN FakturiranjeKlaseDokumenata ON FakturiranjeDokumenti.KlasaID = "
                         "FakturiranjeKlaseDokumenata.ID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
+             reports::KljucSql(p.RadnaOrganizacijaID)
       << QStringLiteral("AND (FakturiranjeKlaseDokumenata.Naziv = 'Gotovinski računi')");
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.KarticaID"), p.KarticaID);
-    s << QStringLiteral("AND ") + datum + QStringLiteral(" >= ") + DatumSql(p.od) + QStringLiteral(" AND ") +
-             datum + QStringLiteral(" < ") + DatumSql(p.do_.addDays(1))
+    s << QStringLiteral("AND ") + datum + QStringLiteral(" >= ") + reports::DatumSql(p.od) +
+             QStringLiteral(" AND ") + datum + QStringLiteral(" < ") + reports::DatumSql(p.do_.addDays(1))
       << QStringLiteral("ORDER BY FakturiranjeKartice.Naziv, FakturiranjePoslovneJedinice.Naziv, ") + datum +
              QStringLiteral(", FakturiranjeZaglavlja.Broj");
     return s.tekst();
@@ -58,14 +58,14 @@ void IspisiAnalizuKartica(ado::TADOConnection& conn, QWidget* forma, const Param
     q.Open();
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(QStringLiteral("Prodaja - Analiza prodaje preko kartica"));
+        reports::GlavaStranice(QStringLiteral("Prodaja - Analiza prodaje preko kartica"));
         if (!p.PoslovnaJedinicaID.isEmpty())
-            Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
-        Parametar(QStringLiteral("Kartica:"),
-                  p.KarticaID.isEmpty() ? QStringLiteral("Sve kartice") : HtmlTekst(p.Kartica));
-        Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-        Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
-        KrajParametara(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
+            reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
+        reports::Parametar(QStringLiteral("Kartica:"),
+                           p.KarticaID.isEmpty() ? QStringLiteral("Sve kartice") : HtmlTekst(p.Kartica));
+        reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+        reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+        reports::KrajParametara(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
         framework::RepHeader(QStringLiteral("Prodaja"),
                              p.poDatumuValute
                                  ? QStringLiteral("Analiza prodaje preko kartica (po datumu valute)")
@@ -87,9 +87,9 @@ void IspisiAnalizuKartica(ado::TADOConnection& conn, QWidget* forma, const Param
             const QString c = QStringLiteral("<td class=\"%1\" style=\"text-align: right\"><b>").arg(klasa);
             RepWrite(QStringLiteral("  <tr><td class=\"%1\" colspan=\"4\" style=\"text-align: right\"><b>")
                          .arg(klasa) +
-                     oznakaHtml + QStringLiteral("</b></td>") + c + Iznos(iznos) +
+                     oznakaHtml + QStringLiteral("</b></td>") + c + reports::Iznos(iznos) +
                      QStringLiteral("</b></td>") + QStringLiteral("<td class=\"%1\">&nbsp;</td>").arg(klasa) +
-                     c + Iznos(provizija) + QStringLiteral("</b></td>") + c + Iznos(neto) +
+                     c + reports::Iznos(provizija) + QStringLiteral("</b></td>") + c + reports::Iznos(neto) +
                      QStringLiteral("</b></td></tr>"));
         };
         const auto f = [&](const char* ime) -> ado::TField& {
@@ -116,9 +116,10 @@ void IspisiAnalizuKartica(ado::TADOConnection& conn, QWidget* forma, const Param
                            provizija = f("ProvizijaIznos").AsCurrency(), neto = f("KarticaNeto").AsCurrency();
             QString r = QStringLiteral("  <tr><td class=\"cell\" style=\"text-align: left\">") +
                         HtmlTekst(f("PoslovnaJedinica").AsString()) + QStringLiteral("</td>");
-            for (const QString& t : {DatumTekst(f("Datum").AsDate()), f("Broj").AsString(),
-                                     DatumTekst(f("DatumValute").AsDate()), Iznos(iznos),
-                                     Iznos(f("ProvizijaPosto").AsCurrency()), Iznos(provizija), Iznos(neto)})
+            for (const QString& t : {reports::DatumTekst(f("Datum").AsDate()), f("Broj").AsString(),
+                                     reports::DatumTekst(f("DatumValute").AsDate()), reports::Iznos(iznos),
+                                     reports::Iznos(f("ProvizijaPosto").AsCurrency()),
+                                     reports::Iznos(provizija), reports::Iznos(neto)})
                 r += QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") + t +
                      QStringLiteral("</td>");
             RepWrite(r + QStringLiteral("</tr>"));
@@ -136,7 +137,7 @@ void IspisiAnalizuKartica(ado::TADOConnection& conn, QWidget* forma, const Param
             zbroj(QStringLiteral("okvirTB"), QStringLiteral("U K U P N O:"), si, sp, sn);
         RepWrite(QStringLiteral("</tbody>"));
         RepWrite(QStringLiteral("</table>"));
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

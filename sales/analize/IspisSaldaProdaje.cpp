@@ -82,34 +82,34 @@ QStringList HtmlSaldaProdaje(const PodaciSaldaProdaje& p, const OpcijeIspisaSald
     const auto dijelovi = [&](Currency hrk, Currency eur) {
         if (!nije0(hrk))
             return;
-        red(l, QString(), Iznos(hrk) + QStringLiteral(" HRK"));
-        red(l, QString(), Iznos(eur) + QStringLiteral(" EUR"));
+        red(l, QString(), reports::Iznos(hrk) + QStringLiteral(" HRK"));
+        red(l, QString(), reports::Iznos(eur) + QStringLiteral(" EUR"));
     };
     if (fiskalna) {
-        red(l, QStringLiteral("Polog:"), Iznos(p.IznosPologa), B);
+        red(l, QStringLiteral("Polog:"), reports::Iznos(p.IznosPologa), B);
         dijelovi(p.IznosPologaHRK, p.IznosPologaEUR);
-        red(l, QStringLiteral("Polog na kraju:"), Iznos(p.IznosPologa), B);
+        red(l, QStringLiteral("Polog na kraju:"), reports::Iznos(p.IznosPologa), B);
         dijelovi(p.IznosPologaNaKrajuHRK, p.IznosPologaNaKrajuEUR);
     }
-    red(l, QStringLiteral("Gotovina:"), Iznos(p.IznosGotovina));
+    red(l, QStringLiteral("Gotovina:"), reports::Iznos(p.IznosGotovina));
     dijelovi(p.IznosGotovinaHRK, p.IznosGotovinaEUR);
-    red(l, QStringLiteral("Kartice:"), Iznos(p.IznosKartice));
+    red(l, QStringLiteral("Kartice:"), reports::Iznos(p.IznosKartice));
     if (nije0(p.IznosKredit))
-        red(l, QStringLiteral("Kredit:"), Iznos(p.IznosKredit));
+        red(l, QStringLiteral("Kredit:"), reports::Iznos(p.IznosKredit));
     if (nije0(p.IznosOstalo))
-        red(l, QStringLiteral("Ostalo:"), Iznos(p.IznosOstalo));
+        red(l, QStringLiteral("Ostalo:"), reports::Iznos(p.IznosOstalo));
     if (nije0(p.IznosCekovi))
-        red(l, QStringLiteral("Transakcijski:"), Iznos(p.IznosCekovi));
-    red(l, QStringLiteral("UKUPNO : "), Iznos(p.UkupnoPromet), T);
+        red(l, QStringLiteral("Transakcijski:"), reports::Iznos(p.IznosCekovi));
+    red(l, QStringLiteral("UKUPNO : "), reports::Iznos(p.UkupnoPromet), T);
     const std::pair<const char*, Currency> nagrade[] = {{"Nagrada gotovina:", p.NagradaGotovina},
                                                         {"Nagrada kartice:", p.NagradaKartice},
                                                         {"Nagrada ostalo:", p.NagradaOstalo},
                                                         {"Nagrada transakcijski:", p.NagradaCekovi}};
     for (const auto& [oznaka, iznos] : nagrade)
         if (nije0(iznos))
-            red(l, QString::fromUtf8(oznaka), Iznos(iznos));
+            red(l, QString::fromUtf8(oznaka), reports::Iznos(iznos));
     if (nije0(p.UkupnoNagrada))
-        red(l, QStringLiteral("UKUPNO NAGRADA: "), Iznos(p.UkupnoNagrada), T);
+        red(l, QStringLiteral("UKUPNO NAGRADA: "), reports::Iznos(p.UkupnoNagrada), T);
     const std::tuple<const char*, Currency, Currency> plusNagrada[] = {
         {"Gotovina + Nagrada:", p.IznosGotovina, p.NagradaGotovina},
         {"Kartice + Nagrada:", p.IznosKartice, p.NagradaKartice},
@@ -117,9 +117,9 @@ QStringList HtmlSaldaProdaje(const PodaciSaldaProdaje& p, const OpcijeIspisaSald
         {"Ostalo + Nagrada:", p.IznosOstalo, p.NagradaOstalo}};
     for (const auto& [oznaka, iznos, nagrada] : plusNagrada)
         if (nije0(nagrada))
-            red(l, QString::fromUtf8(oznaka), Iznos(iznos + nagrada));
+            red(l, QString::fromUtf8(oznaka), reports::Iznos(iznos + nagrada));
     if (nije0(p.UkupnoNagrada))
-        red(l, QStringLiteral("UKUPNO + NAGRADA: "), Iznos(p.UkupnoPromet + p.UkupnoNagrada), T);
+        red(l, QStringLiteral("UKUPNO + NAGRADA: "), reports::Iznos(p.UkupnoPromet + p.UkupnoNagrada), T);
     l << QStringLiteral("</table>") << QStringLiteral("<br>");
     const QString tablica =
         QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%\">");
@@ -130,7 +130,7 @@ QStringList HtmlSaldaProdaje(const PodaciSaldaProdaje& p, const OpcijeIspisaSald
           << QStringLiteral(
                  "  <tr><td colspan=\"2\">Kartica</td><td style=\"text-align: right\">Iznos</td></tr>");
         for (const auto& [naziv, iznos] : p.Kartice)
-            red(l, h(naziv), Iznos(iznos));
+            red(l, h(naziv), reports::Iznos(iznos));
         l << QStringLiteral("  <tr><td colspan=\"3\">&nbsp;</td></tr>");
     }
     l << QStringLiteral("  <tr><td colspan=\"3\" class=\"okvirB\"><b>Razrada poreza</b></td></tr>")
@@ -139,20 +139,21 @@ QStringList HtmlSaldaProdaje(const PodaciSaldaProdaje& p, const OpcijeIspisaSald
                         "<td class=\"okvirB\" style=\"text-align: right\">Porez</td></tr>");
     for (const StopaSalda& s : p.Porezi)
         l << QStringLiteral("  <tr><td>") + stopa(s.PDVPosto) +
-                 QStringLiteral(" %</td><td style=\"text-align: right\">") + Iznos(s.Osnovica) +
-                 QStringLiteral("</td><td style=\"text-align: right\">") + Iznos(s.Porez) +
+                 QStringLiteral(" %</td><td style=\"text-align: right\">") + reports::Iznos(s.Osnovica) +
+                 QStringLiteral("</td><td style=\"text-align: right\">") + reports::Iznos(s.Porez) +
                  QStringLiteral("</td></tr>");
     if (nije0(p.PovratnaNaknada))
-        red(l, QStringLiteral("Povratna naknada"), Iznos(p.PovratnaNaknada));
+        red(l, QStringLiteral("Povratna naknada"), reports::Iznos(p.PovratnaNaknada));
     if (nije0(p.PNPIznos))
-        l << QStringLiteral("  <tr><td>PNP</td><td style=\"text-align: right\">") + Iznos(p.PNPOsnovica) +
-                 QStringLiteral("</td><td style=\"text-align: right\">") + Iznos(p.PNPIznos) +
-                 QStringLiteral("</td></tr>");
+        l << QStringLiteral("  <tr><td>PNP</td><td style=\"text-align: right\">") +
+                 reports::Iznos(p.PNPOsnovica) + QStringLiteral("</td><td style=\"text-align: right\">") +
+                 reports::Iznos(p.PNPIznos) + QStringLiteral("</td></tr>");
     l << QStringLiteral("  </table>") << QStringLiteral("  <br>") << tablica
       << QStringLiteral("  <tr><td colspan=\"2\" class=\"okvirB\"><b>S A L D O : </b></td><td "
                         "class=\"okvirB\"></td></tr>");
     const auto saldo = [&](const char* oznaka, Currency iznos) {
-        red(l, QString::fromUtf8(oznaka), QStringLiteral("<b>") + Iznos(iznos) + QStringLiteral("</b>"), B);
+        red(l, QString::fromUtf8(oznaka),
+            QStringLiteral("<b>") + reports::Iznos(iznos) + QStringLiteral("</b>"), B);
     };
     saldo("Gotovina + polog:", p.GotovinaIPolog);
     if (nije0(p.UkupnoNagrada))
@@ -179,18 +180,18 @@ QStringList HtmlSaldaProdaje(const PodaciSaldaProdaje& p, const OpcijeIspisaSald
               << QStringLiteral("  <tr><td class=\"okvirB\"></td><td class=\"okvirB\">") + h(s.Vrijeme) +
                      QStringLiteral(
                          "</td><td class=\"okvirB\" style=\"text-align: right; white-space: nowrap\">") +
-                     Iznos(s.IznosStorno) +
+                     reports::Iznos(s.IznosStorno) +
                      QStringLiteral(
                          "</td><td class=\"okvirB\" style=\"text-align: right; white-space: nowrap\">") +
-                     Iznos(s.IznosRacuna) + QStringLiteral("</td></tr>");
+                     reports::Iznos(s.IznosRacuna) + QStringLiteral("</td></tr>");
             storno += s.IznosStorno;
             racuni += s.IznosRacuna;
         }
         l << QStringLiteral(
                  "  <tr><td colspan=\"2\" style=\"text-align: right\">UKUPNO:</td><td style=\"text-align: "
                  "right\">") +
-                 Iznos(storno) + QStringLiteral("</td><td style=\"text-align: right\">") + Iznos(racuni) +
-                 QStringLiteral("</td></tr>")
+                 reports::Iznos(storno) + QStringLiteral("</td><td style=\"text-align: right\">") +
+                 reports::Iznos(racuni) + QStringLiteral("</td></tr>")
           << QStringLiteral("</table>");
     }
     return l;
@@ -203,13 +204,13 @@ QStringList TekstSaldaProdaje(const PodaciSaldaProdaje& p, const OpcijeIspisaSal
     const bool fiskalna = p.fiskalna();
     QStringList l;
     const auto iznos20 = [&](const QString& oznaka, Currency c) {
-        l << pad(oznaka, 20, "L") + pad(Iznos(c), 10, "R");
+        l << pad(oznaka, 20, "L") + pad(reports::Iznos(c), 10, "R");
     };
     const auto dijelovi = [&](Currency hrk, Currency eur) {
         if (!nije0(hrk))
             return;
-        l << pad(QStringLiteral("   - HRK:    "), 20, "L") + pad(Iznos(hrk), 12, "R");
-        l << pad(QStringLiteral("   - EUR:    "), 20, "L") + pad(Iznos(eur), 12, "R");
+        l << pad(QStringLiteral("   - HRK:    "), 20, "L") + pad(reports::Iznos(hrk), 12, "R");
+        l << pad(QStringLiteral("   - EUR:    "), 20, "L") + pad(reports::Iznos(eur), 12, "R");
     };
     const QString raspon = p.OdBroja + QStringLiteral(" - ") + p.DoBroja;
     l << prazno << pad(up(conv(o.naslov)), 40, "L") << prazno
@@ -233,7 +234,8 @@ QStringList TekstSaldaProdaje(const PodaciSaldaProdaje& p, const OpcijeIspisaSal
     iznos20(QStringLiteral("Gotovina: "), p.IznosGotovina);
     dijelovi(p.IznosGotovinaHRK, p.IznosGotovinaEUR);
     if (nije0(p.IznosCekovi))
-        l << pad(conv(QStringLiteral("Transakcijski:   ")), 20, "L") + pad(Iznos(p.IznosCekovi), 10, "R");
+        l << pad(conv(QStringLiteral("Transakcijski:   ")), 20, "L") +
+                 pad(reports::Iznos(p.IznosCekovi), 10, "R");
     iznos20(QStringLiteral("Kartice:  "), p.IznosKartice);
     iznos20(QStringLiteral("Kredit:   "), p.IznosKredit);
     iznos20(QStringLiteral("Ostalo:   "), p.IznosOstalo);
@@ -270,20 +272,20 @@ QStringList TekstSaldaProdaje(const PodaciSaldaProdaje& p, const OpcijeIspisaSal
         l << pad(QStringLiteral("RAZRADA IZNOSA NA KARTICE"), 30, "L")
           << pad(QStringLiteral("Kartica               Iznos"), 27, "L");
         for (const auto& [naziv, iznos] : p.Kartice)
-            l << pad(conv(naziv), 16, "L") + prazno + pad(Iznos(iznos), 10, "R");
+            l << pad(conv(naziv), 16, "L") + prazno + pad(reports::Iznos(iznos), 10, "R");
         l << prazno;
     }
     for (const StopaSalda& s : p.Porezi)
-        l << pad(stopa(s.PDVPosto) + QStringLiteral(" % "), 6, "L") + pad(Iznos(s.Osnovica), 10, "R") +
-                 prazno + pad(Iznos(s.Porez), 10, "R");
+        l << pad(stopa(s.PDVPosto) + QStringLiteral(" % "), 6, "L") +
+                 pad(reports::Iznos(s.Osnovica), 10, "R") + prazno + pad(reports::Iznos(s.Porez), 10, "R");
     if (nije0(p.PovratnaNaknada))
-        l << QStringLiteral("Povratna naknada ") + pad(Iznos(p.PovratnaNaknada), 10, "R");
+        l << QStringLiteral("Povratna naknada ") + pad(reports::Iznos(p.PovratnaNaknada), 10, "R");
     if (nije0(p.PNPIznos))
-        l << QStringLiteral("PNP   ") + pad(Iznos(p.PNPOsnovica), 10, "R") + prazno +
-                 pad(Iznos(p.PNPIznos), 10, "R");
+        l << QStringLiteral("PNP   ") + pad(reports::Iznos(p.PNPOsnovica), 10, "R") + prazno +
+                 pad(reports::Iznos(p.PNPIznos), 10, "R");
     l << prazno << pad(QStringLiteral("S A L D O : "), 20, "L");
     const auto saldo = [&](const char* oznaka, Currency c) {
-        l << pad(QString::fromLatin1(oznaka), 28, "L") + pad(Iznos(c), 12, "R");
+        l << pad(QString::fromLatin1(oznaka), 28, "L") + pad(reports::Iznos(c), 12, "R");
     };
     saldo("GOTOVINA + POLOG: ", p.GotovinaIPolog);
     if (nije0(p.UkupnoNagrada))
@@ -301,13 +303,14 @@ QStringList TekstSaldaProdaje(const PodaciSaldaProdaje& p, const OpcijeIspisaSal
         for (const StorniraniRacunSalda& s : p.Stornirani) {
             l << pad(s.Broj, 11, "R") + QStringLiteral(". ") + pad(conv(s.Djelatnik), 10, "L");
             l << pad(prazno, 12, "L") + prazno + pad(s.Vrijeme, 5, "L") + prazno +
-                     pad(Iznos(s.IznosStorno), 10, "R") + prazno + pad(Iznos(s.IznosRacuna), 10, "R");
+                     pad(reports::Iznos(s.IznosStorno), 10, "R") + prazno +
+                     pad(reports::Iznos(s.IznosRacuna), 10, "R");
             storno += s.IznosStorno;
             racuni += s.IznosRacuna;
         }
         l << prazno
-          << pad(QStringLiteral("UKUPNO: "), 19, "L") + pad(Iznos(storno), 10, "R") + prazno +
-                 pad(Iznos(racuni), 10, "R")
+          << pad(QStringLiteral("UKUPNO: "), 19, "L") + pad(reports::Iznos(storno), 10, "R") + prazno +
+                 pad(reports::Iznos(racuni), 10, "R")
           << prazno;
     }
     return l;

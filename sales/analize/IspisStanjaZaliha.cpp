@@ -29,16 +29,16 @@ namespace {
 
 // A run's output reads under the window "Dohvat podataka u tijeku..."; the export reopens the
 // statement without it.
-void otvori(ado::TADOConnection& conn, ado::TADOQuery& q, const ParametriStanja& p, QWidget* forma,
+void otvori(ado::TADOConnection& conn, ado::TADOQuery& q, const reports::ParametriStanja& p, QWidget* forma,
             bool sProzorom = true) {
     q.SetConnection(&conn);
     q.CommandTimeout = 180;
     // The kinds the window looked up for its statement are kept, so that the run is the statement
     // it showed; a caller that gave none has them looked up here.
-    ParametriStanja sVrstama = p;
+    reports::ParametriStanja sVrstama = p;
     if (!sVrstama.vrsteDokumenata)
-        sVrstama.vrsteDokumenata = VrsteDokumenataStanja(conn, p);
-    q.SQL.SetText(UpitStanjaZaliha(sVrstama));
+        sVrstama.vrsteDokumenata = reports::VrsteDokumenataStanja(conn, p);
+    q.SQL.SetText(reports::UpitStanjaZaliha(sVrstama));
     // A whole period's lines are summed per goods item in memory, by one process, while three
     // others scan the lines, join them to their headers and work out each line's values.
     const PostavkePlanera planer(conn, QStringLiteral("128MB"), 3);
@@ -55,7 +55,7 @@ QString s(ado::TADOQuery& q, const char* ime) {
 }
 
 QString broj(Currency c, int decimala) {
-    return Iznos(c, decimala) + QStringLiteral("&nbsp;");
+    return reports::Iznos(c, decimala) + QStringLiteral("&nbsp;");
 }
 
 // A plain number with the user's decimal comma and no thousands separator.
@@ -76,7 +76,7 @@ struct Trojka {
 };
 
 // The report's parameters, one row each, under its title.
-void ParametriIspisa(const ParametriStanja& p) {
+void ParametriIspisa(const reports::ParametriStanja& p) {
     QString jedinica = HtmlTekst(p.PoslovnaJedinica);
     if (p.sveJedinice()) {
         jedinica = QStringLiteral("SVE");
@@ -89,44 +89,44 @@ void ParametriIspisa(const ParametriStanja& p) {
                 jedinica += QStringLiteral(" - NEOZNAČENA SKLADIŠTA");
         }
     }
-    Parametar(QStringLiteral("Poslovna jedinica:"), jedinica);
+    reports::Parametar(QStringLiteral("Poslovna jedinica:"), jedinica);
     if (p.grupirajPoPJ)
-        ParametarPreko(QStringLiteral("Grupiranje po poslovnim jedinicama"));
-    Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-    Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
+        reports::ParametarPreko(QStringLiteral("Grupiranje po poslovnim jedinicama"));
+    reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+    reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
     if (p.vrijemeIzrade)
-        Parametar(QStringLiteral("Dokument izrađen:"),
-                  QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-    Parametar(QStringLiteral("Poslovni partner:"),
-              p.partneri == PartneriStanja::Jedan     ? HtmlTekst(p.Partner)
-              : p.partneri == PartneriStanja::Interni ? QStringLiteral("Interni")
-              : p.partneri == PartneriStanja::Vanjski ? QStringLiteral("Vanjski")
-                                                      : QStringLiteral("SVI"));
+        reports::Parametar(QStringLiteral("Dokument izrađen:"),
+                           QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    reports::Parametar(QStringLiteral("Poslovni partner:"),
+                       p.partneri == reports::PartneriStanja::Jedan     ? HtmlTekst(p.Partner)
+                       : p.partneri == reports::PartneriStanja::Interni ? QStringLiteral("Interni")
+                       : p.partneri == reports::PartneriStanja::Vanjski ? QStringLiteral("Vanjski")
+                                                                        : QStringLiteral("SVI"));
     QString vrste;
     // Usluga ... Neoznačeno, then Opasna kemikalija, Osnovna roba, Izvedena roba.
     for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 11, 8, 9, 10})
         if (p.vrste[k])
-            vrste += QString::fromUtf8(NatpisiVrsta()[k]) + QStringLiteral(" &nbsp;");
+            vrste += QString::fromUtf8(reports::NatpisiVrsta()[k]) + QStringLiteral(" &nbsp;");
     if (!vrste.isEmpty())
-        Parametar(QStringLiteral("Vrsta robe:"), vrste);
+        reports::Parametar(QStringLiteral("Vrsta robe:"), vrste);
     QString statusi;
     for (int k : {0, 1, 2, 3, 4, 5, 8, 7, 6})
         if (p.statusi[k])
-            statusi += QString::fromUtf8(NatpisiStatusa()[k]) + QStringLiteral(" &nbsp;");
+            statusi += QString::fromUtf8(reports::NatpisiStatusa()[k]) + QStringLiteral(" &nbsp;");
     if (!statusi.isEmpty())
-        Parametar(QStringLiteral("Status dokumenta:"), statusi);
+        reports::Parametar(QStringLiteral("Status dokumenta:"), statusi);
     if (!p.klasifikatorOd.isEmpty()) {
         if (p.klasifikatorOd == p.klasifikatorDo) {
-            Parametar(QStringLiteral("Za klasifikator:"), HtmlTekst(p.klasifikatorOd));
+            reports::Parametar(QStringLiteral("Za klasifikator:"), HtmlTekst(p.klasifikatorOd));
         } else {
-            Parametar(QStringLiteral("Od klasifikatora:"), HtmlTekst(p.klasifikatorOd));
-            Parametar(QStringLiteral("Do klasifikatora:"), HtmlTekst(p.klasifikatorDo));
+            reports::Parametar(QStringLiteral("Od klasifikatora:"), HtmlTekst(p.klasifikatorOd));
+            reports::Parametar(QStringLiteral("Do klasifikatora:"), HtmlTekst(p.klasifikatorDo));
         }
     }
-    if (p.dokumenti == DokumentiStanja::Jedan) {
-        Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
-        Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
-        Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
+    if (p.dokumenti == reports::DokumentiStanja::Jedan) {
+        reports::Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
+        reports::Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
+        reports::Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
     }
     if (p.stanjeRazlicitoOd0 || p.stanjeUvjet || p.nemaNabavneCijene) {
         QString u;
@@ -134,31 +134,32 @@ void ParametriIspisa(const ParametriStanja& p) {
             u += QStringLiteral("Samo stavke sa stanjem različitim od 0") +
                  (p.stanjeUvjet ? QStringLiteral("<br>") : QString());
         if (p.stanjeUvjet)
-            u += QStringLiteral("Samo stavke sa stanjem manjim od ") + Iznos(p.stanjePrag, 2);
+            u += QStringLiteral("Samo stavke sa stanjem manjim od ") + reports::Iznos(p.stanjePrag, 2);
         if (p.nemaNabavneCijene)
             u += QStringLiteral("Samo stavke bez nabavne cijene");
-        Parametar(QStringLiteral("Uvjet:"), u);
+        reports::Parametar(QStringLiteral("Uvjet:"), u);
     }
     if (!p.DobavljacID.isEmpty())
-        Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
+        reports::Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
     if (!p.PoreznaGrupaID.isEmpty())
-        Parametar(QStringLiteral("Porezna grupa:"), HtmlTekst(p.PoreznaGrupa));
+        reports::Parametar(QStringLiteral("Porezna grupa:"), HtmlTekst(p.PoreznaGrupa));
     static const char* const poreci[] = {
         "Po nazivu robe",      "Po oznaci robe",       "Po kataloškoj oznaci robe",
         "Po ulaznoj količini", "Po izlaznoj količini", "Po stanju",
         "Po dugovnom iznosu",  "Po potražnom iznosu",  "Po saldu"};
-    Parametar(QStringLiteral("Poredak:"), QString::fromUtf8(poreci[static_cast<int>(p.poredak)]));
+    reports::Parametar(QStringLiteral("Poredak:"), QString::fromUtf8(poreci[static_cast<int>(p.poredak)]));
     if (p.manjeOdMinimalne || p.manjeOdOptimalne)
-        Parametar(QStringLiteral("Uvjeti:"),
-                  (p.manjeOdMinimalne ? QStringLiteral("Sa stanjem manjim od planske minimalne količine")
-                                      : QString()) +
-                      (p.manjeOdMinimalne && p.manjeOdOptimalne ? QStringLiteral("<br>") : QString()) +
-                      (p.manjeOdOptimalne ? QStringLiteral("Sa stanjem manjim od planske optimalne količine")
-                                          : QString()));
+        reports::Parametar(
+            QStringLiteral("Uvjeti:"),
+            (p.manjeOdMinimalne ? QStringLiteral("Sa stanjem manjim od planske minimalne količine")
+                                : QString()) +
+                (p.manjeOdMinimalne && p.manjeOdOptimalne ? QStringLiteral("<br>") : QString()) +
+                (p.manjeOdOptimalne ? QStringLiteral("Sa stanjem manjim od planske optimalne količine")
+                                    : QString()));
 }
 
 // The table's heading row: a column per value the chosen options show.
-void NasloviStupaca(const ParametriStanja& p, bool pj) {
+void NasloviStupaca(const reports::ParametriStanja& p, bool pj) {
     bool prvi = true;
     const auto naslov = [&](const QString& t, bool lijevo) {
         RepWrite(QStringLiteral("<td class=\"") +
@@ -200,7 +201,7 @@ void NasloviStupaca(const ParametriStanja& p, bool pj) {
 
 } // namespace
 
-bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
+bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const reports::ParametriStanja& p,
                         bool uPreglednik) {
     ado::TADOQuery q;
     otvori(conn, q, p, forma);
@@ -210,11 +211,11 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const Paramet
     const int planskih = (p.manjeOdMinimalne || p.manjeOdOptimalne ? 1 : 0) + (p.manjeOdMinimalne ? 1 : 0) +
                          (p.manjeOdOptimalne ? 2 : 0);
     const int N = 10 + (pj ? 1 : 0) + planskih + (p.analizaNabavnih ? 1 : 0);
-    const QString oznaka = OznakaOsnove(p.osnova);
+    const QString oznaka = reports::OznakaOsnove(p.osnova);
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(p.modul + QStringLiteral(" - Stanje zaliha (") + oznaka + QStringLiteral(")"),
-                      QStringLiteral("td { padding: 1mm }"));
+        reports::GlavaStranice(p.modul + QStringLiteral(" - Stanje zaliha (") + oznaka + QStringLiteral(")"),
+                               QStringLiteral("td { padding: 1mm }"));
         ParametriIspisa(p);
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
@@ -264,7 +265,7 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const Paramet
             imaArtikla = false;
         };
         // The columns are found once; a row is written into one buffer that keeps its capacity.
-        VrednovanjeRedaka vrednuj(conn, p, q);
+        reports::VrednovanjeRedaka vrednuj(conn, p, q);
         const auto polje = [&q](const char* ime) { return &q.FieldByName(QString::fromLatin1(ime)); };
         ado::TField* const robaID = zbrojArtikla ? polje("RobaID") : nullptr;
         ado::TField* const klasOznaka = p.grupirajPoKlasifikatoru ? polje("KlasifikatorOznaka") : nullptr;
@@ -307,7 +308,7 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const Paramet
                 redova = 0;
             }
             ++redova;
-            const VrijednostRetka v = vrednuj();
+            const reports::VrijednostRetka v = vrednuj();
             if (v.skriven)
                 continue;
             if (p.grupirajPoKlasifikatoru) {
@@ -358,7 +359,7 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const Paramet
             r += QLatin1String("&nbsp;</td>");
             const auto br = [&](Currency x, int d) {
                 r += brojCelija;
-                r += Iznos(x, d);
+                r += reports::Iznos(x, d);
                 r += QLatin1String("&nbsp;</td>");
             };
             br(v.ulaz, 3);
@@ -399,7 +400,7 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const Paramet
             zbrojCelija + broj(ukupno.a, 2) + QStringLiteral("</td>") + zbrojCelija + broj(ukupno.b, 2) +
             QStringLiteral("</td>") + zbrojCelija + broj(ukupno.c, 2) + QStringLiteral("</td></tr>"));
         RepWrite(QStringLiteral("</table>"));
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;
@@ -412,7 +413,8 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const Paramet
     return true;
 }
 
-QStringList TekstStanjaZaliha(ado::TADOConnection& conn, const ParametriStanja& p, int oznakaPrintera) {
+QStringList TekstStanjaZaliha(ado::TADOConnection& conn, const reports::ParametriStanja& p,
+                              int oznakaPrintera) {
     const auto conv = [&](const QString& t) { return shell::PretvoriZaPOSPrinter(conn, t, oznakaPrintera); };
     const auto pad = [](const QString& t, int n, const char* strana) {
         return shell::PoravnajTekst(t, n, QString::fromLatin1(strana));
@@ -426,23 +428,24 @@ QStringList TekstStanjaZaliha(ado::TADOConnection& conn, const ParametriStanja& 
                           : pad(conv(QStringLiteral("PJ: ") + p.PoslovnaJedinicaOznaka + QStringLiteral(" ") +
                                      p.PoslovnaJedinica),
                                 40, "L"));
-    l << pad(QStringLiteral("Do datuma: ") + DatumTekst(p.do_), 25, "L") << QStringLiteral(" ");
+    l << pad(QStringLiteral("Do datuma: ") + reports::DatumTekst(p.do_), 25, "L") << QStringLiteral(" ");
     l << pad(QStringLiteral("Naziv"), 40, "L") << QStringLiteral("         Ulaz        Izlaz        Stanje")
       << QString(40, QLatin1Char('-'));
     Currency zbroj;
     const QString bezGrupe;
-    VrednovanjeRedaka vrednuj(conn, p, q);
+    reports::VrednovanjeRedaka vrednuj(conn, p, q);
     for (q.First(); !q.Eof();) {
-        const VrijednostRetka v = vrednuj();
+        const reports::VrijednostRetka v = vrednuj();
         const QString grupa = p.grupirajPoKlasifikatoru ? s(q, "KlasifikatorNaziv") : bezGrupe;
         l << pad(conv(s(q, "Naziv")), 29, "L") + QStringLiteral(" ");
-        l << pad(Iznos(v.ulaz, 3), 13, "R") + pad(Iznos(v.izlaz, 3), 13, "R") +
-                 pad(Iznos(v.stanje, 3), 14, "R");
+        l << pad(reports::Iznos(v.ulaz, 3), 13, "R") + pad(reports::Iznos(v.izlaz, 3), 13, "R") +
+                 pad(reports::Iznos(v.stanje, 3), 14, "R");
         zbroj += v.stanje;
         q.Next();
         if (q.Eof() || (p.grupirajPoKlasifikatoru ? s(q, "KlasifikatorNaziv") : bezGrupe) != grupa) {
             l << QString(40, QLatin1Char('-'))
-              << QStringLiteral("UKUPNO: ") + pad(conv(grupa), 20, "L") + pad(Iznos(zbroj, 3), 12, "R")
+              << QStringLiteral("UKUPNO: ") + pad(conv(grupa), 20, "L") +
+                     pad(reports::Iznos(zbroj, 3), 12, "R")
               << QString();
             zbroj = Currency();
         }
@@ -450,7 +453,7 @@ QStringList TekstStanjaZaliha(ado::TADOConnection& conn, const ParametriStanja& 
     return l;
 }
 
-bool IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p) {
+bool IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const reports::ParametriStanja& p) {
     const framework::ReportEnvironment& env = framework::reportEnvironment();
     const QStringList redovi = TekstStanjaZaliha(conn, p, env.oznakaPosPrintera);
     if (redovi.size() <= 8) // the head alone: no rows
@@ -466,7 +469,7 @@ bool IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const Pa
     return true;
 }
 
-QStringList RedoviIzvoza(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0) {
+QStringList RedoviIzvoza(ado::TADOConnection& conn, const reports::ParametriStanja& p, bool samoCijena0) {
     ado::TADOQuery q;
     otvori(conn, q, p, nullptr, false);
     QStringList l;
@@ -485,7 +488,7 @@ QStringList RedoviIzvoza(ado::TADOConnection& conn, const ParametriStanja& p, bo
     return l;
 }
 
-bool IzveziStanjeZaliha(ado::TADOConnection& conn, const ParametriStanja& p, bool samoCijena0,
+bool IzveziStanjeZaliha(ado::TADOConnection& conn, const reports::ParametriStanja& p, bool samoCijena0,
                         const QString& datoteka) {
     const QStringList redovi = RedoviIzvoza(conn, p, samoCijena0);
     QByteArray sadrzaj;
@@ -499,7 +502,7 @@ bool IzveziStanjeZaliha(ado::TADOConnection& conn, const ParametriStanja& p, boo
     return false;
 }
 
-bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriStanja& p,
+bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const reports::ParametriStanja& p,
                            const QString& datumIspunjavanja) {
     ado::TADOQuery q;
     otvori(conn, q, p, forma);
@@ -511,11 +514,11 @@ bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const Para
         QStringLiteral("SELECT ro.Naziv, isnull(ro.Adresa, '') AS Adresa, isnull(po.Broj, '') AS "
                        "BrojPoste, isnull(po.Naziv, '') AS NazivPoste FROM RadneOrganizacije ro LEFT JOIN "
                        "Poste po ON po.ID = ro.PostaID WHERE ro.ID = ") +
-        KljucSql(p.RadnaOrganizacijaID));
+        reports::KljucSql(p.RadnaOrganizacijaID));
     ro.Open();
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(p.modul + QStringLiteral(" - Zbirni očevidnik o opasnim kemikalijama"));
+        reports::GlavaStranice(p.modul + QStringLiteral(" - Zbirni očevidnik o opasnim kemikalijama"));
         RepWrite(QStringLiteral("<table style=\"width: 100%; border: none;\" cellspacing=\"0\">"));
         RepWrite(QStringLiteral("<thead style=\"display: table-header-group\">"));
         RepWrite(QStringLiteral("<tr><td colspan=\"5\" style=\"padding: 0\">"));
@@ -535,7 +538,8 @@ bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const Para
         red("Adresa pravne/fizičke osobe:", HtmlTekst(f("Adresa") + QStringLiteral(", ") + f("BrojPoste") +
                                                       QStringLiteral(" ") + f("NazivPoste")) +
                                                 QStringLiteral("&nbsp;"));
-        red("Razdoblje vođenja očevidnika:", DatumTekst(p.od) + QStringLiteral(" - ") + DatumTekst(p.do_));
+        red("Razdoblje vođenja očevidnika:",
+            reports::DatumTekst(p.od) + QStringLiteral(" - ") + reports::DatumTekst(p.do_));
         RepWrite(QStringLiteral(
             "<tr><td class=\"okvirB fontVeliki\" colspan=\"3\" style=\"text-align: center\">POPIS "
             "PROIZVODA KOJI SU PRODANI</td></tr>"));
@@ -569,7 +573,7 @@ bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const Para
                      QStringLiteral("&nbsp;</td><td class=\"okvirRB "
                                     "fontSrednji\" style=\"text-align: "
                                     "right\">") +
-                     Iznos(kolicina, 3) +
+                     reports::Iznos(kolicina, 3) +
                      QStringLiteral("</td><td class=\"okvirRB fontSrednji\" style=\"text-align: center\">") +
                      HtmlTekst(s(q, "MedjuodnosJedinicaMjere")) + QStringLiteral("&nbsp;</td>") + lijevo +
                      HtmlTekst(s(q, "ZnakOpasnostiKemikalije")) + QStringLiteral("&nbsp;</td></tr>"));
@@ -587,7 +591,7 @@ bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const Para
             "Martičeva 63a, 10000 Zagreb<br>Tel: 01/464-1369, 01/468-6910; Fax: 01/464-1368<br>"
             "Web: www.hzjz.hr; E-mail: toksikologija@hzjz.hr</td></tr>"));
         RepWrite(QStringLiteral("</table>"));
-        KrajStranice();
+        reports::KrajStranice();
     } catch (const std::exception& e) {
         framework::RepClose(forma, false);
         framework::ShowMessage(QStringLiteral("Neuspjelo ispisivanje Zbirnog očevidnika.\r\n\r\n") +

@@ -36,7 +36,7 @@ QString sumeKnjige() {
 }
 
 QString izvorKnjige(const ParametriKnjigePopisa& p) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("FROM FakturiranjeZaglavlja")
       << QStringLiteral(
              "JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID")
@@ -50,10 +50,11 @@ QString izvorKnjige(const ParametriKnjigePopisa& p) {
       << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeRoba.KlasifikatorID = "
                         "FakturiranjeKlasifikatori.ID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
+             reports::KljucSql(p.RadnaOrganizacijaID)
       << QStringLiteral("AND 1 IN (FakturiranjeDokumenti.Ulazni, FakturiranjeDokumenti.Izlazni, "
                         "FakturiranjeDokumenti.Dugovni, FakturiranjeDokumenti.Potrazni)")
-      << QStringLiteral("AND FakturiranjeZaglavlja.PoslovnaJedinicaID = ") + KljucSql(p.PoslovnaJedinicaID);
+      << QStringLiteral("AND FakturiranjeZaglavlja.PoslovnaJedinicaID = ") +
+             reports::KljucSql(p.PoslovnaJedinicaID);
     QString vrste;
     for (std::size_t i = 0; i < kVrsteRobe.size(); ++i)
         if (p.vrsteRobe[i])
@@ -67,14 +68,17 @@ QString izvorKnjige(const ParametriKnjigePopisa& p) {
 
 QString UpitDonosaKnjigePopisa(const ParametriKnjigePopisa& p) {
     return QStringLiteral("SELECT ") + sumeKnjige() + QStringLiteral("\r\n") + izvorKnjige(p) +
-           QStringLiteral("  AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(QDate(p.od.year(), 1, 1)) +
-           QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.od) + QStringLiteral("\r\n");
+           QStringLiteral("  AND FakturiranjeZaglavlja.Datum >= ") +
+           reports::DatumSql(QDate(p.od.year(), 1, 1)) +
+           QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.od) +
+           QStringLiteral("\r\n");
 }
 
 QString UpitKnjigePopisa(const ParametriKnjigePopisa& p) {
-    const QString razdoblje = QStringLiteral("  AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od) +
+    const QString razdoblje = QStringLiteral("  AND FakturiranjeZaglavlja.Datum >= ") +
+                              reports::DatumSql(p.od) +
                               QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") +
-                              DatumSql(p.do_.addDays(1)) + QStringLiteral("\r\n");
+                              reports::DatumSql(p.do_.addDays(1)) + QStringLiteral("\r\n");
     const QString zastavice = QStringLiteral(
         "MAX(COALESCE(FakturiranjeDokumenti.IspisGrupiranjeUKnjiziPopisa, 0)::integer) AS Grupiranje, "
         "MAX(COALESCE(FakturiranjeDokumenti.Ulazni, 0)::integer) AS Ulazni, "
@@ -136,27 +140,27 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const Paramet
     }
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(p.modul + QStringLiteral(" - Knjiga popisa"));
-        Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
-        Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-        Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
-        Parametar(QStringLiteral("Valuta:"),
-                  HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
+        reports::GlavaStranice(p.modul + QStringLiteral(" - Knjiga popisa"));
+        reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
+        reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+        reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+        reports::Parametar(QStringLiteral("Valuta:"),
+                           HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
         if (p.vrijemeIzrade)
-            Parametar(QStringLiteral("Dokument izrađen:"),
-                      QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+            reports::Parametar(QStringLiteral("Dokument izrađen:"),
+                               QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
         QString vrste;
         for (int i : kRedoslijedVrstaNaStranici)
             if (p.vrsteRobe[i])
                 vrste += HtmlTekst(QString::fromUtf8(kVrsteRobe[i].natpis)) + QStringLiteral(" &nbsp;");
         if (!vrste.isEmpty())
-            Parametar(QStringLiteral("Vrsta robe:"), vrste);
+            reports::Parametar(QStringLiteral("Vrsta robe:"), vrste);
         if (p.prikaz == 1)
-            Parametar(QStringLiteral("Vrsta prikaza:"),
-                      QStringLiteral("Prikaz samo dugovnih stavki / iznosa"));
+            reports::Parametar(QStringLiteral("Vrsta prikaza:"),
+                               QStringLiteral("Prikaz samo dugovnih stavki / iznosa"));
         else if (p.prikaz == 2)
-            Parametar(QStringLiteral("Vrsta prikaza:"),
-                      QStringLiteral("Prikaz samo potražnih stavki / iznosa"));
+            reports::Parametar(QStringLiteral("Vrsta prikaza:"),
+                               QStringLiteral("Prikaz samo potražnih stavki / iznosa"));
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepAppend(QStringLiteral("<br>"));
         framework::RepHeader(p.modul, QStringLiteral("Knjiga popisa"));
@@ -181,14 +185,14 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const Paramet
                     "<tr><td class=\"cell\" style=\"text-align: left; border-bottom: 1px solid gray\" "
                     "colspan=\"5\"><b>DONOS od 1.1.%1 do %2:</b></td>")
                     .arg(p.od.year())
-                    .arg(DatumTekst(p.od.addDays(-1))) +
+                    .arg(reports::DatumTekst(p.od.addDays(-1))) +
                 QStringLiteral("<td class=\"cell\" style=\"text-align: right; border-bottom: 1px solid gray; "
                                "white-space: nowrap\">") +
-                Iznos(donosDuguje) +
+                reports::Iznos(donosDuguje) +
                 QStringLiteral(
                     "</td><td class=\"cell\" style=\"text-align: right; border-bottom: 1px solid gray; "
                     "white-space: nowrap\">") +
-                Iznos(donosPotrazuje) + QStringLiteral("</td></tr>"));
+                reports::Iznos(donosPotrazuje) + QStringLiteral("</td></tr>"));
         Currency duguje, potrazuje;
         int rb = 0;
         const auto f = [&](const char* ime) -> ado::TField& {
@@ -205,16 +209,18 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const Paramet
             RepWrite(
                 QStringLiteral("<tr><td class=\"cell\" style=\"text-align: right\">%1. </td>").arg(++rb) +
                 QStringLiteral("<td class=\"cell\" style=\"text-align: left\">") +
-                DatumTekst(f("Datum").AsDate()) +
+                reports::DatumTekst(f("Datum").AsDate()) +
                 QStringLiteral("</td><td class=\"cell\" style=\"text-align: left\">") +
                 HtmlTekst(f("Dokument").AsString()) +
                 QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") +
                 HtmlTekst(f("Broj").AsString()) +
                 QStringLiteral(". </td><td class=\"cell\" style=\"text-align: left\">") +
-                HtmlTekst(f("PoslovniPartner").AsString()) + QStringLiteral("</td>") + iznosTd + Iznos(d) +
-                QStringLiteral("</td>") + iznosTd + Iznos(t) + QStringLiteral("</td></tr>"));
+                HtmlTekst(f("PoslovniPartner").AsString()) + QStringLiteral("</td>") + iznosTd +
+                reports::Iznos(d) + QStringLiteral("</td>") + iznosTd + reports::Iznos(t) +
+                QStringLiteral("</td></tr>"));
         }
-        const QString razdoblje = DatumTekst(p.od) + QStringLiteral(" - ") + DatumTekst(p.do_);
+        const QString razdoblje =
+            reports::DatumTekst(p.od) + QStringLiteral(" - ") + reports::DatumTekst(p.do_);
         const QString oznaka = QStringLiteral(
             "<td class=\"sum\" style=\"text-align: left; padding-left: 10mm\" colspan=\"5\"><b>");
         const QString sumTd =
@@ -222,27 +228,27 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const Paramet
         const QString saldoTd = QStringLiteral(
             "<td class=\"sum\" style=\"text-align: right; padding-right: 15mm\" colspan=\"2\">");
         RepWrite(QStringLiteral("<tr>") + oznaka + QStringLiteral("Promet u periodu ") + razdoblje +
-                 QStringLiteral(": </b></td>") + sumTd + Iznos(duguje) + QStringLiteral("</td>") + sumTd +
-                 Iznos(potrazuje) + QStringLiteral("</td></tr>"));
+                 QStringLiteral(": </b></td>") + sumTd + reports::Iznos(duguje) + QStringLiteral("</td>") +
+                 sumTd + reports::Iznos(potrazuje) + QStringLiteral("</td></tr>"));
         if (p.prikaz == 0) {
             RepWrite(QStringLiteral("<tr>") + oznaka + QStringLiteral("Saldo prometa u periodu ") +
-                     razdoblje + QStringLiteral(": </b></td>") + saldoTd + Iznos(duguje - potrazuje) +
-                     QStringLiteral("</td></tr>"));
+                     razdoblje + QStringLiteral(": </b></td>") + saldoTd +
+                     reports::Iznos(duguje - potrazuje) + QStringLiteral("</td></tr>"));
             if (donos) {
                 RepWrite(
                     QStringLiteral("<tr><td class=\"sum\" style=\"text-align: left\" colspan=\"5\">DONOS I "
                                    "PROMET:</td>") +
-                    sumTd + Iznos(donosDuguje + duguje) + QStringLiteral("</td>") + sumTd +
-                    Iznos(donosPotrazuje + potrazuje) + QStringLiteral("</td></tr>"));
+                    sumTd + reports::Iznos(donosDuguje + duguje) + QStringLiteral("</td>") + sumTd +
+                    reports::Iznos(donosPotrazuje + potrazuje) + QStringLiteral("</td></tr>"));
                 RepWrite(QStringLiteral(
                              "<tr><td class=\"sum\" style=\"text-align: left\" colspan=\"5\"><b>SALDO DONOSA "
                              "I PROMETA:</b></td>") +
-                         saldoTd + Iznos((donosDuguje + duguje) - (donosPotrazuje + potrazuje)) +
+                         saldoTd + reports::Iznos((donosDuguje + duguje) - (donosPotrazuje + potrazuje)) +
                          QStringLiteral("</td></tr>"));
             }
         }
         RepWrite(QStringLiteral("</table>"));
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

@@ -31,11 +31,11 @@ QString suma(const QString& izraz, const char* uvjet, const QString& kao) {
 }
 
 // The filters of the run on a header alias and a document-kind alias.
-void filteri(SqlIzvjestaja& s, const ParametriKnjigePrometa& p, const QString& z, const QString& d) {
+void filteri(reports::SqlIzvjestaja& s, const ParametriKnjigePrometa& p, const QString& z, const QString& d) {
     s << QStringLiteral("WHERE ") + z + QStringLiteral(".RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND ") + z + QStringLiteral(".Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND ") + z + QStringLiteral(".Datum < ") + DatumSql(p.do_.addDays(1));
+             reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND ") + z + QStringLiteral(".Datum >= ") + reports::DatumSql(p.od)
+      << QStringLiteral("AND ") + z + QStringLiteral(".Datum < ") + reports::DatumSql(p.do_.addDays(1));
     s.Uvjet(z + QStringLiteral(".PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     if (p.DokumentID.isEmpty())
         s << QStringLiteral("AND ") + d + QStringLiteral(".Izlazni = 1");
@@ -90,7 +90,7 @@ Currency nagrade(ado::TADOQuery& q) {
 
 QString UpitPrisutnostiKolona(const ParametriKnjigePrometa& p) {
     const QString z = QStringLiteral("z");
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT ") + suma(v(z, "Kartice"), " > 0", QStringLiteral("SumaKartice")) +
              QStringLiteral(", ") + suma(v(z, "Kartice"), " < 0", QStringLiteral("SumaStornoKartice"))
       << QStringLiteral(", ") + suma(v(z, "Ostalo"), " > 0", QStringLiteral("SumaOstalo")) +
@@ -105,9 +105,9 @@ QString UpitPrisutnostiKolona(const ParametriKnjigePrometa& p) {
              suma(v(z, "NagradaKartice"), " <> 0", QStringLiteral("SumaNagradaKartice")) +
              QStringLiteral(", ") + suma(v(z, "NagradaOstalo"), " <> 0", QStringLiteral("SumaNagradaOstalo"))
       << QStringLiteral("FROM ") + p.prefiksTablice + QStringLiteral("Zaglavlja z")
-      << QStringLiteral("WHERE z.RadnaOrganizacijaID = ") + KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND z.Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND z.Datum < ") + DatumSql(p.do_.addDays(1));
+      << QStringLiteral("WHERE z.RadnaOrganizacijaID = ") + reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND z.Datum >= ") + reports::DatumSql(p.od)
+      << QStringLiteral("AND z.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     return s.tekst();
 }
 
@@ -116,7 +116,7 @@ QString UpitKnjigePrometa(const ParametriKnjigePrometa& p) {
     const QString kredit = p.pos() ? QStringLiteral("(") + v(z, "Kredit") + QStringLiteral(" + ") +
                                          v(z, "Odgoda") + QStringLiteral(")")
                                    : v(z, "Kredit");
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT z.Datum")
       << QStringLiteral(", ") + suma(v(z, "Gotovina"), " >= 0", QStringLiteral("IznosGotovina"));
     if (p.pos())
@@ -139,7 +139,7 @@ QString UpitKnjigePrometa(const ParametriKnjigePrometa& p) {
                         "PrikaziNacinPlacanjaOstaloKao");
     // The services of the row: its day and the units of its way of naming other payments (a day has a
     // row for each), through the same filters.
-    SqlIzvjestaja u;
+    reports::SqlIzvjestaja u;
     u << QStringLiteral("(SELECT SUM(fs.IzlazniIznos) FROM ") + p.prefiksTablice +
              QStringLiteral("Stavke fs JOIN ") + p.prefiksTablice +
              QStringLiteral("Zaglavlja fz ON fz.ID = fs.ZaglavljeID JOIN FakturiranjeDokumenti fd ON fd.ID = "
@@ -232,26 +232,27 @@ void IspisiKnjiguPrometa(ado::TADOConnection& conn, QWidget* forma, const Parame
 
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(QStringLiteral("Prodaja - Knjiga prometa"));
+        reports::GlavaStranice(QStringLiteral("Prodaja - Knjiga prometa"));
         if (!p.PoslovnaJedinicaID.isEmpty())
-            Parametar(QStringLiteral("Poslovna jedinica:"), framework::HtmlTekst(p.PoslovnaJedinica));
+            reports::Parametar(QStringLiteral("Poslovna jedinica:"),
+                               framework::HtmlTekst(p.PoslovnaJedinica));
         if (!p.KlasaID.isEmpty())
-            Parametar(QStringLiteral("Klasa dokumenta:"), framework::HtmlTekst(p.Klasa));
+            reports::Parametar(QStringLiteral("Klasa dokumenta:"), framework::HtmlTekst(p.Klasa));
         if (!p.DokumentID.isEmpty())
-            Parametar(QStringLiteral("Dokument:"), framework::HtmlTekst(p.Dokument));
+            reports::Parametar(QStringLiteral("Dokument:"), framework::HtmlTekst(p.Dokument));
         if (!p.BlagajnaID.isEmpty())
-            Parametar(QStringLiteral("Blagajna:"), framework::HtmlTekst(p.Blagajna));
+            reports::Parametar(QStringLiteral("Blagajna:"), framework::HtmlTekst(p.Blagajna));
         if (!p.SmjenaID.isEmpty())
-            Parametar(QStringLiteral("Smjena:"), framework::HtmlTekst(p.Smjena));
+            reports::Parametar(QStringLiteral("Smjena:"), framework::HtmlTekst(p.Smjena));
         if (!p.DjelatnikID.isEmpty())
-            Parametar(QStringLiteral("Djelatnik:"), framework::HtmlTekst(p.Djelatnik));
-        Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-        Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
-        Parametar(QStringLiteral("Valuta:"),
-                  framework::HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
+            reports::Parametar(QStringLiteral("Djelatnik:"), framework::HtmlTekst(p.Djelatnik));
+        reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+        reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+        reports::Parametar(QStringLiteral("Valuta:"), framework::HtmlTekst(funkcije::OznakaDomaceValute(
+                                                          conn, QDateTime(p.do_, QTime(0, 0)))));
         if (p.vrijemeIzrade)
-            Parametar(QStringLiteral("Dokument izrađen:"),
-                      QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+            reports::Parametar(QStringLiteral("Dokument izrađen:"),
+                               QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepAppend(QStringLiteral("<br>"));
         framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Knjiga prometa"));
@@ -284,12 +285,12 @@ void IspisiKnjiguPrometa(ado::TADOConnection& conn, QWidget* forma, const Parame
         for (q.First(); !q.Eof(); q.Next()) {
             RepWrite(QStringLiteral("  <tr>"));
             RepWrite(td + QString::number(++rb) + QStringLiteral("</td>"));
-            RepWrite(td + DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDate()) +
+            RepWrite(td + reports::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDate()) +
                      QStringLiteral("</td>"));
             for (size_t i = 0; i < prikazane.size(); ++i) {
                 const Currency c = prikazane[i]->vrijednost(q);
                 zbroj[i] += c;
-                RepWrite(td + Iznos(c) + QStringLiteral("</td>"));
+                RepWrite(td + reports::Iznos(c) + QStringLiteral("</td>"));
             }
             RepWrite(QStringLiteral("  </tr>"));
             framework::RepStep();
@@ -298,7 +299,7 @@ void IspisiKnjiguPrometa(ado::TADOConnection& conn, QWidget* forma, const Parame
         RepWrite(
             QStringLiteral("  <td class=\"sum\" style=\"text-align: right\" colspan=\"2\">UKUPNO:</td>"));
         for (const Currency& c : zbroj)
-            RepWrite(QStringLiteral("  <td class=\"sum\" style=\"text-align: right\">") + Iznos(c) +
+            RepWrite(QStringLiteral("  <td class=\"sum\" style=\"text-align: right\">") + reports::Iznos(c) +
                      QStringLiteral("</td>"));
         RepWrite(QStringLiteral("  </tr>"));
         RepWrite(QStringLiteral("</table>"));
@@ -309,7 +310,7 @@ void IspisiKnjiguPrometa(ado::TADOConnection& conn, QWidget* forma, const Parame
                 "<table><tr><td>&nbsp;</td></tr><tr><td><b>Zbog interne organizacije i knjiženja "
                 "podaci o plaćanju KEKS Pay app se prikazuju u koloni Kartice</b></td></tr></table>"));
         }
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

@@ -22,7 +22,7 @@ QString UpitKnjigePoKarticama(const ParametriKnjigePoKarticama& p) {
     const QString z = p.prefiksTablice == QLatin1String("POSBlagajna")
                           ? QStringLiteral("POSBlagajnaZaglavlja")
                           : QStringLiteral("FakturiranjeZaglavlja");
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT z.Datum, FakturiranjeKartice.Naziv, SUM(z.Kartice) AS Kartice,")
       << QStringLiteral("  SUM(SUM(z.Kartice)) OVER (PARTITION BY z.Datum) AS UkupnoDana,")
       << QStringLiteral("  SUM(SUM(z.Kartice)) OVER () AS UkupnoRazdoblja,")
@@ -32,9 +32,9 @@ QString UpitKnjigePoKarticama(const ParametriKnjigePoKarticama& p) {
       << QStringLiteral("FROM ") + z + QStringLiteral(" z")
       << QStringLiteral("JOIN FakturiranjeDokumenti ON FakturiranjeDokumenti.ID = z.DokumentFakturiranjaID")
       << QStringLiteral("JOIN FakturiranjeKartice ON FakturiranjeKartice.ID = z.KarticaID")
-      << QStringLiteral("WHERE z.RadnaOrganizacijaID = ") + KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND z.Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND z.Datum < ") + DatumSql(p.do_.addDays(1));
+      << QStringLiteral("WHERE z.RadnaOrganizacijaID = ") + reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND z.Datum >= ") + reports::DatumSql(p.od)
+      << QStringLiteral("AND z.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     s.Uvjet(QStringLiteral("z.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     if (!p.DokumentID.isEmpty())
         s.Uvjet(QStringLiteral("z.DokumentFakturiranjaID"), p.DokumentID);
@@ -58,18 +58,18 @@ void IspisiKnjiguPoKarticama(ado::TADOConnection& conn, QWidget* forma, const Pa
     }
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(p.modul + QStringLiteral(" - Knjiga prometa po karticama"));
+        reports::GlavaStranice(p.modul + QStringLiteral(" - Knjiga prometa po karticama"));
         if (!p.PoslovnaJedinicaID.isEmpty())
             framework::RepAppend(
                 QStringLiteral(" <tr><td style=\"white-space: nowrap\"><b>Poslovna jedinica:</b></td><td>") +
                 HtmlTekst(p.PoslovnaJedinica) + QStringLiteral("</td></tr>"));
         if (!p.KlasaID.isEmpty())
-            Parametar(QStringLiteral("Klasa dokumenta:"), HtmlTekst(p.Klasa));
+            reports::Parametar(QStringLiteral("Klasa dokumenta:"), HtmlTekst(p.Klasa));
         if (!p.DokumentID.isEmpty())
-            Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
-        Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-        Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
-        KrajParametara(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
+            reports::Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
+        reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+        reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+        reports::KrajParametara(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
         framework::RepHeader(p.modul, QStringLiteral("Knjiga prometa po karticama"));
         RepWrite(QStringLiteral("<div><br><br></div>"));
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
@@ -84,12 +84,12 @@ void IspisiKnjiguPoKarticama(ado::TADOConnection& conn, QWidget* forma, const Pa
         for (q.First(); !q.Eof(); q.Next()) {
             const bool prvi = q.FieldByName(QStringLiteral("RedDana")).AsInteger() == 1;
             RepWrite(QStringLiteral("  <tr><td class=\"cell\">") +
-                     (prvi ? DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDate())
+                     (prvi ? reports::DatumTekst(q.FieldByName(QStringLiteral("Datum")).AsDate())
                            : QStringLiteral("&nbsp;")) +
                      QStringLiteral("</td><td class=\"cell\">") +
                      HtmlTekst(q.FieldByName(QStringLiteral("Naziv")).AsString()) +
                      QStringLiteral("</td><td class=\"cell\" style=\"text-align: right\">") +
-                     Iznos(q.FieldByName(QStringLiteral("Kartice")).AsCurrency()) +
+                     reports::Iznos(q.FieldByName(QStringLiteral("Kartice")).AsCurrency()) +
                      QStringLiteral("</td></tr>"));
             ukupno = q.FieldByName(QStringLiteral("UkupnoRazdoblja")).AsCurrency();
             if (sveKartice && q.FieldByName(QStringLiteral("RedDana")).AsInteger() ==
@@ -97,7 +97,7 @@ void IspisiKnjiguPoKarticama(ado::TADOConnection& conn, QWidget* forma, const Pa
                 RepWrite(QStringLiteral(
                              "  <tr><td class=\"sum\" colspan=\"2\" style=\"text-align: right\">Ukupno za "
                              "datum:</td><td class=\"sum\" style=\"text-align: right\">") +
-                         Iznos(q.FieldByName(QStringLiteral("UkupnoDana")).AsCurrency()) +
+                         reports::Iznos(q.FieldByName(QStringLiteral("UkupnoDana")).AsCurrency()) +
                          QStringLiteral("</td></tr>"));
                 RepWrite(QStringLiteral("  <tr><td colspan=\"3\">&nbsp;</td></tr>"));
             }
@@ -105,9 +105,9 @@ void IspisiKnjiguPoKarticama(ado::TADOConnection& conn, QWidget* forma, const Pa
         }
         RepWrite(QStringLiteral("  <tr><td class=\"sum\" colspan=\"2\" style=\"text-align: right\">UKUPNO ZA "
                                 "PERIOD:</td><td class=\"sum\" style=\"text-align: right\">") +
-                 Iznos(ukupno) + QStringLiteral("</td></tr>"));
+                 reports::Iznos(ukupno) + QStringLiteral("</td></tr>"));
         RepWrite(QStringLiteral("</table>"));
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

@@ -42,7 +42,7 @@ ado::TADOConnection& veza(const char* forma) {
 // The workstation's defaults the main window keeps, read when asked, and the subsequent
 // fiscalization of a sales register's unit and document kind.
 void postaviUslugeAnaliza() {
-    UslugeAnaliza& u = uslugeAnaliza();
+    reports::UslugeAnaliza& u = reports::uslugeAnaliza();
     u.DefaultGOTDokumentFakturiranjaID = [] { return shell::radnoMjesto().DefaultGOTDokumentFakturiranjaID; };
     u.DefaultPOSPoslovnaJedinicaID = [] { return shell::radnoMjesto().DefaultPOSPoslovnaJedinicaID; };
     u.DefaultPOSBlagajnaID = [] { return shell::radnoMjesto().DefaultPOSBlagajnaID; };

@@ -46,7 +46,7 @@ PodaciObveznika obveznik(ado::TADOConnection& conn, const QString& ro) {
             "O.Naziv AS NazivOpcine FROM RadneOrganizacije RO LEFT JOIN PorezneUpraveIspostave I ON I.ID = "
             "RO.PoreznaUpravaIspostavaID LEFT JOIN PorezneUprave PU ON PU.ID = I.PoreznaUpravaID LEFT JOIN "
             "Opcine O ON O.ID = RO.OpcinaID WHERE RO.ID = ") +
-        KljucSql(ro));
+        reports::KljucSql(ro));
     q.Open();
     const auto s = [&](const char* f) { return q.FieldByName(QLatin1String(f)).AsString(); };
     return {s("Naziv"),
@@ -107,7 +107,7 @@ void IspisiPodnozje(const PodaciObveznika& o, const ParametriPorezaNaPotrosnju& 
 } // namespace
 
 QString UpitPorezaNaPotrosnju(const ParametriPorezaNaPotrosnju& p) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     if (p.noviObrazac)
         s << QStringLiteral(
                  "SELECT ISNULL(LTRIM(RTRIM(Opcine.Naziv)), LTRIM(RTRIM(OP.Naziv))) AS NazivOpcine,")
@@ -143,9 +143,9 @@ QString UpitPorezaNaPotrosnju(const ParametriPorezaNaPotrosnju& p) {
         s << QStringLiteral("LEFT JOIN PoreziNaPotrosnjuAOPOznake ON PoreziNaPotrosnjuAOPOznake.ID = "
                             "FakturiranjeKlasifikatori.PorezNaPotrosnjuAOPOznakaID");
     s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1))
+             reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1))
       << QStringLiteral("AND ISNULL(FakturiranjeStavke.PorezNaPotrosnjuPosto, 0) <> 0")
       << QStringLiteral("AND ISNULL(FakturiranjeDokumenti.ProdajaNeUlaziUAnalizuProdaje, 0) = 0");
     if (!p.noviObrazac)
@@ -187,9 +187,9 @@ void IspisiObracunPorezaNaPotrosnju(ado::TADOConnection& conn, QWidget* forma,
     }
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(p.noviObrazac
-                          ? QStringLiteral("Prodaja - Obračun poreza na potrošnju (") + obrazac + ')'
-                          : QStringLiteral("Prodaja - Obračun poreza na potrošnju"));
+        reports::GlavaStranice(p.noviObrazac
+                                   ? QStringLiteral("Prodaja - Obračun poreza na potrošnju (") + obrazac + ')'
+                                   : QStringLiteral("Prodaja - Obračun poreza na potrošnju"));
         const QString razdoblje = QStringLiteral("za razdoblje od ") + HtmlTekst(p.odTekst) +
                                   QStringLiteral(" do ") + HtmlTekst(p.doTekst);
         const QString naslovStil = QStringLiteral("text-align: center; font: bold 4mm Tahoma");
@@ -276,9 +276,11 @@ void IspisiObracunPorezaNaPotrosnju(ado::TADOConnection& conn, QWidget* forma,
                 "<td class=\"okvirRB\" style=\"text-align: center\">6</td>"
                 "<td class=\"okvirRB\" style=\"text-align: center\">7</td></tr></thead>"));
         }
-        const auto iznos = [&](const char* f) { return Iznos(q.FieldByName(QLatin1String(f)).AsCurrency()); };
+        const auto iznos = [&](const char* f) {
+            return reports::Iznos(q.FieldByName(QLatin1String(f)).AsCurrency());
+        };
         int rbr = 0, objekata = 0;
-        QString ukOsnovica = Iznos(rtl::Currency()), ukIznos = ukOsnovica;
+        QString ukOsnovica = reports::Iznos(rtl::Currency()), ukIznos = ukOsnovica;
         for (q.First(); !q.Eof(); q.Next()) {
             ++rbr;
             ukOsnovica = iznos("UkPNPOsnovica");
@@ -335,7 +337,7 @@ void IspisiObracunPorezaNaPotrosnju(ado::TADOConnection& conn, QWidget* forma,
                      QStringLiteral("</td></tr>"));
         RepWrite(QStringLiteral("</table>"));
         IspisiPodnozje(o, p);
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

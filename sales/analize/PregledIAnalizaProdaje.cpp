@@ -32,9 +32,9 @@ QString NazivPregledaIAnalize(const ParametriPregledaIAnalize& p) {
 QStringList JediniceBezPlanskogCjenika(ado::TADOConnection& conn, const ParametriPregledaIAnalize& p) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT Naziv FROM FakturiranjePoslovneJedinice")
-      << QStringLiteral("WHERE RadnaOrganizacijaID = ") + KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("WHERE RadnaOrganizacijaID = ") + reports::KljucSql(p.RadnaOrganizacijaID)
       << QStringLiteral("AND RobnoPlanskiCjenikID IS NULL");
     s.Uvjet(QStringLiteral("ID"), p.PoslovnaJedinicaID);
     s << QStringLiteral("ORDER BY Naziv");
@@ -47,7 +47,7 @@ QStringList JediniceBezPlanskogCjenika(ado::TADOConnection& conn, const Parametr
 }
 
 QString UpitPregledaIAnalize(const ParametriPregledaIAnalize& p) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT FakturiranjeRoba.Naziv,")
       << QStringLiteral("isnull(FakturiranjeRoba.Oznaka, '') AS Oznaka,")
       << QStringLiteral("isnull(FakturiranjeJediniceMjere.Oznaka, '') AS Mjera,")
@@ -73,8 +73,8 @@ QString UpitPregledaIAnalize(const ParametriPregledaIAnalize& p) {
              "  AND ZadnjaStavka.RobaID = FakturiranjeRoba.ID AND ZadnjaStavka.UlaznaNabavnaCijena <> 0")
       << QStringLiteral("  ORDER BY ZadnjeZaglavlje.Datum DESC, ZadnjeZaglavlje.Broj DESC LIMIT 1), 0) AS "
                         "ZadnjaUlaznaNabavnaCijena,")
-      << PlanskaCijenaSql(QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID"),
-                          QStringLiteral("FakturiranjeRoba.ID")) +
+      << reports::PlanskaCijenaSql(QStringLiteral("FakturiranjePoslovneJedinice.RobnoPlanskiCjenikID"),
+                                   QStringLiteral("FakturiranjeRoba.ID")) +
              QStringLiteral(" AS PlanskaCijenaIzUgovornogCjenika")
       << QStringLiteral("FROM FakturiranjeZaglavlja")
       << QStringLiteral(
@@ -95,9 +95,9 @@ QString UpitPregledaIAnalize(const ParametriPregledaIAnalize& p) {
             "LEFT JOIN GrupePoslovnihPartneraStavke ON GrupePoslovnihPartneraStavke.PoslovniPartnerID "
             "= FakturiranjeZaglavlja.PoslovniPartnerID");
     s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1))
+             reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1))
       << QStringLiteral("AND isnull(FakturiranjeDokumenti.ProdajaNeUlaziUAnalizuProdaje, 0) = 0");
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     if (p.DokumentID.isEmpty())
@@ -106,16 +106,18 @@ QString UpitPregledaIAnalize(const ParametriPregledaIAnalize& p) {
         s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
     s.Uvjet(QStringLiteral("FakturiranjeDokumenti.KlasaID"), p.KlasaID);
     if (!p.odKlasifikatora.isEmpty())
-        s << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") + TekstSql(p.odKlasifikatora) +
-                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") + TekstSql(p.doKlasifikatora);
+        s << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") +
+                 reports::TekstSql(p.odKlasifikatora) +
+                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") +
+                 reports::TekstSql(p.doKlasifikatora);
     if (p.partneri == PartneriAnalize::Interni)
         s << QStringLiteral("AND PoslovniPartneri.InternaOrganizacijskaJedinica = 1");
     else if (p.partneri == PartneriAnalize::Vanjski)
         s << QStringLiteral("AND isnull(PoslovniPartneri.InternaOrganizacijskaJedinica, 0) = 0");
     else if (p.partneri == PartneriAnalize::Grupa)
-        s << QStringLiteral("AND GrupePoslovnihPartneraStavke.ZaglavljeID = ") + KljucSql(p.GrupaID);
+        s << QStringLiteral("AND GrupePoslovnihPartneraStavke.ZaglavljeID = ") + reports::KljucSql(p.GrupaID);
     else if (p.partneri == PartneriAnalize::Kupac) {
-        s << QStringLiteral("AND FakturiranjeZaglavlja.PoslovniPartnerID = ") + KljucSql(p.KupacID);
+        s << QStringLiteral("AND FakturiranjeZaglavlja.PoslovniPartnerID = ") + reports::KljucSql(p.KupacID);
         s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerKontaktID"), p.KontaktID);
     }
     s.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
@@ -170,53 +172,56 @@ QString celijePA(const ParametriPregledaIAnalize& p, const ZbrojeviPA& z, const 
 
 void parametriPA(ado::TADOConnection& conn, const ParametriPregledaIAnalize& p) {
     if (!p.PoslovnaJedinicaID.isEmpty())
-        Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
+        reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
     if (!p.KlasaID.isEmpty())
-        Parametar(QStringLiteral("Klasa dokumenta:"), HtmlTekst(p.Klasa));
+        reports::Parametar(QStringLiteral("Klasa dokumenta:"), HtmlTekst(p.Klasa));
     if (!p.DokumentID.isEmpty())
-        Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
+        reports::Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
     if (!NistaOznaceno(p.vrste))
         RepAppend(QStringLiteral(" <tr><td style=\"vertical-align: top\"><b>Vrsta robe:</b></td><td>") +
                   PopisVrstaRobe(p.vrste) + QStringLiteral("</td></tr>"));
-    Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-    Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
-    Parametar(QStringLiteral("Valuta:"),
-              HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
+    reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+    reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+    reports::Parametar(QStringLiteral("Valuta:"),
+                       HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
     if (p.vrijemeIzrade)
-        Parametar(QStringLiteral("Dokument izrađen:"),
-                  QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+        reports::Parametar(QStringLiteral("Dokument izrađen:"),
+                           QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
     if (!p.odKlasifikatora.isEmpty()) {
         if (p.odKlasifikatora == p.doKlasifikatora) {
-            Parametar(QStringLiteral("Za klasifikator:"),
-                      HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
+            reports::Parametar(QStringLiteral("Za klasifikator:"),
+                               HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
         } else {
-            Parametar(QStringLiteral("Od klasifikatora:"),
-                      HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
-            Parametar(QStringLiteral("Do klasifikatora:"),
-                      HtmlTekst(p.doKlasifikatora + ' ' + p.doNazivaKlasifikatora));
+            reports::Parametar(QStringLiteral("Od klasifikatora:"),
+                               HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
+            reports::Parametar(QStringLiteral("Do klasifikatora:"),
+                               HtmlTekst(p.doKlasifikatora + ' ' + p.doNazivaKlasifikatora));
         }
     }
     if (!p.DobavljacID.isEmpty())
-        Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
-    Parametar(QStringLiteral("Nabavna cijena:"),
-              p.cijena == CijenaPregleda::Planska   ? QStringLiteral("Po planskoj cijeni")
-              : p.cijena == CijenaPregleda::Nabavna ? QStringLiteral("Po nabavnoj cijeni")
-                                                    : QStringLiteral("Po zadnjoj nabavnoj cijeni"));
+        reports::Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
+    reports::Parametar(QStringLiteral("Nabavna cijena:"),
+                       p.cijena == CijenaPregleda::Planska   ? QStringLiteral("Po planskoj cijeni")
+                       : p.cijena == CijenaPregleda::Nabavna ? QStringLiteral("Po nabavnoj cijeni")
+                                                             : QStringLiteral("Po zadnjoj nabavnoj cijeni"));
     const QString vrsta = QStringLiteral("Vrsta pregleda:");
     const bool pojedinacni = p.pojedinacni;
     if (p.partneri == PartneriAnalize::Interni)
-        Parametar(vrsta, pojedinacni ? QStringLiteral("Pojedinačni pregled za interne poslovne jedinice")
-                                     : QStringLiteral("Ukupna realizacija za interne poslovne jedinice"));
+        reports::Parametar(vrsta, pojedinacni
+                                      ? QStringLiteral("Pojedinačni pregled za interne poslovne jedinice")
+                                      : QStringLiteral("Ukupna realizacija za interne poslovne jedinice"));
     else if (p.partneri == PartneriAnalize::Vanjski)
-        Parametar(vrsta, pojedinacni ? QStringLiteral("Pojedinačni pregled za vanjske poslovne partnere")
-                                     : QStringLiteral("Ukupna realizacija za vanjske poslovne partnere"));
+        reports::Parametar(vrsta, pojedinacni
+                                      ? QStringLiteral("Pojedinačni pregled za vanjske poslovne partnere")
+                                      : QStringLiteral("Ukupna realizacija za vanjske poslovne partnere"));
     else if (p.partneri == PartneriAnalize::Grupa)
-        Parametar(vrsta,
-                  QStringLiteral("Ukupna realizacija za grupu poslovnih partnera: ") + HtmlTekst(p.Grupa));
+        reports::Parametar(vrsta, QStringLiteral("Ukupna realizacija za grupu poslovnih partnera: ") +
+                                      HtmlTekst(p.Grupa));
     else if (p.partneri == PartneriAnalize::Kupac) {
-        Parametar(vrsta, QStringLiteral("Pojedinačni pregled za kupca: ") + HtmlTekst(p.Kupac));
+        reports::Parametar(vrsta, QStringLiteral("Pojedinačni pregled za kupca: ") + HtmlTekst(p.Kupac));
         if (!p.KontaktID.isEmpty())
-            Parametar(vrsta, QStringLiteral("Organizacijska jedinica kupca: ") + HtmlTekst(p.Kontakt));
+            reports::Parametar(vrsta,
+                               QStringLiteral("Organizacijska jedinica kupca: ") + HtmlTekst(p.Kontakt));
     }
     RepAppend(QStringLiteral("</table>"));
 }
@@ -236,7 +241,7 @@ void IspisiPregledIAnalizu(ado::TADOConnection& conn, QWidget* forma, const Para
     }
     framework::RepBegin(q->RecordCount(), false);
     try {
-        GlavaStranice(p.modul + QStringLiteral(" - Pregled prodaje"));
+        reports::GlavaStranice(p.modul + QStringLiteral(" - Pregled prodaje"));
         parametriPA(conn, p);
         framework::RepHeader(p.modul, NazivPregledaIAnalize(p));
         RepWrite(QStringLiteral("<div>&nbsp;</div>"));
@@ -299,7 +304,7 @@ void IspisiPregledIAnalizu(ado::TADOConnection& conn, QWidget* forma, const Para
         framework::RepClose(forma, false);
         throw;
     }
-    KrajStranice();
+    reports::KrajStranice();
     framework::RepEnd(forma, false);
 }
 

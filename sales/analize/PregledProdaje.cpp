@@ -61,7 +61,7 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
     const QString iznos = QStringLiteral("SUM(isnull(") + st + QStringLiteral(".IzlazniIznos, 0))");
     const QString grupa = QStringLiteral("isnull(FakturiranjeKlasifikatori.Oznaka, '*'), "
                                          "isnull(FakturiranjeKlasifikatori.Naziv, 'Bez klasifikatora')");
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT isnull(FakturiranjeKlasifikatori.Oznaka, '*') AS KlasifikatorOznaka,")
       << QStringLiteral(
              "  isnull(FakturiranjeKlasifikatori.Naziv, 'Bez klasifikatora') AS KlasifikatorNaziv,")
@@ -79,10 +79,10 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
                 "FZ "
                 "JOIN FakturiranjeStavke FS ON FZ.ID = FS.ZaglavljeID JOIN FakturiranjeDokumenti FD ON "
                 "FZ.DokumentFakturiranjaID = FD.ID WHERE FZ.RadnaOrganizacijaID = ") +
-            KljucSql(p.RadnaOrganizacijaID) + QStringLiteral(" AND FZ.PoslovnaJedinicaID = ") + z +
-            QStringLiteral(".PoslovnaJedinicaID AND FZ.Datum >= ") + DatumSql(QDate(p.od.year(), 1, 1)) +
-            QStringLiteral(" AND FZ.Datum < ") + DatumSql(p.do_.addDays(1)) +
-            QStringLiteral(" AND FS.RobaID = FakturiranjeRoba.ID)");
+            reports::KljucSql(p.RadnaOrganizacijaID) + QStringLiteral(" AND FZ.PoslovnaJedinicaID = ") + z +
+            QStringLiteral(".PoslovnaJedinicaID AND FZ.Datum >= ") +
+            reports::DatumSql(QDate(p.od.year(), 1, 1)) + QStringLiteral(" AND FZ.Datum < ") +
+            reports::DatumSql(p.do_.addDays(1)) + QStringLiteral(" AND FS.RobaID = FakturiranjeRoba.ID)");
         // One shift chosen: the till's sales of the to-date in the later shifts go back on the stock.
         if (!p.SmjenaID.isEmpty())
             stanje +=
@@ -91,11 +91,12 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
                                "JOIN POSBlagajnaStavke PS ON PS.ZaglavljeID = PZ.ID JOIN POSBlagajnaSmjene "
                                "SM ON SM.ID = "
                                "PZ.POSBlagajnaSmjenaID WHERE PZ.Datum >= ") +
-                DatumSql(p.do_) + QStringLiteral(" AND PZ.Datum < ") + DatumSql(p.do_.addDays(1)) +
+                reports::DatumSql(p.do_) + QStringLiteral(" AND PZ.Datum < ") +
+                reports::DatumSql(p.do_.addDays(1)) +
                 QStringLiteral(
                     " AND PS.RobaID = FakturiranjeRoba.ID AND EXISTS (SELECT 1 FROM POSBlagajnaSmjene "
                     "IZ WHERE IZ.ID = ") +
-                KljucSql(p.SmjenaID) + QStringLiteral(" AND CASE WHEN ") +
+                reports::KljucSql(p.SmjenaID) + QStringLiteral(" AND CASE WHEN ") +
                 BrojSmjeneSql(QStringLiteral("SM.Oznaka")) + QStringLiteral(" IS NOT NULL AND ") +
                 BrojSmjeneSql(QStringLiteral("IZ.Oznaka")) + QStringLiteral(" IS NOT NULL THEN ") +
                 BrojSmjeneSql(QStringLiteral("SM.Oznaka")) + QStringLiteral(" > ") +
@@ -127,10 +128,10 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
       << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
                         "FakturiranjeRoba.KlasifikatorID")
       << QStringLiteral("WHERE ") + z + QStringLiteral(".RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
+             reports::KljucSql(p.RadnaOrganizacijaID)
       << QStringLiteral("AND ISNULL(FakturiranjeDokumenti.ProdajaNeUlaziUAnalizuProdaje, 0) = 0")
-      << QStringLiteral("AND ") + z + QStringLiteral(".Datum >= ") + DatumSql(p.od) +
-             QStringLiteral(" AND ") + z + QStringLiteral(".Datum < ") + DatumSql(p.do_.addDays(1));
+      << QStringLiteral("AND ") + z + QStringLiteral(".Datum >= ") + reports::DatumSql(p.od) +
+             QStringLiteral(" AND ") + z + QStringLiteral(".Datum < ") + reports::DatumSql(p.do_.addDays(1));
     if (p.vrijeme)
         s << QStringLiteral("AND CAST(") + z + QStringLiteral(".InsertTime AS time) BETWEEN ") +
                  rtl::QuotedStr(p.odVremena.toString(QStringLiteral("HH:mm:ss"))) + QStringLiteral(" AND ") +
@@ -151,9 +152,9 @@ QString UpitPregledaProdaje(const ParametriPregledaProdaje& p) {
     s.Uvjet(QStringLiteral("FakturiranjeDokumenti.KlasaID"), p.KlasaID);
     if (!p.OdKlasifikatora.isEmpty())
         s << QStringLiteral("AND CAST(FakturiranjeKlasifikatori.Oznaka AS text) >= ") +
-                 TekstSql(p.OdKlasifikatora) +
+                 reports::TekstSql(p.OdKlasifikatora) +
                  QStringLiteral(" AND CAST(FakturiranjeKlasifikatori.Oznaka AS text) <= ") +
-                 TekstSql(p.DoKlasifikatora);
+                 reports::TekstSql(p.DoKlasifikatora);
     s.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
     s.Uvjet(z + QStringLiteral(".FakturiraID"), p.DjelatnikID);
     s.Uvjet(z + QStringLiteral(".PoslovniPartnerID"), p.KupacID);
@@ -212,55 +213,57 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(p.modul + QStringLiteral(" - Pregled prodaje"));
+        reports::GlavaStranice(p.modul + QStringLiteral(" - Pregled prodaje"));
         if (!p.PoslovnaJedinicaID.isEmpty())
-            Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
+            reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
         if (!p.KlasaID.isEmpty())
-            Parametar(QStringLiteral("Klasa dokumenta:"), HtmlTekst(p.Klasa));
+            reports::Parametar(QStringLiteral("Klasa dokumenta:"), HtmlTekst(p.Klasa));
         if (!p.DobavljacID.isEmpty())
-            Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
+            reports::Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
         if (!p.KupacID.isEmpty())
-            Parametar(QStringLiteral("Kupac:"), HtmlTekst(p.Kupac));
+            reports::Parametar(QStringLiteral("Kupac:"), HtmlTekst(p.Kupac));
         if (!p.DokumentID.isEmpty())
-            Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
-        Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-        Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
-        Parametar(QStringLiteral("Valuta:"),
-                  HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
+            reports::Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
+        reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+        reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+        reports::Parametar(QStringLiteral("Valuta:"),
+                           HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
         if (p.vrijeme) {
-            Parametar(QStringLiteral("Od vremena:"), p.odVremena.toString(QStringLiteral("HH:mm:ss")));
-            Parametar(QStringLiteral("Do vremena:"), p.doVremena.toString(QStringLiteral("HH:mm:ss")));
+            reports::Parametar(QStringLiteral("Od vremena:"),
+                               p.odVremena.toString(QStringLiteral("HH:mm:ss")));
+            reports::Parametar(QStringLiteral("Do vremena:"),
+                               p.doVremena.toString(QStringLiteral("HH:mm:ss")));
         }
         if (p.vrijemeIzrade)
-            Parametar(QStringLiteral("Dokument izrađen:"),
-                      QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+            reports::Parametar(QStringLiteral("Dokument izrađen:"),
+                               QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
         if (!p.OdKlasifikatora.isEmpty()) {
             if (p.OdKlasifikatora == p.DoKlasifikatora) {
-                Parametar(QStringLiteral("Za klasifikator:"),
-                          HtmlTekst(p.OdKlasifikatora + ' ' + p.OdKlasifikatoraNaziv));
+                reports::Parametar(QStringLiteral("Za klasifikator:"),
+                                   HtmlTekst(p.OdKlasifikatora + ' ' + p.OdKlasifikatoraNaziv));
             } else {
-                Parametar(QStringLiteral("Od klasifikatora:"),
-                          HtmlTekst(p.OdKlasifikatora + ' ' + p.OdKlasifikatoraNaziv));
-                Parametar(QStringLiteral("Do klasifikatora:"),
-                          HtmlTekst(p.DoKlasifikatora + ' ' + p.DoKlasifikatoraNaziv));
+                reports::Parametar(QStringLiteral("Od klasifikatora:"),
+                                   HtmlTekst(p.OdKlasifikatora + ' ' + p.OdKlasifikatoraNaziv));
+                reports::Parametar(QStringLiteral("Do klasifikatora:"),
+                                   HtmlTekst(p.DoKlasifikatora + ' ' + p.DoKlasifikatoraNaziv));
             }
         }
         if (!SveOznacene(p.vrste))
-            Parametar(QStringLiteral("Vrsta robe:"), PopisVrstaRobe(p.vrste));
+            reports::Parametar(QStringLiteral("Vrsta robe:"), PopisVrstaRobe(p.vrste));
         if (!p.DjelatnikID.isEmpty())
-            Parametar(QStringLiteral("Djelatnik:"), HtmlTekst(p.Djelatnik));
+            reports::Parametar(QStringLiteral("Djelatnik:"), HtmlTekst(p.Djelatnik));
         if (!p.BlagajnaID.isEmpty())
-            Parametar(QStringLiteral("Blagajna:"), HtmlTekst(p.Blagajna));
+            reports::Parametar(QStringLiteral("Blagajna:"), HtmlTekst(p.Blagajna));
         if (!p.SmjenaID.isEmpty())
-            Parametar(QStringLiteral("Smjena:"), HtmlTekst(p.Smjena));
+            reports::Parametar(QStringLiteral("Smjena:"), HtmlTekst(p.Smjena));
         if (p.pdvJedan)
-            Parametar(QStringLiteral("Porez na dodanu vrijednost:"),
-                      QString::number(p.pdvStopa) + QStringLiteral(" %"));
+            reports::Parametar(QStringLiteral("Porez na dodanu vrijednost:"),
+                               QString::number(p.pdvStopa) + QStringLiteral(" %"));
         if (p.pnp == ParametriPregledaProdaje::Pnp::Jedan)
-            Parametar(QStringLiteral("Porez na potrošnju:"),
-                      QString::number(p.pnpStopa) + QStringLiteral(" %"));
+            reports::Parametar(QStringLiteral("Porez na potrošnju:"),
+                               QString::number(p.pnpStopa) + QStringLiteral(" %"));
         else if (p.pnp == ParametriPregledaProdaje::Pnp::Nula)
-            Parametar(QStringLiteral("Porez na potrošnju:"), QStringLiteral("0 %"));
+            reports::Parametar(QStringLiteral("Porez na potrošnju:"), QStringLiteral("0 %"));
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepAppend(QStringLiteral("<br>"));
         framework::RepHeader(p.modul, QStringLiteral("Pregled prodaje"));
@@ -282,7 +285,7 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
         RepWrite(QStringLiteral(" <thead style=\"display: table-header-group\">") + glava.mid(2) +
                  QStringLiteral("</thead>"));
-        const auto iznos = [&](const char* f) { return Iznos(polje(f).AsCurrency()); };
+        const auto iznos = [&](const char* f) { return reports::Iznos(polje(f).AsCurrency()); };
         const auto desno = [](const QString& v) {
             return QStringLiteral("<td style=\"text-align: right; white-space: nowrap\">") + v +
                    QStringLiteral("</td>");
@@ -303,7 +306,8 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
                     "<td class=\"okvirT\"></td><td class=\"okvirT\" style=\"text-align: right\">") +
                 vrijednost + QStringLiteral("</td></tr>"));
         };
-        QString grupa, grupaKolicina, grupaIznos, ukKolicina = Iznos(rtl::Currency()), ukIznos = ukKolicina;
+        QString grupa, grupaKolicina, grupaIznos, ukKolicina = reports::Iznos(rtl::Currency()),
+                                                  ukIznos = ukKolicina;
         int rbr = 0;
         for (q.First(); !q.Eof(); q.Next()) {
             const QString g = polje("KlasifikatorOznaka").AsString() + QStringLiteral(" - ") +
@@ -345,7 +349,7 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
         }
         zbroj(QStringLiteral("UKUPNO:"), ukKolicina, ukIznos);
         RepWrite(QStringLiteral("</table>"));
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;
@@ -369,7 +373,7 @@ void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const 
     if (!p.BlagajnaRadneStanice.isEmpty() &&
         conn.ExecuteScalar(
                 QStringLiteral("SELECT SirinaRedaZaIspisTXTRacuna FROM POSBlagajnaBlagajne WHERE ID = ") +
-                KljucSql(p.BlagajnaRadneStanice))
+                reports::KljucSql(p.BlagajnaRadneStanice))
                 .toInt() == 32) {
         naslov = oznaka = datum = 32;
         naziv = 14;
@@ -389,8 +393,8 @@ void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const 
                      ? pad(QStringLiteral("PJ: Sve"), naslov, "L")
                      : pad(conv(QStringLiteral("PJ: ") + p.PoslovnaJedinicaOznaka + ' ' + p.PoslovnaJedinica),
                            naslov, "L"));
-        RepWrite(pad(QStringLiteral("Od datuma: ") + DatumTekst(p.od), datum, "L"));
-        RepWrite(pad(QStringLiteral("Do datuma: ") + DatumTekst(p.do_), datum, "L"));
+        RepWrite(pad(QStringLiteral("Od datuma: ") + reports::DatumTekst(p.od), datum, "L"));
+        RepWrite(pad(QStringLiteral("Do datuma: ") + reports::DatumTekst(p.do_), datum, "L"));
         RepWrite(pad(QStringLiteral("Valuta: ") +
                          funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))),
                      datum, "L"));
@@ -444,10 +448,10 @@ void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const 
             while (!q.Eof() && polje("KlasifikatorOznaka").AsString() + QStringLiteral(" - ") +
                                        polje("KlasifikatorNaziv").AsString() ==
                                    grupa) {
-                RepWrite(red(polje("Naziv").AsString(), Iznos(polje("IzlaznaKolicina").AsCurrency()),
-                             Iznos(polje("IzlazniIznos").AsCurrency())));
-                kolicina = Iznos(polje("GrupaKolicina").AsCurrency());
-                iznos = Iznos(polje("GrupaIznos").AsCurrency());
+                RepWrite(red(polje("Naziv").AsString(), reports::Iznos(polje("IzlaznaKolicina").AsCurrency()),
+                             reports::Iznos(polje("IzlazniIznos").AsCurrency())));
+                kolicina = reports::Iznos(polje("GrupaKolicina").AsCurrency());
+                iznos = reports::Iznos(polje("GrupaIznos").AsCurrency());
                 q.Next();
             }
             RepWrite(red(QStringLiteral(" Uk. ") + grupa, kolicina, iznos));
@@ -456,9 +460,10 @@ void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const 
         const bool ima = !q.IsEmpty();
         if (ima)
             q.First();
-        RepWrite(red(QStringLiteral("UKUPNO:"),
-                     ima ? Iznos(polje("UkupnoKolicina").AsCurrency()) : Iznos(rtl::Currency()),
-                     ima ? Iznos(polje("UkupnoIznos").AsCurrency()) : Iznos(rtl::Currency())));
+        RepWrite(
+            red(QStringLiteral("UKUPNO:"),
+                ima ? reports::Iznos(polje("UkupnoKolicina").AsCurrency()) : reports::Iznos(rtl::Currency()),
+                ima ? reports::Iznos(polje("UkupnoIznos").AsCurrency()) : reports::Iznos(rtl::Currency())));
         RepWrite(QString());
         funkcije::IspisiPodnozjeSaldaBlagajne(conn);
     } catch (...) {

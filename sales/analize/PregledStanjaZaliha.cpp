@@ -25,11 +25,11 @@ std::vector<CjenikPregleda> VazeciCjeniciPregleda(ado::TADOConnection& conn,
                                                   const QString& RadnaOrganizacijaID,
                                                   const QString& PoslovnaJedinicaID) {
     const QString valuta = funkcije::IDDomaceValute(conn, QDateTime::currentDateTime());
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
              "SELECT ID, PoslovnaJedinicaID, RadnaOrganizacijaID FROM FakturiranjeProdajniCjenikZaglavlja")
-      << QStringLiteral("WHERE RadnaOrganizacijaID = ") + KljucSql(RadnaOrganizacijaID)
-      << QStringLiteral("AND Vazeci = 1 AND ValutaID = ") + KljucSql(valuta);
+      << QStringLiteral("WHERE RadnaOrganizacijaID = ") + reports::KljucSql(RadnaOrganizacijaID)
+      << QStringLiteral("AND Vazeci = 1 AND ValutaID = ") + reports::KljucSql(valuta);
     s.Uvjet(QStringLiteral("PoslovnaJedinicaID"), PoslovnaJedinicaID);
     s << QStringLiteral("ORDER BY Datum, ID");
     ado::TADOQuery q;
@@ -49,7 +49,7 @@ std::vector<StavkaPregledaZaliha> StavkePregledaZaliha(ado::TADOConnection& conn
     // The stock and the VAT rate of every goods item, as the price list shows them.
     ado::TADOQuery roba;
     roba.SetConnection(&conn);
-    OtvoriRobuCjenika(roba, {cjenik.RadnaOrganizacijaID, cjenik.PoslovnaJedinicaID, datum});
+    masterdata::OtvoriRobuCjenika(roba, {cjenik.RadnaOrganizacijaID, cjenik.PoslovnaJedinicaID, datum});
     struct Zalihe {
         std::optional<double> porez;
         std::optional<rtl::Currency> stanje, ukupno;
@@ -81,7 +81,7 @@ std::vector<StavkaPregledaZaliha> StavkePregledaZaliha(ado::TADOConnection& conn
                        "LEFT JOIN PoslovniPartneri pp ON pp.ID = r.DobavljacID "
                        "LEFT JOIN FakturiranjeJediniceMjere j ON j.ID = r.JedinicaMjereID "
                        "WHERE s.ZaglavljeID = ") +
-        KljucSql(cjenik.ID) +
+        reports::KljucSql(cjenik.ID) +
         QStringLiteral(
             " AND isnull(r.StatusAktivnosti, 0) = 0 AND s.RedniBroj = (SELECT max(z.RedniBroj) FROM "
             "FakturiranjeProdajniCjenikStavke z WHERE z.ZaglavljeID = s.ZaglavljeID AND z.RobaID = "

@@ -34,14 +34,14 @@ QString donos(const ParametriPrometaIZakljucnogStanja& p, const char* kolicina, 
                     "FR.ID LEFT JOIN FakturiranjeKlasifikatori FK ON FR.KlasifikatorID = FK.ID WHERE "
                     "FZ.RadnaOrganizacijaID = ")
                     .arg(QLatin1String(kolicina)) +
-                KljucSql(p.RadnaOrganizacijaID) + QStringLiteral(" AND FZ.Datum >= ") + DatumSql(y0) +
-                QStringLiteral(" AND FZ.Datum < ") + granica +
+                reports::KljucSql(p.RadnaOrganizacijaID) + QStringLiteral(" AND FZ.Datum >= ") +
+                reports::DatumSql(y0) + QStringLiteral(" AND FZ.Datum < ") + granica +
                 QStringLiteral(" AND 1 IN (FD.%1)").arg(QLatin1String(smjer));
     if (!p.PoslovnaJedinicaID.isEmpty())
-        s += QStringLiteral(" AND FZ.PoslovnaJedinicaID = ") + KljucSql(p.PoslovnaJedinicaID);
+        s += QStringLiteral(" AND FZ.PoslovnaJedinicaID = ") + reports::KljucSql(p.PoslovnaJedinicaID);
     if (!p.OdKlasifikatora.isEmpty())
-        s += QStringLiteral(" AND CAST(FK.Oznaka AS text) >= ") + TekstSql(p.OdKlasifikatora) +
-             QStringLiteral(" AND CAST(FK.Oznaka AS text) <= ") + TekstSql(p.DoKlasifikatora);
+        s += QStringLiteral(" AND CAST(FK.Oznaka AS text) >= ") + reports::TekstSql(p.OdKlasifikatora) +
+             QStringLiteral(" AND CAST(FK.Oznaka AS text) <= ") + reports::TekstSql(p.DoKlasifikatora);
     return s + UvjetVrsteRobe(p.vrste, QStringLiteral("FR")) +
            QStringLiteral(" AND FS.RobaID = FakturiranjeStavke.RobaID)");
 }
@@ -50,15 +50,16 @@ QString donos(const ParametriPrometaIZakljucnogStanja& p, const char* kolicina, 
 
 QString UpitPrometaIZakljucnogStanja(const ParametriPrometaIZakljucnogStanja& p) {
     const bool dani = p.samoSPrometom;
-    const QString naDan = dani ? QString()
-                               : QStringLiteral(" AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.do_) +
-                                     QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") +
-                                     DatumSql(p.do_.addDays(1));
+    const QString naDan =
+        dani
+            ? QString()
+            : QStringLiteral(" AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.do_) +
+                  QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     const QString cijena = QStringLiteral(
         "CASE WHEN FakturiranjeDokumenti.Ulazni = 1 THEN isnull(FakturiranjeStavke.ProdajnaCijenaSPDVom, 0) "
         "WHEN "
         "FakturiranjeDokumenti.Izlazni = 1 THEN isnull(FakturiranjeStavke.IzlaznaCijena, 0) ELSE 0 END");
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
              "SELECT r.*, ROUND(r.DonosUlaz - r.DonosIzlaz, 3) AS Donos, ROUND(r.DonosUlaz - r.DonosIzlaz + "
              "r.Ulaz, 3) AS Ukupno,")
@@ -77,18 +78,18 @@ QString UpitPrometaIZakljucnogStanja(const ParametriPrometaIZakljucnogStanja& p)
       << QStringLiteral("  SUM(ROUND(r.Izlazna_Cijena * r.Izlaz, 3)) OVER (PARTITION BY r.Datum) AS DanIznos")
       << QStringLiteral("FROM (SELECT ") +
              (dani ? QStringLiteral("FakturiranjeZaglavlja.Datum")
-                   : QStringLiteral("CAST(") + DatumSql(p.do_) + QStringLiteral(" AS timestamp)")) +
+                   : QStringLiteral("CAST(") + reports::DatumSql(p.do_) + QStringLiteral(" AS timestamp)")) +
              QStringLiteral(" AS Datum,")
       << QStringLiteral("  isnull(FakturiranjeKlasifikatori.Naziv, 'Bez klasifikatora') AS Klasifikator, "
                         "FakturiranjeRoba.Naziv AS NazivRobe,")
       << QStringLiteral("  MAX(isnull(FakturiranjeJediniceMjere.Oznaka, '')) AS Mjera,")
       << QStringLiteral("  ") +
              donos(p, "UlaznaKolicina", "Ulazni",
-                   dani ? QStringLiteral("FakturiranjeZaglavlja.Datum") : DatumSql(p.do_)) +
+                   dani ? QStringLiteral("FakturiranjeZaglavlja.Datum") : reports::DatumSql(p.do_)) +
              QStringLiteral(" AS DonosUlaz,")
       << QStringLiteral("  ") +
              donos(p, "IzlaznaKolicina", "Izlazni",
-                   dani ? QStringLiteral("FakturiranjeZaglavlja.Datum") : DatumSql(p.do_)) +
+                   dani ? QStringLiteral("FakturiranjeZaglavlja.Datum") : reports::DatumSql(p.do_)) +
              QStringLiteral(" AS DonosIzlaz,")
       << QStringLiteral("  SUM(CASE WHEN FakturiranjeDokumenti.Ulazni = 1") + naDan +
              QStringLiteral(
@@ -108,19 +109,19 @@ QString UpitPrometaIZakljucnogStanja(const ParametriPrometaIZakljucnogStanja& p)
       << QStringLiteral("LEFT JOIN FakturiranjeKlasifikatori ON FakturiranjeKlasifikatori.ID = "
                         "FakturiranjeRoba.KlasifikatorID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
+             reports::KljucSql(p.RadnaOrganizacijaID)
       << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") +
-             DatumSql(dani ? p.od : QDate(p.do_.year(), 1, 1)) +
-             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1))
+             reports::DatumSql(dani ? p.od : QDate(p.do_.year(), 1, 1)) +
+             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1))
       << QStringLiteral("AND ISNULL(FakturiranjeRoba.NijeUProdaji, 0) = 0")
       << QStringLiteral("AND 1 IN (FakturiranjeDokumenti.Ulazni, FakturiranjeDokumenti.Izlazni, "
                         "FakturiranjeDokumenti.Dugovni, FakturiranjeDokumenti.Potrazni)");
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     if (!p.OdKlasifikatora.isEmpty())
         s << QStringLiteral("AND CAST(FakturiranjeKlasifikatori.Oznaka AS text) >= ") +
-                 TekstSql(p.OdKlasifikatora) +
+                 reports::TekstSql(p.OdKlasifikatora) +
                  QStringLiteral(" AND CAST(FakturiranjeKlasifikatori.Oznaka AS text) <= ") +
-                 TekstSql(p.DoKlasifikatora);
+                 reports::TekstSql(p.DoKlasifikatora);
     const QString vrste = UvjetVrsteRobe(p.vrste);
     if (!vrste.isEmpty())
         s << vrste.trimmed();
@@ -164,8 +165,8 @@ void IspisiPrometIZakljucnoStanjeNaPOS(ado::TADOConnection& conn, QWidget* forma
         return shell::PoravnajTekst(t, n, QString::fromLatin1(strana));
     };
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
-    const auto kol = [&](const char* f) { return pad(Iznos(polje(f).AsCurrency(), 3), 10, "R"); };
-    const auto iznos = [&](const char* f) { return pad(Iznos(polje(f).AsCurrency(), 2), 10, "R"); };
+    const auto kol = [&](const char* f) { return pad(reports::Iznos(polje(f).AsCurrency(), 3), 10, "R"); };
+    const auto iznos = [&](const char* f) { return pad(reports::Iznos(polje(f).AsCurrency(), 2), 10, "R"); };
     framework::RepBegin(1, true);
     try {
         bool prviDan = true;
@@ -182,7 +183,7 @@ void IspisiPrometIZakljucnoStanjeNaPOS(ado::TADOConnection& conn, QWidget* forma
                     ? pad(QStringLiteral("PJ: Sve"), 40, "L")
                     : pad(conv(QStringLiteral("PJ: ") + p.PoslovnaJedinicaOznaka + ' ' + p.PoslovnaJedinica),
                           40, "L"));
-            RepWrite(pad(QStringLiteral("Do datuma: ") + DatumTekst(dan), 25, "L"));
+            RepWrite(pad(QStringLiteral("Do datuma: ") + reports::DatumTekst(dan), 25, "L"));
             RepWrite(pad(QStringLiteral("Valuta: ") +
                              funkcije::OznakaDomaceValute(conn, QDateTime(dan, QTime(0, 0))),
                          11, "L"));
@@ -197,7 +198,7 @@ void IspisiPrometIZakljucnoStanjeNaPOS(ado::TADOConnection& conn, QWidget* forma
                 while (!q.Eof() && polje("Datum").AsDate() == dan &&
                        polje("Klasifikator").AsString() == klasifikator) {
                     RepWrite(pad(conv(polje("NazivRobe").AsString()), 29, "L") + ' ' +
-                             pad(Iznos(polje("Izlazna_Cijena").AsCurrency(), 2), 10, "R"));
+                             pad(reports::Iznos(polje("Izlazna_Cijena").AsCurrency(), 2), 10, "R"));
                     RepWrite(kol("Ukupno") + kol("Izlaz") + kol("Stanje") + iznos("Iznos"));
                     klStanje = kol("KlasifikatorStanje");
                     klIznos = iznos("KlasifikatorIznos");
@@ -227,12 +228,12 @@ void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
     ado::TADOQuery q;
     otvoriPromet(conn, forma, q, p);
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
-    const auto kol = [&](const char* f) { return Iznos(polje(f).AsCurrency(), 3); };
-    const auto iznos = [&](const char* f) { return Iznos(polje(f).AsCurrency(), 2); };
+    const auto kol = [&](const char* f) { return reports::Iznos(polje(f).AsCurrency(), 3); };
+    const auto iznos = [&](const char* f) { return reports::Iznos(polje(f).AsCurrency(), 2); };
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(p.modul + QStringLiteral(" - Promet i zaključno stanje"),
-                      QStringLiteral("td { padding: 1mm }"));
+        reports::GlavaStranice(p.modul + QStringLiteral(" - Promet i zaključno stanje"),
+                               QStringLiteral("td { padding: 1mm }"));
         const auto th = [](const char* t, bool desno, const char* klasa = "okvirTRB bojaSiva") {
             return QStringLiteral("<td class=\"%1\" style=\"vertical-align: middle; text-align: %2\">")
                        .arg(QLatin1String(klasa), desno ? QStringLiteral("right") : QStringLiteral("left")) +
@@ -274,20 +275,21 @@ void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
                 }
                 framework::RepClear();
                 framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
-                Parametar(QStringLiteral("Vrsta izvješća:"), p.samoSPrometom
-                                                                 ? QStringLiteral("Samo stavke s prometom")
-                                                                 : QStringLiteral("Sve stavke"));
-                Parametar(QStringLiteral("Poslovna jedinica:"), p.PoslovnaJedinicaID.isEmpty()
-                                                                    ? QStringLiteral("SVE")
-                                                                    : HtmlTekst(p.PoslovnaJedinica));
-                Parametar(QStringLiteral("Do datuma:"), DatumTekst(d));
-                Parametar(QStringLiteral("Valuta:"),
-                          HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(d, QTime(0, 0)))));
+                reports::Parametar(QStringLiteral("Vrsta izvješća:"),
+                                   p.samoSPrometom ? QStringLiteral("Samo stavke s prometom")
+                                                   : QStringLiteral("Sve stavke"));
+                reports::Parametar(QStringLiteral("Poslovna jedinica:"), p.PoslovnaJedinicaID.isEmpty()
+                                                                             ? QStringLiteral("SVE")
+                                                                             : HtmlTekst(p.PoslovnaJedinica));
+                reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(d));
+                reports::Parametar(QStringLiteral("Valuta:"),
+                                   HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(d, QTime(0, 0)))));
                 if (p.vrijemeIzrade)
-                    Parametar(QStringLiteral("Dokument izrađen:"),
-                              QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+                    reports::Parametar(
+                        QStringLiteral("Dokument izrađen:"),
+                        QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
                 if (!NistaOznaceno(p.vrste))
-                    Parametar(QStringLiteral("Vrsta robe:"), PopisVrstaRobe(p.vrste));
+                    reports::Parametar(QStringLiteral("Vrsta robe:"), PopisVrstaRobe(p.vrste));
                 framework::RepAppend(QStringLiteral(" <tr><td colspan=\"2\">&nbsp;</td></tr>"));
                 framework::RepAppend(QStringLiteral("</table>"));
                 framework::RepHeader(p.modul, QStringLiteral("Promet i zaključno stanje"));
@@ -328,7 +330,7 @@ void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
             framework::RepStep();
         }
         krajDana();
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

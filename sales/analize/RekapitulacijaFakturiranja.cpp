@@ -47,7 +47,7 @@ QString stopaTekst(const ado::TField& f) {
 } // namespace
 
 QString UpitRekapitulacijeFakturiranja(const ParametriRekapitulacijeFakturiranja& p) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("WITH st AS (SELECT FakturiranjeZaglavlja.ID AS ZaglavljeID,")
       << QStringLiteral("  isnull(FakturiranjeDokumenti.Naziv, 'Nedefinirani dokument') AS Dokument,")
       << QStringLiteral(
@@ -94,9 +94,9 @@ QString UpitRekapitulacijeFakturiranja(const ParametriRekapitulacijeFakturiranja
             "LEFT JOIN GrupePoslovnihPartneraStavke ON GrupePoslovnihPartneraStavke.PoslovniPartnerID "
             "= FakturiranjeZaglavlja.PoslovniPartnerID");
     s << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+             reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     const std::pair<bool, const char*> placanja[] = {{p.transakcijski, "Cekovi"},
                                                      {p.gotovina, "Gotovina"},
@@ -115,7 +115,8 @@ QString UpitRekapitulacijeFakturiranja(const ParametriRekapitulacijeFakturiranja
                  .arg(p.doBroja);
     if (p.dokumenti == DokumentiFakturiranja::JedanRacun ||
         p.dokumenti == DokumentiFakturiranja::JedanIzlazni)
-        s << QStringLiteral("AND FakturiranjeZaglavlja.DokumentFakturiranjaID = ") + KljucSql(p.DokumentID);
+        s << QStringLiteral("AND FakturiranjeZaglavlja.DokumentFakturiranjaID = ") +
+                 reports::KljucSql(p.DokumentID);
     else if (p.dokumenti == DokumentiFakturiranja::SviRacuni)
         s << QStringLiteral("AND FakturiranjeKlaseDokumenata.Naziv IN ('Računi', 'Gotovinski računi')");
     else
@@ -206,27 +207,28 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
     }
     framework::RepBegin(dokumenata, false);
     try {
-        GlavaStranice(QStringLiteral("Prodaja - Rekapitulacija fakturiranja"));
+        reports::GlavaStranice(QStringLiteral("Prodaja - Rekapitulacija fakturiranja"));
         if (!p.PoslovnaJedinicaID.isEmpty())
-            Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
+            reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
         const bool jedan = p.dokumenti == DokumentiFakturiranja::JedanRacun ||
                            p.dokumenti == DokumentiFakturiranja::JedanIzlazni;
-        Parametar(QStringLiteral("Dokument:"), jedan ? HtmlTekst(p.Dokument)
-                                                     : (p.dokumenti == DokumentiFakturiranja::SviRacuni
-                                                            ? QStringLiteral("Svi računi")
-                                                            : QStringLiteral("Svi izlazni dokumenti")));
+        reports::Parametar(QStringLiteral("Dokument:"),
+                           jedan ? HtmlTekst(p.Dokument)
+                                 : (p.dokumenti == DokumentiFakturiranja::SviRacuni
+                                        ? QStringLiteral("Svi računi")
+                                        : QStringLiteral("Svi izlazni dokumenti")));
         if (p.brojevi) {
-            Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
-            Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
+            reports::Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
+            reports::Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
         }
-        Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-        Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
-        Parametar(QStringLiteral("Valuta:"),
-                  HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
+        reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+        reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+        reports::Parametar(QStringLiteral("Valuta:"),
+                           HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
         if (!p.GrupaID.isEmpty())
-            Parametar(QStringLiteral("Grupa poslovnih partnera:"), HtmlTekst(p.Grupa));
+            reports::Parametar(QStringLiteral("Grupa poslovnih partnera:"), HtmlTekst(p.Grupa));
         if (!p.KontaktID.isEmpty())
-            Parametar(QStringLiteral("Kontakt poslovnog partnera:"), HtmlTekst(p.Kontakt));
+            reports::Parametar(QStringLiteral("Kontakt poslovnog partnera:"), HtmlTekst(p.Kontakt));
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
         framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Rekapitulacija fakturiranja"));
@@ -254,7 +256,7 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
         naslov(QStringLiteral("Ukupan<br>iznos"), true, true);
         RepWrite(glava + QStringLiteral("</tr></thead>"));
 
-        const auto iznos = [&](const char* f) { return Iznos(polje(f).AsCurrency()); };
+        const auto iznos = [&](const char* f) { return reports::Iznos(polje(f).AsCurrency()); };
         const auto celija = [](const QString& klasa, const QString& v) {
             return QStringLiteral("<td class=\"") + klasa +
                    QStringLiteral("\" style=\"text-align: right; vertical-align: top\">") + v +
@@ -280,10 +282,10 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
         QString kljuc = QStringLiteral("*");
         QStringList grupa, ukupno;
         const QStringList nule = [&] {
-            QStringList n{Iznos(rtl::Currency()), Iznos(rtl::Currency())};
+            QStringList n{reports::Iznos(rtl::Currency()), reports::Iznos(rtl::Currency())};
             for (int i = 0; i < stope.size(); ++i)
                 n << QStringLiteral("0.00") << QStringLiteral("0.00");
-            return n << Iznos(rtl::Currency()) << Iznos(rtl::Currency());
+            return n << reports::Iznos(rtl::Currency()) << reports::Iznos(rtl::Currency());
         }();
         grupa = nule;
         ukupno = nule;
@@ -310,7 +312,7 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
                 ukupnoStope.clear();
                 const bool zakljucen = polje("Zakljucen").AsInteger() == 1;
                 const QString broj = polje("Broj").AsString();
-                const QString datum = DatumTekst(polje("Datum").AsDate());
+                const QString datum = reports::DatumTekst(polje("Datum").AsDate());
                 QString partner = HtmlTekst(polje("PoslovniPartner_Naziv").AsString());
                 const QString jedinica = polje("PoslovniPartnerKontakt_OrganizacijskaJedinica").AsString();
                 if (!jedinica.isEmpty())
@@ -329,7 +331,8 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
                                                  .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
                                              QStringLiteral("<br>") + datum
                                        : datum) +
-                      lijevo(partner) + celija(QStringLiteral("cell"), DatumTekst(polje("Valuta").AsDate())) +
+                      lijevo(partner) +
+                      celija(QStringLiteral("cell"), reports::DatumTekst(polje("Valuta").AsDate())) +
                       lijevo(HtmlTekst(polje("Opis").AsString())) +
                       celija(QStringLiteral("okvirR"), iznos("IznosBezPDVa")) +
                       celija(QStringLiteral("okvirR"), iznos("UkupniPopust"));
@@ -359,7 +362,7 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
         framework::RepClose(forma, false);
         throw;
     }
-    KrajStranice();
+    reports::KrajStranice();
     framework::RepEnd(forma, false);
 }
 

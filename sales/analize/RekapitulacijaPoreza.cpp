@@ -47,7 +47,7 @@ struct Stupac {
 } // namespace
 
 QString UpitRekapitulacijePoreza(const ParametriRekapitulacijePoreza& p, DioRekapitulacije dio) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT r.*,")
       << QStringLiteral(
              "  ROUND(r.IznosZaNeoporezivo + r.IznosZaPDV / (1 + r.PDVPosto / 100), 2) AS PDVOsnovica,")
@@ -97,10 +97,11 @@ QString UpitRekapitulacijePoreza(const ParametriRekapitulacijePoreza& p, DioReka
              "FakturiranjeStavke.PorezNaDodanuVrijednostID")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND FakturiranjeZaglavlja.PoslovnaJedinicaID = ") + KljucSql(p.PoslovnaJedinicaID)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+             reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND FakturiranjeZaglavlja.PoslovnaJedinicaID = ") +
+             reports::KljucSql(p.PoslovnaJedinicaID)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     if (p.dokumenti == DokumentiRekapitulacije::Jedan)
         s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
     else if (p.dokumenti == DokumentiRekapitulacije::Izlazni)
@@ -167,7 +168,7 @@ void IspisiDio(ado::TADOQuery& q, const QString& naslov) {
     RepWrite(glava + QStringLiteral("</tr>"));
     RepWrite(QStringLiteral(" </thead>"));
     const auto iznos = [&](const char* stupac) {
-        return Iznos(q.FieldByName(QLatin1String(stupac)).AsCurrency());
+        return reports::Iznos(q.FieldByName(QLatin1String(stupac)).AsCurrency());
     };
     bool istaStopa = true;
     for (q.First(); !q.Eof(); q.Next()) {
@@ -191,7 +192,7 @@ void IspisiDio(ado::TADOQuery& q, const QString& naslov) {
     for (const Stupac& c : stupci) {
         QString v;
         if (c.zbroj && (!c.istaStopa || istaStopa))
-            v = ima ? iznos(c.zbroj) : Iznos(rtl::Currency());
+            v = ima ? iznos(c.zbroj) : reports::Iznos(rtl::Currency());
         ukupno +=
             QStringLiteral("<td class=\"sum\" style=\"text-align: right\">") + v + QStringLiteral("</td>");
     }
@@ -226,21 +227,21 @@ void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma,
     }
     framework::RepBegin(q->RecordCount(), false);
     try {
-        GlavaStranice(QStringLiteral("Prodaja - Rekapitulacija poreza"));
-        Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
+        reports::GlavaStranice(QStringLiteral("Prodaja - Rekapitulacija poreza"));
+        reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
         if (!p.KlasaID.isEmpty())
-            Parametar(QStringLiteral("Klasa dokumenta:"), HtmlTekst(p.Klasa));
+            reports::Parametar(QStringLiteral("Klasa dokumenta:"), HtmlTekst(p.Klasa));
         if (p.dokumenti == DokumentiRekapitulacije::Jedan)
-            ParametarPreko(HtmlTekst(shell::VelikaSlova(p.Dokument)));
+            reports::ParametarPreko(HtmlTekst(shell::VelikaSlova(p.Dokument)));
         else if (p.dokumenti == DokumentiRekapitulacije::Izlazni)
-            ParametarPreko(QStringLiteral("IZLAZNI DOKUMENTI"));
-        Parametar(QStringLiteral("Od - do datuma:"),
-                  DatumTekst(p.od) + QStringLiteral(" - ") + DatumTekst(p.do_));
-        Parametar(QStringLiteral("Valuta:"),
-                  HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
+            reports::ParametarPreko(QStringLiteral("IZLAZNI DOKUMENTI"));
+        reports::Parametar(QStringLiteral("Od - do datuma:"),
+                           reports::DatumTekst(p.od) + QStringLiteral(" - ") + reports::DatumTekst(p.do_));
+        reports::Parametar(QStringLiteral("Valuta:"),
+                           HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
         if (p.vrijemeIzrade)
-            Parametar(QStringLiteral("Dokument izrađen:"),
-                      QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+            reports::Parametar(QStringLiteral("Dokument izrađen:"),
+                               QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
         if (!SveOznacene(p.vrste))
             framework::RepAppend(
                 QStringLiteral(" <tr><td style=\"vertical-align: top\"><b>Vrsta robe:</b></td><td>") +
@@ -261,7 +262,7 @@ void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma,
         framework::RepClose(forma, false);
         throw;
     }
-    KrajStranice();
+    reports::KrajStranice();
     framework::RepEnd(forma, false);
 }
 

@@ -18,18 +18,19 @@ namespace {
 
 // The day's documents of the register: entity first, then unit, kind and the day.
 QString dan(const UvjetiBlagajne& u, const QString& z = QStringLiteral("z")) {
-    return z + QStringLiteral(".RadnaOrganizacijaID = ") + KljucSql(u.RadnaOrganizacijaID) +
+    return z + QStringLiteral(".RadnaOrganizacijaID = ") + reports::KljucSql(u.RadnaOrganizacijaID) +
            QStringLiteral(" AND ") + z + QStringLiteral(".PoslovnaJedinicaID = ") +
-           KljucSql(u.PoslovnaJedinicaID) + QStringLiteral(" AND ") + z +
-           QStringLiteral(".DokumentFakturiranjaID = ") + KljucSql(u.DokumentID) + QStringLiteral(" AND ") +
-           z + QStringLiteral(".Datum >= ") + DatumSql(u.Datum) + QStringLiteral(" AND ") + z +
-           QStringLiteral(".Datum < ") + DatumSql(u.Datum.addDays(1));
+           reports::KljucSql(u.PoslovnaJedinicaID) + QStringLiteral(" AND ") + z +
+           QStringLiteral(".DokumentFakturiranjaID = ") + reports::KljucSql(u.DokumentID) +
+           QStringLiteral(" AND ") + z + QStringLiteral(".Datum >= ") + reports::DatumSql(u.Datum) +
+           QStringLiteral(" AND ") + z + QStringLiteral(".Datum < ") + reports::DatumSql(u.Datum.addDays(1));
 }
 
 QString statusDana(const UvjetiBlagajne& u) {
-    return QStringLiteral(" WHERE PoslovnaJedinicaID = ") + KljucSql(u.PoslovnaJedinicaID) +
-           QStringLiteral(" AND DokumentID = ") + KljucSql(u.DokumentID) + QStringLiteral(" AND Datum >= ") +
-           DatumSql(u.Datum) + QStringLiteral(" AND Datum < ") + DatumSql(u.Datum.addDays(1));
+    return QStringLiteral(" WHERE PoslovnaJedinicaID = ") + reports::KljucSql(u.PoslovnaJedinicaID) +
+           QStringLiteral(" AND DokumentID = ") + reports::KljucSql(u.DokumentID) +
+           QStringLiteral(" AND Datum >= ") + reports::DatumSql(u.Datum) + QStringLiteral(" AND Datum < ") +
+           reports::DatumSql(u.Datum.addDays(1));
 }
 
 struct Upit {
@@ -101,7 +102,7 @@ PodaciSaldaProdaje SaldoProdajneBlagajne::Iznosi(const UvjetiBlagajne& u) {
         conn_,
         QStringLiteral("SELECT Naziv, isnull(FiskalnaOznakaBlagajne, '') AS FiskalnaOznakaBlagajne FROM "
                        "FakturiranjeDokumenti WHERE ID = ") +
-            KljucSql(u.DokumentID));
+            reports::KljucSql(u.DokumentID));
     p.DokumentNaziv = qFakturiranjeDokumenti.s("Naziv");
     p.FiskalnaOznakaBlagajne = qFakturiranjeDokumenti.s("FiskalnaOznakaBlagajne");
     p.Datum = u.Datum;
@@ -174,9 +175,9 @@ void SaldoProdajneBlagajne::Razrade(const UvjetiBlagajne& u, PodaciSaldaProdaje&
             "isnull(ro.Adresa_DodatakKucnomBroju, '') AS ROAdresa, isnull(ROPoste.Naziv, '') AS ROPosta, "
             "isnull(ro.PorezniBroj, '') AS ROOIB FROM FakturiranjePoslovneJedinice pj LEFT JOIN "
             "RadneOrganizacije ro ON ro.ID = ") +
-            KljucSql(u.RadnaOrganizacijaID) +
+            reports::KljucSql(u.RadnaOrganizacijaID) +
             QStringLiteral(" LEFT JOIN Poste ROPoste ON ROPoste.ID = ro.PostaID WHERE pj.ID = ") +
-            KljucSql(u.PoslovnaJedinicaID));
+            reports::KljucSql(u.PoslovnaJedinicaID));
     p.PJOznaka = qROiPJ.s("Oznaka");
     p.PJNaziv = qROiPJ.s("Naziv");
     p.PJUlicaIBroj = qROiPJ.s("UlicaIBroj");
@@ -232,8 +233,9 @@ IshodZakljucka SaldoProdajneBlagajne::Zakljuci(const UvjetiBlagajne& u,
         conn_.ExecuteScalar(
             QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtextextended("
                            "concat_ws('|', 'FakturiranjeBlagajnaDan', ") +
-            KljucSql(u.PoslovnaJedinicaID) + QStringLiteral("::text, ") + KljucSql(u.DokumentID) +
-            QStringLiteral("::text, ") + DatumSql(u.Datum) + QStringLiteral("::text), 0))) z"));
+            reports::KljucSql(u.PoslovnaJedinicaID) + QStringLiteral("::text, ") +
+            reports::KljucSql(u.DokumentID) + QStringLiteral("::text, ") + reports::DatumSql(u.Datum) +
+            QStringLiteral("::text), 0))) z"));
         IshodZakljucka ishod = IshodZakljucka::Zakljucen;
         if (funkcije::GotovinskaBlagajnaZakljucena(conn_, u.PoslovnaJedinicaID, u.DokumentID, u.Datum))
             ishod = IshodZakljucka::VecZakljucen;
@@ -247,8 +249,9 @@ IshodZakljucka SaldoProdajneBlagajne::Zakljuci(const UvjetiBlagajne& u,
                 conn_.Execute(
                     QStringLiteral("INSERT INTO FakturiranjeStatusiBlagajne (PoslovnaJedinicaID, DokumentID, "
                                    "Datum, IznosPologa, Zakljucena) VALUES (") +
-                    KljucSql(u.PoslovnaJedinicaID) + QStringLiteral(", ") + KljucSql(u.DokumentID) +
-                    QStringLiteral(", ") + DatumSql(u.Datum) + QStringLiteral(", ") +
+                    reports::KljucSql(u.PoslovnaJedinicaID) + QStringLiteral(", ") +
+                    reports::KljucSql(u.DokumentID) + QStringLiteral(", ") + reports::DatumSql(u.Datum) +
+                    QStringLiteral(", ") +
                     funkcije::RobnoDajPologBlagajne(conn_, QStringLiteral("FAK"), {}, u.DokumentID, u.Datum)
                         .toSqlString() +
                     QStringLiteral(", 1)"));

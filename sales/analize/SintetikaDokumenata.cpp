@@ -75,7 +75,7 @@ QString iliUvjeti(const std::array<OznakaUvjeta, N>& sve, const std::array<bool,
 }
 
 // Filters shared by the statement and the last-number query: partner, supplier, kinds.
-void zajednickiUvjeti(SqlIzvjestaja& s, const ParametriSintetike& p) {
+void zajednickiUvjeti(reports::SqlIzvjestaja& s, const ParametriSintetike& p) {
     if (p.partneri == 1)
         s << QStringLiteral("AND PoslovniPartneri.InternaOrganizacijskaJedinica = 1");
     else if (p.partneri == 2)
@@ -164,7 +164,7 @@ QString UpitSintetike(const ParametriSintetike& p) {
         p.ispisBrojaUlaznogRacuna
             ? QStringLiteral(", FakturiranjeZaglavlja.URBroj, FakturiranjeZaglavlja.UlazniDokumentBroj")
             : QString();
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT FakturiranjeZaglavlja.ID, FakturiranjeDokumenti.Ulazni, "
                         "FakturiranjeZaglavlja.Broj AS Broj, "
                         "FakturiranjeZaglavlja.Datum") +
@@ -195,7 +195,7 @@ QString UpitSintetike(const ParametriSintetike& p) {
       << QStringLiteral(
              "LEFT JOIN FakturiranjeNamjene ON FakturiranjeStavke.NamjenaID = FakturiranjeNamjene.ID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
+             reports::KljucSql(p.RadnaOrganizacijaID)
       << QStringLiteral("AND 1 IN (FakturiranjeDokumenti.Ulazni, FakturiranjeDokumenti.Izlazni, "
                         "FakturiranjeDokumenti.Dugovni, FakturiranjeDokumenti.Potrazni)");
     if (p.dokumenti == 3)
@@ -214,14 +214,16 @@ QString UpitSintetike(const ParametriSintetike& p) {
             "WHERE NarudzbeniceProizvodnje = 1 OR StornoNarudzbeniceProizvodnje = 1)");
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     if (!p.odKlasifikatora.isEmpty())
-        s << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") + TekstSql(p.odKlasifikatora) +
-                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") + TekstSql(p.doKlasifikatora);
+        s << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") +
+                 reports::TekstSql(p.odKlasifikatora) +
+                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") +
+                 reports::TekstSql(p.doKlasifikatora);
     if (p.dokumenti == 3)
         s << QStringLiteral("AND FakturiranjeZaglavlja.Broj >= %1 AND FakturiranjeZaglavlja.Broj <= %2")
                  .arg(p.odBroja)
                  .arg(p.doBroja);
-    s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od) +
-             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+    s << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od) +
+             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     zajednickiUvjeti(s, p);
     s.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
     for (const QString& u : {iliUvjeti(kVrsteRobe, p.vrsteRobe), iliUvjeti(kVrsteJedinica, p.vrsteJedinica),
@@ -242,7 +244,7 @@ QString UpitSintetike(const ParametriSintetike& p) {
 }
 
 QString UpitZadnjegBrojaSintetike(const ParametriSintetike& p) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
              "SELECT COALESCE(MAX(FakturiranjeZaglavlja.Broj), 0) AS Broj FROM FakturiranjeZaglavlja")
       << QStringLiteral(
@@ -251,9 +253,9 @@ QString UpitZadnjegBrojaSintetike(const ParametriSintetike& p) {
              "JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeStavke.RobaID = FakturiranjeRoba.ID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od) +
-             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+             reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od) +
+             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     zajednickiUvjeti(s, p);
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
@@ -275,32 +277,32 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
     framework::HourglassCursor();
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(p.modul + QStringLiteral(" - Sintetika dokumenata po prodajnoj cijeni"));
-        Parametar(QStringLiteral("Od datuma:"), DatumTekst(p.od));
-        Parametar(QStringLiteral("Do datuma:"), DatumTekst(p.do_));
-        Parametar(QStringLiteral("Valuta:"),
-                  HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
+        reports::GlavaStranice(p.modul + QStringLiteral(" - Sintetika dokumenata po prodajnoj cijeni"));
+        reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
+        reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
+        reports::Parametar(QStringLiteral("Valuta:"),
+                           HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
         if (p.vrijemeIzrade)
-            Parametar(QStringLiteral("Dokument izrađen:"),
-                      QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+            reports::Parametar(QStringLiteral("Dokument izrađen:"),
+                               QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
         if (!p.odKlasifikatora.isEmpty()) {
             if (p.odKlasifikatora == p.doKlasifikatora) {
-                Parametar(QStringLiteral("Za klasifikator:"),
-                          HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
+                reports::Parametar(QStringLiteral("Za klasifikator:"),
+                                   HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
             } else {
-                Parametar(QStringLiteral("Od klasifikatora:"),
-                          HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
-                Parametar(QStringLiteral("Do klasifikatora:"),
-                          HtmlTekst(p.doKlasifikatora + ' ' + p.doNazivaKlasifikatora));
+                reports::Parametar(QStringLiteral("Od klasifikatora:"),
+                                   HtmlTekst(p.odKlasifikatora + ' ' + p.odNazivaKlasifikatora));
+                reports::Parametar(QStringLiteral("Do klasifikatora:"),
+                                   HtmlTekst(p.doKlasifikatora + ' ' + p.doNazivaKlasifikatora));
             }
         }
         if (p.dokumenti == 3) {
-            Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
-            Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
-            Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
+            reports::Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
+            reports::Parametar(QStringLiteral("Od broja:"), QString::number(p.odBroja));
+            reports::Parametar(QStringLiteral("Do broja:"), QString::number(p.doBroja));
         }
         if (!p.DobavljacID.isEmpty())
-            Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
+            reports::Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
         QString statusi, vrste;
         for (std::size_t i = 0; i < kStatusiDokumenata.size(); ++i)
             if (p.statusi[i])
@@ -310,9 +312,9 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
             if (p.vrsteRobe[i])
                 vrste += HtmlTekst(QString::fromUtf8(kVrsteRobe[i].natpis)) + QStringLiteral(" &nbsp;");
         if (!statusi.isEmpty())
-            Parametar(QStringLiteral("Status dokumenta:"), statusi);
+            reports::Parametar(QStringLiteral("Status dokumenta:"), statusi);
         if (!vrste.isEmpty())
-            Parametar(QStringLiteral("Vrsta robe:"), vrste);
+            reports::Parametar(QStringLiteral("Vrsta robe:"), vrste);
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepAppend(QStringLiteral("<br>"));
         framework::RepHeader(p.modul, QStringLiteral("Sintetika dokumenata po prodajnoj cijeni"));
@@ -348,7 +350,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
                 " <th class=\"okvirTRB\" style=\"text-align: right;\">Potražuje</th></tr></thead>");
             RepWrite(h);
         };
-        const auto iz = [](long double x) { return Iznos(x); };
+        const auto iz = [](long double x) { return reports::Iznos(x); };
         const auto podzbroj = [&] {
             QString r = QStringLiteral(
                 "<tr><td class=\"sum\" colspan=\"3\" style=\"text-align: right\"><b>Ukupno:</b></td>");
@@ -389,7 +391,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
         while (!q.Eof()) {
             if (!KorakSOdustajanjem()) {
                 RepWrite(QStringLiteral("</table>"));
-                KrajStranice();
+                reports::KrajStranice();
                 framework::RepEnd(forma, false);
                 return;
             }
@@ -418,7 +420,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
             QString r =
                 QStringLiteral("<tr><td style=\"text-align: right\">") + f("Broj").AsString() +
                 QStringLiteral("</td><td style=\"text-align: left\">") +
-                (datum.time() == QTime(0, 0) ? DatumTekst(datum.date())
+                (datum.time() == QTime(0, 0) ? reports::DatumTekst(datum.date())
                                              : datum.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))) +
                 QStringLiteral("</td><td style=\"text-align: left\">") +
                 HtmlTekst(f("PoslovniPartner").AsString()) + QStringLiteral("</td>");
@@ -488,7 +490,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
                      .arg(a ? 10 : 3) +
                  iz(ukupnoDuguje - ukupnoPotrazuje) + QStringLiteral("</td></tr>"));
         RepWrite(QStringLiteral("</table>"));
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

@@ -17,7 +17,7 @@ using framework::RepWrite;
 using rtl::Currency;
 
 QString UpitSpecifikacijePrometa(const ParametriSpecifikacije& p) {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
              "SELECT COALESCE(PoslovniPartneri.Naziv1, '') AS PPNaziv, PoslovniPartneri.PorezniBroj AS "
              "PPOIB, "
@@ -57,9 +57,9 @@ QString UpitSpecifikacijePrometa(const ParametriSpecifikacije& p) {
              QStringLiteral(" PoslovniPartneriKontakti ON FakturiranjeZaglavlja.PoslovniPartnerKontaktID = "
                             "PoslovniPartneriKontakti.ID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od) +
-             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+             reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od) +
+             QStringLiteral(" AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     if (p.vrstaPartnera == 1)
         s << QStringLiteral("AND PoslovniPartneri.InternaOrganizacijskaJedinica = 1");
     else if (p.vrstaPartnera == 2)
@@ -68,8 +68,10 @@ QString UpitSpecifikacijePrometa(const ParametriSpecifikacije& p) {
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerID"), p.PoslovniPartnerID);
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerKontaktID"), p.KontaktID);
     if (!p.odKlasifikatora.isEmpty())
-        s << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") + TekstSql(p.odKlasifikatora) +
-                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") + TekstSql(p.doKlasifikatora);
+        s << QStringLiteral("AND FakturiranjeKlasifikatori.Oznaka >= ") +
+                 reports::TekstSql(p.odKlasifikatora) +
+                 QStringLiteral(" AND FakturiranjeKlasifikatori.Oznaka <= ") +
+                 reports::TekstSql(p.doKlasifikatora);
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     if (!p.DokumentID.isEmpty()) {
         s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
@@ -91,15 +93,16 @@ void IspisiSpecifikacijuPrometa(ado::TADOConnection& conn, QWidget* forma, const
     q.Open();
     framework::RepBegin(q.RecordCount(), false);
     try {
-        GlavaStranice(QStringLiteral("Prodaja - Specifikacija prometa po kupcima i robi"),
-                      QStringLiteral("td { padding: 0.3mm; }"));
-        Parametar(QStringLiteral("Period:"), DatumTekst(p.od) + QStringLiteral(" - ") + DatumTekst(p.do_));
+        reports::GlavaStranice(QStringLiteral("Prodaja - Specifikacija prometa po kupcima i robi"),
+                               QStringLiteral("td { padding: 0.3mm; }"));
+        reports::Parametar(QStringLiteral("Period:"),
+                           reports::DatumTekst(p.od) + QStringLiteral(" - ") + reports::DatumTekst(p.do_));
         if (!p.DokumentID.isEmpty())
-            Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
+            reports::Parametar(QStringLiteral("Dokument:"), HtmlTekst(p.Dokument));
         if (!p.PoslovniPartnerID.isEmpty())
-            Parametar(QStringLiteral("Kupac:"), HtmlTekst(p.PoslovniPartner));
+            reports::Parametar(QStringLiteral("Kupac:"), HtmlTekst(p.PoslovniPartner));
         if (!p.KontaktID.isEmpty())
-            Parametar(QStringLiteral("Poslovna jedinica kupca:"), HtmlTekst(p.Kontakt));
+            reports::Parametar(QStringLiteral("Poslovna jedinica kupca:"), HtmlTekst(p.Kontakt));
         framework::RepAppend(QStringLiteral("</table>"));
         framework::RepHeader(
             QStringLiteral("Prodaja"),
@@ -115,10 +118,10 @@ void IspisiSpecifikacijuPrometa(ado::TADOConnection& conn, QWidget* forma, const
         const auto zbroj = [&](const QString& oznaka, const Zbroj& z) {
             const QString c = QStringLiteral("<td class=\"okvirT\" style=\"text-align: right\">");
             RepWrite(QStringLiteral("  <tr><td class=\"okvirT\" colspan=\"4\" style=\"text-align: right\">") +
-                     HtmlTekst(oznaka) + QStringLiteral("</td>") + c + Iznos(z[0]) + QStringLiteral("</td>") +
-                     c + QStringLiteral("</td>") + c + Iznos(z[1]) + QStringLiteral("</td>") + c +
-                     QStringLiteral("</td>") + c + Iznos(z[2]) + QStringLiteral("</td>") + c + Iznos(z[3]) +
-                     QStringLiteral("</td></tr>"));
+                     HtmlTekst(oznaka) + QStringLiteral("</td>") + c + reports::Iznos(z[0]) +
+                     QStringLiteral("</td>") + c + QStringLiteral("</td>") + c + reports::Iznos(z[1]) +
+                     QStringLiteral("</td>") + c + QStringLiteral("</td>") + c + reports::Iznos(z[2]) +
+                     QStringLiteral("</td>") + c + reports::Iznos(z[3]) + QStringLiteral("</td></tr>"));
             RepWrite(prazno);
         };
         const auto f = [&](const char* ime) -> ado::TField& {
@@ -187,9 +190,10 @@ void IspisiSpecifikacijuPrometa(ado::TADOConnection& conn, QWidget* forma, const
                         QStringLiteral("</td><td style=\"text-align: left\">") +
                         HtmlTekst(f("DokumentOznaka").AsString()) + QStringLiteral("</td>");
             for (const QString& t :
-                 {f("DokumentBroj").AsString(), DatumTekst(f("DokumentDatum").AsDate()), Iznos(red[0]),
-                  Iznos(f("IzlaznaCijena").AsCurrency()), Iznos(red[1]),
-                  Iznos(f("IzlazniRabatPosto").AsCurrency()), Iznos(red[2]), Iznos(red[3])})
+                 {f("DokumentBroj").AsString(), reports::DatumTekst(f("DokumentDatum").AsDate()),
+                  reports::Iznos(red[0]), reports::Iznos(f("IzlaznaCijena").AsCurrency()),
+                  reports::Iznos(red[1]), reports::Iznos(f("IzlazniRabatPosto").AsCurrency()),
+                  reports::Iznos(red[2]), reports::Iznos(red[3])})
                 l += QStringLiteral("<td style=\"text-align: right\">") + t + QStringLiteral("</td>");
             RepWrite(l + QStringLiteral("</tr>"));
             for (int i = 0; i < 4; ++i) {
@@ -205,7 +209,7 @@ void IspisiSpecifikacijuPrometa(ado::TADOConnection& conn, QWidget* forma, const
             zbroj(QStringLiteral("UKUPNO ZA ") + kNaziv + ':', kupac);
         }
         RepWrite(QStringLiteral("</table>"));
-        KrajStranice();
+        reports::KrajStranice();
     } catch (...) {
         framework::RepClose(forma, false);
         throw;

@@ -61,14 +61,14 @@ int decimaleN(QLineEdit* e, int najvise) {
 
 TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica::
     TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica(QWidget* owner, ado::TADOConnection& conn)
-    : TfrmDijalogAnalize(
+    : reports::TfrmDijalogAnalize(
           owner, conn, {},
           QStringLiteral("Prodaja - Analiza proizvodnje, narudžbenica, otpremnica i povratnica"),
-          QStringLiteral("DJGTPM"), PraviloOdDatuma::Nista) {
+          QStringLiteral("DJGTPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica"));
     DodajPoslovnuJedinicu(tsOsnovno);
     DodajRazdoblje(QStringLiteral("Datumi:"));
-    klasifikatori = DodajKlasifikatore(*this, tsOsnovno, false);
+    klasifikatori = reports::DodajKlasifikatore(*this, tsOsnovno, false);
     grpPDV = DodajGrupu(
         tsOsnovno, QStringLiteral("Porezi na dodanu vrijednost:"), QStringLiteral("Svi"),
         QStringLiteral("SELECT ID, Oznaka, Naziv FROM PoreziNaDodanuVrijednostZaglavlja ORDER BY Naziv"), {},
@@ -169,7 +169,7 @@ TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica::
     an->addWidget(edtDoBroja, 7, 1);
     {
         // The customers of both lists and of the order-period customer; the production-order kinds.
-        GrupaFiltera g;
+        reports::GrupaFiltera g;
         for (QComboBox* c : {leOdKupca, leDoKupca, leZaKupca}) {
             g.le = c;
             NapuniGrupu(

@@ -12,17 +12,19 @@
 class QCheckBox;
 class QLineEdit;
 
+namespace reports {
+struct RasponKlasifikatora;
+} // namespace reports
+
 namespace sales::analize {
 
-struct RasponKlasifikatora;
-
-class TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica(QWidget* owner, ado::TADOConnection& conn);
 
-    RasponKlasifikatora* klasifikatori;
-    GrupaFiltera* grpPDV;
+    reports::RasponKlasifikatora* klasifikatori;
+    reports::GrupaFiltera* grpPDV;
     QCheckBox *cbAnalizaPocetnogStanja, *cbAnalizaProizvodnje, *cbAnalizaNarudzbenica,
         *cbAnalizaRealizacijeNarudzbenica, *cbAnalizaOtpremnica, *cbAnalizaPovratnica,
         *cbAnalizaDozvoljeniPovrat, *cbAnalizaIzdatnica, *cbAnalizaInternihZaduzenja, *cbAnalizaStanja;

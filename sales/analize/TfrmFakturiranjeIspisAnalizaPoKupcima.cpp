@@ -21,8 +21,8 @@ namespace sales::analize {
 
 TfrmFakturiranjeIspisAnalizaPoKupcima::TfrmFakturiranjeIspisAnalizaPoKupcima(QWidget* owner,
                                                                              ado::TADOConnection& conn)
-    : TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Analiza po kupcima"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Analiza po kupcima"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisAnalizaPoKupcima"));
     DodajPoslovnuJedinicu(tsOsnovno);
     grpPoslovnaJedinica->poruka.clear();
@@ -91,7 +91,7 @@ TfrmFakturiranjeIspisAnalizaPoKupcima::TfrmFakturiranjeIspisAnalizaPoKupcima(QWi
     });
     connect(grpPoslovnaJedinica->le, &QComboBox::currentIndexChanged, this,
             [this] { framework::Guard([this] { PodesiMaxBroj(); }); });
-    dokumenti = DodajDokumente(*this, tsOsnovno, true);
+    dokumenti = reports::DodajDokumente(*this, tsOsnovno, true);
     QWidget* dodatno = Stranica(QStringLiteral("Dodatno"));
     QGridLayout* m = Grupa(dodatno, QStringLiteral("Mogućnosti ispisa:"));
     cbIspisiOIBiAdresuPP = new QCheckBox(QStringLiteral("Ispiši OIB i adresu poslovnog partnera"), this);
@@ -103,9 +103,9 @@ TfrmFakturiranjeIspisAnalizaPoKupcima::TfrmFakturiranjeIspisAnalizaPoKupcima(QWi
     cbUkupnoSviPartneri->setChecked(true);
     m->addWidget(cbIspisiOIBiAdresuPP, 0, 0);
     m->addWidget(cbUkupnoSviPartneri, 1, 0);
-    nabavna = DodajNabavnuCijenu(*this, dodatno, false);
-    connect(this, &TfrmDijalogAnalize::OdDatumNapusten, this,
-            [this] { framework::Guard([this] { PlanskiCjenik_PodesiPrikaz(*this, *nabavna); }); });
+    nabavna = reports::DodajNabavnuCijenu(*this, dodatno, false);
+    connect(this, &reports::TfrmDijalogAnalize::OdDatumNapusten, this,
+            [this] { framework::Guard([this] { reports::PlanskiCjenik_PodesiPrikaz(*this, *nabavna); }); });
     podesiPregled();
 }
 
@@ -137,7 +137,7 @@ void TfrmFakturiranjeIspisAnalizaPoKupcima::napuniKontakte() {
         q.SetConnection(&veza());
         q.SQL.SetText(QStringLiteral("SELECT ID, OrganizacijskaJedinica FROM PoslovniPartneriKontakti WHERE "
                                      "PoslovniPartnerID = ") +
-                      KljucSql(partner) + QStringLiteral(" ORDER BY OrganizacijskaJedinica"));
+                      reports::KljucSql(partner) + QStringLiteral(" ORDER BY OrganizacijskaJedinica"));
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
             lePPKontaktiOrganizacijskaJedinica->addItem(
@@ -149,18 +149,18 @@ void TfrmFakturiranjeIspisAnalizaPoKupcima::napuniKontakte() {
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcima::pnlBottomDblClick() {
-    PrebaciPrikazUpita(*this);
+    reports::PrebaciPrikazUpita(*this);
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcima::NakonGumbaDatuma() {
-    PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
+    reports::PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcima::PostaviZadano() {
-    if (ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
+    if (masterdata::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
         nabavna->Zabrani();
-    PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
-    PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));
+    reports::PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
+    reports::PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));
     edtOdBroja->clear();
     edtDoBroja->clear();
 }
@@ -219,7 +219,7 @@ void TfrmFakturiranjeIspisAnalizaPoKupcima::PodesiMaxBroj() {
 
 void TfrmFakturiranjeIspisAnalizaPoKupcima::Izvrsi() {
     if (nabavna->odbijena())
-        Odbij(QString::fromUtf8(kNisteOvlasteniZaNabavne));
+        Odbij(QString::fromUtf8(reports::kNisteOvlasteniZaNabavne));
     ProvjeriDatume(QStringLiteral("Neispravan datum."));
     ProvjeriValutuRazdoblja();
     ProvjeriGrupu(*grpPoslovniPartner);

@@ -12,18 +12,18 @@ class QCheckBox;
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisAnalizaPoKupcima : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisAnalizaPoKupcima : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisAnalizaPoKupcima(QWidget* owner, ado::TADOConnection& conn);
 
     QLineEdit *edtOdBroja, *edtDoBroja;
     QRadioButton *rbPregledGrupaPoslovnihPartnera, *rbPregledPoslovniPartner;
-    GrupaFiltera *grpGrupaPoslovnihPartnera, *grpPoslovniPartner;
+    reports::GrupaFiltera *grpGrupaPoslovnihPartnera, *grpPoslovniPartner;
     QComboBox* lePPKontaktiOrganizacijskaJedinica;
     QCheckBox *cbAnalizaPoOrgJedinicamaKupca, *cbIspisiOIBiAdresuPP, *cbUkupnoSviPartneri;
-    IzborDokumenata* dokumenti;
-    OsnovaNabavneCijene* nabavna;
+    reports::IzborDokumenata* dokumenti;
+    reports::OsnovaNabavneCijene* nabavna;
     ParametriAnalizePoKupcima zadnji;
 
     void PodesiMaxBroj() override;

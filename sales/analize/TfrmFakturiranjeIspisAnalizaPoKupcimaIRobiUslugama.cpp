@@ -20,8 +20,9 @@ namespace sales::analize {
 
 TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama(
     QWidget* owner, ado::TADOConnection& conn, const QString& modul)
-    : TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Prodaja - Analiza po kupcima i robi/uslugama"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::Nista),
+    : reports::TfrmDijalogAnalize(owner, conn, modul,
+                                  QStringLiteral("Prodaja - Analiza po kupcima i robi/uslugama"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::Nista),
       prefiksTablice(modul == QLatin1String("POS blagajna") ? QStringLiteral("POSBlagajna")
                                                             : QStringLiteral("Fakturiranje")) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama"));
@@ -49,53 +50,53 @@ TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::TfrmFakturiranjeIspisAnaliza
             grpPoslovniPartner->le->setCurrentIndex(-1);
             Skip = false;
         });
-    klasifikatori = DodajKlasifikatore(*this, tsOsnovno, true);
+    klasifikatori = reports::DodajKlasifikatore(*this, tsOsnovno, true);
     klasifikatori->cbGrupirajPoKlasifikatoru =
         new QCheckBox(QStringLiteral("Grupiraj po klasifikatoru"), klasifikatori->gb);
     klasifikatori->cbGrupirajPoKlasifikatoru->setObjectName(QStringLiteral("cbGrupirajPoKlasifikatoru"));
     klasifikatori->cbGrupirajPoKlasifikatoru->setChecked(true);
     static_cast<QGridLayout*>(klasifikatori->gb->layout())
         ->addWidget(klasifikatori->cbGrupirajPoKlasifikatoru, 3, 0, 1, 3);
-    dokumenti = DodajDokumente(*this, tsOsnovno, false);
+    dokumenti = reports::DodajDokumente(*this, tsOsnovno, false);
     DodajBrojeveDokumenata(tsOsnovno, QStringLiteral("Od - Do broja:"), false, &edtOdBroja, &edtDoBroja);
-    nabavna = DodajNabavnuCijenu(*this, Stranica(QStringLiteral("Dodatno")), true);
-    connect(this, &TfrmDijalogAnalize::OdDatumNapusten, this,
-            [this] { framework::Guard([this] { PlanskiCjenik_PodesiPrikaz(*this, *nabavna); }); });
+    nabavna = reports::DodajNabavnuCijenu(*this, Stranica(QStringLiteral("Dodatno")), true);
+    connect(this, &reports::TfrmDijalogAnalize::OdDatumNapusten, this,
+            [this] { framework::Guard([this] { reports::PlanskiCjenik_PodesiPrikaz(*this, *nabavna); }); });
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::pnlBottomDblClick() {
-    PrebaciPrikazUpita(*this);
+    reports::PrebaciPrikazUpita(*this);
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::NakonGumbaDatuma() {
-    PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
+    reports::PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
 }
 
 QString TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::ZadanaPoslovnaJedinica() const {
     return funkcije::KljucTekst(veza().ExecuteScalar(
         QStringLiteral("SELECT ProdajaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = ") +
-        KljucSql(RadnaOrganizacijaID())));
+        reports::KljucSql(RadnaOrganizacijaID())));
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::PostaviZadano() {
-    if (ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
+    if (masterdata::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
         nabavna->Zabrani();
-    PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
-    PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));
+    reports::PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
+    reports::PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));
     edtOdBroja->clear();
     edtDoBroja->clear();
     if (FModul == QLatin1String("POS blagajna")) {
         dokumenti->rbDokumentiIzlazni->setChecked(true);
         const bool bio = Skip;
         Skip = false;
-        PodesiDokumente(*this, *dokumenti, dokumenti->rbDokumentiIzlazni);
+        reports::PodesiDokumente(*this, *dokumenti, dokumenti->rbDokumentiIzlazni);
         Skip = bio;
     }
 }
 
 void TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama::Izvrsi() {
     if (nabavna->odbijena())
-        Odbij(QString::fromUtf8(kNisteOvlasteniZaNabavne));
+        Odbij(QString::fromUtf8(reports::kNisteOvlasteniZaNabavne));
     ParametriKupacRoba p;
     QString poruka;
     QWidget* fokus = nullptr;

@@ -10,18 +10,18 @@
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama(QWidget* owner, ado::TADOConnection& conn,
                                                        const QString& modul);
 
     QString prefiksTablice;
-    GrupaFiltera* grpPoslovniPartner;
+    reports::GrupaFiltera* grpPoslovniPartner;
     QRadioButton *rbPoslovniPartnerInterni, *rbPoslovniPartnerVanjski;
-    RasponKlasifikatora* klasifikatori;
-    IzborDokumenata* dokumenti;
-    OsnovaNabavneCijene* nabavna;
+    reports::RasponKlasifikatora* klasifikatori;
+    reports::IzborDokumenata* dokumenti;
+    reports::OsnovaNabavneCijene* nabavna;
     QLineEdit *edtOdBroja, *edtDoBroja;
     ParametriKupacRoba zadnji;
 

@@ -13,8 +13,9 @@ namespace sales::analize {
 
 TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima(
     QWidget* owner, ado::TADOConnection& conn)
-    : TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Analiza po robi/uslugama i kupcima"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, {},
+                                  QStringLiteral("Prodaja - Analiza po robi/uslugama i kupcima"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima"));
     DodajPoslovnuJedinicu(tsOsnovno);
     DodajRazdoblje();
@@ -30,34 +31,35 @@ TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::TfrmFakturiranjeIspisAnaliza
         {},
         {QStringLiteral("rbDobavljacSvi"), QStringLiteral("rbDobavljacJedan"), QStringLiteral("leDobavljac"),
          QStringLiteral("lbDobavljac"), QStringLiteral("qDobavljaci")});
-    klasifikatori = DodajKlasifikatore(*this, tsOsnovno, false);
-    dokumenti = DodajDokumente(*this, tsOsnovno, false, QStringLiteral("Računi i Gotovinski računi"));
+    klasifikatori = reports::DodajKlasifikatore(*this, tsOsnovno, false);
+    dokumenti =
+        reports::DodajDokumente(*this, tsOsnovno, false, QStringLiteral("Računi i Gotovinski računi"));
     DodajBrojeveDokumenata(tsOsnovno, QStringLiteral("Od broja:"), true, &edtOdBroja, &edtDoBroja);
-    nabavna = DodajNabavnuCijenu(*this, Stranica(QStringLiteral("Dodatno")), true);
-    connect(this, &TfrmDijalogAnalize::OdDatumNapusten, this,
-            [this] { framework::Guard([this] { PlanskiCjenik_PodesiPrikaz(*this, *nabavna); }); });
+    nabavna = reports::DodajNabavnuCijenu(*this, Stranica(QStringLiteral("Dodatno")), true);
+    connect(this, &reports::TfrmDijalogAnalize::OdDatumNapusten, this,
+            [this] { framework::Guard([this] { reports::PlanskiCjenik_PodesiPrikaz(*this, *nabavna); }); });
 }
 
 void TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::pnlBottomDblClick() {
-    PrebaciPrikazUpita(*this);
+    reports::PrebaciPrikazUpita(*this);
 }
 
 void TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::NakonGumbaDatuma() {
-    PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
+    reports::PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
 }
 
 void TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::PostaviZadano() {
-    if (ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
+    if (masterdata::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene")))
         nabavna->Zabrani();
-    PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
-    PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));
+    reports::PlanskiCjenik_PodesiPrikaz(*this, *nabavna);
+    reports::PostaviPlanskiCjenikJedinice(*this, *nabavna, Izabrani(*grpPoslovnaJedinica));
     edtOdBroja->clear();
     edtDoBroja->clear();
 }
 
 void TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima::Izvrsi() {
     if (nabavna->odbijena())
-        Odbij(QString::fromUtf8(kNisteOvlasteniZaNabavne));
+        Odbij(QString::fromUtf8(reports::kNisteOvlasteniZaNabavne));
     ParametriKupacRoba p;
     QString poruka;
     QWidget* fokus = nullptr;

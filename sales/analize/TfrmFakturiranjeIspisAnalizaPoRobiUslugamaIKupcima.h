@@ -9,15 +9,15 @@
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisAnalizaPoRobiUslugamaIKupcima(QWidget* owner, ado::TADOConnection& conn);
 
-    GrupaFiltera *grpRobaUsluga, *grpDobavljac;
-    RasponKlasifikatora* klasifikatori;
-    IzborDokumenata* dokumenti;
-    OsnovaNabavneCijene* nabavna;
+    reports::GrupaFiltera *grpRobaUsluga, *grpDobavljac;
+    reports::RasponKlasifikatora* klasifikatori;
+    reports::IzborDokumenata* dokumenti;
+    reports::OsnovaNabavneCijene* nabavna;
     QLineEdit *edtOdBroja, *edtDoBroja;
     ParametriKupacRoba zadnji;
 

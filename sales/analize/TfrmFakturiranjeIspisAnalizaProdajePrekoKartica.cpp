@@ -7,8 +7,8 @@ namespace sales::analize {
 
 TfrmFakturiranjeIspisAnalizaProdajePrekoKartica::TfrmFakturiranjeIspisAnalizaProdajePrekoKartica(
     QWidget* owner, ado::TADOConnection& conn)
-    : TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Analiza prodaje preko kartica"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::KopirajOsimPrvogDana) {
+    : reports::TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Analiza prodaje preko kartica"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::KopirajOsimPrvogDana) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisAnalizaProdajePrekoKartica"));
     DodajPoslovnuJedinicu(tsOsnovno);
     DodajRazdoblje();

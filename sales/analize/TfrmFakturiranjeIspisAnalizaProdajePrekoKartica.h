@@ -8,12 +8,12 @@
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisAnalizaProdajePrekoKartica : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisAnalizaProdajePrekoKartica : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisAnalizaProdajePrekoKartica(QWidget* owner, ado::TADOConnection& conn);
 
-    GrupaFiltera* grpKartice;
+    reports::GrupaFiltera* grpKartice;
     QRadioButton *rbAnalizaPoDatumuKnjizenja, *rbAnalizaPoDatumuValute;
     ParametriKartica zadnji;
 

@@ -17,8 +17,8 @@ namespace sales::analize {
 
 TfrmFakturiranjeIspisAnalizaProdajePrekoKredita::TfrmFakturiranjeIspisAnalizaProdajePrekoKredita(
     QWidget* owner, ado::TADOConnection& conn)
-    : TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Analiza prodaje preko kredita"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::KopirajOsimPrvogDana) {
+    : reports::TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Analiza prodaje preko kredita"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::KopirajOsimPrvogDana) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisAnalizaProdajePrekoKredita"));
     grpDokument =
         DodajGrupu(tsOsnovno, QStringLiteral("Dokumenti:"), QStringLiteral("Svi"),
@@ -78,9 +78,9 @@ TfrmFakturiranjeIspisAnalizaProdajePrekoKredita::TfrmFakturiranjeIspisAnalizaPro
 }
 
 void TfrmFakturiranjeIspisAnalizaProdajePrekoKredita::napuniKorisnike() {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT ID, Oznaka, Naziv FROM MjestaTroska WHERE KupacID = ") +
-             KljucSql(Izabrani(*grpPoslovniPartner))
+             reports::KljucSql(Izabrani(*grpPoslovniPartner))
       << QStringLiteral("ORDER BY Naziv");
     grpMjestoTroska->rbSve->setChecked(true);
     NapuniGrupu(*grpMjestoTroska, s.tekst());

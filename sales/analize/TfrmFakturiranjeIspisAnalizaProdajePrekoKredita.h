@@ -11,12 +11,12 @@ class QCheckBox;
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisAnalizaProdajePrekoKredita : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisAnalizaProdajePrekoKredita : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisAnalizaProdajePrekoKredita(QWidget* owner, ado::TADOConnection& conn);
 
-    GrupaFiltera *grpDokument, *grpPoslovniPartner, *grpMjestoTroska;
+    reports::GrupaFiltera *grpDokument, *grpPoslovniPartner, *grpMjestoTroska;
     QLineEdit *edtOdBroja, *edtDoBroja;
     QCheckBox* cbSpecifikacijaPoRacunima;
     ParametriKredita zadnji;

@@ -12,8 +12,8 @@ namespace sales::analize {
 TfrmFakturiranjeIspisKnjigaPopisa::TfrmFakturiranjeIspisKnjigaPopisa(QWidget* owner,
                                                                      ado::TADOConnection& conn,
                                                                      const QString& modul)
-    : TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Knjiga popisa"), QStringLiteral("DJTGPM"),
-                         PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Knjiga popisa"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisKnjigaPopisa"));
     // A unit is required: no "Sve".
     DodajPoslovnuJedinicu(tsOsnovno);

@@ -13,7 +13,7 @@ class QCheckBox;
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisKnjigaPopisa : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisKnjigaPopisa : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisKnjigaPopisa(QWidget* owner, ado::TADOConnection& conn, const QString& modul);

@@ -15,8 +15,8 @@ namespace sales::analize {
 TfrmFakturiranjeIspisKnjigaPrometa::TfrmFakturiranjeIspisKnjigaPrometa(QWidget* owner,
                                                                        ado::TADOConnection& conn,
                                                                        const QString& modul)
-    : TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Knjiga prometa"), QStringLiteral("DJTGPM"),
-                         PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Knjiga prometa"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisKnjigaPrometa"));
     DodajRazdoblje();
     cbVrijemeIzradeDokumenta =
@@ -72,9 +72,9 @@ TfrmFakturiranjeIspisKnjigaPrometa::TfrmFakturiranjeIspisKnjigaPrometa(QWidget* 
 }
 
 void TfrmFakturiranjeIspisKnjigaPrometa::filtrirajBlagajne() {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT b.ID, CAST(b.Oznaka AS text) AS Oznaka, b.Naziv FROM POSBlagajnaBlagajne b")
-      << QStringLiteral("WHERE b.RadnaOrganizacijaID = ") + KljucSql(RadnaOrganizacijaID());
+      << QStringLiteral("WHERE b.RadnaOrganizacijaID = ") + reports::KljucSql(RadnaOrganizacijaID());
     s.Uvjet(QStringLiteral("b.PoslovnaJedinicaID"), Izabrani(*grpPoslovnaJedinica));
     s << QStringLiteral("ORDER BY b.Oznaka");
     grpBlagajnaBlagajne->rbSve->setChecked(true);
@@ -86,7 +86,7 @@ void TfrmFakturiranjeIspisKnjigaPrometa::PostaviZadano() {
     grpBlagajnaSmjene->gb->setVisible(pos);
     grpBlagajnaBlagajne->gb->setVisible(pos);
     grpKlasa->rbSve->setChecked(true);
-    const auto izaberiPoNazivu = [](GrupaFiltera& g, const QString& naziv) {
+    const auto izaberiPoNazivu = [](reports::GrupaFiltera& g, const QString& naziv) {
         const int i = g.le->findText(naziv);
         if (i >= 0) {
             g.le->setCurrentIndex(i);

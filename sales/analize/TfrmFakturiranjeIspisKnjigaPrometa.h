@@ -11,12 +11,12 @@ class QCheckBox;
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisKnjigaPrometa : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisKnjigaPrometa : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisKnjigaPrometa(QWidget* owner, ado::TADOConnection& conn, const QString& modul);
 
-    GrupaFiltera *grpKlasa, *grpDokumenti, *grpBlagajnaSmjene, *grpDjelatnik, *grpBlagajnaBlagajne;
+    reports::GrupaFiltera *grpKlasa, *grpDokumenti, *grpBlagajnaSmjene, *grpDjelatnik, *grpBlagajnaBlagajne;
     QCheckBox* cbVrijemeIzradeDokumenta;
     // The parameters of the last run.
     ParametriKnjigePrometa zadnji;

@@ -10,8 +10,8 @@ namespace sales::analize {
 
 TfrmFakturiranjeIspisKnjigaPrometaPoKarticama::TfrmFakturiranjeIspisKnjigaPrometaPoKarticama(
     QWidget* owner, ado::TADOConnection& conn, const QString& modul)
-    : TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Knjiga prometa po karticama"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::KopirajOsimPrvogDana) {
+    : reports::TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Knjiga prometa po karticama"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::KopirajOsimPrvogDana) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisKnjigaPrometaPoKarticama"));
     DodajRazdoblje();
     DodajPoslovnuJedinicu(tsOsnovno);

@@ -8,13 +8,13 @@
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisKnjigaPrometaPoKarticama : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisKnjigaPrometaPoKarticama : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisKnjigaPrometaPoKarticama(QWidget* owner, ado::TADOConnection& conn,
                                                   const QString& modul);
 
-    GrupaFiltera *grpKlasa, *grpDokumenti, *grpKartice;
+    reports::GrupaFiltera *grpKlasa, *grpDokumenti, *grpKartice;
     ParametriKnjigePoKarticama zadnji;
 
 protected:

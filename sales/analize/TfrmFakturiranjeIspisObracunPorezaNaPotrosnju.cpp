@@ -13,8 +13,8 @@ namespace sales::analize {
 
 TfrmFakturiranjeIspisObracunPorezaNaPotrosnju::TfrmFakturiranjeIspisObracunPorezaNaPotrosnju(
     QWidget* owner, ado::TADOConnection& conn)
-    : TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Obračun poreza na potrošnju"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Obračun poreza na potrošnju"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisObracunPorezaNaPotrosnju"));
     DodajPoslovnuJedinicu(tsOsnovno);
     grpKlasa =

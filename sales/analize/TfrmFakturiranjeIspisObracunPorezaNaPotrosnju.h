@@ -9,12 +9,12 @@
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisObracunPorezaNaPotrosnju : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisObracunPorezaNaPotrosnju : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisObracunPorezaNaPotrosnju(QWidget* owner, ado::TADOConnection& conn);
 
-    GrupaFiltera *grpKlasa, *grpDokument;
+    reports::GrupaFiltera *grpKlasa, *grpDokument;
     framework::TKWDateEdit* dtpDatumSastavljanja;
     QRadioButton *rbVerzijaStara, *rbVerzijaNova;
     OkviriVrsteRobe vrste;

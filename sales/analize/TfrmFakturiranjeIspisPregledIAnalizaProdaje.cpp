@@ -44,8 +44,8 @@ QRadioButton* gumbPA(QWidget* vlasnik, QGridLayout* g, const char* ime, const ch
 
 TfrmFakturiranjeIspisPregledIAnalizaProdaje::TfrmFakturiranjeIspisPregledIAnalizaProdaje(
     QWidget* owner, ado::TADOConnection& conn, const QString& modul)
-    : TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Pregled i analiza prodaje"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::Kopiraj) {
+    : reports::TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Pregled i analiza prodaje"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::Kopiraj) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisPregledIAnalizaProdaje"));
     grpDokumenti = DodajGrupu(
         tsOsnovno, QStringLiteral("Dokumenti:"), QStringLiteral("Izlazni"),
@@ -62,7 +62,7 @@ TfrmFakturiranjeIspisPregledIAnalizaProdaje::TfrmFakturiranjeIspisPregledIAnaliz
     cbVrijemeIzradeDokumenta->setChecked(true);
     static_cast<QGridLayout*>(dtpOdDatuma->parentWidget()->layout())
         ->addWidget(cbVrijemeIzradeDokumenta, 2, 0, 1, 3);
-    klasifikatori = DodajKlasifikatore(*this, tsOsnovno, true);
+    klasifikatori = reports::DodajKlasifikatore(*this, tsOsnovno, true);
     grpKlasa = DodajGrupu(
         tsOsnovno, QStringLiteral("Klasa dokumenata:"), QStringLiteral("Sve"),
         QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv FROM FakturiranjeKlaseDokumenata ORDER BY Naziv"),
@@ -86,7 +86,7 @@ TfrmFakturiranjeIspisPregledIAnalizaProdaje::TfrmFakturiranjeIspisPregledIAnaliz
     lePojedinacnoKupac->setMinimumWidth(220);
     pl->addWidget(lePojedinacnoKupac, 4, 1, 1, 2);
     {
-        GrupaFiltera g;
+        reports::GrupaFiltera g;
         g.le = lePojedinacnoKupac;
         NapuniGrupu(g,
                     QStringLiteral(
@@ -165,7 +165,7 @@ void TfrmFakturiranjeIspisPregledIAnalizaProdaje::kupacPromijenjen() {
             QStringLiteral("SELECT ID, isnull(NULLIF(OrganizacijskaJedinica, ''), 'NEDEFINIRANA ORG. "
                            "JEDINICA') AS OrganizacijskaJedinica, ImeIPrezime AS Kontakt FROM "
                            "PoslovniPartneriKontakti WHERE PoslovniPartnerID = ") +
-            KljucSql(lePojedinacnoKupac->currentData().toString()) +
+            reports::KljucSql(lePojedinacnoKupac->currentData().toString()) +
             QStringLiteral(" ORDER BY OrganizacijskaJedinica"));
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
@@ -195,7 +195,7 @@ void TfrmFakturiranjeIspisPregledIAnalizaProdaje::Izvrsi() {
     // Chosen but empty: a silent stop.
     if (grpPoslovnaJedinica->rbJedna->isChecked() && grpPoslovnaJedinica->le->currentIndex() < 0)
         Odbij({}, grpPoslovnaJedinica->le);
-    for (GrupaFiltera* g : {grpDokumenti, grpKlasa, grpDobavljac})
+    for (reports::GrupaFiltera* g : {grpDokumenti, grpKlasa, grpDobavljac})
         ProvjeriGrupu(*g);
     if (klasifikatori->raspon() &&
         (klasifikatori->odOznake().isEmpty() || klasifikatori->doOznake().isEmpty()))

@@ -10,19 +10,21 @@
 
 class QCheckBox;
 
+namespace reports {
+struct RasponKlasifikatora;
+} // namespace reports
+
 namespace sales::analize {
 
-struct RasponKlasifikatora;
-
-class TfrmFakturiranjeIspisPregledIAnalizaProdaje : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisPregledIAnalizaProdaje : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisPregledIAnalizaProdaje(QWidget* owner, ado::TADOConnection& conn,
                                                 const QString& modul);
 
-    GrupaFiltera *grpDokumenti, *grpKlasa, *grpDobavljac;
+    reports::GrupaFiltera *grpDokumenti, *grpKlasa, *grpDobavljac;
     QCheckBox* cbVrijemeIzradeDokumenta;
-    RasponKlasifikatora* klasifikatori;
+    reports::RasponKlasifikatora* klasifikatori;
     QRadioButton *rbCijenaNabavna, *rbCijenaPlanska, *rbCijenaZadnjaNabavna;
     VrstaPregleda* pregled;
     QRadioButton* rbPojedinacnoZaKupca;

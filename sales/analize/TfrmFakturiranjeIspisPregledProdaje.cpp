@@ -20,8 +20,8 @@ namespace sales::analize {
 TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget* owner,
                                                                          ado::TADOConnection& conn,
                                                                          const QString& modul)
-    : TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Pregled prodaje"), QStringLiteral("DJTGPM"),
-                         PraviloOdDatuma::KopirajOsimPrvogDana),
+    : reports::TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Pregled prodaje"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::KopirajOsimPrvogDana),
       prefiksTablice(modul == QLatin1String("POS blagajna") ? QStringLiteral("POSBlagajna")
                                                             : QStringLiteral("Fakturiranje")) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisPregledProdaje"));
@@ -248,9 +248,9 @@ TfrmFakturiranjeIspisPregledProdaje::TfrmFakturiranjeIspisPregledProdaje(QWidget
 }
 
 void TfrmFakturiranjeIspisPregledProdaje::filtrirajBlagajne() {
-    SqlIzvjestaja s;
+    reports::SqlIzvjestaja s;
     s << QStringLiteral("SELECT b.ID, CAST(b.Oznaka AS text) AS Oznaka, b.Naziv FROM POSBlagajnaBlagajne b")
-      << QStringLiteral("WHERE b.RadnaOrganizacijaID = ") + KljucSql(RadnaOrganizacijaID());
+      << QStringLiteral("WHERE b.RadnaOrganizacijaID = ") + reports::KljucSql(RadnaOrganizacijaID());
     s.Uvjet(QStringLiteral("b.PoslovnaJedinicaID"), Izabrani(*grpPoslovnaJedinica));
     s << QStringLiteral("ORDER BY b.Oznaka");
     grpBlagajna->rbSve->setChecked(true);
@@ -280,18 +280,18 @@ void TfrmFakturiranjeIspisPregledProdaje::Izvrsi() {
         greske << QStringLiteral("Neispravno upisan datum.");
     else
         ProvjeriValutuRazdoblja();
-    const auto prazno = [](const GrupaFiltera* g) {
+    const auto prazno = [](const reports::GrupaFiltera* g) {
         return g->rbJedna->isChecked() && g->le->currentIndex() < 0;
     };
     if (prazno(grpPoslovnaJedinica))
         greske << QStringLiteral("- Nije izabrana poslovna jedinica.");
-    for (const GrupaFiltera* g : {grpDokumenti, grpKlasa})
+    for (const reports::GrupaFiltera* g : {grpDokumenti, grpKlasa})
         if (prazno(g))
             greske << g->poruka;
     if (rbOdDoKlasifikatora->isChecked() &&
         (leOdKlasifikatora->currentIndex() < 0 || leDoKlasifikatora->currentIndex() < 0))
         greske << QStringLiteral("- Nije izabran klasifikator.");
-    for (const GrupaFiltera* g : {grpDjelatnik, grpBlagajna, grpSmjena, grpPDV, grpPNP})
+    for (const reports::GrupaFiltera* g : {grpDjelatnik, grpBlagajna, grpSmjena, grpPDV, grpPNP})
         if (prazno(g))
             greske << g->poruka;
     if (!greske.isEmpty()) {
@@ -371,7 +371,7 @@ void TfrmFakturiranjeIspisPregledProdaje::Izvrsi() {
     if (rbVrstaIspisaTXT->isChecked()) {
         // In the till the workstation's register sets the receipt's line width.
         if (prefiksTablice == QLatin1String("POSBlagajna"))
-            p.BlagajnaRadneStanice = uslugeAnaliza().DefaultPOSBlagajnaID();
+            p.BlagajnaRadneStanice = reports::uslugeAnaliza().DefaultPOSBlagajnaID();
         IspisiPregledProdajeNaPOS(veza(), this, p);
     } else {
         IspisiPregledProdaje(veza(), this, p);

@@ -15,7 +15,7 @@ class QTimeEdit;
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisPregledProdaje : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisPregledProdaje : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisPregledProdaje(QWidget* owner, ado::TADOConnection& conn, const QString& modul);
@@ -25,8 +25,8 @@ public:
     QRadioButton *rbVrstaIspisaHTML, *rbVrstaIspisaTXT;
     QRadioButton *rbSviKlasifikatori, *rbOdDoKlasifikatora;
     QComboBox *leOdKlasifikatora, *leDoKlasifikatora;
-    GrupaFiltera *grpDjelatnik, *grpBlagajna, *grpSmjena, *grpKlasa, *grpDokumenti, *grpDobavljac, *grpKupac,
-        *grpPDV, *grpPNP;
+    reports::GrupaFiltera *grpDjelatnik, *grpBlagajna, *grpSmjena, *grpKlasa, *grpDokumenti, *grpDobavljac,
+        *grpKupac, *grpPDV, *grpPNP;
     QRadioButton* rbPorezNaPotrosnjuNula;
     QGroupBox* gbPOSBlagajnaPozicije;
     QRadioButton *rbPOSBlagajnaPozicijeSve, *rbPOSBlagajnaPozicijeOdDo;

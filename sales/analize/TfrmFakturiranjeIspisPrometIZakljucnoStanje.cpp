@@ -16,8 +16,8 @@ namespace sales::analize {
 
 TfrmFakturiranjeIspisPrometIZakljucnoStanje::TfrmFakturiranjeIspisPrometIZakljucnoStanje(
     QWidget* owner, ado::TADOConnection& conn, const QString& modul)
-    : TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Promet i zaključno stanje"),
-                         QStringLiteral("DJGT"), PraviloOdDatuma::KopirajOsimPrvogDana) {
+    : reports::TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Promet i zaključno stanje"),
+                                  QStringLiteral("DJGT"), reports::PraviloOdDatuma::KopirajOsimPrvogDana) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisPrometIZakljucnoStanje"));
     DodajRazdoblje();
     DodajPoslovnuJedinicu(tsOsnovno);
@@ -26,7 +26,7 @@ TfrmFakturiranjeIspisPrometIZakljucnoStanje::TfrmFakturiranjeIspisPrometIZakljuc
         *grpPoslovnaJedinica,
         QStringLiteral(
             "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = ") +
-            KljucSql(RadnaOrganizacijaID()) + QStringLiteral(" AND Prodaja = 1 ORDER BY Naziv"));
+            reports::KljucSql(RadnaOrganizacijaID()) + QStringLiteral(" AND Prodaja = 1 ORDER BY Naziv"));
     QGridLayout* k = Grupa(tsOsnovno, QStringLiteral("Klasifikatori:"));
     rbSviKlasifikatori = new QRadioButton(QStringLiteral("Svi"), this);
     rbOdDoKlasifikatora = new QRadioButton(QStringLiteral("Od - do:"), this);
@@ -127,7 +127,7 @@ void TfrmFakturiranjeIspisPrometIZakljucnoStanje::Izvrsi() {
             .ExecuteScalar(
                 QStringLiteral("SELECT isnull(RobnoStanjeIZaPrethodnuGodinu, 0) FROM RadneOrganizacije WHERE "
                                "ID = ") +
-                KljucSql(p.RadnaOrganizacijaID))
+                reports::KljucSql(p.RadnaOrganizacijaID))
             .toInt() == 1;
     p.PoslovnaJedinicaID = Izabrani(*grpPoslovnaJedinica);
     p.PoslovnaJedinica = NazivIzabranog(*grpPoslovnaJedinica);

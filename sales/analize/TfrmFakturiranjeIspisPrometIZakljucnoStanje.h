@@ -10,7 +10,7 @@ class QCheckBox;
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisPrometIZakljucnoStanje : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisPrometIZakljucnoStanje : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisPrometIZakljucnoStanje(QWidget* owner, ado::TADOConnection& conn,

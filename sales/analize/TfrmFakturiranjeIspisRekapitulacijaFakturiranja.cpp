@@ -16,8 +16,8 @@ namespace sales::analize {
 
 TfrmFakturiranjeIspisRekapitulacijaFakturiranja::TfrmFakturiranjeIspisRekapitulacijaFakturiranja(
     QWidget* owner, ado::TADOConnection& conn)
-    : TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Rekapitulacija fakturiranja"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Rekapitulacija fakturiranja"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisRekapitulacijaFakturiranja"));
     QGridLayout* vrsta = Grupa(tsOsnovno, QStringLiteral("Poslovni partneri:"));
     rbPoslovniPartner = new QRadioButton(QStringLiteral("Poslovni partner:"), this);
@@ -128,9 +128,9 @@ TfrmFakturiranjeIspisRekapitulacijaFakturiranja::TfrmFakturiranjeIspisRekapitula
 }
 
 void TfrmFakturiranjeIspisRekapitulacijaFakturiranja::izaberiVrstuPartnera() {
-    const std::pair<QRadioButton*, GrupaFiltera*> vrste[] = {{rbPoslovniPartner, grpPoslovniPartner},
-                                                             {rbGrupaPoslovnihPartnera, grpGrupa},
-                                                             {rbPoslovniPartnerKontakt, grpKontakt}};
+    const std::pair<QRadioButton*, reports::GrupaFiltera*> vrste[] = {{rbPoslovniPartner, grpPoslovniPartner},
+                                                                      {rbGrupaPoslovnihPartnera, grpGrupa},
+                                                                      {rbPoslovniPartnerKontakt, grpKontakt}};
     Skip = true;
     for (const auto& [rb, g] : vrste) {
         g->le->setCurrentIndex(-1);
@@ -177,14 +177,14 @@ void TfrmFakturiranjeIspisRekapitulacijaFakturiranja::Izvrsi() {
     } else {
         ProvjeriValutuRazdoblja();
     }
-    GrupaFiltera* dokumenti = rbDokumentiRacuni->isChecked() ? grpRacuni : grpIzlazni;
+    reports::GrupaFiltera* dokumenti = rbDokumentiRacuni->isChecked() ? grpRacuni : grpIzlazni;
     const bool jedan = dokumenti->rbJedna->isChecked();
     if (jedan && (odBroja <= 0 || doBroja < odBroja)) {
         greske << QStringLiteral("- Neispravan upis Od broja - Do broja");
         if (!fokus)
             fokus = edtOdBroja;
     }
-    for (GrupaFiltera* g :
+    for (reports::GrupaFiltera* g :
          {grpPoslovnaJedinica, grpPoslovniPartner, grpKontakt, grpGrupa, grpRacuni, grpIzlazni}) {
         if (g->rbJedna->isChecked() && g->le->currentIndex() < 0 && g->gb->isEnabled())
             greske << (g == grpPoslovnaJedinica ? QStringLiteral("- Nije izabrana poslovna jedinica.")

@@ -14,16 +14,16 @@ class QCheckBox;
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisRekapitulacijaFakturiranja : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisRekapitulacijaFakturiranja : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisRekapitulacijaFakturiranja(QWidget* owner, ado::TADOConnection& conn);
 
     QRadioButton *rbPoslovniPartner, *rbGrupaPoslovnihPartnera, *rbPoslovniPartnerKontakt;
-    GrupaFiltera *grpPoslovniPartner, *grpGrupa, *grpKontakt;
+    reports::GrupaFiltera *grpPoslovniPartner, *grpGrupa, *grpKontakt;
     QLineEdit *edtOdBroja, *edtDoBroja;
     QRadioButton *rbDokumentiRacuni, *rbDokumentiIzlazni;
-    GrupaFiltera *grpRacuni, *grpIzlazni;
+    reports::GrupaFiltera *grpRacuni, *grpIzlazni;
     // "Po datumu dokumenta", "Po datumu valute", "Po poslovnom partneru", "Po rednom broju", "Po fiskalnom
     // broju"
     std::array<QRadioButton*, 5> rbPoredak{};

@@ -39,8 +39,8 @@ const QString kDokumentiProdaje = QStringLiteral(
 
 TfrmFakturiranjeIspisRekapitulacijaPoreza::TfrmFakturiranjeIspisRekapitulacijaPoreza(
     QWidget* owner, ado::TADOConnection& conn)
-    : TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Rekapitulacija poreza"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Rekapitulacija poreza"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisRekapitulacijaPoreza"));
     // One unit always: the report has no choice of all units.
     DodajPoslovnuJedinicu(tsOsnovno);
@@ -84,7 +84,7 @@ void TfrmFakturiranjeIspisRekapitulacijaPoreza::pnlBottomClick() {
 }
 
 void TfrmFakturiranjeIspisRekapitulacijaPoreza::PostaviZadano() {
-    GrupaFiltera& pj = *grpPoslovnaJedinica;
+    reports::GrupaFiltera& pj = *grpPoslovnaJedinica;
     pj.rbJedna->setChecked(true);
     // Without a default unit of the sales module, the unit named "Maloprodaja"; else the first.
     if (pj.le->currentIndex() < 0) {

@@ -11,12 +11,12 @@ class QCheckBox;
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisRekapitulacijaPoreza : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisRekapitulacijaPoreza : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisRekapitulacijaPoreza(QWidget* owner, ado::TADOConnection& conn);
 
-    GrupaFiltera *grpKlasa, *grpDokument;
+    reports::GrupaFiltera *grpKlasa, *grpDokument;
     QRadioButton* rbDokumentiIzlazni;
     QCheckBox* cbVrijemeIzradeDokumenta;
     OkviriVrsteRobe vrste;

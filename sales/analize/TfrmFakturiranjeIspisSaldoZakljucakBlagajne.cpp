@@ -34,15 +34,15 @@ namespace sales::analize {
 
 TfrmFakturiranjeIspisSaldoZakljucakBlagajne::TfrmFakturiranjeIspisSaldoZakljucakBlagajne(
     QWidget* owner, ado::TADOConnection& conn)
-    : TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Saldo / zaključak blagajne"), {},
-                         PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Saldo / zaključak blagajne"), {},
+                                  reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisSaldoZakljucakBlagajne"));
     // Unit and document kind must both be chosen: the groups have no "all".
     grpPoslovnaJedinica = DodajGrupu(
         tsOsnovno, QStringLiteral("Poslovna jedinica:"), QStringLiteral("Sve"),
         QStringLiteral(
             "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = ") +
-            KljucSql(RadnaOrganizacijaID()) + QStringLiteral(" AND Prodaja = 1 ORDER BY Naziv"),
+            reports::KljucSql(RadnaOrganizacijaID()) + QStringLiteral(" AND Prodaja = 1 ORDER BY Naziv"),
         QStringLiteral("Nije izabrana poslovna jedinica."),
         {QStringLiteral("rbPoslovnaJedinicaSve"), QStringLiteral("rbPoslovnaJedinicaJedna"),
          QStringLiteral("lePoslovnaJedinicaNaziv"), QStringLiteral("lbPoslovnaJedinica"),
@@ -95,7 +95,7 @@ TfrmFakturiranjeIspisSaldoZakljucakBlagajne::TfrmFakturiranjeIspisSaldoZakljucak
             if (!Skip)
                 framework::Guard([this] { PodesiLabNefiskalizirano(); });
         });
-    for (GrupaFiltera* grupa : {grpPoslovnaJedinica, grpDokument}) {
+    for (reports::GrupaFiltera* grupa : {grpPoslovnaJedinica, grpDokument}) {
         grupa->rbSve->setVisible(false);
         grupa->rbJedna->setVisible(false);
         grupa->rbJedna->setChecked(true);
@@ -106,7 +106,7 @@ void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::PostaviZadano() {
     dtpZaDatum->SetDate(QDate::currentDate());
     // The workstation's cash-sale kind, else "Računi krajnja potrošnja", else the first.
     QString naziv;
-    const QString got = uslugeAnaliza().DefaultGOTDokumentFakturiranjaID();
+    const QString got = reports::uslugeAnaliza().DefaultGOTDokumentFakturiranjaID();
     if (!got.isEmpty())
         naziv = funkcije::DohvatiPodatakKolone(veza(), QStringLiteral("FakturiranjeDokumenti"),
                                                QStringLiteral("Naziv"), QStringLiteral("ID"), got);
@@ -132,14 +132,14 @@ UvjetiBlagajne TfrmFakturiranjeIspisSaldoZakljucakBlagajne::uvjeti() const {
 }
 
 void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::FormActivate() {
-    TfrmDijalogAnalize::FormActivate();
+    reports::TfrmDijalogAnalize::FormActivate();
     if (FormActivated)
         return;
     FormActivated = true;
     const UvjetiBlagajne u = uvjeti();
     if (funkcije::BrojNefiskaliziranihRacuna(veza(), u.RadnaOrganizacijaID, QStringLiteral("Fakturiranje"),
                                              u.PoslovnaJedinicaID, u.DokumentID, {}, 0) > 0) {
-        uslugeAnaliza().PokreniNaknadnuFiskalizaciju(false, u.PoslovnaJedinicaID, u.DokumentID);
+        reports::uslugeAnaliza().PokreniNaknadnuFiskalizaciju(false, u.PoslovnaJedinicaID, u.DokumentID);
         PodesiLabNefiskalizirano();
     }
 }
@@ -168,7 +168,7 @@ void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::btnNaknadnaFiskalizacijaClick(
     if (!framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pristup"), true))
         return;
     const UvjetiBlagajne u = uvjeti();
-    uslugeAnaliza().PokreniNaknadnuFiskalizaciju(false, u.PoslovnaJedinicaID, u.DokumentID);
+    reports::uslugeAnaliza().PokreniNaknadnuFiskalizaciju(false, u.PoslovnaJedinicaID, u.DokumentID);
     PodesiLabNefiskalizirano();
 }
 
@@ -265,12 +265,12 @@ void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::Izvrsi() {
         bool pokreni;
         ~Backup() {
             if (pokreni)
-                framework::Guard([] { uslugeAnaliza().PokreniBackupPoZakljuckuBlagajne(); });
+                framework::Guard([] { reports::uslugeAnaliza().PokreniBackupPoZakljuckuBlagajne(); });
         }
     } backup{zakljucak &&
              conn.ExecuteScalar(QStringLiteral("SELECT isnull(NeRadiBackup, 0) FROM FakturiranjeDokumenti "
                                                "WHERE ID = ") +
-                                KljucSql(u.DokumentID))
+                                reports::KljucSql(u.DokumentID))
                      .toInt() != 1};
     zadnji = p;
     ispisi(u, naslov);
@@ -285,7 +285,7 @@ void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::ispisi(const UvjetiBlagajne& u
     o.ispisStorniranih = cbIspisStorniranihRacuna->isChecked();
     const bool htmlNaPos = conn.ExecuteScalar(QStringLiteral("SELECT isnull(IspisiHtmlNaPosPrinter, 0) FROM "
                                                              "FakturiranjeDokumenti WHERE ID = ") +
-                                              KljucSql(u.DokumentID))
+                                              reports::KljucSql(u.DokumentID))
                                .toInt() == 1;
     zadnjiTekst.clear();
     zadnjiHtml.clear();
@@ -308,11 +308,11 @@ void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::ispisi(const UvjetiBlagajne& u
     zadnjiHtml = HtmlSaldaProdaje(zadnji, o);
     framework::RepBegin(3, false);
     framework::RepStep();
-    GlavaStranice(QStringLiteral("Prodaja - ") +
-                  (zadnji.fiskalna() ? naslov : QStringLiteral("Rekapitulacija prodaje ")));
+    reports::GlavaStranice(QStringLiteral("Prodaja - ") +
+                           (zadnji.fiskalna() ? naslov : QStringLiteral("Rekapitulacija prodaje ")));
     for (const QString& l : zadnjiHtml)
         framework::RepWrite(l);
-    KrajStranice();
+    reports::KrajStranice();
     framework::RepStep();
     env.ispisNaPosKaoHTML = env.indexPosPrintera >= 0;
     framework::TfrmIzvjestaj* viewer = framework::RepEnd(this, false);

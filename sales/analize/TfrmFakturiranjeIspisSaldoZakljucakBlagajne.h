@@ -15,12 +15,12 @@ class QLabel;
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisSaldoZakljucakBlagajne : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisSaldoZakljucakBlagajne : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisSaldoZakljucakBlagajne(QWidget* owner, ado::TADOConnection& conn);
 
-    GrupaFiltera* grpDokument;
+    reports::GrupaFiltera* grpDokument;
     framework::TKWDateEdit* dtpZaDatum;
     QLabel* labNefiskaliziranih;
     QPushButton* btnNaknadnaFiskalizacija;

@@ -44,8 +44,9 @@ void objasnjenje(QGroupBox* g, const QString& tekst) {
 TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni::
     TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni(QWidget* owner, ado::TADOConnection& conn,
                                                               const QString& modul)
-    : TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Sintetika dokumenata po prodajnoj cijeni"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, modul,
+                                  QStringLiteral("Sintetika dokumenata po prodajnoj cijeni"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni"));
     DodajPoslovnuJedinicu(tsOsnovno);
     DodajRazdoblje();
@@ -126,7 +127,7 @@ TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni::
     ar->addWidget(napomena, 2, 0);
 
     QWidget* dodatno = Stranica(QStringLiteral("Dodatno"));
-    klasifikatori = DodajKlasifikatore(*this, dodatno, false);
+    klasifikatori = reports::DodajKlasifikatore(*this, dodatno, false);
     grpDobavljac = DodajGrupu(
         dodatno, QStringLiteral("Dobavljač:"), QStringLiteral("Svi"),
         QStringLiteral("SELECT ID, NULL AS Oznaka, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"),

@@ -15,21 +15,21 @@ class QCheckBox;
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisSintetikaDokumenataPoProdajnojCijeni(QWidget* owner, ado::TADOConnection& conn,
                                                               const QString& modul);
 
     QCheckBox* cbVrijemeIzradeDokumenta;
-    GrupaFiltera* grpDokumenti;
+    reports::GrupaFiltera* grpDokumenti;
     QRadioButton *rbUlazniDokumenti, *rbIzlazniDokumenti;
     QLineEdit *edtOdBroja, *edtDoBroja;
-    GrupaFiltera* grpPoslovniPartner;
+    reports::GrupaFiltera* grpPoslovniPartner;
     QRadioButton *rbPoslovniPartnerInterni, *rbPoslovniPartnerVanjski;
     QCheckBox* cbAnalizaRUCa;
-    RasponKlasifikatora* klasifikatori;
-    GrupaFiltera* grpDobavljac;
+    reports::RasponKlasifikatora* klasifikatori;
+    reports::GrupaFiltera* grpDobavljac;
     QCheckBox *cbIspisBrojaUlaznogRacuna, *cbIskljuciInterneDokumente, *cbIskljuciDokumenteNarudzbenica;
     std::array<QCheckBox*, 12> vrsteRobe{};
     std::array<QCheckBox*, 9> statusi{};

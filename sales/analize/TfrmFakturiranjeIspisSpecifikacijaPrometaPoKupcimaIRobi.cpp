@@ -21,15 +21,16 @@ namespace sales::analize {
 
 TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi::
     TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi(QWidget* owner, ado::TADOConnection& conn)
-    : TfrmDijalogAnalize(owner, conn, {}, QStringLiteral("Prodaja - Specifikacija prometa po kupcima i robi"),
-                         QStringLiteral("DJTGPM"), PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, {},
+                                  QStringLiteral("Prodaja - Specifikacija prometa po kupcima i robi"),
+                                  QStringLiteral("DJTGPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi"));
     DodajPoslovnuJedinicu(tsOsnovno);
     NapuniGrupu(
         *grpPoslovnaJedinica,
         QStringLiteral(
             "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = ") +
-            KljucSql(RadnaOrganizacijaID()) + QStringLiteral(" AND Prodaja = 1 ORDER BY Naziv"));
+            reports::KljucSql(RadnaOrganizacijaID()) + QStringLiteral(" AND Prodaja = 1 ORDER BY Naziv"));
     grpPoslovnaJedinica->poruka.clear();
     DodajRazdoblje(QStringLiteral("Period:"));
     grpPoslovniPartner = DodajGrupu(
@@ -123,7 +124,7 @@ TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi::
     });
     d->addWidget(leFakturiranjeDokumenti, 0, 0);
     d->addWidget(btnPomocDokument, 0, 1);
-    klasifikatori = DodajKlasifikatore(*this, tsOsnovno, false);
+    klasifikatori = reports::DodajKlasifikatore(*this, tsOsnovno, false);
 
     QGridLayout* m = Grupa(Stranica(QStringLiteral("Dodatno")), QStringLiteral("Mogućnosti ispisa:"));
     cbIspisiOIBiAdresuPP = new QCheckBox(QStringLiteral("Ispiši OIB i adresu poslovnog partnera"), this);
@@ -141,7 +142,7 @@ void TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi::napuniKontakte() {
     q.SetConnection(&veza());
     q.SQL.SetText(QStringLiteral("SELECT ID, OrganizacijskaJedinica FROM PoslovniPartneriKontakti WHERE "
                                  "PoslovniPartnerID = ") +
-                  KljucSql(partner) + QStringLiteral(" ORDER BY OrganizacijskaJedinica"));
+                  reports::KljucSql(partner) + QStringLiteral(" ORDER BY OrganizacijskaJedinica"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
         lePPKontaktiOrganizacijskaJedinica->addItem(
@@ -151,7 +152,7 @@ void TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi::napuniKontakte() {
 }
 
 void TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi::pnlBottomDblClick() {
-    PrebaciPrikazUpita(*this);
+    reports::PrebaciPrikazUpita(*this);
 }
 
 void TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi::Izvrsi() {

@@ -12,12 +12,12 @@ class QCheckBox;
 
 namespace sales::analize {
 
-class TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi : public TfrmDijalogAnalize {
+class TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjeIspisSpecifikacijaPrometaPoKupcimaIRobi(QWidget* owner, ado::TADOConnection& conn);
 
-    GrupaFiltera* grpPoslovniPartner;
+    reports::GrupaFiltera* grpPoslovniPartner;
     QRadioButton *rbPoslovniPartnerInterni, *rbPoslovniPartnerVanjski;
     QComboBox* lePPKontaktiOrganizacijskaJedinica;
     QCheckBox* cbAnalizaPoOrgJedinicamaKupca;
@@ -25,7 +25,7 @@ public:
     QCheckBox* cbDokumentiSudjelujuUFakturiranju;
     QComboBox* leFakturiranjeDokumenti;
     QPushButton* btnPomocDokument;
-    RasponKlasifikatora* klasifikatori;
+    reports::RasponKlasifikatora* klasifikatori;
     QCheckBox* cbIspisiOIBiAdresuPP;
     ParametriSpecifikacije zadnji;
 

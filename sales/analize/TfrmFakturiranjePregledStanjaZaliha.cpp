@@ -48,7 +48,7 @@ constexpr StupacPregleda kStupciPregleda[] = {
 constexpr int kPrviNabavni = 9; // the three purchase-price columns from here
 
 QString brojIliPrazno(const std::optional<rtl::Currency>& v, int decimala) {
-    return v ? Iznos(*v, decimala) : QString();
+    return v ? reports::Iznos(*v, decimala) : QString();
 }
 
 // EnterFiltrira in a search edit narrows the grid.
@@ -91,8 +91,8 @@ private:
 TfrmFakturiranjePregledStanjaZaliha::TfrmFakturiranjePregledStanjaZaliha(QWidget* owner,
                                                                          ado::TADOConnection& conn,
                                                                          const QString& modul)
-    : TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Pregled stanja zaliha"), QString(),
-                         PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Pregled stanja zaliha"), QString(),
+                                  reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmFakturiranjePregledStanjaZaliha"));
     PageControl1->setTabText(0, QStringLiteral("Osnovno"));
     // The lists of units, classifiers, suppliers and goods are read under the window.
@@ -169,12 +169,12 @@ TfrmFakturiranjePregledStanjaZaliha::TfrmFakturiranjePregledStanjaZaliha(QWidget
 void TfrmFakturiranjePregledStanjaZaliha::PostaviZadano() {
     // The unit of the sales or purchasing default, else the first by name, in every module (the
     // till's own unit is no default here).
-    GrupaFiltera& pj = *grpPoslovnaJedinica;
+    reports::GrupaFiltera& pj = *grpPoslovnaJedinica;
     pj.rbJedna->setChecked(true);
     if ((pj.le->currentIndex() < 0 || FModul == QLatin1String("POS blagajna")) && pj.le->count() > 0)
         pj.le->setCurrentIndex(0);
     bezNabavnih_ = FModul == QLatin1String("POS blagajna") ||
-                   sales::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));
+                   masterdata::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));
     for (int i = kPrviNabavni; i < kPrviNabavni + 3; ++i)
         grdStavke->setColumnHidden(i, bezNabavnih_);
     Skip = false;
@@ -214,7 +214,7 @@ void TfrmFakturiranjePregledStanjaZaliha::btnPrikaziSveClick() {
     Skip = true;
     for (QLineEdit* e : {edtRobaNaziv, edtRobaOznaka, edtRobaKataloskaOznaka, edtRobaBarKod})
         e->clear();
-    for (GrupaFiltera* g : {grpKlasifikator, grpDobavljac, grpRoba}) {
+    for (reports::GrupaFiltera* g : {grpKlasifikator, grpDobavljac, grpRoba}) {
         g->le->setCurrentIndex(-1);
         g->rbSve->setChecked(true);
     }
@@ -243,15 +243,15 @@ void TfrmFakturiranjePregledStanjaZaliha::prikazi(const FilterPregledaZaliha& f)
                                        s.RobaOznaka,
                                        s.RobaKataloskaOznaka,
                                        s.JedinicaMjere,
-                                       s.RobaPorez ? Iznos(static_cast<long double>(*s.RobaPorez), 0)
+                                       s.RobaPorez ? reports::Iznos(static_cast<long double>(*s.RobaPorez), 0)
                                                    : QString(),
-                                       Iznos(s.Cijena),
-                                       Iznos(s.CijenaSPDV),
+                                       reports::Iznos(s.Cijena),
+                                       reports::Iznos(s.CijenaSPDV),
                                        brojIliPrazno(s.RobaStanje, 3),
                                        brojIliPrazno(s.RobaUkupno, 3),
-                                       Iznos(s.NabavnaCijena),
-                                       Iznos(s.RUC),
-                                       Iznos(static_cast<long double>(s.RUCPostotak)),
+                                       reports::Iznos(s.NabavnaCijena),
+                                       reports::Iznos(s.RUC),
+                                       reports::Iznos(static_cast<long double>(s.RUCPostotak)),
                                        s.NazivDobavljaca};
         for (int i = 0; i < int(std::size(kStupciPregleda)); ++i) {
             auto* c = new QTableWidgetItem(vrijednosti[i]);

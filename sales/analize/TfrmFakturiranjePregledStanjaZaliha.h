@@ -12,12 +12,12 @@ class QTableWidget;
 
 namespace sales::analize {
 
-class TfrmFakturiranjePregledStanjaZaliha : public TfrmDijalogAnalize {
+class TfrmFakturiranjePregledStanjaZaliha : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmFakturiranjePregledStanjaZaliha(QWidget* owner, ado::TADOConnection& conn, const QString& modul);
 
-    GrupaFiltera *grpKlasifikator, *grpDobavljac, *grpRoba;
+    reports::GrupaFiltera *grpKlasifikator, *grpDobavljac, *grpRoba;
     QLineEdit *edtRobaNaziv, *edtRobaOznaka, *edtRobaKataloskaOznaka, *edtRobaBarKod;
     QPushButton *btnFiltriraj, *btnPrikaziSve;
     QTableWidget* grdStavke;

@@ -44,8 +44,8 @@ QCheckBox* kvacica(QGridLayout* g, QWidget* w, const QString& t, int r, int c, b
 
 TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, ado::TADOConnection& conn,
                                                                const QString& modul)
-    : TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Stanje zaliha"), QStringLiteral("DJGTPM"),
-                         PraviloOdDatuma::Nista) {
+    : reports::TfrmDijalogAnalize(owner, conn, modul, QStringLiteral("Stanje zaliha"),
+                                  QStringLiteral("DJGTPM"), reports::PraviloOdDatuma::Nista) {
     setObjectName(QStringLiteral("frmSkladisnoIspisStanjeZaliha"));
     izgradiOsnovno();
     izgradiDodatno();
@@ -69,7 +69,7 @@ TfrmSkladisnoIspisStanjeZaliha::TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, a
 
 // The first page: the unit, the period, the classifiers, the kind of output and the price basis.
 void TfrmSkladisnoIspisStanjeZaliha::izgradiOsnovno() {
-    const QString ro = KljucSql(RadnaOrganizacijaID());
+    const QString ro = reports::KljucSql(RadnaOrganizacijaID());
     DodajPoslovnuJedinicu(tsOsnovno);
     auto* pjGrid = static_cast<QGridLayout*>(grpPoslovnaJedinica->gb->layout());
     cbGrupirajPoPJ = kvacica(pjGrid, this, QStringLiteral("Grupiraj po poslovnim jedinicama"), 1, 0);
@@ -137,7 +137,8 @@ void TfrmSkladisnoIspisStanjeZaliha::izgradiOsnovno() {
                                               "rbCijenaProdajnaBezPDV",
                                               "rbCijenaSPDViNabavnaZaRepromaterijale"};
     for (int i = 0; i < 7; ++i) {
-        rbCijena[i] = radio(ci, this, NatpisOsnove(static_cast<OsnovaCijene>(i)), i, 0, gci);
+        rbCijena[i] =
+            radio(ci, this, reports::NatpisOsnove(static_cast<reports::OsnovaCijene>(i)), i, 0, gci);
         rbCijena[i]->setObjectName(QString::fromLatin1(imenaCijena[i]));
     }
     rbCijena[0]->setChecked(true);
@@ -151,7 +152,9 @@ void TfrmSkladisnoIspisStanjeZaliha::izgradiOsnovno() {
                     QStringLiteral("lePlanskiCjenik"), QStringLiteral("lbPlanskiCjenik"),
                     QStringLiteral("qPlanskiCjenik")});
     grpPlanskiCjenik->gb->setObjectName(QStringLiteral("labPlanskiCjenik"));
-    const auto planska = [this] { grpPlanskiCjenik->gb->setEnabled(Osnova() == OsnovaCijene::Planska); };
+    const auto planska = [this] {
+        grpPlanskiCjenik->gb->setEnabled(Osnova() == reports::OsnovaCijene::Planska);
+    };
     for (QRadioButton* r : rbCijena)
         connect(r, &QRadioButton::toggled, this, planska);
     planska();
@@ -275,9 +278,9 @@ void TfrmSkladisnoIspisStanjeZaliha::izgradiDodatno() {
 void TfrmSkladisnoIspisStanjeZaliha::izgradiPodjelu() {
     QWidget* podjela = Stranica(QStringLiteral("&Podjela"));
     QGridLayout* vr = Grupa(podjela, QStringLiteral("Podjela artikala/robe:"));
-    for (int i = 0; i < kVrsta; ++i) {
-        cbVrsta[i] = kvacica(vr, this, QString::fromUtf8(NatpisiVrsta()[i]), i / 3, i % 3, i != 0);
-        const QString zastavica = QString::fromLatin1(ZastaviceVrsta()[i]);
+    for (int i = 0; i < reports::kVrsta; ++i) {
+        cbVrsta[i] = kvacica(vr, this, QString::fromUtf8(reports::NatpisiVrsta()[i]), i / 3, i % 3, i != 0);
+        const QString zastavica = QString::fromLatin1(reports::ZastaviceVrsta()[i]);
         cbVrsta[i]->setObjectName(QStringLiteral("cbVrsta") +
                                   (zastavica.isEmpty() ? QStringLiteral("Neoznaceno") : zastavica));
     }
@@ -311,8 +314,8 @@ void TfrmSkladisnoIspisStanjeZaliha::izgradiStatuse() {
                                                "cbStatusProgramskiGeneriran",
                                                "cbStatusAutomatskiGeneriran",
                                                "cbStatusObradjen"};
-    for (int i = 0; i < kStatusa; ++i) {
-        cbStatus[i] = kvacica(sg, this, QString::fromUtf8(NatpisiStatusa()[i]), i, 0);
+    for (int i = 0; i < reports::kStatusa; ++i) {
+        cbStatus[i] = kvacica(sg, this, QString::fromUtf8(reports::NatpisiStatusa()[i]), i, 0);
         cbStatus[i]->setObjectName(QString::fromLatin1(imenaStatusa[i]));
     }
 }
@@ -387,17 +390,17 @@ void TfrmSkladisnoIspisStanjeZaliha::izgradiKomisiju() {
     cbNeoznacenaSkladista = kvacica(ko, this, QStringLiteral("Neoznačeno"), 2, 0, true);
 }
 
-OsnovaCijene TfrmSkladisnoIspisStanjeZaliha::Osnova() const {
+reports::OsnovaCijene TfrmSkladisnoIspisStanjeZaliha::Osnova() const {
     for (int i = 0; i < 7; ++i)
         if (rbCijena[i]->isChecked())
-            return static_cast<OsnovaCijene>(i);
-    return OsnovaCijene::Nabavna;
+            return static_cast<reports::OsnovaCijene>(i);
+    return reports::OsnovaCijene::Nabavna;
 }
 
-void TfrmSkladisnoIspisStanjeZaliha::PostaviOsnovu(OsnovaCijene o) {
+void TfrmSkladisnoIspisStanjeZaliha::PostaviOsnovu(reports::OsnovaCijene o) {
     // A user without the purchase-price insight never has a basis that shows them.
-    if (bezNabavnih_ && PokazujeNabavneCijene(o))
-        o = OsnovaCijene::KnjigovodstvenaSPDV;
+    if (bezNabavnih_ && reports::PokazujeNabavneCijene(o))
+        o = reports::OsnovaCijene::KnjigovodstvenaSPDV;
     rbCijena[static_cast<int>(o)]->setChecked(true);
 }
 
@@ -410,7 +413,7 @@ void TfrmSkladisnoIspisStanjeZaliha::promjenaJedinice(bool zadana) {
     const QString oznaka = OznakaIzabranog(*grpPoslovnaJedinica);
     edtDatotekaNaziv->setText(oznaka.isEmpty() ? QString() : QStringLiteral("OSNOVNA_") + oznaka);
     if (FModul == QStringLiteral("Skladišno poslovanje") || FModul == QLatin1String("Proizvodnja")) {
-        PostaviOsnovu(OsnovaCijene::Nabavna);
+        PostaviOsnovu(reports::OsnovaCijene::Nabavna);
     } else if (FModul == QLatin1String("Prodaja") || FModul == QLatin1String("Nabava") ||
                FModul == QLatin1String("POS blagajna")) {
         // The unit's two price flags (kwbit, empty as unset).
@@ -420,14 +423,14 @@ void TfrmSkladisnoIspisStanjeZaliha::promjenaJedinice(bool zadana) {
                             .ExecuteScalar(QStringLiteral("SELECT isnull(PoCijeniSaPDVom, 0) * 2 + "
                                                           "isnull(PoNabavnojCijeni, 0) FROM "
                                                           "FakturiranjePoslovneJedinice WHERE ID = ") +
-                                           KljucSql(pj))
+                                           reports::KljucSql(pj))
                             .toInt();
         const bool sPDV = (zastavice & 2) != 0, nab = (zastavice & 1) != 0;
-        OsnovaCijene o = sPDV && nab ? OsnovaCijene::SPDViNabavnaZaRepromaterijale
-                         : nab       ? OsnovaCijene::ZadnjaNabavna
-                         : sPDV      ? OsnovaCijene::KnjigovodstvenaSPDV
-                         : zadana    ? OsnovaCijene::KnjigovodstvenaSPDV
-                                     : OsnovaCijene::ProdajnaBezPDV;
+        reports::OsnovaCijene o = sPDV && nab ? reports::OsnovaCijene::SPDViNabavnaZaRepromaterijale
+                                  : nab       ? reports::OsnovaCijene::ZadnjaNabavna
+                                  : sPDV      ? reports::OsnovaCijene::KnjigovodstvenaSPDV
+                                  : zadana    ? reports::OsnovaCijene::KnjigovodstvenaSPDV
+                                              : reports::OsnovaCijene::ProdajnaBezPDV;
         PostaviOsnovu(o);
     }
     if (!zadana)
@@ -446,9 +449,9 @@ funkcije::PostavkeModula TfrmSkladisnoIspisStanjeZaliha::PostavkeRazdoblja() con
 }
 
 void TfrmSkladisnoIspisStanjeZaliha::PostaviZadano() {
-    bezNabavnih_ = sales::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));
+    bezNabavnih_ = masterdata::ImaZabranu(veza(), QStringLiteral("NeUvidNabavneCijene"));
     for (int i = 0; i < 7; ++i)
-        if (PokazujeNabavneCijene(static_cast<OsnovaCijene>(i)))
+        if (reports::PokazujeNabavneCijene(static_cast<reports::OsnovaCijene>(i)))
             rbCijena[i]->setEnabled(!bezNabavnih_);
     cbAnalizaNabavnihCijena->setEnabled(!bezNabavnih_);
     const bool poznat =
@@ -468,15 +471,15 @@ void TfrmSkladisnoIspisStanjeZaliha::PostaviZadano() {
     edtLokacija->setText(framework::reportEnvironment().saveFolder());
     rbLokacijaDisk->setChecked(true);
     PostaviOsnovu(FModul == QStringLiteral("Skladišno poslovanje") || FModul == QLatin1String("Proizvodnja")
-                      ? OsnovaCijene::Nabavna
-                      : OsnovaCijene::KnjigovodstvenaSPDV);
+                      ? reports::OsnovaCijene::Nabavna
+                      : reports::OsnovaCijene::KnjigovodstvenaSPDV);
     if (!Izabrani(*grpPoslovnaJedinica).isEmpty()) {
         promjenaJedinice(true);
         const QString planski = funkcije::DohvatiPodatakKolone(
             veza(), QStringLiteral("FakturiranjePoslovneJedinice"), QStringLiteral("RobnoPlanskiCjenikID"),
             QStringLiteral("ID"), Izabrani(*grpPoslovnaJedinica));
         if (!planski.isEmpty()) {
-            PostaviOsnovu(OsnovaCijene::Planska);
+            PostaviOsnovu(reports::OsnovaCijene::Planska);
             Izaberi(*grpPlanskiCjenik, planski);
         }
     }
@@ -503,29 +506,29 @@ void TfrmSkladisnoIspisStanjeZaliha::PodesiMaxBroj() {
     if (!rbJedanDokument->isChecked() || leDokumenti->currentIndex() < 0 || OdDatuma().isNull() ||
         DoDatuma().isNull())
         return;
-    ParametriStanja p = parametri();
-    SqlIzvjestaja s;
+    reports::ParametriStanja p = parametri();
+    reports::SqlIzvjestaja s;
     s << QStringLiteral(
              "SELECT isnull(MAX(FakturiranjeZaglavlja.Broj), 0) AS Broj FROM FakturiranjeZaglavlja")
       << QStringLiteral(
              "JOIN FakturiranjeStavke ON FakturiranjeStavke.ZaglavljeID = FakturiranjeZaglavlja.ID")
       << QStringLiteral("JOIN FakturiranjeRoba ON FakturiranjeRoba.ID = FakturiranjeStavke.RobaID")
       << QStringLiteral("WHERE FakturiranjeZaglavlja.RadnaOrganizacijaID = ") +
-             KljucSql(p.RadnaOrganizacijaID)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + DatumSql(p.od)
-      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + DatumSql(p.do_.addDays(1));
+             reports::KljucSql(p.RadnaOrganizacijaID)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum >= ") + reports::DatumSql(p.od)
+      << QStringLiteral("AND FakturiranjeZaglavlja.Datum < ") + reports::DatumSql(p.do_.addDays(1));
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovnaJedinicaID"), p.PoslovnaJedinicaID);
     s.Uvjet(QStringLiteral("FakturiranjeRoba.DobavljacID"), p.DobavljacID);
     s.Uvjet(QStringLiteral("FakturiranjeRoba.PorezNaDodanuVrijednostID"), p.PoreznaGrupaID);
-    if (p.partneri == PartneriStanja::Jedan)
+    if (p.partneri == reports::PartneriStanja::Jedan)
         s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.PoslovniPartnerID"), p.PartnerID);
     s.Uvjet(QStringLiteral("FakturiranjeZaglavlja.DokumentFakturiranjaID"), p.DokumentID);
     edtOdBroja->setText(QStringLiteral("1"));
     edtDoBroja->setText(veza().ExecuteScalar(s.tekst()).toString());
 }
 
-ParametriStanja TfrmSkladisnoIspisStanjeZaliha::parametri() const {
-    ParametriStanja p;
+reports::ParametriStanja TfrmSkladisnoIspisStanjeZaliha::parametri() const {
+    reports::ParametriStanja p;
     p.RadnaOrganizacijaID = RadnaOrganizacijaID();
     p.modul = FModul;
     p.od = OdDatuma();
@@ -561,18 +564,18 @@ ParametriStanja TfrmSkladisnoIspisStanjeZaliha::parametri() const {
     p.analizaNabavnih = cbAnalizaNabavnihCijena->isChecked();
     p.samoRazlika = p.analizaNabavnih && cbStavkeSaRazlikomNabava->isChecked();
     p.razlika = broj(edtRazlikaNabava);
-    p.dokumenti = rbJedanDokument->isChecked()      ? DokumentiStanja::Jedan
-                  : rbUlazniDokumenti->isChecked()  ? DokumentiStanja::Ulazni
-                  : rbIzlazniDokumenti->isChecked() ? DokumentiStanja::Izlazni
-                                                    : DokumentiStanja::Svi;
+    p.dokumenti = rbJedanDokument->isChecked()      ? reports::DokumentiStanja::Jedan
+                  : rbUlazniDokumenti->isChecked()  ? reports::DokumentiStanja::Ulazni
+                  : rbIzlazniDokumenti->isChecked() ? reports::DokumentiStanja::Izlazni
+                                                    : reports::DokumentiStanja::Svi;
     p.DokumentID = leDokumenti->currentIndex() >= 0 ? leDokumenti->currentData().toString() : QString();
     p.Dokument = leDokumenti->currentText();
     p.odBroja = edtOdBroja->text().trimmed().toInt();
     p.doBroja = edtDoBroja->text().trimmed().toInt();
-    p.partneri = rbPoslovniPartnerJedan->isChecked()     ? PartneriStanja::Jedan
-                 : rbPoslovniPartnerInterni->isChecked() ? PartneriStanja::Interni
-                 : rbPoslovniPartnerVanjski->isChecked() ? PartneriStanja::Vanjski
-                                                         : PartneriStanja::Svi;
+    p.partneri = rbPoslovniPartnerJedan->isChecked()     ? reports::PartneriStanja::Jedan
+                 : rbPoslovniPartnerInterni->isChecked() ? reports::PartneriStanja::Interni
+                 : rbPoslovniPartnerVanjski->isChecked() ? reports::PartneriStanja::Vanjski
+                                                         : reports::PartneriStanja::Svi;
     p.PartnerID =
         lePoslovniPartner->currentIndex() >= 0 ? lePoslovniPartner->currentData().toString() : QString();
     p.Partner = lePoslovniPartner->currentText();
@@ -583,9 +586,9 @@ ParametriStanja TfrmSkladisnoIspisStanjeZaliha::parametri() const {
         OznakaIzabranog(*grpPoreznaGrupa) + QStringLiteral(" - ") + NazivIzabranog(*grpPoreznaGrupa);
     p.iskljuciInterne = cbIskljuciInterneDokumente->isChecked();
     p.iskljuciNarudzbenice = cbIskljuciDokumenteNarudzbenica->isChecked();
-    for (int i = 0; i < kVrsta; ++i)
+    for (int i = 0; i < reports::kVrsta; ++i)
         p.vrste[i] = cbVrsta[i]->isChecked();
-    for (int i = 0; i < kStatusa; ++i)
+    for (int i = 0; i < reports::kStatusa; ++i)
         p.statusi[i] = cbStatus[i]->isChecked();
     p.glavnoSkladiste = cbGlavnoSkladiste->isChecked();
     p.komisionaSkladista = cbKomisionaSkladista->isChecked();
@@ -593,11 +596,11 @@ ParametriStanja TfrmSkladisnoIspisStanjeZaliha::parametri() const {
     p.ocevidnik = cbIspisiOcevidnik->isChecked();
     for (int i = 0; i < 9; ++i)
         if (rbSort[i]->isChecked())
-            p.poredak = static_cast<PoredakStanja>(i);
+            p.poredak = static_cast<reports::PoredakStanja>(i);
     p.opadajuci = rbSortDirekacijaOpadajuca->isChecked();
-    p.dodatni = rbSortDodatniOznaka->isChecked()            ? DodatniPoredak::Oznaka
-                : rbSortDodatniKataloskaOznaka->isChecked() ? DodatniPoredak::KataloskaOznaka
-                                                            : DodatniPoredak::Naziv;
+    p.dodatni = rbSortDodatniOznaka->isChecked()            ? reports::DodatniPoredak::Oznaka
+                : rbSortDodatniKataloskaOznaka->isChecked() ? reports::DodatniPoredak::KataloskaOznaka
+                                                            : reports::DodatniPoredak::Naziv;
     p.kataloskaOznaka = rbIspisiKolonuKataloskaOznaka->isChecked();
     p.barKod = rbIspisiKolonuBarCode->isChecked();
     return p;
@@ -605,8 +608,8 @@ ParametriStanja TfrmSkladisnoIspisStanjeZaliha::parametri() const {
 
 void TfrmSkladisnoIspisStanjeZaliha::Izvrsi() {
     ProvjeriDatume(QStringLiteral("Neispravno upisan datum."));
-    const OsnovaCijene o = Osnova();
-    if (o != OsnovaCijene::Planska && o != OsnovaCijene::SPDViNabavnaZaRepromaterijale)
+    const reports::OsnovaCijene o = Osnova();
+    if (o != reports::OsnovaCijene::Planska && o != reports::OsnovaCijene::SPDViNabavnaZaRepromaterijale)
         ProvjeriValutuRazdoblja();
     ProvjeriGrupu(*grpPoslovnaJedinica);
     if (rbPoslovniPartnerJedan->isChecked() && lePoslovniPartner->currentIndex() < 0)
@@ -642,14 +645,14 @@ void TfrmSkladisnoIspisStanjeZaliha::Izvrsi() {
                 "Ako je izabran ispis Očevidnika, ne može biti izabrano grupiranje po klasifikatorima."));
     }
     // Held for a user without the purchase-price insight whatever the controls say.
-    if (bezNabavnih_ && (PokazujeNabavneCijene(o) || cbAnalizaNabavnihCijena->isChecked()))
+    if (bezNabavnih_ && (reports::PokazujeNabavneCijene(o) || cbAnalizaNabavnihCijena->isChecked()))
         Odbij(QStringLiteral("Niste ovlašteni za uvid u nabavne cijene."));
     edtStanjeIspod->setText(shell::UkloniTocke(edtStanjeIspod->text().trimmed()));
-    ParametriStanja p = parametri();
+    reports::ParametriStanja p = parametri();
     zadnji = p;
     // The kinds read are looked up once: the statement shown is the one every output runs.
-    p.vrsteDokumenata = VrsteDokumenataStanja(veza(), p);
-    const QString sql = UpitStanjaZaliha(p);
+    p.vrsteDokumenata = reports::VrsteDokumenataStanja(veza(), p);
+    const QString sql = reports::UpitStanjaZaliha(p);
     PrikaziSql(sql);
     // The statement runs once, inside the chosen output; an empty result writes nothing.
     bool ispisano;

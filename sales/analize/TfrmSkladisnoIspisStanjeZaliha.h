@@ -14,7 +14,7 @@ class QCheckBox;
 
 namespace sales::analize {
 
-class TfrmSkladisnoIspisStanjeZaliha : public TfrmDijalogAnalize {
+class TfrmSkladisnoIspisStanjeZaliha : public reports::TfrmDijalogAnalize {
     Q_OBJECT
 public:
     TfrmSkladisnoIspisStanjeZaliha(QWidget* owner, ado::TADOConnection& conn, const QString& modul);
@@ -24,7 +24,7 @@ public:
     QComboBox *leOdKlasifikatora, *leDoKlasifikatora;
     QRadioButton *rbVrstaIspisaHTML, *rbVrstaIspisaTXT;
     std::array<QRadioButton*, 7> rbCijena;
-    GrupaFiltera* grpPlanskiCjenik;
+    reports::GrupaFiltera* grpPlanskiCjenik;
     QCheckBox *cbStanjeRazlicitoOd0, *cbStanjeIspod, *cbStanjeManjeOdMinimalneKolicine,
         *cbStanjeManjeOdOptimalneKolicine, *cbNemaNabavneCijene, *cbStavkeSaRazlikomNabava;
     QComboBox* cbStanjeOperator;
@@ -35,12 +35,12 @@ public:
         *rbPoslovniPartnerJedan;
     QComboBox* lePoslovniPartner;
     QLineEdit *edtOdBroja, *edtDoBroja;
-    GrupaFiltera *grpDobavljac, *grpPoreznaGrupa;
+    reports::GrupaFiltera *grpDobavljac, *grpPoreznaGrupa;
     QCheckBox *cbAnalizaNabavnihCijena, *cbIskljuciInterneDokumente, *cbIskljuciDokumenteNarudzbenica;
-    std::array<QCheckBox*, kVrsta> cbVrsta;
+    std::array<QCheckBox*, reports::kVrsta> cbVrsta;
     QCheckBox* cbIspisiOcevidnik;
     framework::TKWDateEdit* dtpDatumIspunjavanjaOcevidnika;
-    std::array<QCheckBox*, kStatusa> cbStatus;
+    std::array<QCheckBox*, reports::kStatusa> cbStatus;
     std::array<QRadioButton*, 9> rbSort;
     QRadioButton *rbSortDirekcijaRastuca, *rbSortDirekacijaOpadajuca;
     QWidget* gbDodatniPoredak;
@@ -51,9 +51,9 @@ public:
     QLineEdit *edtLokacija, *edtDatotekaNaziv, *edtDatotekaEXT;
     QCheckBox *cbGlavnoSkladiste, *cbKomisionaSkladista, *cbNeoznacenaSkladista;
 
-    ParametriStanja zadnji;
-    OsnovaCijene Osnova() const;
-    void PostaviOsnovu(OsnovaCijene o);
+    reports::ParametriStanja zadnji;
+    reports::OsnovaCijene Osnova() const;
+    void PostaviOsnovu(reports::OsnovaCijene o);
     void PodesiMaxBroj() override;
     void cbIspisiOcevidnikClick();
 
@@ -70,7 +70,7 @@ private:
     void izgradiPostavkeIspisa();
     void izgradiIzvoz();
     void izgradiKomisiju();
-    ParametriStanja parametri() const;
+    reports::ParametriStanja parametri() const;
     void promjenaJedinice(bool zadana);
     bool bezNabavnih_ = false;
 };

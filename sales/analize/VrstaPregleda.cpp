@@ -53,11 +53,11 @@ QString VrstaPregleda::grupa() const {
     return leGrupaPP->currentIndex() >= 0 ? leGrupaPP->currentText() : QString();
 }
 
-VrstaPregleda* DodajVrstuPregleda(TfrmDijalogAnalize& f, QWidget* stranica) {
+VrstaPregleda* DodajVrstuPregleda(reports::TfrmDijalogAnalize& f, QWidget* stranica) {
     auto* v = new VrstaPregleda;
     auto* gb = new QGroupBox(QStringLiteral("Vrsta pregleda:"), stranica);
     gb->setObjectName(QStringLiteral("gbVrstaPregleda"));
-    SGrupom(v, gb);
+    reports::SGrupom(v, gb);
     auto* sv = static_cast<QVBoxLayout*>(stranica->layout());
     sv->insertWidget(sv->count() - 1, gb);
     auto* l = new QGridLayout(gb);

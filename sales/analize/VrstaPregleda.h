@@ -13,9 +13,11 @@ class QGridLayout;
 class QRadioButton;
 class QWidget;
 
-namespace sales::analize {
-
+namespace reports {
 class TfrmDijalogAnalize;
+} // namespace reports
+
+namespace sales::analize {
 
 // Which customers a report covers.
 enum class PartneriAnalize { Svi, Interni, Vanjski, Grupa, OdDo, Kupac };
@@ -40,6 +42,6 @@ struct VrstaPregleda {
     QString grupa() const;
 };
 
-VrstaPregleda* DodajVrstuPregleda(TfrmDijalogAnalize& f, QWidget* stranica);
+VrstaPregleda* DodajVrstuPregleda(reports::TfrmDijalogAnalize& f, QWidget* stranica);
 
 } // namespace sales::analize

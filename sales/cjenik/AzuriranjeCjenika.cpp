@@ -99,7 +99,7 @@ bool smijeUpisati(ado::TADOConnection& conn, const QString& lista, const StavkaZ
 
 void upisi(ado::TADOConnection& conn, const QString& lista, const StavkaZaCjenik& s) {
     // The list's counter lock, shared with every writer of items, so two never take the same position.
-    ZakljucajBrojeveStavki(conn, lista);
+    masterdata::ZakljucajBrojeveStavki(conn, lista);
     framework::Izvrsi(
         conn,
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, NabavnaCijena, "
@@ -274,7 +274,7 @@ IshodCjenika AzurirajCjenikIzGeneriranogZapisnika(ado::TADOConnection& conn, con
             ishod.stvorenVazeci = true;
         }
         for (const QString& lista : liste) {
-            ZakljucajBrojeveStavki(conn, lista);
+            masterdata::ZakljucajBrojeveStavki(conn, lista);
             const int pisano = framework::Izvrsi(
                 conn,
                 "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "

@@ -168,7 +168,7 @@ RezultatIzravnanja GenerirajZapisnikeOFinancijskomIzravnanju(ado::TADOConnection
             const int stavki = framework::Skalar(conn, "SELECT COUNT(*) FROM zofi_stavke").toInt();
             if (stavki == 0)
                 continue;
-            PravilaZaglavljaProdaje pravila(conn);
+            documents::PravilaZaglavljaProdaje pravila(conn);
             const int broj = pravila.IduciBrojZakljucano({dokument, p.radnaOrganizacijaID, pj, p.doDatuma});
             fiskal::TFiskalnoZaglavlje fz;
             fz.PoslovnaJedinicaID = pj;

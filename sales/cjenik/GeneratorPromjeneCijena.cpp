@@ -140,7 +140,7 @@ RezultatPromjeneCijena GenerirajZapisnikOPromjeniCijena(ado::TADOConnection& con
         r.stavki = framework::Skalar(conn, "SELECT COUNT(*) FROM zopc_stavke").toInt();
         if (r.stavki == 0)
             return;
-        PravilaZaglavljaProdaje pravila(conn);
+        documents::PravilaZaglavljaProdaje pravila(conn);
         int broj = 0;
         korak("Neuspjelo utvrđivanje broja dokumenta.", [&] {
             broj = pravila.IduciBrojZakljucano(
@@ -224,7 +224,7 @@ RezultatPromjeneCijena GenerirajZapisnikOPromjeniCijena(ado::TADOConnection& con
                             .toString();
             });
         korak("Neuspio upis nove stavke u prodajni cjenik.", [&] {
-            ZakljucajBrojeveStavki(conn, lista);
+            masterdata::ZakljucajBrojeveStavki(conn, lista);
             // The running number is the list's greatest plus one; an empty list starts at 0.
             framework::Izvrsi(
                 conn,

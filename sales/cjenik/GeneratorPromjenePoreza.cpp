@@ -111,7 +111,7 @@ RezultatPromjenePoreza GenerirajZapisnikOPromjeniPoreza(ado::TADOConnection& con
         rez.stavki = framework::Skalar(conn, "SELECT COUNT(*) FROM zopp_zalihe").toInt();
         if (rez.stavki == 0)
             return;
-        PravilaZaglavljaProdaje pravila(conn);
+        documents::PravilaZaglavljaProdaje pravila(conn);
         const int broj = pravila.IduciBrojZakljucano(
             {dokument, p.radnaOrganizacijaID, p.poslovnaJedinicaID, p.datumZapisnika});
         fiskal::TFiskalnoZaglavlje fz;

@@ -54,7 +54,7 @@ TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju::
     lpj->addWidget(rbPoslovnaJedinicaJedna);
     lpj->addWidget(lePoslovnaJedinicaNaziv, 1);
     rbPoslovnaJedinicaSve->setChecked(true);
-    PoveziIzbor(lePoslovnaJedinicaNaziv, rbPoslovnaJedinicaSve, rbPoslovnaJedinicaJedna);
+    documents::PoveziIzbor(lePoslovnaJedinicaNaziv, rbPoslovnaJedinicaSve, rbPoslovnaJedinicaJedna);
     glavni->addWidget(gpj);
     auto* gd = new QGroupBox(QStringLiteral("Od datuma:"), this);
     auto* ld = new QHBoxLayout(gd);
@@ -119,7 +119,7 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju::FormShow() {
     TfrmInheritForm::FormShow();
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     const QString ro = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
-    NapuniIzbor(
+    documents::NapuniIzbor(
         lePoslovnaJedinicaNaziv, conn,
         QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
                        "CAST(NULLIF(%1, '') AS uuid) ORDER BY Naziv")
@@ -130,7 +130,7 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju::FormShow() {
             framework::Skalar(*framework::shellHooks().connMain,
                               QStringLiteral("SELECT ISNULL(CijenaIzProdajnogCjenika, 0) FROM "
                                              "FakturiranjePoslovneJedinice WHERE ID = CAST(:pj AS uuid)"),
-                              {{QStringLiteral("pj"), Izabrano(lePoslovnaJedinicaNaziv)}})
+                              {{QStringLiteral("pj"), documents::Izabrano(lePoslovnaJedinicaNaziv)}})
                 .toInt() == 1);
     });
     const QPair<QDate, QDate> k = izvjestaji::RazdobljeKnjizenja(conn);
@@ -162,7 +162,7 @@ PodaciIzravnanja TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju::Pa
     PodaciIzravnanja p;
     p.radnaOrganizacijaID = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
     p.poslovnaJedinicaID =
-        rbPoslovnaJedinicaJedna->isChecked() ? Izabrano(lePoslovnaJedinicaNaziv) : QString();
+        rbPoslovnaJedinicaJedna->isChecked() ? documents::Izabrano(lePoslovnaJedinicaNaziv) : QString();
     p.odDatuma = dtpOdDatuma->Date().toDate();
     p.doDatuma = dtpDoDatuma->Date().toDate();
     p.decimaleStanja = cbRoundStanje->isChecked() ? decimaleIzravnanja(edtRoundStanje) : -1;
@@ -187,7 +187,7 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju::btnPrikaziClic
         if (!funkcije::RazdobljeUKunama(conn, dtpOdDatuma->Date().toDateTime(),
                                         dtpDoDatuma->Date().toDateTime()))
             return;
-        if (rbPoslovnaJedinicaJedna->isChecked() && Izabrano(lePoslovnaJedinicaNaziv).isEmpty()) {
+        if (rbPoslovnaJedinicaJedna->isChecked() && documents::Izabrano(lePoslovnaJedinicaNaziv).isEmpty()) {
             framework::ShowMessage(QStringLiteral("Niste izabrali poslovnu jedinicu."));
             lePoslovnaJedinicaNaziv->setFocus();
             return;
@@ -205,7 +205,7 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOFinancijskomIzravnanju::btnPrikaziClic
             throw;
         }
         QApplication::restoreOverrideCursor();
-        framework::ShowMessage(r.poruka.isEmpty() ? sales::PorukaGeneriranihZapisnika(r.zapisnika)
+        framework::ShowMessage(r.poruka.isEmpty() ? documents::PorukaGeneriranihZapisnika(r.zapisnika)
                                                   : r.poruka);
         close();
     });

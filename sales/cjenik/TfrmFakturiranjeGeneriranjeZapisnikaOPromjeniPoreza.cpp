@@ -57,7 +57,7 @@ TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza::TfrmFakturiranjeGeneriranje
     ld->addWidget(rbDokumentJedan);
     ld->addWidget(leDokument, 1);
     rbDokumentSvi->setChecked(true);
-    PoveziIzbor(leDokument, rbDokumentSvi, rbDokumentJedan);
+    documents::PoveziIzbor(leDokument, rbDokumentSvi, rbDokumentJedan);
     f->addRow(dok);
     lePDVNaziv = new QComboBox(osnovno);
     f->addRow(QStringLiteral("Porez na dodanu vrijednost:"), lePDVNaziv);
@@ -101,18 +101,19 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza::FormShow() {
     TfrmInheritForm::FormShow();
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     const QString ro = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
-    NapuniIzbor(
+    documents::NapuniIzbor(
         lePoslovnaJedinicaNaziv, conn,
         QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
                        "CAST(NULLIF(%1, '') AS uuid) ORDER BY Naziv")
             .arg(rtl::QuotedStr(QString(ro).remove('{').remove('}'))));
-    NapuniIzbor(
+    documents::NapuniIzbor(
         leDokument, conn,
         QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Dugovni = 1 ORDER BY Naziv"));
-    NapuniIzbor(lePDVNaziv, conn,
-                QStringLiteral("SELECT ID, Naziv FROM PoreziNaDodanuVrijednostZaglavlja ORDER BY Naziv"));
-    Izaberi(lePoslovnaJedinicaNaziv,
-            dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")));
+    documents::NapuniIzbor(
+        lePDVNaziv, conn,
+        QStringLiteral("SELECT ID, Naziv FROM PoreziNaDodanuVrijednostZaglavlja ORDER BY Naziv"));
+    documents::Izaberi(lePoslovnaJedinicaNaziv, dokumentServisi().PodatakRadneOrganizacije(
+                                                    QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")));
     const QDate danas = QDate::currentDate();
     dtpOdDatuma->SetDate(QDateTime(QDate(danas.year(), 1, 1), QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(danas.addDays(-1), QTime(0, 0)));
@@ -124,7 +125,7 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza::FormShow() {
 }
 
 void TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza::PodesiPDVStope() {
-    const QString porez = Izabrano(lePDVNaziv);
+    const QString porez = documents::Izabrano(lePDVNaziv);
     if (!dtpDatumDokumenta->DateValid() || porez.isEmpty())
         return;
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
@@ -136,9 +137,9 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza::PodesiPDVStope() {
 PodaciPromjenePoreza TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza::Parametri() const {
     PodaciPromjenePoreza p;
     p.radnaOrganizacijaID = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
-    p.poslovnaJedinicaID = Izabrano(lePoslovnaJedinicaNaziv);
-    p.porezID = Izabrano(lePDVNaziv);
-    p.dokumentID = rbDokumentJedan->isChecked() ? Izabrano(leDokument) : QString();
+    p.poslovnaJedinicaID = documents::Izabrano(lePoslovnaJedinicaNaziv);
+    p.porezID = documents::Izabrano(lePDVNaziv);
+    p.dokumentID = rbDokumentJedan->isChecked() ? documents::Izabrano(leDokument) : QString();
     p.odDatuma = dtpOdDatuma->DateValid() ? dtpOdDatuma->Date().toDate() : QDate();
     p.doDatuma = dtpDoDatuma->DateValid() ? dtpDoDatuma->Date().toDate() : QDate();
     p.datumZapisnika = dtpDatumDokumenta->DateValid() ? dtpDatumDokumenta->Date().toDate() : QDate();
@@ -181,7 +182,7 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOPromjeniPoreza::btnPrikaziClick() {
         QApplication::restoreOverrideCursor();
         if (r.cjenik.osvjezi)
             TfrmFakturiranjeZapisnikOPromjeniCijena::OsvjeziOtvoreneCjenike();
-        framework::ShowMessage(sales::PorukaGeneriranihZapisnika(r.zapisnika));
+        framework::ShowMessage(documents::PorukaGeneriranihZapisnika(r.zapisnika));
     });
 }
 

@@ -68,7 +68,7 @@ TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena::TfrmFakturiranjeGeneriranje
     ldok->addWidget(rbDokumentJedan);
     ldok->addWidget(leDokument, 1);
     rbDokumentSvi->setChecked(true);
-    PoveziIzbor(leDokument, rbDokumentSvi, rbDokumentJedan);
+    documents::PoveziIzbor(leDokument, rbDokumentSvi, rbDokumentJedan);
     f->addRow(QStringLiteral("Dokument:"), dok);
     leDokumentIskljuciti = new QComboBox(osnovno);
     f->addRow(QStringLiteral("Isključi dokument:"), leDokumentIskljuciti);
@@ -84,7 +84,7 @@ TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena::TfrmFakturiranjeGeneriranje
     lk->addWidget(leOdKlasifikatora, 1);
     lk->addWidget(leDoKlasifikatora, 1);
     rbSviKlasifikatori->setChecked(true);
-    PoveziIzbor(leOdKlasifikatora, rbSviKlasifikatori, rbOdDoKlasifikatora);
+    documents::PoveziIzbor(leOdKlasifikatora, rbSviKlasifikatori, rbOdDoKlasifikatora);
     On(rbSviKlasifikatori, &QRadioButton::clicked, this, [this] { leDoKlasifikatora->setCurrentIndex(-1); });
     // A chosen "from" classifier is also the "to" one until that is changed.
     On(leOdKlasifikatora, &QComboBox::activated, this,
@@ -124,22 +124,23 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena::FormShow() {
     TfrmInheritForm::FormShow();
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     const QString ro = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
-    NapuniIzbor(
+    documents::NapuniIzbor(
         lePoslovnaJedinicaNaziv, conn,
         QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
                        "CAST(NULLIF(%1, '') AS uuid) ORDER BY Naziv")
             .arg(rtl::QuotedStr(QString(ro).remove('{').remove('}'))));
     const QString dugovni =
         QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Dugovni = 1 ORDER BY Naziv");
-    NapuniIzbor(leDokument, conn, dugovni);
-    NapuniIzbor(leDokumentIskljuciti, conn, dugovni);
+    documents::NapuniIzbor(leDokument, conn, dugovni);
+    documents::NapuniIzbor(leDokumentIskljuciti, conn, dugovni);
     // The classifiers by their codes, the range compares codes.
     for (QComboBox* c : {leOdKlasifikatora, leDoKlasifikatora})
-        NapuniIzbor(c, conn,
-                    QStringLiteral("SELECT Oznaka, Oznaka || ' ' || Naziv FROM FakturiranjeKlasifikatori "
-                                   "WHERE Oznaka IS NOT NULL ORDER BY Naziv"));
-    Izaberi(lePoslovnaJedinicaNaziv,
-            dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")));
+        documents::NapuniIzbor(
+            c, conn,
+            QStringLiteral("SELECT Oznaka, Oznaka || ' ' || Naziv FROM FakturiranjeKlasifikatori "
+                           "WHERE Oznaka IS NOT NULL ORDER BY Naziv"));
+    documents::Izaberi(lePoslovnaJedinicaNaziv, dokumentServisi().PodatakRadneOrganizacije(
+                                                    QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")));
     const QDate danas = QDate::currentDate();
     dtpOdDatuma->SetDate(QDateTime(QDate(danas.year(), 1, 1), QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(danas, QTime(0, 0)));
@@ -156,15 +157,15 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena::DatumGumb(char gumb) {
 PodaciPromjeneCijena TfrmFakturiranjeGeneriranjeZapisnikaOSnizenjuCijena::Parametri() const {
     PodaciPromjeneCijena p;
     p.radnaOrganizacijaID = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
-    p.poslovnaJedinicaID = Izabrano(lePoslovnaJedinicaNaziv);
+    p.poslovnaJedinicaID = documents::Izabrano(lePoslovnaJedinicaNaziv);
     p.odDatuma = dtpOdDatuma->DateValid() ? dtpOdDatuma->Date().toDate() : QDate();
     p.doDatuma = dtpDoDatuma->DateValid() ? dtpDoDatuma->Date().toDate() : QDate();
     p.naDatum = dtpNaDatum->DateValid() ? dtpNaDatum->Date().toDate() : QDate();
-    p.dokumentID = rbDokumentJedan->isChecked() ? Izabrano(leDokument) : QString();
-    p.iskljuciDokumentID = Izabrano(leDokumentIskljuciti);
+    p.dokumentID = rbDokumentJedan->isChecked() ? documents::Izabrano(leDokument) : QString();
+    p.iskljuciDokumentID = documents::Izabrano(leDokumentIskljuciti);
     if (rbOdDoKlasifikatora->isChecked()) {
-        p.odKlasifikatora = Izabrano(leOdKlasifikatora);
-        p.doKlasifikatora = Izabrano(leDoKlasifikatora);
+        p.odKlasifikatora = documents::Izabrano(leOdKlasifikatora);
+        p.doKlasifikatora = documents::Izabrano(leDoKlasifikatora);
     }
     p.povecanje = cbVrstaZapisnika->currentIndex() == 1;
     p.nacin = cbZapisnikNacinObracuna->currentIndex() == 1   ? NacinPromjene::Iznos

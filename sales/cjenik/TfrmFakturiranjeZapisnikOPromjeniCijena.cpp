@@ -78,8 +78,8 @@ TfrmFakturiranjeZapisnikOPromjeniCijena::TfrmFakturiranjeZapisnikOPromjeniCijena
                              "FROM FakturiranjePoslovneJedinice "
                              "WHERE RadnaOrganizacijaID = :ro AND Nabava = 1 ORDER BY Naziv"));
     qFilterPoslovneJedinice->BeforeOpen = [this](ado::TDataSet&) {
-        qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()),
-                                                                       ado::ftGuid);
+        qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(
+            documents::GuidParametar(radnaOrganizacija()), ado::ftGuid);
     };
     qZaglavlja->SQL.SetText(QStringLiteral(
         "SELECT z.ID, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, pj.Oznaka AS PoslovnaJedinicaOznaka, "
@@ -94,11 +94,11 @@ TfrmFakturiranjeZapisnikOPromjeniCijena::TfrmFakturiranjeZapisnikOPromjeniCijena
         "ORDER BY year(z.Datum), z.Broj"));
     qZaglavlja->BeforeOpen = [this](ado::TDataSet&) {
         auto& p = qZaglavlja->Parameters;
-        p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
+        p.ParamByName("ro").SetValue(documents::GuidParametar(radnaOrganizacija()), ado::ftGuid);
         p.ParamByName("dok").SetValue(
             qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
             ado::ftGuid);
-        p.ParamByName("pj").SetValue(GuidParametar(cmbPoslovnaJedinica->currentData().toString()),
+        p.ParamByName("pj").SetValue(documents::GuidParametar(cmbPoslovnaJedinica->currentData().toString()),
                                      ado::ftGuid);
         p.ParamByName("od").SetValue(ponoc(KnjizenjeOdDatuma));
         p.ParamByName("do").SetValue(QDateTime(KnjizenjeDoDatuma, QTime(23, 59, 59)));
@@ -175,11 +175,12 @@ TfrmFakturiranjeZapisnikOPromjeniCijena::TfrmFakturiranjeZapisnikOPromjeniCijena
         auto& p = qRoba->Parameters;
         p.ParamByName("datum").SetValue(ponoc(datum));
         p.ParamByName("pj").SetValue(
-            GuidParametar(ima ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString() : QString()),
+            documents::GuidParametar(ima ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()
+                                         : QString()),
             ado::ftGuid);
-        p.ParamByName("valuta").SetValue(GuidParametar(funkcije::IDDomaceValute(conn, ponoc(datum))),
-                                         ado::ftGuid);
-        p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
+        p.ParamByName("valuta").SetValue(
+            documents::GuidParametar(funkcije::IDDomaceValute(conn, ponoc(datum))), ado::ftGuid);
+        p.ParamByName("ro").SetValue(documents::GuidParametar(radnaOrganizacija()), ado::ftGuid);
         p.ParamByName("god").SetValue(datum.year());
         p.ParamByName("prethodna")
             .SetValue(dokumentServisi().PodatakRadneOrganizacije(
@@ -455,13 +456,13 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::PostaviIzgledPremaVrstiDokumenta()
 }
 
 void TfrmFakturiranjeZapisnikOPromjeniCijena::DodijeliSljedeciBroj() {
-    const KljucBroja k{qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(),
-                       qZaglavlja->FieldByName("RadnaOrganizacijaID").AsString(),
-                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
-                       qZaglavlja->FieldByName("Datum").AsDate()};
+    const documents::KljucBroja k{qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(),
+                                  qZaglavlja->FieldByName("RadnaOrganizacijaID").AsString(),
+                                  qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                                  qZaglavlja->FieldByName("Datum").AsDate()};
     if (!k.datum.isValid())
         return;
-    predlozeniBroj_ = PravilaZaglavljaProdaje(*qZaglavlja->Connection()).IduciBroj(k);
+    predlozeniBroj_ = documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection()).IduciBroj(k);
     qZaglavlja->FieldByName("Broj").SetAsInteger(predlozeniBroj_);
 }
 
@@ -470,7 +471,7 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::qZaglavljaAfterInsert(ado::TDataSe
     d.FieldByName("RadnaOrganizacijaID").SetAsString(radnaOrganizacija());
     d.FieldByName("DokumentFakturiranjaID").SetValue(qFilter->FieldByName("ID").Value());
     if (KnjizenjeOdDatuma.isValid() && KnjizenjeDoDatuma.isValid())
-        d.FieldByName("Datum").SetAsDateTime(ponoc(PravilaZaglavljaProdaje::PocetniDatum(
+        d.FieldByName("Datum").SetAsDateTime(ponoc(documents::PravilaZaglavljaProdaje::PocetniDatum(
             QDate::currentDate(), KnjizenjeOdDatuma, KnjizenjeDoDatuma)));
     auto& conn = *qZaglavlja->Connection();
     const QString djelatnik =
@@ -509,7 +510,7 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::qZaglavljaBeforePost(ado::TDataSet
     }
     if (d.State() == ado::dsInsert) {
         const int upisani = d.FieldByName("Broj").AsInteger();
-        const int broj = PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+        const int broj = documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
                              .BrojNovogZaglavlja({d.FieldByName("DokumentFakturiranjaID").AsString(),
                                                   d.FieldByName("RadnaOrganizacijaID").AsString(),
                                                   d.FieldByName("PoslovnaJedinicaID").AsString(), datum},
@@ -613,7 +614,7 @@ void TfrmFakturiranjeZapisnikOPromjeniCijena::qStavkeAfterScroll(ado::TDataSet& 
 void TfrmFakturiranjeZapisnikOPromjeniCijena::OsvjeziOtvoreneCjenike() {
     const QList<QWidget*> forme = framework::shellHooks().OtvoreneForme();
     for (auto it = forme.rbegin(); it != forme.rend(); ++it)
-        if (auto* c = dynamic_cast<sales::TfrmFakturiranjeProdajniCjenik*>(*it))
+        if (auto* c = dynamic_cast<masterdata::TfrmFakturiranjeProdajniCjenik*>(*it))
             if (c->qStavke && c->qStavke->Active())
                 c->qStavke->Requery();
 }

@@ -40,7 +40,7 @@ ParametriRobe ParametriRobeZaglavlja(ado::TADOConnection& conn, const QString& r
             framework::Skalar(conn,
                               "SELECT ISNULL(SkladisteKupciKomisija, 0) FROM FakturiranjePoslovneJedinice "
                               "WHERE ID = :pj",
-                              {{"pj", GuidParametar(pj)}})
+                              {{"pj", documents::GuidParametar(pj)}})
                 .toInt() == 1;
         if (!komisija)
             return pj;
@@ -48,7 +48,7 @@ ParametriRobe ParametriRobeZaglavlja(ado::TADOConnection& conn, const QString& r
             framework::Skalar(conn,
                               "SELECT ID FROM FakturiranjePoslovneJedinice WHERE "
                               "RadnaOrganizacijaID = :ro AND WebGlavnoSkladiste = 1 LIMIT 1",
-                              {{"ro", GuidParametar(radnaOrganizacijaID)}})
+                              {{"ro", documents::GuidParametar(radnaOrganizacijaID)}})
                 .toString();
         return glavno.isEmpty() ? pj : glavno;
     };
@@ -59,7 +59,8 @@ ParametriRobe ParametriRobeZaglavlja(ado::TADOConnection& conn, const QString& r
         q.SetConnection(&conn);
         q.SQL.SetText(QStringLiteral("SELECT UgovorniRabatiCjenikID, ProdajniCjenikID FROM "
                                      "FakturiranjePoslovneJedinice WHERE ID = :pj"));
-        q.Parameters.ParamByName("pj").SetValue(GuidParametar(p.ugovorCjenikPoslovnaJedinicaID), ado::ftGuid);
+        q.Parameters.ParamByName("pj").SetValue(documents::GuidParametar(p.ugovorCjenikPoslovnaJedinicaID),
+                                                ado::ftGuid);
         q.Open();
         if (!q.IsEmpty()) {
             const QString ugovorni = q.FieldByName("UgovorniRabatiCjenikID").AsString();

@@ -184,7 +184,7 @@ ZadanoNovogZaglavlja DokumentProdaje::ZadanoNovog(const QString& dokumentID, con
             "SELECT p.ID AS Proces, e.ID AS Vrsta FROM FakturiranjeDokumenti d "
             "LEFT JOIN FakturiranjePoslovniProcesi p ON p.ID = d.PoslovniProcesID "
             "LEFT JOIN eRacunVrsteDokumenata e ON e.ID = d.eRacunVrstaDokumentaID WHERE d.ID = :id");
-        vrsta.Parameters.ParamByName("id").SetValue(GuidParametar(dokumentID), ado::ftGuid);
+        vrsta.Parameters.ParamByName("id").SetValue(documents::GuidParametar(dokumentID), ado::ftGuid);
         vrsta.Open();
         if (!vrsta.IsEmpty()) {
             z.poslovniProcesID = vrsta.FieldByName("Proces").Value();
@@ -211,7 +211,7 @@ PartnerJedinice DokumentProdaje::PartnerPoslovneJedinice(const QString& poslovna
         "AS Strogo, (SELECT COUNT(*) FROM PoslovniPartneri p WHERE p.ID = j.PoslovniPartnerID) AS "
         "PartnerPostoji, (SELECT COUNT(*) FROM PoslovniPartneriKontakti k WHERE k.ID = "
         "j.PoslovniPartnerKontaktID) AS KontaktPostoji FROM FakturiranjePoslovneJedinice j WHERE j.ID = :id");
-    u.Parameters.ParamByName("id").SetValue(GuidParametar(poslovnaJedinicaID), ado::ftGuid);
+    u.Parameters.ParamByName("id").SetValue(documents::GuidParametar(poslovnaJedinicaID), ado::ftGuid);
     u.Open();
     if (u.IsEmpty())
         return p;
@@ -232,7 +232,7 @@ QVariant DokumentProdaje::NazivPartnera(const QString& poslovniPartnerID) const 
 QString DokumentProdaje::TekstObracunaPDVa(const QString& obracunPDVaID) const {
     return framework::Skalar(conn_,
                              "SELECT TekstKodIspisaDokumenta FROM FakturiranjeObracuniPDVa WHERE ID = :id",
-                             {{"id", GuidParametar(obracunPDVaID)}})
+                             {{"id", documents::GuidParametar(obracunPDVaID)}})
         .toString();
 }
 
@@ -245,19 +245,20 @@ QVariant DokumentProdaje::FrekvencijaPoNazivu(const QString& naziv) const {
 
 QString DokumentProdaje::NazivFrekvencije(const QString& frekvencijaID) const {
     return framework::Skalar(conn_, "SELECT Naziv FROM FakturiranjeFrekvencijeFakturiranja WHERE ID = :id",
-                             {{"id", GuidParametar(frekvencijaID)}})
+                             {{"id", documents::GuidParametar(frekvencijaID)}})
         .toString();
 }
 
-Odbijanje DokumentProdaje::ProvjeriSpremanjeZaglavlja(ZaglavljeZaProvjeru z, const QString& periodDostaveID,
-                                                      const QTime& dostavnoVrijeme) const {
+documents::Odbijanje DokumentProdaje::ProvjeriSpremanjeZaglavlja(documents::ZaglavljeZaProvjeru z,
+                                                                 const QString& periodDostaveID,
+                                                                 const QTime& dostavnoVrijeme) const {
     z.partnerBezProdajeNaDokument =
         !z.poslovniPartnerID.isEmpty() &&
         framework::Skalar(conn_,
                           "SELECT ISNULL(NeDozvoliProdajuNaDokument, 0) FROM PoslovniPartneri WHERE ID = :p",
                           {{"p", z.poslovniPartnerID}})
                 .toInt() == 1;
-    if (Odbijanje o = PravilaZaglavljaProdaje(conn_).ProvjeriSpremanje(z))
+    if (documents::Odbijanje o = documents::PravilaZaglavljaProdaje(conn_).ProvjeriSpremanje(z))
         return o;
     // The delivery time within its delivery period's control times.
     if (periodDostaveID.isEmpty())
@@ -266,7 +267,7 @@ Odbijanje DokumentProdaje::ProvjeriSpremanjeZaglavlja(ZaglavljeZaProvjeru z, con
     p.SetConnection(&conn_);
     p.SQL.SetText(
         "SELECT KontrolnoVrijemeOd, KontrolnoVrijemeDo FROM ProizvodnjaPeriodiDostave WHERE ID = :id");
-    p.Parameters.ParamByName("id").SetValue(GuidParametar(periodDostaveID), ado::ftGuid);
+    p.Parameters.ParamByName("id").SetValue(documents::GuidParametar(periodDostaveID), ado::ftGuid);
     p.Open();
     const auto vrijeme = [](const ado::TField& f) { return f.IsNull() ? QTime() : f.AsDateTime().time(); };
     if (!p.IsEmpty() &&
@@ -295,17 +296,17 @@ NoviCjenikZaglavlja DokumentProdaje::PostaviNoviCjenik(const QString& radnaOrgan
     return n;
 }
 
-Odbijanje DokumentProdaje::ProvjeriPocetnoStanje(bool novo, const QDate& datum,
-                                                 const QString& radnaOrganizacijaID,
-                                                 const QString& poslovnaJedinicaID,
-                                                 const QDate& danas) const {
+documents::Odbijanje DokumentProdaje::ProvjeriPocetnoStanje(bool novo, const QDate& datum,
+                                                            const QString& radnaOrganizacijaID,
+                                                            const QString& poslovnaJedinicaID,
+                                                            const QDate& danas) const {
     const int godina = danas.year();
     if (!novo || !datum.isValid() || datum.year() == godina)
         return {};
     bool pocetno = false;
     try {
-        pocetno = PravilaZaglavljaProdaje(conn_).PostojiPocetnoStanje(radnaOrganizacijaID, poslovnaJedinicaID,
-                                                                      godina);
+        pocetno = documents::PravilaZaglavljaProdaje(conn_).PostojiPocetnoStanje(radnaOrganizacijaID,
+                                                                                 poslovnaJedinicaID, godina);
     } catch (const ado::EDatabaseError&) {
         // The check is a help: a database error lets the save go on.
     }
@@ -316,23 +317,26 @@ Odbijanje DokumentProdaje::ProvjeriPocetnoStanje(bool novo, const QDate& datum,
             QStringLiteral("Datum")};
 }
 
-Odbijanje DokumentProdaje::PripremiBrisanjeZaglavlja(const QString& zaglavljeID, const QString& klasa,
-                                                     const QVariant& fiskalniBroj, bool zakljucen) const {
-    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa, fiskalniBroj, zakljucen))
+documents::Odbijanje DokumentProdaje::PripremiBrisanjeZaglavlja(const QString& zaglavljeID,
+                                                                const QString& klasa,
+                                                                const QVariant& fiskalniBroj,
+                                                                bool zakljucen) const {
+    if (documents::PravilaZaglavljaProdaje::ZakljucenRacun(klasa, fiskalniBroj, zakljucen))
         return {QStringLiteral("Ne možete obrisati dokument jer je u međuvremenu zaključen."), {}};
     framework::Izvrsi(conn_, "DELETE FROM FakturiranjeZaglavljaDodatno WHERE ZaglavljeID = :id",
                       {{"id", zaglavljeID}});
     return {};
 }
 
-Odbijanje DokumentProdaje::ProvjeriNovoZaglavlje(int brojJedinica, const QString& poslovnaJedinicaID,
-                                                 bool imaVrstu, bool proizvodnja) const {
+documents::Odbijanje DokumentProdaje::ProvjeriNovoZaglavlje(int brojJedinica,
+                                                            const QString& poslovnaJedinicaID, bool imaVrstu,
+                                                            bool proizvodnja) const {
     // An entity without a unit of this module (a new one) has nothing to choose: its units are the
     // administrator's, so a user who cannot open their page is told who sets them.
     if (brojJedinica < 1) {
         const QString oznaka = proizvodnja ? QStringLiteral("proizvodnjom") : QStringLiteral("prodajom");
         return {
-            ImaPravo(conn_, QStringLiteral("VazniMaticniIFiskalniPodaci"))
+            masterdata::ImaPravo(conn_, QStringLiteral("VazniMaticniIFiskalniPodaci"))
                 ? QStringLiteral("Poslovni subjekt nema poslovnu jedinicu s označenom %1: upišite je u "
                                  "Prodaja > Matični podaci > Poslovne jedinice, polje \"%2\".")
                       .arg(oznaka, proizvodnja ? QStringLiteral("Proizvodnja") : QStringLiteral("Prodaja"))
@@ -348,7 +352,7 @@ Odbijanje DokumentProdaje::ProvjeriNovoZaglavlje(int brojJedinica, const QString
     return {};
 }
 
-Odbijanje DokumentProdaje::ProvjeriKnjizenje(const QString& klasa) {
+documents::Odbijanje DokumentProdaje::ProvjeriKnjizenje(const QString& klasa) {
     if (klasa != QStringLiteral("Računi"))
         return {QStringLiteral("Klasa nisu računi."), {}};
     return {};
@@ -360,9 +364,10 @@ QString DokumentProdaje::RutinaKnjizenja(const QString& oblikRadneOrganizacije, 
     return pravnaOsoba ? QString() : QStringLiteral("KnjiziIzlazneRacuneUObrtnicko");
 }
 
-Odbijanje DokumentProdaje::ProvjeriIzmjenuStavke(const QString& klasa, const QVariant& fiskalniBroj,
-                                                 bool zakljucen, bool brisanje) {
-    if (!PravilaZaglavljaProdaje::ZakljucenRacun(klasa, fiskalniBroj, zakljucen))
+documents::Odbijanje DokumentProdaje::ProvjeriIzmjenuStavke(const QString& klasa,
+                                                            const QVariant& fiskalniBroj, bool zakljucen,
+                                                            bool brisanje) {
+    if (!documents::PravilaZaglavljaProdaje::ZakljucenRacun(klasa, fiskalniBroj, zakljucen))
         return {};
     return {brisanje ? QStringLiteral("Ne možete obrisati stavku jer je dokument u međuvremenu zaključen.")
                      : QStringLiteral("Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen."),
@@ -375,7 +380,7 @@ QVariant DokumentProdaje::NazivRobe(const QString& robaID) const {
 
 bool DokumentProdaje::ImaZapisnikOPopustu(const QString& stavkaID) const {
     return framework::Skalar(conn_, "SELECT count(*) FROM FakturiranjeStavke WHERE IzlazniDokumentID = :id",
-                             {{"id", GuidParametar(stavkaID)}})
+                             {{"id", documents::GuidParametar(stavkaID)}})
                .toInt() > 0;
 }
 
@@ -395,7 +400,7 @@ NabavnaCijenaStavke DokumentProdaje::NabavnaCijena(const QString& radnaOrganizac
     const QString planski =
         framework::Skalar(conn_,
                           "SELECT RobnoPlanskiCjenikID FROM FakturiranjePoslovneJedinice WHERE ID = :pj",
-                          {{"pj", GuidParametar(poslovnaJedinicaID)}})
+                          {{"pj", documents::GuidParametar(poslovnaJedinicaID)}})
             .toString();
     n.nabavna = n.nabavnaIzProdajnogCjenika;
     if (!planski.isEmpty() && u.proizvod)
@@ -415,7 +420,7 @@ QVariant DokumentProdaje::NultaStopaPDVa() const {
 
 QVariant DokumentProdaje::NamjenaObracunaPDVa(const QString& obracunPDVaID) const {
     return framework::Skalar(conn_, "SELECT NamjenaID FROM FakturiranjeObracuniPDVa WHERE ID = :id",
-                             {{"id", GuidParametar(obracunPDVaID)}});
+                             {{"id", documents::GuidParametar(obracunPDVaID)}});
 }
 
 bool DokumentProdaje::OporezivaNamjenaObracuna(const QString& obracunPDVaID) const {
@@ -424,7 +429,7 @@ bool DokumentProdaje::OporezivaNamjenaObracuna(const QString& obracunPDVaID) con
                "SELECT ISNULL(n.Oporezivo, 0) FROM FakturiranjeObracuniPDVa o JOIN FakturiranjeNamjene n ON "
                "n.ID = "
                "o.NamjenaID WHERE o.ID = :id",
-               {{"id", GuidParametar(obracunPDVaID)}})
+               {{"id", documents::GuidParametar(obracunPDVaID)}})
                .toInt() == 1;
 }
 
@@ -443,15 +448,15 @@ DugKupca DokumentProdaje::DospjeliDug(const QString& radnaOrganizacijaID, const 
         return d;
     d.od = q.FieldByName("KnjizenjeOdDatuma").AsDate();
     d.doDatuma = q.FieldByName("KnjizenjeDoDatuma").AsDate();
-    d.saldo = PravilaZaglavljaProdaje(conn_).DospjeliDugKupca(radnaOrganizacijaID, poslovniPartnerID, d.od,
-                                                              d.doDatuma, danas);
+    d.saldo = documents::PravilaZaglavljaProdaje(conn_).DospjeliDugKupca(
+        radnaOrganizacijaID, poslovniPartnerID, d.od, d.doDatuma, danas);
     return d;
 }
 
 QString DokumentProdaje::ObrisiAtributeStavke(const QString& stavkaID) const {
     try {
         framework::Izvrsi(conn_, "DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = :id",
-                          {{"id", GuidParametar(stavkaID)}});
+                          {{"id", documents::GuidParametar(stavkaID)}});
     } catch (const ado::EDatabaseError& e) {
         return QStringLiteral("Neuspjelo izvršenje komande:\r\n") +
                QStringLiteral("DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = ") +
@@ -470,7 +475,7 @@ std::optional<std::pair<ZitoRobe, double>> DokumentProdaje::SusenjeZitaRobe(cons
                        "CAST(ISNULL(j ->> 'izlaznikalosusenjazitaposto', '0') AS double precision) AS KI, "
                        "CAST(ISNULL(j ->> 'kalokodpovrata', '0') AS double precision) AS Kalo "
                        "FROM (SELECT to_jsonb(r) AS j FROM FakturiranjeRoba r WHERE r.ID = :id) x"));
-    roba.Parameters.ParamByName("id").SetValue(GuidParametar(robaID), ado::ftGuid);
+    roba.Parameters.ParamByName("id").SetValue(documents::GuidParametar(robaID), ado::ftGuid);
     roba.Open();
     if (roba.IsEmpty())
         return std::nullopt;

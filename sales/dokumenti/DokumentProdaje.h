@@ -41,7 +41,7 @@ struct PartnerJedinice {
 // What the save of a sales header writes besides the user's fields: a new valid price list of
 // its unit (refused when it cannot be set), and what the check found.
 struct NoviCjenikZaglavlja {
-    Odbijanje odbijanje;
+    documents::Odbijanje odbijanje;
     bool postavljen = false;
 };
 
@@ -113,28 +113,30 @@ public:
     // The checks before a header is saved, in their order: PravilaZaglavljaProdaje's (the buyer's
     // NeDozvoliProdajuNaDokument read here), then the delivery time within its delivery period's
     // control times. The first refusal.
-    Odbijanje ProvjeriSpremanjeZaglavlja(ZaglavljeZaProvjeru z, const QString& periodDostaveID,
-                                         const QTime& dostavnoVrijeme) const;
+    documents::Odbijanje ProvjeriSpremanjeZaglavlja(documents::ZaglavljeZaProvjeru z,
+                                                    const QString& periodDostaveID,
+                                                    const QTime& dostavnoVrijeme) const;
     // A newer sales list of the unit that has started on the date becomes the valid one.
     NoviCjenikZaglavlja PostaviNoviCjenik(const QString& radnaOrganizacijaID,
                                           const QString& poslovnaJedinicaID, const QDate& datum) const;
     // A new header dated in another year than `danas`'s is refused once the unit has opened
     // that year with an opening balance (a database error lets the save go on).
-    Odbijanje ProvjeriPocetnoStanje(bool novo, const QDate& datum, const QString& radnaOrganizacijaID,
-                                    const QString& poslovnaJedinicaID,
-                                    const QDate& danas = QDate::currentDate()) const;
+    documents::Odbijanje ProvjeriPocetnoStanje(bool novo, const QDate& datum,
+                                               const QString& radnaOrganizacijaID,
+                                               const QString& poslovnaJedinicaID,
+                                               const QDate& danas = QDate::currentDate()) const;
     // Before a header is deleted: refused for an invoice closed in the meantime; otherwise its
     // additional rows are deleted.
-    Odbijanje PripremiBrisanjeZaglavlja(const QString& zaglavljeID, const QString& klasa,
-                                        const QVariant& fiskalniBroj, bool zakljucen) const;
+    documents::Odbijanje PripremiBrisanjeZaglavlja(const QString& zaglavljeID, const QString& klasa,
+                                                   const QVariant& fiskalniBroj, bool zakljucen) const;
 
     // Before a new header: the entity must have a unit of the module (the message says who sets
     // one, by the user's right to the important master data), one chosen, and a kind chosen.
-    Odbijanje ProvjeriNovoZaglavlje(int brojJedinica, const QString& poslovnaJedinicaID, bool imaVrstu,
-                                    bool proizvodnja) const;
+    documents::Odbijanje ProvjeriNovoZaglavlje(int brojJedinica, const QString& poslovnaJedinicaID,
+                                               bool imaVrstu, bool proizvodnja) const;
 
     // Posting into a ledger serves invoices only.
-    static Odbijanje ProvjeriKnjizenje(const QString& klasa);
+    static documents::Odbijanje ProvjeriKnjizenje(const QString& klasa);
     // The named posting run of an invoice of a non-profit body (the non-profit ledger) or of a
     // craftsman (the craftsmen's books); empty for a legal person, whose invoices go into the
     // general ledger.
@@ -142,8 +144,8 @@ public:
 
     // --- the items -----------------------------------------------------------------------------
     // An item may not be changed (brisanje: deleted) on an invoice closed in the meantime.
-    static Odbijanje ProvjeriIzmjenuStavke(const QString& klasa, const QVariant& fiskalniBroj, bool zakljucen,
-                                           bool brisanje);
+    static documents::Odbijanje ProvjeriIzmjenuStavke(const QString& klasa, const QVariant& fiskalniBroj,
+                                                      bool zakljucen, bool brisanje);
     QVariant NazivRobe(const QString& robaID) const;
     // Whether lines of a discount-approval record point at the item.
     bool ImaZapisnikOPopustu(const QString& stavkaID) const;

@@ -31,13 +31,13 @@ RezultatFaksimila UkljuciFaksimilNaViseDokumenata(ado::TADOConnection& conn, con
                        "AND ISNULL(Faksimil_Ispisi, 0) = 0") +
         (k.poslovnaJedinicaID.isEmpty() ? QString() : QStringLiteral(" AND PoslovnaJedinicaID = :pj")) +
         QStringLiteral(" ORDER BY Datum, Broj"));
-    q.Parameters.ParamByName("ro").SetValue(GuidParametar(k.radnaOrganizacijaID), ado::ftGuid);
-    q.Parameters.ParamByName("dok").SetValue(GuidParametar(k.dokumentFakturiranjaID), ado::ftGuid);
+    q.Parameters.ParamByName("ro").SetValue(documents::GuidParametar(k.radnaOrganizacijaID), ado::ftGuid);
+    q.Parameters.ParamByName("dok").SetValue(documents::GuidParametar(k.dokumentFakturiranjaID), ado::ftGuid);
     // Whole days: the last day counts to its end.
     q.Parameters.ParamByName("od").SetValue(QDateTime(k.odDatuma, QTime(0, 0)));
     q.Parameters.ParamByName("do").SetValue(QDateTime(k.doDatuma.addDays(1), QTime(0, 0)));
     if (!k.poslovnaJedinicaID.isEmpty())
-        q.Parameters.ParamByName("pj").SetValue(GuidParametar(k.poslovnaJedinicaID), ado::ftGuid);
+        q.Parameters.ParamByName("pj").SetValue(documents::GuidParametar(k.poslovnaJedinicaID), ado::ftGuid);
     q.Open();
     QStringList ids;
     for (q.First(); !q.Eof(); q.Next())

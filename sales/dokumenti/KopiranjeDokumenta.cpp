@@ -73,7 +73,7 @@ const QStringList kNaDvije{"IzlazniIznos",
 QDate KopiranjeDokumenta::NovaValuta(const QDate& izvorDatum, const QDate& izvorValuta,
                                      const QDate& noviDatum, const QString& rokSubjekta) {
     if (!izvorValuta.isValid())
-        return noviDatum.addDays(PravilaZaglavljaProdaje::RokPlacanjaDana(rokSubjekta));
+        return noviDatum.addDays(documents::PravilaZaglavljaProdaje::RokPlacanjaDana(rokSubjekta));
     return noviDatum.addDays(izvorDatum.daysTo(izvorValuta));
 }
 
@@ -90,7 +90,7 @@ QString KopiranjeDokumenta::Kopiraj(const ZahtjevKopije& z, const QDateTime& sad
         const QDate valuta =
             NovaValuta(izvorDatum, izvorValuta.isNull() ? QDate() : izvorValuta.toDateTime().date(), z.datum,
                        z.rokPlacanjaSubjekta);
-        const int broj = PravilaZaglavljaProdaje(conn_).BrojNovogZaglavlja(
+        const int broj = documents::PravilaZaglavljaProdaje(conn_).BrojNovogZaglavlja(
             {z.dokumentID, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum}, z.broj, z.predlozeniBroj);
         try {
             fiskal::TFiskalnoZaglavlje f;
@@ -134,9 +134,9 @@ QString KopiranjeDokumenta::Kopiraj(const ZahtjevKopije& z, const QDateTime& sad
                 {"sada", sada},
                 {"broj", broj},
                 {"datum", QDateTime(z.datum, QTime(0, 0))},
-                {"pj", GuidParametar(z.poslovnaJedinicaID)},
-                {"dok", GuidParametar(z.dokumentID)},
-                {"partner", GuidParametar(z.poslovniPartnerID)},
+                {"pj", documents::GuidParametar(z.poslovnaJedinicaID)},
+                {"dok", documents::GuidParametar(z.dokumentID)},
+                {"partner", documents::GuidParametar(z.poslovniPartnerID)},
                 {"valuta", QDateTime(valuta, QTime(0, 0))},
                 {"izdavanje", f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant()},
                 {"fbroj", f.FiskalniBroj},
@@ -182,7 +182,7 @@ QString KopiranjeDokumenta::Kopiraj(const ZahtjevKopije& z, const QDateTime& sad
         }
         KopirajStavke(conn_, z.izvorID, id, s);
         // The header total follows the copied (and possibly converted) items.
-        PravilaZaglavljaProdaje(conn_).OsvjeziZaglavlje(id, z.radnaOrganizacijaID);
+        documents::PravilaZaglavljaProdaje(conn_).OsvjeziZaglavlje(id, z.radnaOrganizacijaID);
     });
     return id;
 }

@@ -41,8 +41,8 @@ QList<StanjeLota> LotBrojeviZaInicijalizaciju(ado::TADOConnection& conn, const Q
     q.SQL.SetText("SELECT LOTBroj, Ulaz, Izlaz, Ulaz - Izlaz AS Razlika FROM (" + sql +
                   ") l ORDER BY LOTBroj, Razlika");
     q.Parameters.ParamByName("god").SetValue(godina);
-    q.Parameters.ParamByName("roba").SetValue(GuidParametar(robaID), ado::ftGuid);
-    q.Parameters.ParamByName("pj").SetValue(GuidParametar(poslovnaJedinicaID), ado::ftGuid);
+    q.Parameters.ParamByName("roba").SetValue(documents::GuidParametar(robaID), ado::ftGuid);
+    q.Parameters.ParamByName("pj").SetValue(documents::GuidParametar(poslovnaJedinicaID), ado::ftGuid);
     q.Open();
     QList<StanjeLota> lotovi;
     for (q.First(); !q.Eof(); q.Next())

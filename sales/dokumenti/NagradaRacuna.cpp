@@ -106,13 +106,14 @@ void upitRacuna(ado::TADOQuery& q, ado::TADOConnection& conn, const QString& stu
     sql += kraj;
     q.SetConnection(&conn);
     q.SQL.SetText(sql);
-    q.Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacijaID), ado::ftGuid);
-    q.Parameters.ParamByName("pj").SetValue(GuidParametar(poslovnaJedinicaID), ado::ftGuid);
+    q.Parameters.ParamByName("ro").SetValue(documents::GuidParametar(radnaOrganizacijaID), ado::ftGuid);
+    q.Parameters.ParamByName("pj").SetValue(documents::GuidParametar(poslovnaJedinicaID), ado::ftGuid);
     q.Parameters.ParamByName("od").SetValue(QDateTime(danas.addDays(-2), QTime(0, 0)));
     if (!dokumentFakturiranjaID.isEmpty())
-        q.Parameters.ParamByName("dok").SetValue(GuidParametar(dokumentFakturiranjaID), ado::ftGuid);
+        q.Parameters.ParamByName("dok").SetValue(documents::GuidParametar(dokumentFakturiranjaID),
+                                                 ado::ftGuid);
     if (pos)
-        q.Parameters.ParamByName("blag").SetValue(GuidParametar(blagajnaID), ado::ftGuid);
+        q.Parameters.ParamByName("blag").SetValue(documents::GuidParametar(blagajnaID), ado::ftGuid);
 }
 
 } // namespace
@@ -180,7 +181,7 @@ void PonistiFiskalizacijuNagrade(ado::TADOConnection& conn, const QString& prefi
     framework::Izvrsi(conn,
                       "UPDATE " + tablica(prefiksTablice) +
                           " SET FisNagradaDatumVrijemeIzdavanja = NULL WHERE ID = :id",
-                      {{"id", GuidParametar(racunID)}});
+                      {{"id", documents::GuidParametar(racunID)}});
 }
 
 } // namespace sales

@@ -21,7 +21,7 @@ bool OkruzenjeGotovinskihRacuna::FiskalizacijaPrimjenjiva() {
 QDate OkruzenjeGotovinskihRacuna::DajDatumPrimjeneFiskalizacije() {
     return Skalar(conn_,
                   QStringLiteral("SELECT DatumPrimjeneFiskalizacije FROM RadneOrganizacije WHERE ID = :ro"),
-                  {{QStringLiteral("ro"), GuidParametar(ro_)}})
+                  {{QStringLiteral("ro"), documents::GuidParametar(ro_)}})
         .toDate();
 }
 
@@ -44,7 +44,8 @@ QString OkruzenjeGotovinskihRacuna::jedinicaUdaljenogKlijenta() {
     return Skalar(conn_,
                   QStringLiteral("SELECT ProdajaDefaultPoslovnaJedinicaID FROM RemoteDesktopKlijenti "
                                  "WHERE RadnaOrganizacijaID = :ro AND Naziv = :naziv LIMIT 1"),
-                  {{QStringLiteral("ro"), GuidParametar(ro_)}, {QStringLiteral("naziv"), NazivRDPKlijenta()}})
+                  {{QStringLiteral("ro"), documents::GuidParametar(ro_)},
+                   {QStringLiteral("naziv"), NazivRDPKlijenta()}})
         .toString();
 }
 
@@ -52,20 +53,20 @@ QString OkruzenjeGotovinskihRacuna::jedinicaSubjekta() {
     return Skalar(conn_,
                   QStringLiteral(
                       "SELECT ProdajaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = :ro"),
-                  {{QStringLiteral("ro"), GuidParametar(ro_)}})
+                  {{QStringLiteral("ro"), documents::GuidParametar(ro_)}})
         .toString();
 }
 
 QString OkruzenjeGotovinskihRacuna::zadaniDjelatnikJedinice(const QString& jedinicaID) {
     return Skalar(conn_,
                   QStringLiteral("SELECT DefFakturiraID FROM FakturiranjePoslovneJedinice WHERE ID = :pj"),
-                  {{QStringLiteral("pj"), GuidParametar(jedinicaID)}})
+                  {{QStringLiteral("pj"), documents::GuidParametar(jedinicaID)}})
         .toString();
 }
 
 QString OkruzenjeGotovinskihRacuna::nazivDjelatnika(const QString& djelatnikID) {
     return Skalar(conn_, QStringLiteral("SELECT Naziv FROM FakturiranjeDjelatnici WHERE ID = :id"),
-                  {{QStringLiteral("id"), GuidParametar(djelatnikID)}})
+                  {{QStringLiteral("id"), documents::GuidParametar(djelatnikID)}})
         .toString();
 }
 
@@ -80,13 +81,13 @@ bool OkruzenjeGotovinskihRacuna::magnetniIdentifikatorSubjekta() {
     return Skalar(conn_,
                   QStringLiteral("SELECT ISNULL(InicijalnoUkljuciMagnetniIdentifikatorDjelatnika, 0) FROM "
                                  "RadneOrganizacije WHERE ID = :ro"),
-                  {{QStringLiteral("ro"), GuidParametar(ro_)}})
+                  {{QStringLiteral("ro"), documents::GuidParametar(ro_)}})
                .toInt() == 1;
 }
 
 QString OkruzenjeGotovinskihRacuna::nazivDokumenta(const QString& dokumentID) {
     return Skalar(conn_, QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = :id"),
-                  {{QStringLiteral("id"), GuidParametar(dokumentID)}})
+                  {{QStringLiteral("id"), documents::GuidParametar(dokumentID)}})
         .toString();
 }
 

@@ -15,7 +15,7 @@ QStringList AdresaOmotnice(ado::TADOConnection& conn, const QString& poslovniPar
     q.SQL.SetText(
         QStringLiteral("SELECT p.Naziv1, p.Naziv2, p.Adresa, po.Broj AS PosteBroj, po.Naziv AS PosteNaziv "
                        "FROM PoslovniPartneri p LEFT JOIN Poste po ON po.ID = p.PostaID WHERE p.ID = :id"));
-    q.Parameters.ParamByName("id").SetValue(GuidParametar(poslovniPartnerID), ado::ftGuid);
+    q.Parameters.ParamByName("id").SetValue(documents::GuidParametar(poslovniPartnerID), ado::ftGuid);
     q.Open();
     if (q.IsEmpty())
         return redovi;

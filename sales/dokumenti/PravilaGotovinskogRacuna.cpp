@@ -54,7 +54,7 @@ void postaviUnose(ado::TADOQuery& q, const ZakljucenjeRacuna& z) {
         {"napomena", z.napomena},
         {"dopreme", z.datumDopreme},
         {"valuta", z.valuta},
-        {"id", GuidParametar(z.zaglavljeID)}};
+        {"id", documents::GuidParametar(z.zaglavljeID)}};
     for (const auto& [ime, v] : vrijednosti)
         q.Parameters.ParamByName(QString::fromLatin1(ime)).SetValue(v);
 }
@@ -216,7 +216,9 @@ QDate PravilaGotovinskogRacuna::NezakljuceniPrethodniDan(const QString& pj, cons
     return Skalar(conn_,
                   "SELECT MAX(Datum) FROM FakturiranjeStatusiBlagajne WHERE PoslovnaJedinicaID = :pj "
                   "AND DokumentID = :dok AND Datum < :datum AND ISNULL(Zakljucena, 0) = 0",
-                  {{"pj", GuidParametar(pj)}, {"dok", GuidParametar(dok)}, {"datum", ponoc(datum)}})
+                  {{"pj", documents::GuidParametar(pj)},
+                   {"dok", documents::GuidParametar(dok)},
+                   {"datum", ponoc(datum)}})
         .toDate();
 }
 
@@ -243,13 +245,13 @@ NoviRacunUzOtvorene PravilaGotovinskogRacuna::ProvjeriNoviRacun(const QString& r
                                "otvorenih,\r\nmožete nastaviti s izdavanjem računa.")};
 }
 
-Odbijanje PravilaGotovinskogRacuna::ProvjeriSpremanje(const ZaglavljeRacunaZaProvjeru& z) const {
+documents::Odbijanje PravilaGotovinskogRacuna::ProvjeriSpremanje(const ZaglavljeRacunaZaProvjeru& z) const {
     const QString& pj = z.kljuc.poslovnaJedinicaID;
     const QString& dok = z.kljuc.dokumentID;
     const QDate& datum = z.kljuc.datum;
     if (pj.isEmpty())
         return {QStringLiteral("Morate izabrati poslovnu jedinicu."), {}};
-    if (PravilaZaglavljaProdaje(conn_).PostojiBroj(z.kljuc, z.broj, z.id))
+    if (documents::PravilaZaglavljaProdaje(conn_).PostojiBroj(z.kljuc, z.broj, z.id))
         return {QStringLiteral("Već postoji zaglavlje s tim brojem."), QStringLiteral("Broj")};
     if (!datum.isValid() || datum < z.knjizenjeOd || datum > z.knjizenjeDo)
         return {QStringLiteral("Datum je izvan perioda."), QStringLiteral("Datum")};
@@ -280,8 +282,8 @@ bool PravilaGotovinskogRacuna::PostojiDanBlagajne(const QString& pj, const QStri
     return Skalar(conn_,
                   "SELECT COUNT(*) FROM FakturiranjeStatusiBlagajne WHERE PoslovnaJedinicaID = :pj "
                   "AND DokumentID = :dok AND Datum >= :datum AND Datum < :sutra",
-                  {{"pj", GuidParametar(pj)},
-                   {"dok", GuidParametar(dok)},
+                  {{"pj", documents::GuidParametar(pj)},
+                   {"dok", documents::GuidParametar(dok)},
                    {"datum", ponoc(datum)},
                    {"sutra", ponoc(datum.addDays(1))}})
                .toInt() > 0;
@@ -299,8 +301,8 @@ void PravilaGotovinskogRacuna::OtvoriDanBlagajne(const QString& pj, const QStrin
            "CAST(:polog AS numeric), CAST(:eur AS numeric), CAST(:hrk AS numeric) WHERE NOT EXISTS "
            "(SELECT 1 FROM FakturiranjeStatusiBlagajne WHERE PoslovnaJedinicaID = :pj AND DokumentID = :dok "
            "AND Datum = :datum)",
-           {{"pj", GuidParametar(pj)},
-            {"dok", GuidParametar(dok)},
+           {{"pj", documents::GuidParametar(pj)},
+            {"dok", documents::GuidParametar(dok)},
             {"datum", ponoc(datum)},
             {"polog", QVariant::fromValue(polog)},
             {"eur", dvojno ? pologEUR : QVariant()},
@@ -312,7 +314,9 @@ int PravilaGotovinskogRacuna::BrojRacunaDana(const QString& pj, const QString& d
     return Skalar(conn_,
                   "SELECT COUNT(Broj) FROM FakturiranjeZaglavlja WHERE PoslovnaJedinicaID = :pj "
                   "AND DokumentFakturiranjaID = :dok AND Datum = :datum",
-                  {{"pj", GuidParametar(pj)}, {"dok", GuidParametar(dok)}, {"datum", ponoc(datum)}})
+                  {{"pj", documents::GuidParametar(pj)},
+                   {"dok", documents::GuidParametar(dok)},
+                   {"datum", ponoc(datum)}})
         .toInt();
 }
 
@@ -325,8 +329,8 @@ QStringList PravilaGotovinskogRacuna::OtvoreniRacuni(const QString& ro, const QS
         "WHERE z.RadnaOrganizacijaID = :ro AND d.Naziv = 'Računi krajnja potrošnja' "
         "AND z.PoslovnaJedinicaID = :pj AND z.Gotovina IS NULL AND z.Cekovi IS NULL AND z.Kredit IS NULL "
         "AND z.Kartice IS NULL AND z.Ostalo IS NULL ORDER BY z.Datum, z.Broj"));
-    q.Parameters.ParamByName("ro").SetValue(GuidParametar(ro), ado::ftGuid);
-    q.Parameters.ParamByName("pj").SetValue(GuidParametar(pj), ado::ftGuid);
+    q.Parameters.ParamByName("ro").SetValue(documents::GuidParametar(ro), ado::ftGuid);
+    q.Parameters.ParamByName("pj").SetValue(documents::GuidParametar(pj), ado::ftGuid);
     q.Open();
     QStringList r;
     for (q.First(); !q.Eof(); q.Next())
@@ -345,12 +349,12 @@ QString PravilaGotovinskogRacuna::StatusKnjizenjaID(const QString& oznaka) const
 }
 
 QString PravilaGotovinskogRacuna::ProvjeriZakljucivanje(const QString& id) const {
-    if (Skalar(conn_, kSqlBrojStavakaRacuna, {{"id", GuidParametar(id)}}).toInt() == 0)
+    if (Skalar(conn_, kSqlBrojStavakaRacuna, {{"id", documents::GuidParametar(id)}}).toInt() == 0)
         return QStringLiteral("Nemate upisanu niti jednu stavku.");
     const QString status = Skalar(conn_,
                                   "SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s "
                                   "ON s.ID = z.StatusKnjizenjaID WHERE z.ID = :id",
-                                  {{"id", GuidParametar(id)}})
+                                  {{"id", documents::GuidParametar(id)}})
                                .toString();
     if (status == QLatin1String("Z") || status == QLatin1String("K"))
         return kZakljucenIliKnjizen;
@@ -361,7 +365,7 @@ void PravilaGotovinskogRacuna::UpisiIznosZaFiskalizaciju(const QString& id) cons
     Izvrsi(conn_,
            "UPDATE FakturiranjeZaglavlja SET FisIznosUkupno = (SELECT ISNULL(SUM(IzlazniIznos), 0) "
            "FROM FakturiranjeStavke WHERE ZaglavljeID = :id) WHERE ID = :id",
-           {{"id", GuidParametar(id)}});
+           {{"id", documents::GuidParametar(id)}});
 }
 
 ZakljucenRacun PravilaGotovinskogRacuna::Zakljuci(const ZakljucenjeRacuna& z, const QDateTime& sada) const {
@@ -377,7 +381,7 @@ ZakljucenRacun PravilaGotovinskogRacuna::Zakljuci(const ZakljucenjeRacuna& z, co
             "(SELECT s.Oznaka FROM StatusiKnjizenja s WHERE s.ID = z.StatusKnjizenjaID) AS Status, "
             "(SELECT s.ID FROM StatusiKnjizenja s WHERE s.Oznaka = 'Z' ORDER BY s.ID LIMIT 1) AS StatusZ "
             "FROM FakturiranjeZaglavlja z WHERE z.ID = :id FOR UPDATE"));
-        q.Parameters.ParamByName("id").SetValue(GuidParametar(z.zaglavljeID), ado::ftGuid);
+        q.Parameters.ParamByName("id").SetValue(documents::GuidParametar(z.zaglavljeID), ado::ftGuid);
         q.Open();
         if (q.IsEmpty())
             throw std::runtime_error("Nije pronađeno zaglavlje.");
@@ -385,7 +389,8 @@ ZakljucenRacun PravilaGotovinskogRacuna::Zakljuci(const ZakljucenjeRacuna& z, co
         if (status == QLatin1String("Z") || status == QLatin1String("K"))
             throw std::runtime_error(kZakljucenIliKnjizen.toStdString());
         const auto bezStavaka = [&] {
-            return Skalar(conn_, kSqlBrojStavakaRacuna, {{"id", GuidParametar(z.zaglavljeID)}}).toInt() == 0;
+            return Skalar(conn_, kSqlBrojStavakaRacuna, {{"id", documents::GuidParametar(z.zaglavljeID)}})
+                       .toInt() == 0;
         };
         const QString statusZ = q.FieldByName("StatusZ").AsString();
         if (statusZ.isEmpty()) {
@@ -448,7 +453,7 @@ QString PravilaGotovinskogRacuna::ProvjeriUpis(const ZakljucenjeRacuna& z) const
                    "SELECT ISNULL((SELECT s.Oznaka FROM StatusiKnjizenja s WHERE s.ID = "
                    "z.StatusKnjizenjaID), '') FROM FakturiranjeZaglavlja z WHERE z.ID = :id "
                    "FOR UPDATE",
-                   {{"id", GuidParametar(z.zaglavljeID)}})
+                   {{"id", documents::GuidParametar(z.zaglavljeID)}})
                 .toString();
         if (status == QLatin1String("Z") || status == QLatin1String("K"))
             throw std::runtime_error(kZakljucenIliKnjizen.toStdString());
@@ -489,13 +494,13 @@ int PravilaGotovinskogRacuna::ZakljuciViseDokumenata(const QString& prefiks, con
                                         : QString()));
     auto& p = q.Parameters;
     p.ParamByName("status").SetValue(statusZ, ado::ftGuid);
-    p.ParamByName("ro").SetValue(GuidParametar(ro), ado::ftGuid);
-    p.ParamByName("dok").SetValue(GuidParametar(dok), ado::ftGuid);
+    p.ParamByName("ro").SetValue(documents::GuidParametar(ro), ado::ftGuid);
+    p.ParamByName("dok").SetValue(documents::GuidParametar(dok), ado::ftGuid);
     p.ParamByName("od").SetValue(ponoc(od));
     p.ParamByName("do").SetValue(ponoc(doDatuma));
-    p.ParamByName("pj").SetValue(GuidParametar(pj), ado::ftGuid);
+    p.ParamByName("pj").SetValue(documents::GuidParametar(pj), ado::ftGuid);
     if (pos)
-        p.ParamByName("bl").SetValue(GuidParametar(blagajna), ado::ftGuid);
+        p.ParamByName("bl").SetValue(documents::GuidParametar(blagajna), ado::ftGuid);
     int n = 0;
     framework::UTransakciji(conn_, [&] {
         if (!pos)
@@ -518,17 +523,17 @@ void PravilaGotovinskogRacuna::IzdajOtvoreneRacune(const QString& ro, const QStr
         "AND z.StatusKnjizenjaID IS NULL AND ISNULL(z.Zakljucen, 0) = 0 AND (CAST(:pj AS uuid) IS NULL OR "
         "z.PoslovnaJedinicaID = :pj) ORDER BY z.Datum, z.Broj, z.ID FOR UPDATE OF z"));
     auto& p = q.Parameters;
-    p.ParamByName("ro").SetValue(GuidParametar(ro), ado::ftGuid);
-    p.ParamByName("dok").SetValue(GuidParametar(dok), ado::ftGuid);
+    p.ParamByName("ro").SetValue(documents::GuidParametar(ro), ado::ftGuid);
+    p.ParamByName("dok").SetValue(documents::GuidParametar(dok), ado::ftGuid);
     p.ParamByName("od").SetValue(ponoc(od));
     p.ParamByName("do").SetValue(ponoc(doDatuma));
-    p.ParamByName("pj").SetValue(GuidParametar(pj), ado::ftGuid);
+    p.ParamByName("pj").SetValue(documents::GuidParametar(pj), ado::ftGuid);
     q.Open();
     QStringList racuni;
     for (; !q.Eof(); q.Next())
         racuni << q.FieldByName("ID").AsString();
     q.Close();
-    const PravilaZaglavljaProdaje zaglavlja(conn_);
+    const documents::PravilaZaglavljaProdaje zaglavlja(conn_);
     // Every invoice is checked before the first is numbered: the command is refused whole.
     for (const QString& id : racuni)
         if (const QString odbijeno = zaglavlja.ProvjeriBrojRacuna(id); !odbijeno.isEmpty())

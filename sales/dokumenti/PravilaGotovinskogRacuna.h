@@ -108,7 +108,7 @@ struct ZakljucenRacun {
 // What the save check of a cash invoice header reads.
 struct ZaglavljeRacunaZaProvjeru {
     QString id;
-    KljucBroja kljuc; // kind, entity, unit (empty: none chosen) and date
+    documents::KljucBroja kljuc; // kind, entity, unit (empty: none chosen) and date
     int broj = 0;
     QDate knjizenjeOd, knjizenjeDo; // the user's posting period, inclusive
     // A receipt to a transaction account: its buyer must be a citizen buyer.
@@ -121,7 +121,7 @@ struct ZaglavljeRacunaZaProvjeru {
 // What a new receipt of the retail kind meets while receipts of its unit have no payment: the
 // list of them as a notice, or as the refusal when the general settings forbid a new receipt then.
 struct NoviRacunUzOtvorene {
-    Odbijanje odbijanje;
+    documents::Odbijanje odbijanje;
     QString obavijest;
 };
 
@@ -143,7 +143,7 @@ public:
     // The checks before a cash invoice header is saved, in their order: the unit, the number, the
     // period, a transaction-account receipt's buyer, the register of the day and of the earlier
     // days. The first refusal.
-    Odbijanje ProvjeriSpremanje(const ZaglavljeRacunaZaProvjeru& z) const;
+    documents::Odbijanje ProvjeriSpremanje(const ZaglavljeRacunaZaProvjeru& z) const;
     // Whether the day's status row exists.
     bool PostojiDanBlagajne(const QString& poslovnaJedinicaID, const QString& dokumentID,
                             const QDate& datum) const;

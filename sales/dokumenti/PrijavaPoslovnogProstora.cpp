@@ -32,7 +32,7 @@ ProvjeraPrijaveProstora ProvjeriPrijavuPoslovnogProstora(ado::TADOConnection& co
                                                          const DohvatRadnogVremena& dohvati,
                                                          const QDateTime& sada) {
     ProvjeraPrijaveProstora r;
-    const QVariant pj = GuidParametar(poslovnaJedinicaID);
+    const QVariant pj = documents::GuidParametar(poslovnaJedinicaID);
     auto stupac = [&](const char* ime) {
         return framework::Skalar(
                    conn,
@@ -158,7 +158,7 @@ QString ProvjeriCertifikatServisa(ado::TADOConnection& conn, const QString& posl
             conn,
             QStringLiteral("SELECT coalesce(FisPutanjaCertifikat, '') || chr(31) || "
                            "coalesce(Naziv, '') FROM FakturiranjePoslovneJedinice WHERE ID = :pj"),
-            {{"pj", GuidParametar(poslovnaJedinicaID)}})
+            {{"pj", documents::GuidParametar(poslovnaJedinicaID)}})
             .toString();
     if (jedinica.isEmpty())
         return {};

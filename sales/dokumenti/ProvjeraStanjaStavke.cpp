@@ -66,8 +66,8 @@ double StanjeRobe(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                conn,
                "SELECT CAST(ISNULL(SUM(Stanje), 0) AS double precision) FROM FakturiranjeStanje "
                "WHERE RadnaOrganizacijaID = :ro AND RobaID = :roba AND Godina BETWEEN :od AND :do",
-               {{"ro", GuidParametar(radnaOrganizacijaID)},
-                {"roba", GuidParametar(robaID)},
+               {{"ro", documents::GuidParametar(radnaOrganizacijaID)},
+                {"roba", documents::GuidParametar(robaID)},
                 {"od", iPrethodnaGodina ? godina - 1 : godina},
                 {"do", godina}})
         .toDouble();

@@ -13,7 +13,7 @@ QString NeplaceniRacunKrajnjePotrosnje(ado::TADOConnection& conn, const QString&
         "WHERE d.Naziv = 'Računi krajnja potrošnja' AND z.RadnaOrganizacijaID = :ro AND z.Gotovina IS NULL "
         "AND z.Cekovi IS NULL AND z.Kredit IS NULL AND z.Kartice IS NULL AND z.Ostalo IS NULL "
         "ORDER BY z.Datum, z.Broj LIMIT 1",
-        {{"ro", GuidParametar(radnaOrganizacijaID)}});
+        {{"ro", documents::GuidParametar(radnaOrganizacijaID)}});
     if (broj.isNull())
         return {};
     return QStringLiteral("Za račun broj ") + broj.toString() +

@@ -105,9 +105,9 @@ RezultatPredujma RacunZaPredujam::Generiraj(const ZahtjevPredujma& z, const QDat
             const QString vrsta = q.FieldByName("Vrsta").AsString();
             q.Close();
 
-            PravilaZaglavljaProdaje pravila(conn_);
+            documents::PravilaZaglavljaProdaje pravila(conn_);
             r.broj = pravila.IduciBrojZakljucano(
-                KljucBroja{z.dokumentID, z.radnaOrganizacijaID, pj, z.datumUplate});
+                documents::KljucBroja{z.dokumentID, z.radnaOrganizacijaID, pj, z.datumUplate});
             fiskal::TFiskalnoZaglavlje f;
             f.PoslovnaJedinicaID = pj;
             f.DokumentFakturiranjaID = z.dokumentID;
@@ -139,9 +139,9 @@ RezultatPredujma RacunZaPredujam::Generiraj(const ZahtjevPredujma& z, const QDat
                         {"datum", datum},
                         {"izdavanje", f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant()},
                         {"fbroj", f.FiskalniBroj},
-                        {"fakturira", GuidParametar(z.fakturiraID)},
-                        {"proces", GuidParametar(proces)},
-                        {"vrsta", GuidParametar(vrsta)},
+                        {"fakturira", documents::GuidParametar(z.fakturiraID)},
+                        {"proces", documents::GuidParametar(proces)},
+                        {"vrsta", documents::GuidParametar(vrsta)},
                         {"natemelju", fbroj.isEmpty() ? QVariant() : QVariant(oznaka + "-" + fbroj)},
                         {"korisnik", z.korisnik},
                         {"sada", sada},
@@ -171,7 +171,7 @@ RezultatPredujma RacunZaPredujam::Generiraj(const ZahtjevPredujma& z, const QDat
                  {"cijena", a},
                  {"iznos", a > 0 && z.povrat ? -a : a},
                  {"danas", sada},
-                 {"namjena", GuidParametar(namjena)},
+                 {"namjena", documents::GuidParametar(namjena)},
                  {"korisnik", z.korisnik},
                  {"sada", sada},
                  {"roba", z.robaID}});
@@ -193,8 +193,9 @@ RezultatPredujma RacunZaPredujam::KonacniRacun(const ZahtjevKonacnogRacuna& z, c
         const QString pj = tekstVrijednosti(framework::Skalar(
             conn_, "SELECT CAST(PoslovnaJedinicaID AS text) FROM FakturiranjeZaglavlja WHERE ID = :id",
             {{"id", z.temeljID}}));
-        PravilaZaglavljaProdaje pravila(conn_);
-        r.broj = pravila.IduciBrojZakljucano(KljucBroja{z.dokumentID, z.radnaOrganizacijaID, pj, z.datum});
+        documents::PravilaZaglavljaProdaje pravila(conn_);
+        r.broj = pravila.IduciBrojZakljucano(
+            documents::KljucBroja{z.dokumentID, z.radnaOrganizacijaID, pj, z.datum});
         ZahtjevKopije k;
         k.izvorID = z.temeljID;
         k.radnaOrganizacijaID = z.radnaOrganizacijaID;
@@ -209,8 +210,8 @@ RezultatPredujma RacunZaPredujam::KonacniRacun(const ZahtjevKonacnogRacuna& z, c
             conn_,
             "UPDATE FakturiranjeZaglavlja SET FakturiraID = ISNULL(CAST(:fakturira AS uuid), FakturiraID), "
             "NacinPlacanjaID = ISNULL(CAST(:nacin AS uuid), NacinPlacanjaID) WHERE ID = :id",
-            {{"fakturira", GuidParametar(z.fakturiraID)},
-             {"nacin", GuidParametar(z.nacinPlacanjaID)},
+            {{"fakturira", documents::GuidParametar(z.fakturiraID)},
+             {"nacin", documents::GuidParametar(z.nacinPlacanjaID)},
              {"id", r.id}});
 
         // Every advance still standing on the base document is deducted at its own rate.

@@ -120,7 +120,7 @@ void PostaviStupceListeRobe(ado::TDataSet& q, bool bezNabavnihCijena) {
 void PostaviParametreRobe(ado::TADOQuery& q, const ParametriRobe& p, bool iPrethodnaGodina) {
     auto& par = q.Parameters;
     auto guid = [&par](const char* ime, const QString& id) {
-        par.ParamByName(QLatin1String(ime)).SetValue(GuidParametar(id), ado::ftGuid);
+        par.ParamByName(QLatin1String(ime)).SetValue(documents::GuidParametar(id), ado::ftGuid);
     };
     guid("partner", p.poslovniPartnerID);
     guid("ro", p.radnaOrganizacijaID);

@@ -266,27 +266,28 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
                 "PovratnaNaknadaIznos, IzlazniIznos, NamjenaID, RobaID), "
                 "z AS (" +
                 sqlZaglavlja(QStringLiteral("(SELECT ID FROM k)"),
-                             poRedovima.isEmpty() ? QStringLiteral("(SELECT ") +
-                                                        PravilaZaglavljaProdaje::SqlIznosaNovihStavaka(
-                                                            QStringLiteral("s"), QStringLiteral(":pj")) +
-                                                        QStringLiteral(")")
-                                                  : QStringLiteral("CAST(:redovi AS numeric)")) +
+                             poRedovima.isEmpty()
+                                 ? QStringLiteral("(SELECT ") +
+                                       documents::PravilaZaglavljaProdaje::SqlIznosaNovihStavaka(
+                                           QStringLiteral("s"), QStringLiteral(":pj")) +
+                                       QStringLiteral(")")
+                                 : QStringLiteral("CAST(:redovi AS numeric)")) +
                 ") SELECT ID, Broj, Iznos FROM z");
             zaglavlje.Parameters.ParamByName("stavke").SetValue(QString::fromUtf8(json.stavke));
             if (!poRedovima.isEmpty())
                 zaglavlje.Parameters.ParamByName("redovi").SetValue(poRedovima);
         }
         for (const framework::Vrijednost& v : std::initializer_list<framework::Vrijednost>{
-                 {"ro", GuidParametar(d.kljuc.radnaOrganizacijaID)},
-                 {"pj", GuidParametar(d.kljuc.poslovnaJedinicaID)},
-                 {"dok", GuidParametar(d.kljuc.dokumentID)},
+                 {"ro", documents::GuidParametar(d.kljuc.radnaOrganizacijaID)},
+                 {"pj", documents::GuidParametar(d.kljuc.poslovnaJedinicaID)},
+                 {"dok", documents::GuidParametar(d.kljuc.dokumentID)},
                  {"datum", QDateTime(d.kljuc.datum, QTime(0, 0))},
                  {"brojac", brojac.kljuc},
                  {"upit", brojac.upit},
-                 {"partner", GuidParametar(d.poslovniPartnerID)},
-                 {"kontakt", GuidParametar(d.poslovniPartnerKontaktID)},
-                 {"fakturira", GuidParametar(d.fakturiraID)},
-                 {"nacin", GuidParametar(d.nacinPlacanjaID)},
+                 {"partner", documents::GuidParametar(d.poslovniPartnerID)},
+                 {"kontakt", documents::GuidParametar(d.poslovniPartnerKontaktID)},
+                 {"fakturira", documents::GuidParametar(d.fakturiraID)},
+                 {"nacin", documents::GuidParametar(d.nacinPlacanjaID)},
                  {"valuta", d.valuta.isValid() ? QVariant(QDateTime(d.valuta, QTime(0, 0))) : QVariant()},
                  {"p1", realni(d.popust1)},
                  {"p2", realni(d.popust2)},

@@ -14,7 +14,7 @@ namespace sales {
 
 // A sales document written without a screen (generators, imports, the POS): its header ...
 struct NoviDokumentProdaje {
-    KljucBroja kljuc;
+    documents::KljucBroja kljuc;
     QString poslovniPartnerID;
     QString poslovniPartner; // as typed; the saved header takes the partner register's name
     QString fakturiraID;

@@ -195,8 +195,9 @@ RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTim
         q.Close();
 
         try {
-            PravilaZaglavljaProdaje pravila(conn_);
-            const KljucBroja kljuc{z.dokumentID, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum};
+            documents::PravilaZaglavljaProdaje pravila(conn_);
+            const documents::KljucBroja kljuc{z.dokumentID, z.radnaOrganizacijaID, z.poslovnaJedinicaID,
+                                              z.datum};
             r.broj = pravila.IduciBrojZakljucano(kljuc);
             fiskal::TFiskalnoZaglavlje f;
             f.PoslovnaJedinicaID = z.poslovnaJedinicaID;
@@ -251,15 +252,15 @@ RezultatStorna StornoDokumenta::Storniraj(const ZahtjevStorna& z, const QDateTim
             h.vrijednosti = {
                 {"sada", sada},
                 {"datum", QDateTime(z.datum, QTime(0, 0))},
-                {"pj", GuidParametar(z.poslovnaJedinicaID)},
-                {"dok", GuidParametar(z.dokumentID)},
-                {"partner", GuidParametar(z.poslovniPartnerID)},
+                {"pj", documents::GuidParametar(z.poslovnaJedinicaID)},
+                {"dok", documents::GuidParametar(z.dokumentID)},
+                {"partner", documents::GuidParametar(z.poslovniPartnerID)},
                 {"valuta", z.valuta.isValid() ? QVariant(QDateTime(z.valuta, QTime(0, 0))) : QVariant()},
-                {"fakturira", GuidParametar(z.fakturiraID)},
-                {"nacin", GuidParametar(z.nacinPlacanjaID)},
+                {"fakturira", documents::GuidParametar(z.fakturiraID)},
+                {"nacin", documents::GuidParametar(z.nacinPlacanjaID)},
                 {"broj", r.broj},
-                {"proces", GuidParametar(proces)},
-                {"vrsta", GuidParametar(vrsta)},
+                {"proces", documents::GuidParametar(proces)},
+                {"vrsta", documents::GuidParametar(vrsta)},
                 {"izdavanje", f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant()},
                 {"fbroj", f.FiskalniBroj},
                 {"korisnik", z.korisnik}};

@@ -103,7 +103,7 @@ RezultatGeneriranjaProdaje StornoIGeneriranjeProdaje::Generiraj(const ZahtjevGen
 
         const bool racun =
             z.klasa == QStringLiteral("Računi") || z.klasa == QStringLiteral("Gotovinski računi");
-        PravilaZaglavljaProdaje pravila(conn_);
+        documents::PravilaZaglavljaProdaje pravila(conn_);
         // The header rules both new documents share.
         auto zaglavlje = [&](const QString& dokumentID, int broj) {
             fiskal::TFiskalnoZaglavlje f;
@@ -150,12 +150,12 @@ RezultatGeneriranjaProdaje StornoIGeneriranjeProdaje::Generiraj(const ZahtjevGen
                 {"sada", sada},
                 {"broj", broj},
                 {"datum", QDateTime(z.datum, QTime(0, 0))},
-                {"pj", GuidParametar(z.poslovnaJedinicaID)},
-                {"dok", GuidParametar(dokumentID)},
-                {"partner", GuidParametar(z.poslovniPartnerID)},
+                {"pj", documents::GuidParametar(z.poslovnaJedinicaID)},
+                {"dok", documents::GuidParametar(dokumentID)},
+                {"partner", documents::GuidParametar(z.poslovniPartnerID)},
                 {"valuta", z.valuta.isValid() ? QVariant(QDateTime(z.valuta, QTime(0, 0))) : QVariant()},
-                {"nacin", GuidParametar(z.nacinPlacanjaID)},
-                {"fakturira", GuidParametar(z.fakturiraID)},
+                {"nacin", documents::GuidParametar(z.nacinPlacanjaID)},
+                {"fakturira", documents::GuidParametar(z.fakturiraID)},
                 {"izdavanje", f.DatumIzdavanja.isValid() ? QVariant(f.DatumIzdavanja) : QVariant()},
                 {"fbroj", f.FiskalniBroj},
                 {"korisnik", z.korisnik}};
@@ -177,8 +177,8 @@ RezultatGeneriranjaProdaje StornoIGeneriranjeProdaje::Generiraj(const ZahtjevGen
 
         // 1. The charge document in the follow-up kind, numbered in its counter.
         if (!z.sljedecaVrstaID.isEmpty()) {
-            r.zaduzenjeBroj = pravila.IduciBrojZakljucano(
-                KljucBroja{z.sljedecaVrstaID, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum});
+            r.zaduzenjeBroj = pravila.IduciBrojZakljucano(documents::KljucBroja{
+                z.sljedecaVrstaID, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum});
             r.zaduzenjeID = KopirajZaglavlje(conn_, z.izvorID, zaglavlje(z.sljedecaVrstaID, r.zaduzenjeBroj));
             PravilaKopije s = stavke(true);
             Negiraj(s, StupciTablice(conn_, "FakturiranjeStavke"), {"IzlaznaKolicina", "IzlazniIznos"}, "s");

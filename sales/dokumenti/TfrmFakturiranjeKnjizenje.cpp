@@ -150,7 +150,7 @@ QString TfrmFakturiranjeKnjizenje::SqlObracunaPDVaVrste() const {
         const ado::TField* f = ima ? qFilter->FindField(QLatin1String(ime)) : nullptr;
         return f && f->AsInteger() == 1;
     };
-    return PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(
+    return documents::PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(
         zastavica("PorezNijeUCijeni"), zastavica("PorezJeUCijeni"), zastavica("Neoporezivo"));
 }
 
@@ -179,23 +179,24 @@ void TfrmFakturiranjeKnjizenje::cmbPoslovnaJedinicaChange() {
 }
 
 void TfrmFakturiranjeKnjizenje::PostaviIduciBroj() {
-    const KljucBroja k{qFilter->FieldByName("ID").AsString(), radnaOrganizacija(),
-                       qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
-                       qZaglavlja->FieldByName("Datum").AsDate()};
+    const documents::KljucBroja k{qFilter->FieldByName("ID").AsString(), radnaOrganizacija(),
+                                  qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                                  qZaglavlja->FieldByName("Datum").AsDate()};
     if (!k.datum.isValid())
         return;
-    predlozeniBroj_ = PravilaZaglavljaProdaje(*qZaglavlja->Connection()).IduciBroj(k);
+    predlozeniBroj_ = documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection()).IduciBroj(k);
     qZaglavlja->FieldByName("Broj").SetAsInteger(predlozeniBroj_);
 }
 
 void TfrmFakturiranjeKnjizenje::DodijeliBrojNovomZaglavlju(ado::TDataSet& d) {
     if (d.State() != ado::dsInsert)
         return;
-    const KljucBroja k{d.FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
-                       d.FieldByName("PoslovnaJedinicaID").AsString(), d.FieldByName("Datum").AsDate()};
+    const documents::KljucBroja k{d.FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
+                                  d.FieldByName("PoslovnaJedinicaID").AsString(),
+                                  d.FieldByName("Datum").AsDate()};
     const int upisani = d.FieldByName("Broj").AsInteger();
-    const int broj =
-        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).BrojNovogZaglavlja(k, upisani, predlozeniBroj_);
+    const int broj = documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+                         .BrojNovogZaglavlja(k, upisani, predlozeniBroj_);
     if (broj != upisani)
         d.FieldByName("Broj").SetAsInteger(broj);
 }
@@ -207,7 +208,7 @@ void TfrmFakturiranjeKnjizenje::odbij(const QString& poruka, QWidget* fokus) {
     Abort();
 }
 
-void TfrmFakturiranjeKnjizenje::odbijZaglavlje(const Odbijanje& o) {
+void TfrmFakturiranjeKnjizenje::odbijZaglavlje(const documents::Odbijanje& o) {
     const QHash<QString, QWidget*> kontrole{{QStringLiteral("Broj"), dbeBroj},
                                             {QStringLiteral("Datum"), meDatum},
                                             {QStringLiteral("PoslovniPartnerID"), lePoslovniPartner},
@@ -224,7 +225,7 @@ void TfrmFakturiranjeKnjizenje::odbijZaglavlje(const Odbijanje& o) {
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeInsert(ado::TDataSet& d) {
     auto& conn = *qZaglavlja->Connection();
-    if (const Odbijanje o = DokumentProdaje(conn).ProvjeriNovoZaglavlje(
+    if (const documents::Odbijanje o = DokumentProdaje(conn).ProvjeriNovoZaglavlje(
             cmbPoslovnaJedinica->count() - 1, cmbPoslovnaJedinica->currentData().toString(),
             qFilter->Active() && !qFilter->IsEmpty() && cmbFilter->currentIndex() >= 0,
             FModul == QStringLiteral("Proizvodnja")))
@@ -251,11 +252,11 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaAfterInsert(ado::TDataSet& d) {
     d.FieldByName("RadnaOrganizacijaID").SetAsString(radnaOrganizacija());
     d.FieldByName("DokumentFakturiranjaID").SetValue(qFilter->FieldByName("ID").Value());
     // The field handlers stay attached: the date, unit and VAT writes run their rules.
-    d.FieldByName("Datum").SetAsDateTime(
-        QDateTime(PravilaZaglavljaProdaje::PocetniDatum(QDate::currentDate(), PeriodOdDatuma, PeriodDoDatuma),
-                  QTime(0, 0)));
+    d.FieldByName("Datum").SetAsDateTime(QDateTime(documents::PravilaZaglavljaProdaje::PocetniDatum(
+                                                       QDate::currentDate(), PeriodOdDatuma, PeriodDoDatuma),
+                                                   QTime(0, 0)));
     if (!daLi(qFilter->FieldByName("NeInitDatumValute").AsString())) {
-        const int dana = PravilaZaglavljaProdaje::RokPlacanjaDana(
+        const int dana = documents::PravilaZaglavljaProdaje::RokPlacanjaDana(
             dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaRokPlacanjaDana")));
         edtValuta->setText(QString::number(dana));
         d.FieldByName("Valuta").SetAsDateTime(
@@ -424,7 +425,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaPoslovniPartnerIDChange() {
         f("Popust2").SetAsFloat(u.rabat2);
         f("Provizija").SetAsFloat(u.provizija);
         if (!daLi(qFilter->FieldByName("NeInitDatumValute").AsString()) && datum.isValid()) {
-            const QDate valuta = PravilaZaglavljaProdaje::DatumValute(
+            const QDate valuta = documents::PravilaZaglavljaProdaje::DatumValute(
                 datum, u.rokPlacanja,
                 dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaRokPlacanjaDana")));
             f("Valuta").SetAsDateTime(QDateTime(valuta, QTime(0, 0)));
@@ -526,11 +527,12 @@ void TfrmFakturiranjeKnjizenje::edtValutaChange() {
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeOpen(ado::TDataSet&) {
     auto& p = qZaglavlja->Parameters;
-    p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
+    p.ParamByName("ro").SetValue(documents::GuidParametar(radnaOrganizacija()), ado::ftGuid);
     p.ParamByName("dok").SetValue(
         qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("ID").Value() : QVariant(),
         ado::ftGuid);
-    p.ParamByName("pj").SetValue(GuidParametar(cmbPoslovnaJedinica->currentData().toString()), ado::ftGuid);
+    p.ParamByName("pj").SetValue(documents::GuidParametar(cmbPoslovnaJedinica->currentData().toString()),
+                                 ado::ftGuid);
     p.ParamByName("od").SetValue(QDateTime(PeriodOdDatuma, QTime(0, 0)));
     p.ParamByName("do").SetValue(QDateTime(PeriodDoDatuma, QTime(23, 59, 59)));
     if (shell::JeUdaljenaSesija() &&
@@ -547,7 +549,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaURUkupniIznosValutaIDChange() {
     ZaglavljaMakniEventHandlere();
     framework::Guard([&] {
         qZaglavlja->FieldByName("URUkupniIznosTecaj")
-            .SetValue(PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+            .SetValue(documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
                           .TecajNaDan(qZaglavlja->FieldByName("URUkupniIznosValutaID").AsString(),
                                       qZaglavlja->FieldByName("Datum").AsDate()));
     });
@@ -574,7 +576,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeUlaznaCijenaValutaIDChange() {
     // The rate follows the currency; the price waits until the foreign price or the rate is written.
     Preracun p(*this);
     qStavke->FieldByName("UlaznaCijenaTecaj")
-        .SetValue(PravilaZaglavljaProdaje(*qStavke->Connection())
+        .SetValue(documents::PravilaZaglavljaProdaje(*qStavke->Connection())
                       .TecajNaDan(qStavke->FieldByName("UlaznaCijenaValutaID").AsString(),
                                   qZaglavlja->FieldByName("Datum").AsDate()));
 }
@@ -584,7 +586,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     const QString partner = d.FieldByName("PoslovniPartnerID").AsString();
     auto& conn = *qZaglavlja->Connection();
     DodijeliBrojNovomZaglavlju(d);
-    ZaglavljeZaProvjeru z;
+    documents::ZaglavljeZaProvjeru z;
     z.id = d.FieldByName("ID").AsString();
     z.kljuc = {d.FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
                d.FieldByName("PoslovnaJedinicaID").AsString(), d.FieldByName("Datum").AsDate()};
@@ -605,7 +607,7 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
     const DokumentProdaje dokument(conn);
     const ado::TField* period = d.FindField(QStringLiteral("PeriodDostaveID"));
     const ado::TField* vrijeme = d.FindField(QStringLiteral("DostavnoVrijeme"));
-    if (const Odbijanje o = dokument.ProvjeriSpremanjeZaglavlja(
+    if (const documents::Odbijanje o = dokument.ProvjeriSpremanjeZaglavlja(
             z, period ? period->AsString() : QString(),
             vrijeme && !vrijeme->IsNull() ? vrijeme->AsDateTime().time() : QTime()))
         odbijZaglavlje(o);
@@ -618,8 +620,8 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
         odbijZaglavlje(cjenik.odbijanje);
     if (cjenik.postavljen)
         framework::WarningBox(QStringLiteral("NOVI PRODAJNI CJENIK je postavljen kao važeći!"));
-    if (const Odbijanje o = dokument.ProvjeriPocetnoStanje(d.State() == ado::dsInsert, z.kljuc.datum,
-                                                           radnaOrganizacija(), pj))
+    if (const documents::Odbijanje o = dokument.ProvjeriPocetnoStanje(d.State() == ado::dsInsert,
+                                                                      z.kljuc.datum, radnaOrganizacija(), pj))
         odbijZaglavlje(o);
     if (!partner.isEmpty())
         d.FieldByName("PoslovniPartner").SetValue(dokument.NazivPartnera(partner));
@@ -632,10 +634,10 @@ void TfrmFakturiranjeKnjizenje::qZaglavljaBeforePost(ado::TDataSet& d) {
 
 void TfrmFakturiranjeKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qZaglavljaBeforeDelete(d);
-    if (const Odbijanje o = DokumentProdaje(*qZaglavlja->Connection())
-                                .PripremiBrisanjeZaglavlja(d.FieldByName("ID").AsString(), klasa(),
-                                                           d.FieldByName("FiskalniBroj").Value(),
-                                                           d.FieldByName("Zakljucen").AsBoolean()))
+    if (const documents::Odbijanje o = DokumentProdaje(*qZaglavlja->Connection())
+                                           .PripremiBrisanjeZaglavlja(d.FieldByName("ID").AsString(), klasa(),
+                                                                      d.FieldByName("FiskalniBroj").Value(),
+                                                                      d.FieldByName("Zakljucen").AsBoolean()))
         odbijZaglavlje(o);
 }
 
@@ -776,7 +778,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeRobaIDChange() {
             postaviStopuPDVa(u, oporezivo);
             const NacinObracunaStavke n = NacinStavke();
             if (n.porezNaPotrosnju) {
-                f("PorezNaPotrosnjuID").SetValue(GuidParametar(u.porezNaPotrosnjuID));
+                f("PorezNaPotrosnjuID").SetValue(documents::GuidParametar(u.porezNaPotrosnjuID));
                 f("PorezNaPotrosnjuPosto").SetAsFloat(u.porezPotrosnja);
             }
             OkolnostiStavke o;
@@ -826,7 +828,7 @@ void TfrmFakturiranjeKnjizenje::postaviStopuPDVa(const UvjetiRobe& u, bool opore
     // Outside the VAT system on the document date, or for an untaxed purpose: the zero rate.
     if (oporezivo && u.pronadjena && funkcije::USustavuPDVaNaDan(conn, radnaOrganizacija(), datum)) {
         qStavke->FieldByName("PorezNaDodanuVrijednostID")
-            .SetValue(GuidParametar(u.porezNaDodanuVrijednostID));
+            .SetValue(documents::GuidParametar(u.porezNaDodanuVrijednostID));
         qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(u.porez);
     } else {
         qStavke->FieldByName("PorezNaDodanuVrijednostID").SetValue(DokumentProdaje(conn).NultaStopaPDVa());
@@ -912,8 +914,9 @@ void TfrmFakturiranjeKnjizenje::rbNamjenaClick(bool porezUCijeni, bool oporezivo
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforeInsert(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforeInsert(d);
-    if (PravilaZaglavljaProdaje::ZakljucenRacun(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
-                                                qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
+    if (documents::PravilaZaglavljaProdaje::ZakljucenRacun(klasa(),
+                                                           qZaglavlja->FieldByName("FiskalniBroj").Value(),
+                                                           qZaglavlja->FieldByName("Zakljucen").AsBoolean()))
         odbij(QStringLiteral("Ne možete dodati stavku jer je dokument u međuvremenu zaključen."), nullptr);
 }
 
@@ -968,7 +971,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterEdit(ado::TDataSet& d) {
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
-    if (const Odbijanje o =
+    if (const documents::Odbijanje o =
             DokumentProdaje::ProvjeriIzmjenuStavke(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
                                                    qZaglavlja->FieldByName("Zakljucen").AsBoolean(), false))
         odbijZaglavlje(o);
@@ -1059,7 +1062,8 @@ void TfrmFakturiranjeKnjizenje::osvjeziUkupno() {
     const QString id = qZaglavlja->FieldByName("ID").AsString();
     if (id.isEmpty())
         return;
-    if (PravilaZaglavljaProdaje(*qZaglavlja->Connection()).OsvjeziZaglavlje(id, radnaOrganizacija()) > 0)
+    if (documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+            .OsvjeziZaglavlje(id, radnaOrganizacija()) > 0)
         qZaglavlja->RefreshRecord();
 }
 
@@ -1119,7 +1123,7 @@ void TfrmFakturiranjeKnjizenje::OtvoriAtributeRobe(bool nova) {
 
 void TfrmFakturiranjeKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
     TfrmInheritZaglavljaStavke::qStavkeBeforeDelete(d);
-    if (const Odbijanje o =
+    if (const documents::Odbijanje o =
             DokumentProdaje::ProvjeriIzmjenuStavke(klasa(), qZaglavlja->FieldByName("FiskalniBroj").Value(),
                                                    qZaglavlja->FieldByName("Zakljucen").AsBoolean(), true))
         odbijZaglavlje(o);
@@ -1142,7 +1146,7 @@ void TfrmFakturiranjeKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
 
 void TfrmFakturiranjeKnjizenje::mnuKnjiziUFinancijskoClick() {
     TfrmInheritZaglavljaStavke::mnuKnjiziUFinancijskoClick();
-    if (const Odbijanje o = DokumentProdaje::ProvjeriKnjizenje(klasa())) {
+    if (const documents::Odbijanje o = DokumentProdaje::ProvjeriKnjizenje(klasa())) {
         ShowMessage(o.poruka);
         return;
     }
@@ -1209,7 +1213,7 @@ void TfrmFakturiranjeKnjizenje::mnuZakljuciDokumentClick() {
     if (klasa() == kKlasaRacunaForme && !(zakljucen && zakljucen->AsBoolean())) {
         // An invoice is closed only with the number it keeps: without the marks it is made of,
         // it stays open and unnumbered.
-        PravilaZaglavljaProdaje pravila(*qZaglavlja->Connection());
+        documents::PravilaZaglavljaProdaje pravila(*qZaglavlja->Connection());
         if (const QString odbijeno = pravila.ProvjeriBrojRacuna(id); !odbijeno.isEmpty()) {
             ShowMessage(odbijeno);
             return;
@@ -1227,7 +1231,7 @@ void TfrmFakturiranjeKnjizenje::Prenumeriraj() {
     if (framework::AskYesNo(PitanjePrenumeriranja(datum.year())) != QMessageBox::Yes)
         return;
     const QString id = qZaglavlja->FieldByName("ID").AsString();
-    PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+    documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
         .Prenumeriraj({qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString(), radnaOrganizacija(),
                        qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(), datum},
                       PrenumerirajPoDatumu());
@@ -1244,7 +1248,7 @@ void TfrmFakturiranjeKnjizenje::mnuGenerirajFisBrojDatumIzdavanjaClick() {
     const QString id = qZaglavlja->Active() ? qZaglavlja->FieldByName("ID").AsString() : QString();
     if (id.isEmpty())
         return;
-    ShowMessage(PravilaZaglavljaProdaje(*qZaglavlja->Connection()).GenerirajFiskalniBroj(id));
+    ShowMessage(documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection()).GenerirajFiskalniBroj(id));
 }
 
 void TfrmFakturiranjeKnjizenje::mnuOsvjeziZaglavljeDokumentaClick() {
@@ -1252,7 +1256,8 @@ void TfrmFakturiranjeKnjizenje::mnuOsvjeziZaglavljeDokumentaClick() {
     if (id.isEmpty())
         return;
     try {
-        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).OsvjeziZaglavlje(id, radnaOrganizacija());
+        documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+            .OsvjeziZaglavlje(id, radnaOrganizacija());
     } catch (const ado::EDatabaseError& e) {
         ShowMessage(QStringLiteral("Ažuriranje nije uspjelo!\r\n") + e.message());
         return;
@@ -1393,7 +1398,7 @@ void TfrmFakturiranjeKnjizenje::OtvoriZadnjiProdajniUvjetiPrikaz() {
     qZadnjiProdajniUvjetiPrikaz->Close();
     qZadnjiProdajniUvjetiPrikaz->SQL.SetText(SqlZadnjihProdaja(ima));
     qZadnjiProdajniUvjetiPrikaz->Parameters.ParamByName("roba").SetValue(
-        GuidParametar(ima ? roba : QString()), ado::ftGuid);
+        documents::GuidParametar(ima ? roba : QString()), ado::ftGuid);
     qZadnjiProdajniUvjetiPrikaz->Open();
 }
 

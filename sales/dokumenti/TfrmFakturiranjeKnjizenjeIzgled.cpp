@@ -203,8 +203,8 @@ void TfrmFakturiranjeKnjizenje::izgradiZaglavlje() {
     meDatum = DateEdit(pnlZaglavljaUnos, dsZaglavlja, "Datum", "Datum:");
     lePoslovniPartner = Lookup(pnlZaglavljaUnos, dsZaglavlja, "PoslovniPartnerID",
                                "Poslovni partner:", {DokumentProdaje::SqlPartnera(), "Naziv1"});
-    btnNoviPoslovniPartner =
-        GumbUzPolje(lePoslovniPartner, QStringLiteral("+"), QStringLiteral("btnNoviPoslovniPartner"));
+    btnNoviPoslovniPartner = masterdata::GumbUzPolje(lePoslovniPartner, QStringLiteral("+"),
+                                                     QStringLiteral("btnNoviPoslovniPartner"));
     On(btnNoviPoslovniPartner, &QPushButton::clicked, this, [this] { btnNoviPoslovniPartnerClick(); });
     // A descendant that hides the partner hides its whole row with the "+".
     lePoslovniPartner->installEventFilter(this);
@@ -220,9 +220,9 @@ void TfrmFakturiranjeKnjizenje::izgradiZaglavlje() {
     leNacinPlacanja = Lookup(pnlZaglavljaUnos, dsZaglavlja, "NacinPlacanjaID",
                              "Način plaćanja:", {DokumentProdaje::SqlNacinaPlacanja()});
     Edit(pnlZaglavljaUnos, dsZaglavlja, "Napomena", "Napomena:");
-    leObracunPDVa = Lookup(
-        pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID",
-        "Način obračuna PDV-a:", {PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(false, false, false)});
+    leObracunPDVa =
+        Lookup(pnlZaglavljaUnos, dsZaglavlja, "FakturiranjeObracunPDVaID", "Način obračuna PDV-a:",
+               {documents::PravilaZaglavljaProdaje::SqlObracunaPDVaDokumenta(false, false, false)});
     dbeVeza = Edit(pnlZaglavljaUnos, dsZaglavlja, "NaTemelju", "Veza:");
     dbeOpisZaglavlja = Edit(pnlZaglavljaUnos, dsZaglavlja, "Opis", "Opis:");
     // The buyer's contacts only: the list follows the header's partner.
@@ -237,8 +237,8 @@ void TfrmFakturiranjeKnjizenje::izgradiZaglavlje() {
             const QString partner = qZaglavlja->Active() && !qZaglavlja->IsEmpty()
                                         ? qZaglavlja->FieldByName("PoslovniPartnerID").AsString()
                                         : QString();
-            static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("partner").SetValue(GuidParametar(partner),
-                                                                                       ado::ftGuid);
+            static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("partner").SetValue(
+                documents::GuidParametar(partner), ado::ftGuid);
         };
     dbePopust1 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust1", "Popust 1 %:");
     dbePopust2 = Edit(pnlZaglavljaUnos, dsZaglavlja, "Popust2", "Popust 2 %:");
@@ -287,20 +287,20 @@ void TfrmFakturiranjeKnjizenje::izgradiZaglavlje() {
         ->addRow(QStringLiteral("Tečaj:"), btnTecajZaglavlje);
     On(btnTecajZaglavlje, &QPushButton::clicked, this, [this] { UnosTecajaIValute(true); });
     // The delivery date and the fiscal number explain themselves when their captions are clicked.
-    PomocNatpisa(
+    masterdata::PomocNatpisa(
         meDatum,
         QStringLiteral("Datum DVO/isporuke/obavljene usluge/otpreme\r\n"
                        "---------------------------------------------------------\r\n"
                        "Ovaj podatak koristimo kod dokumenata klase Računi\r\n"
                        "To je Datum Dužničko Vjerovničkog Odnosa.\r\n"
                        "Ako postoji izvorni dokument npr. Otpremnica, uzima se sa izvornog dokumenata"));
-    PomocNatpisa(dbeFiskalniBroj,
-                 QStringLiteral("Od 1.1.2026 stupa na snagu novi Zakon o fiskalizaciji\r\n"
-                                "---------------------------------------------------------\r\n"
-                                "Ovo je novi fiskalni broj računa\r\n"
-                                "i koristimo ga kao privremeni broj eRačuna\r\n"
-                                "sve do trenutka kada se krene u slanje eRačuna\r\n"
-                                "U trenutku slanja eRačuna se inicijalizira konačni fiskalni broj"));
+    masterdata::PomocNatpisa(
+        dbeFiskalniBroj, QStringLiteral("Od 1.1.2026 stupa na snagu novi Zakon o fiskalizaciji\r\n"
+                                        "---------------------------------------------------------\r\n"
+                                        "Ovo je novi fiskalni broj računa\r\n"
+                                        "i koristimo ga kao privremeni broj eRačuna\r\n"
+                                        "sve do trenutka kada se krene u slanje eRačuna\r\n"
+                                        "U trenutku slanja eRačuna se inicijalizira konačni fiskalni broj"));
     labPeriod_Vrijedi = Row(pnlZaglavljaUnos, new QLabel(pnlZaglavljaUnos));
     auto* oznaka = [](QWidget* kontrola) {
         auto* f = qobject_cast<QFormLayout*>(kontrola->parentWidget()->layout());
@@ -342,9 +342,10 @@ void TfrmFakturiranjeKnjizenje::pripremiUpiteRobe() {
                                ? qZaglavlja->FieldByName("Datum").AsDate().year()
                                : QDate::currentDate().year();
         auto& p = qStanjePoJedinicama->Parameters;
-        p.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()), ado::ftGuid);
+        p.ParamByName("ro").SetValue(documents::GuidParametar(radnaOrganizacija()), ado::ftGuid);
         p.ParamByName("roba").SetValue(
-            GuidParametar(qStavke->Active() ? qStavke->FieldByName("RobaID").AsString() : QString()),
+            documents::GuidParametar(qStavke->Active() ? qStavke->FieldByName("RobaID").AsString()
+                                                       : QString()),
             ado::ftGuid);
         p.ParamByName("od").SetValue(stanjeIZaPrethodnuGodinu() ? godina - 1 : godina);
         p.ParamByName("do").SetValue(godina);
@@ -362,7 +363,7 @@ void TfrmFakturiranjeKnjizenje::izgradiStavke() {
     edtRoba->setPlaceholderText(QStringLiteral("Roba/usluga:"));
     edtRoba->setToolTip(funkcije::DohvatiUputeZaPretraguRobe());
     On(edtRoba, &QLineEdit::editingFinished, this, [this] { framework::Guard([this] { edtRobaExit(); }); });
-    btnNovaRoba = GumbUzPolje(edtRoba, QStringLiteral("+"), QStringLiteral("btnNovaRoba"));
+    btnNovaRoba = masterdata::GumbUzPolje(edtRoba, QStringLiteral("+"), QStringLiteral("btnNovaRoba"));
     btnNovaRoba->setToolTip(QStringLiteral("Dodavanje nove robe/usluge (F4)"));
     On(btnNovaRoba, &QPushButton::clicked, this, [this] { btnNovaRobaClick(); });
     const auto robaLookup = [this](const char* ime, const char* natpis, const char* stupac) {
@@ -435,7 +436,8 @@ void TfrmFakturiranjeKnjizenje::izgradiStavke() {
     dbeKolicina = Edit(pnlStavkeUnos, dsStavke, "IzlaznaKolicina", "Količina:");
     dbeKolicina->setObjectName(QStringLiteral("dbeKolicina"));
     dbeCijena = Edit(pnlStavkeUnos, dsStavke, "IzlaznaCijena", "Cijena:");
-    btnTecajStavke = GumbUzPolje(dbeCijena, QStringLiteral(">"), QStringLiteral("btnTecajStavke"));
+    btnTecajStavke =
+        masterdata::GumbUzPolje(dbeCijena, QStringLiteral(">"), QStringLiteral("btnTecajStavke"));
     btnTecajStavke->setToolTip(QStringLiteral("Unos tečaja i valute"));
     On(btnTecajStavke, &QPushButton::clicked, this, [this] { UnosTecajaIValute(false); });
     dbeRabatPosto = Edit(pnlStavkeUnos, dsStavke, "IzlazniRabatPosto", "Rabat:");
@@ -449,7 +451,8 @@ void TfrmFakturiranjeKnjizenje::izgradiStavke() {
     btnVlagaZita->setToolTip(QStringLiteral("Unos ulazne količine i vlage žita"));
     On(btnVlagaZita, &QPushButton::clicked, this, [this] { btnVlagaZitaClick(); });
     dbeLOTBroj = Edit(pnlStavkeUnos, dsStavke, "LOTBroj", "LOT broj / Serija:");
-    btnInitLotBroj = GumbUzPolje(dbeLOTBroj, QStringLiteral("<"), QStringLiteral("btnInitLotBroj"));
+    btnInitLotBroj =
+        masterdata::GumbUzPolje(dbeLOTBroj, QStringLiteral("<"), QStringLiteral("btnInitLotBroj"));
     btnInitLotBroj->setToolTip(QStringLiteral("LOT broj - inicijalno"));
     On(btnInitLotBroj, &QPushButton::clicked, this, [this] { btnInitLotBrojClick(); });
     pnlLOTBroj = dbeLOTBroj->parentWidget();
@@ -973,8 +976,8 @@ void TfrmFakturiranjeKnjizenje::FormShow() {
 
     const bool proizvodnja = FModul == QStringLiteral("Proizvodnja");
     qFilterPoslovneJedinice->SQL.SetText(DokumentProdaje::SqlPoslovnihJedinica(proizvodnja));
-    qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()),
-                                                                   ado::ftGuid);
+    qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(
+        documents::GuidParametar(radnaOrganizacija()), ado::ftGuid);
     qFilterPoslovneJedinice->Open();
     cmbPoslovnaJedinica->clear();
     cmbPoslovnaJedinica->addItem(QString(), QString());
@@ -1080,7 +1083,7 @@ void TfrmFakturiranjeKnjizenje::cmbFilterChange() {
 }
 
 void TfrmFakturiranjeKnjizenje::PodesiLabeluPeriod_Vrijedi() {
-    labPeriod_Vrijedi->setText(PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
+    labPeriod_Vrijedi->setText(documents::PravilaZaglavljaProdaje::LabelaPeriodVrijedi(
         qFilter->Active() && !qFilter->IsEmpty() ? qFilter->FieldByName("Naziv").AsString() : QString()));
 }
 
@@ -1326,7 +1329,7 @@ void TfrmFakturiranjeKnjizenje::btnNoviPoslovniPartnerClick() {
 bool TfrmFakturiranjeKnjizenje::DodajNovogPoslovnogPartnera(QWidget* vlasnik, QString* naziv) {
     if (!ado::InEditModes(qZaglavlja->State()))
         return false;
-    const auto novi = DodajPoslovnogPartnera(vlasnik);
+    const auto novi = masterdata::DodajPoslovnogPartnera(vlasnik);
     if (!novi)
         return false;
     const QString id = novi->id;
@@ -1432,8 +1435,9 @@ void TfrmFakturiranjeKnjizenje::btnFiltrirajPeriodClick() {
 }
 
 void TfrmFakturiranjeKnjizenje::btnNefiskaliziraniClick() {
-    const QList<NefiskaliziraniF2eRacun> racuni =
-        PravilaZaglavljaProdaje(*qZaglavlja->Connection()).NefiskaliziraniF2eRacuni(radnaOrganizacija());
+    const QList<documents::NefiskaliziraniF2eRacun> racuni =
+        documents::PravilaZaglavljaProdaje(*qZaglavlja->Connection())
+            .NefiskaliziraniF2eRacuni(radnaOrganizacija());
     if (racuni.isEmpty()) {
         ShowMessage(QStringLiteral("Svi F2 eRačuni su fiskalizirani"));
         return;
@@ -1451,7 +1455,7 @@ void TfrmFakturiranjeKnjizenje::btnNefiskaliziraniClick() {
     dlg.btnZatvori->show();
     dlg.nazivSlike = QStringLiteral("imgUsklicnik");
     dlg.kojiGrid = QStringLiteral("NefiskaliziraniF2eRacuni");
-    for (const NefiskaliziraniF2eRacun& r : racuni)
+    for (const documents::NefiskaliziraniF2eRacun& r : racuni)
         dlg.arrZaGridNefiskaliziraniF2eRacuni.push_back({r.broj, r.jedinica, r.dokument, r.datum});
     framework::ShowModal(dlg);
 }

@@ -380,7 +380,7 @@ void TfrmFakturiranjeKnjizenjeNacinPlacanja::Popuni(VrstaPlacanja v) {
     upisi(p);
     if (v == VrstaPlacanja::Cekovi) {
         z->FieldByName("DatumDopreme").SetValue(z->FieldByName("Datum").Value());
-        const int dana = PravilaZaglavljaProdaje::RokPlacanjaDana(
+        const int dana = documents::PravilaZaglavljaProdaje::RokPlacanjaDana(
             framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ProdajaRokPlacanjaDana")));
         z->FieldByName("Valuta").SetAsDateTime(QDateTime(QDate::currentDate().addDays(dana), QTime(0, 0)));
         dbeTransakcijski->setFocus();

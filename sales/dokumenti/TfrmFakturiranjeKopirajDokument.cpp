@@ -85,9 +85,10 @@ TfrmFakturiranjeKopirajDokument::TfrmFakturiranjeKopirajDokument(TfrmFakturiranj
 void TfrmFakturiranjeKopirajDokument::InicijalizirajBroj() {
     if (!dtpDatum->DateValid())
         return;
-    PravilaZaglavljaProdaje p(*forma_.qZaglavlja->Connection());
-    predlozeniBroj_ = p.IduciBroj(KljucBroja{OdabraniID(leDokumentNaziv), PodatakSubjekta("ID"),
-                                             OdabraniID(lePoslovnaJedinicaNaziv), dtpDatum->Date().toDate()});
+    documents::PravilaZaglavljaProdaje p(*forma_.qZaglavlja->Connection());
+    predlozeniBroj_ =
+        p.IduciBroj(documents::KljucBroja{OdabraniID(leDokumentNaziv), PodatakSubjekta("ID"),
+                                          OdabraniID(lePoslovnaJedinicaNaziv), dtpDatum->Date().toDate()});
     edtBroj->setText(QString::number(predlozeniBroj_));
 }
 

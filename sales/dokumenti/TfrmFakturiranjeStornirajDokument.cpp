@@ -138,10 +138,10 @@ void TfrmFakturiranjeStornirajDokument::PodesiRokPlacanja() {
 }
 
 void TfrmFakturiranjeStornirajDokument::InicijalizirajBrojP() {
-    PravilaZaglavljaProdaje p(*forma_.qZaglavlja->Connection());
-    edtBrojP->setText(QString::number(
-        p.IduciBroj(KljucBroja{OdabraniID(leDokumentNazivP), PodatakSubjekta("ID"),
-                               OdabraniID(lePoslovnaJedinicaNazivP), dtpDatumP->Date().toDate()})));
+    documents::PravilaZaglavljaProdaje p(*forma_.qZaglavlja->Connection());
+    edtBrojP->setText(QString::number(p.IduciBroj(
+        documents::KljucBroja{OdabraniID(leDokumentNazivP), PodatakSubjekta("ID"),
+                              OdabraniID(lePoslovnaJedinicaNazivP), dtpDatumP->Date().toDate()})));
 }
 
 void TfrmFakturiranjeStornirajDokument::btnPrikaziClick() {

@@ -104,8 +104,8 @@ TfrmFakturiranjeStornirajDokumentIGenerirajDokumentProdaje::
                        "ORDER BY Ime"));
     PopuniPadajuci(leNacinPlacanja, conn,
                    QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
-    edtRokPlacanjaDana->setText(QString::number(
-        PravilaZaglavljaProdaje::RokPlacanjaDana(PodatakSubjekta(QStringLiteral("ProdajaRokPlacanjaDana")))));
+    edtRokPlacanjaDana->setText(QString::number(documents::PravilaZaglavljaProdaje::RokPlacanjaDana(
+        PodatakSubjekta(QStringLiteral("ProdajaRokPlacanjaDana")))));
     dtpRokPlacanjaDatumP->SetDate(QDate::currentDate().addDays(edtRokPlacanjaDana->text().toInt()));
     InicijalizirajBrojP();
     framework::On(leDokumentNazivP, &QComboBox::currentIndexChanged, this, [this] { InicijalizirajBrojP(); });
@@ -121,10 +121,10 @@ TfrmFakturiranjeStornirajDokumentIGenerirajDokumentProdaje::
 void TfrmFakturiranjeStornirajDokumentIGenerirajDokumentProdaje::InicijalizirajBrojP() {
     if (!dtpDatumP->DateValid())
         return;
-    PravilaZaglavljaProdaje p(*forma_.qZaglavlja->Connection());
-    edtBrojP->setText(QString::number(
-        p.IduciBroj(KljucBroja{OdabraniID(leDokumentNazivP), PodatakSubjekta("ID"),
-                               OdabraniID(lePoslovnaJedinicaNazivP), dtpDatumP->Date().toDate()})));
+    documents::PravilaZaglavljaProdaje p(*forma_.qZaglavlja->Connection());
+    edtBrojP->setText(QString::number(p.IduciBroj(
+        documents::KljucBroja{OdabraniID(leDokumentNazivP), PodatakSubjekta("ID"),
+                              OdabraniID(lePoslovnaJedinicaNazivP), dtpDatumP->Date().toDate()})));
 }
 
 void TfrmFakturiranjeStornirajDokumentIGenerirajDokumentProdaje::btnPotvrdiClick() {

@@ -23,7 +23,7 @@ UvjetiProdajePartnera UcitajUvjeteProdajePartnera(ado::TADOConnection& conn, con
         "WHERE u.PoslovniPartnerID = :partner AND u.OdDatuma <= :datum AND (u.DoDatuma >= :datum OR "
         "u.DoDatuma IS "
         "NULL) ORDER BY u.OdDatuma DESC LIMIT 1");
-    q.Parameters.ParamByName("partner").SetValue(GuidParametar(poslovniPartnerID), ado::ftGuid);
+    q.Parameters.ParamByName("partner").SetValue(documents::GuidParametar(poslovniPartnerID), ado::ftGuid);
     q.Parameters.ParamByName("datum").SetValue(QDateTime(datum, QTime(0, 0)));
     q.Open();
     if (q.IsEmpty())

@@ -488,7 +488,7 @@ void IspisiDokumentFakturiranja(const QString& DokumentID, const QString& NazivD
     if (VrstaIspisa == QLatin1String("TXT")) {
         // The receipt text of the receipt printer: header, items and footer per copy.
         if (framework::Skalar(*conn, QStringLiteral("SELECT 1 FROM FakturiranjeZaglavlja WHERE ID = :id"),
-                              {{QStringLiteral("id"), sales::GuidParametar(DokumentID)}})
+                              {{QStringLiteral("id"), documents::GuidParametar(DokumentID)}})
                 .isNull())
             return;
         // Built whole first: a template that cannot be read writes nothing.

@@ -305,7 +305,7 @@ void TfrmFakturiranjeIspisDokumenata::btnPrikaziClick() {
         framework::Skalar(conn_,
                           "SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN "
                           "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.ID = :d",
-                          {{"d", GuidParametar(f.DokumentID)}})
+                          {{"d", documents::GuidParametar(f.DokumentID)}})
             .toString();
     if (klasa == QStringLiteral("Zapisnik o promjeni cijena") ||
         klasa == QStringLiteral("Zapisnik o promjeni PDV-a")) {

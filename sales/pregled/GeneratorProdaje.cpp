@@ -43,8 +43,8 @@ Vrste procitaj(ado::TADOConnection& conn, const PodaciProdaje& p) {
         "d.ID = z.DokumentFakturiranjaID LEFT JOIN FakturiranjeDokumenti n ON n.ID = CAST(:dok AS uuid) LEFT "
         "JOIN "
         "FakturiranjeKlaseDokumenata k ON k.ID = n.KlasaID WHERE z.ID = CAST(:izvor AS uuid)"));
-    q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(GuidParametar(p.dokumentID));
-    q.Parameters.ParamByName(QStringLiteral("izvor")).SetValue(GuidParametar(p.izvorID));
+    q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(documents::GuidParametar(p.dokumentID));
+    q.Parameters.ParamByName(QStringLiteral("izvor")).SetValue(documents::GuidParametar(p.izvorID));
     q.Open();
     if (q.IsEmpty())
         throw std::runtime_error("The source document no longer exists");
@@ -56,7 +56,7 @@ Vrste procitaj(ado::TADOConnection& conn, const PodaciProdaje& p) {
     v.neInicijalizirajOpis = b("NeOpis");
     v.neInicijalizirajNapomenu = b("NeNapomenu");
     v.neInitOpisStavke = b("NeOpisStavke");
-    v.zaduzenjeID = ID(q.FieldByName(QStringLiteral("ZaduzenjeID")).Value());
+    v.zaduzenjeID = documents::ID(q.FieldByName(QStringLiteral("ZaduzenjeID")).Value());
     v.izvorPJ = q.FieldByName(QStringLiteral("IzvorPJ")).AsString();
     v.izvorDatum = q.FieldByName(QStringLiteral("IzvorDatum")).AsDateTime().date();
     v.izvorImaRobu = q.FieldByName(QStringLiteral("ImaRobu")).AsBoolean();
@@ -65,8 +65,8 @@ Vrste procitaj(ado::TADOConnection& conn, const PodaciProdaje& p) {
     v.prodajna = b("Prodajna");
     v.klasa = q.FieldByName(QStringLiteral("Klasa")).AsString();
     v.naziv = q.FieldByName(QStringLiteral("Naziv")).AsString();
-    v.poslovniProcesID = ID(q.FieldByName(QStringLiteral("PoslovniProcesID")).Value());
-    v.eRacunVrstaDokumentaID = ID(q.FieldByName(QStringLiteral("eRacunVrstaDokumentaID")).Value());
+    v.poslovniProcesID = documents::ID(q.FieldByName(QStringLiteral("PoslovniProcesID")).Value());
+    v.eRacunVrstaDokumentaID = documents::ID(q.FieldByName(QStringLiteral("eRacunVrstaDokumentaID")).Value());
     return v;
 }
 
@@ -110,16 +110,18 @@ QString ProvjeriProdaju(ado::TADOConnection& conn, const PodaciProdaje& p, const
                                      "CAST(:dok AS uuid) AND CAST(z.Datum AS date) = CAST(:datum AS date) "
                                      "AND COALESCE(s.Oznaka, '') NOT IN "
                                      "('Z', 'K', 'S') ORDER BY z.Broj"));
-        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(GuidParametar(p.radnaOrganizacijaID));
-        q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(GuidParametar(p.dokumentID));
+        q.Parameters.ParamByName(QStringLiteral("ro"))
+            .SetValue(documents::GuidParametar(p.radnaOrganizacijaID));
+        q.Parameters.ParamByName(QStringLiteral("dok")).SetValue(documents::GuidParametar(p.dokumentID));
         q.Parameters.ParamByName(QStringLiteral("datum")).SetValue(QDateTime(p.datum, QTime(0, 0)));
         q.Open();
         QString popis;
         for (q.First(); !q.Eof(); q.Next())
-            popis += QStringLiteral("\r\n%1. %2 %3 [%4]")
-                         .arg(q.FieldByName(QStringLiteral("Broj")).AsString(),
-                              TekstDatuma(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()),
-                              v.naziv, q.FieldByName(QStringLiteral("Status")).AsString());
+            popis +=
+                QStringLiteral("\r\n%1. %2 %3 [%4]")
+                    .arg(q.FieldByName(QStringLiteral("Broj")).AsString(),
+                         documents::TekstDatuma(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()),
+                         v.naziv, q.FieldByName(QStringLiteral("Status")).AsString());
         if (!popis.isEmpty())
             return QStringLiteral(
                        "Generiranje dokumenata nije moguće zbog nezaključenih gotovinskih računa:\r\n") +
@@ -134,12 +136,13 @@ QString ProvjeriProdaju(ado::TADOConnection& conn, const PodaciProdaje& p, const
     if (v.klasa == QStringLiteral("Gotovinski računi")) {
         if (p.fakturiraID.isEmpty())
             return QStringLiteral("Niste izabrali djelatnika.");
-        if (Skalar(conn,
-                   QStringLiteral(
-                       "SELECT 1 FROM FakturiranjeDjelatnici WHERE ID = CAST(:id AS uuid) AND "
-                       "trim(COALESCE(Identifikator, '')) <> '' AND trim(COALESCE(OIB, '')) <> '' AND "
-                       "trim(COALESCE(Oznaka, '')) <> ''"),
-                   {{QStringLiteral("id"), GuidParametar(p.fakturiraID)}})
+        if (documents::Skalar(
+                conn,
+                QStringLiteral(
+                    "SELECT 1 FROM FakturiranjeDjelatnici WHERE ID = CAST(:id AS uuid) AND "
+                    "trim(COALESCE(Identifikator, '')) <> '' AND trim(COALESCE(OIB, '')) <> '' AND "
+                    "trim(COALESCE(Oznaka, '')) <> ''"),
+                {{QStringLiteral("id"), documents::GuidParametar(p.fakturiraID)}})
                 .isNull())
             return QStringLiteral("Izabrani djelatnik mora imati Oznaku, OIB i Identifikator.");
     }
@@ -150,26 +153,27 @@ RezultatProdaje GenerirajProdaju(ado::TADOConnection& conn, const PodaciProdaje&
     RezultatProdaje r;
     framework::UTransakciji(conn, [&] {
         const Vrste v = procitaj(conn, p);
-        PravilaZaglavljaProdaje pravila(conn);
-        const QString ulazni = IDInternePrijenosnice(conn);
+        documents::PravilaZaglavljaProdaje pravila(conn);
+        const QString ulazni = documents::IDInternePrijenosnice(conn);
 
         // The accompanying charge document in the source's unit.
         if (!v.zaduzenjeID.isEmpty() && !p.konacniPredujam) {
             const int broj =
                 pravila.IduciBrojZakljucano({v.zaduzenjeID, p.radnaOrganizacijaID, v.izvorPJ, p.datum});
-            Vrijednosti postavi{{QStringLiteral("Datum"), QDateTime(p.datum, QTime(0, 0))},
-                                {QStringLiteral("DokumentFakturiranjaID"), GuidParametar(v.zaduzenjeID)},
-                                {QStringLiteral("Broj"), broj},
-                                {QStringLiteral("PoslovniPartnerID"), GuidParametar(p.poslovniPartnerID)},
-                                {QStringLiteral("PoslovniPartner"), p.poslovniPartner}};
+            documents::Vrijednosti postavi{
+                {QStringLiteral("Datum"), QDateTime(p.datum, QTime(0, 0))},
+                {QStringLiteral("DokumentFakturiranjaID"), documents::GuidParametar(v.zaduzenjeID)},
+                {QStringLiteral("Broj"), broj},
+                {QStringLiteral("PoslovniPartnerID"), documents::GuidParametar(p.poslovniPartnerID)},
+                {QStringLiteral("PoslovniPartner"), p.poslovniPartner}};
             if (v.neInicijalizirajOpis)
                 postavi << std::pair{QStringLiteral("Opis"), QVariant()};
             if (v.neInicijalizirajNapomenu)
                 postavi << std::pair{QStringLiteral("Napomena"), QVariant()};
-            r.zaduzenjeID = KopirajZaglavljeZaduzenja(conn, p.izvorID, postavi, ulazni,
-                                                      NekopiraniStupciGeneriranog(true));
-            PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.zaduzenjeID);
-            r.bezNabavneCijene = UmetniStavkeZaduzenjaIzCjenika(
+            r.zaduzenjeID = documents::KopirajZaglavljeZaduzenja(
+                conn, p.izvorID, postavi, ulazni, documents::NekopiraniStupciGeneriranog(true));
+            documents::PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.zaduzenjeID);
+            r.bezNabavneCijene = documents::UmetniStavkeZaduzenjaIzCjenika(
                 conn, r.zaduzenjeID, p.izvorID, p.radnaOrganizacijaID, p.poslovnaJedinicaID,
                 funkcije::IDDomaceValute(conn, QDateTime(p.datum, QTime(0, 0))), v.neInitOpisStavke, true);
         }
@@ -177,32 +181,35 @@ RezultatProdaje GenerirajProdaju(ado::TADOConnection& conn, const PodaciProdaje&
         // The sales document.
         const bool racun =
             v.klasa == QStringLiteral("Računi") || v.klasa == QStringLiteral("Gotovinski računi");
-        const KljucBroja kljuc{p.dokumentID, p.radnaOrganizacijaID, p.poslovnaJedinicaID, p.datum};
+        const documents::KljucBroja kljuc{p.dokumentID, p.radnaOrganizacijaID, p.poslovnaJedinicaID, p.datum};
         const int iduci = pravila.IduciBrojZakljucano(kljuc);
         r.broj = p.broj > 0 && !pravila.PostojiBroj(kljuc, p.broj, QString()) ? p.broj : iduci;
-        Vrijednosti postavi{{QStringLiteral("Broj"), r.broj},
-                            {QStringLiteral("Datum"), QDateTime(p.datum, QTime(0, 0))},
-                            {QStringLiteral("PoslovnaJedinicaID"), GuidParametar(p.poslovnaJedinicaID)},
-                            {QStringLiteral("DokumentFakturiranjaID"), GuidParametar(p.dokumentID)},
-                            {QStringLiteral("Valuta"),
-                             p.valuta.isValid() ? QVariant(QDateTime(p.valuta, QTime(0, 0))) : QVariant()},
-                            {QStringLiteral("IznosUkupnoPotrazuje"), 0}};
+        documents::Vrijednosti postavi{
+            {QStringLiteral("Broj"), r.broj},
+            {QStringLiteral("Datum"), QDateTime(p.datum, QTime(0, 0))},
+            {QStringLiteral("PoslovnaJedinicaID"), documents::GuidParametar(p.poslovnaJedinicaID)},
+            {QStringLiteral("DokumentFakturiranjaID"), documents::GuidParametar(p.dokumentID)},
+            {QStringLiteral("Valuta"),
+             p.valuta.isValid() ? QVariant(QDateTime(p.valuta, QTime(0, 0))) : QVariant()},
+            {QStringLiteral("IznosUkupnoPotrazuje"), 0}};
         if (!p.poslovniPartnerID.trimmed().isEmpty())
-            postavi << std::pair{QStringLiteral("PoslovniPartnerID"), GuidParametar(p.poslovniPartnerID)}
+            postavi << std::pair{QStringLiteral("PoslovniPartnerID"),
+                                 documents::GuidParametar(p.poslovniPartnerID)}
                     << std::pair{QStringLiteral("PoslovniPartner"), p.poslovniPartner};
         if (p.konacniPredujam) {
             QString proces = v.poslovniProcesID;
             if (proces.isEmpty())
-                proces = ID(Skalar(conn,
-                                   QStringLiteral("SELECT ID FROM FakturiranjePoslovniProcesi WHERE Oznaka = "
-                                                  "'P7' LIMIT 1"),
-                                   {}));
-            postavi << std::pair{QStringLiteral("PoslovniProcesID"), GuidParametar(proces)}
+                proces = documents::ID(documents::Skalar(
+                    conn,
+                    QStringLiteral("SELECT ID FROM FakturiranjePoslovniProcesi WHERE Oznaka = "
+                                   "'P7' LIMIT 1"),
+                    {}));
+            postavi << std::pair{QStringLiteral("PoslovniProcesID"), documents::GuidParametar(proces)}
                     << std::pair{QStringLiteral("NaTemelju"), QVariant()};
         }
         if (!v.eRacunVrstaDokumentaID.isEmpty())
             postavi << std::pair{QStringLiteral("eRacunVrstaDokumentaID"),
-                                 GuidParametar(v.eRacunVrstaDokumentaID)};
+                                 documents::GuidParametar(v.eRacunVrstaDokumentaID)};
         if (v.neInicijalizirajOpis)
             postavi << std::pair{QStringLiteral("Opis"), QVariant()};
         if (v.neInicijalizirajNapomenu)
@@ -210,58 +217,63 @@ RezultatProdaje GenerirajProdaju(ado::TADOConnection& conn, const PodaciProdaje&
         if (racun) {
             postavi << std::pair{QStringLiteral("FisDatumVrijemeIzdavanja"), sada};
             if (!p.nacinPlacanjaID.isEmpty())
-                postavi << std::pair{QStringLiteral("NacinPlacanjaID"), GuidParametar(p.nacinPlacanjaID)};
+                postavi << std::pair{QStringLiteral("NacinPlacanjaID"),
+                                     documents::GuidParametar(p.nacinPlacanjaID)};
         }
         if (!p.fakturiraID.isEmpty())
-            postavi << std::pair{QStringLiteral("FakturiraID"), GuidParametar(p.fakturiraID)};
-        r.prodajaID = KopirajRed(conn, QStringLiteral("FakturiranjeZaglavlja"), p.izvorID,
-                                 NekopiraniStupciGeneriranog(false), postavi);
-        PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.prodajaID);
+            postavi << std::pair{QStringLiteral("FakturiraID"), documents::GuidParametar(p.fakturiraID)};
+        r.prodajaID = documents::KopirajRed(conn, QStringLiteral("FakturiranjeZaglavlja"), p.izvorID,
+                                            documents::NekopiraniStupciGeneriranog(false), postavi);
+        documents::PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.prodajaID);
 
-        const Vrijednosti obje{{QStringLiteral("izvor"), GuidParametar(p.izvorID)},
-                               {QStringLiteral("novi"), GuidParametar(r.prodajaID)}};
-        Izvrsi(conn,
-               QStringLiteral(
-                   "INSERT INTO FakturiranjeZaglavljaVrstePosla (ZaglavljeID, RedniBroj, Naziv, Opis) SELECT "
-                   "CAST(:novi AS uuid), RedniBroj, Naziv, Opis FROM FakturiranjeZaglavljaVrstePosla WHERE "
-                   "ZaglavljeID = CAST(:izvor AS uuid) ORDER BY RedniBroj"),
-               obje);
+        const documents::Vrijednosti obje{{QStringLiteral("izvor"), documents::GuidParametar(p.izvorID)},
+                                          {QStringLiteral("novi"), documents::GuidParametar(r.prodajaID)}};
+        documents::Izvrsi(
+            conn,
+            QStringLiteral(
+                "INSERT INTO FakturiranjeZaglavljaVrstePosla (ZaglavljeID, RedniBroj, Naziv, Opis) SELECT "
+                "CAST(:novi AS uuid), RedniBroj, Naziv, Opis FROM FakturiranjeZaglavljaVrstePosla WHERE "
+                "ZaglavljeID = CAST(:izvor AS uuid) ORDER BY RedniBroj"),
+            obje);
         if (!p.konacniPredujam) {
-            const QStringList stupci = StupciZaKopiju(
+            const QStringList stupci = documents::StupciZaKopiju(
                 conn, QStringLiteral("FakturiranjeStavke"),
                 {QStringLiteral("ZaglavljeID"), QStringLiteral("IzvornaStavkaID"), QStringLiteral("Opis"),
                  QStringLiteral("InsertTime"), QStringLiteral("InsertUser"), QStringLiteral("UpdateTime"),
                  QStringLiteral("UpdateUser"), QStringLiteral("InsertServer"),
                  QStringLiteral("UpdateServer")});
-            Izvrsi(conn,
-                   QStringLiteral(
-                       "INSERT INTO FakturiranjeStavke (%1, ZaglavljeID, IzvornaStavkaID, Opis) SELECT %2, "
-                       "CAST(:novi AS uuid), s.ID, %3 FROM FakturiranjeStavke s WHERE s.ZaglavljeID = "
-                       "CAST(:izvor AS uuid)")
-                       .arg(stupci.join(QStringLiteral(", ")),
-                            QStringLiteral("s.") + stupci.join(QStringLiteral(", s.")),
-                            v.neInitOpisStavke ? QStringLiteral("NULL") : QStringLiteral("s.Opis")),
-                   obje);
+            documents::Izvrsi(
+                conn,
+                QStringLiteral(
+                    "INSERT INTO FakturiranjeStavke (%1, ZaglavljeID, IzvornaStavkaID, Opis) SELECT %2, "
+                    "CAST(:novi AS uuid), s.ID, %3 FROM FakturiranjeStavke s WHERE s.ZaglavljeID = "
+                    "CAST(:izvor AS uuid)")
+                    .arg(stupci.join(QStringLiteral(", ")),
+                         QStringLiteral("s.") + stupci.join(QStringLiteral(", s.")),
+                         v.neInitOpisStavke ? QStringLiteral("NULL") : QStringLiteral("s.Opis")),
+                obje);
             pravila.OsvjeziZaglavlje(r.prodajaID, p.radnaOrganizacijaID);
         }
-        Izvrsi(conn,
-               QStringLiteral(
-                   "INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (CAST(:izvor AS uuid), "
-                   "CAST(:novi AS uuid)); INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) "
-                   "VALUES (CAST(:izvor AS uuid), CAST(:novi AS uuid))"),
-               obje);
+        documents::Izvrsi(
+            conn,
+            QStringLiteral(
+                "INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (CAST(:izvor AS uuid), "
+                "CAST(:novi AS uuid)); INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) "
+                "VALUES (CAST(:izvor AS uuid), CAST(:novi AS uuid))"),
+            obje);
         if (p.konacniPredujam)
-            Izvrsi(conn,
-                   QStringLiteral(
-                       "INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, "
-                       "IdentifikatorPrethodnogDokumenta, DatumPrethodnogDokumenta, "
-                       "IznosPrethodnogDokumenta, PovratPredujma) VALUES (CAST(:izvor AS uuid), CAST(:novi "
-                       "AS uuid), :oznaka, :datum, :iznos, 0)"),
-                   {{QStringLiteral("izvor"), GuidParametar(p.izvorID)},
-                    {QStringLiteral("novi"), GuidParametar(r.prodajaID)},
-                    {QStringLiteral("oznaka"), fiskal::DohvatiBrojRacunaZaIspis(conn, p.izvorID)},
-                    {QStringLiteral("datum"), QDateTime(v.izvorDatum, QTime(0, 0))},
-                    {QStringLiteral("iznos"), -fiskal::DohvatiIznosDokumenta(conn, p.izvorID)}});
+            documents::Izvrsi(
+                conn,
+                QStringLiteral(
+                    "INSERT INTO FakturiranjeZaglavljaReference (TemeljniDokumentID, RacunID, "
+                    "IdentifikatorPrethodnogDokumenta, DatumPrethodnogDokumenta, "
+                    "IznosPrethodnogDokumenta, PovratPredujma) VALUES (CAST(:izvor AS uuid), CAST(:novi "
+                    "AS uuid), :oznaka, :datum, :iznos, 0)"),
+                {{QStringLiteral("izvor"), documents::GuidParametar(p.izvorID)},
+                 {QStringLiteral("novi"), documents::GuidParametar(r.prodajaID)},
+                 {QStringLiteral("oznaka"), fiskal::DohvatiBrojRacunaZaIspis(conn, p.izvorID)},
+                 {QStringLiteral("datum"), QDateTime(v.izvorDatum, QTime(0, 0))},
+                 {QStringLiteral("iznos"), -fiskal::DohvatiIznosDokumenta(conn, p.izvorID)}});
         framework::StatusiKnjizenja(conn).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), p.izvorID,
                                                         QStringLiteral("F"));
     });

@@ -25,7 +25,7 @@ QString porukaPrvogReda(ado::TADOConnection& conn, const QString& sql, const QSt
     ado::TADOQuery q(nullptr, QStringLiteral("qGeneriran"));
     q.SetConnection(&conn);
     q.SQL.SetText(sql);
-    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(izvorID));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(documents::GuidParametar(izvorID));
     q.Open();
     if (q.IsEmpty())
         return {};
@@ -36,7 +36,7 @@ QString porukaPrvogReda(ado::TADOConnection& conn, const QString& sql, const QSt
         .arg(q.FieldByName(QStringLiteral("Dokument")).AsString(),
              q.FieldByName(QStringLiteral("Broj")).AsString(),
              q.FieldByName(QStringLiteral("PoslovnaJedinica")).AsString(),
-             TekstDatuma(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()));
+             documents::TekstDatuma(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date()));
 }
 
 const QString kNapravljeni = QStringLiteral(
@@ -82,7 +82,7 @@ QString stavkeIzvora(QString sql, IzvorZaduzenja izvor) {
 QString zaglavljeIzRacuna(ado::TADOConnection& conn, const PodaciZaduzenja& p, int broj,
                           const QString& ulazniDokumentID) {
     const QString id =
-        Skalar(
+        documents::Skalar(
             conn,
             QStringLiteral(
                 "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovniPartnerKontaktID, "
@@ -101,15 +101,15 @@ QString zaglavljeIzRacuna(ado::TADOConnection& conn, const PodaciZaduzenja& p, i
                 "CAST(:izvor AS uuid) RETURNING ID"),
             {{QStringLiteral("bezOpisa"), p.neInicijalizirajOpis},
              {QStringLiteral("bezNapomene"), p.neInicijalizirajNapomenu},
-             {QStringLiteral("ulazni"), GuidParametar(ulazniDokumentID)},
+             {QStringLiteral("ulazni"), documents::GuidParametar(ulazniDokumentID)},
              {QStringLiteral("broj"), broj},
              {QStringLiteral("datum"), QDateTime(p.datum, QTime(0, 0))},
-             {QStringLiteral("pj"), GuidParametar(p.poslovnaJedinicaID)},
-             {QStringLiteral("dok"), GuidParametar(p.dokumentID)},
-             {QStringLiteral("partner"), GuidParametar(p.poslovniPartnerID)},
+             {QStringLiteral("pj"), documents::GuidParametar(p.poslovnaJedinicaID)},
+             {QStringLiteral("dok"), documents::GuidParametar(p.dokumentID)},
+             {QStringLiteral("partner"), documents::GuidParametar(p.poslovniPartnerID)},
              {QStringLiteral("nazivPartnera"), p.poslovniPartner},
-             {QStringLiteral("status"), GuidParametar(idStatusa(conn, "A"))},
-             {QStringLiteral("izvor"), GuidParametar(p.izvorID)}})
+             {QStringLiteral("status"), documents::GuidParametar(idStatusa(conn, "A"))},
+             {QStringLiteral("izvor"), documents::GuidParametar(p.izvorID)}})
             .toString();
     if (id.isEmpty())
         throw std::runtime_error("The source document no longer exists");
@@ -127,12 +127,13 @@ QString PorukaVecGeneriran(ado::TADOConnection& conn, const QString& izvorID, bo
     QString poruka;
     bool kontrolira = true;
     if (prodaja)
-        kontrolira = Skalar(conn,
-                            QStringLiteral("SELECT COALESCE(d.NeKontrolirajPostavkeDokumenta, 0) FROM "
-                                           "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
-                                           "z.DokumentFakturiranjaID WHERE z.ID = CAST(:id AS uuid)"),
-                            {{QStringLiteral("id"), GuidParametar(izvorID)}})
-                         .toInt() != 1;
+        kontrolira =
+            documents::Skalar(conn,
+                              QStringLiteral("SELECT COALESCE(d.NeKontrolirajPostavkeDokumenta, 0) FROM "
+                                             "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
+                                             "z.DokumentFakturiranjaID WHERE z.ID = CAST(:id AS uuid)"),
+                              {{QStringLiteral("id"), documents::GuidParametar(izvorID)}})
+                .toInt() != 1;
     if (kontrolira) {
         // The charge generator asks the made document's kind, the sales generator the source's.
         QString sql = kNapravljeni.arg(tablicaVeza(izvor), QStringLiteral("NaTemeljuID"));
@@ -157,11 +158,11 @@ QString PorukaVecGeneriran(ado::TADOConnection& conn, const QString& izvorID, bo
 
 QString JedinicaPartnera(ado::TADOConnection& conn, const QString& partnerID,
                          const QString& zadanaJedinicaID) {
-    const QString j =
-        ID(Skalar(conn,
-                  QStringLiteral("SELECT GenUlazaPoslovnaJedinicaID FROM PoslovniPartneri WHERE ID = "
-                                 "CAST(:id AS uuid)"),
-                  {{QStringLiteral("id"), GuidParametar(partnerID)}}));
+    const QString j = documents::ID(
+        documents::Skalar(conn,
+                          QStringLiteral("SELECT GenUlazaPoslovnaJedinicaID FROM PoslovniPartneri WHERE ID = "
+                                         "CAST(:id AS uuid)"),
+                          {{QStringLiteral("id"), documents::GuidParametar(partnerID)}}));
     return j.isEmpty() ? zadanaJedinicaID : j;
 }
 
@@ -177,21 +178,22 @@ PrijedlogZaduzenja PredloziZaduzenje(ado::TADOConnection& conn, const QString& i
                        "z.ID = "
                        "CAST(:id AS uuid)")
             .arg(TablicaIzvora(izvor)));
-    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(izvorID));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(documents::GuidParametar(izvorID));
     q.Open();
     PrijedlogZaduzenja p;
     if (q.IsEmpty()) {
         p.poslovnaJedinicaID = zadanaJedinicaID;
         return p;
     }
-    const QString kontaktJedinica = ID(q.FieldByName(QStringLiteral("ZaduzenjePoslovnaJedinicaID")).Value());
-    p.poslovnaJedinicaID = ID(q.FieldByName(QStringLiteral("GenUlazaPoslovnaJedinicaID")).Value());
+    const QString kontaktJedinica =
+        documents::ID(q.FieldByName(QStringLiteral("ZaduzenjePoslovnaJedinicaID")).Value());
+    p.poslovnaJedinicaID = documents::ID(q.FieldByName(QStringLiteral("GenUlazaPoslovnaJedinicaID")).Value());
     if (!kontaktJedinica.isEmpty())
         p.poslovnaJedinicaID = kontaktJedinica;
     if (p.poslovnaJedinicaID.isEmpty())
         p.poslovnaJedinicaID = zadanaJedinicaID;
-    p.poslovniPartnerID = ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value());
-    const QString ira = ID(q.FieldByName(QStringLiteral("KnjizenjeIRANaKupcaID")).Value());
+    p.poslovniPartnerID = documents::ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value());
+    const QString ira = documents::ID(q.FieldByName(QStringLiteral("KnjizenjeIRANaKupcaID")).Value());
     if (!ira.isEmpty())
         p.poslovniPartnerID = ira;
     return p;
@@ -199,7 +201,7 @@ PrijedlogZaduzenja PredloziZaduzenje(ado::TADOConnection& conn, const QString& i
 
 int SljedeciBroj(ado::TADOConnection& conn, const QString& dokumentID, const QString& radnaOrganizacijaID,
                  const QString& poslovnaJedinicaID, const QDate& datum) {
-    return PravilaZaglavljaProdaje(conn).IduciBroj(
+    return documents::PravilaZaglavljaProdaje(conn).IduciBroj(
         {dokumentID, radnaOrganizacijaID, poslovnaJedinicaID, datum});
 }
 
@@ -218,41 +220,43 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
         izvor.SQL.SetText(
             QStringLiteral("SELECT PoslovnaJedinicaID, Datum FROM %1 WHERE ID = CAST(:id AS uuid)")
                 .arg(TablicaIzvora(p.izvor)));
-        izvor.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(p.izvorID));
+        izvor.Parameters.ParamByName(QStringLiteral("id")).SetValue(documents::GuidParametar(p.izvorID));
         izvor.Open();
         if (izvor.IsEmpty())
             throw std::runtime_error("The source document no longer exists");
         const QString izvorPJ = izvor.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString();
         const QDateTime izvorDatum = izvor.FieldByName(QStringLiteral("Datum")).AsDateTime();
         const bool neAzuriraj =
-            Skalar(conn,
-                   QStringLiteral("SELECT COALESCE(NeAzurirajCijenuUProdajnomCjeniku, 0) FROM "
-                                  "FakturiranjeDokumenti WHERE ID = CAST(:id AS uuid)"),
-                   {{QStringLiteral("id"), GuidParametar(p.dokumentID)}})
+            documents::Skalar(conn,
+                              QStringLiteral("SELECT COALESCE(NeAzurirajCijenuUProdajnomCjeniku, 0) FROM "
+                                             "FakturiranjeDokumenti WHERE ID = CAST(:id AS uuid)"),
+                              {{QStringLiteral("id"), documents::GuidParametar(p.dokumentID)}})
                 .toInt() == 1;
 
-        PravilaZaglavljaProdaje pravila(conn);
-        const KljucBroja kljuc{p.dokumentID, p.radnaOrganizacijaID, p.poslovnaJedinicaID, p.datum};
+        documents::PravilaZaglavljaProdaje pravila(conn);
+        const documents::KljucBroja kljuc{p.dokumentID, p.radnaOrganizacijaID, p.poslovnaJedinicaID, p.datum};
         const int iduci = pravila.IduciBrojZakljucano(kljuc);
         r.broj = p.broj > 0 && !pravila.PostojiBroj(kljuc, p.broj, QString()) ? p.broj : iduci;
-        Vrijednosti postavi{{QStringLiteral("Broj"), r.broj},
-                            {QStringLiteral("Datum"), QDateTime(p.datum, QTime(0, 0))},
-                            {QStringLiteral("PoslovnaJedinicaID"), GuidParametar(p.poslovnaJedinicaID)},
-                            {QStringLiteral("DokumentFakturiranjaID"), GuidParametar(p.dokumentID)},
-                            {QStringLiteral("PoslovniPartnerID"), GuidParametar(p.poslovniPartnerID)},
-                            {QStringLiteral("PoslovniPartner"), p.poslovniPartner},
-                            {QStringLiteral("StatusKnjizenjaID"), GuidParametar(idStatusa(conn, "A"))}};
+        documents::Vrijednosti postavi{
+            {QStringLiteral("Broj"), r.broj},
+            {QStringLiteral("Datum"), QDateTime(p.datum, QTime(0, 0))},
+            {QStringLiteral("PoslovnaJedinicaID"), documents::GuidParametar(p.poslovnaJedinicaID)},
+            {QStringLiteral("DokumentFakturiranjaID"), documents::GuidParametar(p.dokumentID)},
+            {QStringLiteral("PoslovniPartnerID"), documents::GuidParametar(p.poslovniPartnerID)},
+            {QStringLiteral("PoslovniPartner"), p.poslovniPartner},
+            {QStringLiteral("StatusKnjizenjaID"), documents::GuidParametar(idStatusa(conn, "A"))}};
         if (p.neInicijalizirajOpis)
             postavi << std::pair{QStringLiteral("Opis"), QVariant()};
         if (p.neInicijalizirajNapomenu)
             postavi << std::pair{QStringLiteral("Napomena"), QVariant()};
         r.id = izRacuna(p.izvor)
-                   ? zaglavljeIzRacuna(conn, p, r.broj, IDInternePrijenosnice(conn))
-                   : KopirajZaglavljeZaduzenja(conn, p.izvorID, postavi, IDInternePrijenosnice(conn),
-                                               NekopiraniStupciGeneriranog(true));
+                   ? zaglavljeIzRacuna(conn, p, r.broj, documents::IDInternePrijenosnice(conn))
+                   : documents::KopirajZaglavljeZaduzenja(conn, p.izvorID, postavi,
+                                                          documents::IDInternePrijenosnice(conn),
+                                                          documents::NekopiraniStupciGeneriranog(true));
         // The path is this charge document's, opened for it as soon as it is there.
         funkcije::OtvoriDopusteniPut(conn, funkcije::DopusteniPut::GeneriranjeZaduzenja, {r.id});
-        PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.id);
+        documents::PrimijeniFiskalniBroj(conn, p.radnaOrganizacijaID, r.id);
 
         // The purchase price of each goods item once: the last one in the source's unit, else
         // the last one of the receipt classes.
@@ -266,7 +270,7 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
                                "s.ZaglavljeID = CAST(:id AS uuid) AND COALESCE({zito}, 0) = 0 "
                                "ORDER BY r.Naziv"),
                 p.izvor));
-            q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(p.izvorID));
+            q.Parameters.ParamByName(QStringLiteral("id")).SetValue(documents::GuidParametar(p.izvorID));
             q.Open();
             const QStringList klase{QStringLiteral("Primke"), QStringLiteral("Primke proizvodnje"),
                                     QStringLiteral("Prijemni list")};
@@ -283,7 +287,7 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
             }
         }
         // Every item in one statement; a grain item takes only its quantity.
-        Izvrsi(
+        documents::Izvrsi(
             conn,
             stavkeIzvora(
                 QStringLiteral(
@@ -335,18 +339,19 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
                     "CAST(COALESCE(s.PorezNaDodanuVrijednostPosto, 0) AS numeric) / 100), 4) AS b) x "
                     "WHERE s.ZaglavljeID = CAST(:izvor AS uuid)"),
                 p.izvor),
-            {{QStringLiteral("novi"), GuidParametar(r.id)},
-             {QStringLiteral("izvor"), GuidParametar(p.izvorID)},
+            {{QStringLiteral("novi"), documents::GuidParametar(r.id)},
+             {QStringLiteral("izvor"), documents::GuidParametar(p.izvorID)},
              {QStringLiteral("cijene"),
               QString::fromUtf8(QJsonDocument(cijene).toJson(QJsonDocument::Compact))}});
 
         // The link, and the source is processed.
-        Izvrsi(conn,
-               QStringLiteral("INSERT INTO %1 (NaTemeljuID, RacunID) VALUES (CAST(:izvor AS uuid), "
-                              "CAST(:novi AS uuid))")
-                   .arg(tablicaVeza(p.izvor)),
-               {{QStringLiteral("izvor"), GuidParametar(p.izvorID)},
-                {QStringLiteral("novi"), GuidParametar(r.id)}});
+        documents::Izvrsi(
+            conn,
+            QStringLiteral("INSERT INTO %1 (NaTemeljuID, RacunID) VALUES (CAST(:izvor AS uuid), "
+                           "CAST(:novi AS uuid))")
+                .arg(tablicaVeza(p.izvor)),
+            {{QStringLiteral("izvor"), documents::GuidParametar(p.izvorID)},
+             {QStringLiteral("novi"), documents::GuidParametar(r.id)}});
         framework::StatusiKnjizenja(conn).PostaviStatus(TablicaIzvora(p.izvor), p.izvorID,
                                                         QStringLiteral("O"));
 
@@ -359,7 +364,7 @@ RezultatGeneratora GenerirajZaduzenje(ado::TADOConnection& conn, const PodaciZad
                                             "s.IzvornaStavkaID WHERE s.ZaglavljeID = CAST(:id AS uuid) AND "
                                             "COALESCE({zitoi}, 0) = 0 ORDER BY s.RedniBroj, s.ID"),
                              p.izvor));
-            q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(r.id));
+            q.Parameters.ParamByName(QStringLiteral("id")).SetValue(documents::GuidParametar(r.id));
             q.Open();
             QStringList stavke;
             for (q.First(); !q.Eof(); q.Next())
@@ -383,7 +388,7 @@ bool DodajCijenu(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, 
         z.SetConnection(&conn);
         z.SQL.SetText(QStringLiteral("SELECT PoslovnaJedinicaID, Datum FROM FakturiranjeZaglavlja WHERE ID = "
                                      "CAST(:id AS uuid)"));
-        z.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(zaglavljeID));
+        z.Parameters.ParamByName(QStringLiteral("id")).SetValue(documents::GuidParametar(zaglavljeID));
         z.Open();
         if (z.IsEmpty())
             return;
@@ -391,8 +396,8 @@ bool DodajCijenu(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, 
         const QString h = funkcije::IDDomaceValute(conn, z.FieldByName(QStringLiteral("Datum")).AsDateTime());
         // Writers of the unit's lists wait for each other.
         framework::Zakljucaj(conn, QStringLiteral("prodajnicjenik|%1|%2").arg(pj.toUpper(), h.toUpper()));
-        const Vrijednosti kljuc{{QStringLiteral("pj"), GuidParametar(pj)},
-                                {QStringLiteral("h"), GuidParametar(h)}};
+        const documents::Vrijednosti kljuc{{QStringLiteral("pj"), documents::GuidParametar(pj)},
+                                           {QStringLiteral("h"), documents::GuidParametar(h)}};
         ado::TADOQuery v(nullptr, QStringLiteral("qVazeci"));
         v.SetConnection(&conn);
         v.SQL.SetText(
@@ -426,22 +431,23 @@ bool DodajCijenu(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, 
             if (pitaj(QStringLiteral(
                           "Postoji cjenik novijeg datuma (%1) od trenutno važećeg cjenika.\r\nŽelite "
                           "zapisati cijenu i u njega?")
-                          .arg(TekstDatuma(datum)),
+                          .arg(documents::TekstDatuma(datum)),
                       false)) {
                 zapisano |= ZapisiUCjenik(conn, id, stavkaID, pitaj, obavijesti);
                 uPripremljeni = true;
             }
         if (vazeci.isEmpty())
-            vazeci = Skalar(conn,
-                            QStringLiteral(
-                                "INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
-                                "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (CAST(:ro AS uuid), "
-                                "CAST(:pj AS uuid), CAST(:h AS uuid), :danas, 1) RETURNING ID"),
-                            {{QStringLiteral("ro"), GuidParametar(radnaOrganizacijaID)},
-                             {QStringLiteral("pj"), GuidParametar(pj)},
-                             {QStringLiteral("h"), GuidParametar(h)},
-                             {QStringLiteral("danas"), QDateTime(danas, QTime(0, 0))}})
-                         .toString();
+            vazeci =
+                documents::Skalar(
+                    conn,
+                    QStringLiteral("INSERT INTO FakturiranjeProdajniCjenikZaglavlja (RadnaOrganizacijaID, "
+                                   "PoslovnaJedinicaID, ValutaID, Datum, Vazeci) VALUES (CAST(:ro AS uuid), "
+                                   "CAST(:pj AS uuid), CAST(:h AS uuid), :danas, 1) RETURNING ID"),
+                    {{QStringLiteral("ro"), documents::GuidParametar(radnaOrganizacijaID)},
+                     {QStringLiteral("pj"), documents::GuidParametar(pj)},
+                     {QStringLiteral("h"), documents::GuidParametar(h)},
+                     {QStringLiteral("danas"), QDateTime(danas, QTime(0, 0))}})
+                    .toString();
         if (!uPripremljeni ||
             pitaj(QStringLiteral("Cijena je već zapisana.\r\nŽelite zapisati cijenu i u važeći cjenik?"),
                   false))
@@ -466,8 +472,8 @@ bool ZapisiUCjenik(ado::TADOConnection& conn, const QString& cjenikID, const QSt
         "c.PrimkaID FROM FakturiranjeProdajniCjenikStavke c WHERE c.ZaglavljeID = CAST(:cjenik AS uuid) AND "
         "c.RobaID "
         "= s.RobaID ORDER BY c.RedniBroj DESC LIMIT 1) t ON true WHERE s.ID = CAST(:stavka AS uuid)"));
-    s.Parameters.ParamByName(QStringLiteral("cjenik")).SetValue(GuidParametar(cjenikID));
-    s.Parameters.ParamByName(QStringLiteral("stavka")).SetValue(GuidParametar(stavkaID));
+    s.Parameters.ParamByName(QStringLiteral("cjenik")).SetValue(documents::GuidParametar(cjenikID));
+    s.Parameters.ParamByName(QStringLiteral("stavka")).SetValue(documents::GuidParametar(stavkaID));
     s.Open();
     if (s.IsEmpty())
         return false;
@@ -495,17 +501,18 @@ bool ZapisiUCjenik(ado::TADOConnection& conn, const QString& cjenikID, const QSt
             "Pozor!\r\nGeneriranjem ovog dokumenta promijenili ste trenutnu prodajnu cijenu."));
     }
     framework::UTransakciji(conn, [&] {
-        ZakljucajBrojeveStavki(conn, cjenikID);
-        Izvrsi(conn,
-               QStringLiteral(
-                   "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
-                   "NabavnaCijena, RUC, Cijena, CijenaSPDV, PrimkaID) SELECT CAST(:cjenik AS uuid), "
-                   "(SELECT COALESCE(MAX(RedniBroj), 0) + 1 FROM FakturiranjeProdajniCjenikStavke WHERE "
-                   "ZaglavljeID = CAST(:cjenik AS uuid)), s.RobaID, s.UlaznaNabavnaCijena, s.RUCCijena, "
-                   "s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, s.ID FROM FakturiranjeStavke s WHERE "
-                   "s.ID = CAST(:stavka AS uuid)"),
-               {{QStringLiteral("cjenik"), GuidParametar(cjenikID)},
-                {QStringLiteral("stavka"), GuidParametar(stavkaID)}});
+        masterdata::ZakljucajBrojeveStavki(conn, cjenikID);
+        documents::Izvrsi(
+            conn,
+            QStringLiteral(
+                "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, "
+                "NabavnaCijena, RUC, Cijena, CijenaSPDV, PrimkaID) SELECT CAST(:cjenik AS uuid), "
+                "(SELECT COALESCE(MAX(RedniBroj), 0) + 1 FROM FakturiranjeProdajniCjenikStavke WHERE "
+                "ZaglavljeID = CAST(:cjenik AS uuid)), s.RobaID, s.UlaznaNabavnaCijena, s.RUCCijena, "
+                "s.ProdajnaCijenaBezPDVa, s.ProdajnaCijenaSPDVom, s.ID FROM FakturiranjeStavke s WHERE "
+                "s.ID = CAST(:stavka AS uuid)"),
+            {{QStringLiteral("cjenik"), documents::GuidParametar(cjenikID)},
+             {QStringLiteral("stavka"), documents::GuidParametar(stavkaID)}});
     });
     return true;
 }

@@ -83,7 +83,7 @@ QList<IzabraniDokument> UcitajIzabrane(ado::TADOConnection& conn, const QStringL
         QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id JOIN FakturiranjeDokumenti d ON d.ID = "
                        "z.DokumentFakturiranjaID LEFT JOIN PoslovniPartneriKontakti k ON k.ID = "
                        "z.PoslovniPartnerKontaktID ORDER BY i.n"));
-    q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(ids));
+    q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(documents::PopisID(ids));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         IzabraniDokument d;
@@ -170,7 +170,7 @@ ProvjeraIzbora ProvjeriIzbor(ado::TADOConnection& conn, const QList<IzabraniDoku
                                     "postavljeno NeKontrolirajPostavkeDokumenta."));
     r.neKontrolirajPostavke = neKontrolira == izabrani.size();
     // The links and the goods are read in one statement, unless the month question comes between.
-    const QString ids = PopisID(idovi(izabrani));
+    const QString ids = documents::PopisID(idovi(izabrani));
     const bool veze = !r.neKontrolirajPostavke;
     const auto procitaj = [&](bool pitajVeze, bool pitajRobu) {
         ado::TADOQuery q(nullptr, QStringLiteral("qProvjeraIzbora"));
@@ -220,7 +220,7 @@ SmjerIzbora ProcitajSmjer(ado::TADOConnection& conn, const QList<IzabraniDokumen
     q.SQL.SetText(QStringLiteral("WITH roba AS NOT MATERIALIZED (") + kRobaBezIzlaza +
                   QStringLiteral(") SELECT EXISTS (SELECT 1 FROM roba) AS NijeIzlazni, EXISTS (SELECT 1 FROM "
                                  "roba WHERE Ulazni = 0) AS NiUlazniNiIzlazni"));
-    q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(idovi(izabrani)));
+    q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(documents::PopisID(idovi(izabrani)));
     q.Open();
     s.robaNijeUslugaNijeIzlazni = q.FieldByName(QStringLiteral("NijeIzlazni")).AsBoolean();
     s.robaNijeUslugaNiUlazniNiIzlazni = q.FieldByName(QStringLiteral("NiUlazniNiIzlazni")).AsBoolean();
@@ -244,18 +244,19 @@ QStringList RazloziSmjera(const SmjerIzbora& s, bool vrstaIzlazna) {
 
 QString PredlozenaVrsta(ado::TADOConnection& conn, const QString& jedanDokumentID) {
     if (!jedanDokumentID.isEmpty()) {
-        const QString def = ID(Skalar(conn,
-                                      QStringLiteral("SELECT GeneriranjeDokumentaProdajeDefDokumentID FROM "
-                                                     "FakturiranjeDokumenti WHERE ID = CAST(:id AS uuid)"),
-                                      {{QStringLiteral("id"), jedanDokumentID}}));
+        const QString def = documents::ID(
+            documents::Skalar(conn,
+                              QStringLiteral("SELECT GeneriranjeDokumentaProdajeDefDokumentID FROM "
+                                             "FakturiranjeDokumenti WHERE ID = CAST(:id AS uuid)"),
+                              {{QStringLiteral("id"), jedanDokumentID}}));
         if (!def.isEmpty())
             return jedanDokumentID;
     }
-    const QString opci =
-        ID(Skalar(conn, QStringLiteral("SELECT DefDokumentRacunaID FROM PostavkeOpce LIMIT 1"), {}));
+    const QString opci = documents::ID(
+        documents::Skalar(conn, QStringLiteral("SELECT DefDokumentRacunaID FROM PostavkeOpce LIMIT 1"), {}));
     if (!opci.isEmpty())
         return opci;
-    return ID(Skalar(
+    return documents::ID(documents::Skalar(
         conn, QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Računi' LIMIT 1"), {}));
 }
 
@@ -283,9 +284,11 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
     else if (zadnji.dokumentNaziv == QLatin1String("Radni nalozi"))
         naTemelju = QStringLiteral("Radnih naloga"), proces = QStringLiteral("P6");
     if (n.sviDatumi) {
-        naTemelju += QStringLiteral(" br. %1 od %2").arg(zadnji.broj).arg(TekstDatuma(zadnji.datum));
+        naTemelju +=
+            QStringLiteral(" br. %1 od %2").arg(zadnji.broj).arg(documents::TekstDatuma(zadnji.datum));
     } else {
-        const QString period = TekstDatuma(n.odDatuma) + QStringLiteral(" - ") + TekstDatuma(n.doDatuma);
+        const QString period =
+            documents::TekstDatuma(n.odDatuma) + QStringLiteral(" - ") + documents::TekstDatuma(n.doDatuma);
         naTemelju += QLatin1Char(' ') + period;
         dostavnica = period;
     }
@@ -297,8 +300,9 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
 
     framework::UTransakciji(conn, [&] {
         // The number under the counter's lock; one another writer took meanwhile gives way to the next.
-        PravilaZaglavljaProdaje pravila(conn);
-        const KljucBroja kljuc{n.dokumentID, izabrani[0].radnaOrganizacijaID, n.poslovnaJedinicaID, n.datum};
+        documents::PravilaZaglavljaProdaje pravila(conn);
+        const documents::KljucBroja kljuc{n.dokumentID, izabrani[0].radnaOrganizacijaID, n.poslovnaJedinicaID,
+                                          n.datum};
         const int iduci = pravila.IduciBrojZakljucano(kljuc);
         // The next free number is taken either way when the dialog's is that one.
         r.broj =
@@ -318,17 +322,19 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
         // invoices by delivery notes and the overview's generator of one document take them too:
         // another workstation invoicing or saving one of them is waited for here, and what is read
         // of the sources from here on is what it committed.
-        Skalar(conn,
-               QStringLiteral("SELECT count(*) FROM (SELECT z.ID FROM ") + kIzIzabranih +
-                   QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id ORDER BY z.ID FOR NO KEY "
-                                  "UPDATE OF z) l"),
-               {{QStringLiteral("ids"), PopisID(ids)}});
+        documents::Skalar(
+            conn,
+            QStringLiteral("SELECT count(*) FROM (SELECT z.ID FROM ") + kIzIzabranih +
+                QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id ORDER BY z.ID FOR NO KEY "
+                               "UPDATE OF z) l"),
+            {{QStringLiteral("ids"), documents::PopisID(ids)}});
         // The kind's direction against the sources as they stand under the lock, for every caller.
         const bool vrstaIzlazna =
-            Skalar(conn,
-                   QStringLiteral("SELECT COALESCE(Izlazni, 0) FROM FakturiranjeDokumenti WHERE ID = CAST(:d "
-                                  "AS uuid)"),
-                   {{QStringLiteral("d"), n.dokumentID}})
+            documents::Skalar(
+                conn,
+                QStringLiteral("SELECT COALESCE(Izlazni, 0) FROM FakturiranjeDokumenti WHERE ID = CAST(:d "
+                               "AS uuid)"),
+                {{QStringLiteral("d"), n.dokumentID}})
                 .toInt() == 1;
         if (const QStringList razlozi = RazloziSmjera(ProcitajSmjer(conn, izabrani), vrstaIzlazna);
             !razlozi.isEmpty())
@@ -349,7 +355,7 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                     "StatusF, CAST(:veze AS integer) = 1 AND EXISTS (SELECT 1 FROM FakturiranjeVeze "
                     "v WHERE v.NaTemeljuID = z.ID) AS Vezan FROM ") +
                 kIzIzabranih + QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id ORDER BY i.n"));
-            q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(ids));
+            q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(documents::PopisID(ids));
             q.Parameters.ParamByName(QStringLiteral("nazivF"))
                 .SetValue(QString::fromUtf8(framework::StatusPoOznaci(QStringLiteral("F"))->naziv));
             q.Parameters.ParamByName(QStringLiteral("veze")).SetValue(kontroliraVeze(izabrani) ? 1 : 0);
@@ -377,7 +383,7 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
         // list of keys is read once, in its own subquery: as the bare argument of "= ANY" a kept
         // plan would parse it again for every row it scans.
         r.racunID =
-            Skalar(
+            documents::Skalar(
                 conn,
                 QStringLiteral(
                     "WITH i AS (SELECT * FROM unnest(CAST(string_to_array(:ids, ',') AS uuid[])) WITH "
@@ -402,23 +408,23 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                     "CAST(:popust2 AS double precision), :opis, :napomena, :korisnik, :sada, :di, :fb, :zk "
                     "FROM "
                     "FakturiranjeDokumenti d WHERE d.ID = CAST(:dok AS uuid) RETURNING ID"),
-                {{QStringLiteral("ro"), GuidParametar(izabrani[0].radnaOrganizacijaID)},
-                 {QStringLiteral("pj"), GuidParametar(n.poslovnaJedinicaID)},
-                 {QStringLiteral("partner"), GuidParametar(n.poslovniPartnerID)},
+                {{QStringLiteral("ro"), documents::GuidParametar(izabrani[0].radnaOrganizacijaID)},
+                 {QStringLiteral("pj"), documents::GuidParametar(n.poslovnaJedinicaID)},
+                 {QStringLiteral("partner"), documents::GuidParametar(n.poslovniPartnerID)},
                  {QStringLiteral("partnerNaziv"), n.poslovniPartner},
                  {QStringLiteral("kontakt"),
-                  GuidParametar(n.kontaktPostavljen ? zadnji.kontaktID : QString())},
+                  documents::GuidParametar(n.kontaktPostavljen ? zadnji.kontaktID : QString())},
                  {QStringLiteral("datum"), QDateTime(n.datum, QTime(0, 0))},
                  {QStringLiteral("broj"), r.broj},
                  {QStringLiteral("valuta"),
                   n.valuta.isValid() ? QVariant(QDateTime(n.valuta, QTime(0, 0))) : QVariant()},
-                 {QStringLiteral("mt"), GuidParametar(zadnji.mjestoTroskaID)},
-                 {QStringLiteral("fakturira"), GuidParametar(fakturira)},
-                 {QStringLiteral("ponalogu"), GuidParametar(zadnji.poNaloguID)},
+                 {QStringLiteral("mt"), documents::GuidParametar(zadnji.mjestoTroskaID)},
+                 {QStringLiteral("fakturira"), documents::GuidParametar(fakturira)},
+                 {QStringLiteral("ponalogu"), documents::GuidParametar(zadnji.poNaloguID)},
                  {QStringLiteral("nacin"),
                   zadnji.nacinPlacanja.isEmpty() ? QVariant() : QVariant(zadnji.nacinPlacanja)},
                  {QStringLiteral("fisdatum"), racun || gotovinski ? QVariant(sada) : QVariant()},
-                 {QStringLiteral("nacinID"), GuidParametar(racun ? n.nacinPlacanjaID : QString())},
+                 {QStringLiteral("nacinID"), documents::GuidParametar(racun ? n.nacinPlacanjaID : QString())},
                  {QStringLiteral("natemelju"), naTemelju},
                  {QStringLiteral("proces"), proces},
                  {QStringLiteral("dostavnica"), dostavnica.isEmpty() ? QVariant() : QVariant(dostavnica)},
@@ -433,9 +439,9 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                   fz.DatumIzdavanja.isValid() ? QVariant(fz.DatumIzdavanja) : QVariant()},
                  {QStringLiteral("fb"), fz.FiskalniBroj},
                  {QStringLiteral("zk"), fz.Zakljucen ? 1 : 0},
-                 {QStringLiteral("dok"), GuidParametar(n.dokumentID)},
-                 {QStringLiteral("ids"), PopisID(ids)},
-                 {QStringLiteral("f"), GuidParametar(f)}})
+                 {QStringLiteral("dok"), documents::GuidParametar(n.dokumentID)},
+                 {QStringLiteral("ids"), documents::PopisID(ids)},
+                 {QStringLiteral("f"), documents::GuidParametar(f)}})
                 .toString();
         if (r.racunID.isEmpty())
             throw std::runtime_error("The chosen document kind does not exist");
@@ -475,8 +481,8 @@ RezultatRacuna NapraviRacun(ado::TADOConnection& conn, const QList<IzabraniDokum
                 "JOIN FakturiranjeZaglavlja z ON z.ID = i.id JOIN FakturiranjeDokumenti d ON d.ID = "
                 "z.DokumentFakturiranjaID JOIN FakturiranjeDokumenti dz ON dz.ID = "
                 "d.GeneriranjeNovogDokumentaDefDokumentID ORDER BY i.n"));
-            q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(ids));
-            q.Parameters.ParamByName(QStringLiteral("racun")).SetValue(GuidParametar(r.racunID));
+            q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(documents::PopisID(ids));
+            q.Parameters.ParamByName(QStringLiteral("racun")).SetValue(documents::GuidParametar(r.racunID));
             q.Open();
             for (q.First(); !q.Eof(); q.Next())
                 zaduzenja << procitajIzvor(q);
@@ -517,7 +523,7 @@ RezultatZaduzenja GenerirajDokumenteZaduzenja(ado::TADOConnection& conn, const Q
             QStringLiteral(" JOIN FakturiranjeZaglavlja z ON z.ID = i.id JOIN FakturiranjeDokumenti d ON "
                            "d.ID = z.DokumentFakturiranjaID JOIN FakturiranjeDokumenti dz ON dz.ID = "
                            "d.GeneriranjeNovogDokumentaDefDokumentID ORDER BY i.n"));
-        q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(PopisID(izvori));
+        q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(documents::PopisID(izvori));
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
             popis << procitajIzvor(q);
@@ -534,27 +540,27 @@ RezultatZaduzenja generirajZaduzenja(ado::TADOConnection& conn, const QString& r
     if (popis.isEmpty())
         return r;
     framework::UTransakciji(conn, [&] {
-        const QString ulazni = IDInternePrijenosnice(conn);
+        const QString ulazni = documents::IDInternePrijenosnice(conn);
         const QString valuta = funkcije::IDDomaceValute(conn, QDateTime(datum, QTime(0, 0)));
-        PravilaZaglavljaProdaje pravila(conn);
+        documents::PravilaZaglavljaProdaje pravila(conn);
         for (const ZaduzenjeIzvora& iz : popis) {
             const int broj = pravila.IduciBrojZakljucano(
                 {iz.zaduzenjeID, radnaOrganizacijaID, iz.poslovnaJedinicaID, datum});
-            const QString id = KopirajZaglavljeZaduzenja(
+            const QString id = documents::KopirajZaglavljeZaduzenja(
                 conn, iz.id,
                 {{QStringLiteral("Datum"), QDateTime(datum, QTime(0, 0))},
-                 {QStringLiteral("DokumentFakturiranjaID"), GuidParametar(iz.zaduzenjeID)},
+                 {QStringLiteral("DokumentFakturiranjaID"), documents::GuidParametar(iz.zaduzenjeID)},
                  {QStringLiteral("Broj"), broj},
-                 {QStringLiteral("PoslovniPartnerID"), GuidParametar(poslovniPartnerID)}},
-                ulazni, NekopiraniStupciGeneriranog(true));
-            PrimijeniFiskalniBroj(conn, radnaOrganizacijaID, id);
+                 {QStringLiteral("PoslovniPartnerID"), documents::GuidParametar(poslovniPartnerID)}},
+                ulazni, documents::NekopiraniStupciGeneriranog(true));
+            documents::PrimijeniFiskalniBroj(conn, radnaOrganizacijaID, id);
             r.ids << id;
             r.sazetak += QStringLiteral("\r\n%1 br. %2. od %3")
                              .arg(iz.zaduzenjeNaziv)
                              .arg(broj)
-                             .arg(TekstDatuma(datum));
-            r.bezNabavneCijene << UmetniStavkeZaduzenjaIzCjenika(conn, id, iz.id, radnaOrganizacijaID,
-                                                                 iz.cjenikPJ, valuta, false);
+                             .arg(documents::TekstDatuma(datum));
+            r.bezNabavneCijene << documents::UmetniStavkeZaduzenjaIzCjenika(
+                conn, id, iz.id, radnaOrganizacijaID, iz.cjenikPJ, valuta, false);
         }
     });
     return r;

@@ -33,12 +33,12 @@ std::pair<QDate, QDate> prozor(const QString& frekvencija, const QDate& d) {
 } // namespace
 
 QString DokumentRacunaNaloga(ado::TADOConnection& conn, const QString& izabraniID) {
-    const QString zadani =
-        ID(Skalar(conn,
-                  QStringLiteral("SELECT GeneriranjeDokumentaProdajeDefDokumentID FROM "
-                                 "FakturiranjeDokumenti WHERE Naziv = 'Nalozi za fakturiranje' "
-                                 "ORDER BY ID LIMIT 1"),
-                  {}));
+    const QString zadani = documents::ID(
+        documents::Skalar(conn,
+                          QStringLiteral("SELECT GeneriranjeDokumentaProdajeDefDokumentID FROM "
+                                         "FakturiranjeDokumenti WHERE Naziv = 'Nalozi za fakturiranje' "
+                                         "ORDER BY ID LIMIT 1"),
+                          {}));
     return zadani.isEmpty() ? izabraniID : zadani;
 }
 
@@ -48,11 +48,12 @@ QString ProvjeriRacunePoNalozima(ado::TADOConnection& conn, const PodaciNaloga& 
     if (p.fakturiraID.isEmpty())
         return QStringLiteral("Niste izabrali djelatnika.");
     const QString klasa =
-        Skalar(conn,
-               QStringLiteral(
-                   "SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
-                   "k.ID = d.KlasaID WHERE d.ID = CAST(:d AS uuid)"),
-               {{QStringLiteral("d"), GuidParametar(DokumentRacunaNaloga(conn, p.dokumentRacunaID))}})
+        documents::Skalar(
+            conn,
+            QStringLiteral(
+                "SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
+                "k.ID = d.KlasaID WHERE d.ID = CAST(:d AS uuid)"),
+            {{QStringLiteral("d"), documents::GuidParametar(DokumentRacunaNaloga(conn, p.dokumentRacunaID))}})
             .toString();
     if (klasa == QStringLiteral("Računi") && p.nacinPlacanjaID.isEmpty())
         return QStringLiteral("Niste izabrali način plaćanja.");
@@ -67,8 +68,8 @@ int GenerirajRacunePoNalozima(ado::TADOConnection& conn, const PodaciNaloga& p, 
     framework::UTransakciji(conn, [&] {
         // One run per entity at a time, so no order is billed twice in a window.
         framework::Zakljucaj(conn, QStringLiteral("RacuniPoNalozima|") + p.radnaOrganizacijaID);
-        Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS nal_racuni"), {});
-        Izvrsi(
+        documents::Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS nal_racuni"), {});
+        documents::Izvrsi(
             conn,
             QStringLiteral(
                 "CREATE TEMP TABLE nal_racuni ON COMMIT DROP AS SELECT z.ID AS NalogID, gen_random_uuid() AS "
@@ -85,20 +86,20 @@ int GenerirajRacunePoNalozima(ado::TADOConnection& conn, const PodaciNaloga& p, 
                 "AND NOT EXISTS (SELECT 1 FROM FakturiranjeVeze v JOIN FakturiranjeZaglavlja r ON r.ID = "
                 "v.RacunID WHERE v.NaTemeljuID = z.ID AND r.RadnaOrganizacijaID = z.RadnaOrganizacijaID AND "
                 "r.Datum >= :odp AND r.Datum < :dop)"),
-            {{QStringLiteral("ro"), GuidParametar(p.radnaOrganizacijaID)},
+            {{QStringLiteral("ro"), documents::GuidParametar(p.radnaOrganizacijaID)},
              {QStringLiteral("frek"), p.frekvencija},
              {QStringLiteral("d"), D},
-             {QStringLiteral("pd"), GuidParametar(p.periodDostaveID)},
+             {QStringLiteral("pd"), documents::GuidParametar(p.periodDostaveID)},
              {QStringLiteral("odp"), ponocNaloga(okvir.first)},
              {QStringLiteral("dop"), ponocNaloga(okvir.second)}});
-        racuna = Skalar(conn, QStringLiteral("SELECT COUNT(*) FROM nal_racuni"), {}).toInt();
+        racuna = documents::Skalar(conn, QStringLiteral("SELECT COUNT(*) FROM nal_racuni"), {}).toInt();
         if (racuna == 0)
             return;
         NumerirajNoveRacune(conn, QStringLiteral("nal_racuni"), p.radnaOrganizacijaID, dokument,
                             p.datumRacuna, false, sada);
         const QString T = p.periodObracuna;
         const bool dodaj = T.startsWith(QLatin1Char('%'));
-        Izvrsi(
+        documents::Izvrsi(
             conn,
             QStringLiteral(
                 "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -132,16 +133,16 @@ int GenerirajRacunePoNalozima(ado::TADOConnection& conn, const PodaciNaloga& p, 
                 "d ON d.ID = CAST(:dok AS uuid) LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
                 "ORDER BY r.Redoslijed"),
             {{QStringLiteral("d"), D},
-             {QStringLiteral("fak"), GuidParametar(p.fakturiraID)},
-             {QStringLiteral("np"), GuidParametar(p.nacinPlacanjaID)},
+             {QStringLiteral("fak"), documents::GuidParametar(p.fakturiraID)},
+             {QStringLiteral("np"), documents::GuidParametar(p.nacinPlacanjaID)},
              {QStringLiteral("npNaziv"), p.nacinPlacanja},
              {QStringLiteral("dodaj"), dodaj ? 1 : 0},
              {QStringLiteral("tekst"), dodaj ? T.mid(1) : T},
              {QStringLiteral("sada"), sada},
-             {QStringLiteral("dok"), GuidParametar(dokument)}});
+             {QStringLiteral("dok"), documents::GuidParametar(dokument)}});
         // The items with the VAT rate in force on the invoice date; in a unit that keeps prices
         // with VAT the price changes so that the price with VAT stays.
-        Izvrsi(
+        documents::Izvrsi(
             conn,
             QStringLiteral(
                 "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, NamjenaID, RobaID, RobaNaziv, Opis, "
@@ -166,7 +167,7 @@ int GenerirajRacunePoNalozima(ado::TADOConnection& conn, const PodaciNaloga& p, 
                 "LIMIT 1) "
                 "st ON true"),
             {{QStringLiteral("d"), D}});
-        Izvrsi(
+        documents::Izvrsi(
             conn,
             QStringLiteral("INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) SELECT NalogID, RacunID FROM "
                            "nal_racuni"),

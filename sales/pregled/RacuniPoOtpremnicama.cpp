@@ -37,16 +37,16 @@ const char* const kIzborOtpremnica =
     "AND NOT EXISTS (SELECT 1 FROM FakturiranjeRacuniOtpremnice ro JOIN FakturiranjeZaglavlja rz ON "
     "rz.ID = ro.RacunID WHERE ro.OtpremnicaID = z.ID AND rz.RadnaOrganizacijaID = z.RadnaOrganizacijaID) ";
 
-Vrijednosti parametriIzbora(const PodaciOtpremnica& p) {
-    return {{QStringLiteral("ro"), GuidParametar(p.radnaOrganizacijaID)},
-            {QStringLiteral("pjo"), GuidParametar(p.poslovnaJedinicaOtpremnicaID)},
-            {QStringLiteral("dok"), GuidParametar(p.dokumentOtpremniceID)},
-            {QStringLiteral("partner"), GuidParametar(p.poslovniPartnerID)},
+documents::Vrijednosti parametriIzbora(const PodaciOtpremnica& p) {
+    return {{QStringLiteral("ro"), documents::GuidParametar(p.radnaOrganizacijaID)},
+            {QStringLiteral("pjo"), documents::GuidParametar(p.poslovnaJedinicaOtpremnicaID)},
+            {QStringLiteral("dok"), documents::GuidParametar(p.dokumentOtpremniceID)},
+            {QStringLiteral("partner"), documents::GuidParametar(p.poslovniPartnerID)},
             {QStringLiteral("od"), ponoc(p.odDatuma)},
             {QStringLiteral("do"), ponoc(p.doDatuma.addDays(1))}};
 }
 
-void postavi(ado::TADOQuery& q, const Vrijednosti& v) {
+void postavi(ado::TADOQuery& q, const documents::Vrijednosti& v) {
     for (const auto& [ime, vrijednost] : v)
         q.Parameters.ParamByName(ime).SetValue(vrijednost);
 }
@@ -60,7 +60,7 @@ QString iznos2(double x) {
 // partner's rebate group), and whether the item differs from them.
 void izracunajCijeneCjenika(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
     const QString valuta = funkcije::IDDomaceValute(conn, ponoc(p.datumRacuna));
-    Izvrsi(
+    documents::Izvrsi(
         conn,
         QStringLiteral(
             "UPDATE otp_stavke t SET CijenaCjenika = c.Cijena, RabatCjenika = c.Rabat FROM ("
@@ -99,15 +99,16 @@ void izracunajCijeneCjenika(ado::TADOConnection& conn, const PodaciOtpremnica& p
             "uv.RabatnaSkupinaID AND OdDatuma <= :d ORDER BY OdDatuma DESC LIMIT 1) rs ON true"
             ") c WHERE c.StavkaID = t.StavkaID"),
         {{QStringLiteral("d"), ponoc(p.datumRacuna)},
-         {QStringLiteral("pjr"), GuidParametar(p.poslovnaJedinicaRacunaID)},
-         {QStringLiteral("v"), GuidParametar(valuta)}});
+         {QStringLiteral("pjr"), documents::GuidParametar(p.poslovnaJedinicaRacunaID)},
+         {QStringLiteral("v"), documents::GuidParametar(valuta)}});
     // Prices compare as shown with two decimals, rebates exactly.
-    Izvrsi(conn,
-           QStringLiteral(
-               "UPDATE otp_stavke SET Uskladi = (ROUND(CAST(ISNULL(IzlaznaCijena, 0) AS numeric), 2) <> "
-               "ROUND(CAST(CijenaCjenika AS numeric), 2) OR CAST(ISNULL(IzlazniRabatPosto, 0) AS numeric) "
-               "<> CAST(RabatCjenika AS numeric))"),
-           {});
+    documents::Izvrsi(
+        conn,
+        QStringLiteral(
+            "UPDATE otp_stavke SET Uskladi = (ROUND(CAST(ISNULL(IzlaznaCijena, 0) AS numeric), 2) <> "
+            "ROUND(CAST(CijenaCjenika AS numeric), 2) OR CAST(ISNULL(IzlazniRabatPosto, 0) AS numeric) "
+            "<> CAST(RabatCjenika AS numeric))"),
+        {});
 }
 
 // The question per differing item; a No keeps the note's values.
@@ -127,8 +128,8 @@ void pitajZaRazlike(ado::TADOConnection& conn, const PodaciOtpremnica& p, const 
         const QString tekst =
             QStringLiteral("Na dokumentu ") + p.nazivDokumentaOtpremnice + QStringLiteral(" broj ") +
             f("BrojOtpremnice").AsString() + QStringLiteral(" od ") +
-            TekstDatuma(f("DatumOtpremnice").AsDateTime().date()) + QStringLiteral(" za ") + partner +
-            QStringLiteral(" za stavku ") + f("RobaNaziv").AsString() +
+            documents::TekstDatuma(f("DatumOtpremnice").AsDateTime().date()) + QStringLiteral(" za ") +
+            partner + QStringLiteral(" za stavku ") + f("RobaNaziv").AsString() +
             QStringLiteral(" razlikuju se cijena/popust od važećeg cjenika.") + "\r\n\r\n" +
             QStringLiteral("Otpremnica: ") + iznos2(f("IzlaznaCijena").AsFloat()) + "/" +
             QString::number(f("IzlazniRabatPosto").AsFloat()) + "\r\n" + QStringLiteral("Cjenik: ") +
@@ -138,11 +139,12 @@ void pitajZaRazlike(ado::TADOConnection& conn, const PodaciOtpremnica& p, const 
             odbijene << f("StavkaID").AsString();
     }
     if (!odbijene.isEmpty())
-        Izvrsi(conn,
-               QStringLiteral(
-                   "UPDATE otp_stavke SET Uskladi = false WHERE StavkaID = ANY (CAST(string_to_array(:ids, "
-                   "',') AS uuid[]))"),
-               {{QStringLiteral("ids"), PopisID(odbijene)}});
+        documents::Izvrsi(
+            conn,
+            QStringLiteral(
+                "UPDATE otp_stavke SET Uskladi = false WHERE StavkaID = ANY (CAST(string_to_array(:ids, "
+                "',') AS uuid[]))"),
+            {{QStringLiteral("ids"), documents::PopisID(odbijene)}});
 }
 
 // The goods leave the stock once: an output invoice of notes that took them out would take them
@@ -153,31 +155,32 @@ void pitajZaRazlike(ado::TADOConnection& conn, const PodaciOtpremnica& p, const 
 // the others "Računi" first, else another output kind of invoices) and where it is set; empty when
 // the run's notes and its invoice kind agree.
 QString smjerRobeOtpremnica(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
-    const QVariant izlazniRacun = Skalar(
+    const QVariant izlazniRacun = documents::Skalar(
         conn,
         QStringLiteral("SELECT ISNULL(Izlazni, 0) = 1 FROM FakturiranjeDokumenti WHERE ID = CAST(:d AS "
                        "uuid)"),
-        {{QStringLiteral("d"), GuidParametar(p.dokumentRacunaID)}});
+        {{QStringLiteral("d"), documents::GuidParametar(p.dokumentRacunaID)}});
     if (izlazniRacun.isNull())
         return {};
     const bool izlazni = izlazniRacun.toBool();
     const QString racun =
-        Skalar(conn, QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = CAST(:d AS uuid)"),
-               {{QStringLiteral("d"), GuidParametar(p.dokumentRacunaID)}})
+        documents::Skalar(
+            conn, QStringLiteral("SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = CAST(:d AS uuid)"),
+            {{QStringLiteral("d"), documents::GuidParametar(p.dokumentRacunaID)}})
             .toString();
-    const QVariant otpremnice =
-        Skalar(conn,
-               QStringLiteral("SELECT string_agg(DISTINCT d.Naziv, '\", \"' ORDER BY d.Naziv) ") +
-                   QString::fromLatin1(kIzborOtpremnica) +
-                   (izlazni ? QStringLiteral("AND ISNULL(d.Izlazni, 0) = 1")
-                            : QStringLiteral(
-                                  "AND ISNULL(d.Izlazni, 0) = 0 AND ISNULL(d.NeKontrolirajPostavkeDokumenta, "
+    const QVariant otpremnice = documents::Skalar(
+        conn,
+        QStringLiteral("SELECT string_agg(DISTINCT d.Naziv, '\", \"' ORDER BY d.Naziv) ") +
+            QString::fromLatin1(kIzborOtpremnica) +
+            (izlazni
+                 ? QStringLiteral("AND ISNULL(d.Izlazni, 0) = 1")
+                 : QStringLiteral("AND ISNULL(d.Izlazni, 0) = 0 AND ISNULL(d.NeKontrolirajPostavkeDokumenta, "
                                   "0) = 0 AND s.RobaID IS NOT NULL AND ISNULL(r.Usluga, 0) = 0")),
-               parametriIzbora(p));
+        parametriIzbora(p));
     if (otpremnice.isNull())
         return {};
     const QString zamjena =
-        Skalar(
+        documents::Skalar(
             conn,
             QStringLiteral("SELECT d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k "
                            "ON k.ID = d.KlasaID WHERE k.Naziv = 'Računi' AND ISNULL(d.Izlazni, 0) = :izlazni "
@@ -212,14 +215,15 @@ QString smjerRobeOtpremnica(ado::TADOConnection& conn, const PodaciOtpremnica& p
 } // namespace
 
 QString PredlozeniDokumentRacuna(ado::TADOConnection& conn) {
-    const QString postavka = Skalar(conn,
-                                    QStringLiteral("SELECT CAST(DefDokumentRacunaKodGenPoOtpID AS text) FROM "
-                                                   "PostavkeOpce ORDER BY ID LIMIT 1"),
-                                    {})
-                                 .toString();
+    const QString postavka =
+        documents::Skalar(conn,
+                          QStringLiteral("SELECT CAST(DefDokumentRacunaKodGenPoOtpID AS text) FROM "
+                                         "PostavkeOpce ORDER BY ID LIMIT 1"),
+                          {})
+            .toString();
     if (!postavka.isEmpty())
         return postavka;
-    return Skalar(
+    return documents::Skalar(
                conn,
                QStringLiteral("SELECT CAST(ID AS text) FROM FakturiranjeDokumenti WHERE Naziv IN ('Računi po "
                               "otpremnicama', 'Računi') ORDER BY Naziv = 'Računi po otpremnicama' DESC, ID "
@@ -230,11 +234,11 @@ QString PredlozeniDokumentRacuna(ado::TADOConnection& conn) {
 
 QString ProvjeriRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremnica& p) {
     const QString klasa =
-        Skalar(conn,
-               QStringLiteral("SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN "
-                              "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.ID = "
-                              "CAST(:d AS uuid)"),
-               {{QStringLiteral("d"), GuidParametar(p.dokumentRacunaID)}})
+        documents::Skalar(conn,
+                          QStringLiteral("SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN "
+                                         "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.ID = "
+                                         "CAST(:d AS uuid)"),
+                          {{QStringLiteral("d"), documents::GuidParametar(p.dokumentRacunaID)}})
             .toString();
     if (klasa == QStringLiteral("Računi")) {
         if (p.nacinPlacanjaID.isEmpty())
@@ -256,9 +260,9 @@ QList<NedostajucaCijena> NedostajuceUgovorneCijene(ado::TADOConnection& conn, co
             "FakturiranjeUgovorniCjenikStavke us ON us.ZaglavljeID = uz.ID WHERE uz.Vazeci = 1 AND "
             "uz.PoslovniPartnerID = z.PoslovniPartnerID AND uz.PoslovnaJedinicaID = z.PoslovnaJedinicaID "
             "AND uz.ValutaID = CAST(:valuta AS uuid) AND us.RobaID = s.RobaID) ORDER BY 1, 3"));
-    Vrijednosti v = parametriIzbora(p);
+    documents::Vrijednosti v = parametriIzbora(p);
     v << std::pair{QStringLiteral("valuta"),
-                   GuidParametar(funkcije::IDDomaceValute(conn, ponoc(p.doDatuma)))};
+                   documents::GuidParametar(funkcije::IDDomaceValute(conn, ponoc(p.doDatuma)))};
     postavi(q, v);
     q.Open();
     QList<NedostajucaCijena> l;
@@ -293,36 +297,39 @@ int GenerirajRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremn
         framework::Zakljucaj(conn, QStringLiteral("RacuniPoOtpremnicama|") + p.radnaOrganizacijaID);
         if (const QString odbijeno = smjerRobeOtpremnica(conn, p); !odbijeno.isEmpty())
             throw std::runtime_error(odbijeno.toStdString());
-        Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS otp_stavke, otp_racuni"), {});
-        Izvrsi(conn,
-               QStringLiteral(
-                   "CREATE TEMP TABLE otp_stavke ON COMMIT DROP AS SELECT s.ID AS StavkaID, z.ID AS "
-                   "OtpremnicaID, z.PoslovniPartnerID, z.PoslovniPartner, p.Naziv1, z.Broj AS "
-                   "BrojOtpremnice, z.Datum AS DatumOtpremnice, z.Popust1, z.Popust2, z.Provizija, "
-                   "s.RobaID, r.Naziv AS RobaNaziv, r.PorezNaDodanuVrijednostID AS RobaPorezID, s.NamjenaID, "
-                   "s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, s.IzlazniRabatCijena, "
-                   "s.IzlazniRabatIznos, s.PorezNaDodanuVrijednostPosto, s.PovratnaNaknadaCijena, "
-                   "s.PovratnaNaknadaIznos, s.IzlazniIznos, CAST(NULL AS uuid) AS RacunID, CAST(NULL AS "
-                   "numeric) AS CijenaCjenika, CAST(NULL AS numeric) AS RabatCjenika, false AS Uskladi, "
-                   "row_number() OVER (ORDER BY p.Naziv1, z.PoslovniPartnerID, z.Datum, z.Broj, z.ID, "
-                   "s.RedniBroj, s.ID) AS Redoslijed ") +
-                   QString::fromLatin1(kIzborOtpremnica),
-               parametriIzbora(p));
+        documents::Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS otp_stavke, otp_racuni"), {});
+        documents::Izvrsi(
+            conn,
+            QStringLiteral(
+                "CREATE TEMP TABLE otp_stavke ON COMMIT DROP AS SELECT s.ID AS StavkaID, z.ID AS "
+                "OtpremnicaID, z.PoslovniPartnerID, z.PoslovniPartner, p.Naziv1, z.Broj AS "
+                "BrojOtpremnice, z.Datum AS DatumOtpremnice, z.Popust1, z.Popust2, z.Provizija, "
+                "s.RobaID, r.Naziv AS RobaNaziv, r.PorezNaDodanuVrijednostID AS RobaPorezID, s.NamjenaID, "
+                "s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, s.IzlazniRabatCijena, "
+                "s.IzlazniRabatIznos, s.PorezNaDodanuVrijednostPosto, s.PovratnaNaknadaCijena, "
+                "s.PovratnaNaknadaIznos, s.IzlazniIznos, CAST(NULL AS uuid) AS RacunID, CAST(NULL AS "
+                "numeric) AS CijenaCjenika, CAST(NULL AS numeric) AS RabatCjenika, false AS Uskladi, "
+                "row_number() OVER (ORDER BY p.Naziv1, z.PoslovniPartnerID, z.Datum, z.Broj, z.ID, "
+                "s.RedniBroj, s.ID) AS Redoslijed ") +
+                QString::fromLatin1(kIzborOtpremnica),
+            parametriIzbora(p));
         // One invoice per customer, with the discounts of the customer's first note.
-        Izvrsi(conn,
-               QStringLiteral(
-                   "CREATE TEMP TABLE otp_racuni ON COMMIT DROP AS SELECT gen_random_uuid() AS RacunID, "
-                   "CAST(:pjr AS uuid) AS PoslovnaJedinicaID, f.PoslovniPartnerID, f.PoslovniPartner, "
-                   "f.Popust1, f.Popust2, f.Provizija, f.Redoslijed FROM (SELECT DISTINCT ON "
-                   "(PoslovniPartnerID) * FROM otp_stavke ORDER BY PoslovniPartnerID, Redoslijed) f"),
-               {{QStringLiteral("pjr"), GuidParametar(p.poslovnaJedinicaRacunaID)}});
-        racuna = Skalar(conn, QStringLiteral("SELECT COUNT(*) FROM otp_racuni"), {}).toInt();
+        documents::Izvrsi(
+            conn,
+            QStringLiteral(
+                "CREATE TEMP TABLE otp_racuni ON COMMIT DROP AS SELECT gen_random_uuid() AS RacunID, "
+                "CAST(:pjr AS uuid) AS PoslovnaJedinicaID, f.PoslovniPartnerID, f.PoslovniPartner, "
+                "f.Popust1, f.Popust2, f.Provizija, f.Redoslijed FROM (SELECT DISTINCT ON "
+                "(PoslovniPartnerID) * FROM otp_stavke ORDER BY PoslovniPartnerID, Redoslijed) f"),
+            {{QStringLiteral("pjr"), documents::GuidParametar(p.poslovnaJedinicaRacunaID)}});
+        racuna = documents::Skalar(conn, QStringLiteral("SELECT COUNT(*) FROM otp_racuni"), {}).toInt();
         if (racuna == 0)
             return;
-        Izvrsi(conn,
-               QStringLiteral("UPDATE otp_stavke s SET RacunID = r.RacunID FROM otp_racuni r WHERE "
-                              "r.PoslovniPartnerID IS NOT DISTINCT FROM s.PoslovniPartnerID"),
-               {});
+        documents::Izvrsi(
+            conn,
+            QStringLiteral("UPDATE otp_stavke s SET RacunID = r.RacunID FROM otp_racuni r WHERE "
+                           "r.PoslovniPartnerID IS NOT DISTINCT FROM s.PoslovniPartnerID"),
+            {});
         if (p.kontrolaUgovornogCjenika) {
             izracunajCijeneCjenika(conn, p);
             if (p.upozorenje)
@@ -333,23 +340,24 @@ int GenerirajRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremn
         // The notes are locked in the order of their keys, after the counters as the invoice from
         // selected documents takes them, and asked again whether they are invoiced: a note another
         // workstation invoiced since the selection above refuses the run before anything is written.
-        Skalar(
+        documents::Skalar(
             conn,
             QStringLiteral("SELECT count(*) FROM (SELECT z.ID FROM FakturiranjeZaglavlja z WHERE z.ID IN "
                            "(SELECT OtpremnicaID FROM otp_stavke) ORDER BY z.ID FOR NO KEY UPDATE OF z) l"),
             {});
-        if (!Skalar(
+        if (!documents::Skalar(
                  conn,
                  QStringLiteral("SELECT 1 FROM FakturiranjeRacuniOtpremnice ro JOIN FakturiranjeZaglavlja rz "
                                 "ON rz.ID = ro.RacunID WHERE ro.OtpremnicaID IN (SELECT OtpremnicaID FROM "
                                 "otp_stavke) AND rz.RadnaOrganizacijaID = CAST(:ro AS uuid) LIMIT 1"),
-                 {{QStringLiteral("ro"), GuidParametar(p.radnaOrganizacijaID)}})
+                 {{QStringLiteral("ro"), documents::GuidParametar(p.radnaOrganizacijaID)}})
                  .isNull())
             throw std::runtime_error("Za neke ili sve od odabranih dokumenata već postoji račun.");
 
         const QString naTemelju = p.nazivDokumentaOtpremnice + QStringLiteral(" od ") +
-                                  TekstDatuma(p.odDatuma) + QStringLiteral(" do ") + TekstDatuma(p.doDatuma);
-        Izvrsi(
+                                  documents::TekstDatuma(p.odDatuma) + QStringLiteral(" do ") +
+                                  documents::TekstDatuma(p.doDatuma);
+        documents::Izvrsi(
             conn,
             QStringLiteral(
                 "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -372,15 +380,15 @@ int GenerirajRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremn
                 "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID LEFT JOIN LATERAL (SELECT u.RokPlacanja "
                 "FROM PoslovniPartneriUvjetiProdaje u WHERE u.PoslovniPartnerID = r.PoslovniPartnerID AND "
                 "u.OdDatuma <= :d ORDER BY u.OdDatuma DESC LIMIT 1) u ON true ORDER BY r.Redoslijed"),
-            {{QStringLiteral("ro"), GuidParametar(p.radnaOrganizacijaID)},
+            {{QStringLiteral("ro"), documents::GuidParametar(p.radnaOrganizacijaID)},
              {QStringLiteral("d"), ponoc(p.datumRacuna)},
              {QStringLiteral("nt"), naTemelju},
              {QStringLiteral("sada"), sada},
-             {QStringLiteral("np"), GuidParametar(p.nacinPlacanjaID)},
-             {QStringLiteral("fak"), GuidParametar(p.fakturiraID)},
-             {QStringLiteral("dok"), GuidParametar(p.dokumentRacunaID)}});
+             {QStringLiteral("np"), documents::GuidParametar(p.nacinPlacanjaID)},
+             {QStringLiteral("fak"), documents::GuidParametar(p.fakturiraID)},
+             {QStringLiteral("dok"), documents::GuidParametar(p.dokumentRacunaID)}});
         // Every note item once; an aligned item takes the list price and rebate.
-        Izvrsi(
+        documents::Izvrsi(
             conn,
             QStringLiteral(
                 "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, NamjenaID, RobaID, RobaNaziv, "
@@ -405,20 +413,22 @@ int GenerirajRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremn
                 "ELSE s.IzlazniIznos END AS numeric), 2), s.StavkaID, s.DatumOtpremnice "
                 "FROM otp_stavke s LEFT JOIN FakturiranjeNamjene n ON n.ID = s.NamjenaID"),
             {});
-        Izvrsi(
+        documents::Izvrsi(
             conn,
             QStringLiteral("INSERT INTO FakturiranjeRacuniOtpremnice (RacunID, OtpremnicaID) SELECT DISTINCT "
                            "RacunID, OtpremnicaID FROM otp_stavke"),
             {});
-        Izvrsi(conn,
-               QStringLiteral("INSERT INTO FakturiranjeVeze (RacunID, NaTemeljuID) SELECT DISTINCT RacunID, "
-                              "OtpremnicaID FROM otp_stavke"),
-               {});
-        Izvrsi(conn,
-               QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM "
-                              "StatusiKnjizenja WHERE Oznaka = 'F' ORDER BY ID LIMIT 1) WHERE ID IN (SELECT "
-                              "OtpremnicaID FROM otp_stavke)"),
-               {});
+        documents::Izvrsi(
+            conn,
+            QStringLiteral("INSERT INTO FakturiranjeVeze (RacunID, NaTemeljuID) SELECT DISTINCT RacunID, "
+                           "OtpremnicaID FROM otp_stavke"),
+            {});
+        documents::Izvrsi(
+            conn,
+            QStringLiteral("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM "
+                           "StatusiKnjizenja WHERE Oznaka = 'F' ORDER BY ID LIMIT 1) WHERE ID IN (SELECT "
+                           "OtpremnicaID FROM otp_stavke)"),
+            {});
     });
     return racuna;
 }

@@ -46,7 +46,7 @@ void NumerirajNoveRacune(ado::TADOConnection& conn, const QString& tablica, cons
                           .arg(t));
     const QString godina = datum.isValid() ? QString::number(datum.year()) : QStringLiteral("year(Datum)");
     const QList<KljucSkupa> kljucevi = kljuceviSkupa(conn, tablica, datum);
-    PravilaZaglavljaProdaje pravila(conn);
+    documents::PravilaZaglavljaProdaje pravila(conn);
     if (poJedinici) {
         for (const KljucSkupa& k : kljucevi) {
             const int prvi = pravila.IduciBrojZakljucano({dokumentID, ro, k.pj, QDate(k.godina, 1, 1)});
@@ -58,7 +58,7 @@ void NumerirajNoveRacune(ado::TADOConnection& conn, const QString& tablica, cons
                                "= t.RacunID")
                     .arg(t, godina),
                 {{QStringLiteral("prvi"), prvi},
-                 {QStringLiteral("pj"), GuidParametar(k.pj)},
+                 {QStringLiteral("pj"), documents::GuidParametar(k.pj)},
                  {QStringLiteral("g"), k.godina}});
         }
     } else {
@@ -71,8 +71,8 @@ void NumerirajNoveRacune(ado::TADOConnection& conn, const QString& tablica, cons
                                              "FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = "
                                              "CAST(:ro AS uuid) AND DokumentFakturiranjaID = CAST(:dok "
                                              "AS uuid) AND year(Datum) = :g"),
-                              {{QStringLiteral("ro"), GuidParametar(ro)},
-                               {QStringLiteral("dok"), GuidParametar(dokumentID)},
+                              {{QStringLiteral("ro"), documents::GuidParametar(ro)},
+                               {QStringLiteral("dok"), documents::GuidParametar(dokumentID)},
                                {QStringLiteral("g"), datum.year()}})
                 .toInt();
         framework::Izvrsi(
@@ -109,7 +109,7 @@ void NumerirajNoveRacune(ado::TADOConnection& conn, const QString& tablica, cons
                 .arg(t),
             {{QStringLiteral("sada"), sada},
              {QStringLiteral("zadnji"), zadnji},
-             {QStringLiteral("pj"), GuidParametar(pj)}});
+             {QStringLiteral("pj"), documents::GuidParametar(pj)}});
     }
 }
 

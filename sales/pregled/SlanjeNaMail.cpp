@@ -130,11 +130,12 @@ QString PosaljiDokumenteNaMail(ado::TADOConnection& conn, const QString& radnaOr
                                    : QString();
         if (!stupac.isEmpty()) {
             const int n =
-                Skalar(conn,
-                       QStringLiteral("SELECT p.%1 FROM FakturiranjePostavke p WHERE p.UserID = :u AND "
-                                      "p.%1 IS NOT NULL LIMIT 1")
-                           .arg(stupac),
-                       {{QStringLiteral("u"), o.userId}})
+                documents::Skalar(
+                    conn,
+                    QStringLiteral("SELECT p.%1 FROM FakturiranjePostavke p WHERE p.UserID = :u AND "
+                                   "p.%1 IS NOT NULL LIMIT 1")
+                        .arg(stupac),
+                    {{QStringLiteral("u"), o.userId}})
                     .toInt();
             if (n > 0)
                 p.BrojPrimjeraka = n;

@@ -29,7 +29,7 @@ TfrmFakturiranjeGeneriranjeDokumentaProdaje::TfrmFakturiranjeGeneriranjeDokument
     QWidget* owner, ado::TADOConnection& conn, const QString& izvorID)
     : framework::TfrmInheritForm(owner), conn_(conn), izvorID_(izvorID) {
     SetCaption(QStringLiteral("Generiranje dokumenta prodaje"));
-    ro_ = ID(Skalar(
+    ro_ = documents::ID(documents::Skalar(
         conn,
         QStringLiteral("SELECT RadnaOrganizacijaID FROM FakturiranjeZaglavlja WHERE ID = CAST(:id AS uuid)"),
         {{QStringLiteral("id"), izvorID}}));
@@ -56,12 +56,12 @@ TfrmFakturiranjeGeneriranjeDokumentaProdaje::TfrmFakturiranjeGeneriranjeDokument
 
     auto* l = new QFormLayout(this);
     PoslovnaJedinicaP =
-        NapraviIzbor(this, qPoslovneJediniceP, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
-    DokumentP =
-        NapraviIzbor(this, qDokumentiFakturiranjaP, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
-    PoslovniPartnerP = NapraviIzbor(this, qPoslovniPartneriP, {}, QStringLiteral("Naziv1"));
-    Djelatnik = NapraviIzbor(this, qFakturiranjeDjelatniciP, {}, QStringLiteral("Ime"));
-    NacinPlacanja = NapraviIzbor(this, qFakturiranjeNaciniPlacanjaP, {}, QStringLiteral("Naziv"));
+        documents::NapraviIzbor(this, qPoslovneJediniceP, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
+    DokumentP = documents::NapraviIzbor(this, qDokumentiFakturiranjaP, QStringLiteral("Oznaka"),
+                                        QStringLiteral("Naziv"));
+    PoslovniPartnerP = documents::NapraviIzbor(this, qPoslovniPartneriP, {}, QStringLiteral("Naziv1"));
+    Djelatnik = documents::NapraviIzbor(this, qFakturiranjeDjelatniciP, {}, QStringLiteral("Ime"));
+    NacinPlacanja = documents::NapraviIzbor(this, qFakturiranjeNaciniPlacanjaP, {}, QStringLiteral("Naziv"));
     dtpDatumP = new framework::TKWDateEdit(this);
     edtBrojP = new QLineEdit(this);
     edtBrojP->setAlignment(Qt::AlignRight);
@@ -125,10 +125,11 @@ void TfrmFakturiranjeGeneriranjeDokumentaProdaje::FormShow() {
     punjenje_ = true;
     const int uid = framework::UidKorisnika(conn_);
     auto postavka = [&](const char* stupac) {
-        return Skalar(conn_,
-                      QStringLiteral("SELECT p.%1 FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1")
-                          .arg(QString::fromLatin1(stupac)),
-                      {{QStringLiteral("uid"), uid}});
+        return documents::Skalar(
+            conn_,
+            QStringLiteral("SELECT p.%1 FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1")
+                .arg(QString::fromLatin1(stupac)),
+            {{QStringLiteral("uid"), uid}});
     };
     // Date: today inside the user's posting period, else its end.
     const QDate danas = QDate::currentDate();
@@ -159,18 +160,19 @@ void TfrmFakturiranjeGeneriranjeDokumentaProdaje::FormShow() {
         shell::commandLine().gotPresets(oznakaPJ, oznakaDOK);
         const auto poOznaci = [this](const char* tablica, const QString& oznaka) {
             return oznaka.isEmpty() ? QString()
-                                    : ID(Skalar(conn_,
-                                                QStringLiteral("SELECT ID FROM %1 WHERE Oznaka = :o LIMIT 1")
-                                                    .arg(QString::fromLatin1(tablica)),
-                                                {{QStringLiteral("o"), oznaka}}));
+                                    : documents::ID(documents::Skalar(
+                                          conn_,
+                                          QStringLiteral("SELECT ID FROM %1 WHERE Oznaka = :o LIMIT 1")
+                                              .arg(QString::fromLatin1(tablica)),
+                                          {{QStringLiteral("o"), oznaka}}));
         };
         jedinica = poOznaci("FakturiranjePoslovneJedinice", oznakaPJ);
         gotVrsta = poOznaci("FakturiranjeDokumenti", oznakaDOK);
     }
     if (jedinica.isEmpty())
-        jedinica = ID(q.FieldByName(QStringLiteral("DefPJ")).Value());
+        jedinica = documents::ID(q.FieldByName(QStringLiteral("DefPJ")).Value());
     if (jedinica.isEmpty())
-        jedinica = ID(q.FieldByName(QStringLiteral("RoPJ")).Value());
+        jedinica = documents::ID(q.FieldByName(QStringLiteral("RoPJ")).Value());
 
     // The kinds offered.
     QString uvjet;
@@ -196,24 +198,24 @@ void TfrmFakturiranjeGeneriranjeDokumentaProdaje::FormShow() {
         if (!u->Active())
             u->Open();
     PoslovnaJedinicaP.Postavi(jedinica);
-    PoslovniPartnerP.Postavi(ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value()));
+    PoslovniPartnerP.Postavi(documents::ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value()));
 
     QString vrsta = gotVrsta;
     if (FPoslovniPartner_KupacGradanin && FNacinPlacanja.trimmed() == QStringLiteral("Transakcijski"))
-        if (const QString t = ID(Skalar(
+        if (const QString t = documents::ID(documents::Skalar(
                 conn_, QStringLiteral("SELECT DefDokumentTransakcijskiID FROM PostavkeOpce LIMIT 1"), {}));
             !t.isEmpty())
             vrsta = t;
     if (!(FPoslovniPartner_KupacGradanin && !vrsta.isEmpty() &&
           qDokumentiFakturiranjaP->Locate(QStringLiteral("ID"), vrsta))) {
-        const QString opca =
-            ID(Skalar(conn_, QStringLiteral("SELECT DefDokumentRacunaID FROM PostavkeOpce LIMIT 1"), {}));
+        const QString opca = documents::ID(documents::Skalar(
+            conn_, QStringLiteral("SELECT DefDokumentRacunaID FROM PostavkeOpce LIMIT 1"), {}));
         if (opca.isEmpty() || !qDokumentiFakturiranjaP->Locate(QStringLiteral("ID"), opca))
             qDokumentiFakturiranjaP->Locate(QStringLiteral("Naziv"), QStringLiteral("Računi"));
     }
     DokumentP.Prikazi();
-    Djelatnik.Postavi(ID(postavka("DefFakturiraID")));
-    NacinPlacanja.Postavi(ID(postavka("DefNacinPlacanjaID")));
+    Djelatnik.Postavi(documents::ID(postavka("DefFakturiraID")));
+    NacinPlacanja.Postavi(documents::ID(postavka("DefNacinPlacanjaID")));
     const bool gotovinski = FNacinPlacanja.trimmed() == QStringLiteral("Gotovinski račun");
     labNacinPlacanja->setVisible(!gotovinski);
     NacinPlacanja.red->setVisible(!gotovinski);
@@ -228,9 +230,9 @@ void TfrmFakturiranjeGeneriranjeDokumentaProdaje::PodesiRokPlacanja() {
     const QDate datum = dtpDatumP->Date().toDate();
     int dana = 30;
     try {
-        dana = RokPlacanjaDana(conn_, ro_, PoslovniPartnerP.ID(), datum);
+        dana = documents::RokPlacanjaDana(conn_, ro_, PoslovniPartnerP.ID(), datum);
     } catch (const std::exception& e) {
-        dana = RokPlacanjaDana(conn_, ro_, QString(), datum);
+        dana = documents::RokPlacanjaDana(conn_, ro_, QString(), datum);
         framework::ShowMessage(QStringLiteral("Neuspio dohvat roka plaćanja za poslovnog partnera.\r\n\r\n") +
                                QString::fromUtf8(e.what()));
     }

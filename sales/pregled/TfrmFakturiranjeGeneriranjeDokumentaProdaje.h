@@ -34,7 +34,7 @@ public:
     bool VecGeneriran = false;
     QString NoviID, ZaduzenjeID;
 
-    Izbor PoslovnaJedinicaP, DokumentP, PoslovniPartnerP, Djelatnik, NacinPlacanja;
+    documents::Izbor PoslovnaJedinicaP, DokumentP, PoslovniPartnerP, Djelatnik, NacinPlacanja;
     framework::TKWDateEdit* dtpDatumP;
     QLineEdit* edtBrojP;
     QLineEdit* edtRokPlacanjaDana;

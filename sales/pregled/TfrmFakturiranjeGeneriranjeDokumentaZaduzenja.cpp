@@ -28,10 +28,11 @@ TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::TfrmFakturiranjeGeneriranjeDokume
     QWidget* owner, ado::TADOConnection& conn, const QString& izvorID, IzvorZaduzenja izvor)
     : framework::TfrmInheritForm(owner), InhZaglavljeID(izvorID), conn_(conn), izvor_(izvor) {
     SetCaption(QStringLiteral("Generiranje dokumenta zaduženja"));
-    ro_ = ID(Skalar(conn,
-                    QStringLiteral("SELECT RadnaOrganizacijaID FROM %1 WHERE ID = CAST(:id AS uuid)")
-                        .arg(TablicaIzvora(izvor_)),
-                    {{QStringLiteral("id"), izvorID}}));
+    ro_ = documents::ID(
+        documents::Skalar(conn,
+                          QStringLiteral("SELECT RadnaOrganizacijaID FROM %1 WHERE ID = CAST(:id AS uuid)")
+                              .arg(TablicaIzvora(izvor_)),
+                          {{QStringLiteral("id"), izvorID}}));
     qPoslovneJediniceZ =
         Query(QStringLiteral("qPoslovneJediniceZ"),
               QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
@@ -52,10 +53,10 @@ TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::TfrmFakturiranjeGeneriranjeDokume
         q->SetConnection(&conn);
     auto* l = new QFormLayout(this);
     PoslovnaJedinicaZ =
-        NapraviIzbor(this, qPoslovneJediniceZ, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
-    DokumentZ =
-        NapraviIzbor(this, qDokumentiFakturiranjaZ, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
-    PoslovniPartnerZ = NapraviIzbor(this, qPoslovniPartneriZ, {}, QStringLiteral("Naziv1"));
+        documents::NapraviIzbor(this, qPoslovneJediniceZ, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
+    DokumentZ = documents::NapraviIzbor(this, qDokumentiFakturiranjaZ, QStringLiteral("Oznaka"),
+                                        QStringLiteral("Naziv"));
+    PoslovniPartnerZ = documents::NapraviIzbor(this, qPoslovniPartneriZ, {}, QStringLiteral("Naziv1"));
     dtpDatumZ = new framework::TKWDateEdit(this);
     edtBrojZ = new QLineEdit(this);
     edtBrojZ->setAlignment(Qt::AlignRight);
@@ -112,11 +113,11 @@ void TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::FormShow() {
                       .arg(TablicaIzvora(izvor_)));
     q.Parameters.ParamByName(QStringLiteral("id")).SetValue(InhZaglavljeID);
     q.Open();
-    InhPjID = ID(q.FieldByName(QStringLiteral("DefPJ")).Value());
+    InhPjID = documents::ID(q.FieldByName(QStringLiteral("DefPJ")).Value());
     InhDatum = q.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
     NeInicijalizirajOpis = q.FieldByName(QStringLiteral("NeOpis")).AsInteger() == 1;
     NeInicijalizirajNapomenu = q.FieldByName(QStringLiteral("NeNapomenu")).AsInteger() == 1;
-    const QString defDok = ID(q.FieldByName(QStringLiteral("DefDok")).Value());
+    const QString defDok = documents::ID(q.FieldByName(QStringLiteral("DefDok")).Value());
     dtpDatumZ->SetDate(InhDatum);
     const QString poruka = PorukaVecGeneriran(conn_, InhZaglavljeID, false, izvor_);
     if (!poruka.isEmpty()) {
@@ -187,7 +188,8 @@ void TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::btnPrikaziClick() {
     if (r.cjenikPromijenjen) {
         const QList<QWidget*> forme = framework::OtvoreneForme();
         for (int i = forme.size() - 1; i >= 0; --i)
-            if (auto* c = dynamic_cast<TfrmFakturiranjeProdajniCjenik*>(forme[i]); c && c->qStavke->Active())
+            if (auto* c = dynamic_cast<masterdata::TfrmFakturiranjeProdajniCjenik*>(forme[i]);
+                c && c->qStavke->Active())
                 framework::Guard([c] { c->qStavke->Requery(); });
     }
     framework::Guard([this] { OtvoriDokumentUFormiKlase(conn_, NoviID); });

@@ -35,7 +35,7 @@ public:
     bool VecGeneriran = false;
     QString NoviID; // the generated header
 
-    Izbor PoslovnaJedinicaZ, DokumentZ, PoslovniPartnerZ;
+    documents::Izbor PoslovnaJedinicaZ, DokumentZ, PoslovniPartnerZ;
     framework::TKWDateEdit* dtpDatumZ;
     QLineEdit* edtBrojZ;
     QPushButton* btnPrikazi;

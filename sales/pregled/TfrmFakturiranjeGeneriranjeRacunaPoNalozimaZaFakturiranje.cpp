@@ -93,19 +93,22 @@ TfrmFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje::
 void TfrmFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje::FormShow() {
     TfrmInheritForm::FormShow();
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
-    NapuniIzbor(
+    documents::NapuniIzbor(
         leDokumentRacuna, conn,
         QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k "
                        "ON k.ID = d.KlasaID WHERE k.Naziv = 'Računi' ORDER BY d.Naziv"));
-    NapuniIzbor(leDjelatnik, conn, QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici ORDER BY Ime"));
-    NapuniIzbor(leNacinPlacanja, conn,
-                QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
-    NapuniIzbor(lePeriodDostave, conn,
-                QStringLiteral("SELECT ID, Naziv FROM ProizvodnjaPeriodiDostave ORDER BY Naziv"));
-    Izaberi(leDokumentRacuna, PostavkaProdajeKorisnika(conn, QStringLiteral("DefaultDokumentRacunaID")));
-    Izaberi(leDjelatnik, PostavkaProdajeKorisnika(conn, QStringLiteral("DefFakturiraID")));
-    const int i =
-        leNacinPlacanja->findText(PostavkaProdajeKorisnika(conn, QStringLiteral("DefNacinPlacanja")));
+    documents::NapuniIzbor(leDjelatnik, conn,
+                           QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici ORDER BY Ime"));
+    documents::NapuniIzbor(leNacinPlacanja, conn,
+                           QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
+    documents::NapuniIzbor(lePeriodDostave, conn,
+                           QStringLiteral("SELECT ID, Naziv FROM ProizvodnjaPeriodiDostave ORDER BY Naziv"));
+    documents::Izaberi(leDokumentRacuna,
+                       documents::PostavkaProdajeKorisnika(conn, QStringLiteral("DefaultDokumentRacunaID")));
+    documents::Izaberi(leDjelatnik,
+                       documents::PostavkaProdajeKorisnika(conn, QStringLiteral("DefFakturiraID")));
+    const int i = leNacinPlacanja->findText(
+        documents::PostavkaProdajeKorisnika(conn, QStringLiteral("DefNacinPlacanja")));
     if (i >= 0)
         leNacinPlacanja->setCurrentIndex(i);
     dtpDatumRacuna->SetDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
@@ -120,10 +123,10 @@ PodaciNaloga TfrmFakturiranjeGeneriranjeRacunaPoNalozimaZaFakturiranje::Parametr
                     : rbTromjesecno->isChecked() ? kTromjesecno
                     : rbGodisnje->isChecked()    ? kGodisnje
                                                  : kMjesecno;
-    p.periodDostaveID = Izabrano(lePeriodDostave);
-    p.dokumentRacunaID = Izabrano(leDokumentRacuna);
-    p.fakturiraID = Izabrano(leDjelatnik);
-    p.nacinPlacanjaID = Izabrano(leNacinPlacanja);
+    p.periodDostaveID = documents::Izabrano(lePeriodDostave);
+    p.dokumentRacunaID = documents::Izabrano(leDokumentRacuna);
+    p.fakturiraID = documents::Izabrano(leDjelatnik);
+    p.nacinPlacanjaID = documents::Izabrano(leNacinPlacanja);
     p.nacinPlacanja = leNacinPlacanja->currentIndex() >= 0 ? leNacinPlacanja->currentText() : QString();
     p.periodObracuna = edtPeriodObracuna->text();
     return p;

@@ -39,7 +39,7 @@ TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu::TfrmFakturiranjeGeneriran
     lpj->addWidget(rbPoslovnaJedinicaJedna);
     lpj->addWidget(lePoslovnaJedinicaNaziv, 1);
     rbPoslovnaJedinicaSve->setChecked(true);
-    PoveziIzbor(lePoslovnaJedinicaNaziv, rbPoslovnaJedinicaSve, rbPoslovnaJedinicaJedna);
+    documents::PoveziIzbor(lePoslovnaJedinicaNaziv, rbPoslovnaJedinicaSve, rbPoslovnaJedinicaJedna);
     glavni->addWidget(gpj);
     auto* gd = new QGroupBox(QStringLiteral("Od datuma:"), this);
     auto* ld = new QHBoxLayout(gd);
@@ -76,7 +76,7 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu::FormShow() {
     TfrmInheritForm::FormShow();
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     const QString ro = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
-    NapuniIzbor(
+    documents::NapuniIzbor(
         lePoslovnaJedinicaNaziv, conn,
         QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
                        "CAST(NULLIF(%1, '') AS uuid) ORDER BY Naziv")
@@ -104,12 +104,12 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu::btnPrikaziClick() {
         if (!funkcije::RazdobljeUKunama(conn, dtpOdDatuma->Date().toDateTime(),
                                         dtpDoDatuma->Date().toDateTime()))
             return;
-        if (rbPoslovnaJedinicaJedna->isChecked() && Izabrano(lePoslovnaJedinicaNaziv).isEmpty())
+        if (rbPoslovnaJedinicaJedna->isChecked() && documents::Izabrano(lePoslovnaJedinicaNaziv).isEmpty())
             return;
         PodaciOdobrenogPopusta p;
         p.radnaOrganizacijaID = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
         p.poslovnaJedinicaID =
-            rbPoslovnaJedinicaJedna->isChecked() ? Izabrano(lePoslovnaJedinicaNaziv) : QString();
+            rbPoslovnaJedinicaJedna->isChecked() ? documents::Izabrano(lePoslovnaJedinicaNaziv) : QString();
         p.odDatuma = dtpOdDatuma->Date().toDate();
         p.doDatuma = dtpDoDatuma->Date().toDate();
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -121,7 +121,7 @@ void TfrmFakturiranjeGeneriranjeZapisnikaOOdobrenomPopustu::btnPrikaziClick() {
             throw;
         }
         QApplication::restoreOverrideCursor();
-        framework::ShowMessage(r.poruka.isEmpty() ? sales::PorukaGeneriranihZapisnika(r.zapisnika)
+        framework::ShowMessage(r.poruka.isEmpty() ? documents::PorukaGeneriranihZapisnika(r.zapisnika)
                                                   : r.poruka);
         if (r.poruka.isEmpty())
             close();

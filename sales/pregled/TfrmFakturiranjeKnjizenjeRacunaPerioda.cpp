@@ -137,7 +137,7 @@ TfrmFakturiranjeKnjizenjeRacunaPerioda::TfrmFakturiranjeKnjizenjeRacunaPerioda(
     ld->addWidget(rbDokumentJedan);
     ld->addWidget(leFakturiranjeDokumenti, 1);
     rbDokumentSvi->setChecked(true);
-    PoveziIzbor(leFakturiranjeDokumenti, rbDokumentSvi, rbDokumentJedan);
+    documents::PoveziIzbor(leFakturiranjeDokumenti, rbDokumentSvi, rbDokumentJedan);
     // Any kind chosen, also by the keyboard, is the one to post.
     On(leFakturiranjeDokumenti, &QComboBox::currentIndexChanged, this, [this] {
         if (leFakturiranjeDokumenti->currentIndex() >= 0)
@@ -185,7 +185,7 @@ void TfrmFakturiranjeKnjizenjeRacunaPerioda::FormShow() {
                QStringLiteral(")"));
     // Filling the list chooses nothing.
     const bool b = leFakturiranjeDokumenti->blockSignals(true);
-    NapuniIzbor(
+    documents::NapuniIzbor(
         leFakturiranjeDokumenti, *framework::shellHooks().connMain,
         QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata "
                        "k ON k.ID = d.KlasaID WHERE k.Naziv = %1 ORDER BY d.Naziv")
@@ -230,7 +230,7 @@ bool TfrmFakturiranjeKnjizenjeRacunaPerioda::ProvjeriPeriod() {
 
 bool TfrmFakturiranjeKnjizenjeRacunaPerioda::Vrste(QStringList& vrste) const {
     if (rbDokumentJedan->isChecked()) {
-        const QString id = Izabrano(leFakturiranjeDokumenti);
+        const QString id = documents::Izabrano(leFakturiranjeDokumenti);
         if (id.isEmpty())
             return false;
         vrste << id;

@@ -57,7 +57,7 @@ QGroupBox* grupa(QWidget* roditelj, const QString& naslov, QRadioButton*& svi, c
 }
 
 QString korisnikovaPostavka(ado::TADOConnection& conn, const QString& stupac) {
-    return ID(Skalar(
+    return documents::ID(documents::Skalar(
         conn,
         QStringLiteral("SELECT CAST(p.%1 AS text) FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1")
             .arg(stupac),
@@ -109,15 +109,16 @@ TfrmFakturiranjeUvid::TfrmFakturiranjeUvid(QWidget* owner, const QString& modul)
     pcFilter->addTab(dodatno, QStringLiteral("Dodatno"));
     pcFilter->addTab(poredak, QStringLiteral("Poredak"));
 
-    FakturiranjeDokumenti = NapraviIzbor(osnovno, qFakturiranjeDokumenti, {}, QStringLiteral("Naziv"));
-    PoslovniPartner = NapraviIzbor(osnovno, qPoslovniPartneri, {}, QStringLiteral("Naziv1"));
-    PoslovniPartnerKontakt =
-        NapraviIzbor(osnovno, qPoslovniPartneriKontakti, {}, QStringLiteral("OrganizacijskaJedinica"));
-    StatusDokumenata =
-        NapraviIzbor(osnovno, qStatusiDokumenata, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
-    PoslovnaJedinica =
-        NapraviIzbor(dodatno, qPoslovneJedinice, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
-    NacinDopreme = NapraviIzbor(dodatno, qNaciniDopreme, {}, QStringLiteral("Naziv"));
+    FakturiranjeDokumenti =
+        documents::NapraviIzbor(osnovno, qFakturiranjeDokumenti, {}, QStringLiteral("Naziv"));
+    PoslovniPartner = documents::NapraviIzbor(osnovno, qPoslovniPartneri, {}, QStringLiteral("Naziv1"));
+    PoslovniPartnerKontakt = documents::NapraviIzbor(osnovno, qPoslovniPartneriKontakti, {},
+                                                     QStringLiteral("OrganizacijskaJedinica"));
+    StatusDokumenata = documents::NapraviIzbor(osnovno, qStatusiDokumenata, QStringLiteral("Oznaka"),
+                                               QStringLiteral("Naziv"));
+    PoslovnaJedinica = documents::NapraviIzbor(dodatno, qPoslovneJedinice, QStringLiteral("Oznaka"),
+                                               QStringLiteral("Naziv"));
+    NacinDopreme = documents::NapraviIzbor(dodatno, qNaciniDopreme, {}, QStringLiteral("Naziv"));
 
     auto* lo = new QGridLayout(osnovno);
     lo->addWidget(grupa(osnovno, QStringLiteral("Dokumenti:"), rbDokumentSvi, QStringLiteral("Svi"),
@@ -246,7 +247,7 @@ TfrmFakturiranjeUvid::TfrmFakturiranjeUvid(QWidget* owner, const QString& modul)
             [this] { selekcijaPromijenjena(); });
 
     // A typed or looked-up choice switches its group to the single choice; "all" empties it.
-    const auto povezi = [this](Izbor& izbor, QRadioButton* svi, QRadioButton* jedan) {
+    const auto povezi = [this](documents::Izbor& izbor, QRadioButton* svi, QRadioButton* jedan) {
         for (QLineEdit* e : {static_cast<QLineEdit*>(izbor.naziv), static_cast<QLineEdit*>(izbor.oznaka)})
             if (e)
                 framework::On(e, &QLineEdit::textEdited, this, [this, jedan] {
@@ -278,16 +279,16 @@ void TfrmFakturiranjeUvid::FormShow() {
     ado::TADOConnection& conn = *qMain->Connection();
     const QDate danas = QDate::currentDate();
     const int uid = framework::UidKorisnika(conn);
-    const QVariant od =
-        Skalar(conn,
-               QStringLiteral(
-                   "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1"),
-               {{QStringLiteral("uid"), uid}});
-    const QVariant doD =
-        Skalar(conn,
-               QStringLiteral(
-                   "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1"),
-               {{QStringLiteral("uid"), uid}});
+    const QVariant od = documents::Skalar(
+        conn,
+        QStringLiteral(
+            "SELECT p.KnjizenjeOdDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1"),
+        {{QStringLiteral("uid"), uid}});
+    const QVariant doD = documents::Skalar(
+        conn,
+        QStringLiteral(
+            "SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE p.UserID = :uid LIMIT 1"),
+        {{QStringLiteral("uid"), uid}});
     const QDate pocetak = od.isNull() ? QDate(danas.year(), 1, 1) : od.toDate();
     const QDate kraj = doD.isNull() ? QDate(danas.year(), 12, 31) : doD.toDate();
     meOdDatuma->SetDate(pocetak);
@@ -479,7 +480,7 @@ void TfrmFakturiranjeUvid::btnNapraviRacunClick() {
     const QString vrsta = PredlozenaVrsta(
         conn, rbDokumentJedan->isChecked() && !FakturiranjeDokumenti.Prazan() ? FakturiranjeDokumenti.ID()
                                                                               : QString());
-    const QString jedinica = ID(framework::dokumentServisi().PodatakRadneOrganizacije(
+    const QString jedinica = documents::ID(framework::dokumentServisi().PodatakRadneOrganizacije(
         QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")));
     if (jedinica.isEmpty()) {
         framework::ShowMessage(

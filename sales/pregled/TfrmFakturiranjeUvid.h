@@ -46,8 +46,8 @@ public:
         *rbPoredakPoInternomBroju;
     framework::TKWDateEdit *meOdDatuma, *meDoDatuma;
     QCheckBox *cbBezRacuna, *cbValidacija, *cbPDFPrilog;
-    Izbor FakturiranjeDokumenti, PoslovniPartner, PoslovniPartnerKontakt, StatusDokumenata, PoslovnaJedinica,
-        NacinDopreme;
+    documents::Izbor FakturiranjeDokumenti, PoslovniPartner, PoslovniPartnerKontakt, StatusDokumenata,
+        PoslovnaJedinica, NacinDopreme;
     QPushButton *btnPrikazi, *btnSelecAll, *btnUnselectAll, *btnOtvoriDokument, *btnPregledajDokument,
         *btnNapraviRacun, *btnNapraviERacun, *btnNaEMail, *btnZatvori;
     framework::TDBGrid* grdMain;

@@ -50,11 +50,12 @@ TfrmFakturiranjeUvidNapraviRacun::TfrmFakturiranjeUvidNapraviRacun(QWidget* owne
     edtBroj = new QLineEdit(this);
     edtBroj->setAlignment(Qt::AlignRight);
     PoslovnaJedinica =
-        NapraviIzbor(this, qPoslovneJedinice, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
-    Dokument = NapraviIzbor(this, qDokumentiFakturiranja, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
-    PoslovniPartner = NapraviIzbor(this, qPoslovniPartneri, {}, QStringLiteral("Naziv1"));
-    Djelatnik = NapraviIzbor(this, qFakturiranjeDjelatnici, {}, QStringLiteral("Ime"));
-    NacinPlacanja = NapraviIzbor(this, qFakturiranjeNaciniPlacanja, {}, QStringLiteral("Naziv"));
+        documents::NapraviIzbor(this, qPoslovneJedinice, QStringLiteral("Oznaka"), QStringLiteral("Naziv"));
+    Dokument = documents::NapraviIzbor(this, qDokumentiFakturiranja, QStringLiteral("Oznaka"),
+                                       QStringLiteral("Naziv"));
+    PoslovniPartner = documents::NapraviIzbor(this, qPoslovniPartneri, {}, QStringLiteral("Naziv1"));
+    Djelatnik = documents::NapraviIzbor(this, qFakturiranjeDjelatnici, {}, QStringLiteral("Ime"));
+    NacinPlacanja = documents::NapraviIzbor(this, qFakturiranjeNaciniPlacanja, {}, QStringLiteral("Naziv"));
     auto* rok = new QWidget(this);
     auto* rl = new QHBoxLayout(rok);
     rl->setContentsMargins(0, 0, 0, 0);
@@ -146,9 +147,9 @@ void TfrmFakturiranjeUvidNapraviRacun::PodesiRokPlacanja() {
     const QDate datum = dtpDatum->Date().toDate();
     int dana = 30;
     try {
-        dana = RokPlacanjaDana(*qPoslovniPartneri->Connection(), ro_, PoslovniPartner.ID(), datum);
+        dana = documents::RokPlacanjaDana(*qPoslovniPartneri->Connection(), ro_, PoslovniPartner.ID(), datum);
     } catch (const std::exception& e) {
-        dana = RokPlacanjaDana(*qPoslovniPartneri->Connection(), ro_, QString(), datum);
+        dana = documents::RokPlacanjaDana(*qPoslovniPartneri->Connection(), ro_, QString(), datum);
         framework::ShowMessage(QStringLiteral("Neuspio dohvat roka plaćanja za poslovnog partnera.\r\n\r\n") +
                                QString::fromUtf8(e.what()));
     }

@@ -28,7 +28,7 @@ public:
 
     framework::TKWDateEdit* dtpDatum;
     QLineEdit* edtBroj;
-    Izbor PoslovnaJedinica, Dokument, PoslovniPartner, Djelatnik, NacinPlacanja;
+    documents::Izbor PoslovnaJedinica, Dokument, PoslovniPartner, Djelatnik, NacinPlacanja;
     QLineEdit* edtRokPlacanjaDana;
     framework::TKWDateEdit* dtpRokPlacanjaDatum;
     QLabel* labNacinPlacanja;

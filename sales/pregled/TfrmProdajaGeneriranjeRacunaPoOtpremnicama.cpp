@@ -57,7 +57,7 @@ TfrmProdajaGeneriranjeRacunaPoOtpremnicama::TfrmProdajaGeneriranjeRacunaPoOtprem
         l->addWidget(rbJedan);
         l->addWidget(c, 1);
         lo->addRow(QString::fromUtf8(natpis), red);
-        PoveziIzbor(c, rbSve, rbJedan);
+        documents::PoveziIzbor(c, rbSve, rbJedan);
     };
     izbor("Poslovna jedinica:", "Sve", rbPoslovnaJedinicaOtpremniceSve, rbPoslovnaJedinicaOtpremniceJedna,
           lePoslovnaJedinicaOtpremniceNaziv);
@@ -110,32 +110,35 @@ void TfrmProdajaGeneriranjeRacunaPoOtpremnicama::FormShow() {
                        "RadnaOrganizacijaID = CAST(NULLIF(%1, '') AS uuid) AND ISNULL(%2, 0) = 1 "
                        "ORDER BY Naziv")
             .arg(guidLiteralOtp(ro), modulStupac);
-    NapuniIzbor(lePoslovnaJedinicaOtpremniceNaziv, conn, jedinice);
-    NapuniIzbor(lePoslovnaJedinicaRacunaNaziv, conn, jedinice);
-    NapuniIzbor(lePoslovniPartner, conn,
-                QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
-    NapuniIzbor(
+    documents::NapuniIzbor(lePoslovnaJedinicaOtpremniceNaziv, conn, jedinice);
+    documents::NapuniIzbor(lePoslovnaJedinicaRacunaNaziv, conn, jedinice);
+    documents::NapuniIzbor(lePoslovniPartner, conn,
+                           QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
+    documents::NapuniIzbor(
         leDokumentOtpremnice, conn,
         QStringLiteral(
             "SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE ISNULL(GeneriranjeRacunaPoOtpremnicama, "
             "0) = 1 ORDER BY Naziv"));
-    NapuniIzbor(
+    documents::NapuniIzbor(
         leDokumentRacuna, conn,
         QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k "
                        "ON k.ID = d.KlasaID WHERE k.Naziv = 'Računi' ORDER BY d.Naziv"));
-    NapuniIzbor(leDjelatnik, conn, QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici ORDER BY Ime"));
-    NapuniIzbor(leNacinPlacanja, conn,
-                QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
+    documents::NapuniIzbor(leDjelatnik, conn,
+                           QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici ORDER BY Ime"));
+    documents::NapuniIzbor(leNacinPlacanja, conn,
+                           QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
     const QString pj =
         dokumentServisi().PodatakRadneOrganizacije(modulStupac + QStringLiteral("DefaultPoslovnaJedinicaID"));
-    if (Izaberi(lePoslovnaJedinicaOtpremniceNaziv, pj))
+    if (documents::Izaberi(lePoslovnaJedinicaOtpremniceNaziv, pj))
         rbPoslovnaJedinicaOtpremniceJedna->setChecked(true);
-    Izaberi(lePoslovnaJedinicaRacunaNaziv, pj);
+    documents::Izaberi(lePoslovnaJedinicaRacunaNaziv, pj);
     // The invoice kind is fixed when the window opens.
     dokumentRacunaID_ = PredlozeniDokumentRacuna(conn);
-    Izaberi(leDokumentRacuna, dokumentRacunaID_);
-    Izaberi(leDjelatnik, PostavkaProdajeKorisnika(conn, QStringLiteral("DefFakturiraID")));
-    Izaberi(leNacinPlacanja, PostavkaProdajeKorisnika(conn, QStringLiteral("DefNacinPlacanjaID")));
+    documents::Izaberi(leDokumentRacuna, dokumentRacunaID_);
+    documents::Izaberi(leDjelatnik,
+                       documents::PostavkaProdajeKorisnika(conn, QStringLiteral("DefFakturiraID")));
+    documents::Izaberi(leNacinPlacanja,
+                       documents::PostavkaProdajeKorisnika(conn, QStringLiteral("DefNacinPlacanjaID")));
     const QDate danas = QDate::currentDate();
     const QDate prvi(danas.year(), danas.month(), 1);
     dtpOdDatuma->SetDate(QDateTime(prvi, QTime(0, 0)));
@@ -153,10 +156,10 @@ bool TfrmProdajaGeneriranjeRacunaPoOtpremnicama::Parametri(PodaciOtpremnica& p) 
         dtpOdDatuma->Date().toDate() > dtpDoDatuma->Date().toDate())
         return false;
     if ((rbPoslovnaJedinicaOtpremniceJedna->isChecked() &&
-         Izabrano(lePoslovnaJedinicaOtpremniceNaziv).isEmpty()) ||
-        (rbPoslovniPartnerJedan->isChecked() && Izabrano(lePoslovniPartner).isEmpty()) ||
-        (rbDokumentJedan->isChecked() && Izabrano(leDokumentOtpremnice).isEmpty()) ||
-        Izabrano(lePoslovnaJedinicaRacunaNaziv).isEmpty() || dokumentRacunaID_.isEmpty())
+         documents::Izabrano(lePoslovnaJedinicaOtpremniceNaziv).isEmpty()) ||
+        (rbPoslovniPartnerJedan->isChecked() && documents::Izabrano(lePoslovniPartner).isEmpty()) ||
+        (rbDokumentJedan->isChecked() && documents::Izabrano(leDokumentOtpremnice).isEmpty()) ||
+        documents::Izabrano(lePoslovnaJedinicaRacunaNaziv).isEmpty() || dokumentRacunaID_.isEmpty())
         return false;
     p = {};
     p.radnaOrganizacijaID = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
@@ -164,18 +167,20 @@ bool TfrmProdajaGeneriranjeRacunaPoOtpremnicama::Parametri(PodaciOtpremnica& p) 
     p.doDatuma = dtpDoDatuma->Date().toDate();
     p.datumRacuna = dtpDatumRacuna->Date().toDate();
     p.poslovnaJedinicaOtpremnicaID = rbPoslovnaJedinicaOtpremniceJedna->isChecked()
-                                         ? Izabrano(lePoslovnaJedinicaOtpremniceNaziv)
+                                         ? documents::Izabrano(lePoslovnaJedinicaOtpremniceNaziv)
                                          : QString();
-    p.poslovniPartnerID = rbPoslovniPartnerJedan->isChecked() ? Izabrano(lePoslovniPartner) : QString();
-    p.dokumentOtpremniceID = rbDokumentJedan->isChecked() ? Izabrano(leDokumentOtpremnice) : QString();
+    p.poslovniPartnerID =
+        rbPoslovniPartnerJedan->isChecked() ? documents::Izabrano(lePoslovniPartner) : QString();
+    p.dokumentOtpremniceID =
+        rbDokumentJedan->isChecked() ? documents::Izabrano(leDokumentOtpremnice) : QString();
     // The text names the chosen kind, else the first of the list.
     p.nazivDokumentaOtpremnice = leDokumentOtpremnice->currentIndex() >= 0
                                      ? leDokumentOtpremnice->currentText()
                                      : leDokumentOtpremnice->itemText(0);
-    p.poslovnaJedinicaRacunaID = Izabrano(lePoslovnaJedinicaRacunaNaziv);
+    p.poslovnaJedinicaRacunaID = documents::Izabrano(lePoslovnaJedinicaRacunaNaziv);
     p.dokumentRacunaID = dokumentRacunaID_;
-    p.fakturiraID = Izabrano(leDjelatnik);
-    p.nacinPlacanjaID = Izabrano(leNacinPlacanja);
+    p.fakturiraID = documents::Izabrano(leDjelatnik);
+    p.nacinPlacanjaID = documents::Izabrano(leNacinPlacanja);
     p.kontrolaUgovornogCjenika = cbKontrolaUgovornogCjenika->isChecked();
     p.upozorenje = cbUpozorenje->isChecked();
     return true;

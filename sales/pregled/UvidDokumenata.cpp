@@ -27,20 +27,20 @@ UpitUvida SQLUvida(const FilterUvida& f) {
                      ? QStringLiteral(" LEFT JOIN FakturiranjeRacuniOtpremnice v ON v.OtpremnicaID = z.ID")
                      : QStringLiteral(" LEFT JOIN FakturiranjeVeze v ON v.NaTemeljuID = z.ID");
     QStringList uvjeti{QStringLiteral("z.RadnaOrganizacijaID = CAST(:ro AS uuid)")};
-    u.vrijednosti << std::pair{QStringLiteral("ro"), GuidParametar(f.radnaOrganizacijaID)};
+    u.vrijednosti << std::pair{QStringLiteral("ro"), documents::GuidParametar(f.radnaOrganizacijaID)};
     auto dodaj = [&](const QString& uvjet, const QString& ime, const QVariant& v) {
         uvjeti << uvjet;
         u.vrijednosti << std::pair{ime, v};
     };
     if (!f.poslovnaJedinicaID.isEmpty())
         dodaj(QStringLiteral("z.PoslovnaJedinicaID = CAST(:pj AS uuid)"), QStringLiteral("pj"),
-              GuidParametar(f.poslovnaJedinicaID));
+              documents::GuidParametar(f.poslovnaJedinicaID));
     if (!f.poslovniPartnerID.isEmpty())
         dodaj(QStringLiteral("z.PoslovniPartnerID = CAST(:partner AS uuid)"), QStringLiteral("partner"),
-              GuidParametar(f.poslovniPartnerID));
+              documents::GuidParametar(f.poslovniPartnerID));
     if (f.jedanKontakt)
         dodaj(QStringLiteral("z.PoslovniPartnerKontaktID = CAST(:kontakt AS uuid)"),
-              QStringLiteral("kontakt"), GuidParametar(f.kontaktID));
+              QStringLiteral("kontakt"), documents::GuidParametar(f.kontaktID));
     if (f.period) {
         dodaj(QStringLiteral("z.Datum >= CAST(:od AS timestamp)"), QStringLiteral("od"),
               QDateTime(f.odDatuma, QTime(0, 0)));
@@ -56,10 +56,10 @@ UpitUvida SQLUvida(const FilterUvida& f) {
         uvjeti << QStringLiteral("k.Prodaja = 1");
     if (!f.statusID.isEmpty())
         dodaj(QStringLiteral("z.StatusKnjizenjaID = CAST(:status AS uuid)"), QStringLiteral("status"),
-              GuidParametar(f.statusID));
+              documents::GuidParametar(f.statusID));
     if (!f.nacinDopremeID.isEmpty())
         dodaj(QStringLiteral("z.NacinDopremeID = CAST(:doprema AS uuid)"), QStringLiteral("doprema"),
-              GuidParametar(f.nacinDopremeID));
+              documents::GuidParametar(f.nacinDopremeID));
     u.sql += QStringLiteral(" WHERE ") + uvjeti.join(QStringLiteral(" AND "));
     switch (f.poredak) {
     case PoredakUvida::PoPoslovnomPartneru:

@@ -30,7 +30,7 @@ struct FilterUvida {
 
 struct UpitUvida {
     QString sql;
-    Vrijednosti vrijednosti;
+    documents::Vrijednosti vrijednosti;
 };
 
 // The statement and its values.

@@ -12,11 +12,11 @@ RezultatOdobrenogPopusta GenerirajZapisnikeOOdobrenomPopustu(ado::TADOConnection
                                                              const PodaciOdobrenogPopusta& p,
                                                              const QDateTime& sada) {
     RezultatOdobrenogPopusta r;
-    const QString dokument =
-        ID(Skalar(conn,
-                  QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Zapisnik o "
-                                 "odobrenom popustu' ORDER BY ID LIMIT 1"),
-                  {}));
+    const QString dokument = documents::ID(
+        documents::Skalar(conn,
+                          QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Zapisnik o "
+                                         "odobrenom popustu' ORDER BY ID LIMIT 1"),
+                          {}));
     if (dokument.isEmpty()) {
         r.poruka = QStringLiteral("Nije definiran dokument s nazivom \"Zapisnik o odobrenom popustu\".");
         return r;
@@ -24,8 +24,8 @@ RezultatOdobrenogPopusta GenerirajZapisnikeOOdobrenomPopustu(ado::TADOConnection
     framework::UTransakciji(conn, [&] {
         // One run per entity at a time, so no sales item is recorded twice.
         framework::Zakljucaj(conn, QStringLiteral("ZapisniciOOdobrenomPopustu|") + p.radnaOrganizacijaID);
-        Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS zoop_stavke, zoop_zapisnici"), {});
-        Izvrsi(
+        documents::Izvrsi(conn, QStringLiteral("DROP TABLE IF EXISTS zoop_stavke, zoop_zapisnici"), {});
+        documents::Izvrsi(
             conn,
             QStringLiteral(
                 "CREATE TEMP TABLE zoop_stavke ON COMMIT DROP AS SELECT x.*, ROUND(ROUND(CAST(x.IzlazniIznos "
@@ -56,31 +56,34 @@ RezultatOdobrenogPopusta GenerirajZapisnikeOOdobrenomPopustu(ado::TADOConnection
                 "WHERE x.IzlazniDokumentID = s.ID)) x WHERE ABS(ROUND(ROUND(CAST(x.IzlazniIznos * x.k AS "
                 "numeric), "
                 "4) / x.IzlaznaKolicina, 4) - x.IzlaznaCijenaCjenikSPDVom) > 0.01"),
-            {{QStringLiteral("ro"), GuidParametar(p.radnaOrganizacijaID)},
+            {{QStringLiteral("ro"), documents::GuidParametar(p.radnaOrganizacijaID)},
              {QStringLiteral("od"), QDateTime(p.odDatuma, QTime(0, 0))},
              {QStringLiteral("do"), QDateTime(p.doDatuma.addDays(1), QTime(0, 0))},
-             {QStringLiteral("pj"), GuidParametar(p.poslovnaJedinicaID)}});
+             {QStringLiteral("pj"), documents::GuidParametar(p.poslovnaJedinicaID)}});
         // One record per unit and document date.
-        Izvrsi(conn,
-               QStringLiteral(
-                   "CREATE TEMP TABLE zoop_zapisnici ON COMMIT DROP AS SELECT gen_random_uuid() AS RacunID, "
-                   "RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, row_number() OVER (ORDER BY "
-                   "PoslovnaJedinicaID, Datum) AS Redoslijed FROM zoop_stavke GROUP BY RadnaOrganizacijaID, "
-                   "PoslovnaJedinicaID, Datum"),
-               {});
-        r.zapisnika = Skalar(conn, QStringLiteral("SELECT COUNT(*) FROM zoop_zapisnici"), {}).toInt();
+        documents::Izvrsi(
+            conn,
+            QStringLiteral(
+                "CREATE TEMP TABLE zoop_zapisnici ON COMMIT DROP AS SELECT gen_random_uuid() AS RacunID, "
+                "RadnaOrganizacijaID, PoslovnaJedinicaID, Datum, row_number() OVER (ORDER BY "
+                "PoslovnaJedinicaID, Datum) AS Redoslijed FROM zoop_stavke GROUP BY RadnaOrganizacijaID, "
+                "PoslovnaJedinicaID, Datum"),
+            {});
+        r.zapisnika =
+            documents::Skalar(conn, QStringLiteral("SELECT COUNT(*) FROM zoop_zapisnici"), {}).toInt();
         if (r.zapisnika == 0)
             return;
         NumerirajNoveRacune(conn, QStringLiteral("zoop_zapisnici"), p.radnaOrganizacijaID, dokument, QDate(),
                             true, sada);
-        Izvrsi(conn,
-               QStringLiteral(
-                   "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                   "DokumentFakturiranjaID, Datum, Broj, DatumIzdavanja, FiskalniBroj, Zakljucen) SELECT "
-                   "RacunID, RadnaOrganizacijaID, PoslovnaJedinicaID, CAST(:dok AS uuid), Datum, Broj, "
-                   "DatumIzdavanja, FiskalniBroj, 0 FROM zoop_zapisnici ORDER BY Redoslijed"),
-               {{QStringLiteral("dok"), GuidParametar(dokument)}});
-        r.stavki = Izvrsi(
+        documents::Izvrsi(
+            conn,
+            QStringLiteral(
+                "INSERT INTO FakturiranjeZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "DokumentFakturiranjaID, Datum, Broj, DatumIzdavanja, FiskalniBroj, Zakljucen) SELECT "
+                "RacunID, RadnaOrganizacijaID, PoslovnaJedinicaID, CAST(:dok AS uuid), Datum, Broj, "
+                "DatumIzdavanja, FiskalniBroj, 0 FROM zoop_zapisnici ORDER BY Redoslijed"),
+            {{QStringLiteral("dok"), documents::GuidParametar(dokument)}});
+        r.stavki = documents::Izvrsi(
             conn,
             QStringLiteral(
                 "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina, "

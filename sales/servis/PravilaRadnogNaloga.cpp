@@ -24,8 +24,8 @@ bool daLi(const QVariant& v) {
 
 } // namespace
 
-Odbijanje PravilaRadnogNaloga::ProvjeriSpremanje(const NalogZaProvjeru& n) const {
-    if (PravilaZaglavljaProdaje(conn_).PostojiBroj(n.kljuc, n.broj, n.id))
+documents::Odbijanje PravilaRadnogNaloga::ProvjeriSpremanje(const NalogZaProvjeru& n) const {
+    if (documents::PravilaZaglavljaProdaje(conn_).PostojiBroj(n.kljuc, n.broj, n.id))
         return {QStringLiteral("Već postoji zaglavlje s tim brojem."), QStringLiteral("Broj")};
     if (!n.kljuc.datum.isValid() || (n.knjizenjeOd.isValid() && n.kljuc.datum < n.knjizenjeOd) ||
         (n.knjizenjeDo.isValid() && n.kljuc.datum > n.knjizenjeDo))
@@ -35,7 +35,7 @@ Odbijanje PravilaRadnogNaloga::ProvjeriSpremanje(const NalogZaProvjeru& n) const
     return {};
 }
 
-int PravilaRadnogNaloga::Prenumeriraj(const KljucBroja& k) const {
+int PravilaRadnogNaloga::Prenumeriraj(const documents::KljucBroja& k) const {
     const QString jedinica = k.poslovnaJedinicaID.isEmpty() ? QStringLiteral("PoslovnaJedinicaID IS NULL")
                                                             : QStringLiteral("PoslovnaJedinicaID = :pj");
     const QString uvjet = QStringLiteral(" FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = :dok "
@@ -45,10 +45,10 @@ int PravilaRadnogNaloga::Prenumeriraj(const KljucBroja& k) const {
         ado::TADOQuery q(nullptr, QStringLiteral("qPrenumeriraj"));
         q.SetConnection(&conn_);
         q.SQL.SetText(sql);
-        q.Parameters.ParamByName("dok").SetValue(GuidParametar(k.dokumentID));
-        q.Parameters.ParamByName("ro").SetValue(GuidParametar(k.radnaOrganizacijaID));
+        q.Parameters.ParamByName("dok").SetValue(documents::GuidParametar(k.dokumentID));
+        q.Parameters.ParamByName("ro").SetValue(documents::GuidParametar(k.radnaOrganizacijaID));
         if (ado::TParameter* p = q.Parameters.FindParam("pj"))
-            p->SetValue(GuidParametar(k.poslovnaJedinicaID));
+            p->SetValue(documents::GuidParametar(k.poslovnaJedinicaID));
         q.Parameters.ParamByName("godina").SetValue(k.datum.year());
         return q.ExecSQL();
     };
@@ -97,8 +97,8 @@ NapravljeniRacun PravilaRadnogNaloga::NapraviRacun(const ZahtjevRacuna& z) const
             "AND pd.RadnaOrganizacijaID = z.RadnaOrganizacijaID AND ISNULL(pd.StatusNijeAktivna, 0) = 0 "
             "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = "
             "COALESCE(CAST(:pj AS uuid), z.PoslovnaJedinicaID, pd.ID) WHERE z.ID = :id"));
-        h.Parameters.ParamByName("pj").SetValue(GuidParametar(z.poslovnaJedinicaID));
-        h.Parameters.ParamByName("id").SetValue(GuidParametar(z.nalogID));
+        h.Parameters.ParamByName("pj").SetValue(documents::GuidParametar(z.poslovnaJedinicaID));
+        h.Parameters.ParamByName("id").SetValue(documents::GuidParametar(z.nalogID));
         h.Open();
         if (h.IsEmpty())
             throw std::runtime_error("The work order does not exist");
@@ -136,7 +136,7 @@ NapravljeniRacun PravilaRadnogNaloga::NapraviRacun(const ZahtjevRacuna& z) const
             "s.IzlazniRabatPosto, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuPosto, "
             "s.PovratnaNaknadaCijena FROM FakturiranjeStavke s LEFT JOIN FakturiranjeNamjene n ON n.ID = "
             "s.NamjenaID WHERE s.ZaglavljeID = :id ORDER BY s.RedniBroj"));
-        s.Parameters.ParamByName("id").SetValue(GuidParametar(z.nalogID));
+        s.Parameters.ParamByName("id").SetValue(documents::GuidParametar(z.nalogID));
         s.Open();
         QList<NovaStavkaProdaje> stavke;
         for (s.First(); !s.Eof(); s.Next()) {
@@ -160,10 +160,10 @@ NapravljeniRacun PravilaRadnogNaloga::NapraviRacun(const ZahtjevRacuna& z) const
         r.broj = novi.broj;
         r.iznos = novi.iznos;
         Izvrsi(conn_, "INSERT INTO FakturiranjeVeze (NaTemeljuID, RacunID) VALUES (:nalog, :racun)",
-               {{"nalog", GuidParametar(z.nalogID)}, {"racun", novi.id}});
+               {{"nalog", documents::GuidParametar(z.nalogID)}, {"racun", novi.id}});
         Izvrsi(conn_,
                "INSERT INTO FakturiranjeRacuniOtpremnice (OtpremnicaID, RacunID) VALUES (:nalog, :racun)",
-               {{"nalog", GuidParametar(z.nalogID)}, {"racun", novi.id}});
+               {{"nalog", documents::GuidParametar(z.nalogID)}, {"racun", novi.id}});
         statusi.PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), z.nalogID, QStringLiteral("F"));
     });
     return r;

@@ -17,7 +17,7 @@ namespace sales::servis {
 // What the save check of a work order header reads.
 struct NalogZaProvjeru {
     QString id;
-    KljucBroja kljuc;
+    documents::KljucBroja kljuc;
     int broj = 0;
     QString nazivDokumenta; // name of the kind
     QString poslovniPartnerID;
@@ -53,11 +53,11 @@ public:
     explicit PravilaRadnogNaloga(ado::TADOConnection& conn) : conn_(conn) {}
 
     // The checks before a work order is saved, in their order; the first failure.
-    Odbijanje ProvjeriSpremanje(const NalogZaProvjeru& n) const;
+    documents::Odbijanje ProvjeriSpremanje(const NalogZaProvjeru& n) const;
 
     // Renumbers the orders of the counter's kind, entity, unit (none: the orders without
     // unit) and year 1, 2, 3 ... in their old number order, in one statement; rows changed.
-    int Prenumeriraj(const KljucBroja& k) const;
+    int Prenumeriraj(const documents::KljucBroja& k) const;
 
     // Makes the sales document of a work order in one transaction: the header and items
     // written by the sales document rules (number, amounts, total), the links in

@@ -328,8 +328,8 @@ void TfrmServisKnjizenjeRadnihNaloga::FormShow() {
                 proizvodnja ? QStringLiteral("AND Proizvodnja = 1") : QStringLiteral("AND Servis = 1"));
     qFilterPoslovneJedinice->Close();
     qFilterPoslovneJedinice->SQL.SetText(sql);
-    qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(GuidParametar(radnaOrganizacija()),
-                                                                   ado::ftGuid);
+    qFilterPoslovneJedinice->Parameters.ParamByName("ro").SetValue(
+        documents::GuidParametar(radnaOrganizacija()), ado::ftGuid);
     qFilterPoslovneJedinice->Open();
     cmbPoslovnaJedinica->clear();
     cmbPoslovnaJedinica->addItem(QString(), QString());
@@ -478,7 +478,8 @@ void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaBeforeInsert(ado::TDataSet& d) {
             "SELECT Broj FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = :dok AND "
             "RadnaOrganizacijaID = :ro AND Gotovina IS NULL AND Cekovi IS NULL AND Kredit IS NULL AND "
             "Kartice IS NULL AND Ostalo IS NULL ORDER BY Broj LIMIT 1",
-            {{"dok", qFilter->FieldByName("ID").AsString()}, {"ro", GuidParametar(radnaOrganizacija())}});
+            {{"dok", qFilter->FieldByName("ID").AsString()},
+             {"ro", documents::GuidParametar(radnaOrganizacija())}});
         if (!broj.isNull())
             odbij(QStringLiteral("Za račun broj ") + broj.toString() +
                       QStringLiteral(" nste izabrali način plaćanja."),
@@ -496,9 +497,10 @@ void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterInsert(ado::TDataSet& d) {
     try {
         d.FieldByName("RadnaOrganizacijaID").SetAsString(radnaOrganizacija());
         d.FieldByName("DokumentFakturiranjaID").SetValue(qFilter->FieldByName("ID").Value());
-        d.FieldByName("Datum").SetAsDateTime(QDateTime(
-            PravilaZaglavljaProdaje::PocetniDatum(QDate::currentDate(), PeriodOdDatuma, PeriodDoDatuma),
-            QTime(0, 0)));
+        d.FieldByName("Datum").SetAsDateTime(
+            QDateTime(documents::PravilaZaglavljaProdaje::PocetniDatum(QDate::currentDate(), PeriodOdDatuma,
+                                                                       PeriodDoDatuma),
+                      QTime(0, 0)));
         if (cmbPoslovnaJedinica->currentIndex() > 0)
             d.FieldByName("PoslovnaJedinicaID").SetAsString(cmbPoslovnaJedinica->currentData().toString());
         auto& conn = *qZaglavlja->Connection();
@@ -544,7 +546,7 @@ void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaPoslovniPartnerIDChange() {
             "r.ZaglavljeID = u.RabatnaSkupinaID AND r.OdDatuma <= :d WHERE u.PoslovniPartnerID = :p AND "
             "u.OdDatuma <= :d AND (u.DoDatuma >= :d OR u.DoDatuma IS NULL) ORDER BY u.OdDatuma DESC, "
             "r.OdDatuma DESC LIMIT 1"));
-        q.Parameters.ParamByName("p").SetValue(GuidParametar(partner), ado::ftGuid);
+        q.Parameters.ParamByName("p").SetValue(documents::GuidParametar(partner), ado::ftGuid);
         q.Parameters.ParamByName("d").SetValue(
             QDateTime(qZaglavlja->FieldByName("Datum").AsDate(), QTime(0, 0)));
         q.Open();
@@ -571,7 +573,7 @@ void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaBeforePost(ado::TDataSet& d) {
     n.poslovniPartnerID = d.FieldByName("PoslovniPartnerID").AsString();
     n.knjizenjeOd = PeriodOdDatuma;
     n.knjizenjeDo = PeriodDoDatuma;
-    const Odbijanje o = PravilaRadnogNaloga(*qZaglavlja->Connection()).ProvjeriSpremanje(n);
+    const documents::Odbijanje o = PravilaRadnogNaloga(*qZaglavlja->Connection()).ProvjeriSpremanje(n);
     if (o) {
         QWidget* fokus = o.polje == QLatin1String("Broj")    ? static_cast<QWidget*>(dbeBroj)
                          : o.polje == QLatin1String("Datum") ? static_cast<QWidget*>(meDatum)

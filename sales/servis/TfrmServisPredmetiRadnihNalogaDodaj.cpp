@@ -110,9 +110,9 @@ void TfrmServisPredmetiRadnihNalogaDodaj::btnPotvrdiClick() {
              {"naziv", naziv},
              {"kat", edtKataloskaOznaka->text()},
              {"opis", edtOpis->text()},
-             {"grupa", GuidParametar(leGrupa->currentData().toString())},
-             {"jm", GuidParametar(leJedinicaMjere->currentData().toString())},
-             {"vrsta", GuidParametar(leVrsta->currentData().toString())},
+             {"grupa", documents::GuidParametar(leGrupa->currentData().toString())},
+             {"jm", documents::GuidParametar(leJedinicaMjere->currentData().toString())},
+             {"vrsta", documents::GuidParametar(leVrsta->currentData().toString())},
              {"model", edtModel->text()}});
     } catch (const ado::EDatabaseError& e) {
         const QString greska = e.message();

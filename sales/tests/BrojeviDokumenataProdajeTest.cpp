@@ -21,6 +21,7 @@
 #include <vector>
 
 using namespace sales;
+using namespace documents;
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace sales;
+using namespace documents;
 
 namespace {
 

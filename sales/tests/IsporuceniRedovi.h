@@ -123,7 +123,7 @@ inline QString postaviVrstuDokumenta(const QString& naziv,
         framework::FormArgs args;
         args.Modul = modul;
         std::unique_ptr<QWidget> w(registar.create(QStringLiteral("TfrmSkladisnoDokumenti"), nullptr, args));
-        auto* f = qobject_cast<sales::TfrmSkladisnoDokumenti*>(w.get());
+        auto* f = qobject_cast<masterdata::TfrmSkladisnoDokumenti*>(w.get());
         if (!f)
             odbijeno = QStringLiteral("no register");
         else if (!f->qMain->Locate("Naziv", naziv, {}))
@@ -171,7 +171,7 @@ inline QString robaIzRegistra(const QString& ro, const QString& naziv, const QSt
     h.connMain = &testsupport::connMain();
     QString id;
     {
-        sales::TfrmFakturiranjeRobaUsluge f(nullptr, QString(), ro);
+        masterdata::TfrmFakturiranjeRobaUsluge f(nullptr, QString(), ro);
         f.RunCreate();
         f.Pitaj = [](const QString&) { return true; };
         f.dbnCommand->Button(framework::nbInsert)->click();
@@ -220,7 +220,7 @@ inline QString novaVrstaDokumenta(const QString& naziv,
         framework::FormArgs args;
         args.Modul = modul;
         std::unique_ptr<QWidget> w(registar.create(QStringLiteral("TfrmSkladisnoDokumenti"), nullptr, args));
-        auto* f = qobject_cast<sales::TfrmSkladisnoDokumenti*>(w.get());
+        auto* f = qobject_cast<masterdata::TfrmSkladisnoDokumenti*>(w.get());
         if (f) {
             f->show();
             f->dbnCommand->Button(framework::nbInsert)->click();
@@ -257,7 +257,7 @@ inline QString partnerIzRegistra(const QString& ro, const QString& naziv) {
     h.connMain = &testsupport::connMain();
     QString id;
     {
-        sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Prodaja"), ro);
+        masterdata::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Prodaja"), ro);
         f.RunCreate();
         f.show();
         f.dbnCommand->Button(framework::nbInsert)->click();
@@ -286,7 +286,7 @@ inline QString jedinicaIzRegistra(const QString& ro, const QString& naziv,
     h.connMain = &testsupport::connMain();
     QString id;
     {
-        sales::TfrmPoslovneJedinice f(nullptr, QString(), ro);
+        masterdata::TfrmPoslovneJedinice f(nullptr, QString(), ro);
         f.RunCreate();
         f.show();
         f.dbnCommand->Button(framework::nbInsert)->click();
@@ -316,7 +316,7 @@ inline QString jedinicaIzRegistra(const QString& ro, const QString& naziv,
 // window's message.
 inline QString redSifarnika(const QString& klasa, const std::vector<std::pair<QString, QVariant>>& polja,
                             ado::TADOConnection& veza = testsupport::connMain()) {
-    const sales::Sifarnik* opis = sales::NadjiSifarnik(klasa);
+    const masterdata::Sifarnik* opis = masterdata::NadjiSifarnik(klasa);
     if (!opis) {
         ADD_FAILURE() << "no register " << klasa.toStdString();
         return {};
@@ -328,7 +328,7 @@ inline QString redSifarnika(const QString& klasa, const std::vector<std::pair<QS
     h.connMain = &veza;
     QString id;
     {
-        sales::TfrmSifarnik f(nullptr, QString(), *opis);
+        masterdata::TfrmSifarnik f(nullptr, QString(), *opis);
         f.RunCreate();
         f.show();
         f.dbnCommand->Button(framework::nbInsert)->click();
@@ -356,7 +356,7 @@ inline QString redSifarnikaSaStavkama(const QString& klasa,
                                       const std::vector<std::pair<QString, QVariant>>& polja,
                                       const std::vector<std::vector<std::pair<QString, QVariant>>>& stavke,
                                       ado::TADOConnection& veza = testsupport::connMain()) {
-    const sales::Sifarnik* opis = sales::NadjiSifarnik(klasa);
+    const masterdata::Sifarnik* opis = masterdata::NadjiSifarnik(klasa);
     if (!opis) {
         ADD_FAILURE() << "no register " << klasa.toStdString();
         return {};
@@ -368,7 +368,7 @@ inline QString redSifarnikaSaStavkama(const QString& klasa,
     h.connMain = &veza;
     QString id;
     {
-        sales::TfrmSifarnik f(nullptr, QString(), *opis);
+        masterdata::TfrmSifarnik f(nullptr, QString(), *opis);
         f.RunCreate();
         f.show();
         f.dbnCommand->Button(framework::nbInsert)->click();
@@ -412,7 +412,7 @@ inline QString redSifarnikaSaStavkama(const QString& klasa,
 inline QString stavkaSifarnika(const QString& klasa, const QString& id,
                                const std::vector<std::pair<QString, QVariant>>& stavka,
                                ado::TADOConnection& veza = testsupport::connMain()) {
-    const sales::Sifarnik* opis = sales::NadjiSifarnik(klasa);
+    const masterdata::Sifarnik* opis = masterdata::NadjiSifarnik(klasa);
     if (!opis)
         return "no register " + klasa;
     testsupport::ScriptedDialogs poruke;
@@ -422,7 +422,7 @@ inline QString stavkaSifarnika(const QString& klasa, const QString& id,
     h.connMain = &veza;
     QString odbijeno;
     {
-        sales::TfrmSifarnik f(nullptr, QString(), *opis);
+        masterdata::TfrmSifarnik f(nullptr, QString(), *opis);
         f.RunCreate();
         f.show();
         if (!f.qMain->Locate("ID", id, ado::loCaseInsensitive) || !f.qStavke)

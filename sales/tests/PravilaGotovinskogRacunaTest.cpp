@@ -20,6 +20,7 @@
 #include <thread>
 
 using namespace sales;
+using namespace documents;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <limits>
 
 using namespace sales;
+using namespace documents;
 
 namespace {
 

@@ -208,7 +208,7 @@ TEST_F(Registri, EveryRegisterIsReachedThroughTheModulesEntryPoint) {
 }
 
 TEST_F(Registri, BusinessUnitSavedWithItsEntityAndAScrambledCertificatePassword) {
-    auto* f = otvori<sales::TfrmPoslovneJedinice>();
+    auto* f = otvori<masterdata::TfrmPoslovneJedinice>();
     dodaj(f);
     ASSERT_EQ(f->qMain->State(), ado::dsInsert);
     type("Naziv", "Test F  dućan");
@@ -231,7 +231,7 @@ TEST_F(Registri, BusinessUnitSavedWithItsEntityAndAScrambledCertificatePassword)
     EXPECT_EQ(q.FieldByName("RadnaOrganizacijaID").AsString().toLower().remove('{').remove('}'),
               ro.toLower());
     EXPECT_NE(q.FieldByName("FisCertifikatPass").AsString(), "Tajna1");
-    EXPECT_EQ(sales::OtkrijTajnu(q.FieldByName("FisCertifikatPass").AsString()), "Tajna1");
+    EXPECT_EQ(masterdata::OtkrijTajnu(q.FieldByName("FisCertifikatPass").AsString()), "Tajna1");
     EXPECT_TRUE(q.FieldByName("FisNoviEncodeDecodePass").AsBoolean());
     EXPECT_TRUE(q.FieldByName("AutomatskaOdjavaTurista").AsBoolean());
     EXPECT_EQ(f->edtLozinkaCertifikata->text(), "******");
@@ -256,7 +256,7 @@ TEST_F(Registri, BusinessUnitSavedWithItsEntityAndAScrambledCertificatePassword)
 TEST_F(Registri, PartnerOpensOnActivePartnersAndKeepsTheFtpPasswordScrambled) {
     db().Execute("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno) VALUES ('Test F stari', 1), ('Test "
                  "F novi', 0)");
-    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    auto* f = otvori<masterdata::TfrmMaticniPoslovniPartneri>();
     EXPECT_FALSE(f->qMain->Locate("Naziv1", "Test F stari", {}));
     EXPECT_TRUE(f->qMain->Locate("Naziv1", "Test F novi", {}));
     EXPECT_EQ(f->lblFilter->text(), "Filter: Samo aktivni partneri");
@@ -281,7 +281,7 @@ TEST_F(Registri, PartnerOpensOnActivePartnersAndKeepsTheFtpPasswordScrambled) {
     EXPECT_EQ(q.FieldByName("Naziv1").AsString(), "Test F Kupac & Co");
     EXPECT_FALSE(q.FieldByName("Oznaka").AsString().isEmpty());
     EXPECT_EQ(q.FieldByName("eRacunKontaktOsoba").AsString(), "Ana Anić");
-    EXPECT_EQ(sales::OtkrijTajnu(q.FieldByName("eRacunFTP_pass").AsString()), "ftp-tajna");
+    EXPECT_EQ(masterdata::OtkrijTajnu(q.FieldByName("eRacunFTP_pass").AsString()), "ftp-tajna");
     EXPECT_NE(q.FieldByName("eRacunFTP_pass").AsString(), "ftp-tajna");
 }
 
@@ -294,7 +294,7 @@ TEST_F(Registri, PartnerRegisterOpensAndSavesForAUserWithoutTheCredentials) {
     for (const char* pravo : {"Pristup", "Izmjena"})
         testsupport::dajPravoModulaKorisniku(ime, "Prodaja", pravo);
     ado::TADOConnection& korisnik = *veza;
-    const QString tajna = sales::SakrijTajnu("ftp-stara");
+    const QString tajna = masterdata::SakrijTajnu("ftp-stara");
     db().Execute("INSERT INTO PoslovniPartneri (Naziv1, StatusNeaktivno, eRacunFTP_pass) VALUES ('Test F "
                  "korisnik', 0, " +
                  rtl::QuotedStr(tajna) + ")");
@@ -309,7 +309,7 @@ TEST_F(Registri, PartnerRegisterOpensAndSavesForAUserWithoutTheCredentials) {
         }
     } zatvori{form};
 
-    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    auto* f = otvori<masterdata::TfrmMaticniPoslovniPartneri>();
     ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();
     EXPECT_FALSE(f->edtFTPLozinka->isEnabled());
     ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F korisnik", {}));
@@ -336,11 +336,11 @@ TEST_F(Registri, PartnersBusinessUnitsButtonAsksTheIntermediaryWithTheTrimmedOib
     QStringList pitani;
     QString odgovor = QString::fromUtf8("U međuspremnik su vam kopirane oznake poslovnih jedinica.\r\n\r\n"
                                         "Centar: PJ1\r\n\r\n");
-    sales::uslugePartnera().PoslovneJediniceERacuna = [&](const QString& oib) {
+    masterdata::uslugePartnera().PoslovneJediniceERacuna = [&](const QString& oib) {
         pitani << oib;
         return odgovor;
     };
-    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    auto* f = otvori<masterdata::TfrmMaticniPoslovniPartneri>();
     ASSERT_EQ(f->btnPoslovneJediniceERacuna->text(), "<< Poslovne jedinice ");
     ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F bez oiba", {}));
     const int prije = seam.shown().size();
@@ -363,7 +363,7 @@ TEST_F(Registri, PartnersBusinessUnitsButtonAsksTheIntermediaryWithTheTrimmedOib
     f->btnPoslovneJediniceERacuna->click();
     EXPECT_EQ(pitani.size(), pitanja + 1);
     EXPECT_EQ(prikazano(), 2); // the refusal and the units; the empty answer showed nothing
-    sales::uslugePartnera().PoslovneJediniceERacuna.reset();
+    masterdata::uslugePartnera().PoslovneJediniceERacuna.reset();
 }
 
 // The entity and business-unit registers for a program user without the right to the
@@ -378,7 +378,7 @@ TEST_F(Registri, EntityAndUnitRegistersOpenAndSaveForAUserWithoutTheCredentials)
         testsupport::dajPravoModulaKorisniku(ime, "Prodaja", pravo);
     testsupport::dajOpcePravoKorisniku(ime, "VazniMaticniIFiskalniPodaci");
     ado::TADOConnection& korisnik = *veza;
-    const QString tajna = sales::SakrijTajnu("stara-tajna");
+    const QString tajna = masterdata::SakrijTajnu("stara-tajna");
     testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET parametarLozinka_eRacun = " + rtl::QuotedStr(tajna) +
         ", parametarWebApiKey_eRacun = " + rtl::QuotedStr(tajna) + " WHERE ID = " + rtl::QuotedStr(ro) +
@@ -405,7 +405,7 @@ TEST_F(Registri, EntityAndUnitRegistersOpenAndSaveForAUserWithoutTheCredentials)
     };
     const Slucaj slucajevi[] = {
         {"units",
-         [this] { return otvori<sales::TfrmPoslovneJedinice>(); },
+         [this] { return otvori<masterdata::TfrmPoslovneJedinice>(); },
          "Naziv",
          "Test F korisnik",
          "UlicaIBroj",
@@ -413,7 +413,7 @@ TEST_F(Registri, EntityAndUnitRegistersOpenAndSaveForAUserWithoutTheCredentials)
          "SELECT FisCertifikatPass FROM FakturiranjePoslovneJedinice WHERE Naziv = 'Test F korisnik'"},
         {"entities",
          [this] {
-             auto* f = new sales::TfrmRadneOrganizacije(nullptr);
+             auto* f = new masterdata::TfrmRadneOrganizacije(nullptr);
              f->TrenutnaRadnaOrganizacijaID = ro;
              f->RunCreate();
              f->show();
@@ -484,7 +484,7 @@ TEST_F(Registri, PartnerTakesTheEmptyColumnsFromTheCourtRegister) {
         }
     } pocisti;
 
-    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    auto* f = otvori<masterdata::TfrmMaticniPoslovniPartneri>();
     dodaj(f);
     type("Naziv1", "Test F moj naziv");
     auto* oib = f->findChild<TDBEdit*>("edtPorezniBroj");
@@ -524,7 +524,7 @@ TEST_F(Registri, PartnerEnvelopePrintsItsAddressBlock) {
     id("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, PostaID, StatusNeaktivno) VALUES ('Test F "
        "<Omotnica> & co', 'Odjel nabave', 'Ilica 1', " +
        rtl::QuotedStr(posta) + ", 0)");
-    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    auto* f = otvori<masterdata::TfrmMaticniPoslovniPartneri>();
     ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F <Omotnica> & co", {}));
     f->actIspisOmotnice->trigger();
     QFile datoteka(env.reportFile(false));
@@ -557,12 +557,12 @@ TEST_F(Registri, ContactGetsANewOwnBusinessUnitFromTheQuickAdd) {
         db().ExecuteScalar("SELECT max(Oznaka::integer) FROM FakturiranjePoslovneJedinice WHERE Oznaka ~ "
                            "'^[0-9]+$'")
             .toInt();
-    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    auto* f = otvori<masterdata::TfrmMaticniPoslovniPartneri>();
     ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F pj", {}));
     ASSERT_EQ(f->qKontakti->RecordCount(), 1);
     QString predlozeno;
     seam.onShownDialog([&](QDialog& d) {
-        auto& pj = dynamic_cast<sales::TfrmPoslovneJediniceDodaj&>(d);
+        auto& pj = dynamic_cast<masterdata::TfrmPoslovneJediniceDodaj&>(d);
         predlozeno = pj.qMain->FieldByName("Naziv").AsString();
         pj.qMain->FieldByName("Naziv").SetAsString("");
         pj.btnPotvrdi->click();
@@ -613,7 +613,7 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
     const auto vratiIni = qScopeGuard([&] { shell::PostavkeIniDatoteka = prijasnjiIni; });
     ASSERT_FALSE(
         salestest::jedinicaIzRegistra(ro, "Test F fiskalna", {{"FiskalnaOznakaPJ", "PJ1"}}).isEmpty());
-    auto* f = otvori<sales::TfrmPoslovneJedinice>();
+    auto* f = otvori<masterdata::TfrmPoslovneJedinice>();
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F fiskalna", {}));
     // Before a certificate is set, the check says what is missing instead of doing nothing.
     seam.clear();
@@ -741,7 +741,7 @@ TEST_F(Registri, BusinessUnitsKeyFollowsEverySaveOfItsCertificate) {
         return der.readAll();
     };
     const QByteArray prvi = certifikat("FISKAL 1");
-    auto* f = otvori<sales::TfrmPoslovneJedinice>();
+    auto* f = otvori<masterdata::TfrmPoslovneJedinice>();
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F ključ", {}));
     const QString pj = f->qMain->FieldByName("ID").AsString();
     const auto uBazi = [&] { return fiskal::CertifikatKljucaUBazi(db(), pj); };
@@ -804,7 +804,7 @@ TEST_F(Registri, UnitsPartnerUnitLookupListsOnlyThatPartnersContacts) {
     ASSERT_FALSE(
         salestest::jedinicaIzRegistra(ro, "Test F uz partnera", {{"PoslovniPartnerID", a}}).isEmpty());
     ASSERT_FALSE(salestest::jedinicaIzRegistra(ro, "Test F bez partnera").isEmpty());
-    auto* f = otvori<sales::TfrmPoslovneJedinice>();
+    auto* f = otvori<masterdata::TfrmPoslovneJedinice>();
     auto* e = f->findChild<TKWLookupEdit*>("edtPoslovniPartnerKontaktID");
     ASSERT_TRUE(e && e->LookupDataSet);
     const auto ponudjeni = [&] {
@@ -839,7 +839,7 @@ TEST_F(Registri, UnitQuickAddReportsAUnitWithTheSameNameAndCode) {
         {"Test F trgovina", "7", false}, {"test f TRGOVINA", "7", false}, {"Test F trgovina", "8", true}};
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(std::string(c.naziv) + " " + c.oznaka);
-        sales::TfrmPoslovneJediniceDodaj d(nullptr, ro);
+        masterdata::TfrmPoslovneJediniceDodaj d(nullptr, ro);
         d.pjNaziv = c.naziv;
         d.show();
         QApplication::processEvents();
@@ -881,7 +881,7 @@ TEST_F(Registri, GoodsTakeTheClassifiersDefaultsAndNumberedCodes) {
     db().Execute(
         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Test F r1', 'TR1'), ('Test F r3', 'TR3'), "
         "('Test F g7', 'TG7')");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     dodaj(f);
     ASSERT_EQ(f->qMain->State(), ado::dsInsert);
     EXPECT_EQ(f->qMain->FieldByName("Oznaka").AsString(), "TG8") << "a new article: the goods prefix";
@@ -924,7 +924,7 @@ TEST_F(Registri, GoodsLuxuryTaxAndCustomsOfferedWithTodaysRate) {
         rtl::QuotedStr(luksuz) + ", '2010-01-01', 30), (" + rtl::QuotedStr(luksuz) + ", '2099-01-01', 50)");
     const QString carina =
         noviAdministratora("INSERT INTO CarineZaglavlja (Oznaka, Naziv) VALUES ('TFC', 'Test F carina')");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     const struct {
         const char* polje;
         QString id;
@@ -958,7 +958,7 @@ TEST_F(Registri, GoodsCodeSavedMeanwhileElsewhereIsRefusedWithTheCheckMessage) {
     const QString jm = salestest::isporuceniRed("FakturiranjeJediniceMjere", "Oznaka = 'KOM'"),
                   kl = salestest::isporuceniRed("FakturiranjeKlasifikatori", "Naziv = 'Roba'"),
                   pdv = salestest::pdv("PDV25");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     dodaj(f);
     ASSERT_EQ(f->qMain->State(), ado::dsInsert);
     type("Naziv", "Test F ovdje");
@@ -1003,7 +1003,7 @@ TEST_F(Registri, PartnerLimitInitialisedFromTheTurnover) {
                  rtl::QuotedStr(drugi) + ", '2024-03-01', -7, 1000)");
     db().Execute("INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma) VALUES (" +
                  rtl::QuotedStr(partner) + ", '2024-01-01')");
-    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    auto* f = otvori<masterdata::TfrmMaticniPoslovniPartneri>();
     ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F limit", {}));
     ASSERT_EQ(f->qUvjeti->RecordCount(), 1);
     // The limits explain themselves (their captions' help is their hint too).
@@ -1050,7 +1050,7 @@ TEST_F(Registri, PartnerListShowsTheTillsPerDocumentLimitOfTheCurrentPartner) {
                          rtl::QuotedStr(partner) + ", CURRENT_DATE, 500)");
             return new QDialog(owner);
         });
-    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
+    auto* f = otvori<masterdata::TfrmMaticniPoslovniPartneri>();
     ASSERT_TRUE(f->qMain->Locate("Naziv1", "Test F limit na dokument", {}));
     auto* akcija = f->findChild<QAction*>("actPrikaziLimitNaDokument");
     ASSERT_TRUE(akcija);
@@ -1080,23 +1080,24 @@ TEST_F(Registri, PartnerFilterDialogSetsTheListsFilter) {
     db().Execute("INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Kupac, StatusNeaktivno) VALUES "
                  "('Test F O''Brien', 'kupac', 1, 1), ('Test F O''Brien', 'nije kupac', 0, 0), "
                  "('Test F drugi', NULL, 1, 0)");
-    auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>();
-    const auto filtriraj = [&](const std::function<void(sales::TfrmMaticniPoslovniPartneriFilter&)>& unos) {
-        seam.onShownDialog([&](QDialog& d) {
-            auto* dlg = qobject_cast<sales::TfrmMaticniPoslovniPartneriFilter*>(&d);
-            ASSERT_TRUE(dlg);
-            unos(*dlg);
-            dlg->btnFiltriraj->click();
-        });
-        f->btnFiltriraj->click();
-        QStringList nazivi;
-        for (f->qMain->First(); !f->qMain->Eof(); f->qMain->Next())
-            if (f->qMain->FieldByName("Naziv1").AsString().startsWith("Test F"))
-                nazivi << f->qMain->FieldByName("Naziv1").AsString() + "/" +
-                              f->qMain->FieldByName("Naziv2").AsString();
-        nazivi.sort(Qt::CaseInsensitive);
-        return nazivi;
-    };
+    auto* f = otvori<masterdata::TfrmMaticniPoslovniPartneri>();
+    const auto filtriraj =
+        [&](const std::function<void(masterdata::TfrmMaticniPoslovniPartneriFilter&)>& unos) {
+            seam.onShownDialog([&](QDialog& d) {
+                auto* dlg = qobject_cast<masterdata::TfrmMaticniPoslovniPartneriFilter*>(&d);
+                ASSERT_TRUE(dlg);
+                unos(*dlg);
+                dlg->btnFiltriraj->click();
+            });
+            f->btnFiltriraj->click();
+            QStringList nazivi;
+            for (f->qMain->First(); !f->qMain->Eof(); f->qMain->Next())
+                if (f->qMain->FieldByName("Naziv1").AsString().startsWith("Test F"))
+                    nazivi << f->qMain->FieldByName("Naziv1").AsString() + "/" +
+                                  f->qMain->FieldByName("Naziv2").AsString();
+            nazivi.sort(Qt::CaseInsensitive);
+            return nazivi;
+        };
     // A contained name with an apostrophe: partners of every status.
     QStringList r = filtriraj([](auto& d) {
         d.tekstovi[0].edit->setText("f o'b");
@@ -1126,7 +1127,7 @@ TEST(KPDDjelatnosti, TheActivityCodeNamesAKPDCode) {
     const std::pair<const char*, const char*> slucajevi[] = {
         {"6201", "62.01"}, {" 4711 ", "47.11"}, {"62.01", "62.01"}, {"620", ""}, {"", ""}, {"620100", ""}};
     for (const auto& [sifra, oznaka] : slucajevi)
-        EXPECT_EQ(sales::KPDOznakaDjelatnosti(sifra), oznaka) << sifra;
+        EXPECT_EQ(masterdata::KPDOznakaDjelatnosti(sifra), oznaka) << sifra;
 }
 
 // "..." beside "KPD oznaka:" opens the KPD codes of the sectors in use at the entity's
@@ -1140,7 +1141,7 @@ TEST_F(Registri, GoodsFilterKPDPickStartsAtTheEntitysActivity) {
         "('TFJ', '00.98', 'Test F savjetovanje'), ('TFX', '00.97', 'Test F izvan');"
         "UPDATE RadneOrganizacije SET SifraDjelatnosti = '0099' WHERE ID = " +
         rtl::QuotedStr(ro));
-    sales::TfrmFakturiranjeRobaUslugeFilter dlg(nullptr, db(), nullptr, nullptr);
+    masterdata::TfrmFakturiranjeRobaUslugeFilter dlg(nullptr, db(), nullptr, nullptr);
     dlg.RadnaOrganizacijaID = ro;
     QString naPocetku;
     int ponudjeno = 0;
@@ -1173,21 +1174,22 @@ TEST_F(Registri, GoodsFilterDialogSetsTheListsFilterAndLabel) {
                  "'), ('Test F d''jus', 'TF2', 1, 0, 1, NULL), "
                  "('Test F obrada', 'TF3', 0, 1, 0, '" +
                  kpd63 + "')");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
-    const auto filtriraj = [&](const std::function<void(sales::TfrmFakturiranjeRobaUslugeFilter&)>& unos) {
-        seam.onShownDialog([&](QDialog& d) {
-            auto* dlg = qobject_cast<sales::TfrmFakturiranjeRobaUslugeFilter*>(&d);
-            ASSERT_TRUE(dlg);
-            unos(*dlg);
-            dlg->btnFiltriraj->click();
-        });
-        f->btnFiltriraj->click();
-        QStringList nazivi;
-        for (f->qMain->First(); !f->qMain->Eof(); f->qMain->Next())
-            if (f->qMain->FieldByName("Naziv").AsString().startsWith("Test F"))
-                nazivi << f->qMain->FieldByName("Naziv").AsString();
-        return nazivi;
-    };
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
+    const auto filtriraj =
+        [&](const std::function<void(masterdata::TfrmFakturiranjeRobaUslugeFilter&)>& unos) {
+            seam.onShownDialog([&](QDialog& d) {
+                auto* dlg = qobject_cast<masterdata::TfrmFakturiranjeRobaUslugeFilter*>(&d);
+                ASSERT_TRUE(dlg);
+                unos(*dlg);
+                dlg->btnFiltriraj->click();
+            });
+            f->btnFiltriraj->click();
+            QStringList nazivi;
+            for (f->qMain->First(); !f->qMain->Eof(); f->qMain->Next())
+                if (f->qMain->FieldByName("Naziv").AsString().startsWith("Test F"))
+                    nazivi << f->qMain->FieldByName("Naziv").AsString();
+            return nazivi;
+        };
     // A contained name with an apostrophe among all articles, inactive ones too.
     QStringList r = filtriraj([](auto& d) {
         d.tekstovi[1].edit->setText("f d'j");
@@ -1227,12 +1229,12 @@ TEST_F(Registri, QuickAddOfAPartnerHandsBackTheNewPartnerOrTheReason) {
         dnevnik << modul + "|" + forma + "|" + akcija + "|" + podatak;
     };
     const auto dijalog = [&] {
-        auto d = std::make_unique<sales::TfrmMaticniPoslovniPartneriDodaj>();
+        auto d = std::make_unique<masterdata::TfrmMaticniPoslovniPartneriDodaj>();
         d->show();
         QApplication::processEvents();
         return d;
     };
-    const auto upisi = [](sales::TfrmMaticniPoslovniPartneriDodaj& d, const char* polje,
+    const auto upisi = [](masterdata::TfrmMaticniPoslovniPartneriDodaj& d, const char* polje,
                           const QString& tekst) { d.qMain->FieldByName(polje).SetAsString(tekst); };
     {
         auto d = dijalog();
@@ -1299,7 +1301,7 @@ TEST_F(Registri, QuickAddOfAPartnerHandsBackTheNewPartnerOrTheReason) {
 // Prices are typed the Croatian way (decimal comma, grouping dots) and shown the same way; a
 // text that is no number is refused in Croatian and leaves the price as it was.
 TEST_F(Registri, GoodsPriceTypedWithADecimalCommaAndGroupingDots) {
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     dodaj(f);
     ASSERT_EQ(f->qMain->State(), ado::dsInsert);
     const struct {
@@ -1330,7 +1332,7 @@ TEST_F(Registri, GoodsPricedWhileTypedAndCarriedIntoTheValidList) {
     const QString jm = salestest::isporuceniRed("FakturiranjeJediniceMjere", "Oznaka = 'KOM'"),
                   kl = salestest::isporuceniRed("FakturiranjeKlasifikatori", "Naziv = 'Roba'"),
                   pdv = salestest::pdv("PDV25");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     f->Pretvorbe = {[](double x) { return x / 7.5345; }, [](double x) { return x * 7.5345; }};
     QStringList pitanja;
     f->Pitaj = [&pitanja](const QString& t) {
@@ -1393,7 +1395,7 @@ TEST_F(Registri, GoodsPricedBeforeARateChangeSaveAndFollowANewVat) {
     // The shipped litre and classifier.
     const QString jm = salestest::isporuceniRed("FakturiranjeJediniceMjere", "Oznaka = 'L'"),
                   kl = salestest::isporuceniRed("FakturiranjeKlasifikatori", "Naziv = 'Roba'");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     f->Pitaj = [](const QString&) { return false; };
     dodaj(f);
     ASSERT_EQ(f->qMain->State(), ado::dsInsert);
@@ -1448,7 +1450,7 @@ TEST_F(Registri, PriceListShowsThePriceHistoryOnRequest) {
                  rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(sal) + ", 2, 20, 18, 0), (" +
                  rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(kapa) + ", 3, 11, 8, 5), (" +
                  rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(kapa) + ", 4, 12, 10, 7)");
-    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeProdajniCjenik>();
     ASSERT_TRUE(f->qMain->Locate("ID", lista, {}));
     const auto redovi = [f] {
         QStringList r;
@@ -1510,7 +1512,7 @@ TEST_F(Registri, PriceListHidesPurchasePriceAndMarginFromBarredUsers) {
                     .arg(c.prava) +
                 rtl::QuotedStr(ime));
         shellHooks().connMain = c.veza;
-        auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+        auto* f = otvori<masterdata::TfrmFakturiranjeProdajniCjenik>();
         ASSERT_TRUE(f->qMain->Locate("ID", lista, {}));
         auto* grid = f->findChild<TDBGrid*>("grdStavke");
         ASSERT_TRUE(grid);
@@ -1551,7 +1553,7 @@ TEST_F(Registri, PriceListSearchOffersTheArticlesFoundAndShowsThePickedItem) {
                      "CijenaSPDV) VALUES (" +
                      rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(artikli.last()) + ", 1, 1, 1.25)");
     }
-    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeProdajniCjenik>();
     ASSERT_TRUE(f->qMain->Locate("ID", lista, {}));
     ASSERT_EQ(f->qStavke->RecordCount(), 3);
     const auto robaStavke = [f] { return f->qStavke->FieldByName("RobaID").AsString().toLower(); };
@@ -1584,7 +1586,7 @@ TEST_F(Registri, PriceListHeaderCurrencyByDateAndItemPrices) {
     const QString roba =
         id("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Test F sok', '" + pdv +
            "')");
-    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeProdajniCjenik>();
     dodaj(f);
     ASSERT_EQ(f->qMain->State(), ado::dsInsert);
     EXPECT_EQ(f->qMain->FieldByName("ValutaID").AsString().toLower().remove('{').remove('}'), eur.toLower());
@@ -1632,7 +1634,7 @@ TEST_F(Registri, PriceListItemAddedRightAfterTheListIsSavedTakesTheTyping) {
     const QString roba = id("INSERT INTO FakturiranjeRoba (Naziv, PorezNaDodanuVrijednostID) VALUES ('Test F "
                             "kava', '" +
                             salestest::pdv("PDV13") + "')");
-    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeProdajniCjenik>();
     QApplication::processEvents();
     dodaj(f);
     f->qMain->FieldByName("Datum").SetValue(QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
@@ -1700,7 +1702,7 @@ TEST_F(Registri, PriceListShowsItemPricesInTheDisplayCurrency) {
     db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
                  "CijenaSPDV, CijenaSPDVExtra, CijenaSPDVParty) VALUES (" +
                  rtl::QuotedStr(lista) + ", " + rtl::QuotedStr(roba) + ", 1, 100, 125, 150.69, 37.67)");
-    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeProdajniCjenik>();
     ASSERT_TRUE(f->qMain->Locate("ID", lista, {}));
     const auto iskazi = [f] {
         QStringList r;
@@ -1763,7 +1765,7 @@ TEST_F(Registri, PriceListItemsChooseTheArticleByAnyEditAndFilterByClassifier) {
         db().Execute("INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RobaID, RedniBroj, Cijena, "
                      "CijenaSPDV) VALUES ('" +
                      novi + "', '" + r + "', 1, 4, 5)");
-    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeProdajniCjenik>();
     ASSERT_TRUE(f->qMain->Locate("ID", novi, {}));
     QWidget* stavke = f->findChild<QWidget*>("tsStavke");
     ASSERT_TRUE(stavke);
@@ -1881,14 +1883,14 @@ TEST_F(Registri, GoodsExtraFilterCountsOccurrencesInTheChosenUnit) {
     db().Execute("INSERT INTO ProizvodnjaSastavniceZaglavlja (PoslovnaJedinicaID, ProizvodID) VALUES ('" + a +
                  "', '" + proizvodSa + "'), ('" + b + "', '" + proizvodBez + "')");
 
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     EXPECT_EQ(f->FilterDodatno_PoslovnaJedinicaNaziv, "Test F pj A") << "the entity's default sales unit";
     EXPECT_FALSE(f->qMain->FindField("BrojPojavljivanjaUProdajnomCjeniku"))
         << "the plain list reads no counts";
     const auto filtriraj =
-        [&](const std::function<void(sales::TfrmFakturiranjeRobaUslugeFilterDodatno&)>& unos) {
+        [&](const std::function<void(masterdata::TfrmFakturiranjeRobaUslugeFilterDodatno&)>& unos) {
             seam.onShownDialog([&](QDialog& d) {
-                auto* dlg = qobject_cast<sales::TfrmFakturiranjeRobaUslugeFilterDodatno*>(&d);
+                auto* dlg = qobject_cast<masterdata::TfrmFakturiranjeRobaUslugeFilterDodatno*>(&d);
                 ASSERT_TRUE(dlg);
                 unos(*dlg);
                 dlg->btnFiltriraj->click();
@@ -1946,7 +1948,7 @@ TEST_F(Registri, GoodsExtraFilterCountsOccurrencesInTheChosenUnit) {
     // An unknown code leaves no unit: refused, the dialog stays.
     int rezultat = -1;
     seam.onShownDialog([&](QDialog& d) {
-        auto& dlg = dynamic_cast<sales::TfrmFakturiranjeRobaUslugeFilterDodatno&>(d);
+        auto& dlg = dynamic_cast<masterdata::TfrmFakturiranjeRobaUslugeFilterDodatno&>(d);
         dlg.edtPoslovnaJedinicaOznaka->setText("nema");
         emit dlg.edtPoslovnaJedinicaOznaka->textEdited("nema");
         dlg.btnFiltriraj->click();
@@ -1989,7 +1991,7 @@ TEST_F(Registri, QuickAddTakesTheEmptyColumnsFromTheCourtRegister) {
         }
     } pocisti;
 
-    sales::TfrmMaticniPoslovniPartneriDodaj d;
+    masterdata::TfrmMaticniPoslovniPartneriDodaj d;
     d.show();
     QApplication::processEvents();
     ASSERT_EQ(d.qMain->State(), ado::dsInsert);
@@ -2015,7 +2017,7 @@ TEST_F(Registri, QuickAddTakesTheEmptyColumnsFromTheCourtRegister) {
               "94577403194|Zagreb|ured@zuticuk.hr|true");
 
     // An empty OIB box: refused before asking.
-    sales::TfrmMaticniPoslovniPartneriDodaj prazan;
+    masterdata::TfrmMaticniPoslovniPartneriDodaj prazan;
     prazan.show();
     QApplication::processEvents();
     prazan.btnSudskiRegistar->click();
@@ -2035,10 +2037,10 @@ TEST_F(Registri, ArticleTakesClassifierTagsAndAKpdCodeWithItsParents) {
     db().Execute(
         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, Tagovi, StatusAktivnosti) VALUES ('Test F merlot', "
         "'TFM', 'akcija', 0)");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F merlot", {}));
     seam.onShownDialog([](QDialog& d) {
-        auto& t = dynamic_cast<sales::TfrmFakturiranjeDodajTag&>(d);
+        auto& t = dynamic_cast<masterdata::TfrmFakturiranjeDodajTag&>(d);
         ASSERT_TRUE(t.qMain->Locate("Naziv", "Test F vina", {}));
         t.btnPotvrdi->click();
     });
@@ -2073,7 +2075,7 @@ TEST_F(Registri, ATypedKpdCodeIsCheckedAgainstTheTable) {
     db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti) VALUES ('Test F frizura', "
                  "'TFF', 0)");
     const QString zenska = db().ExecuteScalar("SELECT ID FROM KPD WHERE Oznaka = '96.21.11'").toString();
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F frizura", {}));
     const auto upisi = [&](const QString& tekst) {
         f->edtKPDOznaka->setFocus();
@@ -2139,7 +2141,7 @@ TEST_F(Registri, ATypedKpdCodeIsSavedWithTheRowOrStopsTheSave) {
                 "'Test F frizura'")
             .toString();
     };
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F frizura", {}));
     EXPECT_EQ(f->edtKPDOznaka->text(), "96.21.11");
     struct Slucaj {
@@ -2201,7 +2203,7 @@ TEST_F(Registri, PriceListCopyShowsItsStatementWhenAsked) {
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV) "
         "VALUES ('" +
         izvor + "', 1, '" + roba + "', 8, 10), ('" + izvor + "', 2, '" + roba + "', 12, 15)");
-    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeProdajniCjenik>();
     QTest::mouseClick(f->pnlBottom, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(seam.lastText(), "Prikaz upita aktiviran.");
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F izvor", {}));
@@ -2237,7 +2239,7 @@ TEST_F(Registri, QuickAddPlacesTheOnScreenKeyboardBesideItself) {
     shellHooks().PrikaziTouchKeyBoard = [] { return true; };
     shellHooks().PostaviTipkovnicuNaEkranu = [&mjesta](QWidget*, const QString& mjesto) { mjesta << mjesto; };
     {
-        sales::TfrmMaticniPoslovniPartneriDodaj d;
+        masterdata::TfrmMaticniPoslovniPartneriDodaj d;
         d.show();
         QApplication::processEvents();
         mjesta.clear();
@@ -2264,7 +2266,7 @@ TEST_F(Registri, GoodsVehicleAndChemicalButtonsOpenTheRegisteredDialogs) {
     db().Execute("DELETE FROM FakturiranjeRobaKemikalije WHERE RobaID = '" + klor + "'");
     FormRegistry& registar = FormRegistry::instance();
     sales::ispis::registriraj(registar);
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     EXPECT_TRUE(f->btnVozilo->isHidden());
     EXPECT_FALSE(f->btnKemikalije->isHidden());
 
@@ -2309,7 +2311,7 @@ TEST_F(Registri, GoodsVehicleAndChemicalButtonsOpenTheRegisteredDialogs) {
     testsupport::connOwner().Execute(
         "UPDATE RadneOrganizacije SET ProdajaVozila = 1, OpasneKemikalije = NULL WHERE ID = '" + ro + "'");
     delete form.data();
-    f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     EXPECT_FALSE(f->btnVozilo->isHidden());
     EXPECT_TRUE(f->btnKemikalije->isHidden());
     db().Execute("DELETE FROM FakturiranjeRobaKemikalije WHERE RobaID = '" + klor + "'");
@@ -2336,7 +2338,7 @@ TEST_F(Registri, PriceListPrintOpensFromBothPagesWithTheViewRight) {
         pitano << modul + "/" + p;
         return pravo;
     };
-    auto* f = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeProdajniCjenik>();
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F ispis", {}));
     pitano.clear();
     f->btnIspisiCjenik->click();
@@ -2356,7 +2358,7 @@ TEST_F(Registri, KlasusOpensTheAddressOfTheSettingsFile) {
     ASSERT_TRUE(mapa.isValid());
     const QString staro = shell::PostavkeIniDatoteka;
     shell::PostavkeIniDatoteka = mapa.filePath("postavke.ini");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     QList<QUrl> otvoreno;
     f->KPD->OtvoriAdresu = [&otvoreno](const QUrl& u) {
         otvoreno << u;
@@ -2384,8 +2386,8 @@ TEST_F(Registri, KPDMenuEditsTheEntitysActivityAndTheSectorsInUse) {
         "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('TFS', 'Test F sektor', 0);"
         "UPDATE RadneOrganizacije SET SifraDjelatnosti = '4711', PodrucjeDjelatnosti = 'G' WHERE ID = " +
         rtl::QuotedStr(ro));
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
-    sales::KPDIzbornik& m = *f->KPD;
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
+    masterdata::KPDIzbornik& m = *f->KPD;
     const auto vidljiva = [f](QWidget* s) { return f->pcUnos->isTabVisible(f->pcUnos->indexOf(s)); };
     const auto djelatnost = [this] {
         return db()
@@ -2405,7 +2407,7 @@ TEST_F(Registri, KPDMenuEditsTheEntitysActivityAndTheSectorsInUse) {
     // before the database would refuse him; the page stays and nothing is written.
     EXPECT_TRUE(m.edtSifraDjelatnosti->isReadOnly());
     m.tsKPDDjelatnost->findChild<QPushButton*>("btnKPDDjelatnostPotvrdi")->click();
-    EXPECT_EQ(seam.lastText(), sales::PorukaBezPravaDjelatnosti());
+    EXPECT_EQ(seam.lastText(), masterdata::PorukaBezPravaDjelatnosti());
     EXPECT_TRUE(seam.lastText().startsWith(
         "Djelatnost poslovnog subjekta (NKD oznaku i sektor) upisuje administrator ili korisnik s pravom"));
     EXPECT_EQ(djelatnost(), "4711/G");
@@ -2508,8 +2510,8 @@ TEST_F(Registri, AKpdCodeAddedInTheRegisterWithItsSectorIsTakenByTheGoods) {
         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti, JedinicaMjereID, KlasifikatorID, "
         "PorezNaDodanuVrijednostID) VALUES ('Test F durum', 'TFD', 0, " +
         rtl::QuotedStr(jm) + ", " + rtl::QuotedStr(kl) + ", " + rtl::QuotedStr(pdv) + ")");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
-    sales::KPDIzbornik& m = *f->KPD;
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
+    masterdata::KPDIzbornik& m = *f->KPD;
     m.actSkupineKPD->trigger();
     auto* grid = m.tsKPDSektori->findChild<TDBGrid*>("grdKPDSektori");
     ASSERT_TRUE(grid);
@@ -2553,7 +2555,7 @@ TEST_F(Registri, GoodsRegisterOpensOnTheActiveArticlesInNameOrderWithItsKeysHidd
                  rtl::QuotedStr(jm) + ", 0), ('Test F čaj', 'TFA2', " + rtl::QuotedStr(jm) +
                  ", 0), ('Test F ćevap', 'TFA3', NULL, 0), ('Test F cimet', 'TFA1', " + rtl::QuotedStr(jm) +
                  ", 0), ('Test F čokolada', 'TFA9', " + rtl::QuotedStr(jm) + ", 1)");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     EXPECT_EQ(f->lblFilter->text(), "Filter: Samo aktivni artikli");
 
     TDBGrid& grid = *f->grdMain;
@@ -2604,7 +2606,7 @@ TEST_F(Registri, GoodsRegisterOpensOnTheActiveArticlesInNameOrderWithItsKeysHidd
 TEST_F(Registri, GoodsListShowsNoKeyColumns) {
     db().Execute(
         "INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti) VALUES ('Test F ulje', 'TFU', 0)");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     QStringList stupci;
     for (int c = 0; c < f->grdMain->ColumnCount(); ++c)
         stupci << f->grdMain->ColumnField(c)->FieldName();
@@ -2622,7 +2624,7 @@ TEST_F(Registri, GoodsListShowsNoKeyColumns) {
         "INSERT INTO FakturiranjeProdajniCjenikStavke (ZaglavljeID, RedniBroj, RobaID, Cijena, CijenaSPDV) "
         "SELECT '" +
         cjenik + "', 1, ID, 8, 10 FROM FakturiranjeRoba WHERE Naziv = 'Test F ulje'");
-    auto* c = otvori<sales::TfrmFakturiranjeProdajniCjenik>();
+    auto* c = otvori<masterdata::TfrmFakturiranjeProdajniCjenik>();
     ASSERT_TRUE(c->qMain->Locate("Naziv", "Test F stupci", {}));
     auto* stavke = c->findChild<TDBGrid*>("grdStavke");
     ASSERT_TRUE(stavke);
@@ -2657,7 +2659,7 @@ TEST_F(Registri, TheEntityAndUnitFormsFitASmallScreen) {
         }
     };
     {
-        auto* f = new sales::TfrmRadneOrganizacije(nullptr);
+        auto* f = new masterdata::TfrmRadneOrganizacije(nullptr);
         form = f;
         f->RunCreate();
         f->show();
@@ -2666,7 +2668,7 @@ TEST_F(Registri, TheEntityAndUnitFormsFitASmallScreen) {
         provjeri(*f);
         delete f;
     }
-    auto* f = otvori<sales::TfrmPoslovneJedinice>();
+    auto* f = otvori<masterdata::TfrmPoslovneJedinice>();
     QApplication::processEvents();
     SCOPED_TRACE("Poslovne jedinice");
     provjeri(*f);
@@ -2689,8 +2691,8 @@ TEST_F(Registri, ASectorIsTypedIntoANewRowOfTheSectorGrid) {
                 "coalesce(KoristiSe, 0), ';') FROM KPDSektori WHERE Oznaka = 'C' OR Oznaka IS NULL")
             .toString();
     };
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
-    sales::KPDIzbornik& m = *f->KPD;
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
+    masterdata::KPDIzbornik& m = *f->KPD;
     const auto tipke = [](const QString& tekst) {
         for (const QChar z : tekst)
             QTest::keyClick(QApplication::focusWidget(), z.toLatin1());
@@ -2740,9 +2742,9 @@ TEST_F(Registri, KeysTypedIntoTheKpdSectorsAreTheSectorsText) {
         "INSERT INTO KPDSektori (Oznaka, Naziv, KoristiSe) VALUES ('C', 'Test F C', 1)");
     db().Execute("INSERT INTO FakturiranjeRoba (Naziv, Oznaka, StatusAktivnosti) VALUES ('Test F staklenka', "
                  "'TFS', 0)");
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     ASSERT_TRUE(f->qMain->Locate("Naziv", "Test F staklenka", {}));
-    sales::KPDIzbornik& m = *f->KPD;
+    masterdata::KPDIzbornik& m = *f->KPD;
     m.actSkupineKPD->trigger();
     auto* grid = m.tsKPDSektori->findChild<TDBGrid*>("grdKPDSektori");
     ASSERT_TRUE(grid);
@@ -2776,7 +2778,7 @@ TEST_F(Registri, KeysTypedIntoTheKpdSectorsAreTheSectorsText) {
 // the row to the last page the user may open ("Proizvodnja" with the kitchen printer stands near the
 // end), the KPD pages the menu opens not being pages of the row until then.
 TEST_F(Registri, EveryGoodsPageIsReachedThroughItsTabRowOnASmallScreen) {
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     QApplication::processEvents();
     QTabBar* red = f->pcUnos->tabBar();
     auto* desno = red->findChild<QToolButton*>("ScrollRightButton");
@@ -2809,7 +2811,7 @@ TEST_F(Registri, EveryGoodsPageIsReachedThroughItsTabRowOnASmallScreen) {
 // types replaces it (not "1" followed by his code); the classifier is picked from its list by its
 // code and Enter, and the shipped "Usluge" makes the article a service.
 TEST_F(Registri, ANewArticlesTypedCodeReplacesTheProposedOneAndEnterPicksTheClassifier) {
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     dodaj(f);
     ASSERT_EQ(f->qMain->State(), ado::dsInsert);
     QApplication::processEvents();
@@ -2871,7 +2873,7 @@ TEST_F(Registri, AServiceSavedWithoutARevenueAccountTakesTheServicesRevenue) {
     } slucajevi[] = {{"Test F montaža", true, nullptr, "7510"},
                      {"Test F vijak", false, nullptr, ""},
                      {"Test F najam", true, "7500", "7500"}};
-    auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>();
+    auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>();
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         dodaj(f);

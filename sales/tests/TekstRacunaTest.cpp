@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace sales;
+using namespace documents;
 
 namespace {
 

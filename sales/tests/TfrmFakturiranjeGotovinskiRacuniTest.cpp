@@ -669,7 +669,7 @@ TEST_F(CashInvoiceForm, ANewPartnerFromThePaymentAndTheBuyerDialogs) {
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
     const auto dodaj = [&](const QString& naziv) {
         seam.onShownDialog([naziv](QDialog& d) {
-            auto& p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d);
+            auto& p = dynamic_cast<masterdata::TfrmMaticniPoslovniPartneriDodaj&>(d);
             Guard([&] { p.qMain->FieldByName("Naziv1").SetAsString(naziv); });
             p.btnPotvrdi->click();
         });
@@ -1185,7 +1185,7 @@ TEST_F(CashInvoiceForm, SerialNumbersOfTheCurrentItem) {
     seam.answer(QMessageBox::Yes,
                 "Broj upisanih serijskih brojeva (2) je različit od količine u stavkama (3).");
     seam.onShownDialog([](QDialog& d) {
-        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        auto& sb = dynamic_cast<documents::TfrmNabavaUnosSerijskihBrojeva&>(d);
         EXPECT_EQ(sb.windowTitle(), "Prodaja - Unos serijskih brojeva");
         EXPECT_EQ(sb.edtRoba->text(), "Vijak");
         for (const char* broj : {"A-1", "A-2"}) {
@@ -1301,7 +1301,7 @@ TEST_F(CashInvoiceForm, PositionsOfTheGoodsOnInputDocumentsNewestFirst) {
     QStringList redovi;
     QString naslov, roba;
     seam.onDialog([&](QDialog& d) {
-        auto* p = dynamic_cast<sales::TfrmNabavaPregledPozicija*>(&d);
+        auto* p = dynamic_cast<documents::TfrmNabavaPregledPozicija*>(&d);
         EXPECT_TRUE(p);
         naslov = d.windowTitle();
         if (p)
@@ -1584,7 +1584,7 @@ TEST_F(CashInvoiceForm, APostOfficeAddedThroughItsRegister) {
         documents::registriraj(registar);
         sales::registriraj(registar);
         QPointer<QWidget> poste = registar.create("TfrmMaticniPoste", nullptr, {});
-        auto* f = qobject_cast<sales::TfrmSifarnik*>(poste.data());
+        auto* f = qobject_cast<masterdata::TfrmSifarnik*>(poste.data());
         ASSERT_TRUE(f);
         f->show();
         ASSERT_TRUE(f->qMain->Active()) << seam.lastText().toStdString();

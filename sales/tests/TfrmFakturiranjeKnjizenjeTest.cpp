@@ -468,7 +468,7 @@ QString oznakaVrsteURegistru(testsupport::ScriptedDialogs& seam, const QString& 
     framework::FormArgs args;
     args.Modul = "Prodaja";
     std::unique_ptr<QWidget> w(registar.create("TfrmSkladisnoDokumenti", nullptr, args));
-    auto* f = qobject_cast<sales::TfrmSkladisnoDokumenti*>(w.get());
+    auto* f = qobject_cast<masterdata::TfrmSkladisnoDokumenti*>(w.get());
     if (!f)
         return "no register";
     f->show();
@@ -497,7 +497,7 @@ QString oznakaVrsteURegistru(testsupport::ScriptedDialogs& seam, const QString& 
 // window) and saved; the message of a refused save, empty when it was saved.
 QString oznakaJediniceURegistru(testsupport::ScriptedDialogs& seam, const QString& ro,
                                 const QString& oznaka) {
-    sales::TfrmPoslovneJedinice f(nullptr, "Prodaja", ro);
+    masterdata::TfrmPoslovneJedinice f(nullptr, "Prodaja", ro);
     f.RunCreate();
     f.show();
     if (!f.qMain->Locate("Naziv", "Centrala", {}))
@@ -2361,7 +2361,7 @@ TEST_F(SalesDocumentForm, NewPartnerAndNewGoodsComeFromTheQuickAdds) {
     ASSERT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     const QString naziv = "Novi kupac " + QString::number(QDateTime::currentMSecsSinceEpoch());
     seam.onShownDialog([&](QDialog& d) {
-        auto& p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d);
+        auto& p = dynamic_cast<masterdata::TfrmMaticniPoslovniPartneriDodaj&>(d);
         Guard([&] { p.qMain->FieldByName("Naziv1").SetAsString(naziv); });
         p.btnPotvrdi->click();
     });
@@ -2382,7 +2382,7 @@ TEST_F(SalesDocumentForm, NewPartnerAndNewGoodsComeFromTheQuickAdds) {
             .toString();
     QString oznaka;
     seam.onShownDialog([&](QDialog& d) {
-        auto& r = dynamic_cast<sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj&>(d);
+        auto& r = dynamic_cast<masterdata::TfrmFakturiranjeRobaUslugeDodaj&>(d);
         Guard([&] {
             r.qMain->FieldByName("Naziv").SetAsString("Podloška");
             r.qMain->FieldByName("PorezNaDodanuVrijednostID").SetAsString(pdv);
@@ -2424,7 +2424,9 @@ TEST_F(SalesDocumentForm, NewPartnerThatIsNotAddedLeavesTheHeaderAsItWas) {
     };
     const Slucaj slucajevi[] = {
         {"cancelled",
-         [](QDialog& d) { dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(d).btnOdustani->click(); },
+         [](QDialog& d) {
+             dynamic_cast<masterdata::TfrmMaticniPoslovniPartneriDodaj&>(d).btnOdustani->click();
+         },
          {},
          {}},
         {"cannot open",
@@ -3038,7 +3040,7 @@ TEST_F(SalesDocumentForm, ContractPriceListAndRebatesEnteredInTheirFormsPriceThe
     // The price list: Vijak at 15,00 with VAT (12,00 without at 25 %), rebate 4 %, in force.
     {
         std::unique_ptr<QWidget> w(registar.create("TfrmFakturiranjeUgovorniCjenik", nullptr, args));
-        auto* c = qobject_cast<sales::TfrmFakturiranjeUgovorniCjenik*>(w.get());
+        auto* c = qobject_cast<masterdata::TfrmFakturiranjeUgovorniCjenik*>(w.get());
         ASSERT_TRUE(c);
         EXPECT_EQ(c->Caption(), "Prodaja - Ugovorni cjenik");
         c->show();
@@ -3077,7 +3079,7 @@ TEST_F(SalesDocumentForm, ContractPriceListAndRebatesEnteredInTheirFormsPriceThe
     // The agreement from ten days ago: 9 % on Vijak, 7 % on the classifier of Matica.
     {
         std::unique_ptr<QWidget> w(registar.create("TfrmFakturiranjeUgovorniRabati", nullptr, args));
-        auto* r = qobject_cast<sales::TfrmFakturiranjeUgovorniRabati*>(w.get());
+        auto* r = qobject_cast<masterdata::TfrmFakturiranjeUgovorniRabati*>(w.get());
         ASSERT_TRUE(r);
         r->show();
         Guard([&] { r->qZaglavlja->Append(); });

@@ -96,7 +96,7 @@ TEST(VrsteDokumenataVazniPodaci, AClerkChangesNoKindAndTheKeeperChangesOneInTheR
         testsupport::ScriptedDialogs poruke;
         poruke.allowUnscriptedNotices(true);
         h.connMain = veza.get();
-        sales::TfrmSkladisnoDokumenti f(nullptr, QStringLiteral("Prodaja"), {});
+        masterdata::TfrmSkladisnoDokumenti f(nullptr, QStringLiteral("Prodaja"), {});
         f.RunCreate();
         f.show();
         ASSERT_TRUE(f.qMain->Locate("Naziv", QString::fromUtf8("Računi"), {}));

@@ -109,7 +109,7 @@ protected:
             "FisPutanjaZahtjevXML, FisPutanjaOdgovorXML) VALUES (" +
             lit(ro) + ", 'Dućan', 'D', 1, 'PJ1', 'P', '" + env.path("certifikati") + "', 'zki-test.pfx', '" +
             lozinka + "', 1, now(), now(), '" + env.path("zahtjevi") + "', '" + env.path("odgovori") + "')");
-        ASSERT_EQ(sales::PravilaPoslovneJedinice(testsupport::connOwner())
+        ASSERT_EQ(masterdata::PravilaPoslovneJedinice(testsupport::connOwner())
                       .PohraniKljucCertifikata(pj, env.path("certifikati"), "zki-test.pfx", lozinka),
                   QString());
         // The shipped retail receipts' kind, an outgoing kind of the cash class, given the till's

@@ -237,14 +237,14 @@ protected:
     // A row the clerk who keeps the registers (the suite's program user) adds in a code list's
     // register and saves; its key.
     static QString redRegistra(const QString& klasa, const std::vector<std::pair<QString, QVariant>>& polja) {
-        const sales::Sifarnik* opis = sales::NadjiSifarnik(klasa);
+        const masterdata::Sifarnik* opis = masterdata::NadjiSifarnik(klasa);
         if (!opis) {
             ADD_FAILURE() << "no register " << klasa.toStdString();
             return {};
         }
         testsupport::ScriptedDialogs poruke;
         poruke.allowUnscriptedNotices(true);
-        sales::TfrmSifarnik f(nullptr, QString(), *opis);
+        masterdata::TfrmSifarnik f(nullptr, QString(), *opis);
         f.RunCreate();
         f.show();
         f.dbnCommand->Button(framework::nbInsert)->click();

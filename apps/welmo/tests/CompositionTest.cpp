@@ -329,7 +329,7 @@ TEST_F(Composition, TheTillAndTheAnalysesReadAndWriteTheMainWindowsWorkstation) 
     EXPECT_EQ(framework::reportEnvironment().oznakaPosPrintera, 3);
     EXPECT_EQ(framework::reportEnvironment().indexPosPrintera, 0);
 
-    const sales::analize::UslugeAnaliza& a = sales::analize::uslugeAnaliza();
+    const reports::UslugeAnaliza& a = reports::uslugeAnaliza();
     EXPECT_EQ(a.DefaultPOSBlagajnaID(), "{B7}");
     EXPECT_EQ(a.DefaultPOSPoslovnaJedinicaID(), "{PJ4}");
     EXPECT_EQ(a.DefaultGOTDokumentFakturiranjaID(), "{GOT}");
@@ -962,7 +962,7 @@ TEST_F(Composition, TheCurrenciesAndPaymentMethodsOpenFromEveryTabThatListsThem)
         ASSERT_EQ(mdi().size(), 1) << dialogs.lastText().toStdString();
         std::unique_ptr<QWidget> prozor(mdi().first());
         EXPECT_EQ(prozor->windowTitle(), QString::fromUtf8(c.naslov));
-        auto* registar = qobject_cast<sales::TfrmSifarnik*>(prozor.get());
+        auto* registar = qobject_cast<masterdata::TfrmSifarnik*>(prozor.get());
         ASSERT_TRUE(registar);
         EXPECT_TRUE(registar->qMain->Active());
         EXPECT_FALSE(registar->qMain->IsEmpty());

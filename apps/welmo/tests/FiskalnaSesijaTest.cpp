@@ -224,7 +224,7 @@ TEST_F(FiskalnaSesija, CashInvoiceOfAFreshInstallationGetsTheServicesJir) {
     ASSERT_EQ(postavke->result(), QDialog::Accepted) << seam.lastText().toStdString();
 
     // The unit's certificate, typed into the unit's form.
-    auto* jedinice = dynamic_cast<sales::TfrmPoslovneJedinice*>(otvori("TfrmPoslovneJedinice"));
+    auto* jedinice = dynamic_cast<masterdata::TfrmPoslovneJedinice*>(otvori("TfrmPoslovneJedinice"));
     ASSERT_TRUE(jedinice);
     jedinice->show();
     QApplication::setActiveWindow(jedinice);
@@ -237,7 +237,7 @@ TEST_F(FiskalnaSesija, CashInvoiceOfAFreshInstallationGetsTheServicesJir) {
     ASSERT_EQ(jedinice->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
 
     // The cash kind's till mark, typed into the document kinds' window.
-    auto* vrste = dynamic_cast<sales::TfrmSkladisnoDokumenti*>(otvori("TfrmSkladisnoDokumenti"));
+    auto* vrste = dynamic_cast<masterdata::TfrmSkladisnoDokumenti*>(otvori("TfrmSkladisnoDokumenti"));
     ASSERT_TRUE(vrste);
     vrste->show();
     QApplication::setActiveWindow(vrste);

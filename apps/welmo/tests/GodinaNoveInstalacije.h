@@ -133,7 +133,7 @@ public:
         const KaoAdministrator admin;
         QString pj, djelatnica;
         {
-            sales::TfrmPoslovneJedinice f(nullptr, QString(), ro);
+            masterdata::TfrmPoslovneJedinice f(nullptr, QString(), ro);
             f.RunCreate();
             f.show();
             pj = upisi(seam, f,
@@ -146,7 +146,7 @@ public:
                                                    QStringLiteral("Prodaja"), testsupport::connOwner()),
                   QString());
         {
-            sales::TfrmFakturiranjeDjelatnici f(nullptr, QString());
+            masterdata::TfrmFakturiranjeDjelatnici f(nullptr, QString());
             f.RunCreate();
             f.show();
             djelatnica = upisi(
@@ -161,7 +161,7 @@ public:
     QString roba(const char* naziv, const char* oznaka, const char* pdv) {
         const QString ro = tvrtka();
         const KaoAdministrator admin;
-        sales::TfrmFakturiranjeRobaUsluge f(nullptr, QString(), ro);
+        masterdata::TfrmFakturiranjeRobaUsluge f(nullptr, QString(), ro);
         f.RunCreate();
         f.show();
         f.Pitaj = [](const QString&) { return true; };

@@ -160,21 +160,21 @@ protected:
     }
     // The craftsman entered by the administrator in the entities' register.
     static QString subjekt(testsupport::ScriptedDialogs& seam) {
-        sales::Zapis z{{"Naziv", "Stolarija Horvat"},
-                       {"Naziv1", "Ivan"},
-                       {"Naziv2", "Horvat"},
-                       {"PorezniBroj", "48192037582"},
-                       {"Adresa", "Ilica"},
-                       {"Adresa_KucniBroj", "20"},
-                       {"Mjesto", "Zagreb"},
-                       {"NazivDjelatnosti", "Proizvodnja namještaja"},
-                       {"SifraDjelatnosti", "3109"},
-                       {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
-                       {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
-                       {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
-                       {"EmailKontaktOsobeKnjigovodstvo", "knjige@stolarija-horvat.hr"},
-                       {"USustavuPDVa", "1"},
-                       {"PravnaOsoba", "0"}};
+        masterdata::Zapis z{{"Naziv", "Stolarija Horvat"},
+                            {"Naziv1", "Ivan"},
+                            {"Naziv2", "Horvat"},
+                            {"PorezniBroj", "48192037582"},
+                            {"Adresa", "Ilica"},
+                            {"Adresa_KucniBroj", "20"},
+                            {"Mjesto", "Zagreb"},
+                            {"NazivDjelatnosti", "Proizvodnja namještaja"},
+                            {"SifraDjelatnosti", "3109"},
+                            {"ImeKontaktOsobeKnjigovodstvo", "Marta"},
+                            {"PrezimeKontaktOsobeKnjigovodstvo", "Marić"},
+                            {"TelefonKontaktOsobeKnjigovodstvo", "01/234-5678"},
+                            {"EmailKontaktOsobeKnjigovodstvo", "knjige@stolarija-horvat.hr"},
+                            {"USustavuPDVa", "1"},
+                            {"PravnaOsoba", "0"}};
         return godinatest::subjektURegistru(godinatest::uZagrebu(z, "Obrt", id), {}, {}, seam);
     }
 

@@ -416,7 +416,7 @@ TEST_F(GodinaUdruge, TheShippedChartsStatementMarksPassTheChartsChecks) {
     int oznacenih = 0;
     for (; !q.Eof(); q.Next()) {
         // Read as the chart's screen reads the row it saves.
-        ledger::RedakKonta r = sales::Procitaj(q, q.GetFieldNames());
+        ledger::RedakKonta r = masterdata::Procitaj(q, q.GetFieldNames());
         if (!r.value("AopOznakaObrazacPRRASNPF").isEmpty() || !r.value("AopOznakaObrazacBILNPF").isEmpty())
             ++oznacenih;
         const ledger::OdbijanjeKonta o = ledger::neprofitno::ProvjeriNeprofitniKonto(r);

@@ -135,7 +135,7 @@ TEST_F(IznosZaPlatiti, ThePageItsPaymentCodeAndTheEInvoiceAskForTheSameAmount) {
 
         // The header's stored total, refreshed as a save refreshes it, and the fiscal request's
         // amount and tax rows (its recapitulation) of the same document.
-        sales::PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(zaglavlje, ro);
+        documents::PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(zaglavlje, ro);
         EXPECT_EQ(conn.ExecuteScalar("SELECT round(IznosUkupnoPotrazuje, 2)::text FROM FakturiranjeZaglavlja"
                                      " WHERE ID = '" +
                                      zaglavlje + "'")

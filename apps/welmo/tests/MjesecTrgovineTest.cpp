@@ -496,7 +496,7 @@ void MjesecTrgovine::postavljanje() {
               std::pair{"PoreznaUpravaIspostavaID",
                         idIz("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'")}})
             postavi(registar.qMain->FieldByName(polje), vrijednost);
-        if (auto* subjekt = dynamic_cast<sales::TfrmRadneOrganizacije*>(&registar))
+        if (auto* subjekt = dynamic_cast<masterdata::TfrmRadneOrganizacije*>(&registar))
             Guard([&] {
                 subjekt->qRacuni->Append();
                 subjekt->qRacuni->FieldByName("Broj").SetAsString("HR1210010051863000160");
@@ -532,7 +532,7 @@ void MjesecTrgovine::postavljanje() {
 
     // The invoices' kind: the register's fiscal mark, the business process and e-invoice kind.
     {
-        auto* f = otvori<sales::TfrmSkladisnoDokumenti>("actFakturiranjeDokumenti");
+        auto* f = otvori<masterdata::TfrmSkladisnoDokumenti>("actFakturiranjeDokumenti");
         ASSERT_TRUE(f);
         ASSERT_NO_FATAL_FAILURE(upisiOznakeBlagajni(*f));
         ASSERT_TRUE(f->qMain->Locate("Naziv", QString::fromUtf8("Računi"), {}));
@@ -595,7 +595,7 @@ void MjesecTrgovine::postavljanje() {
 
     // Goods at the three rates: pieces, classified as goods, each with its KPD code.
     {
-        auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
+        auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
         ASSERT_TRUE(f);
         f->Pitaj = [](const QString&) { return true; };
         const struct {
@@ -622,7 +622,7 @@ void MjesecTrgovine::postavljanje() {
 
     // The partners: a Croatian customer, an EU customer with its VAT number, the supplier.
     {
-        auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>("actFakturiranjePoslovniPartneri");
+        auto* f = otvori<masterdata::TfrmMaticniPoslovniPartneri>("actFakturiranjePoslovniPartneri");
         ASSERT_TRUE(f);
         const struct {
             const char *naziv, *broj, *drzava;

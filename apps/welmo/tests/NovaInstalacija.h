@@ -121,7 +121,7 @@ protected:
     // A business unit that sells (and, with `skladisteINabava`, keeps stock and buys) with its
     // premises mark PP1, its premises and working hours reported as registered; its ID.
     QString upisiJedinicu(const QString& naziv, bool skladisteINabava) {
-        auto* f = otvori<sales::TfrmPoslovneJedinice>("actFakturiranjePoslovneJedinice");
+        auto* f = otvori<masterdata::TfrmPoslovneJedinice>("actFakturiranjePoslovneJedinice");
         EXPECT_TRUE(f);
         if (!f)
             return {};
@@ -158,7 +158,7 @@ protected:
     // The clerk Ana (identifier 7, with her OIB) who issues the documents; `prijeZatvaranja`
     // sees the register before it closes.
     void upisiDjelatnicu(const std::function<void(QWidget&)>& prijeZatvaranja = {}) {
-        auto* f = otvori<sales::TfrmFakturiranjeDjelatnici>("actFakturiranjeDjelatnici");
+        auto* f = otvori<masterdata::TfrmFakturiranjeDjelatnici>("actFakturiranjeDjelatnici");
         ASSERT_TRUE(f);
         f->dbnCommand->Button(framework::nbInsert)->click();
         upisi(*f, "Ime", "Ana");
@@ -175,7 +175,7 @@ protected:
 
     // The registers' fiscal marks of the final consumers' invoices (1) and of the invoices (2),
     // on the open document kinds' register.
-    void upisiOznakeBlagajni(sales::TfrmSkladisnoDokumenti& f) {
+    void upisiOznakeBlagajni(masterdata::TfrmSkladisnoDokumenti& f) {
         for (const auto& [vrsta, oznaka] : {std::pair{"Računi krajnja potrošnja", "1"}, {"Računi", "2"}}) {
             ASSERT_TRUE(f.qMain->Locate("Naziv", QString::fromUtf8(vrsta), {})) << vrsta;
             f.dbnCommand->Button(framework::nbEdit)->click();
@@ -187,7 +187,8 @@ protected:
 
     // A new goods row on the open goods register: a piece, classified as goods, at the VAT of
     // `pdv` ("PDV25" ...); left in insert for the caller's fields and its save.
-    static void novaRoba(sales::TfrmFakturiranjeRobaUsluge& f, const QString& naziv, const QString& pdv) {
+    static void novaRoba(masterdata::TfrmFakturiranjeRobaUsluge& f, const QString& naziv,
+                         const QString& pdv) {
         f.dbnCommand->Button(framework::nbInsert)->click();
         ASSERT_EQ(f.qMain->State(), ado::dsInsert);
         upisi(f, "Naziv", naziv);
@@ -199,7 +200,7 @@ protected:
 
     // A partner saved on the open partners' register: its name, tax number (an OIB or an EU VAT
     // number) and, when given, its country's two-letter mark.
-    void noviPartner(sales::TfrmMaticniPoslovniPartneri& f, const QString& naziv, const QString& broj,
+    void noviPartner(masterdata::TfrmMaticniPoslovniPartneri& f, const QString& naziv, const QString& broj,
                      const QString& drzava = {}) {
         f.dbnCommand->Button(framework::nbInsert)->click();
         upisi(f, "Naziv1", naziv);

@@ -39,7 +39,7 @@ namespace godinatest {
 
 // The entity's row completed with its post office of Zagreb, its form of organisation `oblik` and
 // its tax office (each ID looked up by `id`).
-template <class Id> sales::Zapis uZagrebu(sales::Zapis z, const QString& oblik, Id id) {
+template <class Id> masterdata::Zapis uZagrebu(masterdata::Zapis z, const QString& oblik, Id id) {
     z.insert("PostaID", id("Poste", "Broj = '10000'"));
     z.insert("OblikRadneOrganizacijeID", id("ObliciRadnihOrganizacija", "Naziv = '" + oblik + "'"));
     z.insert("PoreznaUpravaIspostavaID", id("PorezneUpraveIspostave", "Naziv = 'Ispostava Zagreb - Centar'"));
@@ -87,7 +87,7 @@ QString upisi(testsupport::ScriptedDialogs& seam, F& f,
 }
 
 // The row's non-empty values typed in as `upisi` types them, its name first.
-template <class F> QString upisiRed(testsupport::ScriptedDialogs& seam, F& f, const sales::Zapis& z) {
+template <class F> QString upisiRed(testsupport::ScriptedDialogs& seam, F& f, const masterdata::Zapis& z) {
     std::vector<std::pair<QString, QVariant>> polja;
     for (const char* prvo : {"Naziv", "Naziv1"})
         if (z.contains(prvo))
@@ -101,13 +101,13 @@ template <class F> QString upisiRed(testsupport::ScriptedDialogs& seam, F& f, co
 // The administrator enters the entity of the row in the entities' register, then its main account
 // (`racun` at the bank of `swift`, none when empty) on the window's page of accounts, each saved by
 // the window with its rules. Its ID.
-inline QString subjektURegistru(const sales::Zapis& z, const QString& racun, const QString& swift,
+inline QString subjektURegistru(const masterdata::Zapis& z, const QString& racun, const QString& swift,
                                 testsupport::ScriptedDialogs& seam) {
     framework::FormRegistry registar;
     masterdata::registriraj(registar);
     const KaoAdministrator admin;
-    std::unique_ptr<sales::TfrmRadneOrganizacije> f(
-        dynamic_cast<sales::TfrmRadneOrganizacije*>(registar.create("TfrmRadneOrganizacije", nullptr, {})));
+    std::unique_ptr<masterdata::TfrmRadneOrganizacije> f(dynamic_cast<masterdata::TfrmRadneOrganizacije*>(
+        registar.create("TfrmRadneOrganizacije", nullptr, {})));
     EXPECT_TRUE(f) << "the entities' register did not open";
     if (!f)
         return QString();
@@ -132,7 +132,7 @@ inline QString subjektURegistru(const sales::Zapis& z, const QString& racun, con
 inline QString partnerURegistru(const QString& ro, const QString& naziv, const QString& oib,
                                 const QString& drzava, testsupport::ScriptedDialogs& seam) {
     const KaoAdministrator admin;
-    sales::TfrmMaticniPoslovniPartneri f(nullptr, QString(), ro);
+    masterdata::TfrmMaticniPoslovniPartneri f(nullptr, QString(), ro);
     f.RunCreate();
     f.show();
     return upisi(seam, f, {{"Naziv1", naziv}, {"PorezniBroj", oib}, {"DrzavaID", drzava}});

@@ -132,9 +132,9 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
         {"actFakturiranjeVrstePosla", "TfrmFakturiranjeVrstePosla", "nova-instalacija-vrste-posla.png"}};
     for (const auto& c : sifarnici) {
         EXPECT_TRUE(vrpca().izvrsi(c.akcija)) << c.akcija;
-        sales::TfrmSifarnik* f = nullptr;
+        masterdata::TfrmSifarnik* f = nullptr;
         for (QWidget* w : framework::shellHooks().OtvoreneForme())
-            if (auto* s = qobject_cast<sales::TfrmSifarnik*>(w);
+            if (auto* s = qobject_cast<masterdata::TfrmSifarnik*>(w);
                 s && s->isVisible() && s->Opis.klasa == std::string_view(c.klasa))
                 f = s;
         ASSERT_TRUE(f) << c.akcija;
@@ -157,7 +157,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
 
     // The register's fiscal mark on the final consumers' kind, and another on the invoices'.
     {
-        auto* f = otvori<sales::TfrmSkladisnoDokumenti>("actFakturiranjeDokumenti");
+        auto* f = otvori<masterdata::TfrmSkladisnoDokumenti>("actFakturiranjeDokumenti");
         ASSERT_TRUE(f);
         ASSERT_NO_FATAL_FAILURE(upisiOznakeBlagajni(*f));
         testsupport::SlikaProzora(*f, "nova-instalacija-dokumenti.png");
@@ -166,7 +166,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
 
     // Goods: a piece, classified as goods, 25 % VAT, 10 EUR without it.
     {
-        auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
+        auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
         ASSERT_TRUE(f);
         f->Pitaj = [](const QString&) { return true; };
         ASSERT_NO_FATAL_FAILURE(novaRoba(*f, "Vijak", "PDV25"));
@@ -179,7 +179,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
 
     // The buyer of the invoice.
     {
-        auto* f = otvori<sales::TfrmMaticniPoslovniPartneri>("actFakturiranjePoslovniPartneri");
+        auto* f = otvori<masterdata::TfrmMaticniPoslovniPartneri>("actFakturiranjePoslovniPartneri");
         ASSERT_TRUE(f);
         ASSERT_NO_FATAL_FAILURE(noviPartner(*f, "Kupac d.d.", "69435151530"));
         f->close();
@@ -255,7 +255,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
     // A service: classified under the shipped "Usluge", the article is a service and takes the
     // services' revenue account of the shipped chart, 7510, not the goods' 7600.
     {
-        auto* f = otvori<sales::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
+        auto* f = otvori<masterdata::TfrmFakturiranjeRobaUsluge>("actFakturiranjeRoba");
         ASSERT_TRUE(f);
         f->Pitaj = [](const QString&) { return true; };
         ASSERT_NO_FATAL_FAILURE(novaRoba(*f, "Montaža", "PDV25"));

@@ -1833,7 +1833,7 @@ TEST_F(Planiranje, TheControlTimesOfThePeriodsAreTypedAndShownAsHoursAndMinutes)
     seam.allowUnscriptedNotices(true);
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
-    auto* rada = qobject_cast<sales::TfrmSifarnik*>(
+    auto* rada = qobject_cast<masterdata::TfrmSifarnik*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaPeriodiRada", nullptr, args));
     ASSERT_TRUE(rada);
     rada->show();
@@ -1844,7 +1844,7 @@ TEST_F(Planiranje, TheControlTimesOfThePeriodsAreTypedAndShownAsHoursAndMinutes)
     slika(*rada, "planiranje-periodi-rada-kontrolno-vrijeme.png");
     delete rada;
 
-    auto* f = qobject_cast<sales::TfrmSifarnik*>(
+    auto* f = qobject_cast<masterdata::TfrmSifarnik*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaPeriodiDostave", nullptr, args));
     ASSERT_TRUE(f);
     f->show();
@@ -1890,7 +1890,7 @@ TEST_F(Planiranje, TheDeliveryVehiclesAreKeptInTheirRegister) {
     seam.allowUnscriptedNotices(true);
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
-    std::unique_ptr<sales::TfrmSifarnik> f(qobject_cast<sales::TfrmSifarnik*>(
+    std::unique_ptr<masterdata::TfrmSifarnik> f(qobject_cast<masterdata::TfrmSifarnik*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaDostavnaVozila", nullptr, args)));
     ASSERT_TRUE(f);
     f->show();

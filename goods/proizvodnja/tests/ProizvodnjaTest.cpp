@@ -939,7 +939,7 @@ TEST_F(Proizvodnja, TheGoodsRegistersBillsButtonOpensTheProductsBillInTheProduct
                                                                   : QString();
     };
     const QString ormar = roba("Ormar", "Proizvod");
-    sales::TfrmFakturiranjeRobaUsluge registar(nullptr, QString(), ro);
+    masterdata::TfrmFakturiranjeRobaUsluge registar(nullptr, QString(), ro);
     registar.RunCreate();
     registar.show();
     registar.PostaviFilter({});

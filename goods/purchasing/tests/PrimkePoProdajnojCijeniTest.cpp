@@ -400,7 +400,7 @@ TEST_F(PrimkePoProdajnojCijeni, ItemsCarrySerialNumbersHeldOnceAttributesSplitBy
 
     // Two pieces, the same number twice: refused, then corrected.
     seam.onShownDialog([&](QDialog& d) {
-        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        auto& sb = dynamic_cast<documents::TfrmNabavaUnosSerijskihBrojeva&>(d);
         sb.btnDodajClick();
         sb.grdUnos->item(0, 0)->setText("SN-1");
         sb.btnDodajClick();
@@ -702,7 +702,7 @@ TEST_F(PrimkePoProdajnojCijeni, EscapeClosesTheItemDialogsAsZatvoriAndADeletedIt
     EXPECT_EQ(redovi(pozicije), "A-1=12");
     seam.answer(QMessageBox::Yes, QString::fromUtf8("Broj upisanih serijskih brojeva (1)"));
     seam.onShownDialog([&](QDialog& d) {
-        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        auto& sb = dynamic_cast<documents::TfrmNabavaUnosSerijskihBrojeva&>(d);
         sb.btnDodajClick();
         sb.grdUnos->item(0, 0)->setText("M-1");
         escape(d);

@@ -93,8 +93,8 @@ protected:
     // purchasing menu's "Tečajevi" register (days counted from today).
     static void upisiTecajeve(const QString& valuta, const QList<QPair<QDate, double>>& tecajevi) {
         testsupport::ScriptedDialogs poruke;
-        auto f = std::make_unique<sales::TfrmSifarnik>(nullptr, QStringLiteral("Nabava"),
-                                                       *sales::NadjiSifarnik("TfrmFakturiranjeTecajevi"));
+        auto f = std::make_unique<masterdata::TfrmSifarnik>(
+            nullptr, QStringLiteral("Nabava"), *masterdata::NadjiSifarnik("TfrmFakturiranjeTecajevi"));
         f->RunCreate();
         f->show();
         for (const auto& [datum, tecaj] : tecajevi) {
@@ -1979,9 +1979,9 @@ TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
         const char* dijalog; // the class shown, or the message given instead
     } slucajevi[] = {
         {"Ctrl+P", [&] { tipka(Qt::Key_P, Qt::ControlModifier); }, "purchasing::TfrmNabavaUnosPozicija"},
-        {"Pregled pozicija", [&] { f->btnPregledPozicija->click(); }, "sales::TfrmNabavaPregledPozicija"},
-        {"F4", [&] { tipka(Qt::Key_F4); }, "sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj"},
-        {"+", [&] { f->btnNovaRoba->click(); }, "sales::cjenik::TfrmFakturiranjeRobaUslugeDodaj"},
+        {"Pregled pozicija", [&] { f->btnPregledPozicija->click(); }, "documents::TfrmNabavaPregledPozicija"},
+        {"F4", [&] { tipka(Qt::Key_F4); }, "masterdata::TfrmFakturiranjeRobaUslugeDodaj"},
+        {"+", [&] { f->btnNovaRoba->click(); }, "masterdata::TfrmFakturiranjeRobaUslugeDodaj"},
         {"Ctrl+D", [&] { tipka(Qt::Key_D, Qt::ControlModifier); }, "purchasing::TfrmNabavaKnjizenjeURATecaj"},
         {"<", [&] { f->btnTecaj->click(); }, "purchasing::TfrmNabavaKnjizenjeURATecaj"},
         {"Ctrl+A", [&] { tipka(Qt::Key_A, Qt::ControlModifier); }, "Ne možete unositi atribute:"},
@@ -2007,7 +2007,7 @@ TEST_F(NabavaKnjizenje, AReceiptNoteReachesTheItemDialogs) {
 
     // Ctrl+S: the serial numbers of the two pieces.
     seam.onShownDialog([&](QDialog& d) {
-        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        auto& sb = dynamic_cast<documents::TfrmNabavaUnosSerijskihBrojeva&>(d);
         sb.btnDodajClick();
         sb.grdUnos->item(0, 0)->setText("SN-1");
         sb.btnDodajClick();

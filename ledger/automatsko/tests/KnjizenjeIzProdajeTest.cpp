@@ -451,7 +451,7 @@ TEST_F(KnjizenjePeriodaIzProdaje, OneChosenKindPostsOnlyItsDocuments) {
     f = dijalog("TfrmFakturiranjeKnjizenjeIzlaznihRacuna");
     izaberi(f, "Računi");
     f->rbDokumentSvi->click();
-    EXPECT_TRUE(sales::Izabrano(f->leFakturiranjeDokumenti).isEmpty());
+    EXPECT_TRUE(documents::Izabrano(f->leFakturiranjeDokumenti).isEmpty());
     izaberi(f, "Računi");
     f->btnDatumDanasnji->click();
     f->btnPotvrdi->click();

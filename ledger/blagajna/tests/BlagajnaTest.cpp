@@ -100,7 +100,8 @@ QString isporuceni(const QString& tablica, const QString& uvjet) {
 // A VAT rate the administrator enters in the VAT register: its mark and name, and its rate from
 // 1.1.2013 on the register's lines; its key.
 QString porezURegistru(const QString& oznaka, const QString& naziv, int stopa) {
-    const sales::Sifarnik* opis = sales::NadjiSifarnik(QStringLiteral("TfrmMaticniPoreziNaDodanuVrijednost"));
+    const masterdata::Sifarnik* opis =
+        masterdata::NadjiSifarnik(QStringLiteral("TfrmMaticniPoreziNaDodanuVrijednost"));
     EXPECT_TRUE(opis);
     if (!opis)
         return {};
@@ -110,7 +111,7 @@ QString porezURegistru(const QString& oznaka, const QString& naziv, int stopa) {
     poruke.allowUnscriptedNotices(true);
     QString id;
     {
-        sales::TfrmSifarnik f(nullptr, QString(), *opis);
+        masterdata::TfrmSifarnik f(nullptr, QString(), *opis);
         f.RunCreate();
         f.show();
         f.dbnCommand->Button(framework::nbInsert)->click();
@@ -1222,7 +1223,7 @@ TEST(BlagajnaSifrarnici, ACashClerkOnlyReadsTheCashDesksKindsAndDocuments) {
         for (const char* klasa :
              {"TfrmBlagajnaVrsteBlagajni", "TfrmBlagajnaDokumenti", "TfrmBlagajnaVrsteDokumenata"}) {
             SCOPED_TRACE(klasa);
-            std::unique_ptr<sales::TfrmSifarnik> f(qobject_cast<sales::TfrmSifarnik*>(
+            std::unique_ptr<masterdata::TfrmSifarnik> f(qobject_cast<masterdata::TfrmSifarnik*>(
                 registar.create(QString::fromLatin1(klasa), nullptr, {.Modul = "Glavna blagajna"})));
             ASSERT_TRUE(f);
             f->show();

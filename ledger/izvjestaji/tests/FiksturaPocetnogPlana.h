@@ -125,7 +125,7 @@ protected:
     // name line, place and e-mail typed, confirmed); its ID.
     QString partner(const QString& naziv, const QString& mjesto, const QString& email = {}) {
         dialogs.onShownDialog([&](QDialog& d) {
-            auto* p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj*>(&d);
+            auto* p = dynamic_cast<masterdata::TfrmMaticniPoslovniPartneriDodaj*>(&d);
             ASSERT_NE(p, nullptr);
             framework::Guard([&] {
                 p->qMain->FieldByName("Naziv1").SetAsString(naziv);
@@ -135,7 +135,8 @@ protected:
             });
             p->btnPotvrdi->click();
         });
-        const std::optional<sales::NoviPoslovniPartner> novi = sales::DodajPoslovnogPartnera(nullptr);
+        const std::optional<masterdata::NoviPoslovniPartner> novi =
+            masterdata::DodajPoslovnogPartnera(nullptr);
         EXPECT_TRUE(novi) << naziv.toStdString() << ": " << dialogs.lastText().toStdString();
         return novi ? QUuid(novi->id).toString(QUuid::WithoutBraces) : QString();
     }
@@ -194,7 +195,7 @@ protected:
     // A field of a voucher kind changed in the ledger's register of voucher kinds
     // ("Financijsko knjigovodstvo - Dokumenti"; an empty value clears it).
     void uRegistruDokumenata(const QString& dokument, const QString& polje, const QString& vrijednost) {
-        sales::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
+        masterdata::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
         f.RunCreate();
         f.show();
         ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();
@@ -216,7 +217,8 @@ protected:
                    " AND Datum::date = " + sql(dan.toString(Qt::ISODate)))
                 .toInt() > 0)
             return;
-        sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmFakturiranjeTecajevi"));
+        masterdata::TfrmSifarnik f(nullptr, QString(),
+                                   *masterdata::NadjiSifarnik("TfrmFakturiranjeTecajevi"));
         f.RunCreate();
         f.show();
         ASSERT_TRUE(f.qMain->Active()) << dialogs.lastText().toStdString();

@@ -543,7 +543,7 @@ TEST_F(Kamate, AnInterestClerkOnlyReadsTheStatutoryRates) {
         ledger::kamate::registriraj(framework::FormRegistry::instance());
         std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(
             "TfrmKamateStope", nullptr, framework::FormArgs{.Modul = "Kamate"}));
-        auto* f = qobject_cast<sales::TfrmSifarnik*>(w.get());
+        auto* f = qobject_cast<masterdata::TfrmSifarnik*>(w.get());
         ASSERT_TRUE(f);
         f->show();
         ASSERT_TRUE(f->lblSamoPregled);

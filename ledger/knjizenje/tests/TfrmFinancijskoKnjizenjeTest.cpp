@@ -218,7 +218,7 @@ protected:
 
     // A partner added by the bookkeeper in the partners' register; his ID.
     QString partnerIzRegistra(const QString& naziv) {
-        auto* registar = new sales::TfrmMaticniPoslovniPartneri(nullptr, kModul, ro);
+        auto* registar = new masterdata::TfrmMaticniPoslovniPartneri(nullptr, kModul, ro);
         QPointer<QWidget> r = registar;
         registar->RunCreate();
         registar->show();
@@ -240,8 +240,9 @@ protected:
         {
             framework::FormRegistry registar;
             masterdata::registriraj(registar);
-            std::unique_ptr<sales::TfrmRadneOrganizacije> f(dynamic_cast<sales::TfrmRadneOrganizacije*>(
-                registar.create("TfrmRadneOrganizacije", nullptr, {})));
+            std::unique_ptr<masterdata::TfrmRadneOrganizacije> f(
+                dynamic_cast<masterdata::TfrmRadneOrganizacije*>(
+                    registar.create("TfrmRadneOrganizacije", nullptr, {})));
             if (f) {
                 f->RunCreate();
                 f->show();
@@ -283,7 +284,7 @@ protected:
         ado::TADOConnection* prije = h.connMain;
         h.connMain = &db();
         {
-            sales::TfrmSifarnik f(nullptr, kModul, ledger::OpisDokumenata());
+            masterdata::TfrmSifarnik f(nullptr, kModul, ledger::OpisDokumenata());
             f.RunCreate();
             f.show();
             if (f.qMain->Locate("ID", tem, {})) {
@@ -1439,7 +1440,7 @@ TEST_F(Knjizenje, MatchingAndReviewStepToTheNextRowAndTheReviewShowsEveryLink) {
         ado::TADOConnection* prije = h.connMain;
         h.connMain = &db();
         {
-            sales::TfrmSifarnik f(nullptr, kModul, ledger::OpisDokumenata());
+            masterdata::TfrmSifarnik f(nullptr, kModul, ledger::OpisDokumenata());
             f.RunCreate();
             f.show();
             f.dbnCommand->Button(framework::nbInsert)->click();
@@ -3090,7 +3091,7 @@ TEST_F(Knjizenje, APartnerSavedInTheRegisterLeavesTheItemInEntryOnItsVoucher) {
     const QString &prva = t[0], &druga = t[1], &treca = t[2];
 
     {
-        auto* registar = new sales::TfrmMaticniPoslovniPartneri(nullptr, kModul, ro);
+        auto* registar = new masterdata::TfrmMaticniPoslovniPartneri(nullptr, kModul, ro);
         QPointer<QWidget> r = registar;
         registar->RunCreate();
         registar->show();

@@ -180,11 +180,11 @@ TEST(NeprofitnePostavke, TheTemplateRegisterWritesTheNonProfitTemplates) {
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &knjigovodja();
     framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
-    const sales::Sifarnik& opis = ledger::OpisPredlozaka(ledger::Neprofitno());
+    const masterdata::Sifarnik& opis = ledger::OpisPredlozaka(ledger::Neprofitno());
     EXPECT_STREQ(opis.klasa, "TfrmNeprofitnoPredlosci");
     EXPECT_STREQ(opis.tablica, "NeprofitnoPredlozakZaglavlja");
     {
-        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo", opis);
+        masterdata::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo", opis);
         f.RunCreate();
         ASSERT_TRUE(f.findChild<QPushButton*>("btnNoviPoslovniPartner"));
         dialogs.answer(QMessageBox::Yes, "Želite spremiti promjene?");
@@ -340,8 +340,8 @@ TEST(NeprofitnePostavke, TheTemplateRegisterShowsAccountsByCodeAndNameAndNewItem
     const QString potrazna = skalar(vlasnik(), "SELECT ID FROM Strane WHERE Naziv = 'Potražna'");
     ASSERT_FALSE(potrazna.isEmpty());
     {
-        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
-                              ledger::OpisPredlozaka(ledger::Neprofitno()));
+        masterdata::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
+                                   ledger::OpisPredlozaka(ledger::Neprofitno()));
         f.RunCreate();
         f.show();
         dialogs.answer(QMessageBox::Yes, "Želite spremiti promjene?");
@@ -416,8 +416,8 @@ TEST(NeprofitnePostavke, TheDocumentKindsLabelsExplainDescriptionAndType) {
                      "Potražni - za dokumente koji zatvaraju, npr. sa opisom TEM, BI"})
             .join("\r\n");
     {
-        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
-                              ledger::OpisDokumenata(ledger::Neprofitno()));
+        masterdata::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
+                                   ledger::OpisDokumenata(ledger::Neprofitno()));
         f.RunCreate();
         f.show();
         struct Slucaj {
@@ -460,8 +460,8 @@ TEST(NeprofitnePostavke, ThePlusBesideTheTemplatesPartnerAddsAPartnerAndTakesHim
     framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
     const QString novi = "Novi partner predloška " + QString::number(QDateTime::currentMSecsSinceEpoch());
     {
-        sales::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
-                              ledger::OpisPredlozaka(ledger::Neprofitno()));
+        masterdata::TfrmSifarnik f(nullptr, "Neprofitno knjigovodstvo",
+                                   ledger::OpisPredlozaka(ledger::Neprofitno()));
         f.RunCreate();
         f.show();
         framework::Guard([&] {
@@ -471,7 +471,7 @@ TEST(NeprofitnePostavke, ThePlusBesideTheTemplatesPartnerAddsAPartnerAndTakesHim
         });
         bool otvoren = false;
         dialogs.onShownDialog([&](QDialog& dlg) {
-            auto* p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj*>(&dlg);
+            auto* p = dynamic_cast<masterdata::TfrmMaticniPoslovniPartneriDodaj*>(&dlg);
             if (!p)
                 return;
             otvoren = true;

@@ -897,8 +897,8 @@ TEST_F(NeprofitniIzvjestaji, TheAccountCardCarriesInTheVouchersBeforeTheFromDate
     // The kind saved in the ledger's register of document kinds, its type left empty.
     const QString nazivBezTipa = "Bez tipa " + ro;
     {
-        sales::TfrmSifarnik r(nullptr, "Neprofitno knjigovodstvo",
-                              ledger::OpisDokumenata(ledger::Neprofitno()));
+        masterdata::TfrmSifarnik r(nullptr, "Neprofitno knjigovodstvo",
+                                   ledger::OpisDokumenata(ledger::Neprofitno()));
         r.RunCreate();
         seam.answer(QMessageBox::Yes, "Želite spremiti promjene?");
         framework::Guard([&] {

@@ -194,7 +194,7 @@ inline QString konto(const QString& broj, const char* opis, const QString& knjig
 inline QString dokument(const char* naziv, const char* opis) {
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
-    sales::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
+    masterdata::TfrmSifarnik f(nullptr, "Financijsko knjigovodstvo", ledger::OpisDokumenata());
     f.RunCreate();
     f.show();
     f.dbnCommand->Button(framework::nbInsert)->click();
@@ -218,8 +218,8 @@ inline QString noviSubjekt(const QString& naziv) {
     const NaVezaPodataka veza;
     framework::FormRegistry registar;
     masterdata::registriraj(registar);
-    std::unique_ptr<sales::TfrmRadneOrganizacije> f(
-        dynamic_cast<sales::TfrmRadneOrganizacije*>(registar.create("TfrmRadneOrganizacije", nullptr, {})));
+    std::unique_ptr<masterdata::TfrmRadneOrganizacije> f(dynamic_cast<masterdata::TfrmRadneOrganizacije*>(
+        registar.create("TfrmRadneOrganizacije", nullptr, {})));
     if (!f) {
         ADD_FAILURE() << "the entity register did not open";
         return {};
@@ -239,7 +239,7 @@ inline void uSustavuPDVa(const QString& ro, bool u) {
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
     const NaVezaPodataka veza;
-    std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(ro);
+    std::unique_ptr<masterdata::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(ro);
     ASSERT_TRUE(f) << "the entity register did not open on the entity";
     EXPECT_TRUE(masterdatatest::upisiPolja(*f, {{"USustavuPDVa", u ? 1 : 0}}))
         << seam.lastText().toStdString();
@@ -251,7 +251,7 @@ inline QString noviPartner(const QString& ro, const QString& naziv, const QStrin
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
     const NaVezaPodataka veza;
-    sales::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Financijsko knjigovodstvo"), ro);
+    masterdata::TfrmMaticniPoslovniPartneri f(nullptr, QStringLiteral("Financijsko knjigovodstvo"), ro);
     f.RunCreate();
     f.show();
     f.dbnCommand->Button(framework::nbInsert)->click();

@@ -207,8 +207,8 @@ protected:
         uRegistruDokumenata(tem, "PretpostavljeniKontoID", QString());
         FiksturaBilancePlana::TearDown();
     }
-    static void unos(sales::TfrmSifarnik& f) { f.dbnCommand->Button(framework::nbInsert)->click(); }
-    static void spremi(sales::TfrmSifarnik& f) { f.dbnPC->Button(framework::nbPost)->click(); }
+    static void unos(masterdata::TfrmSifarnik& f) { f.dbnCommand->Button(framework::nbInsert)->click(); }
+    static void spremi(masterdata::TfrmSifarnik& f) { f.dbnPC->Button(framework::nbPost)->click(); }
     // The print header and footer of the last viewer opened, "header|footer" ("?" without one).
     QString podnozje() const {
         const auto* v =
@@ -247,7 +247,7 @@ TEST_F(Evidencije, AContractIsSavedWithItsPlanAndPostedAsTheCustomersReceivables
     EXPECT_EQ(f.btnNoviPoslovniPartner->toolTip(), "Dodavanje novog poslovnog partnera");
     const QString noviKupac = "Kupac ugovora " + QString::number(QDateTime::currentMSecsSinceEpoch());
     dialogs.onShownDialog([&](QDialog& dlg) {
-        auto& p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj&>(dlg);
+        auto& p = dynamic_cast<masterdata::TfrmMaticniPoslovniPartneriDodaj&>(dlg);
         framework::Guard([&] { p.qMain->FieldByName("Naziv1").SetAsString(noviKupac); });
         p.btnPotvrdi->click();
     });

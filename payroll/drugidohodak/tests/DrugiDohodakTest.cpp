@@ -475,7 +475,7 @@ TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
     // his).
     if (skalar(referent(), "SELECT count(*) FROM Racuni WHERE RadnaOrganizacijaID = '" + entitet() + "'") ==
         "0") {
-        std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
+        std::unique_ptr<masterdata::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
         ASSERT_TRUE(f);
         ASSERT_TRUE(masterdatatest::upisiPolja(
             *f, {{"PostaID", id("Poste", "Broj = '10000'")}, {"Adresa", "Ilica"}, {"PravnaOsoba", 1}}))

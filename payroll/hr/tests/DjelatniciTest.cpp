@@ -628,7 +628,7 @@ TEST_F(Djelatnici, APickedJobBringsItsPoints) {
     for (const auto& [naziv, bodovi] :
          {std::pair<const char*, QVariant>{"Knjigovođa 120", 120},
           std::pair<const char*, QVariant>{"Pripravnik bez bodova", QVariant()}}) {
-        std::unique_ptr<sales::TfrmSifarnik> r(dynamic_cast<sales::TfrmSifarnik*>(
+        std::unique_ptr<masterdata::TfrmSifarnik> r(dynamic_cast<masterdata::TfrmSifarnik*>(
             registar.create(QStringLiteral("TfrmKadrovskaRadnaMjesta"), nullptr, a)));
         ASSERT_TRUE(r);
         r->show();

@@ -51,7 +51,7 @@ TEST_F(Registri, UnitsAndDepartmentsAreThoseOfTheCurrentEntity) {
 // Every HR registry is registered under its class, the extended-service codes ordered by code.
 TEST(RegistriOpisi, EveryRegistryIsDescribedWithItsOrder) {
     QStringList klase;
-    for (const sales::Sifarnik& s : payroll::hr::RegistriKadrovske()) {
+    for (const masterdata::Sifarnik& s : payroll::hr::RegistriKadrovske()) {
         klase << QString::fromLatin1(s.klasa);
         EXPECT_STREQ(s.redoslijed,
                      QString::fromLatin1(s.klasa) == "TfrmKadrovskaBeneficiraniStaz" ? "Sifra" : "Naziv");

@@ -135,14 +135,14 @@ inline QString postaOpcine(ado::TADOConnection& c, const QString& opcina) {
     }
     // Given for the entry alone: the suite's clerk keeps the rights he had.
     const QString vazni = QStringLiteral("VazniMaticniIFiskalniPodaci");
-    const bool imao = sales::ImaPravo(c, vazni);
+    const bool imao = masterdata::ImaPravo(c, vazni);
     if (!imao)
         testsupport::dajOpcePravo(vazni);
     const auto vrati = qScopeGuard([&] {
         if (!imao)
             testsupport::oduzmiOpcePravo(vazni);
     });
-    sales::TfrmSifarnik f(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniPoste"));
+    masterdata::TfrmSifarnik f(nullptr, QString(), *masterdata::NadjiSifarnik("TfrmMaticniPoste"));
     f.RunCreate();
     f.show();
     f.dbnCommand->Button(framework::nbInsert)->click();

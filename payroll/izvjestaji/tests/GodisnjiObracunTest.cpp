@@ -635,7 +635,7 @@ TEST_F(Godisnji, TheReconciledDecembersJoppdCarriesEachRefundOnItsOwnLine) {
     // The entity's data page A asks for, typed in its window "Radne organizacije": its house
     // number, the payroll contact and the submitter.
     {
-        std::unique_ptr<sales::TfrmRadneOrganizacije> ro = masterdatatest::otvoriSubjekt(entitet());
+        std::unique_ptr<masterdata::TfrmRadneOrganizacije> ro = masterdatatest::otvoriSubjekt(entitet());
         ASSERT_TRUE(ro);
         ASSERT_TRUE(masterdatatest::upisiPolja(
             *ro, {{"Adresa", QStringLiteral("Ilica")},

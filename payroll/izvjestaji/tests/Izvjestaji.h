@@ -256,8 +256,8 @@ public:
                          const QList<QPair<QString, QVariant>>& polja) {
         framework::FormArgs a;
         a.Modul = QStringLiteral("Plaće");
-        std::unique_ptr<sales::TfrmSifarnik> f(
-            dynamic_cast<sales::TfrmSifarnik*>(registar.create(QString::fromLatin1(klasa), nullptr, a)));
+        std::unique_ptr<masterdata::TfrmSifarnik> f(
+            dynamic_cast<masterdata::TfrmSifarnik*>(registar.create(QString::fromLatin1(klasa), nullptr, a)));
         ASSERT_TRUE(f);
         f->show();
         if (naziv.isEmpty())

@@ -1253,8 +1253,8 @@ TEST_F(IzvjestajiTest, TheSecondOfTwoWorkstationsSavingAYearIsToldTheYearIsTaken
     koristi(*druga);
     framework::FormArgs a;
     a.Modul = QStringLiteral("Plaće");
-    std::unique_ptr<sales::TfrmSifarnik> drugaForma(
-        dynamic_cast<sales::TfrmSifarnik*>(registar.create("TfrmPlacePoreziGodisnjeStope", nullptr, a)));
+    std::unique_ptr<masterdata::TfrmSifarnik> drugaForma(
+        dynamic_cast<masterdata::TfrmSifarnik*>(registar.create("TfrmPlacePoreziGodisnjeStope", nullptr, a)));
     ASSERT_NE(drugaForma, nullptr);
     drugaForma->show();
     koristi(referent());
@@ -1275,7 +1275,7 @@ TEST_F(IzvjestajiTest, TheSecondOfTwoWorkstationsSavingAYearIsToldTheYearIsTaken
     forma->qMain->BeforePost = [&](ado::TDataSet& d) {
         provjera(d);
         // The check found no scale of 2037; the other workstation saves one now.
-        sales::TfrmSifarnik* prva = std::exchange(forma, drugaForma.get());
+        masterdata::TfrmSifarnik* prva = std::exchange(forma, drugaForma.get());
         upisi(25);
         spremi();
         EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();

@@ -107,7 +107,7 @@ public:
         // are his).
         {
             // The entity made before the window reads the entities.
-            std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
+            std::unique_ptr<masterdata::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
             ASSERT_TRUE(f);
             ASSERT_TRUE(masterdatatest::upisiPolja(*f, {{"PostaID", id("Poste", "Broj = '10000'")},
                                                         {"Adresa", "Ilica"},
@@ -607,7 +607,7 @@ TEST_F(Nalozi, APayerAccountThatIsNoIBANWritesNoFile) {
 TEST_F(Nalozi, AnAccountTypedWithoutItsBicTakesTheBicOfItsShippedBank) {
     sijecanjSObustavama();
     {
-        std::unique_ptr<sales::TfrmRadneOrganizacije> s = masterdatatest::otvoriSubjekt(entitet());
+        std::unique_ptr<masterdata::TfrmRadneOrganizacije> s = masterdatatest::otvoriSubjekt(entitet());
         ASSERT_TRUE(s);
         framework::Guard([&] {
             s->qRacuni->Append();
@@ -1666,7 +1666,7 @@ TEST_F(Nalozi, TheGarnishmentKindsAreKeptInTheirRegistry) {
     for (const char* o : {"Pristup", "Pregled", "Dodavanje", "Izmjena", "Brisanje"})
         testsupport::dajPravoModula(QStringLiteral("Nalozi za plaćanje"), QString::fromLatin1(o));
     const QString vazni = QStringLiteral("VazniMaticniIFiskalniPodaci");
-    const bool imaoVazne = sales::ImaPravo(referent(), vazni);
+    const bool imaoVazne = masterdata::ImaPravo(referent(), vazni);
     if (imaoVazne)
         testsupport::oduzmiOpcePravo(vazni);
     {

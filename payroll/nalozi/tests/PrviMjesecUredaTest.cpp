@@ -279,7 +279,7 @@ TEST_F(PrviMjesecUreda, January2027OfThreeEmployeesGivesTheHandTableItsJoppdAndI
     }
     // The administrator types the entity's post office and its account at Zagrebačka banka.
     {
-        std::unique_ptr<sales::TfrmRadneOrganizacije> s = masterdatatest::otvoriSubjekt(entitet());
+        std::unique_ptr<masterdata::TfrmRadneOrganizacije> s = masterdatatest::otvoriSubjekt(entitet());
         ASSERT_TRUE(s);
         ASSERT_TRUE(masterdatatest::upisiPolja(*s, {{"PostaID", id("Poste", "Broj = '10000'")}}))
             << seam.lastText().toStdString();

@@ -244,7 +244,7 @@ public:
     // A field of the entity's payroll page set in its window "Radne organizacije", as the
     // administrator keeps it (the important master data are his).
     void urediEntitet(const char* stupac, const QVariant& vrijednost) {
-        std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
+        std::unique_ptr<masterdata::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
         ASSERT_TRUE(f);
         if (!masterdatatest::upisiPolja(*f, {{QString::fromLatin1(stupac), vrijednost}}))
             FAIL() << seam.lastText().toStdString();
@@ -336,7 +336,8 @@ public:
         payroll::parametri::RegistrirajRegistre(r, &entitet);
         framework::FormArgs a;
         a.Modul = QStringLiteral("Plaće");
-        forma = dynamic_cast<sales::TfrmSifarnik*>(r.create(QStringLiteral("TfrmPlaceObustave"), nullptr, a));
+        forma = dynamic_cast<masterdata::TfrmSifarnik*>(
+            r.create(QStringLiteral("TfrmPlaceObustave"), nullptr, a));
         ASSERT_NE(forma, nullptr);
         forma->show();
         auto* registar = dynamic_cast<payroll::parametri::TfrmPlaceRegistar*>(forma);

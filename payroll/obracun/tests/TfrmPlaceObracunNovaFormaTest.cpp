@@ -76,8 +76,8 @@ QString uRegistar(const char* klasa, const QList<QPair<QString, QVariant>>& polj
     payroll::registriraj(registar);
     framework::FormArgs a;
     a.Modul = QStringLiteral("Plaće");
-    std::unique_ptr<sales::TfrmSifarnik> f(
-        dynamic_cast<sales::TfrmSifarnik*>(registar.create(QString::fromLatin1(klasa), nullptr, a)));
+    std::unique_ptr<masterdata::TfrmSifarnik> f(
+        dynamic_cast<masterdata::TfrmSifarnik*>(registar.create(QString::fromLatin1(klasa), nullptr, a)));
     if (!f) {
         ADD_FAILURE() << klasa;
         return {};
@@ -182,7 +182,7 @@ using masterdatatest::stopePrireza;
 // A field of the entity's payroll page set in its window "Radne organizacije", as the
 // administrator keeps it (the important master data are his).
 void urediEntitet(const QString& ro, const char* stupac, const QVariant& vrijednost) {
-    std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(ro);
+    std::unique_ptr<masterdata::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(ro);
     ASSERT_TRUE(f);
     if (!masterdatatest::upisiPolja(*f, {{QString::fromLatin1(stupac), vrijednost}}))
         FAIL() << stupac << ": the entity was not saved";
@@ -2680,9 +2680,9 @@ TEST_F(PlaceTest, TheOlderWindowGivesTheSameRunAsTheNewOne) {
     // Given the general rates (20 % to 5.000,00, then 30 %), the sequence is started again.
     // The municipalities' rates are important master data, entered with that right.
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-    ASSERT_EQ(
-        sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
-        "");
+    ASSERT_EQ(masterdata::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1),
+                                            20, 30),
+              "");
     const auto bezStopaSamobora = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
@@ -2754,9 +2754,9 @@ TEST_F(PlaceTest, ARunPaidAfterAnAdvanceReversesTheAdvancesLines) {
     urediEntitet(ro, "PlaceKoristenjePredloska", 1);
     // The municipalities' rates are important master data, entered with that right.
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-    ASSERT_EQ(
-        sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
-        "");
+    ASSERT_EQ(masterdata::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1),
+                                            20, 30),
+              "");
     const auto bezStopaSamobora = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "
@@ -2966,9 +2966,9 @@ TEST_F(PlaceTest, TheOlderWindowRecalculatesAPayrollFromItsPoints) {
     urediEntitet(ro, "PlaceBodoviSuBruto", 1);
     // The municipalities' rates are important master data, entered with that right.
     testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-    ASSERT_EQ(
-        sales::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1), 20, 30),
-        "");
+    ASSERT_EQ(masterdata::SpremiStopeOpcine(referent(), id("Opcine", "Naziv = 'Samobor'"), QDate(2026, 1, 1),
+                                            20, 30),
+              "");
     const auto bezStopaSamobora = qScopeGuard([] {
         testsupport::connOwner().Execute(
             "DELETE FROM OpcinePrirez WHERE VaziOdDatuma = '2026-01-01' AND OpcinaID = "

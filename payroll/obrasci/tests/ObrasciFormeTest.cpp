@@ -540,7 +540,7 @@ using Polja = QList<QPair<QString, QVariant>>;
 // The entity's fields typed into its window "Radne organizacije" by the administrator (the
 // important master data are his).
 void urediSubjekt(const Polja& polja) {
-    std::unique_ptr<sales::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
+    std::unique_ptr<masterdata::TfrmRadneOrganizacije> f = masterdatatest::otvoriSubjekt(entitet());
     ASSERT_TRUE(f);
     if (!masterdatatest::upisiPolja(*f, polja))
         FAIL() << "the entity was not saved";

@@ -103,11 +103,13 @@ public:
         };
     }
 
-    template <class F = sales::TfrmSifarnik> F* otvori(const char* klasa, const QString& modul = "Plaće") {
+    template <class F = masterdata::TfrmSifarnik>
+    F* otvori(const char* klasa, const QString& modul = "Plaće") {
         zatvori();
         framework::FormArgs a;
         a.Modul = modul;
-        forma = dynamic_cast<sales::TfrmSifarnik*>(registar.create(QString::fromLatin1(klasa), nullptr, a));
+        forma =
+            dynamic_cast<masterdata::TfrmSifarnik*>(registar.create(QString::fromLatin1(klasa), nullptr, a));
         EXPECT_NE(forma, nullptr) << klasa;
         forma->show();
         return dynamic_cast<F*>(forma);
@@ -137,7 +139,7 @@ public:
 
     testsupport::ScriptedDialogs seam;
     framework::FormRegistry registar;
-    sales::TfrmSifarnik* forma = nullptr;
+    masterdata::TfrmSifarnik* forma = nullptr;
 };
 
 } // namespace placetest

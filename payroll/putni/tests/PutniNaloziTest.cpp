@@ -509,7 +509,7 @@ TEST_F(PutniNalozi, WorkInOtherWindowsWaitsForTheNewcomerInTheEmployeeForm) {
         nalozi->qZaglavlja->FieldByName("BrojNaloga").SetAsInteger(3);
         klik(nalozi->dbnZaglavljaPC, framework::nbPost);
         ASSERT_EQ(brojevi(), "1 3") << seam.lastText().toStdString();
-        sales::TfrmSifarnik banke(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniBanke"));
+        masterdata::TfrmSifarnik banke(nullptr, QString(), *masterdata::NadjiSifarnik("TfrmMaticniBanke"));
         banke.RunCreate();
         banke.show();
         ASSERT_TRUE(banke.qMain->Active()) << seam.lastText().toStdString();
@@ -550,7 +550,7 @@ TEST_F(PutniNalozi, WorkInOtherWindowsWaitsForTheNewcomerInTheEmployeeForm) {
         {
             QAction naredba(QStringLiteral("Banke"));
             ado::ActingScope vrpca(&naredba);
-            sales::TfrmSifarnik jos(nullptr, QString(), *sales::NadjiSifarnik("TfrmMaticniBanke"));
+            masterdata::TfrmSifarnik jos(nullptr, QString(), *masterdata::NadjiSifarnik("TfrmMaticniBanke"));
             jos.RunCreate();
             jos.show();
             EXPECT_TRUE(jos.qMain->Active());
@@ -995,12 +995,12 @@ TEST_F(PutniNalozi, TheRegistriesListTheirRowsByName) {
         {"TfrmPutniNaloziCijenikDnevnica", "Dnevnica u zemlji"}};
     for (const auto& [klasa, naziv] : registri) {
         SCOPED_TRACE(klasa);
-        const sales::Sifarnik* opis = nullptr;
-        for (const sales::Sifarnik& r : payroll::putni::RegistriPutnihNaloga())
+        const masterdata::Sifarnik* opis = nullptr;
+        for (const masterdata::Sifarnik& r : payroll::putni::RegistriPutnihNaloga())
             if (QLatin1String(r.klasa) == QLatin1String(klasa))
                 opis = &r;
         ASSERT_TRUE(opis);
-        sales::TfrmSifarnik f(nullptr, QStringLiteral("Putni nalozi"), *opis);
+        masterdata::TfrmSifarnik f(nullptr, QStringLiteral("Putni nalozi"), *opis);
         f.RunCreate();
         f.show();
         ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
@@ -1019,8 +1019,8 @@ TEST_F(PutniNalozi, TheRegistriesListTheirRowsByName) {
 // "Odustani" both say so and leave the row being entered; with the price typed "Odustani" drops it
 // unsaved.
 TEST_F(PutniNalozi, ThePricePerKilometreIsNeitherSavedNorCancelledWithoutItsPrice) {
-    const sales::Sifarnik* opis = nullptr;
-    for (const sales::Sifarnik& r : payroll::putni::RegistriPutnihNaloga())
+    const masterdata::Sifarnik* opis = nullptr;
+    for (const masterdata::Sifarnik& r : payroll::putni::RegistriPutnihNaloga())
         if (QLatin1String(r.klasa) == QLatin1String("TfrmPutniNaloziCijenikKm"))
             opis = &r;
     ASSERT_TRUE(opis);
@@ -1030,7 +1030,7 @@ TEST_F(PutniNalozi, ThePricePerKilometreIsNeitherSavedNorCancelledWithoutItsPric
         testsupport::dajPravoModulaKorisniku("putni_cijene", QStringLiteral("Putni nalozi"),
                                              QString::fromLatin1(o));
     framework::shellHooks().connMain = veza.get();
-    sales::TfrmSifarnik f(nullptr, QStringLiteral("Putni nalozi"), *opis);
+    masterdata::TfrmSifarnik f(nullptr, QStringLiteral("Putni nalozi"), *opis);
     f.RunCreate();
     f.show();
     f.dbnCommand->Button(framework::nbInsert)->click();
@@ -1298,7 +1298,7 @@ TEST_F(PutniNalozi, TheNewPartnerButtonGivesTheOrderBeingEnteredItsPartner) {
     const auto dodaj = [this](const QString& naziv) {
         bool otvoren = false;
         seam.onShownDialog([&](QDialog& d) {
-            auto* p = dynamic_cast<sales::TfrmMaticniPoslovniPartneriDodaj*>(&d);
+            auto* p = dynamic_cast<masterdata::TfrmMaticniPoslovniPartneriDodaj*>(&d);
             ASSERT_TRUE(p);
             otvoren = true;
             framework::Guard([&] { p->qMain->FieldByName("Naziv1").SetAsString(naziv); });

@@ -68,7 +68,7 @@ public:
         ro = hrtest::radnaOrganizacija("Gradski ured d.o.o.");
         // The office's mark of its registry numbers, typed on the page "Uredsko" of its entity.
         {
-            std::unique_ptr<sales::TfrmRadneOrganizacije> f =
+            std::unique_ptr<masterdata::TfrmRadneOrganizacije> f =
                 masterdatatest::otvoriSubjekt(QString(ro).remove('{').remove('}'));
             ASSERT_TRUE(f);
             ASSERT_TRUE(masterdatatest::upisiPolja(*f, {{"OznakaUstanove", QStringLiteral("2170")}}))
@@ -211,7 +211,7 @@ TEST_F(Uredsko, TheDossiersPartnerGoesIntoTheCaseAndItsActsAreNumbered) {
 
     // Two acts handled by the unit 1, department 02 and work place 3 of the office, typed in the
     // HR registries of the office's entity.
-    const auto upisi = [this](sales::TfrmSifarnik& f, const QList<QPair<QString, QVariant>>& polja) {
+    const auto upisi = [this](masterdata::TfrmSifarnik& f, const QList<QPair<QString, QVariant>>& polja) {
         f.show();
         klik(f.dbnCommand, framework::nbInsert);
         for (const auto& [stupac, vrijednost] : polja)
@@ -231,8 +231,8 @@ TEST_F(Uredsko, TheDossiersPartnerGoesIntoTheCaseAndItsActsAreNumbered) {
     payroll::hr::registriraj(registar);
     framework::FormArgs args;
     args.Modul = QStringLiteral("Kadrovska evidencija");
-    std::unique_ptr<sales::TfrmSifarnik> radnaMjesta(
-        dynamic_cast<sales::TfrmSifarnik*>(registar.create("TfrmKadrovskaRadnaMjesta", nullptr, args)));
+    std::unique_ptr<masterdata::TfrmSifarnik> radnaMjesta(
+        dynamic_cast<masterdata::TfrmSifarnik*>(registar.create("TfrmKadrovskaRadnaMjesta", nullptr, args)));
     ASSERT_TRUE(radnaMjesta);
     const QString mjesto = upisi(*radnaMjesta, {{"Naziv", "Upravni referent"}, {"UredskoOznaka", "3"}});
     zapisnik->pcZaglavljaStavke->setCurrentWidget(zapisnik->tsStavke);

@@ -159,7 +159,8 @@ protected:
         h.connMain = &testsupport::vlasnikVeze(c);
         QString id;
         {
-            sales::TfrmSifarnik f(nullptr, "Prodaja", *sales::NadjiSifarnik("TfrmFakturiranjeKlasifikatori"));
+            masterdata::TfrmSifarnik f(nullptr, "Prodaja",
+                                       *masterdata::NadjiSifarnik("TfrmFakturiranjeKlasifikatori"));
             f.RunCreate();
             f.dbnCommand->Button(framework::nbInsert)->click();
             if (f.qMain->State() == ado::dsInsert) {

@@ -94,7 +94,7 @@ protected:
         testsupport::ScriptedDialogs poruke;
         poruke.allowUnscriptedNotices(true);
         const postest::RadAdministratora administrator;
-        sales::TfrmPoslovneJedinice f(nullptr, QStringLiteral("POS blagajna"), b.ro);
+        masterdata::TfrmPoslovneJedinice f(nullptr, QStringLiteral("POS blagajna"), b.ro);
         f.RunCreate();
         f.show();
         if (!f.qMain->Locate("ID", b.pj, {}))

@@ -38,6 +38,7 @@
 #include <functional>
 
 using namespace sales::analize;
+using namespace reports;
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include <memory>
 
 using namespace sales::analize;
+using namespace reports;
 
 namespace {
 

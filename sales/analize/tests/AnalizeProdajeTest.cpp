@@ -19,6 +19,7 @@
 #include <memory>
 
 using namespace sales::analize;
+using namespace reports;
 
 namespace {
 

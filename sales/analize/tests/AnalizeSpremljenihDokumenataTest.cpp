@@ -37,6 +37,7 @@
 #include <memory>
 
 using namespace sales::analize;
+using namespace reports;
 
 namespace {
 

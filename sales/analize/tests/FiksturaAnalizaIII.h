@@ -181,8 +181,8 @@ protected:
         framework::shellHooks().connMain = &conn;
         sales::analize::registriraj(registar);
         // The workstation's register is Sjever's register 1.
-        sales::analize::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID = [pj = sjever] { return pj; };
-        sales::analize::uslugeAnaliza().DefaultPOSBlagajnaID = [b = blagajna] { return b; };
+        reports::uslugeAnaliza().DefaultPOSPoslovnaJedinicaID = [pj = sjever] { return pj; };
+        reports::uslugeAnaliza().DefaultPOSBlagajnaID = [b = blagajna] { return b; };
     }
 
     // The report window as the ribbon opens it: the module's right first, then the window of

@@ -26,6 +26,7 @@
 #include <memory>
 
 using namespace sales::analize;
+using namespace reports;
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include <memory>
 
 using namespace sales::analize;
+using namespace reports;
 
 namespace {
 

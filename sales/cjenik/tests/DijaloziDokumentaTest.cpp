@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 using namespace sales::cjenik;
+using namespace documents;
+using namespace masterdata;
 
 namespace {
 

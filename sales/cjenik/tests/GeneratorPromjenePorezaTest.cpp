@@ -224,7 +224,7 @@ TEST_F(GeneratorPromjenePoreza, NothingMovedWritesNothingAndAFailureLeavesNothin
     PodaciPromjenePoreza p = podaci(true);
     p.porezID = salestest::pdv("PDV0");
     EXPECT_EQ(GenerirajZapisnikOPromjeniPoreza(conn, p, razgovor(), kSada).zapisnika, 0);
-    EXPECT_EQ(sales::PorukaGeneriranihZapisnika(0), "Nije generiran niti jedan zapisnik.");
+    EXPECT_EQ(documents::PorukaGeneriranihZapisnika(0), "Nije generiran niti jedan zapisnik.");
     // The last price-list write fails: neither the record nor any price stays.
     testsupport::vlasnikVeze(conn).Execute(
         "CREATE OR REPLACE FUNCTION kvar_cjenika() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
@@ -263,7 +263,7 @@ TEST_F(GeneratorPromjenePoreza, RatesAndResultTexts) {
                                                   {11, "Generirano je 11 zapisnika."},
                                                   {21, "Generiran je 21 zapisnik."}};
     for (const auto& [n, tekst] : poruke)
-        EXPECT_EQ(sales::PorukaGeneriranihZapisnika(n), QString::fromUtf8(tekst));
+        EXPECT_EQ(documents::PorukaGeneriranihZapisnika(n), QString::fromUtf8(tekst));
 }
 
 } // namespace

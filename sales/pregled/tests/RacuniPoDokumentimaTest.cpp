@@ -441,10 +441,10 @@ TEST_F(RacuniPoDokumentima, TheShippedNotesInvoiceClosesUnderItsOwnTillMark) {
             .toString()
             .toStdString(),
         "5");
-    sales::Zapis jedinica{
+    masterdata::Zapis jedinica{
         {"ID", pj},       {"RadnaOrganizacijaID", ro}, {"Naziv", "Veleprodaja"},     {"Oznaka", "VP"},
         {"Prodaja", "1"}, {"FiskalnaOznakaPJ", "VP1"}, {"FisOznakaSlijednosti", "P"}};
-    ASSERT_EQ(sales::PravilaPoslovneJedinice(testsupport::connOwner()).ProvjeriSpremanje(jedinica).redak,
+    ASSERT_EQ(masterdata::PravilaPoslovneJedinice(testsupport::connOwner()).ProvjeriSpremanje(jedinica).redak,
               QString());
     testsupport::connOwner().Execute(
         "UPDATE FakturiranjePoslovneJedinice SET FiskalnaOznakaPJ = 'VP1', FisOznakaSlijednosti = 'P' WHERE "
@@ -456,7 +456,7 @@ TEST_F(RacuniPoDokumentima, TheShippedNotesInvoiceClosesUnderItsOwnTillMark) {
     const QString racun = racunPartnera(kupacA, "ID").toString();
     ASSERT_FALSE(racun.isEmpty());
 
-    sales::PravilaZaglavljaProdaje pravila(conn);
+    documents::PravilaZaglavljaProdaje pravila(conn);
     EXPECT_EQ(pravila.ProvjeriBrojRacuna(racun).toStdString(), "");
     EXPECT_EQ(pravila.GenerirajFiskalniBroj(racun, QDateTime(QDate(2026, 1, 15), QTime(9, 30))).toStdString(),
               "Generiran je fiskalni broj 1");

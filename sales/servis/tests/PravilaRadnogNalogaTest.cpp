@@ -72,7 +72,7 @@ TEST_F(PravilaNaloga, SaveChecksRefuseInTheirOrder) {
         n.nazivDokumenta = c.nazivDokumenta;
         n.knjizenjeOd = od;
         n.knjizenjeDo = doD;
-        const Odbijanje o = p.ProvjeriSpremanje(n);
+        const documents::Odbijanje o = p.ProvjeriSpremanje(n);
         EXPECT_EQ(o.poruka, c.poruka) << c.opis;
         EXPECT_EQ(o.polje, c.polje) << c.opis;
     }

@@ -27,9 +27,9 @@ protected:
 };
 
 TEST_F(RegistriServisa, SubjectIsSavedWithItsLookupsAndANameIsRequired) {
-    const Sifarnik* opis = NadjiSifarnik("TfrmServisPredmetiRadnihNaloga");
+    const masterdata::Sifarnik* opis = masterdata::NadjiSifarnik("TfrmServisPredmetiRadnihNaloga");
     ASSERT_TRUE(opis);
-    TfrmSifarnik f(nullptr, "Prodaja", *opis);
+    masterdata::TfrmSifarnik f(nullptr, "Prodaja", *opis);
     f.RunCreate();
     f.show();
     ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();

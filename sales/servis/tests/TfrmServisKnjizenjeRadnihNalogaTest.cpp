@@ -219,7 +219,7 @@ TEST_F(WorkOrderForm, SerialNumbersOfTheSavedItem) {
     ASSERT_EQ(form->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     const QString stavka = s("ID").AsString();
     seam.onShownDialog([](QDialog& d) {
-        auto& sb = dynamic_cast<sales::TfrmNabavaUnosSerijskihBrojeva&>(d);
+        auto& sb = dynamic_cast<documents::TfrmNabavaUnosSerijskihBrojeva&>(d);
         EXPECT_EQ(sb.edtRoba->text(), "Zaslon X1");
         sb.btnDodajClick();
         sb.grdUnos->item(sb.grdUnos->rowCount() - 1, 0)->setText("ZX1-0042");

@@ -76,14 +76,14 @@ protected:
     }
     // A post office the administrator adds in the post offices' register.
     static void posta(const QString& broj, const QString& naziv) {
-        const sales::Sifarnik* opis = sales::NadjiSifarnik(QStringLiteral("TfrmMaticniPoste"));
+        const masterdata::Sifarnik* opis = masterdata::NadjiSifarnik(QStringLiteral("TfrmMaticniPoste"));
         ASSERT_TRUE(opis);
         ado::TADOConnection* prije = framework::shellHooks().connMain;
         framework::shellHooks().connMain = &testsupport::connOwner();
         testsupport::ScriptedDialogs poruke;
         poruke.allowUnscriptedNotices(true);
         {
-            sales::TfrmSifarnik f(nullptr, QString(), *opis);
+            masterdata::TfrmSifarnik f(nullptr, QString(), *opis);
             f.RunCreate();
             f.show();
             f.dbnCommand->Button(framework::nbInsert)->click();
