@@ -133,8 +133,8 @@ QString procitaj(const QString& putanja) {
     return QString::fromUtf8(f.readAll());
 }
 
-// The .sql files of the folder without a table of that name (compared without case: the file
-// of a table whose spelling changed is replaced, not kept beside it).
+// The .sql files of the folder without a table of that name, compared as written: the file of a
+// table whose spelling changed is replaced, not kept beside it.
 QStringList ostaleDatoteke(const QList<OpisTablice>& opisi, const QString& mapa) {
     QSet<QString> nazivi;
     for (const OpisTablice& o : opisi)

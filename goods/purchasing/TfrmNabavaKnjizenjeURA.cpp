@@ -41,25 +41,6 @@ QLabel* izracunato(QWidget* roditelj, const QString& ime) {
     return l;
 }
 
-// The split of the header's invoice as the rules compute it.
-UlazniRacun racunZaglavlja(ado::TDataSet& z) {
-    auto c = [&z](const char* n) { return z.FieldByName(QLatin1String(n)).AsCurrency(); };
-    UlazniRacun r;
-    r.URUkupniIznos = c("URUkupniIznos");
-    r.URNeoporezivo = c("URNeoporezivo");
-    r.UROsnovica0 = c("UROsnovica0");
-    r.UROsnovica22 = c("UROsnovica22");
-    r.UROsnovica10 = c("UROsnovica10");
-    r.UROsnovica23 = c("UROsnovica23");
-    r.URPretporez22MSO = c("URPretporez22MSO");
-    r.URPretporez22NMSO = c("URPretporez22NMSO");
-    r.URPretporez10MSO = c("URPretporez10MSO");
-    r.URPretporez10NMSO = c("URPretporez10NMSO");
-    r.URPretporez23MSO = c("URPretporez23MSO");
-    r.URPretporez23NMSO = c("URPretporez23NMSO");
-    return r;
-}
-
 QString iznos(Currency c) {
     return shell::FormatirajIznos(c, 2);
 }
@@ -203,7 +184,7 @@ void TfrmNabavaKnjizenjeURA::FuncOnCalcZaglavlja() {
     ado::TDataSet& z = *forma_.qZaglavlja;
     if (!z.Active())
         return;
-    const UlazniRacun r = racunZaglavlja(z);
+    const UlazniRacun r = UlazniRacunIzSloga(z);
     lblURPretporez22->setText(iznos(r.URPretporez22MSO + r.URPretporez22NMSO));
     lblURPretporez10->setText(iznos(r.URPretporez10MSO + r.URPretporez10NMSO));
     lblURPretporez23->setText(iznos(r.URPretporez23MSO + r.URPretporez23NMSO));
@@ -243,7 +224,7 @@ void TfrmNabavaKnjizenjeURA::meURValutaExit() {
 void TfrmNabavaKnjizenjeURA::btnPotvrdiClick() {
     ado::TDataSet& z = *forma_.qZaglavlja;
     if (ado::InEditModes(z.State()))
-        z.FieldByName(QStringLiteral("NabavniIznos")).SetAsCurrency(racunZaglavlja(z).NabavniIznos());
+        z.FieldByName(QStringLiteral("NabavniIznos")).SetAsCurrency(UlazniRacunIzSloga(z).NabavniIznos());
     done(framework::mrOk);
 }
 

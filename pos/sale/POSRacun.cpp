@@ -88,15 +88,10 @@ bool POSRacun::ImaPlanPozicija() const {
 }
 
 framework::Odbijanje POSRacun::ProvjeraDjelatnika(const QString& djelatnikID, QString& identifikator) const {
-    const QString djelatnik = funkcije::KljucLiteral(djelatnikID);
     identifikator.clear();
     try {
-        if (!djelatnik.isEmpty())
-            identifikator =
-                conn_
-                    .ExecuteScalar("SELECT Identifikator FROM FakturiranjeDjelatnici WHERE ID = " +
-                                   djelatnik + " AND ISNULL(NijeAktivan, 0) = 0")
-                    .toString();
+        if (!funkcije::KljucLiteral(djelatnikID).isEmpty())
+            identifikator = IdentifikatorDjelatnika(djelatnikID, true);
     } catch (const std::exception& e) {
         return {"Nije moguće dohvatiti djelatnika za izdavanje novog računa. \r\n" +
                     QString::fromUtf8(e.what()),

@@ -86,8 +86,21 @@ TEST(Tablice, WritingReplacesStaleFilesAndAChangedTableIsNamed) {
     // file written again).
     ado::TADOConnection& vlasnik = testsupport::connOwner();
     vlasnik.Execute("ALTER TABLE KontniPlan ADD COLUMN ProbniStupac integer");
-    opisi = schema::opisiTablica(conn);
-    vlasnik.Execute("ALTER TABLE KontniPlan DROP COLUMN ProbniStupac");
+    {
+        // The column goes again however the reading ends, so that the suite's other tests see
+        // the scripts' table.
+        struct Vrati {
+            ado::TADOConnection& vlasnik;
+            ~Vrati() {
+                try {
+                    vlasnik.Execute("ALTER TABLE KontniPlan DROP COLUMN IF EXISTS ProbniStupac");
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "the probe column stayed: " << e.what();
+                }
+            }
+        } vrati{vlasnik};
+        opisi = schema::opisiTablica(conn);
+    }
     EXPECT_EQ(schema::razlikeOpisaTablica(opisi, mapa.path()),
               QStringList{"KontniPlan.sql: differs from the table"});
 }
