@@ -1270,7 +1270,8 @@ TEST_F(ObracunPlaceTest, APayrollWhoseMasterDataChangedIsRefused) {
 // 4.600,00 (600 + 5.000 - 1.000) and 701.100,00 (600 + 1.000.000 - 1.000 - 298.500), the third
 // (untaxed) at 9.701.099,00.
 TEST(NetoIzIsplate, EachBandByHand) {
-    const payroll::obracun::PorezIsplate samobor{600, 20, 30, 5000, 1000000};
+    const auto k = [](double iznos) { return rtl::Currency::fromDouble(iznos); };
+    const payroll::obracun::PorezIsplate samobor{k(600), 20, 30, k(5000), k(1000000)};
     const struct {
         double isplata;
         double neto;
@@ -1290,11 +1291,13 @@ TEST(NetoIzIsplate, EachBandByHand) {
             << s.isplata;
     // Without a tax-free amount, 800,00 paid is 1.000,00 net.
     EXPECT_DOUBLE_EQ(
-        payroll::obracun::NetoIzIsplate(rtl::Currency::fromInt(800), {0, 20, 30, 5000, 1000000}).toDouble(),
+        payroll::obracun::NetoIzIsplate(rtl::Currency::fromInt(800), {k(0), 20, 30, k(5000), k(1000000)})
+            .toDouble(),
         1000);
     // The four rates, three limits and surtax of a payment before 2024.
-    const payroll::obracun::PorezIsplate zagreb2023{530, 20, 30, 3981.69, 1000000, 30, 0, 2000000, 18};
-    const payroll::obracun::PorezIsplate cetiri{0, 10, 20, 1000, 2000, 30, 40, 3000, 0};
+    const payroll::obracun::PorezIsplate zagreb2023{k(530), 20, 30,         k(3981.69), k(1000000),
+                                                    30,     0,  k(2000000), 18};
+    const payroll::obracun::PorezIsplate cetiri{k(0), 10, 20, k(1000), k(2000), 30, 40, k(3000), 0};
     const struct {
         double isplata;
         const payroll::obracun::PorezIsplate& porez;
