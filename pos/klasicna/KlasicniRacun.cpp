@@ -9,6 +9,8 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
+#include <QStringList>
+
 namespace pos {
 
 BlagajnaKlasicneProdaje KlasicniRacun::UcitajBlagajnu(const QString& radnaOrganizacijaID, int oznaka) const {
