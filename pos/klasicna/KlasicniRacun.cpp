@@ -91,6 +91,40 @@ int KlasicniRacun::ZastavicaBlagajne(const QString& blagajnaID, const char* stup
         .toInt();
 }
 
+PostavkeKlasicneBlagajne KlasicniRacun::PostavkeBlagajne(const QString& blagajnaID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT ISNULL(SakrijDugmadRobePoIzboruRobe, 0) AS Sakrij, "
+        "ISNULL(PrikazFavoriteBar, 0) AS Favoriti, BrSekundiAutomatskogPrikazaPozicija AS Sekundi, "
+        "PaymentPosID::text AS PaymentPosID, ISNULL(OdmahIspisiRacun, 0) AS OdmahIspisi, RobaVisina, "
+        "RobaSirina, RobaKomada, RobaRazmak, KlasifikatorVisina, KlasifikatorSirina, KlasifikatorKomada, "
+        "KlasifikatorRazmak, FavoriteVisina, FavoriteSirina, FavoriteKomada, FavoriteRazmak FROM "
+        "POSBlagajnaBlagajne WHERE ID = :id"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(blagajnaID, ado::ftGuid);
+    q.Open();
+    const bool ima = !q.IsEmpty();
+    const auto broj = [&q, ima](const QString& stupac) -> std::optional<int> {
+        if (!ima || q.FieldByName(stupac).IsNull())
+            return std::nullopt;
+        return q.FieldByName(stupac).AsInteger();
+    };
+    const auto raspored = [&broj](VrstaMreze vrsta, const QString& p) {
+        return RasporedIzPostavki(vrsta, broj(p + "Visina"), broj(p + "Sirina"), broj(p + "Komada"),
+                                  broj(p + "Razmak"));
+    };
+    PostavkeKlasicneBlagajne r;
+    r.SakrijDugmadRobePoIzboruRobe = ima && q.FieldByName(QStringLiteral("Sakrij")).AsInteger() != 0;
+    r.roba = raspored(VrstaMreze::Roba, QStringLiteral("Roba"));
+    r.klasifikatori = raspored(VrstaMreze::Klasifikatori, QStringLiteral("Klasifikator"));
+    r.favoriti = raspored(VrstaMreze::Favoriti, QStringLiteral("Favorite"));
+    r.PrikazFavoriteBar = ima && q.FieldByName(QStringLiteral("Favoriti")).AsInteger() != 0;
+    r.PaymentPosID = ima ? q.FieldByName(QStringLiteral("PaymentPosID")).AsString().trimmed() : QString();
+    r.OdmahIspisiRacun = ima && q.FieldByName(QStringLiteral("OdmahIspisi")).AsInteger() != 0;
+    r.sekundiPrikazaPozicija = ima ? q.FieldByName(QStringLiteral("Sekundi")).AsInteger() : 0;
+    return r;
+}
+
 QString KlasicniRacun::ZadaniKupac(const QString& blagajnaID) const {
     return funkcije::KljucTekst(framework::Skalar(
         conn_,

@@ -8,6 +8,7 @@
 // and the clerk written to the header, the till's default buyer. A plain class over the
 // connection; the screen shows the refusals and asks the questions.
 
+#include "pos/sale/DugmadPanela.h"
 #include "pos/sale/TempTablice.h"
 
 #include <QDate>
@@ -36,6 +37,16 @@ struct SmjenaPrekinutogRacuna {
     int smjenaOznaka = 0;
 };
 
+// The till's screen settings: the goods buttons hidden after a choice, the favourites bar, the
+// three grids' layouts, the card terminal, the print at once, the idle seconds before the
+// automatic position display (0: off).
+struct PostavkeKlasicneBlagajne {
+    bool SakrijDugmadRobePoIzboruRobe = false, PrikazFavoriteBar = false, OdmahIspisiRacun = false;
+    RasporedMreze roba, klasifikatori, favoriti;
+    QString PaymentPosID;
+    int sekundiPrikazaPozicija = 0;
+};
+
 class KlasicniRacun {
 public:
     KlasicniRacun(ado::TADOConnection& conn, const NaziviTempTablica& t) : conn_(conn), t_(t) {}
@@ -54,6 +65,8 @@ public:
     std::pair<bool, bool> PorezIPovratnaJedinice(const QString& poslovnaJedinicaID) const;
     // The till's flag of the column `stupac` (0 when not set).
     int ZastavicaBlagajne(const QString& blagajnaID, const char* stupac) const;
+    // The till's screen settings (the grids' defaults without a till row).
+    PostavkeKlasicneBlagajne PostavkeBlagajne(const QString& blagajnaID) const;
     // The buyer whose discounts the till gives every receipt (none: empty).
     QString ZadaniKupac(const QString& blagajnaID) const;
     // The day of the position's header while it has no buyer; none otherwise.

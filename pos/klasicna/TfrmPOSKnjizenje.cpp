@@ -456,40 +456,19 @@ void TfrmPOSKnjizenje::FormShow() {
     kontrolaMinusa_ = KontrolaOdlaskaUMinus(conn_, p_.RadnaOrganizacijaID);
     neUpozoriNaMinus_ = NeUpozoriNaMinus(conn_);
     {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral(
-            "SELECT ISNULL(SakrijDugmadRobePoIzboruRobe, 0) AS Sakrij, "
-            "ISNULL(PrikazFavoriteBar, 0) AS Favoriti, BrSekundiAutomatskogPrikazaPozicija AS Sekundi, "
-            "PaymentPosID::text AS PaymentPosID, ISNULL(OdmahIspisiRacun, 0) AS OdmahIspisi, RobaVisina, "
-            "RobaSirina, RobaKomada, RobaRazmak, KlasifikatorVisina, KlasifikatorSirina, KlasifikatorKomada, "
-            "KlasifikatorRazmak, FavoriteVisina, FavoriteSirina, FavoriteKomada, FavoriteRazmak FROM "
-            "POSBlagajnaBlagajne WHERE ID = :id"));
-        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(blagajnaID_, ado::ftGuid);
-        q.Open();
-        SakrijDugmadRobePoIzboruRobe =
-            !q.IsEmpty() && q.FieldByName(QStringLiteral("Sakrij")).AsInteger() != 0;
-        const auto broj = [&q](const QString& stupac) -> std::optional<int> {
-            if (q.IsEmpty() || q.FieldByName(stupac).IsNull())
-                return std::nullopt;
-            return q.FieldByName(stupac).AsInteger();
-        };
-        const auto raspored = [&broj](VrstaMreze vrsta, const QString& p) {
-            return RasporedIzPostavki(vrsta, broj(p + "Visina"), broj(p + "Sirina"), broj(p + "Komada"),
-                                      broj(p + "Razmak"));
-        };
-        rasporedRobe_ = raspored(VrstaMreze::Roba, QStringLiteral("Roba"));
-        rasporedKlasifikatora_ = raspored(VrstaMreze::Klasifikatori, QStringLiteral("Klasifikator"));
-        rasporedFavorita_ = raspored(VrstaMreze::Favoriti, QStringLiteral("Favorite"));
-        PrikazFavoriteBar = !q.IsEmpty() && q.FieldByName(QStringLiteral("Favoriti")).AsInteger() != 0;
+        const PostavkeKlasicneBlagajne pb = racun().PostavkeBlagajne(blagajnaID_);
+        SakrijDugmadRobePoIzboruRobe = pb.SakrijDugmadRobePoIzboruRobe;
+        rasporedRobe_ = pb.roba;
+        rasporedKlasifikatora_ = pb.klasifikatori;
+        rasporedFavorita_ = pb.favoriti;
+        PrikazFavoriteBar = pb.PrikazFavoriteBar;
         // A till with a card terminal hands the card part of its receipts to it.
-        paymentPosID_ =
-            q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("PaymentPosID")).AsString().trimmed();
+        paymentPosID_ = pb.PaymentPosID;
         cbPayPOSTerminal->setChecked(!paymentPosID_.isEmpty());
         cbPayPOSTerminal->setEnabled(!paymentPosID_.isEmpty());
-        odmahIspisiRacun_ = !q.IsEmpty() && q.FieldByName(QStringLiteral("OdmahIspisi")).AsInteger() != 0;
+        odmahIspisiRacun_ = pb.OdmahIspisiRacun;
         // The automatic position display after that many idle seconds (off below one).
-        const int sekundi = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("Sekundi")).AsInteger();
+        const int sekundi = pb.sekundiPrikazaPozicija;
         dbeTimerPozicije->setVisible(sekundi >= 1);
         if (sekundi >= 1) {
             prikazPozicija.Pokreni(sekundi, QCursor::pos());
