@@ -140,10 +140,10 @@ QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnj
         return {};
     const QString zaglavljeID = z.toString();
     const QString status = StatusTemeljnice(conn, zaglavljeID);
-    if (const QString m = ZabranaIzmjene(status); !m.isEmpty())
-        return m;
-    if (const QString m = ZabranaRezervacije(conn, zaglavljeID, korisnik); !m.isEmpty())
-        return m;
+    if (const framework::Odbijanje o = ZabranaIzmjene(status))
+        return o.poruka;
+    if (const framework::Odbijanje o = ZabranaRezervacije(conn, zaglavljeID, korisnik))
+        return o.poruka;
     const QDate datum =
         Skalar(conn, QStringLiteral("SELECT Datum FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
                {{QStringLiteral("id"), zaglavljeID}})
@@ -169,7 +169,8 @@ QString ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID) {
     framework::UTransakciji(conn, [&] {
         // The numbering of the books may have given the row its number since the journal looked:
         // the row as it stands, held until the delete, decides.
-        razlog = ZabranaBrisanjaBrojaKnjige(conn, QStringLiteral("SELECT CAST(:id AS uuid)"), stavkaID);
+        razlog =
+            ZabranaBrisanjaBrojaKnjige(conn, QStringLiteral("SELECT CAST(:id AS uuid)"), stavkaID).poruka;
         if (!razlog.isEmpty())
             return;
         const QVariant z = Skalar(
