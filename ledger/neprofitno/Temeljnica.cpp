@@ -3,6 +3,7 @@
 #include "framework/Upit.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -156,6 +157,159 @@ QString PravilaTemeljnice::ProvjeriBrisanje(const QString& zaglavljeID, const QS
                 .arg(knjiga);
     }
     return {};
+}
+
+QString PravilaTemeljnice::SqlVrsteDokumenata() const {
+    return SqlKnjige(
+        QStringLiteral(
+            "SELECT d.ID, d.Naziv, o.Naziv AS OpisDokumentaKnjizenja, d.PretpostavljeniKontoID, "
+            "d.TipDokumentaKnjizenjaID, t.Naziv AS TipDokumentaKnjizenja FROM {P}DokumentiKnjizenja d "
+            "LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID LEFT JOIN "
+            "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID ORDER BY d.Naziv"),
+        knjiga_);
+}
+
+QString PravilaTemeljnice::SqlZaglavlja() const {
+    return SqlKnjige(
+        QStringLiteral(
+            "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentKnjizenjaID, z.Broj, z.Datum, "
+            "(SELECT p.Naziv1 FROM {P}Stavke s JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE "
+            "s.ZaglavljeID = z.ID ORDER BY s.RedniBroj LIMIT 1) AS PoslovniPartner, "
+            "(SELECT m.Naziv FROM {P}Stavke s JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE "
+            "s.ZaglavljeID "
+            "= z.ID ORDER BY s.RedniBroj LIMIT 1) AS MjestoTroska, "
+            "(SELECT s.Opis FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID AND s.RedniBroj = 1 LIMIT 1) AS "
+            "Opis, "
+            "(SELECT COALESCE(sum(s.Dugovni), 0) FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID) AS Dugovni, "
+            "(SELECT COALESCE(sum(s.Potrazni), 0) FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID) AS Potrazni, "
+            "z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser FROM {P}Zaglavlja z WHERE "
+            "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.DokumentKnjizenjaID = CAST(:dok AS uuid) AND "
+            "z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp) + interval '1 day' ORDER "
+            "BY "
+            "z.Datum, z.Broj"),
+        knjiga_);
+}
+
+QString PravilaTemeljnice::SqlKonta() const {
+    return SqlKnjige(QStringLiteral("SELECT k.ID, k.Konto, k.Naziv FROM {K} k ORDER BY k.Konto"), knjiga_);
+}
+
+QString PravilaTemeljnice::SqlKontaPoNazivu() const {
+    return SqlKnjige(QStringLiteral("SELECT k.ID, k.Naziv, k.Konto FROM {K} k ORDER BY k.Naziv"), knjiga_);
+}
+
+QString PravilaTemeljnice::SqlFondovi() const {
+    return SqlKnjige(QStringLiteral("SELECT ID, Oznaka, Naziv FROM {P}Fondovi ORDER BY Oznaka"), knjiga_);
+}
+
+QString PravilaTemeljnice::SqlPoslovniPartneri() {
+    return QStringLiteral(
+        "SELECT ID, Naziv1 FROM PoslovniPartneri WHERE COALESCE(StatusNeaktivno, 0) = 0 ORDER BY Naziv1");
+}
+
+QString PravilaTemeljnice::SqlMjestaTroska() {
+    return QStringLiteral(
+        "SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Naziv");
+}
+
+QString PravilaTemeljnice::SqlStavke() const {
+    return SqlKnjige(
+        QStringLiteral("SELECT ID, ZaglavljeID, RedniBroj, KontoID{F}, PoslovniPartnerID, "
+                       "MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, "
+                       "InsertTime, InsertUser, UpdateTime, UpdateUser FROM {P}Stavke WHERE "
+                       "ZaglavljeID = :ID ORDER BY RedniBroj"),
+        knjiga_);
+}
+
+QString PravilaTemeljnice::SqlOtvoreneStavke(bool izUnosa,
+                                             std::optional<knjizenje::NacinZatvaranja> nacin) const {
+    QString upit = SqlKnjige(
+        QStringLiteral(
+            "SELECT s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, s.Potrazni, "
+            "s.DugovniOtvoren, "
+            "s.PotrazniOtvoren FROM {P}Stavke s JOIN {P}Zaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+            "{P}DokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.RadnaOrganizacijaID = CAST(:ro "
+            "AS "
+            "uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp) + interval '1 "
+            "day' "
+            "AND s.KontoID = CAST(:konto AS uuid) AND s.PoslovniPartnerID = CAST(:partner AS uuid) AND "
+            "(s.DugovniOtvoren <> 0 OR s.PotrazniOtvoren <> 0) "),
+        knjiga_);
+    if (izUnosa)
+        upit += QStringLiteral("AND d.TipDokumentaKnjizenjaID IS DISTINCT FROM CAST(:tip AS uuid) ");
+    if (nacin)
+        upit += QStringLiteral("AND (") + knjizenje::UvjetNacinaZatvaranja(*nacin) + QStringLiteral(") ");
+    return upit + QStringLiteral("ORDER BY z.Datum, z.Broj");
+}
+
+bool PravilaTemeljnice::Uparena(const QString& zaglavljeID) const {
+    return framework::Skalar(
+               conn_,
+               SqlKnjige(QStringLiteral("SELECT COALESCE(sum(Dugovni), 0) = COALESCE(sum(Potrazni), "
+                                        "0) FROM {P}Stavke WHERE ZaglavljeID = CAST(:z AS uuid)"),
+                         knjiga_),
+               {{QStringLiteral("z"), kljuc(zaglavljeID)}})
+        .toBool();
+}
+
+PravilaTemeljnice::SumeStavki PravilaTemeljnice::Sume(const QString& zaglavljeID) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qStavkeSume"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        SqlKnjige(QStringLiteral("SELECT COALESCE(sum(Dugovni), 0) AS D, COALESCE(sum(Potrazni), 0) AS P, "
+                                 "COALESCE(sum(DugovniOtvoren), 0) AS DO, COALESCE(sum(PotrazniOtvoren), "
+                                 "0) AS PO FROM {P}Stavke WHERE ZaglavljeID = CAST(:z AS uuid)"),
+                  knjiga_));
+    q.Parameters.ParamByName("z").SetValue(kljuc(zaglavljeID));
+    q.Open();
+    const auto iznos = [&](const char* polje) {
+        const ado::TField& f = q.FieldByName(QLatin1String(polje));
+        return f.IsNull() ? rtl::Currency() : f.AsCurrency();
+    };
+    return {iznos("D"), iznos("P"), iznos("DO"), iznos("PO")};
+}
+
+QString PravilaTemeljnice::OpisKonta(const QString& kontoID) const {
+    if (kontoID.isEmpty())
+        return {};
+    return framework::Skalar(conn_,
+                             SqlKnjige(QStringLiteral("SELECT o.Naziv FROM {K} k JOIN OpisiKonta o ON o.ID = "
+                                                      "k.OpisKontaID WHERE k.ID = CAST(:k AS uuid)"),
+                                       knjiga_),
+                             {{QStringLiteral("k"), kontoID}})
+        .toString()
+        .trimmed();
+}
+
+QString PravilaTemeljnice::TipKonta(const QString& kontoID) const {
+    if (kontoID.isEmpty())
+        return {};
+    return framework::Skalar(
+               conn_,
+               SqlKnjige(QStringLiteral("SELECT t.Naziv FROM {K} k JOIN TipoviKonta t ON t.ID = "
+                                        "k.TipKontaID WHERE k.ID = CAST(:k AS uuid)"),
+                         knjiga_),
+               {{QStringLiteral("k"), kontoID}})
+        .toString()
+        .trimmed();
+}
+
+QString PravilaTemeljnice::NazivZadanogDokumenta(const QString& zadanaPostavka) const {
+    const QStringList dijelovi = zadanaPostavka.split(QLatin1Char('.'));
+    if (dijelovi.size() != 2 || dijelovi[0] != knjiga_.Tablica("Postavke"))
+        return {};
+    // A user without a settings row gets it (with its default documents) first.
+    knjizenje::UcitajPostavke(conn_, knjiga_);
+    const QString stupac =
+        dijelovi[1].endsWith(QStringLiteral("ID")) ? dijelovi[1] : dijelovi[1] + QStringLiteral("ID");
+    return framework::Skalar(
+               conn_,
+               SqlKnjige(QStringLiteral("SELECT d.Naziv FROM {P}Postavke p JOIN {P}DokumentiKnjizenja "
+                                        "d ON d.ID = p.%1 WHERE p.UserID = :uid LIMIT 1"),
+                         knjiga_)
+                   .arg(framework::Identifikator(stupac)),
+               {{QStringLiteral("uid"), framework::UidKorisnika(conn_)}})
+        .toString();
 }
 
 QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t, const Knjiga& knjiga) {

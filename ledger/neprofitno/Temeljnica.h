@@ -9,6 +9,8 @@
 // every writer.
 
 #include "ledger/Knjige.h"
+#include "ledger/knjizenje/Zatvaranje.h"
+#include "platform/rtl/Currency.h"
 
 #include <QDate>
 #include <QString>
@@ -72,6 +74,41 @@ public:
     QString ProvjeriIzmjenuStavke(const QString& stavkaID) const;
     // The VAT-book numbers that keep an item (or, zaglavljeID set, any item of a voucher).
     QString ProvjeriBrisanje(const QString& zaglavljeID, const QString& stavkaID) const;
+
+    // The datasets the journal window opens over the ledger's tables: the document kinds with
+    // their description and type, the vouchers of a kind in the posting period (:ro, :dok, :od,
+    // :do) with the partner, profit centre and description of their first item and their sums,
+    // the chart by code and by name, the funds, the active partners, the entity's profit centres
+    // (:ro), a voucher's items (:ID).
+    QString SqlVrsteDokumenata() const;
+    QString SqlZaglavlja() const;
+    QString SqlKonta() const;
+    QString SqlKontaPoNazivu() const;
+    QString SqlFondovi() const;
+    static QString SqlPoslovniPartneri();
+    static QString SqlMjestaTroska();
+    QString SqlStavke() const;
+    // The open items of the entity in the posting period (:ro, :od, :do) on the item's account and
+    // partner (:konto, :partner) that it may be matched with: from entry (izUnosa) only those of
+    // another document type (:tip); while the item has an open part, only those the mode lets
+    // through (nacin, with :xd, :xp and :tol).
+    QString SqlOtvoreneStavke(bool izUnosa, std::optional<knjizenje::NacinZatvaranja> nacin) const;
+
+    // Whether the voucher's debit and credit sums agree (a voucher without items does).
+    bool Uparena(const QString& zaglavljeID) const;
+    // The sums of a voucher's items and of their open parts (all 0 for none).
+    struct SumeStavki {
+        rtl::Currency Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren;
+    };
+    SumeStavki Sume(const QString& zaglavljeID) const;
+    // The description ("URA", "IRA", "BLA", ...) and the type ("Dugovni", "Potražni") of an
+    // account, trimmed; empty without an account or without one.
+    QString OpisKonta(const QString& kontoID) const;
+    QString TipKonta(const QString& kontoID) const;
+    // The name of the document kind that the user's setting "{P}Postavke.Stupac" names (the
+    // user's settings row made first when he has none), empty when the setting names none of
+    // the ledger's.
+    QString NazivZadanogDokumenta(const QString& zadanaPostavka) const;
 
 private:
     ado::TADOConnection& conn_;
