@@ -242,6 +242,24 @@ QString PravilaTemeljnice::SqlOtvoreneStavke(bool izUnosa,
     return upit + QStringLiteral("ORDER BY z.Datum, z.Broj");
 }
 
+void PravilaTemeljnice::PripremiOtvoreneStavke(ado::TADOQuery& q, const KandidatiZatvaranja& k) const {
+    q.SQL.SetText(SqlOtvoreneStavke(k.IzUnosa, k.Nacin));
+    const auto param = [&q](const char* ime, const QVariant& v) {
+        if (q.Parameters.FindParam(QLatin1String(ime)))
+            q.Parameters.ParamByName(QLatin1String(ime)).SetValue(v);
+    };
+    const auto iliNull = [](const QString& id) { return id.isEmpty() ? QVariant() : QVariant(kljuc(id)); };
+    param("ro", k.RadnaOrganizacijaID);
+    param("od", k.Od.isValid() ? k.Od : QDate(1900, 1, 1));
+    param("do", k.Do.isValid() ? k.Do : QDate(9999, 12, 30));
+    param("konto", kljuc(k.KontoID));
+    param("partner", iliNull(k.PartnerID));
+    param("tip", iliNull(k.TipDokumentaID));
+    param("xd", k.X.Dugovni.toSqlString());
+    param("xp", k.X.Potrazni.toSqlString());
+    param("tol", k.Tolerancija.toSqlString());
+}
+
 bool PravilaTemeljnice::Uparena(const QString& zaglavljeID) const {
     return framework::Skalar(
                conn_,

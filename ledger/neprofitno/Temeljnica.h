@@ -19,7 +19,8 @@
 
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+} // namespace ado
 
 namespace ledger::neprofitno {
 
@@ -93,6 +94,18 @@ public:
     // another document type (:tip); while the item has an open part, only those the mode lets
     // through (nacin, with :xd, :xp and :tol).
     QString SqlOtvoreneStavke(bool izUnosa, std::optional<knjizenje::NacinZatvaranja> nacin) const;
+    // The candidates' query with its parameters: the entity, the posting period (open-ended
+    // where the settings give no date), the item's account, partner and open parts, the document
+    // type of the voucher's kind and the tolerance of the approximate mode.
+    struct KandidatiZatvaranja {
+        bool IzUnosa = false;
+        std::optional<knjizenje::NacinZatvaranja> Nacin;
+        QString RadnaOrganizacijaID, KontoID, PartnerID, TipDokumentaID;
+        QDate Od, Do;
+        knjizenje::OtvoreniIznosi X;
+        rtl::Currency Tolerancija;
+    };
+    void PripremiOtvoreneStavke(ado::TADOQuery& q, const KandidatiZatvaranja& k) const;
 
     // Whether the voucher's debit and credit sums agree (a voucher without items does).
     bool Uparena(const QString& zaglavljeID) const;

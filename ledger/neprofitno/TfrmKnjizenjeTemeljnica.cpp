@@ -631,26 +631,21 @@ void TfrmKnjizenjeTemeljnica::OsvjeziStavkeZaZatvaranje() {
         uvjet = nacin;
     }
     qOtvoreneStavke->Close();
-    qOtvoreneStavke->SQL.SetText(pravila().SqlOtvoreneStavke(ZatvaranjeIzUnosa, uvjet));
-    auto param = [this](const char* ime, const QVariant& v) {
-        if (qOtvoreneStavke->Parameters.FindParam(QLatin1String(ime)))
-            qOtvoreneStavke->Parameters.ParamByName(QLatin1String(ime)).SetValue(v);
-    };
     // The candidate parameters are read afresh each time.
     Postavke = knjizenje::UcitajPostavke(*qZaglavlja->Connection(), Knjiga_);
-    param("ro", RadnaOrganizacijaID);
-    param("od", Postavke.KnjizenjeOdDatuma.isValid() ? Postavke.KnjizenjeOdDatuma : QDate(1900, 1, 1));
-    param("do", Postavke.KnjizenjeDoDatuma.isValid() ? Postavke.KnjizenjeDoDatuma : QDate(9999, 12, 30));
-    param("konto", bezZagrada(tekst(*qStavke, "KontoID")));
-    const QString partner = bezZagrada(tekst(*qStavke, "PoslovniPartnerID"));
-    param("partner", partner.isEmpty() ? QVariant() : QVariant(partner));
-    const QString tip = qFilter->Active() && !qFilter->IsEmpty()
-                            ? bezZagrada(tekst(*qFilter, "TipDokumentaKnjizenjaID"))
-                            : QString();
-    param("tip", tip.isEmpty() ? QVariant() : QVariant(tip));
-    param("xd", x.Dugovni.toSqlString());
-    param("xp", x.Potrazni.toSqlString());
-    param("tol", tolerancija.toSqlString());
+    PravilaTemeljnice::KandidatiZatvaranja k;
+    k.IzUnosa = ZatvaranjeIzUnosa;
+    k.Nacin = uvjet;
+    k.RadnaOrganizacijaID = RadnaOrganizacijaID;
+    k.KontoID = tekst(*qStavke, "KontoID");
+    k.PartnerID = tekst(*qStavke, "PoslovniPartnerID");
+    if (qFilter->Active() && !qFilter->IsEmpty())
+        k.TipDokumentaID = tekst(*qFilter, "TipDokumentaKnjizenjaID");
+    k.Od = Postavke.KnjizenjeOdDatuma;
+    k.Do = Postavke.KnjizenjeDoDatuma;
+    k.X = x;
+    k.Tolerancija = tolerancija;
+    pravila().PripremiOtvoreneStavke(*qOtvoreneStavke, k);
     qOtvoreneStavke->Open();
     Columns(qOtvoreneStavke, {{"ID", ""},
                               {"Potrazni", "Potražni"},
