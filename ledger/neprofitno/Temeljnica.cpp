@@ -2,6 +2,7 @@
 
 #include "framework/Upit.h"
 #include "ledger/knjizenje/Postavke.h"
+#include "ledger/knjizenje/Temeljnica.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
@@ -64,8 +65,9 @@ int PravilaTemeljnice::PredlozeniBroj(const QString& ro, const QString& dok, con
         .toInt();
 }
 
-QString PravilaTemeljnice::ProvjeriZaglavlje(const QString& id, const QString& ro, const QString& dok,
-                                             int broj, const QDate& datum) const {
+framework::Odbijanje PravilaTemeljnice::ProvjeriZaglavlje(const QString& id, const QString& ro,
+                                                          const QString& dok, int broj,
+                                                          const QDate& datum) const {
     const bool zauzet =
         skalar(conn_, knjiga_,
                QStringLiteral(
@@ -80,10 +82,8 @@ QString PravilaTemeljnice::ProvjeriZaglavlje(const QString& id, const QString& r
                 {QStringLiteral("id"), kljuc(id)}})
             .toBool();
     if (zauzet)
-        return QStringLiteral("Već postoji zaglavlje s tim brojem.");
-    if (!knjizenje::UcitajPostavke(conn_, knjiga_).UPeriodu(datum))
-        return QStringLiteral("Datum je izvan perioda.");
-    return {};
+        return {QStringLiteral("Već postoji zaglavlje s tim brojem."), QStringLiteral("Broj")};
+    return knjizenje::Temeljnica::ProvjeriZaglavlje(knjizenje::UcitajPostavke(conn_, knjiga_), datum);
 }
 
 QString PravilaTemeljnice::VrstaKonta(const QString& kontoID) const {
@@ -119,16 +119,18 @@ PravilaTemeljnice::ProvjeraStavke PravilaTemeljnice::ProvjeriStavku(StavkaTemelj
     if (mjesto || vrsta == QStringLiteral("Sintetički"))
         s.PoslovniPartnerID.clear();
     if ((analiticki || analitickiSMjestom) && s.PoslovniPartnerID.isEmpty())
-        r.Poruka = QStringLiteral("Niste odabrali poslovnog partnera.");
+        r.Odbijanje = {QStringLiteral("Niste odabrali poslovnog partnera."),
+                       QStringLiteral("PoslovniPartnerID")};
     else if ((mjesto || analitickiSMjestom) && s.MjestoTroskaID.isEmpty())
-        r.Poruka = QStringLiteral("Niste odabrali profitni centar / mjesto troška.");
+        r.Odbijanje = {QStringLiteral("Niste odabrali profitni centar / mjesto troška."),
+                       QStringLiteral("MjestoTroskaID")};
     else if (s.Dugovni.toDouble() == 0 && s.Potrazni.toDouble() == 0)
-        r.Poruka = QStringLiteral("Niste upisali iznos.");
+        r.Odbijanje = {QStringLiteral("Niste upisali iznos."), QStringLiteral("Dugovni")};
     r.Otvorena = analiticki || analitickiSMjestom;
     return r;
 }
 
-QString PravilaTemeljnice::ProvjeriIzmjenuStavke(const QString& stavkaID) const {
+framework::Odbijanje PravilaTemeljnice::ProvjeriIzmjenuStavke(const QString& stavkaID) const {
     const bool zatvorena =
         skalar(conn_, knjiga_,
                QStringLiteral(
@@ -137,10 +139,13 @@ QString PravilaTemeljnice::ProvjeriIzmjenuStavke(const QString& stavkaID) const 
                    "Potrazni))"),
                {{QStringLiteral("s"), kljuc(stavkaID)}})
             .toBool();
-    return zatvorena ? QStringLiteral("Stavka je zatvorena i ne može se mijenjati.") : QString();
+    if (zatvorena)
+        return {QStringLiteral("Stavka je zatvorena i ne može se mijenjati."), {}};
+    return {};
 }
 
-QString PravilaTemeljnice::ProvjeriBrisanje(const QString& zaglavljeID, const QString& stavkaID) const {
+framework::Odbijanje PravilaTemeljnice::ProvjeriBrisanje(const QString& zaglavljeID,
+                                                         const QString& stavkaID) const {
     for (const auto& [knjiga, stupac] : {std::pair{QStringLiteral("URA"), QStringLiteral("RbrKnjigeURA")},
                                          std::pair{QStringLiteral("IRA"), QStringLiteral("RbrKnjigeIRA")}}) {
         const bool numerirana =
@@ -153,8 +158,9 @@ QString PravilaTemeljnice::ProvjeriBrisanje(const QString& zaglavljeID, const QS
                    {{QStringLiteral("s"), kljuc(stavkaID)}, {QStringLiteral("z"), kljuc(zaglavljeID)}})
                 .toBool();
         if (numerirana)
-            return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige %1.")
-                .arg(knjiga);
+            return {QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige %1.")
+                        .arg(knjiga),
+                    {}};
     }
     return {};
 }
@@ -338,8 +344,8 @@ QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t, const Knjiga& 
         if (s.KontoID.isEmpty())
             throw std::runtime_error("Niste odabrali konto.");
         const PravilaTemeljnice::ProvjeraStavke p = pravila.ProvjeriStavku(s);
-        if (!p.Poruka.isEmpty())
-            throw std::runtime_error(p.Poruka.toStdString());
+        if (p.Odbijanje)
+            throw std::runtime_error(p.Odbijanje.poruka.toStdString());
         otvorene.push_back(p.Otvorena);
     }
     QString id;
@@ -351,10 +357,9 @@ QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t, const Knjiga& 
                                                                .arg(t.Datum.year()));
         const int broj =
             t.Broj > 0 ? t.Broj : pravila.PredlozeniBroj(t.RadnaOrganizacijaID, t.DokumentID, t.Datum);
-        const QString poruka =
-            pravila.ProvjeriZaglavlje(QString(), t.RadnaOrganizacijaID, t.DokumentID, broj, t.Datum);
-        if (!poruka.isEmpty())
-            throw std::runtime_error(poruka.toStdString());
+        if (const framework::Odbijanje o =
+                pravila.ProvjeriZaglavlje(QString(), t.RadnaOrganizacijaID, t.DokumentID, broj, t.Datum))
+            throw std::runtime_error(o.poruka.toStdString());
         id = skalar(conn, knjiga,
                     QStringLiteral(
                         "INSERT INTO {P}Zaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, "

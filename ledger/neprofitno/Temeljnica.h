@@ -8,6 +8,7 @@
 // taken once and its items are all written or none; the database holds the posting period for
 // every writer.
 
+#include "framework/Odbijanje.h"
 #include "ledger/Knjige.h"
 #include "ledger/knjizenje/Zatvaranje.h"
 #include "platform/rtl/Currency.h"
@@ -50,14 +51,16 @@ public:
     // without any).
     int PredlozeniBroj(const QString& radnaOrganizacijaID, const QString& dokumentID,
                        const QDate& datum) const;
-    // "Već postoji zaglavlje s tim brojem." or "Datum je izvan perioda."; empty when it may be saved.
-    QString ProvjeriZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID,
-                              const QString& dokumentID, int broj, const QDate& datum) const;
+    // "Već postoji zaglavlje s tim brojem." (field "Broj") or the ledger's posting-period check of
+    // the date (knjizenje::Temeljnica::ProvjeriZaglavlje, field "Datum"); allowed when it may be saved.
+    framework::Odbijanje ProvjeriZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID,
+                                           const QString& dokumentID, int broj, const QDate& datum) const;
     // The item as its account's kind takes it (the partner or the profit centre cleared where the
-    // kind takes none), and the refusal: "Niste odabrali poslovnog partnera.", "Niste odabrali
-    // profitni centar / mjesto troška.", "Niste upisali iznos.". Whether it is an open item.
+    // kind takes none), and the refusal: "Niste odabrali poslovnog partnera." (field
+    // "PoslovniPartnerID"), "Niste odabrali profitni centar / mjesto troška." ("MjestoTroskaID"),
+    // "Niste upisali iznos." ("Dugovni"). Whether it is an open item.
     struct ProvjeraStavke {
-        QString Poruka;
+        framework::Odbijanje Odbijanje;
         bool Otvorena = false;
     };
     ProvjeraStavke ProvjeriStavku(StavkaTemeljnice& s) const;
@@ -72,9 +75,9 @@ public:
     };
     static std::optional<PoljaStavke> PoljaPoVrstiKonta(const QString& vrsta);
     // "Stavka je zatvorena i ne može se mijenjati." for a matched item with a partner.
-    QString ProvjeriIzmjenuStavke(const QString& stavkaID) const;
+    framework::Odbijanje ProvjeriIzmjenuStavke(const QString& stavkaID) const;
     // The VAT-book numbers that keep an item (or, zaglavljeID set, any item of a voucher).
-    QString ProvjeriBrisanje(const QString& zaglavljeID, const QString& stavkaID) const;
+    framework::Odbijanje ProvjeriBrisanje(const QString& zaglavljeID, const QString& stavkaID) const;
 
     // The datasets the journal window opens over the ledger's tables: the document kinds with
     // their description and type, the vouchers of a kind in the posting period (:ro, :dok, :od,

@@ -1115,23 +1115,20 @@ void TfrmKnjizenjeTemeljnica::qZaglavljaAfterInsert(ado::TDataSet& d) {
 }
 
 void TfrmKnjizenjeTemeljnica::qZaglavljaBeforePost(ado::TDataSet& d) {
-    const QString poruka = pravila().ProvjeriZaglavlje(
-        tekst(d, "ID"), RadnaOrganizacijaID, tekst(d, "DokumentKnjizenjaID"),
-        d.FieldByName("Broj").AsInteger(), d.FieldByName("Datum").AsDateTime().date());
-    if (!poruka.isEmpty()) {
-        if (auto* w =
-                findChild<QWidget*>(poruka.startsWith(QStringLiteral("Datum")) ? QStringLiteral("deDatum")
-                                                                               : QStringLiteral("dbeBroj")))
+    if (const framework::Odbijanje o = pravila().ProvjeriZaglavlje(
+            tekst(d, "ID"), RadnaOrganizacijaID, tekst(d, "DokumentKnjizenjaID"),
+            d.FieldByName("Broj").AsInteger(), d.FieldByName("Datum").AsDateTime().date())) {
+        if (auto* w = findChild<QWidget*>(o.polje == QLatin1String("Datum") ? QStringLiteral("deDatum")
+                                                                            : QStringLiteral("dbeBroj")))
             w->setFocus();
-        odbij(poruka);
+        odbij(o.poruka);
     }
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforePost(d);
 }
 
 void TfrmKnjizenjeTemeljnica::qZaglavljaBeforeDelete(ado::TDataSet& d) {
-    const QString poruka = pravila().ProvjeriBrisanje(tekst(d, "ID"), QString());
-    if (!poruka.isEmpty())
-        odbij(poruka);
+    if (const framework::Odbijanje o = pravila().ProvjeriBrisanje(tekst(d, "ID"), QString()))
+        odbij(o.poruka);
     TfrmInheritZaglavljaStavkeGrid::qZaglavljaBeforeDelete(d);
 }
 
@@ -1256,9 +1253,8 @@ void TfrmKnjizenjeTemeljnica::OsvjeziSume() {
 }
 
 void TfrmKnjizenjeTemeljnica::qStavkeBeforeEdit(ado::TDataSet& d) {
-    const QString poruka = pravila().ProvjeriIzmjenuStavke(tekst(d, "ID"));
-    if (!poruka.isEmpty())
-        odbij(poruka);
+    if (const framework::Odbijanje o = pravila().ProvjeriIzmjenuStavke(tekst(d, "ID")))
+        odbij(o.poruka);
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeEdit(d);
     PostaviPoljaPoVrstiKonta();
 }
@@ -1281,8 +1277,8 @@ void TfrmKnjizenjeTemeljnica::qStavkeBeforePost(ado::TDataSet& d) {
                        d.FieldByName("Dugovni").AsCurrency().toSqlString(),
                        d.FieldByName("Potrazni").AsCurrency().toSqlString()};
     const PravilaTemeljnice::ProvjeraStavke p = pravila().ProvjeriStavku(s);
-    if (!p.Poruka.isEmpty())
-        odbij(p.Poruka);
+    if (p.Odbijanje)
+        odbij(p.Odbijanje.poruka);
     // Another voucher of the year of this kind's book class with the same description and partner:
     // the item is saved only when the user confirms it (the craftsmen's screen asks it itself).
     if (QLatin1String(Knjiga_.prefiks) == QLatin1String("Neprofitno")) {
@@ -1312,9 +1308,8 @@ void TfrmKnjizenjeTemeljnica::qStavkeBeforePost(ado::TDataSet& d) {
 }
 
 void TfrmKnjizenjeTemeljnica::qStavkeBeforeDelete(ado::TDataSet& d) {
-    const QString poruka = pravila().ProvjeriBrisanje(QString(), tekst(d, "ID"));
-    if (!poruka.isEmpty())
-        odbij(poruka);
+    if (const framework::Odbijanje o = pravila().ProvjeriBrisanje(QString(), tekst(d, "ID")))
+        odbij(o.poruka);
     TfrmInheritZaglavljaStavkeGrid::qStavkeBeforeDelete(d);
 }
 
