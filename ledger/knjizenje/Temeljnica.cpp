@@ -226,8 +226,14 @@ framework::Odbijanje ZabranaBrisanjaBrojaKnjige(ado::TADOConnection& conn, const
     return {};
 }
 
-framework::Odbijanje ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
-    framework::Odbijanje razlog;
+namespace {
+
+// The e-invoices posted to a voucher could not be released (what the database said).
+struct NeuspjeloOslobadanjeERacuna : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void obrisiTemeljnicu(ado::TADOConnection& conn, const QString& id, framework::Odbijanje& razlog) {
     UTransakciji(conn, [&] {
         // The numbering of the books may have given a row its number since the journal looked:
         // the rows as they stand, held until the delete, decide.
@@ -262,6 +268,19 @@ framework::Odbijanje ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& 
         Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
                {{kId, id}});
     });
+}
+
+} // namespace
+
+framework::Odbijanje ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
+    framework::Odbijanje razlog;
+    try {
+        obrisiTemeljnicu(conn, id, razlog);
+    } catch (const NeuspjeloOslobadanjeERacuna& e) {
+        return {QStringLiteral("Nije uspjelo brisanje veze u e-računima.\r\n\r\n") +
+                    QString::fromUtf8(e.what()),
+                {}};
+    }
     return razlog;
 }
 
@@ -598,13 +617,7 @@ framework::Odbijanje Temeljnica::ProvjeriBrisanje(const QString& zaglavljeID, bo
 }
 
 framework::Odbijanje Temeljnica::Obrisi(const QString& zaglavljeID) const {
-    try {
-        return ObrisiTemeljnicu(conn_, zaglavljeID);
-    } catch (const NeuspjeloOslobadanjeERacuna& e) {
-        return {QStringLiteral("Nije uspjelo brisanje veze u e-računima.\r\n\r\n") +
-                    QString::fromUtf8(e.what()),
-                {}};
-    }
+    return ObrisiTemeljnicu(conn_, zaglavljeID);
 }
 
 framework::Odbijanje Temeljnica::ProvjeriIzmjenuStavke(const QString& zaglavljeID,

@@ -47,19 +47,15 @@ int SljedeciBroj(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, 
 // when another user than korisnik reserved it, or an item of it is matched.
 framework::Odbijanje RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString& zaglavljeID,
                                                      bool uPeriodu, const QString& korisnik);
-// The e-invoices posted to a voucher could not be released (what the database said).
-struct NeuspjeloOslobadanjeERacuna : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 // Holds the VAT-book rows of the items that the query `stavke` selects (with the parameter :id)
 // until the transaction ends and says why a number one of them was given for the tax
 // administration forbids deleting it, as the table holds it now; allowed when none has one.
 framework::Odbijanje ZabranaBrisanjaBrojaKnjige(ado::TADOConnection& conn, const QString& stavke,
                                                 const QString& id);
-// Deletes a voucher in one transaction: its e-invoices released (a failure there throws
-// NeuspjeloOslobadanjeERacuna), its items with their VAT-book rows and the header. A VAT-book row
-// numbered meanwhile for the tax administration keeps the voucher: the answer says why, allowed
-// when the voucher is deleted.
+// Deletes a voucher in one transaction: its e-invoices released (a failure there is refused with
+// "Nije uspjelo brisanje veze u e-računima." and what the database said), its items with their VAT-book rows
+// and the header. A VAT-book row numbered meanwhile for the tax administration keeps the voucher: the answer
+// says why, allowed when the voucher is deleted.
 framework::Odbijanje ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& zaglavljeID);
 
 // A voucher made from another (storno, copy): its ID, or why none was made.
