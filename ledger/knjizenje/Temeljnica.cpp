@@ -650,12 +650,12 @@ QString Temeljnica::IstiOpis(const QString& dokumentID, const QString& partnerID
 
 framework::Odbijanje Temeljnica::ProvjeriBrisanjeStavke(const PostavkeKnjizenja& postavke,
                                                         const QString& stavkaID) const {
-    return {RazlogZabraneBrisanjaStavke(conn_, postavke, stavkaID, korisnik_), {}};
+    return RazlogZabraneBrisanjaStavke(conn_, postavke, stavkaID, korisnik_);
 }
 
 framework::Odbijanje Temeljnica::ObrisiStavku(const QString& stavkaID) const {
     try {
-        return {ObrisiKnjizenje(conn_, stavkaID), {}};
+        return ObrisiKnjizenje(conn_, stavkaID);
     } catch (const std::exception& e) {
         return {QStringLiteral("Neuspjelo brisanje veze za ulazne/izlazne eračune!\r\n\r\n") +
                     QString::fromUtf8(e.what()),

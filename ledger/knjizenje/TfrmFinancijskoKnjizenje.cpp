@@ -698,8 +698,8 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         d.Cancel();
         framework::Abort();
     }
-    if (!r.Poruka.isEmpty()) {
-        ShowMessage(r.Poruka);
+    if (r.Odbijanje) {
+        ShowMessage(r.Odbijanje.poruka);
         framework::Abort();
     }
     const QString isti = t.IstiOpis(bezZagrada(qFilter->FieldByName("ID").AsString()), s.PoslovniPartnerID,

@@ -3072,7 +3072,8 @@ TEST_F(Knjizenje, ActivatedAgainTheJournalKeepsTheCurrentItem) {
     p.Password = "Lozinka.1";
     ado::TADOConnection drugo;
     drugo.Open(p);
-    ASSERT_EQ(ledger::knjizenje::ObrisiKnjizenje(drugo, stavke[2].toString(QUuid::WithoutBraces)), QString());
+    ASSERT_EQ(ledger::knjizenje::ObrisiKnjizenje(drugo, stavke[2].toString(QUuid::WithoutBraces)).poruka,
+              QString());
     ponovoAktiviraj();
     EXPECT_EQ(QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces), t);
     ASSERT_EQ(form->qStavke->RecordCount(), 2);
