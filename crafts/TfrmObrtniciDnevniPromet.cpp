@@ -23,7 +23,7 @@ rtl::Currency iznosRetka(const ado::TDataSet& d, const char* polje) {
 } // namespace
 
 TfrmObrtniciDnevniPromet::TfrmObrtniciDnevniPromet(QWidget* owner)
-    : TfrmFinancijskoIRA(
+    : TfrmKnjigaIRA(
           owner, QStringLiteral("Obrtnici"),
           {QStringLiteral("BLA"), QStringLiteral("frmObrtniciBLA"), QStringLiteral("Knjiga dnevnih prometa"),
            QStringLiteral("Knjiga dnevnih prometa - Dodavanje"),
@@ -39,7 +39,7 @@ TfrmObrtniciDnevniPromet* TfrmObrtniciDnevniPromet::Pripremi(QWidget* owner, con
 }
 
 void TfrmObrtniciDnevniPromet::PopuniNoviRed(const ledger::pdv::StavkaKnjige& s) {
-    TfrmFinancijskoIRA::PopuniNoviRed(s);
+    TfrmKnjigaIRA::PopuniNoviRed(s);
     ledger::pdv::PostaviIznos(*qMain, QStringLiteral("UkupanIznos"), s.Dugovni);
 }
 
@@ -68,7 +68,7 @@ QString TfrmObrtniciDnevniPromet::UpisiRed() {
     // The receipt first: a refusal of it leaves the row still being entered.
     const QString kpiID = knjiga.Spremi(r);
     // The row itself is never refused here; were it, the receipt must not stand alone.
-    const QString odbijeno = TfrmFinancijskoIRA::UpisiRed();
+    const QString odbijeno = TfrmKnjigaIRA::UpisiRed();
     if (!odbijeno.isEmpty())
         throw std::runtime_error(odbijeno.toStdString());
     framework::Izvrsi(conn,

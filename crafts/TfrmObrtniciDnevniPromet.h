@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ledger/pdv/TfrmFinancijskoIRA.h"
+#include "ledger/pdv/TfrmKnjigaIRA.h"
 
 namespace crafts {
 
@@ -11,7 +11,7 @@ namespace crafts {
 // item has none, changed when it has), linked with the row. The three are written together: a
 // failure of one leaves none written and the dialog open, and without the book "Knjiga primitaka
 // i izdataka" the row is refused.
-class TfrmObrtniciDnevniPromet : public ledger::pdv::TfrmFinancijskoIRA {
+class TfrmObrtniciDnevniPromet : public ledger::pdv::TfrmKnjigaIRA {
     Q_OBJECT
 public:
     explicit TfrmObrtniciDnevniPromet(QWidget* owner);

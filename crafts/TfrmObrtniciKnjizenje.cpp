@@ -50,7 +50,7 @@ rtl::Currency iznos(const ado::TDataSet& d, const char* polje) {
 } // namespace
 
 TfrmObrtniciKnjizenje::TfrmObrtniciKnjizenje(QWidget* owner, const QString& modul, const QString& filter)
-    : TfrmNeprofitnoKnjizenje(owner, modul, filter, ledger::Obrtnici()) {
+    : TfrmKnjizenjeTemeljnica(owner, modul, filter, ledger::Obrtnici()) {
     PitanjeBrisanjaZaglavlja = QStringLiteral("Želite obrisati odabrano zaglavlje sa stavkama?");
     btnKPI = new QPushButton(QStringLiteral("&KPI/PE"), pnlStavkeCommand);
     btnKPI->setObjectName(QStringLiteral("btnKPI"));
@@ -243,7 +243,7 @@ void TfrmObrtniciKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         framework::ShowMessage(o.poruka);
         framework::Abort();
     }
-    TfrmNeprofitnoKnjizenje::qStavkeBeforePost(d);
+    TfrmKnjizenjeTemeljnica::qStavkeBeforePost(d);
     if (!qFilter->Active() || qFilter->IsEmpty())
         return;
     const QString isti =
@@ -328,7 +328,7 @@ void TfrmObrtniciKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
 }
 
 void TfrmObrtniciKnjizenje::grdStavkeColExit() {
-    TfrmNeprofitnoKnjizenje::grdStavkeColExit();
+    TfrmKnjizenjeTemeljnica::grdStavkeColExit();
     const ado::TField* polje = grdStavke->SelectedField();
     if (!polje || polje->FieldName() != QStringLiteral("PoslovniPartner") || !qStavke->Active() ||
         tekst(*qStavke, "PoslovniPartnerID").isEmpty() || tekst(*qStavke, "KontoID").isEmpty())
@@ -342,26 +342,26 @@ void TfrmObrtniciKnjizenje::grdStavkeColExit() {
 }
 
 void TfrmObrtniciKnjizenje::qZaglavljaBeforeDelete(ado::TDataSet& d) {
-    TfrmNeprofitnoKnjizenje::qZaglavljaBeforeDelete(d);
+    TfrmKnjizenjeTemeljnica::qZaglavljaBeforeDelete(d);
     brisanoZaglavlje_ = Kljuc(d.FieldByName("ID").AsString());
 }
 
 void TfrmObrtniciKnjizenje::qZaglavljaAfterDelete(ado::TDataSet& d) {
     const QString id = std::exchange(brisanoZaglavlje_, QString());
-    TfrmNeprofitnoKnjizenje::qZaglavljaAfterDelete(d);
+    TfrmKnjizenjeTemeljnica::qZaglavljaAfterDelete(d);
     const QString poruka = OdvojiERacune(*qZaglavlja->Connection(), id);
     if (!poruka.isEmpty())
         framework::ShowMessage(poruka);
 }
 
 void TfrmObrtniciKnjizenje::qStavkeBeforeDelete(ado::TDataSet& d) {
-    TfrmNeprofitnoKnjizenje::qStavkeBeforeDelete(d);
+    TfrmKnjizenjeTemeljnica::qStavkeBeforeDelete(d);
     brisanaStavka_ = Kljuc(d.FieldByName("ID").AsString());
 }
 
 void TfrmObrtniciKnjizenje::qStavkeAfterDelete(ado::TDataSet& d) {
     const QString id = std::exchange(brisanaStavka_, QString());
-    TfrmNeprofitnoKnjizenje::qStavkeAfterDelete(d);
+    TfrmKnjizenjeTemeljnica::qStavkeAfterDelete(d);
     const QString poruka = OdvojiERacune(*qStavke->Connection(), {}, id);
     if (!poruka.isEmpty())
         framework::ShowMessage(poruka);
@@ -383,7 +383,7 @@ QString TfrmObrtniciKnjizenje::StupacNakonTaba(const QString& dolazak, const QSt
 
 void TfrmObrtniciKnjizenje::FormKeyUp(int& key, Qt::KeyboardModifiers shift) {
     const int pusteno = key;
-    TfrmNeprofitnoKnjizenje::FormKeyUp(key, shift);
+    TfrmKnjizenjeTemeljnica::FormKeyUp(key, shift);
     if (pusteno != Qt::Key_Tab || (shift & Qt::ShiftModifier))
         return;
     QWidget* fokus = QApplication::focusWidget();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "crafts/ZatvaranjeRacuna.h"
-#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
+#include "ledger/neprofitno/TfrmKnjizenjeTemeljnica.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace crafts {
 // payment item whose partner column is left while it is still wholly open, in a credit
 // document, opens the closing of an open invoice; the item posted from it is matched with the
 // invoice, and the share of the invoice's VAT it paid goes into its receipts-and-expenses entry.
-class TfrmObrtniciKnjizenje : public ledger::neprofitno::TfrmNeprofitnoKnjizenje {
+class TfrmObrtniciKnjizenje : public ledger::neprofitno::TfrmKnjizenjeTemeljnica {
     Q_OBJECT
 public:
     TfrmObrtniciKnjizenje(QWidget* owner, const QString& modul, const QString& filter);

@@ -553,7 +553,8 @@ TEST_F(Amortizacija, ThePostedVoucherAndItsCardLineGoOnlyTogether) {
     ASSERT_FALSE(temeljnica.isEmpty());
     const QString prije = stanje();
     EXPECT_EQ(
-        ledger::knjizenje::RazlogZabraneBrisanjaTemeljnice(knjigovodja(), temeljnica, true, "knjigovodja"),
+        ledger::knjizenje::RazlogZabraneBrisanjaTemeljnice(knjigovodja(), temeljnica, true, "knjigovodja")
+            .poruka,
         "Temeljnica se ne može obrisati jer je nastala automatskim knjiženjem.");
     EXPECT_ANY_THROW(ledger::knjizenje::ObrisiTemeljnicu(knjigovodja(), temeljnica));
     EXPECT_ANY_THROW(knjigovodja().Execute(

@@ -1,7 +1,10 @@
 #pragma once
 
 // A report form of the frame with controls of its own: its groups go onto the frame's pages,
-// and "&Prikaži" runs the form's own checks and report after the frame's filters.
+// and "&Prikaži" runs the form's own checks and report after the frame's filters. An abstract
+// base: the ledgers' own report forms and those of other folders (the craftsmen's books) derive
+// from it, implement Prikazi and may override FormShow (calling this one first), and reach the
+// frame only through the protected API below and the frame's public members.
 
 #include "ledger/izvjestaji/Izvjestaj.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"

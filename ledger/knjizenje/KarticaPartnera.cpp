@@ -28,6 +28,16 @@ void periodKartice(ado::TADOQuery& q, const QString& ro, const QDate& od, const 
 }
 } // namespace
 
+QString SqlKontaKartice(const Knjiga& knjiga) {
+    return NaKnjigu(
+        QStringLiteral("SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto"),
+        knjiga);
+}
+
+QString SqlPartneriKartice() {
+    return QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1");
+}
+
 void PostaviKarticuPartnera(ado::TADOQuery& q, const QString& ro, const QString& kontoID,
                             const QString& partnerID, const QDate& od, const QDate& do_,
                             const Knjiga& knjiga) {
@@ -85,15 +95,15 @@ void PostaviIspravakOtvorenih(ado::TADOQuery& q, const QString& ro, const QDate&
             "p.Naziv1 AS \"Poslovni partner\", m.Naziv AS \"Mjesto troška\", s.Opis, s.Dugovni, "
             "s.DugovniOtvoren AS \"Dugovni otvoren\", s.Potrazni AS \"Potražni\", s.PotrazniOtvoren AS "
             "\"Potražni otvoren\" ") +
-        kIspravak.section(QStringLiteral(" WHERE "), 0, 0)
-            .replace(
-                QStringLiteral("FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
-                               "s.ZaglavljeID"),
-                QStringLiteral("FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
-                               "s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
-                               "z.DokumentKnjizenjaID LEFT JOIN PoslovniPartneri p ON p.ID = "
-                               "s.PoslovniPartnerID LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID")) +
-        QStringLiteral(" WHERE ") + kIspravak.section(QStringLiteral(" WHERE "), 1, -1) +
+            kIspravak.section(QStringLiteral(" WHERE "), 0, 0)
+                .replace(QStringLiteral("FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+                                        "s.ZaglavljeID"),
+                         QStringLiteral(
+                             "FROM FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = "
+                             "s.ZaglavljeID JOIN FinancijskoDokumentiKnjizenja d ON d.ID = "
+                             "z.DokumentKnjizenjaID LEFT JOIN PoslovniPartneri p ON p.ID = "
+                             "s.PoslovniPartnerID LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID")) +
+            QStringLiteral(" WHERE ") + kIspravak.section(QStringLiteral(" WHERE "), 1, -1) +
             QStringLiteral(" ORDER BY z.Godina, z.Broj, s.RedniBroj"),
         knjiga));
     periodKartice(q, ro, od, do_);
@@ -119,8 +129,9 @@ int IspraviOtvoreneIznose(ado::TADOConnection& conn, const QString& ro, const QD
             return;
         n = framework::Izvrsi(
             conn,
-            NaKnjigu(QStringLiteral("UPDATE FinancijskoStavke SET DugovniOtvoren = Dugovni, PotrazniOtvoren = "
-                                    "Potrazni WHERE ID = ANY (CAST(:zakljucane AS uuid[])) AND ID IN (SELECT s.ID ") +
+            NaKnjigu(QStringLiteral(
+                         "UPDATE FinancijskoStavke SET DugovniOtvoren = Dugovni, PotrazniOtvoren = "
+                         "Potrazni WHERE ID = ANY (CAST(:zakljucane AS uuid[])) AND ID IN (SELECT s.ID ") +
                          kIspravak + QStringLiteral(")"),
                      knjiga),
             {{QStringLiteral("zakljucane"), zakljucane},

@@ -13,6 +13,10 @@ class TADOQuery;
 namespace ledger::knjizenje {
 
 // The card's statements read the given ledger's tables.
+// The card's choice lists: the ledger's chart ("konto naziv", by code) and every partner by name,
+// each row its ID and the text shown.
+QString SqlKontaKartice(const Knjiga& knjiga = Financijsko());
+QString SqlPartneriKartice();
 // The partner card's item list: the partner's items on the account in the entity's vouchers
 // dated from..to (both included), by voucher date and number.
 void PostaviKarticuPartnera(ado::TADOQuery& q, const QString& radnaOrganizacijaID, const QString& kontoID,

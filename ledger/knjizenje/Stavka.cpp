@@ -75,7 +75,7 @@ ProvjerenaStavka ProvjeriStavku(ado::TADOConnection& conn, const PostavkeKnjizen
                                 const QDate& datumTemeljnice, PodaciStavke& s) {
     ProvjerenaStavka r;
     if (!postavke.UPeriodu(datumTemeljnice)) {
-        r.Poruka = QStringLiteral("Datum je izvan perioda.");
+        r.Odbijanje = {QStringLiteral("Datum je izvan perioda."), {}};
         return r;
     }
     if (s.KontoID.isEmpty()) {
@@ -84,7 +84,7 @@ ProvjerenaStavka ProvjeriStavku(ado::TADOConnection& conn, const PostavkeKnjizen
     }
     const std::optional<Konto> konto = ProcitajKonto(conn, s.KontoID);
     if (!konto) {
-        r.Poruka = QStringLiteral("Konto ne postoji u kontnom planu.");
+        r.Odbijanje = {QStringLiteral("Konto ne postoji u kontnom planu."), QStringLiteral("KontoID")};
         return r;
     }
     const PoljaVrsteKonta polja = PoljaPoVrstiKonta(konto->VrstaKonta);
@@ -95,22 +95,24 @@ ProvjerenaStavka ProvjeriStavku(ado::TADOConnection& conn, const PostavkeKnjizen
     if (!polja.VeznaOznaka)
         s.VeznaOznaka.clear();
     if (polja.PartnerObavezan && s.PoslovniPartnerID.isEmpty()) {
-        r.Poruka = QStringLiteral("Niste odabrali poslovnog partnera.");
+        r.Odbijanje = {QStringLiteral("Niste odabrali poslovnog partnera."),
+                       QStringLiteral("PoslovniPartnerID")};
         return r;
     }
     if (polja.MjestoTroskaObavezno && s.MjestoTroskaID.isEmpty()) {
-        r.Poruka = QStringLiteral("Niste odabrali profitni centar / mjesto troška.");
+        r.Odbijanje = {QStringLiteral("Niste odabrali profitni centar / mjesto troška."),
+                       QStringLiteral("MjestoTroskaID")};
         return r;
     }
     const std::optional<rtl::Currency> d = ProcitajIznos(s.Dugovni), p = ProcitajIznos(s.Potrazni);
     if (!d || !p) {
-        r.Poruka = QStringLiteral("Iznos nije ispravno upisan.");
+        r.Odbijanje = {QStringLiteral("Iznos nije ispravno upisan."), QStringLiteral("Dugovni")};
         return r;
     }
     r.Dugovni = d->roundedTo(2);
     r.Potrazni = p->roundedTo(2);
     if (r.Dugovni.raw() == 0 && r.Potrazni.raw() == 0) {
-        r.Poruka = QStringLiteral("Niste upisali iznos.");
+        r.Odbijanje = {QStringLiteral("Niste upisali iznos."), QStringLiteral("Dugovni")};
         return r;
     }
     if (polja.OtvoreniIznosi) {
@@ -131,8 +133,8 @@ bool StavkaImaVezu(ado::TADOConnection& conn, const QString& stavkaID) {
                 .isNull();
 }
 
-QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnjizenja& postavke,
-                                    const QString& stavkaID, const QString& korisnik) {
+framework::Odbijanje RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnjizenja& postavke,
+                                                 const QString& stavkaID, const QString& korisnik) {
     const QVariant z =
         Skalar(conn, QStringLiteral("SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = CAST(:id AS uuid)"),
                {{QStringLiteral("id"), stavkaID}});
@@ -140,37 +142,37 @@ QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnj
         return {};
     const QString zaglavljeID = z.toString();
     const QString status = StatusTemeljnice(conn, zaglavljeID);
-    if (const QString m = ZabranaIzmjene(status); !m.isEmpty())
-        return m;
-    if (const QString m = ZabranaRezervacije(conn, zaglavljeID, korisnik); !m.isEmpty())
-        return m;
+    if (framework::Odbijanje o = ZabranaIzmjene(status))
+        return o;
+    if (framework::Odbijanje o = ZabranaRezervacije(conn, zaglavljeID, korisnik))
+        return o;
     const QDate datum =
         Skalar(conn, QStringLiteral("SELECT Datum FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
                {{QStringLiteral("id"), zaglavljeID}})
             .toDate();
     if (!postavke.UPeriodu(datum))
-        return QStringLiteral("Datum je izvan perioda.");
+        return {QStringLiteral("Datum je izvan perioda."), {}};
     const auto imaRbr = [&](const char* sql) {
         return !Skalar(conn, QString::fromLatin1(sql), {{QStringLiteral("id"), stavkaID}}).isNull();
     };
     if (imaRbr("SELECT 1 FROM FinancijskoURA WHERE StavkaID = CAST(:id AS uuid) AND RbrKnjigeURA IS NOT NULL "
                "LIMIT 1"))
-        return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige URA.");
+        return {QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige URA."), {}};
     if (imaRbr("SELECT 1 FROM FinancijskoIRA WHERE StavkaID = CAST(:id AS uuid) AND RbrKnjigeIRA IS NOT NULL "
                "LIMIT 1"))
-        return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.");
+        return {QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige IRA."), {}};
     if (StavkaImaVezu(conn, stavkaID))
-        return QStringLiteral("Stavka je zatvorena i ne može se mijenjati.");
+        return {QStringLiteral("Stavka je zatvorena i ne može se mijenjati."), {}};
     return {};
 }
 
-QString ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID) {
-    QString razlog;
+framework::Odbijanje ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID) {
+    framework::Odbijanje razlog;
     framework::UTransakciji(conn, [&] {
         // The numbering of the books may have given the row its number since the journal looked:
         // the row as it stands, held until the delete, decides.
         razlog = ZabranaBrisanjaBrojaKnjige(conn, QStringLiteral("SELECT CAST(:id AS uuid)"), stavkaID);
-        if (!razlog.isEmpty())
+        if (razlog)
             return;
         const QVariant z = Skalar(
             conn, QStringLiteral("SELECT ZaglavljeID FROM FinancijskoStavke WHERE ID = CAST(:id AS uuid)"),

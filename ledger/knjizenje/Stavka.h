@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Odbijanje.h"
 #include "platform/rtl/Currency.h"
 
 #include <QDate>
@@ -42,12 +43,13 @@ struct PodaciStavke {
     QVariant Dugovni, Potrazni;
 };
 
-// The checks of an item's save in their order; the Croatian refusal, or empty when it may be
-// saved. On success the item is cleaned as its account's kind wants it (fields the kind does
-// not carry emptied) and the amounts come back rounded to two decimals with the open amounts
-// they start with (the full amounts on an analytic account, 0 on any other).
+// The checks of an item's save in their order; the Croatian refusal with the field it names
+// ("KontoID", "PoslovniPartnerID", "MjestoTroskaID", "Dugovni"; none for the voucher's date),
+// allowed when it may be saved. On success the item is cleaned as its account's kind wants it (fields the
+// kind does not carry emptied) and the amounts come back rounded to two decimals with the open amounts they
+// start with (the full amounts on an analytic account, 0 on any other).
 struct ProvjerenaStavka {
-    QString Poruka;
+    framework::Odbijanje Odbijanje;
     bool BezKonta = false; // an item without account: dropped without a message
     rtl::Currency Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren;
 };
@@ -57,14 +59,14 @@ ProvjerenaStavka ProvjeriStavku(ado::TADOConnection& conn, const PostavkeKnjizen
 // Whether a link of FinancijskoVeze names the item on either side.
 bool StavkaImaVezu(ado::TADOConnection& conn, const QString& stavkaID);
 
-// Why an item may not be deleted (in the order the journal asks), empty when it may; a
+// Why an item may not be deleted (in the order the journal asks), allowed when it may; a
 // voucher reserved by another user than korisnik refuses it too.
-QString RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnjizenja& postavke,
-                                    const QString& stavkaID, const QString& korisnik);
+framework::Odbijanje RazlogZabraneBrisanjaStavke(ado::TADOConnection& conn, const PostavkeKnjizenja& postavke,
+                                                 const QString& stavkaID, const QString& korisnik);
 // Deletes the item in one transaction with what points to it: the e-invoices posted to it
 // are released, its VAT-book rows deleted, and the voucher's R2 links go too. A VAT-book row
-// numbered meanwhile for the tax administration keeps the item: the answer says why, empty when
-// the item is deleted.
-QString ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID);
+// numbered meanwhile for the tax administration keeps the item: the answer says why, allowed
+// when the item is deleted.
+framework::Odbijanje ObrisiKnjizenje(ado::TADOConnection& conn, const QString& stavkaID);
 
 } // namespace ledger::knjizenje

@@ -137,23 +137,24 @@ QString StatusTemeljnice(ado::TADOConnection& conn, const QString& zaglavljeID) 
         .toUpper();
 }
 
-QString ZabranaIzmjene(const QString& status) {
+framework::Odbijanje ZabranaIzmjene(const QString& status) {
     if (status == QLatin1String("A"))
-        return QStringLiteral("Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem.");
+        return {QStringLiteral("Temeljnica se ne može mijenjati jer je nastala automatskim knjiženjem."), {}};
     if (status == QLatin1String("Z"))
-        return QStringLiteral("Temeljnica se ne može mijenjati jer je zaključena.");
+        return {QStringLiteral("Temeljnica se ne može mijenjati jer je zaključena."), {}};
     return {};
 }
 
-QString ZabranaBrisanja(const QString& status) {
+framework::Odbijanje ZabranaBrisanja(const QString& status) {
     if (status == QLatin1String("A"))
-        return QStringLiteral("Temeljnica se ne može obrisati jer je nastala automatskim knjiženjem.");
+        return {QStringLiteral("Temeljnica se ne može obrisati jer je nastala automatskim knjiženjem."), {}};
     if (status == QLatin1String("Z"))
-        return QStringLiteral("Temeljnica se ne može obrisati jer je zaključena.");
+        return {QStringLiteral("Temeljnica se ne može obrisati jer je zaključena."), {}};
     return {};
 }
 
-QString ZabranaRezervacije(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& korisnik) {
+framework::Odbijanje ZabranaRezervacije(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                        const QString& korisnik) {
     if (StatusTemeljnice(conn, zaglavljeID) != QLatin1String("R"))
         return {};
     ado::TADOQuery q(nullptr, QStringLiteral("qRezervacija"));
@@ -168,7 +169,7 @@ QString ZabranaRezervacije(ado::TADOConnection& conn, const QString& zaglavljeID
     const QString vlasnik = preuzeo.isEmpty() ? rezervirao : preuzeo;
     if (vlasnik.isEmpty() || vlasnik.compare(korisnik, Qt::CaseInsensitive) == 0)
         return {};
-    return QStringLiteral("Dokument je rezervirao djelatnik ") + vlasnik + QStringLiteral(".");
+    return {QStringLiteral("Dokument je rezervirao djelatnik ") + vlasnik + QStringLiteral("."), {}};
 }
 
 int SljedeciBroj(ado::TADOConnection& conn, const QString& ro, const QString& dok, const QDate& datum) {
@@ -179,33 +180,34 @@ int SljedeciBroj(ado::TADOConnection& conn, const QString& ro, const QString& do
     return broj;
 }
 
-QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString& id, bool uPeriodu,
-                                        const QString& korisnik) {
+framework::Odbijanje RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString& id,
+                                                     bool uPeriodu, const QString& korisnik) {
     if (!uPeriodu)
-        return QStringLiteral("Datum je izvan perioda.");
-    if (const QString m = ZabranaBrisanja(StatusTemeljnice(conn, id)); !m.isEmpty())
-        return m;
-    if (const QString m = ZabranaRezervacije(conn, id, korisnik); !m.isEmpty())
-        return m;
+        return {QStringLiteral("Datum je izvan perioda."), {}};
+    if (framework::Odbijanje o = ZabranaBrisanja(StatusTemeljnice(conn, id)))
+        return o;
+    if (framework::Odbijanje o = ZabranaRezervacije(conn, id, korisnik))
+        return o;
     const auto imaRbr = [&](const char* sql) {
         return !Skalar(conn, QString::fromLatin1(sql), {{kId, id}}).isNull();
     };
     if (imaRbr("SELECT 1 FROM FinancijskoURA r JOIN FinancijskoStavke s ON s.ID = r.StavkaID WHERE "
                "s.ZaglavljeID = "
                "CAST(:id AS uuid) AND r.RbrKnjigeURA IS NOT NULL LIMIT 1"))
-        return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige URA.");
+        return {QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige URA."), {}};
     if (imaRbr("SELECT 1 FROM FinancijskoIRA r JOIN FinancijskoStavke s ON s.ID = r.StavkaID WHERE "
                "s.ZaglavljeID = "
                "CAST(:id AS uuid) AND r.RbrKnjigeIRA IS NOT NULL LIMIT 1"))
-        return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige IRA.");
+        return {QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige IRA."), {}};
     if (imaRbr(
             "SELECT 1 FROM FinancijskoVeze v JOIN FinancijskoStavke s ON s.ID IN (v.Stavka1ID, v.Stavka2ID) "
             "WHERE s.ZaglavljeID = CAST(:id AS uuid) LIMIT 1"))
-        return QStringLiteral("Stavka je zatvorena i ne može se mijenjati.");
+        return {QStringLiteral("Stavka je zatvorena i ne može se mijenjati."), {}};
     return {};
 }
 
-QString ZabranaBrisanjaBrojaKnjige(ado::TADOConnection& conn, const QString& stavke, const QString& id) {
+framework::Odbijanje ZabranaBrisanjaBrojaKnjige(ado::TADOConnection& conn, const QString& stavke,
+                                                const QString& id) {
     const char* const knjige[][3] = {{"FinancijskoURA", "RbrKnjigeURA",
                                       "Ne možete brisati zapis koji ima generiran Redni broj knjige URA."},
                                      {"FinancijskoIRA", "RbrKnjigeIRA",
@@ -220,19 +222,25 @@ QString ZabranaBrisanjaBrojaKnjige(ado::TADOConnection& conn, const QString& sta
                     .arg(QLatin1String(k[0]), QLatin1String(k[1]), stavke),
                 {{kId, id}})
                 .toInt() > 0)
-            return QString::fromUtf8(k[2]);
+            return {QString::fromUtf8(k[2]), {}};
     return {};
 }
 
-QString ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
-    QString razlog;
+namespace {
+
+// The e-invoices posted to a voucher could not be released (what the database said).
+struct NeuspjeloOslobadanjeERacuna : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void obrisiTemeljnicu(ado::TADOConnection& conn, const QString& id, framework::Odbijanje& razlog) {
     UTransakciji(conn, [&] {
         // The numbering of the books may have given a row its number since the journal looked:
         // the rows as they stand, held until the delete, decide.
         razlog = ZabranaBrisanjaBrojaKnjige(
             conn, QStringLiteral("SELECT ID FROM FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
             id);
-        if (!razlog.isEmpty())
+        if (razlog)
             return;
         try {
             for (const char* t : {"Izlazni", "Ulazni"})
@@ -260,13 +268,26 @@ QString ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
         Izvrsi(conn, QStringLiteral("DELETE FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
                {{kId, id}});
     });
+}
+
+} // namespace
+
+framework::Odbijanje ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& id) {
+    framework::Odbijanje razlog;
+    try {
+        obrisiTemeljnicu(conn, id, razlog);
+    } catch (const NeuspjeloOslobadanjeERacuna& e) {
+        return {QStringLiteral("Nije uspjelo brisanje veze u e-računima.\r\n\r\n") +
+                    QString::fromUtf8(e.what()),
+                {}};
+    }
     return razlog;
 }
 
-QString NaredbeTemeljnice::Zakljuci(const QString& id) {
+framework::Odbijanje NaredbeTemeljnice::Zakljuci(const QString& id) {
     if (id.isEmpty())
         return {};
-    QString poruka;
+    framework::Odbijanje poruka;
     UTransakciji(conn, [&] {
         // Under the header's lock, so that a storno made meanwhile is not closed over ("S" stays).
         const QString st = StatusPodKljucem(conn, id);
@@ -278,7 +299,7 @@ QString NaredbeTemeljnice::Zakljuci(const QString& id) {
                                   "FinancijskoStavke WHERE ZaglavljeID = CAST(:id AS uuid)"),
                    {{kId, id}});
         if (uparena.toInt() != 1) {
-            poruka = QStringLiteral("Temeljnica nije uparena.");
+            poruka = {QStringLiteral("Temeljnica nije uparena."), {}};
             return;
         }
         PostaviStatusTemeljnice(conn, id, QStringLiteral("Z"));
@@ -331,16 +352,20 @@ bool NaredbeTemeljnice::PonistiStatus(const QString& id, bool sveStatuse) {
     return true;
 }
 
-QString NaredbeTemeljnice::Storniraj(const QString& id, const QDate& datum) {
+NovaTemeljnica NaredbeTemeljnice::Storniraj(const QString& id, const QDate& datum) {
     if (id.isEmpty())
         return {};
-    QString novi;
+    NovaTemeljnica novi;
     UTransakciji(conn, [&] {
         // Of two workstations cancelling the same voucher at once, the second finds it "S" and
         // writes nothing.
         const QString st = StatusPodKljucem(conn, id);
-        if (!(st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R")))
+        if (!(st.isEmpty() || st == QLatin1String("Z") || st == QLatin1String("R"))) {
+            novi.odbijanje = {
+                QStringLiteral("Temeljnica nije stornirana jer joj je u međuvremenu promijenjen status."),
+                {}};
             return;
+        }
         const QString ro =
             Skalar(conn,
                    QStringLiteral(
@@ -353,17 +378,17 @@ QString NaredbeTemeljnice::Storniraj(const QString& id, const QDate& datum) {
                        "SELECT DokumentKnjizenjaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
                    {{kId, id}})
                 .toString();
-        novi = noviZaglavlje(conn, id, datum, SljedeciBroj(conn, ro, dok, datum));
-        kopirajStavke(conn, id, novi, true);
+        novi.ID = noviZaglavlje(conn, id, datum, SljedeciBroj(conn, ro, dok, datum));
+        kopirajStavke(conn, id, novi.ID, true);
         PostaviStatusTemeljnice(conn, id, QStringLiteral("S"));
     });
     return novi;
 }
 
-QString NaredbeTemeljnice::Kopiraj(const QString& id, const QDate& datum) {
+NovaTemeljnica NaredbeTemeljnice::Kopiraj(const QString& id, const QDate& datum) {
     if (id.isEmpty())
         return {};
-    QString novi;
+    NovaTemeljnica novi;
     UTransakciji(conn, [&] {
         const QString ro =
             Skalar(conn,
@@ -377,8 +402,8 @@ QString NaredbeTemeljnice::Kopiraj(const QString& id, const QDate& datum) {
                        "SELECT DokumentKnjizenjaID FROM FinancijskoZaglavlja WHERE ID = CAST(:id AS uuid)"),
                    {{kId, id}})
                 .toString();
-        novi = noviZaglavlje(conn, id, datum, SljedeciBroj(conn, ro, dok, datum));
-        kopirajStavke(conn, id, novi, false);
+        novi.ID = noviZaglavlje(conn, id, datum, SljedeciBroj(conn, ro, dok, datum));
+        kopirajStavke(conn, id, novi.ID, false);
     });
     return novi;
 }
@@ -506,6 +531,10 @@ QString Temeljnica::SqlZatvaranjeStavka() {
         "uuid)");
 }
 
+QString Temeljnica::SqlStatusi() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv FROM FinancijskoStatusi ORDER BY Oznaka");
+}
+
 QString Temeljnica::SqlERacunTemeljnice() {
     return QStringLiteral(
         "SELECT COALESCE(u.ID, i.ID) AS ID, left(COALESCE(u.eRacunXML, i.eRacunXML), 10) AS eRacunXML_10, "
@@ -568,9 +597,9 @@ Temeljnica::SaldoKonta Temeljnica::Saldo(const QString& kontoID, int godina) con
 }
 
 framework::Odbijanje Temeljnica::ProvjeriIzmjenu(const QString& zaglavljeID) const {
-    if (const QString m = ZabranaIzmjene(StatusTemeljnice(conn_, zaglavljeID)); !m.isEmpty())
-        return {m, {}};
-    return {ZabranaRezervacije(conn_, zaglavljeID, korisnik_), {}};
+    if (framework::Odbijanje o = ZabranaIzmjene(StatusTemeljnice(conn_, zaglavljeID)))
+        return o;
+    return ZabranaRezervacije(conn_, zaglavljeID, korisnik_);
 }
 
 framework::Odbijanje Temeljnica::ProvjeriZaglavlje(const PostavkeKnjizenja& postavke, const QDate& datum) {
@@ -584,17 +613,11 @@ framework::Odbijanje Temeljnica::ProvjeriDatumNove(const PostavkeKnjizenja& post
 }
 
 framework::Odbijanje Temeljnica::ProvjeriBrisanje(const QString& zaglavljeID, bool uPeriodu) const {
-    return {RazlogZabraneBrisanjaTemeljnice(conn_, zaglavljeID, uPeriodu, korisnik_), {}};
+    return RazlogZabraneBrisanjaTemeljnice(conn_, zaglavljeID, uPeriodu, korisnik_);
 }
 
 framework::Odbijanje Temeljnica::Obrisi(const QString& zaglavljeID) const {
-    try {
-        return {ObrisiTemeljnicu(conn_, zaglavljeID), {}};
-    } catch (const NeuspjeloOslobadanjeERacuna& e) {
-        return {QStringLiteral("Nije uspjelo brisanje veze u e-računima.\r\n\r\n") +
-                    QString::fromUtf8(e.what()),
-                {}};
-    }
+    return ObrisiTemeljnicu(conn_, zaglavljeID);
 }
 
 framework::Odbijanje Temeljnica::ProvjeriIzmjenuStavke(const QString& zaglavljeID,
@@ -627,12 +650,12 @@ QString Temeljnica::IstiOpis(const QString& dokumentID, const QString& partnerID
 
 framework::Odbijanje Temeljnica::ProvjeriBrisanjeStavke(const PostavkeKnjizenja& postavke,
                                                         const QString& stavkaID) const {
-    return {RazlogZabraneBrisanjaStavke(conn_, postavke, stavkaID, korisnik_), {}};
+    return RazlogZabraneBrisanjaStavke(conn_, postavke, stavkaID, korisnik_);
 }
 
 framework::Odbijanje Temeljnica::ObrisiStavku(const QString& stavkaID) const {
     try {
-        return {ObrisiKnjizenje(conn_, stavkaID), {}};
+        return ObrisiKnjizenje(conn_, stavkaID);
     } catch (const std::exception& e) {
         return {QStringLiteral("Neuspjelo brisanje veze za ulazne/izlazne eračune!\r\n\r\n") +
                     QString::fromUtf8(e.what()),

@@ -27,13 +27,14 @@ namespace ledger::knjizenje {
 QString StatusTemeljnice(ado::TADOConnection& conn, const QString& zaglavljeID);
 
 // Why a voucher of that status takes no change and no new or changed item: "A" (posted
-// automatically) and "Z" (closed); empty otherwise.
-QString ZabranaIzmjene(const QString& status);
+// automatically) and "Z" (closed); allowed otherwise.
+framework::Odbijanje ZabranaIzmjene(const QString& status);
 // The same for deleting the voucher.
-QString ZabranaBrisanja(const QString& status);
+framework::Odbijanje ZabranaBrisanja(const QString& status);
 // A voucher reserved ("R") by another user than the one asking (and not taken over by
-// that user) is refused to him with who reserved it; empty when he may change it.
-QString ZabranaRezervacije(ado::TADOConnection& conn, const QString& zaglavljeID, const QString& korisnik);
+// that user) is refused to him with who reserved it; allowed when he may change it.
+framework::Odbijanje ZabranaRezervacije(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                        const QString& korisnik);
 
 // The number a new voucher of the kind gets for the date: the ledger's shared counter
 // (funkcije::DajSljedeciBrojDokumenta, "Financijsko"): 1 + the greatest of the entity, kind and
@@ -42,35 +43,38 @@ QString ZabranaRezervacije(ado::TADOConnection& conn, const QString& zaglavljeID
 int SljedeciBroj(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& dokumentID,
                  const QDate& datum);
 
-// Why a voucher may not be deleted (in the order the journal asks), empty when it may: also
+// Why a voucher may not be deleted (in the order the journal asks), allowed when it may: also
 // when another user than korisnik reserved it, or an item of it is matched.
-QString RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString& zaglavljeID, bool uPeriodu,
-                                        const QString& korisnik);
-// The e-invoices posted to a voucher could not be released (what the database said).
-struct NeuspjeloOslobadanjeERacuna : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+framework::Odbijanje RazlogZabraneBrisanjaTemeljnice(ado::TADOConnection& conn, const QString& zaglavljeID,
+                                                     bool uPeriodu, const QString& korisnik);
 // Holds the VAT-book rows of the items that the query `stavke` selects (with the parameter :id)
 // until the transaction ends and says why a number one of them was given for the tax
-// administration forbids deleting it, as the table holds it now; empty when none has one.
-QString ZabranaBrisanjaBrojaKnjige(ado::TADOConnection& conn, const QString& stavke, const QString& id);
-// Deletes a voucher in one transaction: its e-invoices released (a failure there throws
-// NeuspjeloOslobadanjeERacuna), its items with their VAT-book rows and the header. A VAT-book row
-// numbered meanwhile for the tax administration keeps the voucher: the answer says why, empty
-// when the voucher is deleted.
-QString ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& zaglavljeID);
+// administration forbids deleting it, as the table holds it now; allowed when none has one.
+framework::Odbijanje ZabranaBrisanjaBrojaKnjige(ado::TADOConnection& conn, const QString& stavke,
+                                                const QString& id);
+// Deletes a voucher in one transaction: its e-invoices released (a failure there is refused with
+// "Nije uspjelo brisanje veze u e-računima." and what the database said), its items with their VAT-book rows
+// and the header. A VAT-book row numbered meanwhile for the tax administration keeps the voucher: the answer
+// says why, allowed when the voucher is deleted.
+framework::Odbijanje ObrisiTemeljnicu(ado::TADOConnection& conn, const QString& zaglavljeID);
+
+// A voucher made from another (storno, copy): its ID, or why none was made.
+struct NovaTemeljnica {
+    QString ID;
+    framework::Odbijanje odbijanje;
+};
 
 // The commands of the status menu on one voucher. Each writes in one transaction and says
-// with its answer what it did; the messages are the journal's.
+// with its answer what it did; the refusals are the journal's messages.
 struct NaredbeTemeljnice {
     ado::TADOConnection& conn;
     QString korisnik; // the login written into the reservation
 
     // "Zaključi temeljnicu": a balanced voucher with no status, "R" or "E" becomes "Z";
-    // an unbalanced one is refused with "Temeljnica nije uparena." (the message is the
-    // answer; empty when closed or when nothing happens). The status is read under the
-    // header's lock, so a storno written meanwhile stays "S".
-    QString Zakljuci(const QString& zaglavljeID);
+    // an unbalanced one is refused with "Temeljnica nije uparena." (allowed when closed or
+    // when nothing happens). The status is read under the header's lock, so a storno written
+    // meanwhile stays "S".
+    framework::Odbijanje Zakljuci(const QString& zaglavljeID);
     // "Rezerviraj temeljnicu": an open voucher becomes "R" for the user; a reserved one, for
     // a user with the right KontrolaStatusaDokumenata who says Yes to pitaj(question), is
     // taken over. True when something was written. An open voucher's status is read under the
@@ -82,12 +86,14 @@ struct NaredbeTemeljnice {
     // "Storniraj temeljnicu": a voucher with no status, "Z" or "R" gets a storno voucher of
     // the date with the items negated (and their VAT-book rows), and becomes "S". The status
     // is read under the header's lock, so two workstations never both cancel it. The new
-    // voucher's ID, empty when the status does not allow it.
-    QString Storniraj(const QString& zaglavljeID, const QDate& datum);
+    // voucher's ID; a status changed meanwhile to one that does not allow it is refused with
+    // "Temeljnica nije stornirana jer joj je u međuvremenu promijenjen status." (nothing at
+    // all without an ID).
+    NovaTemeljnica Storniraj(const QString& zaglavljeID, const QDate& datum);
     // "Kopiraj temeljnicu  u novu": a new open voucher of the date with the same items and
     // VAT-book rows (no sequence numbers of the books). The new voucher's ID. The new items of
     // a copy and of a storno have no link: on an analytic account they start entirely open.
-    QString Kopiraj(const QString& zaglavljeID, const QDate& datum);
+    NovaTemeljnica Kopiraj(const QString& zaglavljeID, const QDate& datum);
     // "Unos napomene".
     void Napomena(const QString& zaglavljeID, const QString& tekst);
     // "Osvježi temeljnicu": the header's summary from its items, open amounts of
@@ -121,6 +127,8 @@ public:
     static QString SqlSumeStavki();
     static QString SqlZatvaranjeStavka();
     static QString SqlERacunTemeljnice();
+    // The status registry by letter (ID, Oznaka, Naziv), for the journal's filter.
+    static QString SqlStatusi();
     // The list of document kinds narrowed by the ribbon's condition (the program's own action
     // table, never input) or, with an empty one, the whole list again.
     static QString SqlVrsteDokumenata(const QString& dosadasnji, const QString& uvjet);

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
+#include "ledger/knjizenje/Temeljnica.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -56,7 +57,7 @@ TfrmFinancijskoFiltriraj::TfrmFinancijskoFiltriraj(QWidget* owner, ado::TADOConn
     leStatusOznaka->addItem(QString(), QString());
     ado::TADOQuery q(nullptr, QStringLiteral("qStatusi"));
     q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT ID, Oznaka, Naziv FROM FinancijskoStatusi ORDER BY Oznaka"));
+    q.SQL.SetText(Temeljnica::SqlStatusi());
     q.Open();
     for (; !q.Eof(); q.Next()) {
         leStatusOznaka->addItem(q.FieldByName("Oznaka").AsString(), q.FieldByName("ID").AsString());

@@ -131,11 +131,8 @@ TfrmFinancijskoKarticaPoslovnihPartnera::TfrmFinancijskoKarticaPoslovnihPartnera
         gumbKartice(dnoP, tsPregled, "btnOtvoriSveStavke", QStringLiteral("&Otvori sve stavke"));
     btnPovratak = gumbKartice(dnoP, tsPregled, "btnPovratak", QStringLiteral("&Povratak"));
 
-    napuniPopis(cmbKonto, conn,
-                NaKnjigu(QStringLiteral(
-                             "SELECT ID, Konto || ' ' || COALESCE(Naziv, '') FROM KontniPlan ORDER BY Konto"),
-                         knjiga_));
-    napuniPopis(cmbPartner, conn, QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
+    napuniPopis(cmbKonto, conn, SqlKontaKartice(knjiga_));
+    napuniPopis(cmbPartner, conn, SqlPartneriKartice());
     On(cmbKonto, &QComboBox::currentIndexChanged, this, [this] { Osvjezi(); });
     On(cmbPartner, &QComboBox::currentIndexChanged, this, [this] { Osvjezi(); });
     On(btnPrethodni, &QPushButton::clicked, this, [this] { PomakniPartnera(-1); });

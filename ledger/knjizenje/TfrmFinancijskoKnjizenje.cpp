@@ -698,8 +698,8 @@ void TfrmFinancijskoKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
         d.Cancel();
         framework::Abort();
     }
-    if (!r.Poruka.isEmpty()) {
-        ShowMessage(r.Poruka);
+    if (r.Odbijanje) {
+        ShowMessage(r.Odbijanje.poruka);
         framework::Abort();
     }
     const QString isti = t.IstiOpis(bezZagrada(qFilter->FieldByName("ID").AsString()), s.PoslovniPartnerID,
@@ -1275,8 +1275,8 @@ void TfrmFinancijskoKnjizenje::btnIRAClick() {
 void TfrmFinancijskoKnjizenje::mnuZakljuciTemeljnicuClick() {
     const QString id = idZaglavlja();
     NaredbeTemeljnice n = model().Naredbe();
-    if (const QString m = n.Zakljuci(id); !m.isEmpty())
-        ShowMessage(m);
+    if (const framework::Odbijanje o = n.Zakljuci(id))
+        ShowMessage(o.poruka);
     osvjeziZaglavlja(id);
 }
 
@@ -1294,7 +1294,7 @@ void TfrmFinancijskoKnjizenje::mnuStornirajTemeljnicuClick() {
     if (!model().MozeStornirati(id))
         return;
     TfrmFinancijskoStornirajDokument dlg(this, [this, id](const QDate& datum) {
-        QString novi;
+        NovaTemeljnica novi;
         if (const framework::Odbijanje o = Temeljnica::ProvjeriDatumNove(Postavke, datum)) {
             ShowMessage(o.poruka);
             return false;
@@ -1305,14 +1305,14 @@ void TfrmFinancijskoKnjizenje::mnuStornirajTemeljnicuClick() {
             ShowMessage(QStringLiteral("Greška, dokument nije storniran."));
             return false;
         }
-        if (novi.isEmpty()) {
+        if (novi.ID.isEmpty()) {
             // Another workstation cancelled or closed it while the dialog was open.
-            ShowMessage(
-                QStringLiteral("Temeljnica nije stornirana jer joj je u međuvremenu promijenjen status."));
+            if (novi.odbijanje)
+                ShowMessage(novi.odbijanje.poruka);
             osvjeziZaglavlja(id);
             return true;
         }
-        osvjeziZaglavlja(novi);
+        osvjeziZaglavlja(novi.ID);
         return true;
     });
     framework::ShowModal(dlg);
@@ -1329,7 +1329,7 @@ void TfrmFinancijskoKnjizenje::mnuKopirajTemeljnicuClick() {
             return false;
         }
         try {
-            novi = model().Naredbe().Kopiraj(id, datum);
+            novi = model().Naredbe().Kopiraj(id, datum).ID;
         } catch (const std::exception& e) {
             ShowMessage(QStringLiteral("Greška, dokument nije kopiran.\r\n\r\n") +
                         QString::fromUtf8(e.what()));

@@ -2,7 +2,9 @@
 
 #include "framework/Upit.h"
 #include "ledger/knjizenje/Postavke.h"
+#include "ledger/knjizenje/Temeljnica.h"
 #include "platform/ado/TADOQuery.h"
+#include "platform/ado/TField.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -63,8 +65,9 @@ int PravilaTemeljnice::PredlozeniBroj(const QString& ro, const QString& dok, con
         .toInt();
 }
 
-QString PravilaTemeljnice::ProvjeriZaglavlje(const QString& id, const QString& ro, const QString& dok,
-                                             int broj, const QDate& datum) const {
+framework::Odbijanje PravilaTemeljnice::ProvjeriZaglavlje(const QString& id, const QString& ro,
+                                                          const QString& dok, int broj,
+                                                          const QDate& datum) const {
     const bool zauzet =
         skalar(conn_, knjiga_,
                QStringLiteral(
@@ -79,10 +82,8 @@ QString PravilaTemeljnice::ProvjeriZaglavlje(const QString& id, const QString& r
                 {QStringLiteral("id"), kljuc(id)}})
             .toBool();
     if (zauzet)
-        return QStringLiteral("Već postoji zaglavlje s tim brojem.");
-    if (!knjizenje::UcitajPostavke(conn_, knjiga_).UPeriodu(datum))
-        return QStringLiteral("Datum je izvan perioda.");
-    return {};
+        return {QStringLiteral("Već postoji zaglavlje s tim brojem."), QStringLiteral("Broj")};
+    return knjizenje::Temeljnica::ProvjeriZaglavlje(knjizenje::UcitajPostavke(conn_, knjiga_), datum);
 }
 
 QString PravilaTemeljnice::VrstaKonta(const QString& kontoID) const {
@@ -118,16 +119,18 @@ PravilaTemeljnice::ProvjeraStavke PravilaTemeljnice::ProvjeriStavku(StavkaTemelj
     if (mjesto || vrsta == QStringLiteral("Sintetički"))
         s.PoslovniPartnerID.clear();
     if ((analiticki || analitickiSMjestom) && s.PoslovniPartnerID.isEmpty())
-        r.Poruka = QStringLiteral("Niste odabrali poslovnog partnera.");
+        r.Odbijanje = {QStringLiteral("Niste odabrali poslovnog partnera."),
+                       QStringLiteral("PoslovniPartnerID")};
     else if ((mjesto || analitickiSMjestom) && s.MjestoTroskaID.isEmpty())
-        r.Poruka = QStringLiteral("Niste odabrali profitni centar / mjesto troška.");
+        r.Odbijanje = {QStringLiteral("Niste odabrali profitni centar / mjesto troška."),
+                       QStringLiteral("MjestoTroskaID")};
     else if (s.Dugovni.toDouble() == 0 && s.Potrazni.toDouble() == 0)
-        r.Poruka = QStringLiteral("Niste upisali iznos.");
+        r.Odbijanje = {QStringLiteral("Niste upisali iznos."), QStringLiteral("Dugovni")};
     r.Otvorena = analiticki || analitickiSMjestom;
     return r;
 }
 
-QString PravilaTemeljnice::ProvjeriIzmjenuStavke(const QString& stavkaID) const {
+framework::Odbijanje PravilaTemeljnice::ProvjeriIzmjenuStavke(const QString& stavkaID) const {
     const bool zatvorena =
         skalar(conn_, knjiga_,
                QStringLiteral(
@@ -136,10 +139,13 @@ QString PravilaTemeljnice::ProvjeriIzmjenuStavke(const QString& stavkaID) const 
                    "Potrazni))"),
                {{QStringLiteral("s"), kljuc(stavkaID)}})
             .toBool();
-    return zatvorena ? QStringLiteral("Stavka je zatvorena i ne može se mijenjati.") : QString();
+    if (zatvorena)
+        return {QStringLiteral("Stavka je zatvorena i ne može se mijenjati."), {}};
+    return {};
 }
 
-QString PravilaTemeljnice::ProvjeriBrisanje(const QString& zaglavljeID, const QString& stavkaID) const {
+framework::Odbijanje PravilaTemeljnice::ProvjeriBrisanje(const QString& zaglavljeID,
+                                                         const QString& stavkaID) const {
     for (const auto& [knjiga, stupac] : {std::pair{QStringLiteral("URA"), QStringLiteral("RbrKnjigeURA")},
                                          std::pair{QStringLiteral("IRA"), QStringLiteral("RbrKnjigeIRA")}}) {
         const bool numerirana =
@@ -152,10 +158,182 @@ QString PravilaTemeljnice::ProvjeriBrisanje(const QString& zaglavljeID, const QS
                    {{QStringLiteral("s"), kljuc(stavkaID)}, {QStringLiteral("z"), kljuc(zaglavljeID)}})
                 .toBool();
         if (numerirana)
-            return QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige %1.")
-                .arg(knjiga);
+            return {QStringLiteral("Ne možete brisati zapis koji ima generiran Redni broj knjige %1.")
+                        .arg(knjiga),
+                    {}};
     }
     return {};
+}
+
+QString PravilaTemeljnice::SqlVrsteDokumenata() const {
+    return SqlKnjige(
+        QStringLiteral(
+            "SELECT d.ID, d.Naziv, o.Naziv AS OpisDokumentaKnjizenja, d.PretpostavljeniKontoID, "
+            "d.TipDokumentaKnjizenjaID, t.Naziv AS TipDokumentaKnjizenja FROM {P}DokumentiKnjizenja d "
+            "LEFT JOIN OpisiDokumenataKnjizenja o ON o.ID = d.OpisDokumentaKnjizenjaID LEFT JOIN "
+            "TipoviDokumenataKnjizenja t ON t.ID = d.TipDokumentaKnjizenjaID ORDER BY d.Naziv"),
+        knjiga_);
+}
+
+QString PravilaTemeljnice::SqlZaglavlja() const {
+    return SqlKnjige(
+        QStringLiteral(
+            "SELECT z.ID, z.RadnaOrganizacijaID, z.DokumentKnjizenjaID, z.Broj, z.Datum, "
+            "(SELECT p.Naziv1 FROM {P}Stavke s JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE "
+            "s.ZaglavljeID = z.ID ORDER BY s.RedniBroj LIMIT 1) AS PoslovniPartner, "
+            "(SELECT m.Naziv FROM {P}Stavke s JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID WHERE "
+            "s.ZaglavljeID "
+            "= z.ID ORDER BY s.RedniBroj LIMIT 1) AS MjestoTroska, "
+            "(SELECT s.Opis FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID AND s.RedniBroj = 1 LIMIT 1) AS "
+            "Opis, "
+            "(SELECT COALESCE(sum(s.Dugovni), 0) FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID) AS Dugovni, "
+            "(SELECT COALESCE(sum(s.Potrazni), 0) FROM {P}Stavke s WHERE s.ZaglavljeID = z.ID) AS Potrazni, "
+            "z.InsertTime, z.InsertUser, z.UpdateTime, z.UpdateUser FROM {P}Zaglavlja z WHERE "
+            "z.RadnaOrganizacijaID = CAST(:ro AS uuid) AND z.DokumentKnjizenjaID = CAST(:dok AS uuid) AND "
+            "z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp) + interval '1 day' ORDER "
+            "BY "
+            "z.Datum, z.Broj"),
+        knjiga_);
+}
+
+QString PravilaTemeljnice::SqlKonta() const {
+    return SqlKnjige(QStringLiteral("SELECT k.ID, k.Konto, k.Naziv FROM {K} k ORDER BY k.Konto"), knjiga_);
+}
+
+QString PravilaTemeljnice::SqlKontaPoNazivu() const {
+    return SqlKnjige(QStringLiteral("SELECT k.ID, k.Naziv, k.Konto FROM {K} k ORDER BY k.Naziv"), knjiga_);
+}
+
+QString PravilaTemeljnice::SqlFondovi() const {
+    return SqlKnjige(QStringLiteral("SELECT ID, Oznaka, Naziv FROM {P}Fondovi ORDER BY Oznaka"), knjiga_);
+}
+
+QString PravilaTemeljnice::SqlPoslovniPartneri() {
+    return QStringLiteral(
+        "SELECT ID, Naziv1 FROM PoslovniPartneri WHERE COALESCE(StatusNeaktivno, 0) = 0 ORDER BY Naziv1");
+}
+
+QString PravilaTemeljnice::SqlMjestaTroska() {
+    return QStringLiteral(
+        "SELECT ID, Naziv FROM MjestaTroska WHERE RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Naziv");
+}
+
+QString PravilaTemeljnice::SqlStavke() const {
+    return SqlKnjige(
+        QStringLiteral("SELECT ID, ZaglavljeID, RedniBroj, KontoID{F}, PoslovniPartnerID, "
+                       "MjestoTroskaID, Opis, Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren, "
+                       "InsertTime, InsertUser, UpdateTime, UpdateUser FROM {P}Stavke WHERE "
+                       "ZaglavljeID = :ID ORDER BY RedniBroj"),
+        knjiga_);
+}
+
+QString PravilaTemeljnice::SqlOtvoreneStavke(bool izUnosa,
+                                             std::optional<knjizenje::NacinZatvaranja> nacin) const {
+    QString upit = SqlKnjige(
+        QStringLiteral(
+            "SELECT s.ID, z.Datum, d.Naziv AS Dokument, z.Broj, s.Opis, s.Dugovni, s.Potrazni, "
+            "s.DugovniOtvoren, "
+            "s.PotrazniOtvoren FROM {P}Stavke s JOIN {P}Zaglavlja z ON z.ID = s.ZaglavljeID JOIN "
+            "{P}DokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE z.RadnaOrganizacijaID = CAST(:ro "
+            "AS "
+            "uuid) AND z.Datum >= CAST(:od AS timestamp) AND z.Datum < CAST(:do AS timestamp) + interval '1 "
+            "day' "
+            "AND s.KontoID = CAST(:konto AS uuid) AND s.PoslovniPartnerID = CAST(:partner AS uuid) AND "
+            "(s.DugovniOtvoren <> 0 OR s.PotrazniOtvoren <> 0) "),
+        knjiga_);
+    if (izUnosa)
+        upit += QStringLiteral("AND d.TipDokumentaKnjizenjaID IS DISTINCT FROM CAST(:tip AS uuid) ");
+    if (nacin)
+        upit += QStringLiteral("AND (") + knjizenje::UvjetNacinaZatvaranja(*nacin) + QStringLiteral(") ");
+    return upit + QStringLiteral("ORDER BY z.Datum, z.Broj");
+}
+
+void PravilaTemeljnice::PripremiOtvoreneStavke(ado::TADOQuery& q, const KandidatiZatvaranja& k) const {
+    q.SQL.SetText(SqlOtvoreneStavke(k.IzUnosa, k.Nacin));
+    const auto param = [&q](const char* ime, const QVariant& v) {
+        if (q.Parameters.FindParam(QLatin1String(ime)))
+            q.Parameters.ParamByName(QLatin1String(ime)).SetValue(v);
+    };
+    const auto iliNull = [](const QString& id) { return id.isEmpty() ? QVariant() : QVariant(kljuc(id)); };
+    param("ro", k.RadnaOrganizacijaID);
+    param("od", k.Od.isValid() ? k.Od : QDate(1900, 1, 1));
+    param("do", k.Do.isValid() ? k.Do : QDate(9999, 12, 30));
+    param("konto", kljuc(k.KontoID));
+    param("partner", iliNull(k.PartnerID));
+    param("tip", iliNull(k.TipDokumentaID));
+    param("xd", k.X.Dugovni.toSqlString());
+    param("xp", k.X.Potrazni.toSqlString());
+    param("tol", k.Tolerancija.toSqlString());
+}
+
+bool PravilaTemeljnice::Uparena(const QString& zaglavljeID) const {
+    return framework::Skalar(
+               conn_,
+               SqlKnjige(QStringLiteral("SELECT COALESCE(sum(Dugovni), 0) = COALESCE(sum(Potrazni), "
+                                        "0) FROM {P}Stavke WHERE ZaglavljeID = CAST(:z AS uuid)"),
+                         knjiga_),
+               {{QStringLiteral("z"), kljuc(zaglavljeID)}})
+        .toBool();
+}
+
+PravilaTemeljnice::SumeStavki PravilaTemeljnice::Sume(const QString& zaglavljeID) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qStavkeSume"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        SqlKnjige(QStringLiteral("SELECT COALESCE(sum(Dugovni), 0) AS D, COALESCE(sum(Potrazni), 0) AS P, "
+                                 "COALESCE(sum(DugovniOtvoren), 0) AS DO, COALESCE(sum(PotrazniOtvoren), "
+                                 "0) AS PO FROM {P}Stavke WHERE ZaglavljeID = CAST(:z AS uuid)"),
+                  knjiga_));
+    q.Parameters.ParamByName("z").SetValue(kljuc(zaglavljeID));
+    q.Open();
+    const auto iznos = [&](const char* polje) {
+        const ado::TField& f = q.FieldByName(QLatin1String(polje));
+        return f.IsNull() ? rtl::Currency() : f.AsCurrency();
+    };
+    return {iznos("D"), iznos("P"), iznos("DO"), iznos("PO")};
+}
+
+QString PravilaTemeljnice::OpisKonta(const QString& kontoID) const {
+    if (kontoID.isEmpty())
+        return {};
+    return framework::Skalar(conn_,
+                             SqlKnjige(QStringLiteral("SELECT o.Naziv FROM {K} k JOIN OpisiKonta o ON o.ID = "
+                                                      "k.OpisKontaID WHERE k.ID = CAST(:k AS uuid)"),
+                                       knjiga_),
+                             {{QStringLiteral("k"), kontoID}})
+        .toString()
+        .trimmed();
+}
+
+QString PravilaTemeljnice::TipKonta(const QString& kontoID) const {
+    if (kontoID.isEmpty())
+        return {};
+    return framework::Skalar(
+               conn_,
+               SqlKnjige(QStringLiteral("SELECT t.Naziv FROM {K} k JOIN TipoviKonta t ON t.ID = "
+                                        "k.TipKontaID WHERE k.ID = CAST(:k AS uuid)"),
+                         knjiga_),
+               {{QStringLiteral("k"), kontoID}})
+        .toString()
+        .trimmed();
+}
+
+QString PravilaTemeljnice::NazivZadanogDokumenta(const QString& zadanaPostavka) const {
+    const QStringList dijelovi = zadanaPostavka.split(QLatin1Char('.'));
+    if (dijelovi.size() != 2 || dijelovi[0] != knjiga_.Tablica("Postavke"))
+        return {};
+    // A user without a settings row gets it (with its default documents) first.
+    knjizenje::UcitajPostavke(conn_, knjiga_);
+    const QString stupac =
+        dijelovi[1].endsWith(QStringLiteral("ID")) ? dijelovi[1] : dijelovi[1] + QStringLiteral("ID");
+    return framework::Skalar(
+               conn_,
+               SqlKnjige(QStringLiteral("SELECT d.Naziv FROM {P}Postavke p JOIN {P}DokumentiKnjizenja "
+                                        "d ON d.ID = p.%1 WHERE p.UserID = :uid LIMIT 1"),
+                         knjiga_)
+                   .arg(framework::Identifikator(stupac)),
+               {{QStringLiteral("uid"), framework::UidKorisnika(conn_)}})
+        .toString();
 }
 
 QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t, const Knjiga& knjiga) {
@@ -166,8 +344,8 @@ QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t, const Knjiga& 
         if (s.KontoID.isEmpty())
             throw std::runtime_error("Niste odabrali konto.");
         const PravilaTemeljnice::ProvjeraStavke p = pravila.ProvjeriStavku(s);
-        if (!p.Poruka.isEmpty())
-            throw std::runtime_error(p.Poruka.toStdString());
+        if (p.Odbijanje)
+            throw std::runtime_error(p.Odbijanje.poruka.toStdString());
         otvorene.push_back(p.Otvorena);
     }
     QString id;
@@ -179,10 +357,9 @@ QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t, const Knjiga& 
                                                                .arg(t.Datum.year()));
         const int broj =
             t.Broj > 0 ? t.Broj : pravila.PredlozeniBroj(t.RadnaOrganizacijaID, t.DokumentID, t.Datum);
-        const QString poruka =
-            pravila.ProvjeriZaglavlje(QString(), t.RadnaOrganizacijaID, t.DokumentID, broj, t.Datum);
-        if (!poruka.isEmpty())
-            throw std::runtime_error(poruka.toStdString());
+        if (const framework::Odbijanje o =
+                pravila.ProvjeriZaglavlje(QString(), t.RadnaOrganizacijaID, t.DokumentID, broj, t.Datum))
+            throw std::runtime_error(o.poruka.toStdString());
         id = skalar(conn, knjiga,
                     QStringLiteral(
                         "INSERT INTO {P}Zaglavlja (ID, RadnaOrganizacijaID, DokumentKnjizenjaID, "

@@ -8,7 +8,10 @@
 // taken once and its items are all written or none; the database holds the posting period for
 // every writer.
 
+#include "framework/Odbijanje.h"
 #include "ledger/Knjige.h"
+#include "ledger/knjizenje/Zatvaranje.h"
+#include "platform/rtl/Currency.h"
 
 #include <QDate>
 #include <QString>
@@ -17,7 +20,8 @@
 
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+} // namespace ado
 
 namespace ledger::neprofitno {
 
@@ -47,14 +51,16 @@ public:
     // without any).
     int PredlozeniBroj(const QString& radnaOrganizacijaID, const QString& dokumentID,
                        const QDate& datum) const;
-    // "Već postoji zaglavlje s tim brojem." or "Datum je izvan perioda."; empty when it may be saved.
-    QString ProvjeriZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID,
-                              const QString& dokumentID, int broj, const QDate& datum) const;
+    // "Već postoji zaglavlje s tim brojem." (field "Broj") or the ledger's posting-period check of
+    // the date (knjizenje::Temeljnica::ProvjeriZaglavlje, field "Datum"); allowed when it may be saved.
+    framework::Odbijanje ProvjeriZaglavlje(const QString& zaglavljeID, const QString& radnaOrganizacijaID,
+                                           const QString& dokumentID, int broj, const QDate& datum) const;
     // The item as its account's kind takes it (the partner or the profit centre cleared where the
-    // kind takes none), and the refusal: "Niste odabrali poslovnog partnera.", "Niste odabrali
-    // profitni centar / mjesto troška.", "Niste upisali iznos.". Whether it is an open item.
+    // kind takes none), and the refusal: "Niste odabrali poslovnog partnera." (field
+    // "PoslovniPartnerID"), "Niste odabrali profitni centar / mjesto troška." ("MjestoTroskaID"),
+    // "Niste upisali iznos." ("Dugovni"). Whether it is an open item.
     struct ProvjeraStavke {
-        QString Poruka;
+        framework::Odbijanje Odbijanje;
         bool Otvorena = false;
     };
     ProvjeraStavke ProvjeriStavku(StavkaTemeljnice& s) const;
@@ -69,9 +75,56 @@ public:
     };
     static std::optional<PoljaStavke> PoljaPoVrstiKonta(const QString& vrsta);
     // "Stavka je zatvorena i ne može se mijenjati." for a matched item with a partner.
-    QString ProvjeriIzmjenuStavke(const QString& stavkaID) const;
+    framework::Odbijanje ProvjeriIzmjenuStavke(const QString& stavkaID) const;
     // The VAT-book numbers that keep an item (or, zaglavljeID set, any item of a voucher).
-    QString ProvjeriBrisanje(const QString& zaglavljeID, const QString& stavkaID) const;
+    framework::Odbijanje ProvjeriBrisanje(const QString& zaglavljeID, const QString& stavkaID) const;
+
+    // The datasets the journal window opens over the ledger's tables: the document kinds with
+    // their description and type, the vouchers of a kind in the posting period (:ro, :dok, :od,
+    // :do) with the partner, profit centre and description of their first item and their sums,
+    // the chart by code and by name, the funds, the active partners, the entity's profit centres
+    // (:ro), a voucher's items (:ID).
+    QString SqlVrsteDokumenata() const;
+    QString SqlZaglavlja() const;
+    QString SqlKonta() const;
+    QString SqlKontaPoNazivu() const;
+    QString SqlFondovi() const;
+    static QString SqlPoslovniPartneri();
+    static QString SqlMjestaTroska();
+    QString SqlStavke() const;
+    // The open items of the entity in the posting period (:ro, :od, :do) on the item's account and
+    // partner (:konto, :partner) that it may be matched with: from entry (izUnosa) only those of
+    // another document type (:tip); while the item has an open part, only those the mode lets
+    // through (nacin, with :xd, :xp and :tol).
+    QString SqlOtvoreneStavke(bool izUnosa, std::optional<knjizenje::NacinZatvaranja> nacin) const;
+    // The candidates' query with its parameters: the entity, the posting period (open-ended
+    // where the settings give no date), the item's account, partner and open parts, the document
+    // type of the voucher's kind and the tolerance of the approximate mode.
+    struct KandidatiZatvaranja {
+        bool IzUnosa = false;
+        std::optional<knjizenje::NacinZatvaranja> Nacin;
+        QString RadnaOrganizacijaID, KontoID, PartnerID, TipDokumentaID;
+        QDate Od, Do;
+        knjizenje::OtvoreniIznosi X;
+        rtl::Currency Tolerancija;
+    };
+    void PripremiOtvoreneStavke(ado::TADOQuery& q, const KandidatiZatvaranja& k) const;
+
+    // Whether the voucher's debit and credit sums agree (a voucher without items does).
+    bool Uparena(const QString& zaglavljeID) const;
+    // The sums of a voucher's items and of their open parts (all 0 for none).
+    struct SumeStavki {
+        rtl::Currency Dugovni, Potrazni, DugovniOtvoren, PotrazniOtvoren;
+    };
+    SumeStavki Sume(const QString& zaglavljeID) const;
+    // The description ("URA", "IRA", "BLA", ...) and the type ("Dugovni", "Potražni") of an
+    // account, trimmed; empty without an account or without one.
+    QString OpisKonta(const QString& kontoID) const;
+    QString TipKonta(const QString& kontoID) const;
+    // The name of the document kind that the user's setting "{P}Postavke.Stupac" names (the
+    // user's settings row made first when he has none), empty when the setting names none of
+    // the ledger's.
+    QString NazivZadanogDokumenta(const QString& zadanaPostavka) const;
 
 private:
     ado::TADOConnection& conn_;

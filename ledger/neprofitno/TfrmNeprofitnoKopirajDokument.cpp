@@ -5,7 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/Upit.h"
-#include "ledger/neprofitno/TfrmNeprofitnoKnjizenje.h"
+#include "ledger/neprofitno/TfrmKnjizenjeTemeljnica.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
@@ -18,7 +18,7 @@
 
 namespace ledger::neprofitno {
 
-TfrmNeprofitnoKopirajDokument::TfrmNeprofitnoKopirajDokument(TfrmNeprofitnoKnjizenje* owner)
+TfrmNeprofitnoKopirajDokument::TfrmNeprofitnoKopirajDokument(TfrmKnjizenjeTemeljnica* owner)
     : TfrmInheritForm(owner), knjizenje_(owner) {
     setObjectName(QStringLiteral("frmNeprofitnoKopirajDokument"));
     SetCaption(QString::fromLatin1(owner->Knjiga_.modul) + QStringLiteral(" - Kopiraj dokument"));

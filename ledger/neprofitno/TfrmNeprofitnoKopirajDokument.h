@@ -13,12 +13,12 @@ class QPushButton;
 
 namespace ledger::neprofitno {
 
-class TfrmNeprofitnoKnjizenje;
+class TfrmKnjizenjeTemeljnica;
 
 class TfrmNeprofitnoKopirajDokument : public framework::TfrmInheritForm {
     Q_OBJECT
 public:
-    explicit TfrmNeprofitnoKopirajDokument(TfrmNeprofitnoKnjizenje* owner);
+    explicit TfrmNeprofitnoKopirajDokument(TfrmKnjizenjeTemeljnica* owner);
 
     framework::TKWDateEdit* dtpDatum;
     QPushButton *btnPotvrdi, *btnOdustani;
@@ -28,7 +28,7 @@ public:
     void btnPotvrdiClick();
 
 private:
-    TfrmNeprofitnoKnjizenje* knjizenje_;
+    TfrmKnjizenjeTemeljnica* knjizenje_;
 };
 
 } // namespace ledger::neprofitno

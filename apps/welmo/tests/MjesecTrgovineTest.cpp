@@ -1229,7 +1229,7 @@ void MjesecTrgovine::blagajna() {
     }
     EXPECT_EQ(odbijeno, "Dokument se ne može mijenjati jer je proknjižen u financijsko knjigovodstvo.");
     // ... until its ledger voucher is deleted in the journal; then a new posting takes it again, once.
-    EXPECT_EQ(ledger::knjizenje::ObrisiTemeljnicu(veza(), temeljnicaBlagajne), QString());
+    EXPECT_EQ(ledger::knjizenje::ObrisiTemeljnicu(veza(), temeljnicaBlagajne).poruka, QString());
     EXPECT_EQ(ledger::blagajna::ZabranaIzmjeneBlagajne(veza(), uplatnica, false), QString());
     temeljnicaBlagajne = proknjizi();
     ASSERT_FALSE(temeljnicaBlagajne.isEmpty()) << poruke();

@@ -1139,7 +1139,7 @@ TEST_F(KnjigeUBazi, AClosedVoucherIsCancelledOnlyByItsStorno) {
     stavka(korisnik(), t, 1, "1200", "100", "0");
     stavka(korisnik(), t, 2, "1000", "0", "100");
     ledger::knjizenje::NaredbeTemeljnice n{korisnik(), knjigovodja()};
-    ASSERT_EQ(n.Zakljuci(t), "");
+    ASSERT_EQ(n.Zakljuci(t).poruka, "");
     const QString statusS = "(SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'S')";
     const QString statusZ = "(SELECT ID FROM FinancijskoStatusi WHERE Oznaka = 'Z')";
     const QString uS = "UPDATE FinancijskoZaglavlja SET StatusID = " + statusS + " WHERE ID = " + kljuc(t);
@@ -1162,7 +1162,7 @@ TEST_F(KnjigeUBazi, AClosedVoucherIsCancelledOnlyByItsStorno) {
     korisnik().RollbackTrans();
     EXPECT_EQ(odgovor, "42501");
     // The journal's storno.
-    const QString storno = n.Storniraj(t, QDate(QDate::currentDate().year(), 4, 12));
+    const QString storno = n.Storniraj(t, QDate(QDate::currentDate().year(), 4, 12)).ID;
     ASSERT_FALSE(storno.isEmpty());
     EXPECT_EQ(
         skalar(korisnik(), "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON s.ID = "
@@ -1189,7 +1189,7 @@ TEST_F(KnjigeUBazi, AStornoDeletedInItsOwnTransactionDoesNotLeaveTheVoucherCance
     stavka(korisnik(), t, 1, "1200", "100", "0");
     stavka(korisnik(), t, 2, "1000", "0", "100");
     ledger::knjizenje::NaredbeTemeljnice n{korisnik(), knjigovodja()};
-    ASSERT_EQ(n.Zakljuci(t), "");
+    ASSERT_EQ(n.Zakljuci(t).poruka, "");
     const auto oznaka = [&] {
         return skalar(vlasnik(), "SELECT s.Oznaka FROM FinancijskoZaglavlja z JOIN FinancijskoStatusi s ON "
                                  "s.ID = z.StatusID WHERE z.ID = " +
@@ -1218,8 +1218,39 @@ TEST_F(KnjigeUBazi, AStornoDeletedInItsOwnTransactionDoesNotLeaveTheVoucherCance
     EXPECT_EQ(odgovor, "42501");
     EXPECT_EQ(oznaka(), "Z");
     // The journal's storno, kept, still cancels it.
-    ASSERT_FALSE(n.Storniraj(t, QDate(QDate::currentDate().year(), 7, 12)).isEmpty());
+    ASSERT_FALSE(n.Storniraj(t, QDate(QDate::currentDate().year(), 7, 12)).ID.isEmpty());
     EXPECT_EQ(oznaka(), "S");
+}
+
+// The status menu's refusals are the journal's messages and write nothing: an unbalanced voucher
+// (100,00 against 90,00) is not closed, and a voucher cancelled once gets no second storno.
+TEST_F(KnjigeUBazi, TheStatusMenuRefusesAnUnbalancedCloseAndASecondStorno) {
+    const int godina = QDate::currentDate().year();
+    const QString t = zaglavlje(korisnik(), QString::number(godina) + "-06-10");
+    stavka(korisnik(), t, 1, "1200", "100", "0");
+    stavka(korisnik(), t, 2, "1000", "0", "90");
+    const auto oznaka = [&] {
+        return skalar(korisnik(), "SELECT COALESCE(s.Oznaka, '') FROM FinancijskoZaglavlja z LEFT JOIN "
+                                  "FinancijskoStatusi s ON s.ID = z.StatusID WHERE z.ID = " +
+                                      kljuc(t));
+    };
+    const auto temeljnica = [&] {
+        return skalar(korisnik(), "SELECT count(*) FROM FinancijskoZaglavlja WHERE DokumentKnjizenjaID = " +
+                                      kljuc(subjekt().dokument));
+    };
+    ledger::knjizenje::NaredbeTemeljnice n{korisnik(), knjigovodja()};
+    EXPECT_EQ(n.Zakljuci(t).poruka, "Temeljnica nije uparena.");
+    EXPECT_EQ(oznaka(), "");
+    const ledger::knjizenje::NovaTemeljnica storno = n.Storniraj(t, QDate(godina, 6, 12));
+    ASSERT_FALSE(storno.ID.isEmpty());
+    EXPECT_EQ(storno.odbijanje.poruka, "");
+    EXPECT_EQ(oznaka(), "S");
+    const QString prije = temeljnica();
+    const ledger::knjizenje::NovaTemeljnica drugi = n.Storniraj(t, QDate(godina, 6, 13));
+    EXPECT_EQ(drugi.ID, "");
+    EXPECT_EQ(drugi.odbijanje.poruka,
+              "Temeljnica nije stornirana jer joj je u međuvremenu promijenjen status.");
+    EXPECT_EQ(temeljnica(), prije);
 }
 
 // A VAT-book row numbered for the tax administration keeps its number, item and book and is not

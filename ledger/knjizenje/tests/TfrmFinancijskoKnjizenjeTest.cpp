@@ -656,7 +656,7 @@ TEST_F(Knjizenje, BackInTheJournalItShowsThePeriodsAndVouchersChangedMeanwhile) 
     p.Password = "Lozinka.1";
     ado::TADOConnection drugo;
     drugo.Open(p);
-    const QString b = ledger::knjizenje::NaredbeTemeljnice{drugo, ime}.Kopiraj(a, QDate::currentDate());
+    const QString b = ledger::knjizenje::NaredbeTemeljnice{drugo, ime}.Kopiraj(a, QDate::currentDate()).ID;
     ASSERT_FALSE(b.isEmpty());
 
     ledger::TfrmFinancijskoPostavke postavke(nullptr, *korisnik, ledger::Financijsko());
@@ -2205,7 +2205,7 @@ TEST_F(Knjizenje, TwoWorkstationsCancellingOneVoucherMakeOneStorno) {
     form->btnZaglavljaClick();
     // Both cancellations stand waiting in the server before the header is let go.
     const DvijeStanice r = naDvijeStanice(t, [&](ado::TADOConnection& veza, const QString& login) {
-        return ledger::knjizenje::NaredbeTemeljnice{veza, login}.Storniraj(t, QDate::currentDate());
+        return ledger::knjizenje::NaredbeTemeljnice{veza, login}.Storniraj(t, QDate::currentDate()).ID;
     });
     EXPECT_EQ(r.cekaju, 2);
     EXPECT_TRUE(r.greske.isEmpty()) << r.greske.join(" / ").toStdString();
@@ -2265,7 +2265,7 @@ TEST_F(Knjizenje, AnItemSavedWhileAColleagueClosesTheVoucherIsRefused) {
         if (ado::InEditModes(form->qStavke->State()))
             Guard([&] { form->qStavke->Cancel(); });
         kolegica.BeginTrans();
-        const QString odbijeno = ledger::knjizenje::NaredbeTemeljnice{kolegica, drugi}.Zakljuci(t);
+        const QString odbijeno = ledger::knjizenje::NaredbeTemeljnice{kolegica, drugi}.Zakljuci(t).poruka;
         ASSERT_EQ(odbijeno, QString());
         // The close is let go once the bookkeeper's save stands waiting in the server (the
         // server's view of other logins' waits is the superuser's).
@@ -2417,7 +2417,7 @@ TEST_F(Knjizenje, AStornoConfirmedAfterAColleaguesStornoSaysSo) {
     seam.onDialog([&](QDialog& d) {
         auto& dlg = dynamic_cast<ledger::knjizenje::DijalogDatumaTemeljnice&>(d);
         ledger::knjizenje::NaredbeTemeljnice naredbe{kolegica, drugi};
-        EXPECT_FALSE(naredbe.Storniraj(t, QDate::currentDate()).isEmpty()) << "the colleague's storno";
+        EXPECT_FALSE(naredbe.Storniraj(t, QDate::currentDate()).ID.isEmpty()) << "the colleague's storno";
         seam.clear();
         dlg.btnPotvrdi->click();
         zatvoren = d.result() == framework::mrOk || !d.isVisible();
@@ -3072,7 +3072,8 @@ TEST_F(Knjizenje, ActivatedAgainTheJournalKeepsTheCurrentItem) {
     p.Password = "Lozinka.1";
     ado::TADOConnection drugo;
     drugo.Open(p);
-    ASSERT_EQ(ledger::knjizenje::ObrisiKnjizenje(drugo, stavke[2].toString(QUuid::WithoutBraces)), QString());
+    ASSERT_EQ(ledger::knjizenje::ObrisiKnjizenje(drugo, stavke[2].toString(QUuid::WithoutBraces)).poruka,
+              QString());
     ponovoAktiviraj();
     EXPECT_EQ(QUuid(z("ID").AsString()).toString(QUuid::WithoutBraces), t);
     ASSERT_EQ(form->qStavke->RecordCount(), 2);

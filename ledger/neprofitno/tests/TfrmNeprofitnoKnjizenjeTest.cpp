@@ -232,11 +232,19 @@ TEST_F(NeprofitnoKnjizenje, ItemsFollowTheKindOfTheirAccount) {
     seam.clear();
     key(Qt::Key_F12);
     EXPECT_EQ(seam.lastText().toStdString(), "Već postoji zaglavlje s tim brojem.");
+    // The refused field takes the focus.
+    const auto uFokusu = [&](const char* ime) {
+        const QWidget* w = form->findChild<QWidget*>(QLatin1String(ime));
+        const QWidget* f = form->focusWidget();
+        return w && f && (w == f || w->isAncestorOf(f));
+    };
+    EXPECT_TRUE(uFokusu("dbeBroj"));
     set(z("Broj"), 2);
     set(z("Datum"), QDateTime(QDate(QDate::currentDate().year() + 1, 1, 1), QTime(0, 0)));
     seam.clear();
     key(Qt::Key_F12);
     EXPECT_EQ(seam.lastText().toStdString(), "Datum je izvan perioda.");
+    EXPECT_TRUE(uFokusu("deDatum"));
     EXPECT_EQ(form->qZaglavlja->State(), ado::dsInsert);
     set(z("Datum"), QDateTime(QDate(QDate::currentDate().year(), 12, 31), QTime(0, 0)));
     key(Qt::Key_F12);

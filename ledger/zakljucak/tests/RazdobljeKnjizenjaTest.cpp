@@ -176,7 +176,7 @@ TEST_F(RazdobljeKnjizenja, TheProgramsPostingsDatedInAClosedMonthAreRefused) {
               "S")
         << "the refused storno leaves its source as it was";
     // Within the period the same storno is written.
-    EXPECT_FALSE(naredbe.Storniraj(veljaca, {2026, 3, 15}).isEmpty());
+    EXPECT_FALSE(naredbe.Storniraj(veljaca, {2026, 3, 15}).ID.isEmpty());
 }
 
 // The closing's dialog says why before it writes anything: a reversed period, a period whose
