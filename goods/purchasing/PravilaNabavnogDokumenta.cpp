@@ -276,8 +276,11 @@ SpremljeniNabavniDokument PravilaNabavnogDokumenta::Spremi(const NoviNabavniDoku
             lanac.UpisiPosto(Karika::RabatPosto, st.rabatPosto);
         if (st.rucPosto)
             lanac.UpisiPosto(Karika::RUCPosto, *st.rucPosto);
-        if (const framework::Odbijanje o = ProvjeriStavku(st.robaID, c))
-            return {{QStringLiteral("Stavka %1: %2").arg(i + 1).arg(o.poruka), o.polje}};
+        if (const framework::Odbijanje o = ProvjeriStavku(st.robaID, c)) {
+            SpremljeniNabavniDokument odbijen;
+            odbijen.odbijanje = {QStringLiteral("Stavka %1: %2").arg(i + 1).arg(o.poruka), o.polje};
+            return odbijen;
+        }
         r.nabavnaVrijednost += c.UlaznaNabavnaCijenaIznos;
         r.prodajnaVrijednost += c.ProdajniIznosSPDVom;
         QJsonObject red{{"RedniBroj", i + 1}, {"RobaID", st.robaID}, {"RobaNaziv", st.robaNaziv}};
