@@ -515,16 +515,16 @@ QString PravilaGotovinskogRacuna::StatusKnjizenjaID(const QString& oznaka) const
         .toString();
 }
 
-QString PravilaGotovinskogRacuna::ProvjeriZakljucivanje(const QString& id) const {
+documents::Odbijanje PravilaGotovinskogRacuna::ProvjeriZakljucivanje(const QString& id) const {
     if (Skalar(conn_, kSqlBrojStavakaRacuna, {{"id", documents::GuidParametar(id)}}).toInt() == 0)
-        return QStringLiteral("Nemate upisanu niti jednu stavku.");
+        return {QStringLiteral("Nemate upisanu niti jednu stavku."), {}};
     const QString status = Skalar(conn_,
                                   "SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s "
                                   "ON s.ID = z.StatusKnjizenjaID WHERE z.ID = :id",
                                   {{"id", documents::GuidParametar(id)}})
                                .toString();
     if (status == QLatin1String("Z") || status == QLatin1String("K"))
-        return kZakljucenIliKnjizen;
+        return {kZakljucenIliKnjizen, {}};
     return {};
 }
 

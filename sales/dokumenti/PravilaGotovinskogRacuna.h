@@ -217,9 +217,9 @@ public:
     // line "- br. N od D" each; empty when none.
     QStringList OtvoreniRacuni(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID) const;
 
-    // The refusal of the closing command for a saved receipt ("" when it may be closed): no
+    // The refusal of the closing command for a saved receipt (none when it may be closed): no
     // items (a line without goods and amount does not count), or already closed or posted.
-    QString ProvjeriZakljucivanje(const QString& zaglavljeID) const;
+    documents::Odbijanje ProvjeriZakljucivanje(const QString& zaglavljeID) const;
     // FisIznosUkupno := the items' total, written before the payment dialog opens.
     void UpisiIznosZaFiskalizaciju(const QString& zaglavljeID) const;
     // Confirms the payment: in one transaction the receipt row is locked, the payment and buyer
