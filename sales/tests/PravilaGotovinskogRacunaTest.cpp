@@ -489,4 +489,35 @@ TEST_F(GotovinskiRacuni, SeveralDocumentsClosedInOneStatement) {
     EXPECT_THROW(p.ZakljuciViseDokumenata("Drop; --", ro, krajnja, {}, {}, d, d), std::invalid_argument);
 }
 
+// The goods a receipt keeps untaxed are those under one of the fiscal exemptions of the VAT law
+// (exempt from VAT, the margin scheme, outside the tax); goods under another special scheme, or
+// none, end with the tax in the price.
+TEST_F(GotovinskiRacuni, OnlyTheFiscalExemptionsKeepAReceiptItemUntaxed) {
+    const struct {
+        const char* zastavica; // the flag ticked in the goods register, none for ""
+        bool izuzeta;
+    } slucajevi[] = {
+        {"", false},
+        {"FiskalizacijaOslobodenoPlacanjaPDVa", true},
+        {"FiskalizacijaPosebanPostupakOporezivanjaMarze", true},
+        {"FiskalizacijaNePodlijezeOporezivanju", true},
+        {"FiskalizacijaPosebanPostupakPutnickeAgencije", false},
+        {"FiskalizacijaPosebanPostupakUmjetnickaDjela", false},
+    };
+    const PravilaGotovinskogRacuna p(conn);
+    int n = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.zastavica);
+        const QString zastavica = QString::fromLatin1(c.zastavica);
+        const QString broj = QString::number(++n);
+        const QString roba = salestest::robaIzRegistra(ro, "Izuzeće " + broj, "IZU-" + broj, "PDV25", false,
+                                                       [&](ado::TDataSet& r) {
+                                                           if (!zastavica.isEmpty())
+                                                               r.FieldByName(zastavica).SetValue(1);
+                                                       });
+        ASSERT_FALSE(roba.isEmpty());
+        EXPECT_EQ(p.IzuzetaOdPDVa(roba), c.izuzeta);
+    }
+}
+
 } // namespace
