@@ -249,6 +249,10 @@ public:
     static QString UpitVrsta(const QString& upitSkladisnogDokumenta);
     static QString UpitZaglavlja(const QString& upitSkladisnogDokumenta);
     static QString UpitStavki(const QString& upitSkladisnogDokumenta);
+    // The incoming-invoice dialog's lists: the books of received invoices (with whether they stay
+    // out of the VAT return) and the sales currencies, by name and code.
+    static QString UpitKnjigaURA();
+    static QString UpitValuta();
     // The fields those header and item queries add, which the grids do not show.
     static QStringList DodanaPoljaZaglavlja();
     static QStringList DodanaPoljaStavki();
