@@ -118,6 +118,15 @@ bool KnjizenjePlaca::MjestaTroska(const QString& obracunID) {
     return false;
 }
 
+QString KnjizenjePlaca::UpitObracuna() const {
+    return "SELECT O.ID::text, to_char(O.DatumObracuna, 'DD.MM.YYYY'), O.GodinaObracuna, O.MjesecObracuna, "
+           "O.BrojObracunaUGodini, to_char(O.DatumIsplate, 'DD.MM.YYYY') FROM PlacaObracunParametri O JOIN "
+           "PlacaVrsteDohotka V ON V.ID = O.VrstaDohotkaID AND V.Naziv = 'Plaća' WHERE O.RadnaOrganizacijaID "
+           "= " +
+           funkcije::GuidLiteral(ro_) +
+           " ORDER BY O.GodinaObracuna DESC, O.MjesecObracuna DESC, O.BrojObracunaUGodini DESC";
+}
+
 QDate KnjizenjePlaca::DatumKnjizenja(const QString& obracunID) {
     const QString d = funkcije::TekstIliPrazno(
         conn_,

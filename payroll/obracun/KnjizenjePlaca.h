@@ -26,6 +26,8 @@ public:
     // written then).
     QString Knjizi(const QString& obracunID, const QDate& datum);
 
+    // The entity's salary runs the posting offers, newest first.
+    QString UpitObracuna() const;
     // The posting date proposed for a run: the last day of its calculation's month.
     QDate DatumKnjizenja(const QString& obracunID);
 

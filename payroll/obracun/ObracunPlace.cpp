@@ -40,9 +40,9 @@ PorezIsplate PorezZaIsplatu(ado::TADOConnection& conn, const QString& zaglavljeI
         "T.NeoporeziviOsobniOdbitak + coalesce(H.KoeficijentOslobodjenja, 0) * "
         "coalesce(T.NeoporezivaOsnovica, "
         "0) ELSE (coalesce(H.PZ_FaktorOsobni, 0) + coalesce(H.KoeficijentOslobodjenja, 0)) * "
-        "coalesce(T.NeoporezivaOsnovica, 0) END::float8, (R.S1 * (1 - "
-        "coalesce(T.PostoUmanjenjaPorezaZaMlade, 0) / 100))::float8, R.S2::float8, R.G1::float8, "
-        "R.G2::float8 "
+        "coalesce(T.NeoporezivaOsnovica, 0) END::numeric, (R.S1 * (1 - "
+        "coalesce(T.PostoUmanjenjaPorezaZaMlade, 0) / 100))::float8, R.S2::float8, R.G1::numeric, "
+        "R.G2::numeric "
         "FROM PlacaZaglavlja H LEFT JOIN PlacaPorezi T ON T.ID "
         "= "
         "H.PoreziID, LATERAL (SELECT coalesce(H.PZ_PrvaPoreznaStopa, 0) <> 0 AS Vlastite) V, LATERAL (SELECT "
@@ -58,8 +58,8 @@ PorezIsplate PorezZaIsplatu(ado::TADOConnection& conn, const QString& zaglavljeI
     q.Open();
     PorezIsplate p;
     if (!q.Eof())
-        p = {q.Fields(0).AsFloat(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat(), q.Fields(3).AsFloat(),
-             q.Fields(4).AsFloat()};
+        p = {q.Fields(0).AsCurrency(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat(), q.Fields(3).AsCurrency(),
+             q.Fields(4).AsCurrency()};
     return p;
 }
 
@@ -72,18 +72,24 @@ PorezIsplate PorezZaIsplatuPrije2024(ado::TADOConnection& conn, const QString& z
     q.SetConnection(&conn);
     q.SQL.SetText(
         "SELECT coalesce(T.PrvaPoreznaStopa, 0)::float8, coalesce(T.DrugaPoreznaStopa, 0)::float8, "
-        "coalesce(T.PrvaPoreznaGranica, 0)::float8, coalesce(T.DrugaPoreznaGranica, 0)::float8, "
+        "coalesce(T.PrvaPoreznaGranica, 0)::numeric, coalesce(T.DrugaPoreznaGranica, 0)::numeric, "
         "coalesce(T.TrecaPoreznaStopa, 0)::float8, coalesce(T.CetvrtaPoreznaStopa, 0)::float8, "
-        "coalesce(nullif(T.TrecaPoreznaGranica, 0), 9999999)::float8, "
+        "coalesce(nullif(T.TrecaPoreznaGranica, 0), 9999999)::numeric, "
         "coalesce(H.PrirezPostotak, 0)::float8 FROM PlacaZaglavlja H JOIN PlacaObracunParametri O ON "
         "O.ID = H.ObracunID LEFT JOIN PlacaPorezi T ON T.ID = H.PoreziID WHERE O.DatumIsplate < "
         "'2024-01-01' AND H.ID = " +
         funkcije::GuidLiteral(zaglavljeID));
     q.Open();
     if (!q.Eof())
-        p = {p.neoporezivo,         q.Fields(0).AsFloat(), q.Fields(1).AsFloat(),
-             q.Fields(2).AsFloat(), q.Fields(3).AsFloat(), q.Fields(4).AsFloat(),
-             q.Fields(5).AsFloat(), q.Fields(6).AsFloat(), q.Fields(7).AsFloat()};
+        p = {p.neoporezivo,
+             q.Fields(0).AsFloat(),
+             q.Fields(1).AsFloat(),
+             q.Fields(2).AsCurrency(),
+             q.Fields(3).AsCurrency(),
+             q.Fields(4).AsFloat(),
+             q.Fields(5).AsFloat(),
+             q.Fields(6).AsCurrency(),
+             q.Fields(7).AsFloat()};
     return p;
 }
 
@@ -151,8 +157,8 @@ rtl::Currency NetoIzIsplate(rtl::Currency isplata, const PorezIsplate& p) {
     const Currency k = jedan + d(p.prirez) / sto;
     const Currency kr1 = k * (d(p.prvaStopa) / sto), kr2 = k * (d(p.drugaStopa) / sto),
                    kr3 = k * (d(p.trecaStopa) / sto), kr4 = k * (d(p.cetvrtaStopa) / sto);
-    const Currency g1 = d(p.prvaGranica), g2 = d(p.drugaGranica), g3 = d(p.trecaGranica);
-    const Currency a = d(p.neoporezivo);
+    const Currency g1 = p.prvaGranica, g2 = p.drugaGranica, g3 = p.trecaGranica;
+    const Currency a = p.neoporezivo;
     const Currency p1 = a + g1 - kr1 * g1;
     const Currency p2 = a + g2 - (kr1 * g1 + kr2 * (g2 - g1));
     const Currency p3 = a + g3 - (kr1 * g1 + kr2 * (g2 - g1) + kr3 * (g3 - g2));
@@ -879,12 +885,12 @@ QStringList ObracunPlace::BezNajveceOsnovice(const QString& obracunID) {
     const QLocale hr(QLocale::Croatian, QLocale::Croatia);
     QStringList r;
     for (; !q.Eof(); q.Next()) {
-        const double najveca = q.FieldByName("Najveca").AsFloat();
+        const rtl::Currency najveca = q.FieldByName("Najveca").AsCurrency();
         // An older row's highest base still caps the contribution; say which one.
         const QString sto =
-            najveca > 0
+            najveca > rtl::Currency()
                 ? QStringLiteral("doprinos je ograničen najvećom osnovicom %1 iz retka vrijednosti od %2")
-                      .arg(hr.toString(najveca, 'f', 2),
+                      .arg(hr.toString(najveca.roundedTo(2).toDouble(), 'f', 2),
                            q.FieldByName("VaziOdDatuma").AsDateTime().date().toString("d.M.yyyy."))
                 : QStringLiteral("doprinos nije ograničen najvećom osnovicom.");
         r << QStringLiteral(

@@ -247,15 +247,16 @@ QString IznosSql(const QString& iznos);
 // his own rates, else his tax row's): the tax-free amount and
 // the first two rates (per cent) with their limits of the taxed part; for a payment before 2024
 // the tax row's third and fourth rates, its third limit and the surtax (per cent of the tax).
+// The amount and the limits are money, exact; the rates are per cent.
 struct PorezIsplate {
-    double neoporezivo = 0;
+    rtl::Currency neoporezivo;
     double prvaStopa = 0;
     double drugaStopa = 0;
-    double prvaGranica = 0;
-    double drugaGranica = 0;
+    rtl::Currency prvaGranica;
+    rtl::Currency drugaGranica;
     double trecaStopa = 0;
     double cetvrtaStopa = 0;
-    double trecaGranica = 9999999;
+    rtl::Currency trecaGranica = rtl::Currency::fromInt(9999999);
     double prirez = 0;
 };
 

@@ -35,7 +35,7 @@ QString BrojZaPrikaz(const QString& t) {
 
 } // namespace
 
-PanelObracuna::PanelObracuna(QWidget* roditelj, ObracuniPlace& obracuni)
+PanelObracuna::PanelObracuna(QWidget* roditelj, DokumentObracunaPlace& obracuni)
     : QWidget(roditelj), obracuni_(obracuni) {
     setObjectName(QStringLiteral("pnlObracuniUnos"));
     auto* g = new QGridLayout(this);
@@ -266,8 +266,10 @@ void PanelObracuna::GodinaObracunaChange() {
     const int godina = dbeGodinaObracuna->text().trimmed().toInt(&ok);
     if (ok && godina == o_.godina)
         return;
-    if (!ok || !obracuni_.PromijeniGodinu(o, godina, QDate::currentDate())) {
-        framework::ShowMessage(QStringLiteral("Neispravna godina obračuna."));
+    // A year that is no number is refused as a wrong one.
+    if (const framework::Odbijanje odbijeno =
+            obracuni_.PromijeniGodinu(o, ok ? godina : 0, QDate::currentDate())) {
+        framework::ShowMessage(odbijeno.poruka);
         dbeGodinaObracuna->setText(QString::number(o_.godina));
         return;
     }
@@ -280,8 +282,9 @@ void PanelObracuna::MjesecObracunaChange() {
     const int mjesec = dbeMjesecObracuna->text().trimmed().toInt(&ok);
     if (ok && mjesec == o_.mjesec)
         return;
-    if (!ok || !obracuni_.PromijeniMjesec(o, mjesec, QDate::currentDate())) {
-        framework::ShowMessage(QStringLiteral("Neispravan mjesec obračuna."));
+    if (const framework::Odbijanje odbijeno =
+            obracuni_.PromijeniMjesec(o, ok ? mjesec : 0, QDate::currentDate())) {
+        framework::ShowMessage(odbijeno.poruka);
         dbeMjesecObracuna->setText(QString::number(o_.mjesec));
         return;
     }
@@ -329,8 +332,8 @@ void PanelObracuna::pnlDanOnClick(int) {
     for (const QPushButton* b : std::as_const(dani))
         radnih += b->isChecked() ? 1 : 0;
     ParametriObracuna o = Procitaj();
-    if (!obracuni_.SatiMjeseca(o, edtSatiUDanu->text(), radnih)) {
-        framework::ShowMessage(obracuni_.Greska());
+    if (const framework::Odbijanje odbijeno = obracuni_.SatiMjeseca(o, edtSatiUDanu->text(), radnih)) {
+        framework::ShowMessage(odbijeno.poruka);
         return;
     }
     dbeMjesecnaSatnica->setText(BrojZaPrikaz(o.mjesecnaSatnica));

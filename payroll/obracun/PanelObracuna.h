@@ -4,7 +4,7 @@
 // edited, and the calendar of the run's month whose working days, times the hours of a day,
 // give the monthly hours.
 
-#include "payroll/obracun/ObracuniPlace.h"
+#include "payroll/obracun/DokumentObracunaPlace.h"
 
 #include <QHash>
 #include <QList>
@@ -21,7 +21,7 @@ namespace payroll::obracun {
 class PanelObracuna : public QWidget {
     Q_OBJECT
 public:
-    PanelObracuna(QWidget* roditelj, ObracuniPlace& obracuni);
+    PanelObracuna(QWidget* roditelj, DokumentObracunaPlace& obracuni);
 
     // Shows the run; a new run's panel is wholly enabled, an edited run's keeps its year, month,
     // numbers, calculation day, process marks, advance mark and hours fixed.
@@ -85,7 +85,7 @@ protected:
 private:
     void Postavi(QComboBox* c, const QString& id);
 
-    ObracuniPlace& obracuni_;
+    DokumentObracunaPlace& obracuni_;
     ParametriObracuna o_;
     bool novi_ = false;
     QWidget* kalendar_ = nullptr;

@@ -4,7 +4,7 @@
 // the run's values shown above it. "&Potvrdi" lets the employees be put in with the template,
 // "&Odustani" stops that (lines already saved stay in the template).
 
-#include "payroll/obracun/ObracuniPlace.h"
+#include "payroll/obracun/DokumentObracunaPlace.h"
 
 #include <QDialog>
 

@@ -2,7 +2,6 @@
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "funkcije/Upiti.h"
 #include "payroll/obracun/Mreze.h"
 
 #include <QDateEdit>
@@ -40,13 +39,7 @@ TfrmPlaceKnjizenjePlaca::TfrmPlaceKnjizenjePlaca(QWidget* owner, const QString& 
 }
 
 void TfrmPlaceKnjizenjePlaca::FormShow() {
-    Napuni(grdObracuni,
-           "SELECT O.ID::text, to_char(O.DatumObracuna, 'DD.MM.YYYY'), O.GodinaObracuna, O.MjesecObracuna, "
-           "O.BrojObracunaUGodini, to_char(O.DatumIsplate, 'DD.MM.YYYY') FROM PlacaObracunParametri O JOIN "
-           "PlacaVrsteDohotka V ON V.ID = O.VrstaDohotkaID AND V.Naziv = 'Plaća' WHERE O.RadnaOrganizacijaID "
-           "= " +
-               funkcije::GuidLiteral(ro_) +
-               " ORDER BY O.GodinaObracuna DESC, O.MjesecObracuna DESC, O.BrojObracunaUGodini DESC",
+    Napuni(grdObracuni, knjizenje_.UpitObracuna(),
            {QString(), QStringLiteral("Datum"), QStringLiteral("Godina"), QStringLiteral("Mjesec"),
             QStringLiteral("Broj"), QStringLiteral("Isplata")},
            {});

@@ -233,11 +233,7 @@ void TfrmPlaceObracun::Koraci() {
         const bool koristi = obracuni_.KoristiPredlozak();
         bool noviDjelatnik = false;
         for (const QString& d : std::as_const(izabrani_))
-            noviDjelatnik =
-                noviDjelatnik ||
-                funkcije::TekstIliPrazno(Veza(), "SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = " +
-                                                     funkcije::GuidLiteral(run) + " AND DjelatnikID = " +
-                                                     funkcije::GuidLiteral(d)) == QLatin1String("0");
+            noviDjelatnik = noviDjelatnik || obracuni_.PlacaDjelatnika(run, d).isEmpty();
         Predlozak = !koristi || !noviDjelatnik;
         if (!Predlozak) {
             uredjivacPredloska_->PostaviObracun(run);
@@ -293,9 +289,7 @@ void TfrmPlaceObracun::btnPredlozakOdustaniClick() {
 void TfrmPlaceObracun::UnesiSljedeceg() {
     const QString run = AktivniObracunID();
     const QString djelatnik = izabrani_.value(sljedeci_);
-    QString zaglavlje = funkcije::TekstIliPrazno(
-        Veza(), "SELECT ID::text FROM PlacaZaglavlja WHERE ObracunID = " + funkcije::GuidLiteral(run) +
-                    " AND DjelatnikID = " + funkcije::GuidLiteral(djelatnik));
+    QString zaglavlje = obracuni_.PlacaDjelatnika(run, djelatnik);
     if (zaglavlje.isEmpty()) {
         // From 2024 on the municipalities set the tax rates: one without them stops the entry.
         if (const framework::Odbijanje o = obracuni_.ProvjeriStopeOpcine(run, djelatnik)) {

@@ -11,11 +11,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmProgress.h"
-#include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
-#include "platform/ado/TADOQuery.h"
-#include "platform/ado/TField.h"
-#include "platform/rtl/SqlLiteral.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +30,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace payroll::obracun {
 
@@ -74,10 +71,7 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     btnObracuniTrazi = Gumb(tsObracuni, naredbe, QStringLiteral("&Traži"), "btnObracuniTrazi");
     cPredlozak = new QCheckBox(QStringLiteral("Koristi predložak"), tsObracuni);
     cPredlozak->setObjectName(QStringLiteral("cPredlozak"));
-    cPredlozak->setChecked(funkcije::TekstIliPrazno(Veza(), "SELECT PlaceKoristenjePredloska::text FROM "
-                                                            "RadneOrganizacije WHERE ID = " +
-                                                                funkcije::GuidLiteral(ro_)) ==
-                           QLatin1String("1"));
+    cPredlozak->setChecked(obracuni_.KoristiPredlozak());
     naredbe->addWidget(cPredlozak);
     naredbe->addStretch();
     lo->addLayout(naredbe);
@@ -122,24 +116,20 @@ TfrmPlaceObracunNovaForma::TfrmPlaceObracunNovaForma(QWidget* owner, const QStri
     cmbVrstaZarade = new QComboBox(tsUnos);
     cmbVrstaZarade->setObjectName(QStringLiteral("cmbVrstaZarade"));
     unos->addWidget(cmbVrstaZarade);
-    const auto kombo = [&](const QString& naslov, const char* ime, const char* tablica) {
+    const auto kombo = [&](const QString& naslov, const char* ime,
+                           const QList<QPair<QString, QString>>& oznake) {
         unos->addWidget(new QLabel(naslov, tsUnos));
         auto* c = new QComboBox(tsUnos);
         c->setObjectName(QString::fromLatin1(ime));
         c->addItem(QString(), QString());
-        ado::TADOQuery o;
-        o.SetConnection(&Veza());
-        o.SQL.SetText(
-            QStringLiteral("SELECT ID::text, Oznaka FROM %1 ORDER BY Oznaka").arg(QLatin1String(tablica)));
-        o.Open();
-        for (; !o.Eof(); o.Next())
-            c->addItem(o.Fields(1).AsString(), o.Fields(0).AsString());
+        for (const auto& [id, oznaka] : oznake)
+            c->addItem(oznaka, id);
         unos->addWidget(c);
         return c;
     };
     cmbOznakaMjesecaUOsiguranju =
-        kombo(QStringLiteral("Mj"), "cmbOznakaMjesecaUOsiguranju", "PlacaOznakeMjesecaUOsiguranju");
-    cmbNacinIsplate = kombo(QStringLiteral("NI"), "cmbNacinIsplate", "PlacaNaciniIsplate");
+        kombo(QStringLiteral("Mj"), "cmbOznakaMjesecaUOsiguranju", obracuni_.OznakeMjesecaUOsiguranju());
+    cmbNacinIsplate = kombo(QStringLiteral("NI"), "cmbNacinIsplate", obracuni_.NaciniIsplate());
     const auto datum = [&](const QString& naslov, const char* ime) {
         unos->addWidget(new QLabel(naslov, tsUnos));
         auto* e = new QLineEdit(tsUnos);
@@ -328,10 +318,10 @@ bool TfrmPlaceObracunNovaForma::qObracuniBeforePost() {
         return false;
     ParametriObracuna o = pnlObracuniUnos->Procitaj();
     const NalazObracuna n = obracuni_.Provjeri(o);
-    if (!n.poruke.isEmpty())
-        framework::ShowMessage(n.poruke.join(QStringLiteral("\r\n")));
-    if (n.zaustavlja) {
-        pnlObracuniUnos->Fokusiraj(n.polje);
+    if (const QString poruka = n.Poruka(); !poruka.isEmpty())
+        framework::ShowMessage(poruka);
+    if (n.Zaustavlja()) {
+        pnlObracuniUnos->Fokusiraj(n.Polje());
         return false;
     }
     QString nova;
@@ -440,12 +430,9 @@ void TfrmPlaceObracunNovaForma::grdUnosKeyUp(int key) {
                         vrsta    ? QStringLiteral("Vrste zarada")
                         : c == 8 ? QStringLiteral("Oznake mjeseca u osiguranju")
                                  : QStringLiteral("Načini isplate"),
-                        vrsta ? obracuni_.UpitVrstaZarada()
-                        : c == 8
-                            ? QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM "
-                                             "PlacaOznakeMjesecaUOsiguranju ORDER BY Oznaka")
-                            : QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM PlacaNaciniIsplate "
-                                             "ORDER BY Oznaka")))
+                        vrsta    ? obracuni_.UpitVrstaZarada()
+                        : c == 8 ? obracuni_.UpitOznakaMjesecaUOsiguranju()
+                                 : obracuni_.UpitNacinaIsplate()))
         return;
     if (c + 1 < grdUnos->columnCount())
         grdUnos->setCurrentCell(r, c + 1);
@@ -662,51 +649,25 @@ void TfrmPlaceObracunNovaForma::qUnosPoljeChange(int red, int stupac, const QStr
     QString v = vrijednost.trimmed();
     if (!polje.endsWith(QLatin1String("ID")) && !polje.endsWith(QLatin1String("Datuma")))
         v = v.remove('.').replace(',', '.');
-    const auto procitaj = [&](const QString& sql) {
-        return funkcije::TekstIliPrazno(Veza(), sql + funkcije::GuidLiteral(stavka));
-    };
+    const IzmjenaStavke izmjena = obracuni_.ProcitajIzmjenuStavke(stavka, polje, v);
     // Another wage kind: the line's dates offered to be set to the month that counts for it.
-    const bool novaVrsta = polje == QLatin1String("VrstaZaradeID") &&
-                           procitaj("SELECT VrstaZaradeID::text FROM PlacaStavke WHERE ID = ") != v;
     const QDate mjesec =
-        novaVrsta ? MjesecVrsteZarade(
-                        v,
-                        QDate::fromString(
-                            procitaj("SELECT to_char(OdDatuma, 'DD.MM.YYYY') FROM PlacaStavke WHERE ID = "),
-                            QStringLiteral("dd.MM.yyyy")),
-                        QDate::fromString(
-                            procitaj("SELECT to_char(DoDatuma, 'DD.MM.YYYY') FROM PlacaStavke WHERE ID = "),
-                            QStringLiteral("dd.MM.yyyy")))
-                  : QDate();
-    if (novaVrsta)
+        izmjena.novaVrsta ? MjesecVrsteZarade(v, izmjena.odDatuma, izmjena.doDatuma) : QDate();
+    if (izmjena.novaVrsta)
         framework::ShowMessage(QStringLiteral(
             "UPOZORENJE!\r\n\r\nIzmjenom vrste zarada MIJENJATE obračun!!\r\n\r\nPotrebno je ponoviti unos "
             "sati, "
             "neto ili bruto iznosa i\r\npotvrditi ili ući u novi red da bi se napravio ponovni izračun!"));
-    // Every save of a line paid by method "0" (nothing paid) is confirmed: the method typed, the
-    // new wage kind's, or the line's own.
-    const QString nacin = polje == QLatin1String("NacinIsplateID") ? v
-                          : novaVrsta
-                              ? funkcije::TekstIliPrazno(
-                                    Veza(), "SELECT NacinIsplateID::text FROM PlacaVrsteZarada WHERE ID = " +
-                                                funkcije::GuidLiteral(v))
-                              : procitaj("SELECT NacinIsplateID::text FROM PlacaStavke WHERE ID = ");
-    if (calc_.NemaIsplate(nacin) &&
+    // Every save of a line paid by method "0" (nothing paid) is confirmed.
+    if (izmjena.bezIsplate &&
         !framework::AskedYes(QStringLiteral("Upozoravamo vas da unosite način isplate za JOPPD - nema "
                                             "isplate!\r\n\r\nDa li želite nastaviti?")))
         return;
     // A coefficient other than the wage kind's is confirmed; not confirmed, the kind's is taken.
-    if (polje == QLatin1String("Koeficijent")) {
-        const QString vrste =
-            procitaj("SELECT coalesce(V.KoeficijentVrsteZarada, 1)::text FROM PlacaStavke S JOIN "
-                     "PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ID = ");
-        if (v.toDouble() != vrste.toDouble() &&
-            !framework::AskedYes(QStringLiteral("Molim vas potvrdu promjene koeficijenta.")))
-            v = vrste;
-    }
-    if (polje == QLatin1String("DoDatuma") &&
-        QDate::fromString(v, QStringLiteral("dd.MM.yyyy")).year() !=
-            procitaj("SELECT extract(year FROM OdDatuma)::int::text FROM PlacaStavke WHERE ID = ").toInt())
+    if (izmjena.drugiKoeficijent &&
+        !framework::AskedYes(QStringLiteral("Molim vas potvrdu promjene koeficijenta.")))
+        v = izmjena.koeficijentVrste;
+    if (izmjena.drugaGodina)
         framework::ShowMessage(
             QStringLiteral("UPOZORENJE!\r\n\r\nDatumi nisu u istoj godini!!\r\n\r\nNisu nam "
                            "poznati slučajevi da je to dopušteno!"));
@@ -732,7 +693,7 @@ void TfrmPlaceObracunNovaForma::btnObrisiDjelatnikaClick() {
 }
 
 void TfrmPlaceObracunNovaForma::IspisiDoprinoseIKredite() {
-    const QString z = funkcije::GuidLiteral(AktivnoZaglavljeID());
+    const QString z = AktivnoZaglavljeID();
     const auto napuni = [](QTableWidget* g, const QString& sql) {
         Napuni(g, sql, {QString(), QString(), QString()}, {2});
         double ukupno = 0;
@@ -751,19 +712,10 @@ void TfrmPlaceObracunNovaForma::IspisiDoprinoseIKredite() {
         g->horizontalHeader()->hide();
         g->resizeColumnsToContents();
     };
-    const QString doprinosi = "SELECT ID::text, Naziv || ':', IznosDoprinosa::numeric(19, 2)::text FROM "
-                              "PlacaDoprinosiPrometna WHERE ZaglavljeID = " +
-                              z +
-                              " AND coalesce(IznosDoprinosa, 0) <> 0 AND coalesce(IzPlace, 0) = %1 ORDER BY "
-                              "coalesce(BrutoUmanjenjeFiksniIznos, 0), Naziv, ID";
-    napuni(sbDoprinosiIz, doprinosi.arg(1));
-    napuni(sbDoprinosiNa, doprinosi.arg(0));
+    napuni(sbDoprinosiIz, obracuni_.UpitDoprinosa(z, true));
+    napuni(sbDoprinosiNa, obracuni_.UpitDoprinosa(z, false));
     // Under a run by the minimum-wage law, the employee's reduction of the contributions on the pay.
-    const QString umanjenje = funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT H.PostotakUmanjenjaDoprinosaNaPlacu::numeric(19, 2)::text FROM PlacaZaglavlja H JOIN "
-        "PlacaObracunParametri O ON O.ID = H.ObracunID WHERE H.ID = " +
-            z + " AND O.ZakonOMinimalnojPlaci = 1 AND coalesce(H.PostotakUmanjenjaDoprinosaNaPlacu, 0) <> 0");
+    const QString umanjenje = obracuni_.PostotakUmanjenjaDoprinosa(z);
     if (sbDoprinosiNa->rowCount() > 0 &&
         sbDoprinosiNa->item(sbDoprinosiNa->rowCount() - 1, 1)->text() == QLatin1String("Ukupno:") &&
         !umanjenje.isEmpty()) {
@@ -777,21 +729,8 @@ void TfrmPlaceObracunNovaForma::IspisiDoprinoseIKredite() {
         sbDoprinosiNa->item(r, 2)->setFont(f);
         sbDoprinosiNa->resizeColumnsToContents();
     }
-    napuni(sbKrediti,
-           "SELECT x.id, x.naziv, x.iznos FROM (SELECT 1 AS red, R.ID::text AS id, O.Naziv || ':' AS naziv, "
-           "R.Iznos::numeric(19, 2)::text AS iznos FROM PlacaObustavePrometna R JOIN PlacaDjelatnikObustave "
-           "DJ ON DJ.ID = R.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = DJ.ZaglavljeID WHERE "
-           "R.ZaglavljeID = " +
-               z +
-               " AND coalesce(R.Iznos, 0) <> 0 UNION ALL SELECT 2, R.ID::text, coalesce(K.Naziv, '') || ':', "
-               "R.IznosKredita::numeric(19, 2)::text FROM PlacaKreditiPrometna R LEFT JOIN PlacaKrediti K ON "
-               "K.ID = R.KreditID WHERE R.ZaglavljeID = " +
-               z + " AND coalesce(R.IznosKredita, 0) <> 0) x ORDER BY x.red, x.naziv");
-    lblZaBanku->setText(Iznos(funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT (coalesce(IznosIsplataNaRuke, 0) - coalesce(IznosObustava, 0))::numeric(19, 2)::text FROM "
-        "PlacaZaglavlja WHERE ID = " +
-            z)));
+    napuni(sbKrediti, obracuni_.UpitObustavaIKredita(z));
+    lblZaBanku->setText(Iznos(obracuni_.IznosZaBanku(z)));
 }
 
 void TfrmPlaceObracunNovaForma::DoDatumaExit() {
@@ -817,11 +756,8 @@ void TfrmPlaceObracunNovaForma::btnVisePoslodavacaUnosClick() {
         return;
     }
     Unos();
-    framework::ShowMessage(
-        QStringLiteral("Iznos umanjenja MIO1 osnovice: ") +
-        Iznos(funkcije::TekstIliPrazno(Veza(), "SELECT coalesce(MIO1IznosUmanjenja, 0)::numeric(19, "
-                                               "2)::text FROM PlacaZaglavlja WHERE ID = " +
-                                                   funkcije::GuidLiteral(z))));
+    framework::ShowMessage(QStringLiteral("Iznos umanjenja MIO1 osnovice: ") +
+                           Iznos(obracuni_.IznosUmanjenjaMIO1(z)));
 }
 
 void TfrmPlaceObracunNovaForma::tsUnosExit() {
@@ -829,23 +765,15 @@ void TfrmPlaceObracunNovaForma::tsUnosExit() {
     if (run.isEmpty() || obracuni_.ZasticenOdIzmjene(run))
         return;
     const QString z = AktivnoZaglavljeID();
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText(
-        "SELECT Z.ID::text, trim(coalesce(D.Ime, '')) || ' ' || trim(coalesce(D.Prezime, '')) FROM "
-        "PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = " +
-        funkcije::GuidLiteral(run) +
-        " AND coalesce(Z.SatiUkupno, 0) = 0 AND coalesce(Z.NetoUkupno, 0) = 0 AND "
-        "coalesce(Z.BrutoUkupno, 0) = 0 AND coalesce(Z.IznosNaknada, 0) = 0 ORDER BY D.Prezime, D.Ime");
-    q.Open();
+    const QList<QPair<QString, QString>> prazne = obracuni_.PraznePlace(run);
     // Dropping a payroll is a delete of the review: without the right "Brisanje" they stay.
-    if (!q.Eof() && !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
-                                                                 QStringLiteral("Brisanje"), true))
+    if (!prazne.isEmpty() && !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
+                                                                          QStringLiteral("Brisanje"), true))
         return;
     QStringList imena;
-    for (; !q.Eof(); q.Next())
-        if (calc_.ObrisiDjelatnika(run, q.Fields(0).AsString()))
-            imena << q.Fields(1).AsString();
+    for (const auto& [zaglavlje, ime] : prazne)
+        if (calc_.ObrisiDjelatnika(run, zaglavlje))
+            imena << ime;
     DjelatniciPrikaz();
     for (int r = 0; r < grdPregled->rowCount(); ++r)
         if (grdPregled->item(r, 0)->text() == z)
@@ -862,19 +790,14 @@ bool TfrmPlaceObracunNovaForma::ZatvoriPlacu() {
     const QString z = AktivnoZaglavljeID();
     if (z.isEmpty())
         return true;
-    const QString stanje = funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT (coalesce(IznosIsplataNaRuke, 0) - coalesce(IznosObustava, 0) < 0)::text || ' ' || (SELECT "
-        "count(*) FROM PlacaStavke WHERE ZaglavljeID = Z.ID) FROM PlacaZaglavlja Z WHERE Z.ID = " +
-            funkcije::GuidLiteral(z));
-    if (stanje.startsWith(QLatin1String("true"))) {
+    if (obracuni_.IsplataManjaOdNule(z)) {
         framework::ShowMessage(QStringLiteral("Iznos za isplatu je manji od 0."));
         return false;
     }
     if (!obracuni_.ZasticenOdIzmjene(AktivniObracunID())) {
         // A payroll or lines that could not be dropped (the run held by another user) keep the
         // user on this payroll with the reason.
-        if (stanje.section(' ', 1, 1) == QLatin1String("0")) {
+        if (obracuni_.BrojStavki(z) == 0) {
             // Dropping the payroll is a delete of the review: the right "Brisanje" is asked.
             if (!framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
                                                              QStringLiteral("Brisanje"), true))
@@ -924,9 +847,7 @@ void TfrmPlaceObracunNovaForma::btnUnosOdustaniClick() {
         return;
     const QString z = AktivnoZaglavljeID();
     if (!z.isEmpty() && !obracuni_.ZasticenOdIzmjene(AktivniObracunID())) {
-        const bool prazna =
-            funkcije::TekstIliPrazno(Veza(), "SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = " +
-                                                 funkcije::GuidLiteral(z)) == QLatin1String("0");
+        const bool prazna = obracuni_.BrojStavki(z) == 0;
         if (prazna && !framework::shellHooks().ProvjeriPravoModula(QStringLiteral("Plaće"),
                                                                    QStringLiteral("Brisanje"), true))
             return;
@@ -949,12 +870,7 @@ void TfrmPlaceObracunNovaForma::btnUnosPrethodniClick() {
         framework::ShowMessage(QStringLiteral("Već ste na prvom djelatniku."));
         return;
     }
-    const QString stanje = funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT (coalesce(IznosIsplataNaRuke, 0) - coalesce(IznosObustava, 0) < 0)::text FROM PlacaZaglavlja "
-        "WHERE ID = " +
-            funkcije::GuidLiteral(z));
-    if (stanje == QLatin1String("true")) {
+    if (obracuni_.IsplataManjaOdNule(z)) {
         framework::ShowMessage(QStringLiteral("Iznos za isplatu je manji od 0."));
         return;
     }
@@ -987,11 +903,7 @@ void TfrmPlaceObracunNovaForma::VrstaZaradeChange(bool odabrana) {
     const QString v = cmbVrstaZarade->currentData().toString();
     if (v.isEmpty())
         return;
-    const QString oznake = funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT coalesce(OznakaMjesecaUOsiguranjuID::text, '') || ' ' || coalesce(NacinIsplateID::text, '') "
-        "FROM PlacaVrsteZarada WHERE ID = " +
-            funkcije::GuidLiteral(v));
+    const auto [oznakaMjeseca, nacinIsplate] = obracuni_.OznakeVrsteZarade(v);
     if (odabrana) {
         const QDate prvi =
             MjesecVrsteZarade(v, QDate::fromString(edtOdDatuma->text(), QStringLiteral("dd.MM.yyyy")),
@@ -1002,28 +914,17 @@ void TfrmPlaceObracunNovaForma::VrstaZaradeChange(bool odabrana) {
         }
     }
     cmbOznakaMjesecaUOsiguranju->setCurrentIndex(
-        std::max(0, cmbOznakaMjesecaUOsiguranju->findData(oznake.section(' ', 0, 0))));
-    cmbNacinIsplate->setCurrentIndex(std::max(0, cmbNacinIsplate->findData(oznake.section(' ', 1, 1))));
+        std::max(0, cmbOznakaMjesecaUOsiguranju->findData(oznakaMjeseca)));
+    cmbNacinIsplate->setCurrentIndex(std::max(0, cmbNacinIsplate->findData(nacinIsplate)));
 }
 
 QDate TfrmPlaceObracunNovaForma::MjesecVrsteZarade(const QString& vrstaZaradeID, const QDate& od,
                                                    const QDate& doDatuma) {
-    if (AktivniObracunID().isEmpty())
+    const MjesecVrste m = obracuni_.MjesecZaVrstuZarade(AktivniObracunID(), vrstaZaradeID, od, doDatuma);
+    if (!m.prvi.isValid())
         return {};
-    // The month that counts: the payment day's for a kind dated in it, the run's otherwise.
-    const QString mjesec = funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT CASE WHEN V.InitDatumaUMjesecuIsplate = 1 THEN 'I' ELSE 'O' END || to_char(CASE WHEN "
-        "V.InitDatumaUMjesecuIsplate = 1 THEN date_trunc('month', O.DatumIsplate)::date ELSE "
-        "make_date(O.GodinaObracuna, O.MjesecObracuna, 1) END, 'YYYY-MM-DD') FROM PlacaVrsteZarada V, "
-        "PlacaObracunParametri O WHERE V.ID = " +
-            funkcije::GuidLiteral(vrstaZaradeID) +
-            " AND O.ID = " + funkcije::GuidLiteral(AktivniObracunID()));
-    const QDate prvi = QDate::fromString(mjesec.mid(1), Qt::ISODate);
-    if (!prvi.isValid() || (od.month() == prvi.month() && doDatuma.month() == prvi.month()))
-        return {};
-    const bool da = framework::AskedYes(PitanjeMjesecaVrsteZarade(mjesec.startsWith('I')));
-    return da ? prvi : QDate();
+    const bool da = framework::AskedYes(PitanjeMjesecaVrsteZarade(m.mjesecIsplate));
+    return da ? m.prvi : QDate();
 }
 
 bool TfrmPlaceObracunNovaForma::ProvjeraObracunZakljucen(const char* pravo) {
@@ -1065,12 +966,7 @@ void TfrmPlaceObracunNovaForma::btnDodajDjelatnikeClick() {
         if (prvi.isEmpty())
             prvi = zaglavlje;
         dodani << zaglavlje;
-        const QString ime = funkcije::TekstIliPrazno(
-            Veza(),
-            "SELECT trim(coalesce(K.Prezime, '') || ' ' || coalesce(K.Ime, '')) FROM PlacaZaglavlja H "
-            "JOIN KadrovskaDjelatnici K ON K.ID = H.DjelatnikID LEFT JOIN Opcine O ON O.ID = "
-            "H.OpcinaID WHERE trim(coalesce(O.Sifra_5, '')) = '' AND H.ID = " +
-                funkcije::GuidLiteral(zaglavlje));
+        const QString ime = obracuni_.DjelatnikBezSifreOpcine(zaglavlje);
         if (!ime.isEmpty())
             bezSifre << QStringLiteral(
                             "Za djelatnika nije ažurirana šifra općine u matičnim podacima općina. (") +
@@ -1109,15 +1005,7 @@ void TfrmPlaceObracunNovaForma::PripremiUnos() {
         return;
     // An employee working for several employers (his work place in the run's month says so) has
     // his first-pillar reduction reviewed first, where the user may change the run.
-    const bool viseposlodavaca =
-        funkcije::TekstIliPrazno(
-            Veza(),
-            "SELECT coalesce((SELECT M.RadKodVisePoslodavaca FROM KadrovskaDjelatniciRadnaMjesta M WHERE "
-            "M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID AND "
-            "M.OdDatuma::date <= O.DatumObracuna::date AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= "
-            "make_date(O.GodinaObracuna, O.MjesecObracuna, 1)) ORDER BY M.OdDatuma DESC LIMIT 1), 0) FROM "
-            "PlacaZaglavlja H JOIN PlacaObracunParametri O ON O.ID = H.ObracunID WHERE H.ID = " +
-                funkcije::GuidLiteral(z)) == QLatin1String("1");
+    const bool viseposlodavaca = obracuni_.RadKodVisePoslodavaca(z);
     if (viseposlodavaca && ProvjeraObracunZakljucen("Izmjena")) {
         TfrmPlaceObracunPregledIzmjena d(this, z);
         d.setWindowTitle(QStringLiteral("Pregled - Unos - ") +
@@ -1135,11 +1023,7 @@ void TfrmPlaceObracunNovaForma::DodajPredlozak(const QString& zaglavljeID) {
     framework::TfrmProgressKruzni napredak(this);
     napredak.labPoruka->setText(QStringLiteral("Inicijalizacija vrsta zarada"));
     napredak.setWindowTitle(QStringLiteral("Inicijalizacija vrsta zarada"));
-    napredak.labPoruka2->setText(funkcije::TekstIliPrazno(
-        Veza(),
-        "SELECT trim(coalesce(D.Ime, '') || ' ' || coalesce(D.Prezime, '')) FROM PlacaZaglavlja H JOIN "
-        "KadrovskaDjelatnici D ON D.ID = H.DjelatnikID WHERE H.ID = " +
-            funkcije::GuidLiteral(zaglavljeID)));
+    napredak.labPoruka2->setText(obracuni_.ImeDjelatnika(zaglavljeID));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto kraj = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     if (predlozak_.KopirajUPlacu(zaglavljeID) > 0 && !calc_.Izracunaj(AktivniObracunID(), zaglavljeID))
@@ -1241,18 +1125,10 @@ void TfrmPlaceObracunNovaForma::Predlozak() {
 int TfrmPlaceObracunNovaForma::OtvoriTPlaceObracunPredlozak() {
     RMainInfoPredlozak info;
     info.obracun = obracuni_.Ucitaj(AktivniObracunID());
-    const auto vrsta = [](const char* tablica, const QString& id) {
-        return funkcije::TekstIliPrazno(Veza(), QStringLiteral("SELECT coalesce(Sifra, '') || '|' || "
-                                                               "coalesce(Naziv, '') FROM %1 WHERE ID = ")
-                                                        .arg(QString::fromLatin1(tablica)) +
-                                                    funkcije::GuidLiteral(id));
-    };
-    const QString obveznik = vrsta("PlacaVrsteObveznika", info.obracun.vrstaObveznikaID);
-    const QString obracun = vrsta("PlacaVrsteObracuna", info.obracun.vrstaObracunaID);
-    info.vrstaObveznikaSifra = obveznik.section('|', 0, 0);
-    info.vrstaObveznikaNaziv = obveznik.section('|', 1);
-    info.vrstaObracunaSifra = obracun.section('|', 0, 0);
-    info.vrstaObracunaNaziv = obracun.section('|', 1);
+    std::tie(info.vrstaObveznikaSifra, info.vrstaObveznikaNaziv) =
+        obracuni_.VrstaObveznika(info.obracun.vrstaObveznikaID);
+    std::tie(info.vrstaObracunaSifra, info.vrstaObracunaNaziv) =
+        obracuni_.VrstaObracuna(info.obracun.vrstaObracunaID);
     TPlaceObracunPredlozak d(this, ro_, info);
     return framework::ShowModal(d);
 }

@@ -6,8 +6,8 @@
 // run is not changed. "Predložak" holds the entity's earnings template, which "Koristi predložak"
 // copies into every employee put into a run without lines of his own.
 
+#include "payroll/obracun/DokumentObracunaPlace.h"
 #include "payroll/obracun/ObracunPlace.h"
-#include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obracun/PredlozakPlace.h"
 
 #include <QDate>
@@ -217,7 +217,7 @@ protected:
 
     QString ro_;
     ObracunPlace calc_;
-    ObracuniPlace obracuni_;
+    DokumentObracunaPlace obracuni_;
     PredlozakPlace predlozak_;
     UredjivacPredloska* uredjivacPredloska_ = nullptr;
 

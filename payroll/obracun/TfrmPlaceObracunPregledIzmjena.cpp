@@ -1,20 +1,13 @@
 #include "payroll/obracun/TfrmPlaceObracunPregledIzmjena.h"
 
 #include "framework/Poruke.h"
-#include "funkcije/Upiti.h"
-#include "payroll/hr/PravilaDjelatnika.h"
 #include "payroll/obracun/Mreze.h"
-#include "payroll/obracun/ObracunPlace.h"
-#include "platform/ado/EDatabaseError.h"
-#include "platform/ado/TADOConnection.h"
-#include "platform/ado/TADOQuery.h"
-#include "platform/ado/TField.h"
-#include "platform/rtl/SqlLiteral.h"
 
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,20 +16,8 @@
 
 namespace payroll::obracun {
 
-namespace {
-
-// An amount as the user writes it ("1.234,56") as a decimal text.
-QString IznosIzUnosa(const QString& t) {
-    QString s = t.trimmed();
-    s.remove(QLatin1Char('.'));
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return s.isEmpty() ? QStringLiteral("0") : s;
-}
-
-} // namespace
-
 TfrmPlaceObracunPregledIzmjena::TfrmPlaceObracunPregledIzmjena(QWidget* owner, const QString& zaglavljeID)
-    : QDialog(owner), zaglavlje_(zaglavljeID.trimmed()) {
+    : QDialog(owner), zaglavlje_(zaglavljeID.trimmed()), obracuni_(Veza(), QString()) {
     setObjectName(QStringLiteral("frmPlaceObracunPregledIzmjena"));
     setWindowTitle(QStringLiteral("Pregled"));
     auto* l = new QVBoxLayout(this);
@@ -106,23 +87,16 @@ TfrmPlaceObracunPregledIzmjena::TfrmPlaceObracunPregledIzmjena(QWidget* owner, c
 
     if (zaglavlje_.isEmpty())
         return;
-    ado::TADOQuery q;
-    q.SetConnection(&Veza());
-    q.SQL.SetText("SELECT coalesce(PostotakPrimjeneOsnoviceMIO1, 0)::numeric(19, 2)::text, "
-                  "coalesce(OznakaNacinaUmanjenjaOsnoviceMIO1, ''), "
-                  "coalesce(IznosBrutoPlaceSvihPoslodavaca, 0)::numeric(19, 2)::text, "
-                  "coalesce(MIO1IznosUmanjenja, 0)::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ID = " +
-                  funkcije::GuidLiteral(zaglavlje_));
-    q.Open();
-    if (q.Eof())
+    const std::optional<UmanjenjeMIO1> u = obracuni_.UcitajUmanjenjeMIO1(zaglavlje_);
+    if (!u)
         return;
     pronadjeno_ = true;
-    dbePostotakPrimjeneOsnoviceMIO1->setText(Iznos(q.Fields(0).AsString()));
-    dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setText(q.Fields(1).AsString());
-    dbeIznosBrutoPlaceSvihPoslodavaca->setText(Iznos(q.Fields(2).AsString()));
-    dbeMIO1IznosUmanjenja->setText(Iznos(q.Fields(3).AsString()));
-    dbeMIO1IznosUmanjenja3->setText(Iznos(q.Fields(3).AsString()));
-    const QString m = q.Fields(1).AsString().trimmed();
+    dbePostotakPrimjeneOsnoviceMIO1->setText(Iznos(u->postotakOsnovice));
+    dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setText(u->oznaka);
+    dbeIznosBrutoPlaceSvihPoslodavaca->setText(Iznos(u->brutoSvihPoslodavaca));
+    dbeMIO1IznosUmanjenja->setText(Iznos(u->iznosUmanjenja));
+    dbeMIO1IznosUmanjenja3->setText(Iznos(u->iznosUmanjenja));
+    const QString m = u->oznaka.trimmed();
     if (m == QLatin1String("2"))
         gbIzjavePoslodavaca->hide();
     else if (m == QLatin1String("3"))
@@ -168,63 +142,39 @@ void TfrmPlaceObracunPregledIzmjena::dbeIznosBrutoPlaceSvihPoslodavacaClick() {
     dbeMIO1IznosUmanjenja3->hide();
 }
 
-bool TfrmPlaceObracunPregledIzmjena::OznakaUmanjenjaIspravna(const QString& oznaka) {
-    const QString poruka = payroll::hr::ProvjeriOznakuUmanjenjaMIO1(oznaka, false);
-    if (poruka.isEmpty())
-        return true;
-    framework::ShowMessage(poruka);
-    dbeOznakaNacinaUmanjenjaOsnoviceMIO1->setFocus();
-    return false;
+bool TfrmPlaceObracunPregledIzmjena::Odbij(const framework::Odbijanje& o) {
+    if (!o)
+        return false;
+    framework::ShowMessage(o.poruka);
+    const QHash<QString, QLineEdit*> polja = {
+        {QStringLiteral("OznakaNacinaUmanjenjaOsnoviceMIO1"), dbeOznakaNacinaUmanjenjaOsnoviceMIO1},
+        {QStringLiteral("MIO1IznosUmanjenja"), dbeMIO1IznosUmanjenja},
+        {QStringLiteral("IznosBrutoPlaceSvihPoslodavaca"), dbeIznosBrutoPlaceSvihPoslodavaca},
+        {QStringLiteral("PostotakPrimjeneOsnoviceMIO1"), dbePostotakPrimjeneOsnoviceMIO1}};
+    if (QLineEdit* e = polja.value(o.polje))
+        e->setFocus();
+    return true;
 }
 
 void TfrmPlaceObracunPregledIzmjena::btnAzurirajOznakuNacinaUmanjenjaMIO1Click() {
-    const QString m = dbeOznakaNacinaUmanjenjaOsnoviceMIO1->text().trimmed();
     if (zaglavlje_.isEmpty()) {
         framework::ShowMessage(QStringLiteral("Nedostaje zaglavlje."));
         return;
     }
-    if (m.isEmpty()) {
-        framework::ShowMessage(QStringLiteral("Oznaka načina umanjenja MIO1 osnovice ne može biti prazna. "));
+    if (Odbij(obracuni_.SpremiOznakuUmanjenjaMIO1(zaglavlje_,
+                                                  dbeOznakaNacinaUmanjenjaOsnoviceMIO1->text().trimmed())))
         return;
-    }
-    if (!OznakaUmanjenjaIspravna(m))
-        return;
-    try {
-        Veza().Execute("UPDATE PlacaZaglavlja SET OznakaNacinaUmanjenjaOsnoviceMIO1 = " + rtl::QuotedStr(m) +
-                       " WHERE ID = " + funkcije::GuidLiteral(zaglavlje_));
-    } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage(e.message());
-        return;
-    }
     reject();
 }
 
 void TfrmPlaceObracunPregledIzmjena::btnPotvrdiClick() {
     // The dialog stays open on a wrong mark or amount and on the database's refusal, so the
     // caller never recalculates the payroll on values that were not saved.
-    const QString oznaka = dbeOznakaNacinaUmanjenjaOsnoviceMIO1->text().trimmed();
-    if (!OznakaUmanjenjaIspravna(oznaka))
+    const UmanjenjeMIO1 u{dbeOznakaNacinaUmanjenjaOsnoviceMIO1->text().trimmed(),
+                          dbeMIO1IznosUmanjenja->text(), dbeIznosBrutoPlaceSvihPoslodavaca->text(),
+                          dbePostotakPrimjeneOsnoviceMIO1->text()};
+    if (Odbij(obracuni_.SpremiUmanjenjeMIO1(zaglavlje_, u)))
         return;
-    QStringList iznosi;
-    for (QLineEdit* e :
-         {dbeMIO1IznosUmanjenja, dbeIznosBrutoPlaceSvihPoslodavaca, dbePostotakPrimjeneOsnoviceMIO1}) {
-        iznosi << IznosSql(IznosIzUnosa(e->text()));
-        if (iznosi.last() == QLatin1String("NULL")) {
-            framework::ShowMessage(PorukaNeispravnogIznosa());
-            e->setFocus();
-            return;
-        }
-    }
-    try {
-        Veza().Execute(
-            "UPDATE PlacaZaglavlja SET OznakaNacinaUmanjenjaOsnoviceMIO1 = " + rtl::QuotedStr(oznaka) +
-            ", MIO1IznosUmanjenja = " + iznosi.at(0) + ", IznosBrutoPlaceSvihPoslodavaca = " + iznosi.at(1) +
-            ", PostotakPrimjeneOsnoviceMIO1 = " + iznosi.at(2) +
-            " WHERE ID = " + funkcije::GuidLiteral(zaglavlje_));
-    } catch (const ado::EDatabaseError& e) {
-        framework::ShowMessage(e.message());
-        return;
-    }
     accept();
 }
 

@@ -6,6 +6,8 @@
 // base applied. A changed mark shows its group and resets what it does not use; "&Potvrdi" saves
 // the four (the caller calculates the payroll again), "Ažuriraj" saves the mark alone.
 
+#include "payroll/obracun/DokumentObracunaPlace.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -47,10 +49,12 @@ protected:
 
 private:
     void Grupe(const QString& oznaka);
-    // A method mark of 0 to 3; any other is told of, with the focus on it.
-    bool OznakaUmanjenjaIspravna(const QString& oznaka);
+    // A refused save told of, with the focus on the refused field; false when allowed.
+    bool Odbij(const framework::Odbijanje& o);
 
     QString zaglavlje_;
+    // The payroll's reduction is read and saved by its key alone: the model needs no entity here.
+    DokumentObracunaPlace obracuni_;
     bool pronadjeno_ = false;
 };
 

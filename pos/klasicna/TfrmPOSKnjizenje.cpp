@@ -13,13 +13,13 @@
 #include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "platform/rtl/SqlLiteral.h"
 #include "pos/dijalozi/BrojeviUnosa.h"
 #include "pos/klasicna/FitoProvjereStavki.h"
+#include "pos/klasicna/KlasicniRacun.h"
+#include "pos/sale/POSRacun.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/PravaStavki.h"
 #include "pos/sale/PretragaRobeProdaje.h"
-#include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/sale/UnosVrijednostiProdaje.h"
@@ -42,6 +42,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace pos {
 
@@ -333,23 +335,14 @@ void TfrmPOSKnjizenje::FormShow() {
     uslugeProdaje().PrikaziFisZahtjevOdgovor = false;
     napredak(10, QStringLiteral("Inicijalizacija blagajne..."));
     // The register of the workstation.
-    ado::TADOQuery qFilter(nullptr, QStringLiteral("qFilter"));
-    qFilter.SetConnection(&conn_);
-    qFilter.SQL.SetText(
-        QStringLiteral("SELECT ID, PoslovnaJedinicaID, DefDokumentFakturiranjaID, DefDokumentNaKreditID "
-                       "FROM POSBlagajnaBlagajne WHERE RadnaOrganizacijaID = :ro AND Oznaka = :oznaka"));
-    qFilter.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p_.RadnaOrganizacijaID, ado::ftGuid);
-    qFilter.Parameters.ParamByName(QStringLiteral("oznaka")).SetValue(QString::number(p_.DefaultPOSBlagajna));
-    qFilter.Open();
-    const bool nadena = !qFilter.IsEmpty();
-    if (nadena) {
-        blagajnaID_ = qFilter.FieldByName(QStringLiteral("ID")).AsString();
-        pjID_ = qFilter.FieldByName(QStringLiteral("PoslovnaJedinicaID")).AsString();
-        dokumentID_ = qFilter.FieldByName(QStringLiteral("DefDokumentFakturiranjaID")).AsString();
+    const BlagajnaKlasicneProdaje b = racun().UcitajBlagajnu(p_.RadnaOrganizacijaID, p_.DefaultPOSBlagajna);
+    if (b.nadena) {
+        blagajnaID_ = b.ID;
+        pjID_ = b.PoslovnaJedinicaID;
+        dokumentID_ = b.DefDokumentFakturiranjaID;
     }
-    QString greska = GreskaBlagajneKlasicneProdaje(
-        nadena, p_.DefaultPOSBlagajna, pjID_, dokumentID_,
-        nadena ? qFilter.FieldByName(QStringLiteral("DefDokumentNaKreditID")).AsString() : QString());
+    QString greska = GreskaBlagajneKlasicneProdaje(b.nadena, p_.DefaultPOSBlagajna, pjID_, dokumentID_,
+                                                   b.DefDokumentNaKreditID);
     // Receipts archived into a folder that is not there stop the start.
     if (greska.isEmpty())
         greska = StartProdaje(conn_, p_.RadnaOrganizacijaID, pjID_).ProvjeraArhiveRacuna();
@@ -359,15 +352,10 @@ void TfrmPOSKnjizenje::FormShow() {
     }
     // Date and shift: an interrupted receipt keeps its own; a new one asks.
     if (!FNoviRacun && funkcije::TablicaPostoji(conn_, t_.Zaglavlja)) {
-        ado::TADOQuery z(nullptr, QStringLiteral("qTempZaglavlja"));
-        z.SetConnection(&conn_);
-        z.SQL.SetText(QStringLiteral("SELECT Datum, PosBlagajnaSmjenaID, PosBlagajnaSmjenaOZNAKA FROM ") +
-                      t_.Zaglavlja + QStringLiteral(" LIMIT 1"));
-        z.Open();
-        if (!z.IsEmpty() && !z.Fields(0).IsNull() && !z.Fields(1).IsNull()) {
-            datum_ = z.Fields(0).AsDateTime().date();
-            smjenaID_ = z.Fields(1).AsString();
-            smjenaOznaka_ = z.Fields(2).AsInteger();
+        if (const std::optional<SmjenaPrekinutogRacuna> z = racun().SmjenaPrekinutog()) {
+            datum_ = z->datum;
+            smjenaID_ = z->smjenaID;
+            smjenaOznaka_ = z->smjenaOznaka;
         } else {
             FNoviRacun = true;
         }
@@ -421,9 +409,7 @@ void TfrmPOSKnjizenje::FormShow() {
         return;
     napredak(20, QStringLiteral("Inicijalizacija otvorenih računa..."));
     if (!FNoviRacun) {
-        tekucaPozicija =
-            conn_.ExecuteScalar(QStringLiteral("SELECT COALESCE(MAX(Pozicija), 0) FROM ") + t_.Zaglavlja)
-                .toInt();
+        tekucaPozicija = racun().ZadnjaPozicija();
         // The interrupted receipt's clerk takes it up again; a clerk no longer among the staff
         // leaves the choice of dropping it and starting anew.
         const StartProdaje::PrekinutiRacun pr =
@@ -439,12 +425,7 @@ void TfrmPOSKnjizenje::FormShow() {
             FNoviRacun = true;
         }
     }
-    const QString ime =
-        framework::Skalar(conn_,
-                          QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id AND "
-                                         "ISNULL(NijeAktivan, 0) = 0"),
-                          {{QStringLiteral("id"), p_.DefaultFakturiraDjelatnikID}})
-            .toString();
+    const QString ime = racun().ImeDjelatnika(p_.DefaultFakturiraDjelatnikID, true);
     if (FNoviRacun) {
         if (ime.isEmpty()) {
             prekini(QStringLiteral(
@@ -456,13 +437,7 @@ void TfrmPOSKnjizenje::FormShow() {
         }
         QStringList greske;
         // The attribute table where the entity enters item attributes (F9, Ctrl+A write there).
-        const bool atributi =
-            framework::Skalar(
-                conn_,
-                QStringLiteral("SELECT ISNULL(POSUnosiStavkeAtributi, 0) FROM RadneOrganizacije "
-                               "WHERE ID = :ro"),
-                {{QStringLiteral("ro"), p_.RadnaOrganizacijaID}})
-                .toInt() != 0;
+        const bool atributi = POSRacun(conn_, t_).UnosiAtributeStavki(p_.RadnaOrganizacijaID);
         if (!FormirajTempTablice(conn_, t_, VrstaEkrana::Klasicni, atributi, greske)) {
             prekini(greske.join(QStringLiteral("\r\n")));
             return;
@@ -476,57 +451,24 @@ void TfrmPOSKnjizenje::FormShow() {
     cbNacinObracuna->setCurrentIndex(0);
     PodesiNacinObracuna(true, false);
     ucitajKupce();
-    {
-        // The unit's consumption tax and return fee go on its items, as on the touch screen.
-        const QStringList j =
-            framework::Skalar(
-                conn_,
-                QStringLiteral("SELECT ISNULL(PorezNaPotrosnju, 0)::int || '|' || "
-                               "ISNULL(PovratnaNaknada, 0)::int FROM FakturiranjePoslovneJedinice "
-                               "WHERE ID = :pj"),
-                {{QStringLiteral("pj"), pjID_}})
-                .toString()
-                .split('|');
-        obracunajPorezNaPotrosnju = j.value(0) == QLatin1String("1");
-        obracunajPovratnuNaknadu = j.value(1) == QLatin1String("1");
-    }
+    // The unit's consumption tax and return fee go on its items, as on the touch screen.
+    std::tie(obracunajPorezNaPotrosnju, obracunajPovratnuNaknadu) = racun().PorezIPovratnaJedinice(pjID_);
     kontrolaMinusa_ = KontrolaOdlaskaUMinus(conn_, p_.RadnaOrganizacijaID);
     neUpozoriNaMinus_ = NeUpozoriNaMinus(conn_);
     {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral(
-            "SELECT ISNULL(SakrijDugmadRobePoIzboruRobe, 0) AS Sakrij, "
-            "ISNULL(PrikazFavoriteBar, 0) AS Favoriti, BrSekundiAutomatskogPrikazaPozicija AS Sekundi, "
-            "PaymentPosID::text AS PaymentPosID, ISNULL(OdmahIspisiRacun, 0) AS OdmahIspisi, RobaVisina, "
-            "RobaSirina, RobaKomada, RobaRazmak, KlasifikatorVisina, KlasifikatorSirina, KlasifikatorKomada, "
-            "KlasifikatorRazmak, FavoriteVisina, FavoriteSirina, FavoriteKomada, FavoriteRazmak FROM "
-            "POSBlagajnaBlagajne WHERE ID = :id"));
-        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(blagajnaID_, ado::ftGuid);
-        q.Open();
-        SakrijDugmadRobePoIzboruRobe =
-            !q.IsEmpty() && q.FieldByName(QStringLiteral("Sakrij")).AsInteger() != 0;
-        const auto broj = [&q](const QString& stupac) -> std::optional<int> {
-            if (q.IsEmpty() || q.FieldByName(stupac).IsNull())
-                return std::nullopt;
-            return q.FieldByName(stupac).AsInteger();
-        };
-        const auto raspored = [&broj](VrstaMreze vrsta, const QString& p) {
-            return RasporedIzPostavki(vrsta, broj(p + "Visina"), broj(p + "Sirina"), broj(p + "Komada"),
-                                      broj(p + "Razmak"));
-        };
-        rasporedRobe_ = raspored(VrstaMreze::Roba, QStringLiteral("Roba"));
-        rasporedKlasifikatora_ = raspored(VrstaMreze::Klasifikatori, QStringLiteral("Klasifikator"));
-        rasporedFavorita_ = raspored(VrstaMreze::Favoriti, QStringLiteral("Favorite"));
-        PrikazFavoriteBar = !q.IsEmpty() && q.FieldByName(QStringLiteral("Favoriti")).AsInteger() != 0;
+        const PostavkeKlasicneBlagajne pb = racun().PostavkeBlagajne(blagajnaID_);
+        SakrijDugmadRobePoIzboruRobe = pb.SakrijDugmadRobePoIzboruRobe;
+        rasporedRobe_ = pb.roba;
+        rasporedKlasifikatora_ = pb.klasifikatori;
+        rasporedFavorita_ = pb.favoriti;
+        PrikazFavoriteBar = pb.PrikazFavoriteBar;
         // A till with a card terminal hands the card part of its receipts to it.
-        paymentPosID_ =
-            q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("PaymentPosID")).AsString().trimmed();
+        paymentPosID_ = pb.PaymentPosID;
         cbPayPOSTerminal->setChecked(!paymentPosID_.isEmpty());
         cbPayPOSTerminal->setEnabled(!paymentPosID_.isEmpty());
-        odmahIspisiRacun_ = !q.IsEmpty() && q.FieldByName(QStringLiteral("OdmahIspisi")).AsInteger() != 0;
+        odmahIspisiRacun_ = pb.OdmahIspisiRacun;
         // The automatic position display after that many idle seconds (off below one).
-        const int sekundi = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("Sekundi")).AsInteger();
+        const int sekundi = pb.sekundiPrikazaPozicija;
         dbeTimerPozicije->setVisible(sekundi >= 1);
         if (sekundi >= 1) {
             prikazPozicija.Pokreni(sekundi, QCursor::pos());
@@ -595,10 +537,7 @@ bool TfrmPOSKnjizenje::upisiZaglavlje() {
     z.SmjenaOznaka = smjenaOznaka_;
     z.Datum = datum_;
     z.FakturiraID = p_.DefaultFakturiraDjelatnikID;
-    z.FakturiraIME =
-        framework::Skalar(conn_, QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id"),
-                          {{QStringLiteral("id"), p_.DefaultFakturiraDjelatnikID}})
-            .toString();
+    z.FakturiraIME = racun().ImeDjelatnika(p_.DefaultFakturiraDjelatnikID, false);
     // The position is always written (0 without one): the payment dialog finds the header by it.
     z.UnosPozicije = true;
     z.Pozicija = tekucaPozicija;
@@ -611,30 +550,20 @@ bool TfrmPOSKnjizenje::upisiZaglavlje() {
 
 void TfrmPOSKnjizenje::SljedeciRacun() {
     // The issue took the receipt's header with it; the screen goes on with a new number.
-    if (conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t_.Zaglavlja).toInt() == 0 &&
-        !upisiZaglavlje())
+    if (!racun().ImaZaglavlje() && !upisiZaglavlje())
         return;
     PostaviNaslovRacuna();
 }
 
 double TfrmPOSKnjizenje::IznosUkupno() const {
-    return conn_
-        .ExecuteScalar(QStringLiteral("SELECT COALESCE(SUM(IzlazniIznos), 0) FROM ") + t_.Stavke +
-                       filterSlijeda())
-        .toDouble();
+    return racun().IznosUkupno(filterSlijeda());
 }
 
 void TfrmPOSKnjizenje::OsvjeziStavke() {
     const int red = grdRacun->currentRow();
     ado::TADOQuery q(nullptr, QStringLiteral("qTempStavke"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(
-        QStringLiteral(
-            "SELECT s.ID, s.RobaID, r.Naziv, s.IzlaznaKolicina, s.IzlaznaCijena, s.IzlazniRabatPosto, "
-            "s.IzlazniIznos, s.Slijed FROM ") +
-        t_.Stavke + QStringLiteral(" s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID") + filterSlijeda() +
-        QStringLiteral(" ORDER BY s.RedniBroj"));
-    q.Open();
+    racun().OtvoriStavke(q, filterSlijeda());
     grdRacun->setRowCount(0);
     for (; !q.Eof(); q.Next()) {
         const int i = grdRacun->rowCount();
@@ -662,8 +591,7 @@ void TfrmPOSKnjizenje::OsvjeziStavke() {
 void TfrmPOSKnjizenje::btnStavkeTraziClick() {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT * FROM (" + UpitTempStavki(t_) + ") s" + filterSlijeda() + " ORDER BY RedniBroj");
-    q.Open();
+    racun().OtvoriPretraguStavki(q, filterSlijeda());
     if (q.IsEmpty()) {
         edtRoba->setFocus();
         return;
@@ -689,12 +617,7 @@ QString TfrmPOSKnjizenje::tekucaStavka() const {
 }
 
 bool TfrmPOSKnjizenje::poslanaKuhinji(const QString& stavkaID) const {
-    return framework::Skalar(conn_,
-                             QStringLiteral("SELECT COUNT(*) FROM ") + t_.Stavke +
-                                 QStringLiteral(" WHERE ISNULL(NarudzbaKuhinji, 0) <> 0 AND (CAST(:id AS "
-                                                "text) IS NULL OR ID = CAST(:id AS uuid))"),
-                             {{QStringLiteral("id"), stavkaID.isEmpty() ? QVariant() : QVariant(stavkaID)}})
-               .toInt() > 0;
+    return racun().PoslanaKuhinji(stavkaID);
 }
 
 QString TfrmPOSKnjizenje::tekucaRobaStavke() const {
@@ -770,24 +693,9 @@ void TfrmPOSKnjizenje::DodajStavku(double kolicina) {
         return;
     }
     const RobaProdaje& r = roba_[tekucaRoba_];
-    if (!roUSustavuPDV && r.Porez != 0) {
-        framework::ShowMessage(
-            QStringLiteral("U Poslovnim subjektima na kartici Općenito \r\noznačeno je da niste u "
-                           "sustavu PDV-a.\r\n\r\nStoga ne možete knjižiti stavku s iskazanim PDV-om."));
-        return;
-    }
-    if (roUSustavuPDV && r.Porez == 0 &&
-        framework::Skalar(
-            conn_,
-            QStringLiteral("SELECT ISNULL(ProdajaOmoguciPdvNulaKodIzdavanjaRacuna, 0) FROM RadneOrganizacije "
-                           "WHERE ID = :ro"),
-            {{QStringLiteral("ro"), p_.RadnaOrganizacijaID}})
-                .toInt() != 1) {
-        framework::ShowMessage(QStringLiteral("U Poslovnim subjektima na kartici Općenito \r\noznačeno je da "
-                                              "ste u sustavu PDV-a.\r\n\r\nStoga ne možete "
-                                              "knjižiti stavku bez iskazanog PDV-a\r\nosim ako na kartici "
-                                              "Prodaja ne omogućite izdavanje računa s PDV "
-                                              "stopom 0."));
+    if (const framework::Odbijanje o =
+            POSRacun(conn_, t_).ProvjeraPDVaStavke(roUSustavuPDV, r.Porez, p_.RadnaOrganizacijaID)) {
+        framework::ShowMessage(o.poruka);
         return;
     }
     QStringList poruke;
@@ -845,18 +753,13 @@ void TfrmPOSKnjizenje::btnPonistiSveStavkeClick() {
     for (int i = 0; i < grdRacun->rowCount(); ++i)
         tekst += QStringLiteral("\r\n- ") + grdRacun->item(i, 0)->text() + ' ' + grdRacun->item(i, 1)->text();
     // The next receipt keeps the clerk, with the clerk's name.
-    const QString ime =
-        framework::Skalar(conn_, QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id"),
-                          {{QStringLiteral("id"), p_.DefaultFakturiraDjelatnikID}})
-            .toString();
+    const QString ime = racun().ImeDjelatnika(p_.DefaultFakturiraDjelatnikID, false);
     framework::UTransakciji(conn_, [&] {
         const QString g = InicirajNoviqTempZaglavlja(conn_, t_, p_.DefaultPOSBlagajna, false, dokumentID_,
                                                      p_.DefaultFakturiraDjelatnikID, ime);
         if (!g.isEmpty())
             throw std::runtime_error(g.toStdString());
-        for (const QString& t : {t_.StavkeAtributi, t_.StavkeSerijskiBrojevi, t_.Stavke})
-            if (funkcije::TablicaPostoji(conn_, t))
-                conn_.Execute(QStringLiteral("DELETE FROM ") + t);
+        racun().ObrisiStavke();
     });
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("POS knjiženje"),
                               QStringLiteral("Odustajanje od računa"), tekst);
@@ -886,12 +789,7 @@ void TfrmPOSKnjizenje::btnUnosRabataClick() {
 void TfrmPOSKnjizenje::btnUnosCijeneClick() {
     if (tekucaStavka().isEmpty() || !DozvoljenaKomandaProdaje(KomandaStavke::Cijena))
         return;
-    const bool cijena =
-        framework::Skalar(conn_,
-                          QStringLiteral("SELECT ISNULL(KodPromjeneCijeneFokusirajCijenu, 0) FROM "
-                                         "POSBlagajnaBlagajne WHERE ID = :id"),
-                          {{QStringLiteral("id"), blagajnaID_}})
-            .toInt() != 0;
+    const bool cijena = racun().ZastavicaBlagajne(blagajnaID_, "KodPromjeneCijeneFokusirajCijenu") != 0;
     if (!prosireniUnos(cijena ? QStringLiteral("Cijena") : QStringLiteral("CijenaSPopustom")))
         promijeniStavku(PromijenjenaKolona::Cijena, QStringLiteral("IzlaznaCijena"),
                         QStringLiteral("Cijena:"));
@@ -905,12 +803,7 @@ void TfrmPOSKnjizenje::btnUnosIznosaClick() {
 
 bool TfrmPOSKnjizenje::prosireniUnos(const QString& fokusPolje) {
     // The register may keep the old way: one value per command.
-    if (framework::Skalar(
-            conn_,
-            QStringLiteral("SELECT ISNULL(StariNacinPopustaICijene, 0) FROM POSBlagajnaBlagajne WHERE "
-                           "ID = :id"),
-            {{QStringLiteral("id"), blagajnaID_}})
-            .toInt() != 0)
+    if (racun().ZastavicaBlagajne(blagajnaID_, "StariNacinPopustaICijene") != 0)
         return false;
     const QString id = tekucaStavka();
     const int i = IndeksRobe(roba_, tekucaRobaStavke());
@@ -964,23 +857,13 @@ void TfrmPOSKnjizenje::promijeniStavku(PromijenjenaKolona kolona, const QString&
 }
 
 QString TfrmPOSKnjizenje::vrijednostStavke(const QString& stavkaID, const QString& stupac) const {
-    const double v =
-        framework::Skalar(conn_,
-                          QStringLiteral("SELECT ISNULL(") + stupac + QStringLiteral(", 0) FROM ") +
-                              t_.Stavke + QStringLiteral(" WHERE ID = CAST(:id AS uuid)"),
-                          {{QStringLiteral("id"), stavkaID}})
-            .toDouble();
+    const double v = racun().VrijednostStavke(stavkaID, stupac);
     return QString::number(v, 'g', 12).replace('.', ',');
 }
 
 bool TfrmPOSKnjizenje::IzaberiDjelatnika() {
     const bool magnetni =
-        framework::Skalar(
-            conn_,
-            QStringLiteral("SELECT ISNULL(InicijalnoUkljuciMagnetniIdentifikatorDjelatnika, 0) FROM "
-                           "POSBlagajnaBlagajne WHERE ID = :id"),
-            {{QStringLiteral("id"), blagajnaID_}})
-            .toInt() == 1;
+        racun().ZastavicaBlagajne(blagajnaID_, "InicijalnoUkljuciMagnetniIdentifikatorDjelatnika") == 1;
     for (;;) {
         funkcije::TfrmIzborPOSDjelatnika d(this, conn_, p_.RadnaOrganizacijaID);
         d.InicijalnoUkljuciMagnetniIdentifikator = magnetni;
@@ -989,16 +872,8 @@ bool TfrmPOSKnjizenje::IzaberiDjelatnika() {
             continue;
         if (r != framework::mrOk)
             return false;
-        const QString ime =
-            framework::Skalar(conn_, QStringLiteral("SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = :id"),
-                              {{QStringLiteral("id"), d.DefaultFakturiraDjelatnikID}})
-                .toString();
-        framework::Izvrsi(
-            conn_,
-            QStringLiteral("UPDATE ") + t_.Zaglavlja +
-                QStringLiteral(" SET FakturiraID = :id, FakturiraIME = :ime WHERE FakturiraID IS DISTINCT "
-                               "FROM :id"),
-            {{QStringLiteral("id"), d.DefaultFakturiraDjelatnikID}, {QStringLiteral("ime"), ime}});
+        racun().PostaviDjelatnika(d.DefaultFakturiraDjelatnikID,
+                                  racun().ImeDjelatnika(d.DefaultFakturiraDjelatnikID, false));
         p_.DefaultFakturiraDjelatnikID = d.DefaultFakturiraDjelatnikID;
         return true;
     }
@@ -1010,18 +885,7 @@ void TfrmPOSKnjizenje::IzracunajPopust(int kojiPopust, double popustPosto) {
         return;
     if (kojiPopust == 0) {
         // The item's own discount joins the receipt discounts it already carries.
-        ado::TADOQuery q(nullptr, QStringLiteral("qStavka"));
-        q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral("SELECT IzlaznaCijena, ISNULL(Popust1PostoNaRacun, 0) AS r1, "
-                                     "ISNULL(Popust2PostoNaRacun, 0) AS r2 FROM ") +
-                      t_.Stavke + QStringLiteral(" WHERE ID = ") + rtl::QuotedStr(id));
-        q.Open();
-        const double rabat = RabatIzPopusta(q.FieldByName("IzlaznaCijena").AsFloat(), popustPosto,
-                                            q.FieldByName("r1").AsFloat(), q.FieldByName("r2").AsFloat());
-        framework::Izvrsi(conn_,
-                          QStringLiteral("UPDATE ") + t_.Stavke +
-                              QStringLiteral(" SET PopustPostoNaStavku = :p WHERE ID = :id"),
-                          {{QStringLiteral("p"), popustPosto}, {QStringLiteral("id"), id}});
+        const double rabat = racun().PostaviPopustStavke(id, popustPosto);
         UpisStavke(conn_, t_, uvjeti(), tekucaPozicija).PromijeniStavku(id, PromijenjenaKolona::Rabat, rabat);
     } else {
         PopustNaRacunPOS(conn_, t_, tekucaPozicija).Primijeni(kojiPopust, popustPosto);
@@ -1083,21 +947,13 @@ void TfrmPOSKnjizenje::btnNacinPlacanja2Click() {
 }
 
 void TfrmPOSKnjizenje::popustZadanogKupca() {
-    const QString kupac = funkcije::KljucTekst(framework::Skalar(
-        conn_,
-        QStringLiteral("SELECT InicNacinPlacanjaPoslovniPartnerID FROM POSBlagajnaBlagajne WHERE ID = :id"),
-        {{QStringLiteral("id"), blagajnaID_}}));
+    const QString kupac = racun().ZadaniKupac(blagajnaID_);
     if (kupac.isEmpty())
         return;
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT PoslovniPartnerID, Datum FROM " + t_.Zaglavlja +
-                  " WHERE Pozicija = " + QString::number(tekucaPozicija));
-    q.Open();
-    if (q.IsEmpty() || !q.FieldByName(QStringLiteral("PoslovniPartnerID")).IsNull())
+    const std::optional<QDate> bezKupca = racun().DatumBezKupca(tekucaPozicija);
+    if (!bezKupca)
         return;
-    const QDate datum = q.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
-    q.Close();
+    const QDate datum = *bezKupca;
     const double rabat1 =
         funkcije::DohvatiPopustPoslovnogPartnera(conn_, kupac, QStringLiteral("Rabat1"), datum);
     const double rabat2 =
@@ -1153,8 +1009,7 @@ void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID, boo
     // goes to the till's terminal while "PayPOS" is ticked. A card chosen on the panel stands on
     // the header; "Kartica" with the terminal ticked charges the terminal.
     if (!karticaID.isEmpty())
-        conn_.Execute("UPDATE " + t_.Zaglavlja + " SET KarticaID = " + KljucIliNull(karticaID) +
-                      " WHERE Pozicija = " + QString::number(tekucaPozicija));
+        POSRacun(conn_, t_).PostaviKarticu(tekucaPozicija, karticaID);
     const bool odmah = odmahIspisiRacun_ && !naciniPlacanja;
     izabranaKartica = kartica;
     neinicijaliziraj_postavke = odmah;
@@ -1175,12 +1030,7 @@ void TfrmPOSKnjizenje::zakljuciRacun(bool kartica, const QString& karticaID, boo
         PovecajBrojNarudzbe();
         // A till that returns to the sales price list after each receipt does so now.
         if (cbNacinObracuna->currentIndex() > 0 &&
-            framework::Skalar(
-                conn_,
-                QStringLiteral("SELECT ISNULL(PoIzdavanjuPosRacunaVratiNaProdajniCjenik, 0) FROM "
-                               "POSBlagajnaBlagajne WHERE ID = :id"),
-                {{QStringLiteral("id"), blagajnaID_}})
-                    .toInt() != 0) {
+            racun().ZastavicaBlagajne(blagajnaID_, "PoIzdavanjuPosRacunaVratiNaProdajniCjenik") != 0) {
             cbNacinObracuna->setCurrentIndex(0);
             PodesiNacinObracuna(true, false);
         }

@@ -4,6 +4,7 @@
 #include "platform/rtl/Hook.h"
 #include "pos/dijalozi/KupacRacuna.h"
 #include "pos/klasicna/AutomatskiPrikazPozicija.h"
+#include "pos/klasicna/KlasicniRacun.h"
 #include "pos/sale/BrojNarudzbe.h"
 #include "pos/sale/DugmadPanela.h"
 #include "pos/sale/KeksPayZaslona.h"
@@ -397,6 +398,8 @@ public:
 
 private:
     UvjetiBlagajne uvjeti() const;
+    // The screen's receipt: its queries over the till and its temporary tables.
+    KlasicniRacun racun() const { return KlasicniRacun(conn_, t_); }
     QString tekucaStavka() const;
     // Whether the item (every item, when none is named) was already sent to the kitchen.
     bool poslanaKuhinji(const QString& stavkaID) const;

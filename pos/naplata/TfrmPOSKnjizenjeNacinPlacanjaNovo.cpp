@@ -14,11 +14,9 @@
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
-#include "platform/ado/TADOQuery.h"
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
-#include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "pos/uredaji/NaplataTerminalom.h"
@@ -33,7 +31,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,25 +75,14 @@ void postaviIznos(QDoubleSpinBox* box, rtl::Currency v) {
     box->setValue(v.roundedTo(2).toDouble());
 }
 
-// Fills a lookup box with (ID, name) rows of the statement; the first entry is empty.
-void napuni(ado::TADOConnection& conn, QComboBox* box, const QString& sql) {
-    box->clear();
-    box->addItem(QString(), QString());
-    ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.SQL.SetText(sql);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        box->addItem(q.Fields(1).AsString(), funkcije::KljucTekst(q.Fields(0).Value()));
-}
-
 } // namespace
 
 TfrmPOSKnjizenjeNacinPlacanjaNovo::TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* owner,
                                                                      ado::TADOConnection& conn,
                                                                      NaziviTempTablica tablice, int pozicija,
                                                                      fiskal::TKWF* kwf)
-    : QDialog(owner), PozicijaNacinPlacanja(pozicija), conn_(conn), t_(std::move(tablice)), kwf_(kwf) {
+    : QDialog(owner), PozicijaNacinPlacanja(pozicija), conn_(conn), t_(std::move(tablice)),
+      naplata_(conn_, t_), kwf_(kwf) {
     setWindowTitle(QStringLiteral("POS - Način plaćanja"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QFont f(QStringLiteral("Tahoma"));
@@ -387,26 +373,22 @@ QString TfrmPOSKnjizenjeNacinPlacanjaNovo::odabrano(const QComboBox* box) const 
     return box->currentData().toString();
 }
 
+void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuni(QComboBox* box, const QList<StavkaIzbora>& stavke) {
+    box->clear();
+    box->addItem(QString(), QString());
+    for (const StavkaIzbora& s : stavke)
+        box->addItem(s.naziv, s.id);
+}
+
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnTeyaTestClick() {
     try {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(
-            "SELECT z.Broj, z.Kartice, pj.FiskalnaOznakaPJ, b.FiskalnaOznakaBlagajne FROM " + t_.Zaglavlja +
-            " z LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID LEFT JOIN "
-            "POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID WHERE z.Pozicija = " +
-            QString::number(PozicijaNacinPlacanja));
-        q.Open();
-        if (q.Eof())
-            throw std::runtime_error("Zaglavlje pozicije ne postoji.");
+        const PodaciTerminalaNaplate t = naplata_.PodaciTerminala(PozicijaNacinPlacanja);
+        const QString kartice = t.Kartice.roundedTo(2).toSqlString();
         const QJsonObject podaci{
-            {"merchant_reference", q.FieldByName("Broj").AsString() + "-" +
-                                       q.FieldByName("FiskalnaOznakaPJ").AsString() + "-" +
-                                       q.FieldByName("FiskalnaOznakaBlagajne").AsString()},
+            {"merchant_reference", t.Broj + "-" + t.FiskalnaOznakaPJ + "-" + t.FiskalnaOznakaBlagajne},
             {"requested_amount",
-             QJsonObject{{"amount",
-                          funkcije::FormatirajIznosZaTerminal(
-                              QString::number(q.FieldByName("Kartice").AsFloat(), 'f', 2).replace('.', ','))},
+             QJsonObject{{"amount", funkcije::FormatirajIznosZaTerminal(
+                                        kartice.left(kartice.size() - 2).replace('.', ','))},
                          {"currency", "EUR"}}}};
         // The answer is not evaluated: the client shows what it has to say.
         TeyaStanje status = TeyaStanje::stIdle;
@@ -441,52 +423,31 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
             ZakljucakProdaje(conn_, t_, PozicijaNacinPlacanja).SpremiUkupanIznos();
         }
     }
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT z.*, to_jsonb(b) AS Blagajna, pj.PrikaziNacinPlacanjaOstaloKao FROM " +
-                  t_.Zaglavlja +
-                  " z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID LEFT JOIN "
-                  "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID WHERE z.Pozicija = " +
-                  QString::number(PozicijaNacinPlacanja));
-    q.Open();
-    if (q.Eof())
-        throw std::runtime_error("Zaglavlje pozicije ne postoji.");
-    auto n = [&](const char* f) { return q.FieldByName(f).AsCurrency(); };
-    auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
-    blagajna_ = QJsonDocument::fromJson(q.FieldByName("Blagajna").AsString().toUtf8()).object();
-    zaglavljeID_ = k("ID");
-    poslovnaJedinicaID_ = k("PoslovnaJedinicaID");
+    const ZaglavljeNaplate z = naplata_.UcitajZaglavlje(PozicijaNacinPlacanja);
+    blagajna_ = z.blagajna;
+    zaglavljeID_ = z.ID;
+    poslovnaJedinicaID_ = z.PoslovnaJedinicaID;
     RacunNaDokumentIspisiKaoHTML = blagajna_.value("racunnadokumentispisikaohtml").toInt() != 0;
     POSRacunIspisiKaoHTML = blagajna_.value("posracunispisikaohtml").toInt() != 0;
-    placanja.IznosUkupnoPotrazuje = n("IznosUkupnoPotrazuje");
-    placanja.Gotovina = n("Gotovina");
-    placanja.Cekovi = n("Cekovi");
-    placanja.IznosNaDokument = n("IznosNaDokument");
-    placanja.Kartice = n("Kartice");
-    placanja.Kredit = n("Kredit");
-    placanja.Ostalo = n("Ostalo");
-    placanja.Odgoda = n("Odgoda");
-    placanja.Uplata = n("Uplata");
-    kartica_ = k("KarticaID");
-    dokument_ = k("DokumentFakturiranjaID");
-    partner_ = k("PoslovniPartnerID");
-    kontakt_ = k("PoslovniPartnerKontaktID");
-    mjestoTroska_ = k("MjestoTroskaID");
-    labFakturira->setText(q.FieldByName("FakturiraIME").AsString());
-    dbeFisOznakaParagonRacuna->setText(q.FieldByName("FisOznakaParagonRacuna").AsString());
+    placanja = z.placanja;
+    kartica_ = z.KarticaID;
+    dokument_ = z.DokumentFakturiranjaID;
+    partner_ = z.PoslovniPartnerID;
+    kontakt_ = z.PoslovniPartnerKontaktID;
+    mjestoTroska_ = z.MjestoTroskaID;
+    labFakturira->setText(z.FakturiraIME);
+    dbeFisOznakaParagonRacuna->setText(z.FisOznakaParagonRacuna);
     cbFisOznakaParagonRacuna->setChecked(!dbeFisOznakaParagonRacuna->text().isEmpty());
-    dbeNaziv1->setText(q.FieldByName("Opis1").AsString());
-    dbeNaziv2->setText(q.FieldByName("Opis2").AsString());
-    dbeAdresa->setText(q.FieldByName("Opis3").AsString());
-    dbeOIB->setText(q.FieldByName("Opis4").AsString());
-    dbeOpis->setText(q.FieldByName("Opis5").AsString());
-    dbeMjesto->setText(q.FieldByName("Opis6").AsString());
-    memOpis->setPlainText(q.FieldByName("Opis").AsString());
-    memNapomena->setPlainText(q.FieldByName("Napomena").AsString());
-    const QString ostaloKao = q.FieldByName("PrikaziNacinPlacanjaOstaloKao").AsString();
-    if (!ostaloKao.trimmed().isEmpty())
-        oznake[NacinPlacanja::Ostalo]->setText(ostaloKao);
-    q.Close();
+    dbeNaziv1->setText(z.Opis1);
+    dbeNaziv2->setText(z.Opis2);
+    dbeAdresa->setText(z.Opis3);
+    dbeOIB->setText(z.Opis4);
+    dbeOpis->setText(z.Opis5);
+    dbeMjesto->setText(z.Opis6);
+    memOpis->setPlainText(z.Opis);
+    memNapomena->setPlainText(z.Napomena);
+    if (!z.PrikaziNacinPlacanjaOstaloKao.trimmed().isEmpty())
+        oznake[NacinPlacanja::Ostalo]->setText(z.PrikaziNacinPlacanjaOstaloKao);
 
     auto bl = [&](const char* c) { return blagajna_.value(QLatin1String(c)).toInt() != 0; };
     for (QWidget* w : {static_cast<QWidget*>(iznosi[NacinPlacanja::Transakcijski]),
@@ -500,12 +461,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
     cbDostava->setChecked(ponudiDostavu && bl("inicijalnoukljucidostavuprizakljuckuracuna"));
     cbDostava->setVisible(ponudiDostavu);
 
-    napuni(conn_, leKartica, QStringLiteral("SELECT ID, Naziv FROM FakturiranjeKartice ORDER BY Naziv"));
-    napuni(conn_, leDokument,
-           QStringLiteral(
-               "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata "
-               "k ON k.ID = d.KlasaID WHERE ISNULL(d.PrikazUPOSBlagajni, 0) = 1 AND ISNULL(k.Naziv, '') "
-               "<> 'Gotovinski računi' ORDER BY d.Naziv"));
+    napuni(leKartica, naplata_.Kartice());
+    napuni(leDokument, naplata_.DokumentiBlagajne());
     napuniPartnere(QString());
     // A card pressed on the sale screen is the card of the whole amount, which moves onto cards.
     odaberi(leKartica, placanja.Kartice != rtl::Currency() || izborKartice ? kartica_ : QString());
@@ -530,20 +487,11 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::Pripremi() {
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::PopuniNacinePlacanja() {
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText("SELECT ISNULL(IznosUkupnoPotrazuje, 0) AS Ukupno, ISNULL(Popust1, 0) AS Popust1, "
-                  "ISNULL(Popust2, 0) AS Popust2 FROM " +
-                  t_.Zaglavlja + " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
-    q.Open();
-    if (!q.Eof()) {
-        placanja.IznosUkupnoPotrazuje = q.FieldByName("Ukupno").AsCurrency();
-        dbePopust1->setText(
-            shell::FormatirajIznos(static_cast<long double>(q.FieldByName("Popust1").AsFloat()), 2));
-        dbePopust2->setText(
-            shell::FormatirajIznos(static_cast<long double>(q.FieldByName("Popust2").AsFloat()), 2));
+    if (const std::optional<UkupnoIPopustiNaplate> u = naplata_.UkupnoIPopusti(PozicijaNacinPlacanja)) {
+        placanja.IznosUkupnoPotrazuje = u->ukupno;
+        dbePopust1->setText(shell::FormatirajIznos(static_cast<long double>(u->popust1), 2));
+        dbePopust2->setText(shell::FormatirajIznos(static_cast<long double>(u->popust2), 2));
     }
-    q.Close();
     // A receipt paid again keeps its split.
     if (!PozivIzStorniranjaRacuna) {
         PocetnaRaspodjela(placanja, izborKartice);
@@ -825,13 +773,9 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiFilterZaPP(const QString& vrsta) {
     const bool dokument = vrsta == QLatin1String("NaDokument");
     const bool kredit = vrsta == QLatin1String("NaKredit");
     const bool odgoda = vrsta == QLatin1String("NaOdgodu");
-    QString filter = kredit   ? QStringLiteral("ProdajaNaKredit = 1")
-                     : odgoda ? QStringLiteral("ProdajaNaOdgodu = 1")
-                              : QString();
-    // The till's status column narrows the list further (a plain column name only).
-    const QString status = blagajna_.value("initstatusposlovnogpartnera").toString().trimmed();
-    if (!status.isEmpty() && funkcije::JeNaziv(status))
-        filter = filter.isEmpty() ? status + " = 1" : filter + " AND " + status + " = 1";
+    // The till's status column narrows the list further.
+    const QString filter = NaplataPOSRacuna::FilterPartnera(
+        kredit, odgoda, blagajna_.value("initstatusposlovnogpartnera").toString());
     if (dokument || kredit || odgoda || !filter.isEmpty())
         napuniPartnere(filter);
     for (QWidget* w : {static_cast<QWidget*>(labKontakt), static_cast<QWidget*>(lePoslovniPartnerKontakt),
@@ -856,32 +800,14 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiFilterZaPP(const QString& vrsta) {
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuniPartnere(const QString& filter) {
     filterPP_ = filter;
-    napuni(conn_, lePoslovniPartner,
-           "SELECT ID, Naziv1 FROM PoslovniPartneri WHERE ISNULL(StatusNeaktivno, 0) = 0" +
-               (filter.isEmpty() ? QString() : " AND " + filter) + " ORDER BY Naziv1");
+    napuni(lePoslovniPartner, naplata_.Partneri(filter));
     odaberi(lePoslovniPartner, partner_);
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::napuniKontakte() {
-    const QString p = KljucIliNull(partner_);
-    // The contacts of an accommodation unit are its guests: only those staying on the receipt's
-    // date whose stay is not billed yet.
-    QString gosti;
-    if (!partner_.isEmpty() &&
-        conn_.ExecuteScalar("SELECT ISNULL(SmjestajnaJedinica, 0) FROM PoslovniPartneri WHERE ID = " + p)
-                .toInt() != 0) {
-        const QDate d = conn_
-                            .ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
-                                           " WHERE ID = " + KljucIliNull(zaglavljeID_))
-                            .toDate();
-        gosti = " AND RacunSmjestajStavkaID IS NULL AND BoravakOdDatuma <= " + funkcije::DatumLiteral(d) +
-                " AND BoravakDoDatuma >= " + funkcije::DatumLiteral(d);
-    }
-    napuni(conn_, lePoslovniPartnerKontakt,
-           "SELECT ID, OrganizacijskaJedinica FROM PoslovniPartneriKontakti WHERE PoslovniPartnerID = " + p +
-               gosti + " ORDER BY OrganizacijskaJedinica");
-    napuni(conn_, leMjestoTroskaNaziv,
-           "SELECT ID, Naziv FROM MjestaTroska WHERE KupacID = " + p + " ORDER BY Naziv");
+    // The contacts of an accommodation unit are its guests on the receipt's date.
+    napuni(lePoslovniPartnerKontakt, naplata_.KontaktiPartnera(partner_, zaglavljeID_));
+    napuni(leMjestoTroskaNaziv, naplata_.MjestaTroskaPartnera(partner_));
     odaberi(lePoslovniPartnerKontakt, kontakt_);
     odaberi(leMjestoTroskaNaziv, mjestoTroska_);
 }
@@ -890,27 +816,17 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaDokumentPP() {
     QString d = blagajna_.value("defdokumentnadokumentid").toString();
     bool izPartnera = false;
     if (!partner_.isEmpty()) {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(
-            "SELECT ISNULL(p.NeDozvoliProdajuNaDokument, 0) AS Ne, p.DefPOSNaDokumentDokumentID AS pDok, "
-            "k.DefPOSNaDokumentDokumentID AS kDok FROM PoslovniPartneri p LEFT JOIN PoslovniPartneriKontakti "
-            "k ON k.ID = " +
-            KljucIliNull(kontakt_) + " WHERE p.ID = " + KljucIliNull(partner_));
-        q.Open();
-        if (!q.Eof() && q.FieldByName("Ne").AsInteger() != 0) {
-            framework::WarningBox(
-                QStringLiteral("Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument."));
+        if (const framework::Odbijanje o = naplata_.ProvjeraProdajeNaDokument(partner_)) {
+            framework::WarningBox(o.poruka);
             partner_.clear();
             kontakt_.clear();
             odaberi(lePoslovniPartner, QString());
             odaberi(lePoslovniPartnerKontakt, QString());
             PodesiInfoPP();
-        } else if (!q.Eof() && !q.FieldByName("pDok").IsNull()) {
+        } else if (const std::optional<QString> dp =
+                       naplata_.DokumentNaDokumentPartnera(partner_, kontakt_)) {
             izPartnera = true;
-            d = funkcije::KljucTekst(q.FieldByName("pDok").Value());
-            if (!kontakt_.isEmpty() && !q.FieldByName("kDok").IsNull())
-                d = funkcije::KljucTekst(q.FieldByName("kDok").Value());
+            d = *dp;
         }
     }
     dokument_ = funkcije::KljucTekst(d);
@@ -938,12 +854,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaKreditPP() {
     }
     // A partner who may not buy on document may not buy on credit either: taken off the receipt
     // at once, not only refused at the issue.
-    if (conn_
-            .ExecuteScalar("SELECT ISNULL(NeDozvoliProdajuNaDokument, 0) FROM PoslovniPartneri WHERE ID = " +
-                           KljucIliNull(partner_))
-            .toInt() != 0) {
-        framework::WarningBox(
-            QStringLiteral("Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument."));
+    if (const framework::Odbijanje o = naplata_.ProvjeraProdajeNaDokument(partner_)) {
+        framework::WarningBox(o.poruka);
         partner_.clear();
         kontakt_.clear();
         odaberi(lePoslovniPartner, QString());
@@ -963,17 +875,12 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::PodesiNaKreditPP() {
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::DokumentKontakta() {
     // The contact's own document kind wins, also over a partner without one; without it the
     // partner's and the till's as for the partner.
-    const QVariant kind =
-        kontakt_.isEmpty()
-            ? QVariant()
-            : conn_.ExecuteScalar(
-                  "SELECT DefPOSNaDokumentDokumentID FROM PoslovniPartneriKontakti WHERE ID = " +
-                  KljucIliNull(kontakt_));
-    if (kind.isNull()) {
+    const std::optional<QString> kind = naplata_.DokumentKontakta(kontakt_);
+    if (!kind) {
         PodesiNaDokumentPP();
         return;
     }
-    dokument_ = funkcije::KljucTekst(kind);
+    dokument_ = *kind;
     odaberi(leDokument, dokument_);
     if (leDokument->findData(dokument_) < 0)
         framework::WarningBox(QStringLiteral(
@@ -1079,22 +986,12 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerExit() {
     napuniKontakte();
 }
 
-std::optional<QString> TfrmPOSKnjizenjeNacinPlacanjaNovo::opisKontakta() {
-    if (kontakt_.isEmpty())
-        return std::nullopt;
-    const QVariant v = conn_.ExecuteScalar(
-        "SELECT OpisNaPOSRacunu FROM PoslovniPartneriKontakti WHERE ID = " + KljucIliNull(kontakt_));
-    if (v.isNull())
-        return std::nullopt;
-    return v.toString();
-}
-
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::lbPoslovniPartnerKontaktClick() {
     kontakt_ = odabrano(lePoslovniPartnerKontakt);
     if (placanja.IznosNaDokument == rtl::Currency())
         return;
     DokumentKontakta();
-    if (const std::optional<QString> opis = opisKontakta())
+    if (const std::optional<QString> opis = naplata_.OpisKontaktaNaRacunu(kontakt_))
         dbeOpis->setText(*opis);
 }
 
@@ -1104,7 +1001,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::lePoslovniPartnerKontaktExit() {
         DokumentKontakta();
     else if (kontakt_.isEmpty())
         return;
-    dbeOpis->setText(opisKontakta().value_or(QString()));
+    dbeOpis->setText(naplata_.OpisKontaktaNaRacunu(kontakt_).value_or(QString()));
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnPotvrdiSaIspisomClick() {
@@ -1196,27 +1093,24 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::izaberiNovogPartnera(const QString& id, 
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::spremiZaglavlje() {
     citajIznose();
-    auto tekst = [](const QString& s) { return TekstIliNull(s.trimmed()); };
-    const QString dokument = odabrano(leDokument).isEmpty() ? dokument_ : odabrano(leDokument);
-    conn_.Execute(
-        "UPDATE " + t_.Zaglavlja + " SET Gotovina = " + placanja.Gotovina.toSqlString() + ", Cekovi = " +
-        placanja.Cekovi.toSqlString() + ", IznosNaDokument = " + placanja.IznosNaDokument.toSqlString() +
-        ", Kartice = " + placanja.Kartice.toSqlString() + ", Kredit = " + placanja.Kredit.toSqlString() +
-        ", Ostalo = " + placanja.Ostalo.toSqlString() + ", Odgoda = " + placanja.Odgoda.toSqlString() +
-        ", Uplata = " + placanja.Uplata.toSqlString() +
-        ", IznosUkupnoPotrazuje = " + placanja.IznosUkupnoPotrazuje.toSqlString() + ", FisIznosUkupno = " +
-        placanja.IznosUkupnoPotrazuje.toSqlString() + ", KarticaID = " + KljucIliNull(odabrano(leKartica)) +
-        (dokument.isEmpty() ? QString() : ", DokumentFakturiranjaID = " + KljucIliNull(dokument)) +
-        ", PoslovniPartnerID = " + KljucIliNull(odabrano(lePoslovniPartner)) +
-        ", PoslovniPartnerKontaktID = " + KljucIliNull(odabrano(lePoslovniPartnerKontakt)) +
-        ", MjestoTroskaID = " + KljucIliNull(odabrano(leMjestoTroskaNaziv)) +
-        ", Opis1 = " + tekst(dbeNaziv1->text()) + ", Opis2 = " + tekst(dbeNaziv2->text()) +
-        ", Opis3 = " + tekst(dbeAdresa->text()) + ", Opis4 = " + tekst(dbeOIB->text()) +
-        ", Opis5 = " + tekst(dbeOpis->text()) + ", Opis6 = " + tekst(dbeMjesto->text()) +
-        ", Opis = " + tekst(memOpis->toPlainText()) + ", Napomena = " + tekst(memNapomena->toPlainText()) +
-        ", FisOznakaParagonRacuna = " +
-        tekst(cbFisOznakaParagonRacuna->isChecked() ? dbeFisOznakaParagonRacuna->text() : QString()) +
-        " WHERE Pozicija = " + QString::number(PozicijaNacinPlacanja));
+    ZaglavljeNaplate z;
+    z.placanja = placanja;
+    z.KarticaID = odabrano(leKartica);
+    z.DokumentFakturiranjaID = odabrano(leDokument).isEmpty() ? dokument_ : odabrano(leDokument);
+    z.PoslovniPartnerID = odabrano(lePoslovniPartner);
+    z.PoslovniPartnerKontaktID = odabrano(lePoslovniPartnerKontakt);
+    z.MjestoTroskaID = odabrano(leMjestoTroskaNaziv);
+    z.Opis1 = dbeNaziv1->text();
+    z.Opis2 = dbeNaziv2->text();
+    z.Opis3 = dbeAdresa->text();
+    z.Opis4 = dbeOIB->text();
+    z.Opis5 = dbeOpis->text();
+    z.Opis6 = dbeMjesto->text();
+    z.Opis = memOpis->toPlainText();
+    z.Napomena = memNapomena->toPlainText();
+    z.FisOznakaParagonRacuna =
+        cbFisOznakaParagonRacuna->isChecked() ? dbeFisOznakaParagonRacuna->text() : QString();
+    naplata_.SpremiNaplatu(PozicijaNacinPlacanja, z);
 }
 
 PodaciProvjere TfrmPOSKnjizenjeNacinPlacanjaNovo::PodaciZaProvjeru() {
@@ -1317,8 +1211,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
     tipkovnica();
     // The items' position has a header row of its own: that row is the receipt's from now on.
     if (r.pozicijaZaglavlja)
-        zaglavljeID_ = funkcije::KljucTekst(conn_.ExecuteScalar(
-            "SELECT ID FROM " + t_.Zaglavlja + " WHERE Pozicija = " + QString::number(*r.pozicijaZaglavlja)));
+        zaglavljeID_ = naplata_.IDZaglavlja(*r.pozicijaZaglavlja);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "pos/naplata/NaciniPlacanja.h"
 #include "pos/naplata/ObradaRacuna.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
+#include "pos/sale/NaplataPOSRacuna.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/uredaji/NaplataTerminalom.h"
 
@@ -237,11 +238,12 @@ private:
     void DokumentKontakta();
     // The keyboards placed beside the dialog again, the letter keyboard while it is up.
     void postaviTipkovnice();
-    // The chosen contact's description on till receipts; none without a contact or description.
-    std::optional<QString> opisKontakta();
+    // The lookup box filled with the entries; the first entry is empty.
+    static void napuni(QComboBox* box, const QList<StavkaIzbora>& stavke);
 
     ado::TADOConnection& conn_;
     NaziviTempTablica t_;
+    NaplataPOSRacuna naplata_; // the receipt's header, lookups and the partner's document kinds
     fiskal::TKWF* kwf_;
     QString poslovnaJedinicaID_; // the receipt's business unit (its fiscal certificate)
     QJsonObject blagajna_;       // the till's row, columns by lower-case name

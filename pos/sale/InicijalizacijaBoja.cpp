@@ -1,6 +1,7 @@
 #include "pos/sale/InicijalizacijaBoja.h"
 
 #include "platform/ado/TADOConnection.h"
+#include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/sale/DugmadPanela.h"
 #include "pos/sale/SqlVrijednosti.h"
@@ -28,6 +29,20 @@ int BojaUKrugu(int k, int n, int duljinaReda) {
         return -1;
     const bool pocetakReda = k >= duljinaReda + 1 && (k - (duljinaReda + 1)) % duljinaReda == 0;
     return (k + (pocetakReda ? 1 : 0)) % n;
+}
+
+QList<KlasifikatorZaBoje> KlasifikatoriBrzogPristupa(ado::TADOConnection& conn) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        "SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori WHERE ISNULL(BrziPristup, '') <> '' "
+        "ORDER BY BrziPristup, Oznaka, Naziv");
+    q.Open();
+    QList<KlasifikatorZaBoje> r;
+    for (; !q.Eof(); q.Next())
+        r.append({q.FieldByName("ID").AsString(), q.FieldByName("Oznaka").AsString(),
+                  q.FieldByName("Naziv").AsString()});
+    return r;
 }
 
 QString InicijalizirajBoje(ado::TADOConnection& conn, const ZahtjevBoja& z) {

@@ -4,6 +4,7 @@
 // out in turn to the classifiers with buttons and, classifier by classifier, to their goods
 // (goods with a picture get none); with no colour the colours are cleared. One transaction.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,13 @@ constexpr int kDuljinaRedaRobe = 999;
 
 // The index (from 0) of the colour the k-th item (from 0) gets out of n colours.
 int BojaUKrugu(int k, int n, int duljinaReda);
+
+// A classifier with a quick-access key, as the colour dialog lists it.
+struct KlasifikatorZaBoje {
+    QString ID, Oznaka, Naziv;
+};
+// The classifiers with a quick-access key, by that key, then mark and name.
+QList<KlasifikatorZaBoje> KlasifikatoriBrzogPristupa(ado::TADOConnection& conn);
 
 // Empty after a run, else the message of the check that refused it (nothing written).
 QString InicijalizirajBoje(ado::TADOConnection& conn, const ZahtjevBoja& z);

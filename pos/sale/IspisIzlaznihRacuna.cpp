@@ -10,6 +10,7 @@
 #include "platform/ado/TField.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/FormatFloat.h"
+#include "platform/rtl/SqlLiteral.h"
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/sale/SaldoDanaBlagajne.h"
 #include "shell/CommonPrint.h"
@@ -258,6 +259,90 @@ void IspisiOdabraneRacune(ado::TADOConnection& conn, const UvjetiIspisaIzlaznih&
     }
     if (zakljucak && !racuni.empty())
         funkcije::IspisiPodnozjeSaldaBlagajne(conn);
+}
+
+namespace {
+
+QList<IzborIspisaIzlaznih> izborIspisa(ado::TADOConnection& conn, const QString& sql, const QString& ro) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    if (sql.contains(QStringLiteral(":ro")))
+        q.Parameters.ParamByName("ro").SetValue(kljucIzlaznih(ro), ado::ftGuid);
+    q.Open();
+    QList<IzborIspisaIzlaznih> r;
+    for (q.First(); !q.Eof(); q.Next())
+        r.append({q.FieldByName("ID").AsString(), q.FieldByName("Oznaka").AsString(),
+                  q.FieldByName("Naziv").AsString()});
+    return r;
+}
+
+} // namespace
+
+QList<IzborIspisaIzlaznih> JediniceZaIspis(ado::TADOConnection& conn, const QString& radnaOrganizacijaID) {
+    return izborIspisa(conn,
+                       QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                                      "RadnaOrganizacijaID = :ro ORDER BY Naziv"),
+                       radnaOrganizacijaID);
+}
+
+QList<IzborIspisaIzlaznih> BlagajneZaIspis(ado::TADOConnection& conn, const QString& radnaOrganizacijaID) {
+    return izborIspisa(conn,
+                       QStringLiteral("SELECT b.ID, b.Oznaka, b.Naziv FROM POSBlagajnaBlagajne b JOIN "
+                                      "FakturiranjePoslovneJedinice pj ON pj.ID = b.PoslovnaJedinicaID WHERE "
+                                      "pj.RadnaOrganizacijaID = :ro ORDER BY b.Oznaka, b.Naziv"),
+                       radnaOrganizacijaID);
+}
+
+QList<IzborIspisaIzlaznih> VrsteRacunaZaIspis(ado::TADOConnection& conn) {
+    return izborIspisa(
+        conn,
+        QString::fromUtf8("SELECT d.ID, d.Oznaka, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN "
+                          "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE "
+                          "(k.Naziv IN ('Prodaja', 'Računi', 'Gotovinski računi') OR "
+                          "ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 1) ORDER BY d.Naziv"),
+        QString());
+}
+
+PocetakIspisaBlagajne PocetakIspisa(ado::TADOConnection& conn, const QString& blagajnaID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT PoslovnaJedinicaID, DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = :id"));
+    q.Parameters.ParamByName("id").SetValue(kljucIzlaznih(blagajnaID), ado::ftGuid);
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    return {true, q.FieldByName("PoslovnaJedinicaID").AsString(),
+            q.FieldByName("DefDokumentFakturiranjaID").AsString()};
+}
+
+void PostaviUpitPartneraZaIspis(ado::TADOQuery& q) {
+    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv1, Naziv2, Mjesto FROM PoslovniPartneri ORDER BY Naziv1"));
+}
+
+void PostaviUpitZaglavljaZaIspis(ado::TADOQuery& q) {
+    q.SQL.SetText(QStringLiteral("SELECT ID, PoslovniPartnerID FROM POSBlagajnaZaglavlja WHERE ID = :id"));
+}
+
+QString NazivPartneraZaIspis(ado::TADOConnection& conn, const QString& partnerID) {
+    return conn.ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + rtl::QuotedStr(partnerID))
+        .toString();
+}
+
+PostavkeIspisaVrste UcitajPostavkeIspisaVrste(ado::TADOConnection& conn, const QString& dokumentID,
+                                              const QString& blagajnaID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT d.Naziv, ISNULL(d.IspisKolicinaBezIznosa, 0) AS BezIznosa, "
+                                 "ISNULL(b.POSRacunIspisiKaoHTML, 0) "
+                                 "AS KaoHTML FROM FakturiranjeDokumenti d, POSBlagajnaBlagajne b WHERE "
+                                 "d.ID = :dok AND b.ID = :blag"));
+    q.Parameters.ParamByName("dok").SetValue(kljucIzlaznih(dokumentID), ado::ftGuid);
+    q.Parameters.ParamByName("blag").SetValue(kljucIzlaznih(blagajnaID), ado::ftGuid);
+    q.Open();
+    return {q.FieldByName("Naziv").AsString(), q.FieldByName("BezIznosa").AsInteger() != 0,
+            q.FieldByName("KaoHTML").AsInteger() != 0};
 }
 
 } // namespace pos

@@ -8,13 +8,15 @@
 #include "pos/dijalozi/KupacRacuna.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace ado {
 class TADOConnection;
-}
+class TADOQuery;
+} // namespace ado
 
 namespace pos {
 
@@ -74,5 +76,34 @@ int DohvatiRacunZaPartnera(ado::TADOConnection& conn, const UvjetiIspisaIzlaznih
 KupacR1R2 KupacIzPartnera(ado::TADOConnection& conn, const QString& partnerID);
 // Writes the buyer and the six descriptions into the issued receipt's header. Throws on failure.
 void SpremiKupcaIzdanogRacuna(ado::TADOConnection& conn, const QString& zaglavljeID, const KupacR1R2& k);
+
+// An entry of the dialog's choice boxes: key as the database gives it, mark and name.
+struct IzborIspisaIzlaznih {
+    QString ID, Oznaka, Naziv;
+};
+// The entity's units by name, its tills by mark, and the receipts' kinds the print offers (of the
+// sales, receipts and cash receipts classes, or sold on a transaction account) by name.
+QList<IzborIspisaIzlaznih> JediniceZaIspis(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
+QList<IzborIspisaIzlaznih> BlagajneZaIspis(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
+QList<IzborIspisaIzlaznih> VrsteRacunaZaIspis(ado::TADOConnection& conn);
+// The till's unit and default receipts' kind (`nadena` false when there is no such till).
+struct PocetakIspisaBlagajne {
+    bool nadena = false;
+    QString PoslovnaJedinicaID, DefDokumentFakturiranjaID;
+};
+PocetakIspisaBlagajne PocetakIspisa(ado::TADOConnection& conn, const QString& blagajnaID);
+// The buyer box's list of partners by name; the chosen receipt's header (parameter `id`).
+void PostaviUpitPartneraZaIspis(ado::TADOQuery& q);
+void PostaviUpitZaglavljaZaIspis(ado::TADOQuery& q);
+// The partner's name.
+QString NazivPartneraZaIspis(ado::TADOConnection& conn, const QString& partnerID);
+// The kind's name and whether it prints quantities without amounts; whether the till prints
+// its receipts as HTML.
+struct PostavkeIspisaVrste {
+    QString naziv;
+    bool bezIznosa = false, kaoHTML = false;
+};
+PostavkeIspisaVrste UcitajPostavkeIspisaVrste(ado::TADOConnection& conn, const QString& dokumentID,
+                                              const QString& blagajnaID);
 
 } // namespace pos

@@ -19,6 +19,13 @@ QString kljucIzbora(const QString& v) {
 
 } // namespace
 
+QString NazivJediniceBlagajne(ado::TADOConnection& conn, const QString& poslovnaJedinicaID) {
+    return conn
+        .ExecuteScalar("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " +
+                       KljucIliNull(poslovnaJedinicaID))
+        .toString();
+}
+
 QList<BlagajnaZaIzbor> UcitajBlagajne(ado::TADOConnection& conn, const QString& radnaOrganizacijaID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);

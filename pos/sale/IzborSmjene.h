@@ -32,6 +32,8 @@ struct SmjenaBlagajne {
 
 // The tills of the business entity with their receipt printers, by number, then name.
 QList<BlagajnaZaIzbor> UcitajBlagajne(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);
+// The name of the chosen till's business unit, for the activity log.
+QString NazivJediniceBlagajne(ado::TADOConnection& conn, const QString& poslovnaJedinicaID);
 
 // The shifts by number, then name (shifts kept for another entity are left out).
 QList<SmjenaBlagajne> UcitajSmjene(ado::TADOConnection& conn, const QString& radnaOrganizacijaID);

@@ -199,9 +199,12 @@ void POSRacun::OtvoriStavke(ado::TADOQuery& q, const QString& filter) const {
     q.Open();
 }
 
-double POSRacun::UkupnoStavki(const QString& filter) const {
-    return conn_.ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + " WHERE " + filter)
-        .toDouble();
+rtl::Currency POSRacun::UkupnoStavki(const QString& filter) const {
+    const QVariant v =
+        conn_.ExecuteScalar("SELECT ISNULL(SUM(IzlazniIznos), 0) FROM " + t_.Stavke + " WHERE " + filter);
+    if (v.userType() == qMetaTypeId<rtl::Currency>())
+        return v.value<rtl::Currency>();
+    return rtl::Currency::parse(v.toString()).value_or(rtl::Currency());
 }
 
 framework::Odbijanje POSRacun::ProvjeraPDVaStavke(bool uSustavuPDV, double porez,

@@ -7,6 +7,7 @@
 // the connection; the screen shows the refusals and asks the questions.
 
 #include "framework/Odbijanje.h"
+#include "platform/rtl/Currency.h"
 #include "pos/sale/TempTablice.h"
 #include "pos/sale/TimeriProdaje.h"
 
@@ -74,9 +75,9 @@ public:
     // The shift into the position's header.
     void PostaviSmjenu(int pozicija, const QString& smjenaID, int smjenaOznaka) const;
     // The items that `filter` (a condition on the items table) selects into `q`, in their order,
-    // and the sum of their amounts.
+    // and the sum of their amounts, to the cent as the database adds them.
     void OtvoriStavke(ado::TADOQuery& q, const QString& filter) const;
-    double UkupnoStavki(const QString& filter) const;
+    rtl::Currency UkupnoStavki(const QString& filter) const;
 
     // An item of the rate `porez` on the entity's receipts: refused with VAT shown outside the VAT
     // system, and without VAT inside it unless the entity issues receipts at rate 0.

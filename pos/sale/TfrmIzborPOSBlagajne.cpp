@@ -1,6 +1,6 @@
 #include "pos/sale/TfrmIzborPOSBlagajne.h"
 
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/sale/IzborSmjene.h"
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -97,10 +97,7 @@ void TfrmIzborPOSBlagajne::btnIzaberiClick() {
     UkljuciTouchScreen = b.UkljuciTouchScreen;
     KeybNumPad_zoom = ZoomTipkovnice(zoomPostavka_, b.KeybNumPad_zoom);
     DefaultPoslovnaJedinicaID = b.PoslovnaJedinicaID;
-    const QString jedinica = conn_
-                                 .ExecuteScalar("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " +
-                                                KljucIliNull(b.PoslovnaJedinicaID))
-                                 .toString();
+    const QString jedinica = NazivJediniceBlagajne(conn_, b.PoslovnaJedinicaID);
     framework::UpisiAktivnost(QStringLiteral("POS blagajna"), QStringLiteral("Izbor POS blagajne"),
                               QStringLiteral("Obavljen izbor POS blagajne"),
                               "Blagajna: " + QString::number(b.Oznaka) +

@@ -2,7 +2,6 @@
 
 #include "framework/Poruke.h"
 #include "platform/ado/TADOConnection.h"
-#include "platform/ado/TADOQuery.h"
 #include "pos/sale/DugmadPanela.h"
 #include "pos/sale/InicijalizacijaBoja.h"
 
@@ -71,16 +70,8 @@ TfrmIzborPOSBojaZaInicijalizaciju::TfrmIzborPOSBojaZaInicijalizaciju(QWidget* ow
     rbZaKlasifikator = new QRadioButton("Za:", gbKlasifikatori);
     leZaKlasifikator = new QComboBox(gbKlasifikatori);
     leZaKlasifikator->addItem(QString(), QString());
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori WHERE ISNULL(BrziPristup, '') <> '' "
-        "ORDER BY BrziPristup, Oznaka, Naziv");
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        leZaKlasifikator->addItem(q.FieldByName("Oznaka").AsString() + " - " +
-                                      q.FieldByName("Naziv").AsString(),
-                                  q.FieldByName("ID").AsString());
+    for (const KlasifikatorZaBoje& k : KlasifikatoriBrzogPristupa(conn_))
+        leZaKlasifikator->addItem(k.Oznaka + " - " + k.Naziv, k.ID);
     grupa->addWidget(rbSviKlasifikatori);
     auto* za = new QHBoxLayout;
     za->addWidget(rbZaKlasifikator);

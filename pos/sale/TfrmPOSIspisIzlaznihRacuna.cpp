@@ -11,7 +11,6 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "platform/rtl/SqlLiteral.h"
 #include "pos/sale/IspisIzdanihRacuna.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonPrint.h"
@@ -37,21 +36,9 @@
 namespace pos {
 
 namespace {
-QVariant kljucIzlaznihDijaloga(const QString& id) {
-    return id.isEmpty() ? QVariant() : QVariant(id);
-}
-
-void napuni(ado::TADOConnection& conn, QComboBox* cb, const QString& sql, const QString& ro) {
-    ado::TADOQuery q;
-    q.SetConnection(&conn);
-    q.SQL.SetText(sql);
-    if (sql.contains(QStringLiteral(":ro")))
-        q.Parameters.ParamByName("ro").SetValue(kljucIzlaznihDijaloga(ro), ado::ftGuid);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        cb->addItem(q.FieldByName("Oznaka").AsString() + QStringLiteral(" ") +
-                        q.FieldByName("Naziv").AsString(),
-                    q.FieldByName("ID").AsString());
+void napuni(QComboBox* cb, const QList<IzborIspisaIzlaznih>& stavke) {
+    for (const IzborIspisaIzlaznih& s : stavke)
+        cb->addItem(s.Oznaka + QStringLiteral(" ") + s.Naziv, s.ID);
 }
 
 int indeksKljuca(QComboBox* cb, const QString& id) {
@@ -119,12 +106,10 @@ TfrmPOSIspisIzlaznihRacuna::TfrmPOSIspisIzlaznihRacuna(QWidget* owner, ado::TADO
     fp->addRow(QString::fromUtf8("Račun:"), brojDatum);
     qPoslovniPartneri = Own<ado::TADOQuery>();
     qPoslovniPartneri->SetConnection(&conn_);
-    qPoslovniPartneri->SQL.SetText(QStringLiteral("SELECT ID, Naziv1, Naziv2, Mjesto FROM PoslovniPartneri "
-                                                  "ORDER BY Naziv1"));
+    PostaviUpitPartneraZaIspis(*qPoslovniPartneri);
     qZaglavlje_ = Own<ado::TADOQuery>();
     qZaglavlje_->SetConnection(&conn_);
-    qZaglavlje_->SQL.SetText(
-        QStringLiteral("SELECT ID, PoslovniPartnerID FROM POSBlagajnaZaglavlja WHERE ID = :id"));
+    PostaviUpitZaglavljaZaIspis(*qZaglavlje_);
     lePoslovniPartner = new framework::TKWLookupEdit(gbPartner);
     lePoslovniPartner->setObjectName(QStringLiteral("lePoslovniPartner"));
     lePoslovniPartner->LookupDataSet = qPoslovniPartneri;
@@ -169,39 +154,18 @@ TfrmPOSIspisIzlaznihRacuna::TfrmPOSIspisIzlaznihRacuna(QWidget* owner, ado::TADO
     v->addWidget(gbPartner);
     v->addLayout(gumbi);
 
-    napuni(conn_, cbPoslovnaJedinica,
-           QStringLiteral(
-               "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-               ":ro ORDER BY Naziv"),
-           radnaOrganizacijaID_);
-    napuni(conn_, cbPOSBlagajna,
-           QStringLiteral(
-               "SELECT b.ID, b.Oznaka, b.Naziv FROM POSBlagajnaBlagajne b JOIN "
-               "FakturiranjePoslovneJedinice pj ON pj.ID = b.PoslovnaJedinicaID WHERE pj.RadnaOrganizacijaID "
-               "= :ro ORDER BY b.Oznaka, b.Naziv"),
-           radnaOrganizacijaID_);
-    napuni(conn_, cbDokument,
-           QString::fromUtf8("SELECT d.ID, d.Oznaka, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN "
-                             "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE "
-                             "(k.Naziv IN ('Prodaja', 'Računi', 'Gotovinski računi') OR "
-                             "ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 1) ORDER BY d.Naziv"),
-           radnaOrganizacijaID_);
+    napuni(cbPoslovnaJedinica, JediniceZaIspis(conn_, radnaOrganizacijaID_));
+    napuni(cbPOSBlagajna, BlagajneZaIspis(conn_, radnaOrganizacijaID_));
+    napuni(cbDokument, VrsteRacunaZaIspis(conn_));
     praznaLista = cbPOSBlagajna->count() == 0;
     // The workstation's till, else the first; its unit and default kind.
     int b = indeksKljuca(cbPOSBlagajna, defaultBlagajnaID);
     cbPOSBlagajna->setCurrentIndex(b >= 0 ? b : 0);
     if (!praznaLista) {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral(
-            "SELECT PoslovnaJedinicaID, DefDokumentFakturiranjaID FROM POSBlagajnaBlagajne WHERE ID = :id"));
-        q.Parameters.ParamByName("id").SetValue(cbPOSBlagajna->currentData(), ado::ftGuid);
-        q.Open();
-        if (!q.IsEmpty()) {
-            cbPoslovnaJedinica->setCurrentIndex(
-                indeksKljuca(cbPoslovnaJedinica, q.FieldByName("PoslovnaJedinicaID").AsString()));
-            cbDokument->setCurrentIndex(
-                indeksKljuca(cbDokument, q.FieldByName("DefDokumentFakturiranjaID").AsString()));
+        const PocetakIspisaBlagajne p = PocetakIspisa(conn_, cbPOSBlagajna->currentData().toString());
+        if (p.nadena) {
+            cbPoslovnaJedinica->setCurrentIndex(indeksKljuca(cbPoslovnaJedinica, p.PoslovnaJedinicaID));
+            cbDokument->setCurrentIndex(indeksKljuca(cbDokument, p.DefDokumentFakturiranjaID));
         }
     }
     rbZaBroj->setChecked(true);
@@ -312,10 +276,7 @@ void TfrmPOSIspisIzlaznihRacuna::OsvjeziPartnera() {
     edtOpis6->setText(k.Opis6);
     if (!k.PoslovniPartnerID.isEmpty()) {
         // A receipt that has its buyer shows it; the box stays closed.
-        lePoslovniPartner->setText(conn_
-                                       .ExecuteScalar("SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " +
-                                                      rtl::QuotedStr(k.PoslovniPartnerID))
-                                       .toString());
+        lePoslovniPartner->setText(NazivPartneraZaIspis(conn_, k.PoslovniPartnerID));
         return;
     }
     racunPartnera_ = r;
@@ -461,18 +422,10 @@ void TfrmPOSIspisIzlaznihRacuna::potvrdi() {
     bool bezIznosa = false, kaoHTML = indexPosPrintera_ < 0;
     try {
         racuni = OdaberiRacuneZaIspis(conn_, u);
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral("SELECT d.Naziv, ISNULL(d.IspisKolicinaBezIznosa, 0) AS BezIznosa, "
-                                     "ISNULL(b.POSRacunIspisiKaoHTML, 0) "
-                                     "AS KaoHTML FROM FakturiranjeDokumenti d, POSBlagajnaBlagajne b WHERE "
-                                     "d.ID = :dok AND b.ID = :blag"));
-        q.Parameters.ParamByName("dok").SetValue(kljucIzlaznihDijaloga(u.dokumentID), ado::ftGuid);
-        q.Parameters.ParamByName("blag").SetValue(kljucIzlaznihDijaloga(u.blagajnaID), ado::ftGuid);
-        q.Open();
-        naziv = q.FieldByName("Naziv").AsString();
-        bezIznosa = q.FieldByName("BezIznosa").AsInteger() != 0;
-        kaoHTML = kaoHTML || q.FieldByName("KaoHTML").AsInteger() != 0;
+        const PostavkeIspisaVrste v = UcitajPostavkeIspisaVrste(conn_, u.dokumentID, u.blagajnaID);
+        naziv = v.naziv;
+        bezIznosa = v.bezIznosa;
+        kaoHTML = kaoHTML || v.kaoHTML;
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo otvaranje tablice POSBlagajnaZaglavlja.\r\n") +
                                QString::fromUtf8(e.what()));

@@ -972,7 +972,7 @@ void TfrmPOSKnjizenjeNovo::OsvjeziStavke(const QString& stavkaID) {
         qTempStavke->FieldByName(QString::fromLatin1(polje))
             .SetDisplayFormat(QStringLiteral("###,###,###,##0.00"));
     ukupno_ = racun().UkupnoStavki(filter);
-    dbeUkupanIznos->setText(shell::FormatirajIznos(static_cast<long double>(ukupno_), 2));
+    dbeUkupanIznos->setText(shell::FormatirajIznos(ukupno_, 2));
     if (!stavkaID.isEmpty())
         qTempStavke->Locate(QStringLiteral("ID"), kljuc(stavkaID).mid(1, 36));
     else

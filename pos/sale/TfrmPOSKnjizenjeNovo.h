@@ -416,7 +416,7 @@ public:
 
     // The position's items and total, read again; the item with the ID stays current.
     void OsvjeziStavke(const QString& stavkaID = {});
-    double UkupanIznos() const { return ukupno_; }
+    rtl::Currency UkupanIznos() const { return ukupno_; }
     // The current item's ID, empty when the position has none.
     QString TekucaStavka() const;
     const RobaProdaje* RobaPoID(const QString& id) const;
@@ -483,7 +483,7 @@ private:
     ado::TADOConnection& conn_;
     PokretanjeProdaje p_;
     NaziviTempTablica t_;
-    double ukupno_ = 0;
+    rtl::Currency ukupno_;
     bool pokrenuto_ = false;
     bool drziPoziciju_ = false;
     QPointer<framework::TfrmProgressMali> napredak_;

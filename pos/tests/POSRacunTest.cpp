@@ -126,10 +126,10 @@ TEST_F(POSRacunModel, CancellingAPositionDropsOnlyItsReceipt) {
                   " od 04.05.2026 POS: 3\r\n- Kava  2 (pozicija: 1) \r\n- Voda  1,5 (pozicija: 1) ");
     racun.PonistiPoziciju(1);
     EXPECT_FALSE(racun.PostojiZaglavlje(1));
-    EXPECT_DOUBLE_EQ(racun.UkupnoStavki(pos::PozicijeProdaje::FilterPozicije(1)), 0);
+    EXPECT_EQ(racun.UkupnoStavki(pos::PozicijeProdaje::FilterPozicije(1)), rtl::Currency());
     EXPECT_TRUE(racun.OpisPonistenja(1, QDate(2026, 5, 4), 3).isEmpty());
     EXPECT_TRUE(racun.PostojiZaglavlje(2));
-    EXPECT_DOUBLE_EQ(racun.UkupnoStavki(pos::PozicijeProdaje::FilterPozicije(2)), 2.99);
+    EXPECT_EQ(racun.UkupnoStavki(pos::PozicijeProdaje::FilterPozicije(2)), *rtl::Currency::parse("2.99"));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "payroll/hr/TfrmKadrovskaDjelatnici.h"
-#include "payroll/obracun/ObracuniPlace.h"
+#include "payroll/obracun/DokumentObracunaPlace.h"
 #include "platform/ado/ActingScope.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
@@ -291,7 +291,7 @@ TEST_F(UnosUDrugomProzoru, AnotherWindowsFailedStartLeavesTheNewcomerWhole) {
     QString greska;
     {
         const ado::ActingScope uRegistru(registar);
-        payroll::obracun::ObracuniPlace obracuni(veza(), ro());
+        payroll::obracun::DokumentObracunaPlace obracuni(veza(), ro());
         const framework::Odbijanje odbijeno =
             obracuni.Zakljucaj(QUuid::createUuid().toString(QUuid::WithoutBraces), true);
         EXPECT_TRUE(odbijeno);

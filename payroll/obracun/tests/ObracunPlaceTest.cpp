@@ -4,13 +4,14 @@
 // the hand-worked table of rucni_obracun.py (the acts' rules of 2025, decimals rounded half up).
 #include "payroll/obracun/ObracunPlace.h"
 #include "framework/Guard.h"
+#include "framework/Odbijanje.h"
 #include "funkcije/PlaceDatumi.h"
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/tests/ProzorSubjekta.h"
 #include "masterdata/tests/RegistarOpcina.h"
 #include "payroll/hr/tests/UpisDjelatnika.h"
-#include "payroll/obracun/ObracuniPlace.h"
+#include "payroll/obracun/DokumentObracunaPlace.h"
 #include "payroll/obracun/TfrmPlaceKnjizenjePlaca.h"
 #include "payroll/parametri/Registri.h"
 #include "payroll/parametri/tests/Place.h"
@@ -21,6 +22,8 @@
 #include <QScopeGuard>
 #include <QStringList>
 #include <QTableWidget>
+#include <functional>
+#include <optional>
 
 using namespace placetest;
 using payroll::obracun::ObracunPlace;
@@ -582,7 +585,7 @@ TEST_F(ObracunPlaceTest, ASecondUserIsRefusedWhileTheRunIsCalculatedAndAClosedRu
     ASSERT_TRUE(calc.Izracunaj(run));
     EXPECT_EQ(zaglavlje(z[0], "BrutoUkupno"), "1500.00");
 
-    payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+    payroll::obracun::DokumentObracunaPlace obracuni(referent(), entitet());
     ASSERT_EQ(obracuni.Zakljucaj(run, true).poruka.toStdString(), "");
     ASSERT_TRUE(calc.PromijeniStavku(stavke[0], "970.00"));
     EXPECT_FALSE(calc.Izracunaj(run));
@@ -1267,7 +1270,8 @@ TEST_F(ObracunPlaceTest, APayrollWhoseMasterDataChangedIsRefused) {
 // 4.600,00 (600 + 5.000 - 1.000) and 701.100,00 (600 + 1.000.000 - 1.000 - 298.500), the third
 // (untaxed) at 9.701.099,00.
 TEST(NetoIzIsplate, EachBandByHand) {
-    const payroll::obracun::PorezIsplate samobor{600, 20, 30, 5000, 1000000};
+    const auto k = [](double iznos) { return rtl::Currency::fromDouble(iznos); };
+    const payroll::obracun::PorezIsplate samobor{k(600), 20, 30, k(5000), k(1000000)};
     const struct {
         double isplata;
         double neto;
@@ -1287,11 +1291,13 @@ TEST(NetoIzIsplate, EachBandByHand) {
             << s.isplata;
     // Without a tax-free amount, 800,00 paid is 1.000,00 net.
     EXPECT_DOUBLE_EQ(
-        payroll::obracun::NetoIzIsplate(rtl::Currency::fromInt(800), {0, 20, 30, 5000, 1000000}).toDouble(),
+        payroll::obracun::NetoIzIsplate(rtl::Currency::fromInt(800), {k(0), 20, 30, k(5000), k(1000000)})
+            .toDouble(),
         1000);
     // The four rates, three limits and surtax of a payment before 2024.
-    const payroll::obracun::PorezIsplate zagreb2023{530, 20, 30, 3981.69, 1000000, 30, 0, 2000000, 18};
-    const payroll::obracun::PorezIsplate cetiri{0, 10, 20, 1000, 2000, 30, 40, 3000, 0};
+    const payroll::obracun::PorezIsplate zagreb2023{k(530), 20, 30,         k(3981.69), k(1000000),
+                                                    30,     0,  k(2000000), 18};
+    const payroll::obracun::PorezIsplate cetiri{k(0), 10, 20, k(1000), k(2000), 30, 40, k(3000), 0};
     const struct {
         double isplata;
         const payroll::obracun::PorezIsplate& porez;
@@ -1641,7 +1647,7 @@ TEST_F(ObracunPlaceTest, ADeductionPaidInAClosedRunIsKeptWithItsInstalment) {
     const QString sijecanj = obracun(2026, 1, "2026-02-10", 1);
     calc.DodajStavku(calc.DodajDjelatnika(sijecanj, placen), bruto, "1500.00");
     ASSERT_TRUE(calc.Izracunaj(sijecanj)) << calc.Greska().toStdString();
-    payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+    payroll::obracun::DokumentObracunaPlace obracuni(referent(), entitet());
     ASSERT_EQ(obracuni.Zakljucaj(sijecanj, true).poruka.toStdString(), "");
     const QString veljaca = obracun(2026, 2, "2026-03-10", 1);
     calc.DodajStavku(calc.DodajDjelatnika(veljaca, otvoren), bruto, "1500.00");
@@ -1821,4 +1827,196 @@ TEST_F(ObracunPlaceTest, ADeductionAndALoanInstalmentAreMadeAnewOnTheEntry) {
         EXPECT_EQ(rate(z5), "1 80.00");
         EXPECT_EQ(zaglavlje(z5, "IznosObustava"), "140.00");
     }
+}
+
+// The run panel's changes refused by the run's model: each names its field for the focus and
+// leaves the run as it was.
+TEST_F(ObracunPlaceTest, AWrongYearMonthOrDailyHoursIsRefusedNamingItsField) {
+    payroll::obracun::DokumentObracunaPlace obracuni(referent(), entitet());
+    const QDate danas(2026, 3, 15);
+    payroll::obracun::ParametriObracuna o = obracuni.Novi(danas);
+    const payroll::obracun::ParametriObracuna prije = o;
+    const struct {
+        const char* naziv;
+        std::function<framework::Odbijanje()> promjena;
+        const char* poruka;
+        const char* polje;
+    } slucajevi[] = {
+        {"godina 1899", [&] { return obracuni.PromijeniGodinu(o, 1899, danas); },
+         "Neispravna godina obračuna.", "GodinaObracuna"},
+        {"mjesec 13", [&] { return obracuni.PromijeniMjesec(o, 13, danas); }, "Neispravan mjesec obračuna.",
+         "MjesecObracuna"},
+        {"mjesec 0", [&] { return obracuni.PromijeniMjesec(o, 0, danas); }, "Neispravan mjesec obračuna.",
+         "MjesecObracuna"},
+        {"sati \"osam\"", [&] { return obracuni.SatiMjeseca(o, "osam", 21); },
+         "Broj sati u danu nije ispravno upisan.", "MjesecnaSatnica"},
+    };
+    for (const auto& s : slucajevi) {
+        const framework::Odbijanje r = s.promjena();
+        EXPECT_EQ(r.poruka.toStdString(), s.poruka) << s.naziv;
+        EXPECT_EQ(r.polje.toStdString(), s.polje) << s.naziv;
+        EXPECT_EQ(o.godina, prije.godina) << s.naziv;
+        EXPECT_EQ(o.mjesec, prije.mjesec) << s.naziv;
+        EXPECT_EQ(o.datumObracuna, prije.datumObracuna) << s.naziv;
+        EXPECT_EQ(o.mjesecnaSatnica, prije.mjesecnaSatnica) << s.naziv;
+    }
+    // Allowed: March 2026 is calculated on its last day; 7,5 hours of 22 working days are 165.
+    EXPECT_EQ(obracuni.PromijeniGodinu(o, 2026, danas).poruka.toStdString(), "");
+    EXPECT_EQ(obracuni.PromijeniMjesec(o, 3, danas).poruka.toStdString(), "");
+    EXPECT_EQ(o.datumObracuna, QDate(2026, 3, 31));
+    EXPECT_EQ(obracuni.SatiMjeseca(o, "7,5", 22).poruka.toStdString(), "");
+    EXPECT_EQ(o.mjesecnaSatnica, "165.00");
+}
+
+// The checks before a run is saved: the obligor kind changed for this run alone only informs;
+// every refusal is told in the one message after the notice, and the focus goes to the last
+// refusal that names a field.
+TEST_F(ObracunPlaceTest, TheChecksBeforeSavingTellTheNoticeAndEveryRefusal) {
+    payroll::obracun::DokumentObracunaPlace obracuni(referent(), entitet());
+    payroll::obracun::ParametriObracuna o = obracuni.Novi(QDate(2026, 3, 15));
+    o.podnositeljIzvjescaID = id("PlacaPodnositeljiIzvjesca", "Oznaka = '1'");
+    o.mjesecnaSatnica = QStringLiteral("176");
+    o.vrijednostBoda = o.vrijednostDana = o.koeficijentUvjetaRada = QStringLiteral("1");
+    o.iznosStalnogDodatka = QStringLiteral("0");
+    // An obligor kind typed in its registry "Vrste obveznika" (a new installation ships none),
+    // chosen for this run only: the entity keeps its own.
+    const QString obveznik = o.vrstaObveznikaID;
+    if (id("PlacaVrsteObveznika", "Sifra = '9'").isEmpty()) {
+        otvori("TfrmPlaceVrsteObveznika");
+        novi();
+        polje("Sifra", "9");
+        polje("Naziv", "Obveznik za ovaj obračun");
+        spremi();
+        EXPECT_EQ(stanje(), ado::dsBrowse) << seam.lastText().toStdString();
+        zatvori();
+    }
+    o.vrstaObveznikaID = id("PlacaVrsteObveznika", "Sifra = '9'");
+    ASSERT_FALSE(o.vrstaObveznikaID.isEmpty());
+    ASSERT_NE(o.vrstaObveznikaID, obveznik);
+    const QString obavijest =
+        QStringLiteral("Ako želite trajno promijeniti vrstu obveznika tada to napravite u "
+                       "Administriranje -> Poslovni subjekti.");
+    payroll::obracun::NalazObracuna n = obracuni.Provjeri(o);
+    EXPECT_FALSE(n.Zaustavlja());
+    EXPECT_EQ(n.Poruka(), obavijest);
+    EXPECT_EQ(n.Polje(), QString());
+
+    o.mjesecnaSatnica = QStringLiteral("0");
+    o.vrstaIzvjescaID.clear();
+    o.datumIsplate = QDate();
+    n = obracuni.Provjeri(o);
+    EXPECT_TRUE(n.Zaustavlja());
+    EXPECT_EQ(n.Poruka(), obavijest + "\r\nNiste upisali mjesečnu satnicu.\r\nNiste izabrali vrstu izvješća."
+                                      "\r\nNiste upisali datum isplate.");
+    EXPECT_EQ(n.Polje(), "DatumIsplate");
+
+    o.vrstaObveznikaID = obveznik;
+    o.datumIsplate = QDate(2026, 4, 10);
+    n = obracuni.Provjeri(o);
+    EXPECT_EQ(n.Poruka(), "Niste upisali mjesečnu satnicu.\r\nNiste izabrali vrstu izvješća.");
+    // The report kind names no field: the focus stays on the hours.
+    EXPECT_EQ(n.Polje(), "MjesecnaSatnica");
+}
+
+// What a change of a saved line's cell asks before it is saved, for a line of January 2026 of the
+// gross wage kind (coefficient 1, paid by method "1"): another wage kind warned of with the
+// line's period, method "0" (nothing paid) confirmed, a coefficient other than the kind's
+// confirmed, an end date in another year warned of; the same values ask nothing.
+TEST_F(ObracunPlaceTest, AChangeOfALineAsksWhatItsValuesCallFor) {
+    run = obracun(2026, 1, "2026-02-10");
+    const QString bruto = vrstaZarade("Plaća u bruto iznosu", "Iznos bruto");
+    const QString neto = vrstaZarade("Plaća u neto iznosu", "Iznos neto");
+    const QString h = calc.DodajDjelatnika(run, djelatnik({"IzmjenaStavke", "Samobor", false, kOpci, "0"}));
+    ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+    const QString nacin1 = id("PlacaNaciniIsplate", "Oznaka = '1'");
+    const QString nacin0 = id("PlacaNaciniIsplate", "Oznaka = '0'");
+    const QString stavka = calc.DodajStavku(
+        h, bruto, "1000.00", {{}, {}, id("PlacaOznakeMjesecaUOsiguranju", "Oznaka = '3'"), nacin1});
+    ASSERT_FALSE(stavka.isEmpty()) << calc.Greska().toStdString();
+    payroll::obracun::DokumentObracunaPlace obracuni(referent(), entitet());
+    const struct {
+        const char* polje;
+        QString vrijednost;
+        bool novaVrsta, bezIsplate, drugiKoeficijent, drugaGodina;
+    } slucajevi[] = {
+        {"VrstaZaradeID", neto, true, false, false, false},
+        {"VrstaZaradeID", bruto, false, false, false, false},
+        {"NacinIsplateID", nacin0, false, true, false, false},
+        {"NacinIsplateID", nacin1, false, false, false, false},
+        {"Koeficijent", "1.5", false, false, true, false},
+        {"Koeficijent", "1", false, false, false, false},
+        {"DoDatuma", "31.01.2027", false, false, false, true},
+        {"DoDatuma", "31.01.2026", false, false, false, false},
+        {"BrutoOsnovica", "1200", false, false, false, false},
+    };
+    for (const auto& s : slucajevi) {
+        const payroll::obracun::IzmjenaStavke i =
+            obracuni.ProcitajIzmjenuStavke(stavka, QString::fromLatin1(s.polje), s.vrijednost);
+        const std::string slucaj = std::string(s.polje) + " = " + s.vrijednost.toStdString();
+        EXPECT_EQ(i.novaVrsta, s.novaVrsta) << slucaj;
+        EXPECT_EQ(i.bezIsplate, s.bezIsplate) << slucaj;
+        EXPECT_EQ(i.drugiKoeficijent, s.drugiKoeficijent) << slucaj;
+        EXPECT_EQ(i.drugaGodina, s.drugaGodina) << slucaj;
+        if (s.novaVrsta) {
+            EXPECT_EQ(i.odDatuma, QDate(2026, 1, 1)) << slucaj;
+            EXPECT_EQ(i.doDatuma, QDate(2026, 1, 31)) << slucaj;
+        }
+        if (s.drugiKoeficijent)
+            EXPECT_EQ(i.koeficijentVrste.toDouble(), 1) << slucaj;
+    }
+    // The month that counts for the gross kind is the run's: the line's January asks nothing, a
+    // February period is offered January.
+    EXPECT_FALSE(
+        obracuni.MjesecZaVrstuZarade(run, bruto, QDate(2026, 1, 1), QDate(2026, 1, 31)).prvi.isValid());
+    const payroll::obracun::MjesecVrste m =
+        obracuni.MjesecZaVrstuZarade(run, bruto, QDate(2026, 2, 1), QDate(2026, 2, 28));
+    EXPECT_EQ(m.prvi, QDate(2026, 1, 1));
+    EXPECT_FALSE(m.mjesecIsplate);
+}
+
+// A payroll's reduction of the first-pillar base as the review "Pregled" saves it: a mark other
+// than 0 to 3 and an amount that is no number are refused naming their field, nothing saved;
+// the amounts as the user writes them are saved to the cent.
+TEST_F(ObracunPlaceTest, TheFirstPillarReductionIsRefusedOrSavedAsTyped) {
+    run = obracun(2026, 1, "2026-02-10");
+    const QString h = calc.DodajDjelatnika(run, djelatnik({"UmanjenjeMIO1", "Samobor", false, kOpci, "0"}));
+    ASSERT_FALSE(h.isEmpty()) << calc.Greska().toStdString();
+    payroll::obracun::DokumentObracunaPlace obracuni(referent(), entitet());
+    const std::optional<payroll::obracun::UmanjenjeMIO1> prije = obracuni.UcitajUmanjenjeMIO1(h);
+    ASSERT_TRUE(prije);
+    const struct {
+        payroll::obracun::UmanjenjeMIO1 u;
+        const char* poruka;
+        const char* polje;
+    } odbijeni[] = {
+        {{"5", "0", "0", "0"},
+         "Oznaka načina umanjenja MIO1 osnovice mora biti 0, 1, 2 ili 3.",
+         "OznakaNacinaUmanjenjaOsnoviceMIO1"},
+        {{"3", "0,00", "dvije tisuće", "80"},
+         "Iznos nije ispravno upisan.",
+         "IznosBrutoPlaceSvihPoslodavaca"},
+        {{"2", "1,2,3", "0", "100"}, "Iznos nije ispravno upisan.", "MIO1IznosUmanjenja"},
+    };
+    for (const auto& s : odbijeni) {
+        const framework::Odbijanje r = obracuni.SpremiUmanjenjeMIO1(h, s.u);
+        EXPECT_EQ(r.poruka.toStdString(), s.poruka) << s.polje;
+        EXPECT_EQ(r.polje.toStdString(), s.polje) << s.polje;
+        const std::optional<payroll::obracun::UmanjenjeMIO1> sada = obracuni.UcitajUmanjenjeMIO1(h);
+        EXPECT_EQ(sada->oznaka, prije->oznaka) << s.polje;
+        EXPECT_EQ(sada->brutoSvihPoslodavaca, prije->brutoSvihPoslodavaca) << s.polje;
+    }
+    EXPECT_EQ(obracuni.SpremiUmanjenjeMIO1(h, {"3", "", "2.500,50", "80,25"}).poruka.toStdString(), "");
+    const std::optional<payroll::obracun::UmanjenjeMIO1> sada = obracuni.UcitajUmanjenjeMIO1(h);
+    EXPECT_EQ(sada->oznaka, "3");
+    EXPECT_EQ(sada->iznosUmanjenja, "0.00");
+    EXPECT_EQ(sada->brutoSvihPoslodavaca, "2500.50");
+    EXPECT_EQ(sada->postotakOsnovice, "80.25");
+    // The mark alone: empty and wrong refused, the shipped marks saved.
+    EXPECT_EQ(obracuni.SpremiOznakuUmanjenjaMIO1(h, "").poruka.toStdString(),
+              "Oznaka načina umanjenja MIO1 osnovice ne može biti prazna. ");
+    EXPECT_EQ(obracuni.SpremiOznakuUmanjenjaMIO1(h, "4").polje.toStdString(),
+              "OznakaNacinaUmanjenjaOsnoviceMIO1");
+    EXPECT_EQ(obracuni.SpremiOznakuUmanjenjaMIO1(h, "2").poruka.toStdString(), "");
+    EXPECT_EQ(obracuni.UcitajUmanjenjeMIO1(h)->oznaka, "2");
+    EXPECT_FALSE(obracuni.UcitajUmanjenjeMIO1("00000000-0000-0000-0000-000000000000"));
 }

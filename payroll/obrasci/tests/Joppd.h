@@ -9,8 +9,8 @@
 
 #include "funkcije/PlaceDatumi.h"
 #include "payroll/hr/tests/UpisDjelatnika.h"
+#include "payroll/obracun/DokumentObracunaPlace.h"
 #include "payroll/obracun/ObracunPlace.h"
-#include "payroll/obracun/ObracuniPlace.h"
 #include "payroll/obrasci/JoppdXml.h"
 #include "payroll/obrasci/ObrazacJOPPD.h"
 #include "payroll/parametri/Registri.h"
@@ -238,15 +238,17 @@ public:
     // month's working days at 8 hours a day, paid on the 10th of the month after, its JOPPD mark
     // from that day.
     QString obracunMjeseca(int godina, int mjesec, const QString& ro = entitet()) {
-        payroll::obracun::ObracuniPlace obracuni(referent(), ro);
+        payroll::obracun::DokumentObracunaPlace obracuni(referent(), ro);
         payroll::obracun::ParametriObracuna o = obracuni.Novi(QDate(godina, mjesec, 1).addMonths(2));
-        EXPECT_TRUE(obracuni.PromijeniGodinu(o, godina, QDate(godina, mjesec, 1)));
-        EXPECT_TRUE(obracuni.PromijeniMjesec(o, mjesec, QDate(godina, mjesec, 1)));
-        EXPECT_TRUE(obracuni.SatiMjeseca(o, "8,00", funkcije::RadniDaniMjeseca(godina, mjesec)));
+        EXPECT_EQ(obracuni.PromijeniGodinu(o, godina, QDate(godina, mjesec, 1)).poruka.toStdString(), "");
+        EXPECT_EQ(obracuni.PromijeniMjesec(o, mjesec, QDate(godina, mjesec, 1)).poruka.toStdString(), "");
+        EXPECT_EQ(
+            obracuni.SatiMjeseca(o, "8,00", funkcije::RadniDaniMjeseca(godina, mjesec)).poruka.toStdString(),
+            "");
         o.datumIsplate = QDate(godina, mjesec, 10).addMonths(1);
         o.podnositeljIzvjescaID = id("PlacaPodnositeljiIzvjesca", "Oznaka = '1'");
         const payroll::obracun::NalazObracuna n = obracuni.Provjeri(o);
-        EXPECT_FALSE(n.zaustavlja) << n.poruke.join('\n').toStdString();
+        EXPECT_FALSE(n.Zaustavlja()) << n.Poruka().toStdString();
         // The window's JOPPD mark from the payment date: proposed without a question for a new run.
         QString oznaka;
         EXPECT_EQ(obracuni.PitanjeOznakeJOPPD(o, oznaka), QString());

@@ -11,7 +11,7 @@
 #include "masterdata/tests/ProzorSubjekta.h"
 #include "masterdata/tests/RegistarOpcina.h"
 #include "payroll/hr/Registri.h"
-#include "payroll/obracun/ObracuniPlace.h"
+#include "payroll/obracun/DokumentObracunaPlace.h"
 #include "payroll/obrasci/TfrmPlaceIspisKontrolnaListaPoMjestuTroska.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID1.h"
@@ -42,7 +42,7 @@ class StariObrasci : public JoppdTest {
 public:
     // The run's identifier of the form ID, saved as the payroll form saves the run's parameters.
     void identifikatorID(const QString& run, const char* identifikator) {
-        payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+        payroll::obracun::DokumentObracunaPlace obracuni(referent(), entitet());
         payroll::obracun::ParametriObracuna o = obracuni.Ucitaj(run);
         ASSERT_EQ(o.id, run);
         o.identifikatorObrazacIdID =

@@ -3,7 +3,7 @@
 // official schema, the payouts closed by it, a correction and a supplement, a filed run held and
 // reopened, closed again only by its correcting return, sick pay borne by HZZO on its own line, a
 // run of other income, and the refusals of bad input.
-#include "payroll/obracun/ObracuniPlace.h"
+#include "payroll/obracun/DokumentObracunaPlace.h"
 #include "payroll/obrasci/tests/Joppd.h"
 #include "platform/ado/EDatabaseError.h"
 #include "testsupport/ShemaXML.h"
@@ -346,14 +346,14 @@ TEST_F(JoppdTest, AFiledRunIsHeldUntilItIsReopenedForItsCorrection) {
         }
         EXPECT_EQ(greska, "P0001") << n.toStdString();
     }
-    payroll::obracun::ObracuniPlace obracuni(*referentBezPrava, entitet());
+    payroll::obracun::DokumentObracunaPlace obracuni(*referentBezPrava, entitet());
     const framework::Odbijanje bezPrava = obracuni.Zakljucaj(run, false);
     EXPECT_TRUE(bezPrava);
     EXPECT_TRUE(bezPrava.poruka.contains("predan obrascem JOPPD")) << bezPrava.poruka.toStdString();
     EXPECT_EQ(stanje(), prije);
 
     // The correction: reopened with the right, recalculated, filed again as a correction.
-    payroll::obracun::ObracuniPlace nositeljPrava(referent(), entitet());
+    payroll::obracun::DokumentObracunaPlace nositeljPrava(referent(), entitet());
     EXPECT_EQ(nositeljPrava.Zakljucaj(run, false).poruka.toStdString(), "");
     EXPECT_EQ(stanje(), "24070.00 19280.75 8 2026-02-10 0 26041");
     EXPECT_TRUE(calc.Izracunaj(run)) << calc.Greska().toStdString();
@@ -396,7 +396,7 @@ TEST_F(JoppdTest, AReopenedFiledRunClosesOnlyByItsCorrectingReturn) {
                       "WHERE o.ID = '" +
                           run + "'");
     };
-    payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+    payroll::obracun::DokumentObracunaPlace obracuni(referent(), entitet());
     // The hand table's gross 24.070,00, and 100,00 more for each added line of "Iznos bruto".
     const struct {
         QString vrsta;

@@ -397,7 +397,7 @@ TEST_F(FormaJOPPD, AFiledRunWithTwoEmployeesAddedIsSupplementedByTheirMarkedLine
     ASSERT_EQ(seam.lastText(), "XML datoteka je formirana.\r\nLokacija: " + f->DatotekaXml());
     QFile::remove(f->DatotekaXml());
 
-    payroll::obracun::ObracuniPlace obracuni(referent(), entitet());
+    payroll::obracun::DokumentObracunaPlace obracuni(referent(), entitet());
     ASSERT_EQ(obracuni.Zakljucaj(run, false).poruka.toStdString(), "");
     zaposli(kSijecanj2026[4], 2);
     zaposli(kSijecanj2026[6], 3);

@@ -1,10 +1,12 @@
-#include "payroll/obracun/ObracuniPlace.h"
+#include "payroll/obracun/DokumentObracunaPlace.h"
 
 #include "framework/Upit.h"
 #include "funkcije/DopusteniPut.h"
 #include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
+#include "payroll/hr/PravilaDjelatnika.h"
+#include "payroll/obracun/ObracunPlace.h"
 #include "payroll/parametri/Pravila.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
@@ -56,16 +58,17 @@ QString PitanjePreracuna() {
                           "djelatnika!\r\n\r\nDa li želite napraviti preračun za sve djelatnike?");
 }
 
-ObracuniPlace::ObracuniPlace(ado::TADOConnection& conn, const QString& ro) : conn_(conn), ro_(ro) {
+DokumentObracunaPlace::DokumentObracunaPlace(ado::TADOConnection& conn, const QString& ro)
+    : conn_(conn), ro_(ro) {
     placa_ = funkcije::TekstIliPrazno(conn_, "SELECT ID::text FROM PlacaVrsteDohotka WHERE Naziv = 'Plaća'");
 }
 
-void ObracuniPlace::PostaviDatume(ParametriObracuna& o, const QDate& danas) const {
+void DokumentObracunaPlace::PostaviDatume(ParametriObracuna& o, const QDate& danas) const {
     o.datumObracuna = QDate(o.godina, o.mjesec, 1).addMonths(1).addDays(-1);
     o.datumIsplate = std::max(o.datumObracuna.addDays(1), danas);
 }
 
-int ObracuniPlace::SljedeciBrojUMjesecu(int godina, int mjesec) {
+int DokumentObracunaPlace::SljedeciBrojUMjesecu(int godina, int mjesec) {
     return conn_
         .ExecuteScalar(QStringLiteral("SELECT coalesce(max(BrojObracunaUMjesecu), 0) + 1 FROM "
                                       "PlacaObracunParametri WHERE RadnaOrganizacijaID = %1 AND "
@@ -76,7 +79,7 @@ int ObracuniPlace::SljedeciBrojUMjesecu(int godina, int mjesec) {
         .toInt();
 }
 
-ParametriObracuna ObracuniPlace::Novi(const QDate& danas) {
+ParametriObracuna DokumentObracunaPlace::Novi(const QDate& danas) {
     ParametriObracuna o;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
@@ -144,7 +147,7 @@ ParametriObracuna ObracuniPlace::Novi(const QDate& danas) {
     return o;
 }
 
-ParametriObracuna ObracuniPlace::Ucitaj(const QString& id) {
+ParametriObracuna DokumentObracunaPlace::Ucitaj(const QString& id) {
     ParametriObracuna o;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
@@ -184,53 +187,63 @@ ParametriObracuna ObracuniPlace::Ucitaj(const QString& id) {
     return o;
 }
 
-bool ObracuniPlace::PromijeniGodinu(ParametriObracuna& o, int godina, const QDate&) {
-    if (godina < 1900 || godina > 9999) {
-        greska_ = QStringLiteral("Neispravna godina obračuna.");
-        return false;
-    }
+framework::Odbijanje DokumentObracunaPlace::PromijeniGodinu(ParametriObracuna& o, int godina, const QDate&) {
+    if (godina < 1900 || godina > 9999)
+        return {QStringLiteral("Neispravna godina obračuna."), QStringLiteral("GodinaObracuna")};
     o.godina = godina;
     if (o.mjesec >= 1 && o.mjesec <= 12 && o.datumObracuna.isValid())
         o.datumObracuna = QDate(o.godina, o.mjesec, 1).addMonths(1).addDays(-1);
-    return true;
+    return {};
 }
 
-bool ObracuniPlace::PromijeniMjesec(ParametriObracuna& o, int mjesec, const QDate& danas) {
-    if (mjesec < 1 || mjesec > 12) {
-        greska_ = QStringLiteral("Neispravan mjesec obračuna.");
-        return false;
-    }
+framework::Odbijanje DokumentObracunaPlace::PromijeniMjesec(ParametriObracuna& o, int mjesec,
+                                                            const QDate& danas) {
+    if (mjesec < 1 || mjesec > 12)
+        return {QStringLiteral("Neispravan mjesec obračuna."), QStringLiteral("MjesecObracuna")};
     o.mjesec = mjesec;
     PostaviDatume(o, danas);
     o.brojUMjesecu = SljedeciBrojUMjesecu(o.godina, o.mjesec);
-    return true;
+    return {};
 }
 
-bool ObracuniPlace::SatiMjeseca(ParametriObracuna& o, const QString& satiUDanu, int radnihDana) {
+framework::Odbijanje DokumentObracunaPlace::SatiMjeseca(ParametriObracuna& o, const QString& satiUDanu,
+                                                        int radnihDana) {
     const std::optional<double> sati = parametri::Broj(satiUDanu);
-    if (!sati) {
-        greska_ = QStringLiteral("Broj sati u danu nije ispravno upisan.");
-        return false;
-    }
+    if (!sati)
+        return {QStringLiteral("Broj sati u danu nije ispravno upisan."), QStringLiteral("MjesecnaSatnica")};
     o.mjesecnaSatnica = QString::number(*sati * radnihDana, 'f', 2);
-    return true;
+    return {};
 }
 
-NalazObracuna ObracuniPlace::Provjeri(const ParametriObracuna& o) {
+QString NalazObracuna::Poruka() const {
+    QStringList redovi;
+    if (!obavijest.isEmpty())
+        redovi << obavijest;
+    for (const framework::Odbijanje& o : odbijanja)
+        redovi << o.poruka;
+    return redovi.join(QStringLiteral("\r\n"));
+}
+
+QString NalazObracuna::Polje() const {
+    QString polje;
+    for (const framework::Odbijanje& o : odbijanja)
+        if (!o.polje.isEmpty())
+            polje = o.polje;
+    return polje;
+}
+
+NalazObracuna DokumentObracunaPlace::Provjeri(const ParametriObracuna& o) {
     NalazObracuna n;
     const QString obveznik = funkcije::TekstIliPrazno(
         conn_,
         "SELECT PlaceVrstaObveznikaID::text FROM RadneOrganizacije WHERE ID = " + funkcije::GuidLiteral(ro_));
     if (o.vrstaObveznikaID != obveznik)
-        n.poruke << QStringLiteral("Ako želite trajno promijeniti vrstu obveznika tada to napravite u "
-                                   "Administriranje -> Poslovni subjekti.");
+        n.obavijest = QStringLiteral("Ako želite trajno promijeniti vrstu obveznika tada to napravite u "
+                                     "Administriranje -> Poslovni subjekti.");
     const auto ne = [&n](bool uvjet, const char* poruka, const char* polje) {
-        if (!uvjet)
-            return;
-        n.poruke << QString::fromUtf8(poruka);
-        n.zaustavlja = true;
-        if (polje)
-            n.polje = QString::fromLatin1(polje);
+        if (uvjet)
+            n.odbijanja << framework::Odbijanje{QString::fromUtf8(poruka),
+                                                polje ? QString::fromLatin1(polje) : QString()};
     };
     const std::optional<double> satnica = parametri::Broj(o.mjesecnaSatnica);
     ne(!satnica || *satnica <= 0, "Niste upisali mjesečnu satnicu.", "MjesecnaSatnica");
@@ -255,7 +268,7 @@ NalazObracuna ObracuniPlace::Provjeri(const ParametriObracuna& o) {
     return n;
 }
 
-QString ObracuniPlace::PitanjeOznakeJOPPD(ParametriObracuna& o, QString& nova) {
+QString DokumentObracunaPlace::PitanjeOznakeJOPPD(ParametriObracuna& o, QString& nova) {
     if (o.oznakaObrascaJOPPD.trimmed().isEmpty()) {
         o.oznakaObrascaJOPPD = funkcije::DajOznakuIzvjescaIzDatuma(o.datumIsplate);
         nova = o.oznakaObrascaJOPPD;
@@ -264,7 +277,7 @@ QString ObracuniPlace::PitanjeOznakeJOPPD(ParametriObracuna& o, QString& nova) {
     return parametri::PromjenaOznakeJOPPD(o.oznakaObrascaJOPPD, o.datumIsplate, nova);
 }
 
-framework::Odbijanje ObracuniPlace::Spremi(ParametriObracuna& o) {
+framework::Odbijanje DokumentObracunaPlace::Spremi(ParametriObracuna& o) {
     const bool novi = o.id.isEmpty();
     if (novi)
         o.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -323,13 +336,13 @@ framework::Odbijanje ObracuniPlace::Spremi(ParametriObracuna& o) {
     }
 }
 
-bool ObracuniPlace::PravoIzmjeneObracuna() {
+bool DokumentObracunaPlace::PravoIzmjeneObracuna() {
     return Tekst(conn_.ExecuteScalar(
                "SELECT coalesce(max(P.PlaceIzmjenaObracuna), 0) FROM Prava P WHERE P.UserID = " +
                QString::number(framework::UidKorisnika(conn_)))) == QLatin1String("1");
 }
 
-framework::Odbijanje ObracuniPlace::ZasticenOdIzmjene(const QString& id) {
+framework::Odbijanje DokumentObracunaPlace::ZasticenOdIzmjene(const QString& id) {
     if (!PravoIzmjeneObracuna())
         return {PorukaBezPravaIzmjene(), {}};
     const QString stanje = funkcije::TekstIliPrazno(
@@ -343,14 +356,14 @@ framework::Odbijanje ObracuniPlace::ZasticenOdIzmjene(const QString& id) {
     return {PorukaObracunZakljucan(), {}};
 }
 
-bool ObracuniPlace::ImaDjelatnika(const QString& id) {
+bool DokumentObracunaPlace::ImaDjelatnika(const QString& id) {
     return conn_
                .ExecuteScalar("SELECT count(*) FROM PlacaZaglavlja WHERE ObracunID = " +
                               funkcije::GuidLiteral(id))
                .toInt() > 0;
 }
 
-framework::Odbijanje ObracuniPlace::Obrisi(const QString& id) {
+framework::Odbijanje DokumentObracunaPlace::Obrisi(const QString& id) {
     try {
         conn_.Execute("DELETE FROM PlacaObracunParametri WHERE ID = " + funkcije::GuidLiteral(id));
         return {};
@@ -359,7 +372,7 @@ framework::Odbijanje ObracuniPlace::Obrisi(const QString& id) {
     }
 }
 
-framework::Odbijanje ObracuniPlace::Zakljucaj(const QString& id, bool zakljucan) {
+framework::Odbijanje DokumentObracunaPlace::Zakljucaj(const QString& id, bool zakljucan) {
     if (!zakljucan && funkcije::TekstIliPrazno(
                           conn_, "SELECT coalesce(GodisnjiObracunPlace, 0)::text FROM PlacaObracunParametri "
                                  "WHERE ID = " +
@@ -382,14 +395,14 @@ framework::Odbijanje ObracuniPlace::Zakljucaj(const QString& id, bool zakljucan)
     return {};
 }
 
-bool ObracuniPlace::PreracunZaSveDjelatnike(const QString& id) {
+bool DokumentObracunaPlace::PreracunZaSveDjelatnike(const QString& id) {
     return funkcije::TekstIliPrazno(conn_, "SELECT coalesce(PreracunZaSveDjelatnike, 0)::text FROM "
                                            "PlacaObracunParametri WHERE ID = " +
                                                funkcije::GuidLiteral(id)) == QLatin1String("1");
 }
 
-framework::Odbijanje ObracuniPlace::ProvjeriPotvrduOdbitka(const QString& obracunID,
-                                                           const QStringList& djelatnici) {
+framework::Odbijanje DokumentObracunaPlace::ProvjeriPotvrduOdbitka(const QString& obracunID,
+                                                                   const QStringList& djelatnici) {
     if (djelatnici.isEmpty())
         return {};
     QStringList kljucevi;
@@ -420,8 +433,8 @@ framework::Odbijanje ObracuniPlace::ProvjeriPotvrduOdbitka(const QString& obracu
             {}};
 }
 
-framework::Odbijanje ObracuniPlace::ProvjeriStopeOpcine(const QString& obracunID,
-                                                        const QString& djelatnikID) {
+framework::Odbijanje DokumentObracunaPlace::ProvjeriStopeOpcine(const QString& obracunID,
+                                                                const QString& djelatnikID) {
     const QString bezStopa = funkcije::TekstIliPrazno(
         conn_,
         "SELECT trim(coalesce(D.Prezime, '') || ' ' || coalesce(D.Ime, '')) FROM KadrovskaDjelatnici D, "
@@ -443,20 +456,20 @@ framework::Odbijanje ObracuniPlace::ProvjeriStopeOpcine(const QString& obracunID
             {}};
 }
 
-bool ObracuniPlace::KoristiPredlozak() {
+bool DokumentObracunaPlace::KoristiPredlozak() {
     return funkcije::TekstIliPrazno(conn_, "SELECT coalesce(PlaceKoristenjePredloska, 0)::text FROM "
                                            "RadneOrganizacije WHERE ID = " +
                                                funkcije::GuidLiteral(ro_)) == QLatin1String("1");
 }
 
-bool ObracuniPlace::BodoviZaPreracun() {
+bool DokumentObracunaPlace::BodoviZaPreracun() {
     return funkcije::TekstIliPrazno(
                conn_, "SELECT (coalesce(PlaceBodoviSuBruto, 0) + coalesce(PlaceBodoviSuZaIsplatu, "
                       "0))::text FROM RadneOrganizacije WHERE ID = " +
                           funkcije::GuidLiteral(ro_)) != QLatin1String("0");
 }
 
-QString ObracuniPlace::BodoviPlace(const QString& zaglavljeID) {
+QString DokumentObracunaPlace::BodoviPlace(const QString& zaglavljeID) {
     return funkcije::TekstIliPrazno(
         conn_,
         "SELECT coalesce(nullif(H.BrojBodova, 0), (SELECT M.BrojBodova FROM KadrovskaDjelatniciRadnaMjesta M "
@@ -465,7 +478,7 @@ QString ObracuniPlace::BodoviPlace(const QString& zaglavljeID) {
             funkcije::GuidLiteral(zaglavljeID));
 }
 
-bool ObracuniPlace::BrutoRazlicitOdBodova(const QString& zaglavljeID) {
+bool DokumentObracunaPlace::BrutoRazlicitOdBodova(const QString& zaglavljeID) {
     return funkcije::TekstIliPrazno(conn_, "SELECT count(*) FROM PlacaZaglavlja H JOIN RadneOrganizacije R "
                                            "ON R.ID = H.RadnaOrganizacijaID "
                                            "WHERE H.ID = " +
@@ -475,12 +488,12 @@ bool ObracuniPlace::BrutoRazlicitOdBodova(const QString& zaglavljeID) {
                                                "0) <> coalesce(H.BrojBodova, 0)") != QLatin1String("0");
 }
 
-QString ObracuniPlace::UpitVrstaZarada() const {
+QString DokumentObracunaPlace::UpitVrstaZarada() const {
     return "SELECT ID::text AS ID, Naziv FROM PlacaVrsteZarada WHERE VrstaDohotkaID = " +
            funkcije::GuidLiteral(placa_) + " ORDER BY Naziv";
 }
 
-QList<QPair<QString, QString>> ObracuniPlace::VrsteZarada() {
+QList<QPair<QString, QString>> DokumentObracunaPlace::VrsteZarada() {
     QList<QPair<QString, QString>> r;
     ado::TADOQuery q;
     q.SetConnection(&conn_);
@@ -491,7 +504,7 @@ QList<QPair<QString, QString>> ObracuniPlace::VrsteZarada() {
     return r;
 }
 
-QString ObracuniPlace::UpitObracuna(const QDate& odDatuma, const QDate& doDatuma) const {
+QString DokumentObracunaPlace::UpitObracuna(const QDate& odDatuma, const QDate& doDatuma) const {
     return "SELECT ID::text AS ID, GodinaObracuna, MjesecObracuna, BrojObracunaUMjesecu, "
            "to_char(DatumObracuna, 'DD.MM.YYYY') AS DanObracuna, to_char(DatumIsplate, 'DD.MM.YYYY') AS "
            "DanIsplate, CASE WHEN PlacaObracunata = 1 THEN 'Da' ELSE 'Ne' END AS Zakljucan "
@@ -506,7 +519,7 @@ QString ObracuniPlace::UpitObracuna(const QDate& odDatuma, const QDate& doDatuma
            " ORDER BY DatumIsplate DESC, GodinaObracuna DESC, MjesecObracuna DESC";
 }
 
-QString ObracuniPlace::UpitPregleda(const QString& run) const {
+QString DokumentObracunaPlace::UpitPregleda(const QString& run) const {
     return "SELECT Z.ID::text AS ID, D.Prezime || ' ' || D.Ime AS Djelatnik, Z.BrutoUkupno, "
            "(SELECT sum(P.IznosDoprinosa) FROM PlacaDoprinosiPrometna P WHERE P.ZaglavljeID = Z.ID AND "
            "P.IzPlace = 1) AS DoprinosiIz, "
@@ -532,7 +545,7 @@ QString ObracuniPlace::UpitPregleda(const QString& run) const {
            funkcije::GuidLiteral(run) + " ORDER BY D.Prezime, D.Ime";
 }
 
-QString ObracuniPlace::UpitStavki(const QString& zaglavljeID) const {
+QString DokumentObracunaPlace::UpitStavki(const QString& zaglavljeID) const {
     return "SELECT S.ID::text, S.RedniBroj, V.Naziv, S.BrutoOsnovica, S.BrutoPlaca, S.NetoPlaca, "
            "to_char(S.OdDatuma, 'DD.MM.YYYY'), to_char(S.DoDatuma, 'DD.MM.YYYY'), M.Oznaka, N.Oznaka, "
            "S.StimulacijaPostotak, S.Koeficijent, S.BrojSati, S.BrojDana, S.IsplataNaRukeIznos, "
@@ -543,6 +556,291 @@ QString ObracuniPlace::UpitStavki(const QString& zaglavljeID) const {
            "S.OznakaMjesecaUOsiguranjuID LEFT JOIN PlacaNaciniIsplate N ON N.ID = S.NacinIsplateID WHERE "
            "S.ZaglavljeID = " +
            funkcije::GuidLiteral(zaglavljeID) + " ORDER BY S.RedniBroj";
+}
+
+QString DokumentObracunaPlace::Procitaj(const QString& sql, const QString& id) {
+    return funkcije::TekstIliPrazno(conn_, sql + funkcije::GuidLiteral(id));
+}
+
+QString DokumentObracunaPlace::UpitAkontacija() const {
+    return "SELECT O.ID::text, O.GodinaObracuna, O.MjesecObracuna, O.BrojObracunaUMjesecu, "
+           "O.BrojObracunaUGodini, "
+           "to_char(O.DatumObracuna, 'DD.MM.YYYY'), to_char(O.DatumIsplate, 'DD.MM.YYYY') FROM "
+           "PlacaObracunParametri O JOIN PlacaVrsteDohotka D ON D.ID = O.VrstaDohotkaID AND D.Naziv = "
+           "'Plaća' "
+           "WHERE O.RadnaOrganizacijaID = " +
+           funkcije::GuidLiteral(ro_) +
+           " AND O.IsplataAkontacije = 1 ORDER BY O.GodinaObracuna DESC, O.MjesecObracuna DESC, "
+           "O.BrojObracunaUMjesecu DESC";
+}
+
+QString DokumentObracunaPlace::PlacaDjelatnika(const QString& obracunID, const QString& djelatnikID) {
+    return funkcije::TekstIliPrazno(
+        conn_, "SELECT ID::text FROM PlacaZaglavlja WHERE ObracunID = " + funkcije::GuidLiteral(obracunID) +
+                   " AND DjelatnikID = " + funkcije::GuidLiteral(djelatnikID));
+}
+
+IzmjenaStavke DokumentObracunaPlace::ProcitajIzmjenuStavke(const QString& stavkaID, const QString& polje,
+                                                           const QString& vrijednost) {
+    IzmjenaStavke i;
+    const auto datum = [](const QString& t) { return QDate::fromString(t, QStringLiteral("dd.MM.yyyy")); };
+    i.novaVrsta = polje == QLatin1String("VrstaZaradeID") &&
+                  Procitaj("SELECT VrstaZaradeID::text FROM PlacaStavke WHERE ID = ", stavkaID) != vrijednost;
+    if (i.novaVrsta) {
+        i.odDatuma =
+            datum(Procitaj("SELECT to_char(OdDatuma, 'DD.MM.YYYY') FROM PlacaStavke WHERE ID = ", stavkaID));
+        i.doDatuma =
+            datum(Procitaj("SELECT to_char(DoDatuma, 'DD.MM.YYYY') FROM PlacaStavke WHERE ID = ", stavkaID));
+    }
+    // The method typed, the new wage kind's, or the line's own.
+    const QString nacin =
+        polje == QLatin1String("NacinIsplateID") ? vrijednost
+        : i.novaVrsta ? Procitaj("SELECT NacinIsplateID::text FROM PlacaVrsteZarada WHERE ID = ", vrijednost)
+                      : Procitaj("SELECT NacinIsplateID::text FROM PlacaStavke WHERE ID = ", stavkaID);
+    i.bezIsplate = ObracunPlace(conn_).NemaIsplate(nacin);
+    if (polje == QLatin1String("Koeficijent")) {
+        i.koeficijentVrste = Procitaj("SELECT coalesce(V.KoeficijentVrsteZarada, 1)::text FROM PlacaStavke S "
+                                      "JOIN PlacaVrsteZarada V ON V.ID = S.VrstaZaradeID WHERE S.ID = ",
+                                      stavkaID);
+        i.drugiKoeficijent = vrijednost.toDouble() != i.koeficijentVrste.toDouble();
+    }
+    i.drugaGodina =
+        polje == QLatin1String("DoDatuma") &&
+        datum(vrijednost).year() !=
+            Procitaj("SELECT extract(year FROM OdDatuma)::int::text FROM PlacaStavke WHERE ID = ", stavkaID)
+                .toInt();
+    return i;
+}
+
+MjesecVrste DokumentObracunaPlace::MjesecZaVrstuZarade(const QString& obracunID, const QString& vrstaZaradeID,
+                                                       const QDate& od, const QDate& doDatuma) {
+    if (obracunID.isEmpty())
+        return {};
+    const QString mjesec = funkcije::TekstIliPrazno(
+        conn_, "SELECT CASE WHEN V.InitDatumaUMjesecuIsplate = 1 THEN 'I' ELSE 'O' END || to_char(CASE WHEN "
+               "V.InitDatumaUMjesecuIsplate = 1 THEN date_trunc('month', O.DatumIsplate)::date ELSE "
+               "make_date(O.GodinaObracuna, O.MjesecObracuna, 1) END, 'YYYY-MM-DD') FROM PlacaVrsteZarada V, "
+               "PlacaObracunParametri O WHERE V.ID = " +
+                   funkcije::GuidLiteral(vrstaZaradeID) + " AND O.ID = " + funkcije::GuidLiteral(obracunID));
+    const QDate prvi = QDate::fromString(mjesec.mid(1), Qt::ISODate);
+    if (!prvi.isValid() || (od.month() == prvi.month() && doDatuma.month() == prvi.month()))
+        return {};
+    return {prvi, mjesec.startsWith(QLatin1Char('I'))};
+}
+
+QPair<QString, QString> DokumentObracunaPlace::OznakeVrsteZarade(const QString& vrstaZaradeID) {
+    const QString oznake = Procitaj("SELECT coalesce(OznakaMjesecaUOsiguranjuID::text, '') || ' ' || "
+                                    "coalesce(NacinIsplateID::text, '') FROM PlacaVrsteZarada WHERE ID = ",
+                                    vrstaZaradeID);
+    return {oznake.section(' ', 0, 0), oznake.section(' ', 1, 1)};
+}
+
+QString DokumentObracunaPlace::UpitOznakaMjesecaUOsiguranju() const {
+    return QStringLiteral(
+        "SELECT ID::text AS ID, Oznaka, Opis FROM PlacaOznakeMjesecaUOsiguranju ORDER BY Oznaka");
+}
+
+QString DokumentObracunaPlace::UpitNacinaIsplate() const {
+    return QStringLiteral("SELECT ID::text AS ID, Oznaka, Opis FROM PlacaNaciniIsplate ORDER BY Oznaka");
+}
+
+namespace {
+
+QList<QPair<QString, QString>> Oznake(ado::TADOConnection& conn, const char* tablica) {
+    QList<QPair<QString, QString>> r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(
+        QStringLiteral("SELECT ID::text, Oznaka FROM %1 ORDER BY Oznaka").arg(QLatin1String(tablica)));
+    for (q.Open(); !q.Eof(); q.Next())
+        r.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    return r;
+}
+
+QPair<QString, QString> SifraINaziv(ado::TADOConnection& conn, const char* tablica, const QString& id) {
+    const QString t = funkcije::TekstIliPrazno(
+        conn, QStringLiteral("SELECT coalesce(Sifra, '') || '|' || coalesce(Naziv, '') FROM %1 WHERE ID = ")
+                      .arg(QLatin1String(tablica)) +
+                  funkcije::GuidLiteral(id));
+    return {t.section('|', 0, 0), t.section('|', 1)};
+}
+
+} // namespace
+
+QList<QPair<QString, QString>> DokumentObracunaPlace::OznakeMjesecaUOsiguranju() {
+    return Oznake(conn_, "PlacaOznakeMjesecaUOsiguranju");
+}
+
+QList<QPair<QString, QString>> DokumentObracunaPlace::NaciniIsplate() {
+    return Oznake(conn_, "PlacaNaciniIsplate");
+}
+
+QPair<QString, QString> DokumentObracunaPlace::VrstaObveznika(const QString& id) {
+    return SifraINaziv(conn_, "PlacaVrsteObveznika", id);
+}
+
+QPair<QString, QString> DokumentObracunaPlace::VrstaObracuna(const QString& id) {
+    return SifraINaziv(conn_, "PlacaVrsteObracuna", id);
+}
+
+QString DokumentObracunaPlace::ImeDjelatnika(const QString& z) {
+    return Procitaj(
+        "SELECT trim(coalesce(D.Ime, '') || ' ' || coalesce(D.Prezime, '')) FROM PlacaZaglavlja H "
+        "JOIN KadrovskaDjelatnici D ON D.ID = H.DjelatnikID WHERE H.ID = ",
+        z);
+}
+
+bool DokumentObracunaPlace::RadKodVisePoslodavaca(const QString& z) {
+    return Procitaj(
+               "SELECT coalesce((SELECT M.RadKodVisePoslodavaca FROM KadrovskaDjelatniciRadnaMjesta M "
+               "WHERE M.DjelatnikID = H.DjelatnikID AND M.RadnaOrganizacijaID = H.RadnaOrganizacijaID AND "
+               "M.OdDatuma::date <= O.DatumObracuna::date AND (M.DoDatuma IS NULL OR M.DoDatuma::date >= "
+               "make_date(O.GodinaObracuna, O.MjesecObracuna, 1)) ORDER BY M.OdDatuma DESC LIMIT 1), 0) "
+               "FROM PlacaZaglavlja H JOIN PlacaObracunParametri O ON O.ID = H.ObracunID WHERE H.ID = ",
+               z) == QLatin1String("1");
+}
+
+QString DokumentObracunaPlace::DjelatnikBezSifreOpcine(const QString& z) {
+    return Procitaj(
+        "SELECT trim(coalesce(K.Prezime, '') || ' ' || coalesce(K.Ime, '')) FROM PlacaZaglavlja H "
+        "JOIN KadrovskaDjelatnici K ON K.ID = H.DjelatnikID LEFT JOIN Opcine O ON O.ID = "
+        "H.OpcinaID WHERE trim(coalesce(O.Sifra_5, '')) = '' AND H.ID = ",
+        z);
+}
+
+int DokumentObracunaPlace::BrojStavki(const QString& z) {
+    return Procitaj("SELECT count(*) FROM PlacaStavke WHERE ZaglavljeID = ", z).toInt();
+}
+
+bool DokumentObracunaPlace::IsplataManjaOdNule(const QString& z) {
+    return Procitaj("SELECT (coalesce(IznosIsplataNaRuke, 0) - coalesce(IznosObustava, 0) < 0)::text FROM "
+                    "PlacaZaglavlja WHERE ID = ",
+                    z) == QLatin1String("true");
+}
+
+QString DokumentObracunaPlace::IznosZaBanku(const QString& z) {
+    return Procitaj(
+        "SELECT (coalesce(IznosIsplataNaRuke, 0) - coalesce(IznosObustava, 0))::numeric(19, 2)::text "
+        "FROM PlacaZaglavlja WHERE ID = ",
+        z);
+}
+
+QString DokumentObracunaPlace::IznosUmanjenjaMIO1(const QString& z) {
+    return Procitaj(
+        "SELECT coalesce(MIO1IznosUmanjenja, 0)::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ID = ", z);
+}
+
+QList<QPair<QString, QString>> DokumentObracunaPlace::PraznePlace(const QString& obracunID) {
+    QList<QPair<QString, QString>> r;
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT Z.ID::text, trim(coalesce(D.Ime, '')) || ' ' || trim(coalesce(D.Prezime, '')) FROM "
+        "PlacaZaglavlja Z JOIN KadrovskaDjelatnici D ON D.ID = Z.DjelatnikID WHERE Z.ObracunID = " +
+        funkcije::GuidLiteral(obracunID) +
+        " AND coalesce(Z.SatiUkupno, 0) = 0 AND coalesce(Z.NetoUkupno, 0) = 0 AND "
+        "coalesce(Z.BrutoUkupno, 0) = 0 AND coalesce(Z.IznosNaknada, 0) = 0 ORDER BY D.Prezime, D.Ime");
+    for (q.Open(); !q.Eof(); q.Next())
+        r.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+    return r;
+}
+
+QString DokumentObracunaPlace::UpitDoprinosa(const QString& z, bool izPlace) const {
+    return "SELECT ID::text, Naziv || ':', IznosDoprinosa::numeric(19, 2)::text FROM "
+           "PlacaDoprinosiPrometna WHERE ZaglavljeID = " +
+           funkcije::GuidLiteral(z) +
+           " AND coalesce(IznosDoprinosa, 0) <> 0 AND coalesce(IzPlace, 0) = " + Bit(izPlace) +
+           " ORDER BY coalesce(BrutoUmanjenjeFiksniIznos, 0), Naziv, ID";
+}
+
+QString DokumentObracunaPlace::UpitObustavaIKredita(const QString& z) const {
+    const QString k = funkcije::GuidLiteral(z);
+    return "SELECT x.id, x.naziv, x.iznos FROM (SELECT 1 AS red, R.ID::text AS id, O.Naziv || ':' AS naziv, "
+           "R.Iznos::numeric(19, 2)::text AS iznos FROM PlacaObustavePrometna R JOIN PlacaDjelatnikObustave "
+           "DJ ON DJ.ID = R.DjelatnikObustaveID JOIN PlacaObustave O ON O.ID = DJ.ZaglavljeID WHERE "
+           "R.ZaglavljeID = " +
+           k +
+           " AND coalesce(R.Iznos, 0) <> 0 UNION ALL SELECT 2, R.ID::text, coalesce(K.Naziv, '') || ':', "
+           "R.IznosKredita::numeric(19, 2)::text FROM PlacaKreditiPrometna R LEFT JOIN PlacaKrediti K ON "
+           "K.ID = R.KreditID WHERE R.ZaglavljeID = " +
+           k + " AND coalesce(R.IznosKredita, 0) <> 0) x ORDER BY x.red, x.naziv";
+}
+
+QString DokumentObracunaPlace::PostotakUmanjenjaDoprinosa(const QString& z) {
+    return funkcije::TekstIliPrazno(
+        conn_,
+        "SELECT H.PostotakUmanjenjaDoprinosaNaPlacu::numeric(19, 2)::text FROM PlacaZaglavlja H JOIN "
+        "PlacaObracunParametri O ON O.ID = H.ObracunID WHERE H.ID = " +
+            funkcije::GuidLiteral(z) +
+            " AND O.ZakonOMinimalnojPlaci = 1 AND coalesce(H.PostotakUmanjenjaDoprinosaNaPlacu, 0) <> 0");
+}
+
+std::optional<UmanjenjeMIO1> DokumentObracunaPlace::UcitajUmanjenjeMIO1(const QString& z) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        "SELECT coalesce(OznakaNacinaUmanjenjaOsnoviceMIO1, ''), "
+        "coalesce(MIO1IznosUmanjenja, 0)::numeric(19, 2)::text, "
+        "coalesce(IznosBrutoPlaceSvihPoslodavaca, 0)::numeric(19, 2)::text, "
+        "coalesce(PostotakPrimjeneOsnoviceMIO1, 0)::numeric(19, 2)::text FROM PlacaZaglavlja WHERE ID = " +
+        funkcije::GuidLiteral(z));
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    return UmanjenjeMIO1{q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsString(),
+                         q.Fields(3).AsString()};
+}
+
+namespace {
+
+const QString kOznakaMIO1 = QStringLiteral("OznakaNacinaUmanjenjaOsnoviceMIO1");
+
+// An amount as the user writes it ("1.234,56") as a decimal text, empty as 0.
+QString IznosIzUnosa(const QString& t) {
+    QString s = t.trimmed();
+    s.remove(QLatin1Char('.'));
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    return s.isEmpty() ? QStringLiteral("0") : s;
+}
+
+} // namespace
+
+framework::Odbijanje DokumentObracunaPlace::SpremiOznakuUmanjenjaMIO1(const QString& z,
+                                                                      const QString& oznaka) {
+    if (oznaka.isEmpty())
+        return {QStringLiteral("Oznaka načina umanjenja MIO1 osnovice ne može biti prazna. "), {}};
+    if (const QString poruka = hr::ProvjeriOznakuUmanjenjaMIO1(oznaka, false); !poruka.isEmpty())
+        return {poruka, kOznakaMIO1};
+    try {
+        conn_.Execute("UPDATE PlacaZaglavlja SET OznakaNacinaUmanjenjaOsnoviceMIO1 = " +
+                      rtl::QuotedStr(oznaka) + " WHERE ID = " + funkcije::GuidLiteral(z));
+    } catch (const ado::EDatabaseError& e) {
+        return {e.message(), {}};
+    }
+    return {};
+}
+
+framework::Odbijanje DokumentObracunaPlace::SpremiUmanjenjeMIO1(const QString& z, const UmanjenjeMIO1& u) {
+    if (const QString poruka = hr::ProvjeriOznakuUmanjenjaMIO1(u.oznaka, false); !poruka.isEmpty())
+        return {poruka, kOznakaMIO1};
+    const std::pair<const QString*, QString> iznosi[] = {
+        {&u.iznosUmanjenja, QStringLiteral("MIO1IznosUmanjenja")},
+        {&u.brutoSvihPoslodavaca, QStringLiteral("IznosBrutoPlaceSvihPoslodavaca")},
+        {&u.postotakOsnovice, QStringLiteral("PostotakPrimjeneOsnoviceMIO1")}};
+    QStringList postavi{kOznakaMIO1 + " = " + rtl::QuotedStr(u.oznaka)};
+    for (const auto& [iznos, stupac] : iznosi) {
+        const QString v = IznosSql(IznosIzUnosa(*iznos));
+        if (v == QLatin1String("NULL"))
+            return {PorukaNeispravnogIznosa(), stupac};
+        postavi << stupac + " = " + v;
+    }
+    try {
+        conn_.Execute("UPDATE PlacaZaglavlja SET " + postavi.join(QStringLiteral(", ")) +
+                      " WHERE ID = " + funkcije::GuidLiteral(z));
+    } catch (const ado::EDatabaseError& e) {
+        return {e.message(), {}};
+    }
+    return {};
 }
 
 } // namespace payroll::obracun

@@ -1,0 +1,94 @@
+#pragma once
+
+// The classic sale screen's receipt: what it reads and writes differently from the touch
+// screen's receipt (sale/POSRacun), which it uses for the rest. One header and its items in the
+// screen's own temporary tables, without table positions: the till by its mark, the shift of an
+// interrupted receipt, the items (of the course shown) and their total, the item's value of a
+// column, the item's own discount and the rebate it gives, the till's flags, the clerk's name
+// and the clerk written to the header, the till's default buyer. A plain class over the
+// connection; the screen shows the refusals and asks the questions.
+
+#include "pos/sale/DugmadPanela.h"
+#include "pos/sale/TempTablice.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <utility>
+
+namespace ado {
+class TADOConnection;
+class TADOQuery;
+} // namespace ado
+
+namespace pos {
+
+// The till's row the classic screen starts from (`nadena` false when the entity has no till of
+// that mark).
+struct BlagajnaKlasicneProdaje {
+    bool nadena = false;
+    QString ID, PoslovnaJedinicaID, DefDokumentFakturiranjaID, DefDokumentNaKreditID;
+};
+
+// The day and shift an interrupted receipt was rung up in.
+struct SmjenaPrekinutogRacuna {
+    QDate datum;
+    QString smjenaID;
+    int smjenaOznaka = 0;
+};
+
+// The till's screen settings: the goods buttons hidden after a choice, the favourites bar, the
+// three grids' layouts, the card terminal, the print at once, the idle seconds before the
+// automatic position display (0: off).
+struct PostavkeKlasicneBlagajne {
+    bool SakrijDugmadRobePoIzboruRobe = false, PrikazFavoriteBar = false, OdmahIspisiRacun = false;
+    RasporedMreze roba, klasifikatori, favoriti;
+    QString PaymentPosID;
+    int sekundiPrikazaPozicija = 0;
+};
+
+class KlasicniRacun {
+public:
+    KlasicniRacun(ado::TADOConnection& conn, const NaziviTempTablica& t) : conn_(conn), t_(t) {}
+
+    BlagajnaKlasicneProdaje UcitajBlagajnu(const QString& radnaOrganizacijaID, int oznaka) const;
+    // The interrupted receipt's day and shift; none when its header has no day or shift.
+    std::optional<SmjenaPrekinutogRacuna> SmjenaPrekinutog() const;
+    // The highest position of the header table (0 without one); whether there is a header.
+    int ZadnjaPozicija() const;
+    bool ImaZaglavlje() const;
+    // The clerk's name (of an active clerk only when asked; empty otherwise).
+    QString ImeDjelatnika(const QString& djelatnikID, bool samoAktivan) const;
+    // The clerk written into the header unless already there.
+    void PostaviDjelatnika(const QString& djelatnikID, const QString& ime) const;
+    // The unit charges the consumption tax, the return fee.
+    std::pair<bool, bool> PorezIPovratnaJedinice(const QString& poslovnaJedinicaID) const;
+    // The till's flag of the column `stupac` (0 when not set).
+    int ZastavicaBlagajne(const QString& blagajnaID, const char* stupac) const;
+    // The till's screen settings (the grids' defaults without a till row).
+    PostavkeKlasicneBlagajne PostavkeBlagajne(const QString& blagajnaID) const;
+    // The buyer whose discounts the till gives every receipt (none: empty).
+    QString ZadaniKupac(const QString& blagajnaID) const;
+    // The day of the position's header while it has no buyer; none otherwise.
+    std::optional<QDate> DatumBezKupca(int pozicija) const;
+
+    // `filter` is the items' condition of the course shown (" WHERE Slijed = n") or empty.
+    // The items in their order for the grid; the items as the search lists them; their total.
+    void OtvoriStavke(ado::TADOQuery& q, const QString& filter) const;
+    void OtvoriPretraguStavki(ado::TADOQuery& q, const QString& filter) const;
+    double IznosUkupno(const QString& filter) const;
+    // An item (any item for an empty key) was already sent to the kitchen.
+    bool PoslanaKuhinji(const QString& stavkaID) const;
+    // The item's value of the column, 0 when empty.
+    double VrijednostStavke(const QString& stavkaID, const QString& stupac) const;
+    // The item's own discount written; the rebate it gives with the receipt's two discounts.
+    double PostaviPopustStavke(const QString& stavkaID, double popustPosto) const;
+    // Every item dropped, with their attributes and serial numbers (the header stays).
+    void ObrisiStavke() const;
+
+private:
+    ado::TADOConnection& conn_;
+    NaziviTempTablica t_;
+};
+
+} // namespace pos
