@@ -166,7 +166,7 @@ QString porukaBezOznaka(const QList<funkcije::NedostajuciPodatak>& nedostaje) {
 
 } // namespace
 
-QString PravilaZaglavljaProdaje::ProvjeriBrojRacuna(const QString& zaglavljeID) const {
+Odbijanje PravilaZaglavljaProdaje::ProvjeriBrojRacuna(const QString& zaglavljeID) const {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText(
@@ -176,8 +176,10 @@ QString PravilaZaglavljaProdaje::ProvjeriBrojRacuna(const QString& zaglavljeID) 
     q.Open();
     if (q.IsEmpty())
         return {};
-    return porukaBezOznaka(funkcije::PreduvjetiIzdavanja(conn_).ZaBrojDokumenta(
-        q.FieldByName("PoslovnaJedinicaID").AsString(), q.FieldByName("DokumentFakturiranjaID").AsString()));
+    return {porukaBezOznaka(funkcije::PreduvjetiIzdavanja(conn_).ZaBrojDokumenta(
+                q.FieldByName("PoslovnaJedinicaID").AsString(),
+                q.FieldByName("DokumentFakturiranjaID").AsString())),
+            {}};
 }
 
 QString PravilaZaglavljaProdaje::GenerirajFiskalniBroj(const QString& zaglavljeID,

@@ -92,7 +92,7 @@ public:
 
     // The refusal of the close of an open invoice whose number would lack the marks it is
     // made of (the unit's premises mark, the kind's register mark); empty when it can be numbered.
-    QString ProvjeriBrojRacuna(const QString& zaglavljeID) const;
+    Odbijanje ProvjeriBrojRacuna(const QString& zaglavljeID) const;
 
     // The final fiscal number of an invoice ("Generiraj fiskalni broj i datum izdavanja"):
     // an open invoice gets the issue time, the next number among closed invoices of its

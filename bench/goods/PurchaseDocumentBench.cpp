@@ -65,6 +65,11 @@ void BM_PurchaseDocumentSave(benchmark::State& state) {
     purchasing::PravilaNabavnogDokumenta pravila(c);
     for (auto _ : state) {
         const purchasing::SpremljeniNabavniDokument s = pravila.Spremi(p.zaglavlje, p.stavke);
+        if (s.odbijanje) {
+            const std::string poruka = s.odbijanje.poruka.toStdString();
+            state.SkipWithError(poruka.c_str());
+            break;
+        }
         benchmark::DoNotOptimize(s.broj);
     }
 }

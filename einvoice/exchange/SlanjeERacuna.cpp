@@ -627,7 +627,8 @@ QString NapraviIPosaljiERacun(const UlazSlanjaERacuna& ulaz) {
     // unit without the marks the number is made of refuses before anything is built or numbered.
     // A document the schema refuses takes no fiscal number either: it is built and checked before
     // the closing, with the number and issue time the closing is about to give it.
-    QString odbijeno = zakljucuje ? documents::PravilaZaglavljaProdaje(c).ProvjeriBrojRacuna(id) : QString();
+    QString odbijeno =
+        zakljucuje ? documents::PravilaZaglavljaProdaje(c).ProvjeriBrojRacuna(id).poruka : QString();
     if (odbijeno.isEmpty() && zakljucuje)
         odbijeno = shemaPrijeZakljucenja(c, id, ulaz.norma, sada);
     if (!odbijeno.isEmpty())

@@ -76,6 +76,57 @@ QStringList PodijeliRedak(const QString& redak) {
 DokumentIzTxtDatoteke::DokumentIzTxtDatoteke(ado::TADOConnection& conn, const QString& vrsta)
     : conn_(conn), vrsta_(vrsta) {}
 
+QString DokumentIzTxtDatoteke::SqlPartnera() {
+    return QStringLiteral("SELECT ID, Naziv1, Oznaka FROM PoslovniPartneri ORDER BY Naziv1");
+}
+
+QString DokumentIzTxtDatoteke::SqlJedinica() {
+    return QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                          "RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Naziv");
+}
+
+QString DokumentIzTxtDatoteke::SqlVrsta(bool izlazni) {
+    return QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE COALESCE(Izlazni, 0) %1 1 "
+                          "ORDER BY Naziv")
+        .arg(izlazni ? QStringLiteral("=") : QStringLiteral("<>"));
+}
+
+QString DokumentIzTxtDatoteke::SqlDjelatnika() {
+    return QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici ORDER BY Ime");
+}
+
+QString DokumentIzTxtDatoteke::SqlNacinaPlacanja() {
+    return QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv");
+}
+
+QString DokumentIzTxtDatoteke::UvjetRedova(const QString& oznakaPJ, bool samoSKolicinom,
+                                           bool sIdentifikatorom, bool bezIdentifikatora) const {
+    QStringList u;
+    if (!oznakaPJ.isEmpty())
+        u << QStringLiteral("OznakaPJ = ") + framework::Skalar(conn_,
+                                                               QStringLiteral("SELECT quote_literal(:o)"),
+                                                               {{QStringLiteral("o"), oznakaPJ}})
+                                                 .toString();
+    if (samoSKolicinom)
+        u << QStringLiteral("Kolicina <> 0");
+    if (sIdentifikatorom)
+        u << QStringLiteral("ImaIdentifikatorRobe = 1");
+    if (bezIdentifikatora)
+        u << QStringLiteral("COALESCE(ImaIdentifikatorRobe, 0) = 0");
+    return u.join(QStringLiteral(" AND "));
+}
+
+QString DokumentIzTxtDatoteke::SqlRedova(const QString& uvjet) const {
+    return QStringLiteral(
+               "SELECT OznakaPJ, PJKom, IdentifikatorRobe, COALESCE(ImaIdentifikatorRobe, 0), RobaNaziv, "
+               "Kolicina FROM pg_temp.%1 %2 ORDER BY OznakaPJ, RobaNaziv, IdentifikatorRobe")
+        .arg(NazivTablice().toLower(), uvjet.isEmpty() ? QString() : QStringLiteral("WHERE ") + uvjet);
+}
+
+void DokumentIzTxtDatoteke::Isprazni() const {
+    framework::Izvrsi(conn_, QStringLiteral("DELETE FROM pg_temp.") + NazivTablice().toLower());
+}
+
 QString DokumentIzTxtDatoteke::NazivTablice() const {
     return vrsta_ == QLatin1String("izlazni") ? QStringLiteral("_tempUvozTxtZaIzlazne")
                                               : QStringLiteral("_tempUvozTxtZaUlazne");

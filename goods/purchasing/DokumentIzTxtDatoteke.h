@@ -25,6 +25,23 @@ public:
     DokumentIzTxtDatoteke(ado::TADOConnection& conn, const QString& vrsta);
 
     QString NazivTablice() const;
+
+    // The dialog's choice lists (ID, text and, for the partners, their code): the partners, the
+    // entity's (:ro) units, the output kinds (izlazni) or the others, the clerks, the payment
+    // methods, each by name.
+    static QString SqlPartnera();
+    static QString SqlJedinica();
+    static QString SqlVrsta(bool izlazni);
+    static QString SqlDjelatnika();
+    static QString SqlNacinaPlacanja();
+    // The condition on the loaded lines as the dialog filters them: the unit code (empty: any),
+    // a quantity other than 0, lines matched to goods or lines not matched; empty for none.
+    QString UvjetRedova(const QString& oznakaPJ, bool samoSKolicinom, bool sIdentifikatorom,
+                        bool bezIdentifikatora) const;
+    // The loaded lines that meet the condition, in the order the dialog shows them.
+    QString SqlRedova(const QString& uvjet) const;
+    // Empties the work table.
+    void Isprazni() const;
     // Loads the file's lines of the unit code `oznakaPJ` (exactly as written). A file that does
     // not exist, is empty, has a line of another layout or a quantity that is no number is refused
     // whole: nothing stays loaded and the Croatian reason is thrown (std::runtime_error).

@@ -254,13 +254,13 @@ framework::Odbijanje PravilaNabavnogDokumenta::ProvjeriStavku(const QString& rob
 
 SpremljeniNabavniDokument PravilaNabavnogDokumenta::Spremi(const NoviNabavniDokument& d,
                                                            const QList<NovaStavkaNabave>& stavke) {
-    const framework::Odbijanje oz = ProvjeriZaglavlje(
+    SpremljeniNabavniDokument r;
+    r.odbijanje = ProvjeriZaglavlje(
         {d.kljuc.datum, d.kljuc.poslovnaJedinicaID, d.poslovniPartnerID, d.kljuc.datum, d.kljuc.datum});
-    if (oz)
-        throw std::invalid_argument(oz.poruka.toStdString());
+    if (r.odbijanje)
+        return r;
     // Every item is checked and computed before anything is written.
     QJsonArray redovi;
-    SpremljeniNabavniDokument r;
     for (int i = 0; i < stavke.size(); ++i) {
         const NovaStavkaNabave& st = stavke[i];
         CijeneStavke c;
@@ -276,10 +276,11 @@ SpremljeniNabavniDokument PravilaNabavnogDokumenta::Spremi(const NoviNabavniDoku
             lanac.UpisiPosto(Karika::RabatPosto, st.rabatPosto);
         if (st.rucPosto)
             lanac.UpisiPosto(Karika::RUCPosto, *st.rucPosto);
-        const framework::Odbijanje o = ProvjeriStavku(st.robaID, c);
-        if (o)
-            throw std::invalid_argument(
-                QStringLiteral("Stavka %1: %2").arg(i + 1).arg(o.poruka).toStdString());
+        if (const framework::Odbijanje o = ProvjeriStavku(st.robaID, c)) {
+            SpremljeniNabavniDokument odbijen;
+            odbijen.odbijanje = {QStringLiteral("Stavka %1: %2").arg(i + 1).arg(o.poruka), o.polje};
+            return odbijen;
+        }
         r.nabavnaVrijednost += c.UlaznaNabavnaCijenaIznos;
         r.prodajnaVrijednost += c.ProdajniIznosSPDVom;
         QJsonObject red{{"RedniBroj", i + 1}, {"RobaID", st.robaID}, {"RobaNaziv", st.robaNaziv}};
@@ -559,26 +560,37 @@ long double PravilaNabavnogDokumenta::KolicinaZaZapisnik(const QString& ro, cons
         3, LanacNabavneCijene::Broj(stanje - q.FieldByName("UlaznaKolicina").AsCurrency())));
 }
 
-int PravilaNabavnogDokumenta::ZapisiCijeneStavke(const QString& ro, const QString& pj,
-                                                 const QString& stavkaID, const QStringList& noviji,
-                                                 bool uVazeci, bool sPrimkom,
-                                                 const std::optional<ZapisnikPromjene>& zapisnik) const {
-    int zapisano = 0;
-    framework::UTransakciji(conn_, [&] {
-        for (const QString& c : noviji)
-            zapisano += ZapisiCijenuUCjenik(c, stavkaID, sPrimkom) ? 1 : 0;
-        if (uVazeci)
-            zapisano +=
-                ZapisiCijenuUCjenik(vazeciCjenik(ro, pj, valutaStavke(stavkaID)), stavkaID, sPrimkom) ? 1 : 0;
-        if (zapisano > 0 && zapisnik &&
-            !funkcije::GenerirajZapisnikOPromjeniCijena(
-                conn_, stavkaID, static_cast<double>(zapisnik->kolicina),
-                zapisnik->staraNabavnaCijena.toDouble(), static_cast<double>(zapisnik->stariRUCPosto),
-                zapisnik->staraRUCCijena.toDouble(), zapisnik->staraCijenaBezPDVa.toDouble(),
-                zapisnik->staraCijenaSPDVom.toDouble()))
-            throw std::runtime_error("Zapisnik o promjeni cijena nije generiran.");
-    });
-    return zapisano;
+namespace {
+// Unwinds the price-list transaction when its record could not be written; never leaves
+// ZapisiCijeneStavke.
+struct PonistiCijene {};
+} // namespace
+
+ZapisaneCijeneStavke
+PravilaNabavnogDokumenta::ZapisiCijeneStavke(const QString& ro, const QString& pj, const QString& stavkaID,
+                                             const QStringList& noviji, bool uVazeci, bool sPrimkom,
+                                             const std::optional<ZapisnikPromjene>& zapisnik) const {
+    ZapisaneCijeneStavke r;
+    try {
+        framework::UTransakciji(conn_, [&] {
+            for (const QString& c : noviji)
+                r.zapisano += ZapisiCijenuUCjenik(c, stavkaID, sPrimkom) ? 1 : 0;
+            if (uVazeci)
+                r.zapisano +=
+                    ZapisiCijenuUCjenik(vazeciCjenik(ro, pj, valutaStavke(stavkaID)), stavkaID, sPrimkom) ? 1
+                                                                                                          : 0;
+            if (r.zapisano > 0 && zapisnik &&
+                !funkcije::GenerirajZapisnikOPromjeniCijena(
+                    conn_, stavkaID, static_cast<double>(zapisnik->kolicina),
+                    zapisnik->staraNabavnaCijena.toDouble(), static_cast<double>(zapisnik->stariRUCPosto),
+                    zapisnik->staraRUCCijena.toDouble(), zapisnik->staraCijenaBezPDVa.toDouble(),
+                    zapisnik->staraCijenaSPDVom.toDouble()))
+                throw PonistiCijene{};
+        });
+    } catch (const PonistiCijene&) {
+        return {{QStringLiteral("Zapisnik o promjeni cijena nije generiran."), {}}, 0};
+    }
+    return r;
 }
 
 bool PravilaNabavnogDokumenta::AzurirajNabavnuCijenuUCjeniku(const QString& pj,

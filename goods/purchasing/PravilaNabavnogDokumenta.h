@@ -137,10 +137,17 @@ struct NovaStavkaNabave {
     std::optional<long double> rucPosto; // the margin typed, else the price list's price stays
 };
 struct SpremljeniNabavniDokument {
+    framework::Odbijanje odbijanje; // set: nothing written, the rest empty
     QString id;
     int broj = 0;
     Currency nabavnaVrijednost;
     Currency prodajnaVrijednost;
+};
+
+// The price-list step of a saved item: the rows written, or why nothing was.
+struct ZapisaneCijeneStavke {
+    framework::Odbijanje odbijanje;
+    int zapisano = 0;
 };
 
 // The last receipt line of a goods item in a unit and kind up to a date (newest date, number and
@@ -242,6 +249,10 @@ public:
     static QString UpitVrsta(const QString& upitSkladisnogDokumenta);
     static QString UpitZaglavlja(const QString& upitSkladisnogDokumenta);
     static QString UpitStavki(const QString& upitSkladisnogDokumenta);
+    // The incoming-invoice dialog's lists: the books of received invoices (with whether they stay
+    // out of the VAT return) and the sales currencies, by name and code.
+    static QString UpitKnjigaURA();
+    static QString UpitValuta();
     // The fields those header and item queries add, which the grids do not show.
     static QStringList DodanaPoljaZaglavlja();
     static QStringList DodanaPoljaStavki();
@@ -291,7 +302,9 @@ public:
 
     // Writes the whole document in one transaction: the number under the counter's lock, the
     // header with its invoice data and costs, the items with the header's cost percentages and
-    // their chains, and each item's selling price into the valid price list. All or nothing.
+    // their chains, and each item's selling price into the valid price list. All or nothing: a
+    // header or an item the checks refuse is refused before anything is written (an item's
+    // message "Stavka N: ...").
     SpremljeniNabavniDokument Spremi(const NoviNabavniDokument& d, const QList<NovaStavkaNabave>& stavke);
 
     // The lines' input bases (without VAT) of a header by their input rate, lowest rate first. The
@@ -360,11 +373,12 @@ public:
     // The whole price-list step of a saved item in one transaction: the item's prices into the
     // chosen newer lists and (uVazeci) the valid one (made, dated today, when there is none), each
     // row linked to the item when sPrimkom, the rows the item wrote before replaced, and the
-    // price-change record when one is given. A failed record undoes the rows ("Zapisnik o promjeni
-    // cijena nije generiran." thrown). The number of rows written.
-    int ZapisiCijeneStavke(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID,
-                           const QString& stavkaID, const QStringList& noviji, bool uVazeci, bool sPrimkom,
-                           const std::optional<ZapisnikPromjene>& zapisnik) const;
+    // price-change record when one is given. A failed record undoes the rows (refused: "Zapisnik o
+    // promjeni cijena nije generiran.").
+    ZapisaneCijeneStavke ZapisiCijeneStavke(const QString& radnaOrganizacijaID,
+                                            const QString& poslovnaJedinicaID, const QString& stavkaID,
+                                            const QStringList& noviji, bool uVazeci, bool sPrimkom,
+                                            const std::optional<ZapisnikPromjene>& zapisnik) const;
     // The price list not written: the goods' current row in the valid list takes the item's purchase
     // price and margin, its selling prices stay. False when there is no such row.
     bool AzurirajNabavnuCijenuUCjeniku(const QString& poslovnaJedinicaID, const QString& stavkaID) const;

@@ -10,6 +10,69 @@
 
 namespace purchasing {
 
+QString PrijedlogNarudzbe::SqlJedinica() {
+    return QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, CAST(Naziv AS text) AS Naziv FROM "
+                          "FakturiranjePoslovneJedinice WHERE "
+                          "RadnaOrganizacijaID = :ro ORDER BY Naziv");
+}
+
+QString PrijedlogNarudzbe::SqlKlasifikatora() {
+    return QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, CAST(Naziv AS text) AS Naziv FROM "
+                          "FakturiranjeKlasifikatori ORDER BY Oznaka");
+}
+
+QString PrijedlogNarudzbe::SqlDobavljaca() {
+    return QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1");
+}
+
+QString PrijedlogNarudzbe::SqlRobe() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeRoba WHERE COALESCE(Usluga, 0) "
+                          "<> 1 AND COALESCE(StatusAktivnosti, 0) = 0 ORDER BY Naziv");
+}
+
+QString PrijedlogNarudzbe::SqlJedinicaNabave() {
+    return QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, CAST(Naziv AS text) AS "
+                          "Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID "
+                          "= CAST(:ro AS uuid) AND COALESCE(Nabava, 0) = 1 ORDER BY Naziv");
+}
+
+QString PrijedlogNarudzbe::SqlVrsta() {
+    return QStringLiteral("SELECT d.ID, CAST(d.Oznaka AS text) AS Oznaka, CAST(d.Naziv AS text) AS "
+                          "Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d LEFT JOIN "
+                          "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID ORDER BY d.Naziv");
+}
+
+QString PrijedlogNarudzbe::SqlPartnera() {
+    return QStringLiteral("SELECT ID, Naziv1, Naziv2, PorezniBroj, MaticniBroj, Mjesto, Adresa, Telefon, "
+                          "KontaktOsoba FROM PoslovniPartneri ORDER BY Naziv1");
+}
+
+QString PrijedlogNarudzbe::SqlRedova(const QString& naziv, const QStringList& stupci,
+                                     const QStringList& uvjeti) {
+    return QStringLiteral("SELECT %1 FROM public.%2 %3 ORDER BY RobaNaziv")
+        .arg(stupci.join(QStringLiteral(", ")), framework::Identifikator(naziv.toLower()),
+             uvjeti.isEmpty() ? QString() : QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" AND ")));
+}
+
+QDate PrijedlogNarudzbe::DatumStanja() const {
+    const QDate d =
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE "
+                                         "p.UserID = :k ORDER BY p.KnjizenjeDoDatuma LIMIT 1"),
+                          {{QStringLiteral("k"), framework::UidKorisnika(conn_)}})
+            .toDate();
+    return d.isValid() ? d : QDate::currentDate();
+}
+
+void PrijedlogNarudzbe::UpisiKolicinu(const QString& naziv, const QVariant& redID,
+                                      const QVariant& kolicina) const {
+    framework::Izvrsi(
+        conn_,
+        QStringLiteral("UPDATE public.%1 SET KolicinaZaNarudzbu = :k WHERE ID = CAST(:id AS uuid)")
+            .arg(framework::Identifikator(naziv.toLower())),
+        {{QStringLiteral("k"), kolicina}, {QStringLiteral("id"), redID}});
+}
+
 QString PrijedlogNarudzbe::NazivTablice(const QString& porezniBroj, int uid) {
     QString oib;
     for (QChar c : porezniBroj)

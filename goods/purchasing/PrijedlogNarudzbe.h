@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace ado {
 class TADOConnection;
@@ -25,6 +27,25 @@ public:
 
     // "_TempNarudzbenica" + the entity's tax number + the user's database uid.
     static QString NazivTablice(const QString& porezniBroj, int uid);
+
+    // The proposal window's lookups: the entity's (:ro) units, the classifiers, the partners (as
+    // Naziv) and the active goods that are no service, each by name (the classifiers by code).
+    static QString SqlJedinica();
+    static QString SqlKlasifikatora();
+    static QString SqlDobavljaca();
+    static QString SqlRobe();
+    // The order dialog's lookups: the entity's (:ro) purchasing units, every kind with its
+    // class, the partners with their data.
+    static QString SqlJedinicaNabave();
+    static QString SqlVrsta();
+    static QString SqlPartnera();
+    // The columns of the table's rows that meet every condition, by goods name.
+    static QString SqlRedova(const QString& naziv, const QStringList& stupci, const QStringList& uvjeti);
+
+    // The stock date: the user's sales posting-up-to date when it is set, else today.
+    QDate DatumStanja() const;
+    // The quantity to order typed for a row (null: none).
+    void UpisiKolicinu(const QString& naziv, const QVariant& redID, const QVariant& kolicina) const;
     bool Postoji(const QString& naziv);
     // Builds the table anew for the unit (only the supplier's goods when one is given) on the
     // stock date `datum` (the periods of sales end at the server's clock). A table that cannot be

@@ -1,5 +1,6 @@
 #include "goods/purchasing/RekapitulacijaPoreza.h"
 
+#include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Currency.h"
@@ -187,6 +188,74 @@ void RekapitulacijaPoreza::IspisiIzvjestaj(const QList<RedakRekapitulacije>& red
                  .arg(jednaStopa ? iznos(pnpOsnovica) : QString(), iznos(pnpIznos));
     h += QStringLiteral("<td class=\"sum\" align=\"right\">%1</td></tr></table>\n").arg(iznos(ukupno));
     framework::RepWrite(h);
+}
+
+namespace {
+
+const char* const kKlaseRekapitulacije = "('Nabava', 'Prijemni list', 'Primke po prodajnoj cijeni', "
+                                         "'Inventurne primke', 'Inventurne izdatnice')";
+
+} // namespace
+
+QString RekapitulacijaPoreza::SqlParametara() {
+    return QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID, CAST(NULL AS uuid) AS "
+                          "DokumentID, CAST(NULL AS uuid) AS KlasaID");
+}
+
+QString RekapitulacijaPoreza::SqlJedinica() {
+    return QStringLiteral("SELECT ID, Naziv, Oznaka FROM FakturiranjePoslovneJedinice WHERE "
+                          "RadnaOrganizacijaID = :ro ORDER BY Naziv");
+}
+
+QString RekapitulacijaPoreza::SqlVrsta() {
+    return QStringLiteral("SELECT d.ID, d.Naziv, ISNULL(d.Ulazni, 0) AS Ulazni, ISNULL(d.Izlazni, 0) AS "
+                          "Izlazni, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
+                          "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN %1 "
+                          "ORDER BY d.Naziv")
+        .arg(QString::fromUtf8(kKlaseRekapitulacije));
+}
+
+QString RekapitulacijaPoreza::SqlKlasa() {
+    return QStringLiteral("SELECT ID, Naziv FROM FakturiranjeKlaseDokumenata WHERE Naziv IN %1 ORDER BY "
+                          "Naziv")
+        .arg(QString::fromUtf8(kKlaseRekapitulacije));
+}
+
+std::pair<QDate, QDate> RekapitulacijaPoreza::Razdoblje(const QDate& danas) const {
+    QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);
+    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
+    p.SetConnection(&conn_);
+    p.SQL.SetText(
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE "
+                       "p.UserID = :uid LIMIT 1"));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn_));
+    p.Open();
+    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeOdDatuma").IsNull())
+        od = p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
+    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeDoDatuma").IsNull())
+        doD = p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
+    return {od, doD};
+}
+
+QVariant RekapitulacijaPoreza::ZadanaJedinica(const QString& ro) const {
+    const QVariant pj = framework::Skalar(conn_,
+                                          "SELECT pj.ID FROM FakturiranjePoslovneJedinice pj JOIN "
+                                          "RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
+                                          "WHERE ro.ID = :ro AND pj.ID = ro.ProdajaDefaultPoslovnaJedinicaID",
+                                          {{"ro", ro}});
+    if (!pj.isNull())
+        return pj;
+    return framework::Skalar(
+        conn_,
+        "SELECT ID FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro AND Naziv "
+        "= 'Maloprodaja' LIMIT 1",
+        {{"ro", ro}});
+}
+
+QString RekapitulacijaPoreza::NazivJedinice(const QString& pj) const {
+    return framework::Skalar(conn_, "SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = :id",
+                             {{"id", pj.isEmpty() ? QVariant() : QVariant(pj)}})
+        .toString();
 }
 
 } // namespace purchasing

@@ -6,6 +6,9 @@
 
 #include "platform/rtl/Currency.h"
 
+#include <QVariant>
+#include <utility>
+
 namespace ado {
 class TADOConnection;
 class TADOQuery;
@@ -45,6 +48,18 @@ struct RedakRekapitulacije {
 class RekapitulacijaPoreza {
 public:
     explicit RekapitulacijaPoreza(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // The page's parameter row (every column null) and its lookups: the entity's (:ro) units, the
+    // kinds and the classes of the purchasing classes.
+    static QString SqlParametara();
+    static QString SqlJedinica();
+    static QString SqlVrsta();
+    static QString SqlKlasa();
+    // The posting period of the user's sales settings, else the year of `danas`.
+    std::pair<QDate, QDate> Razdoblje(const QDate& danas = QDate::currentDate()) const;
+    // The entity's default sales unit, else its unit named "Maloprodaja"; null for none.
+    QVariant ZadanaJedinica(const QString& radnaOrganizacijaID) const;
+    QString NazivJedinice(const QString& poslovnaJedinicaID) const;
 
     // The grouped rows; `dio` keeps them to products and semi-products (1), to the other goods (2),
     // or takes all (0).

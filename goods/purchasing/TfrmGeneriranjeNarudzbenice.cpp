@@ -43,18 +43,6 @@ QString roNarudzbe() {
     return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
 }
 
-// The stock date: the user's sales posting-up-to date when it is set, else today.
-QDate datumStanjaNarudzbe() {
-    const QDate d =
-        framework::Skalar(
-            vezaNarudzbe(),
-            QStringLiteral("SELECT p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE p.UserID = :k "
-                           "ORDER BY p.KnjizenjeDoDatuma LIMIT 1"),
-            {{QStringLiteral("k"), framework::UidKorisnika(vezaNarudzbe())}})
-            .toDate();
-    return d.isValid() ? d : QDate::currentDate();
-}
-
 // The check boxes of "Dodatno" and the row condition each adds.
 const struct {
     const char* natpis;
@@ -113,34 +101,25 @@ TfrmGeneriranjeNarudzbenice::TfrmGeneriranjeNarudzbenice(QWidget* owner, const Q
     auto* osnovno = new QWidget(kartice);
     kartice->addTab(osnovno, QStringLiteral("Osnovno"));
     auto* o = new QVBoxLayout(osnovno);
-    o->addWidget(
-        izbor(osnovno, QStringLiteral("Poslovna jedinica:"), QStringLiteral("Svi"),
-              QStringLiteral("PoslovnaJedinicaID"),
-              QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, CAST(Naziv AS text) AS Naziv FROM "
-                             "FakturiranjePoslovneJedinice WHERE "
-                             "RadnaOrganizacijaID = :ro ORDER BY Naziv"),
-              true, rbPoslovnaJedinicaSve, rbPoslovnaJedinica, &lePoslovnaJedinicaOznaka,
-              lePoslovnaJedinicaNaziv, lbPoslovnaJedinica));
+    o->addWidget(izbor(osnovno, QStringLiteral("Poslovna jedinica:"), QStringLiteral("Svi"),
+                       QStringLiteral("PoslovnaJedinicaID"), PrijedlogNarudzbe::SqlJedinica(), true,
+                       rbPoslovnaJedinicaSve, rbPoslovnaJedinica, &lePoslovnaJedinicaOznaka,
+                       lePoslovnaJedinicaNaziv, lbPoslovnaJedinica));
     lePoslovnaJedinicaNaziv->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
         static_cast<ado::TADOQuery&>(d)
             .Parameters.ParamByName(QStringLiteral("ro"))
             .SetValue(roNarudzbe(), ado::ftGuid);
     };
-    o->addWidget(izbor(
-        osnovno, QStringLiteral("Klasifikatori:"), QStringLiteral("Svi"), QStringLiteral("KlasifikatorID"),
-        QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, CAST(Naziv AS text) AS Naziv FROM "
-                       "FakturiranjeKlasifikatori ORDER BY Oznaka"),
-        true, rbKlasifikatoriSvi, rbKlasifikator, &leKlasifikatorOznaka, leKlasifikatorNaziv,
-        lbKlasifikator));
+    o->addWidget(izbor(osnovno, QStringLiteral("Klasifikatori:"), QStringLiteral("Svi"),
+                       QStringLiteral("KlasifikatorID"), PrijedlogNarudzbe::SqlKlasifikatora(), true,
+                       rbKlasifikatoriSvi, rbKlasifikator, &leKlasifikatorOznaka, leKlasifikatorNaziv,
+                       lbKlasifikator));
     o->addWidget(izbor(osnovno, QStringLiteral("Dobavljač:"), QStringLiteral("Svi"),
-                       QStringLiteral("DobavljacID"),
-                       QStringLiteral("SELECT ID, Naziv1 AS Naziv FROM PoslovniPartneri ORDER BY Naziv1"),
-                       false, rbDobavljacSvi, rbDobavljac, nullptr, leDobavljacNaziv, lbDobavljac));
+                       QStringLiteral("DobavljacID"), PrijedlogNarudzbe::SqlDobavljaca(), false,
+                       rbDobavljacSvi, rbDobavljac, nullptr, leDobavljacNaziv, lbDobavljac));
     auto* gRoba =
         izbor(osnovno, QStringLiteral("Roba/usluga:"), QStringLiteral("Sva/sve"), QStringLiteral("RobaID"),
-              QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeRoba WHERE COALESCE(Usluga, 0) "
-                             "<> 1 AND COALESCE(StatusAktivnosti, 0) = 0 ORDER BY Naziv"),
-              false, rbRobaSva, rbRoba, nullptr, leRobaNaziv, lbRoba);
+              PrijedlogNarudzbe::SqlRobe(), false, rbRobaSva, rbRoba, nullptr, leRobaNaziv, lbRoba);
     o->addWidget(gRoba);
     auto* tekstovi = new QFormLayout;
     qobject_cast<QVBoxLayout*>(gRoba->layout())->addLayout(tekstovi);
@@ -192,12 +171,9 @@ TfrmGeneriranjeNarudzbenice::TfrmGeneriranjeNarudzbenice(QWidget* owner, const Q
         framework::Guard([&] {
             bool ok = false;
             const double k = i->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            framework::Izvrsi(
-                vezaNarudzbe(),
-                QStringLiteral("UPDATE public.%1 SET KolicinaZaNarudzbu = :k WHERE ID = CAST(:id AS uuid)")
-                    .arg(framework::Identifikator(nazivTempTablice.toLower())),
-                {{QStringLiteral("k"), ok ? QVariant(k) : QVariant()},
-                 {QStringLiteral("id"), grid->item(i->row(), 0)->data(Qt::UserRole)}});
+            PrijedlogNarudzbe(vezaNarudzbe())
+                .UpisiKolicinu(nazivTempTablice, grid->item(i->row(), 0)->data(Qt::UserRole),
+                               ok ? QVariant(k) : QVariant());
         });
     });
 }
@@ -342,7 +318,7 @@ void TfrmGeneriranjeNarudzbenice::UcitajPodatke(bool formiraj) {
             if (!formiraj)
                 return;
             p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID,
-                       datumStanjaNarudzbe());
+                       PrijedlogNarudzbe(vezaNarudzbe()).DatumStanja());
             // A proposal of one supplier keeps that supplier until it is built anew.
             for (QWidget* w : std::initializer_list<QWidget*>{rbDobavljac, leDobavljacNaziv, lbDobavljac})
                 w->setEnabled(DobavljacID.isEmpty());
@@ -398,11 +374,7 @@ void TfrmGeneriranjeNarudzbenice::PostaviFilter() {
         stupci << QString::fromLatin1(s.stupac);
     ado::TADOQuery q(nullptr, QStringLiteral("qTemp"));
     q.SetConnection(&vezaNarudzbe());
-    q.SQL.SetText(
-        QStringLiteral("SELECT %1 FROM public.%2 %3 ORDER BY RobaNaziv")
-            .arg(stupci.join(QStringLiteral(", ")), framework::Identifikator(nazivTempTablice.toLower()),
-                 uvjeti.isEmpty() ? QString()
-                                  : QStringLiteral("WHERE ") + uvjeti.join(QStringLiteral(" AND "))));
+    q.SQL.SetText(PrijedlogNarudzbe::SqlRedova(nazivTempTablice, stupci, uvjeti));
     for (auto i = v.begin(); i != v.end(); ++i)
         if (ado::TParameter* p = q.Parameters.FindParam(i.key()))
             p->SetValue(i.value());
@@ -450,7 +422,8 @@ void TfrmGeneriranjeNarudzbenice::btnNovaNarudzbenicaClick() {
         PoslovnaJedinicaID = pj;
     DobavljacID = Izabrano(QStringLiteral("DobavljacID"));
     try {
-        p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID, datumStanjaNarudzbe());
+        p.Formiraj(nazivTempTablice, roNarudzbe(), PoslovnaJedinicaID, DobavljacID,
+                   PrijedlogNarudzbe(vezaNarudzbe()).DatumStanja());
         for (QWidget* w : std::initializer_list<QWidget*>{rbDobavljac, leDobavljacNaziv, lbDobavljac})
             w->setEnabled(DobavljacID.isEmpty());
     } catch (const GreskaPrijedlogaNarudzbe& e) {
@@ -485,20 +458,9 @@ TfrmNabavaGeneriranjeDokumentaNarudzbenice::TfrmNabavaGeneriranjeDokumentaNarudz
     : TfrmInheritForm(owner) {
     setObjectName(QStringLiteral("frmNabavaGeneriranjeDokumentaNarudzbenice"));
     SetCaption(QStringLiteral("Generiranje dokumenta narudžbenice"));
-    qPoslovneJedinice =
-        Query(QStringLiteral("qPoslovneJedinice"),
-              QStringLiteral("SELECT ID, CAST(Oznaka AS text) AS Oznaka, CAST(Naziv AS text) AS "
-                             "Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID "
-                             "= CAST(:ro AS uuid) AND COALESCE(Nabava, 0) = 1 ORDER BY Naziv"));
-    qDokumenti =
-        Query(QStringLiteral("qDokumenti"),
-              QStringLiteral("SELECT d.ID, CAST(d.Oznaka AS text) AS Oznaka, CAST(d.Naziv AS text) AS "
-                             "Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d LEFT JOIN "
-                             "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID ORDER BY d.Naziv"));
-    qPoslovniPartneri =
-        Query(QStringLiteral("qPoslovniPartneri"),
-              QStringLiteral("SELECT ID, Naziv1, Naziv2, PorezniBroj, MaticniBroj, Mjesto, Adresa, Telefon, "
-                             "KontaktOsoba FROM PoslovniPartneri ORDER BY Naziv1"));
+    qPoslovneJedinice = Query(QStringLiteral("qPoslovneJedinice"), PrijedlogNarudzbe::SqlJedinicaNabave());
+    qDokumenti = Query(QStringLiteral("qDokumenti"), PrijedlogNarudzbe::SqlVrsta());
+    qPoslovniPartneri = Query(QStringLiteral("qPoslovniPartneri"), PrijedlogNarudzbe::SqlPartnera());
     for (ado::TADOQuery* q : {qPoslovneJedinice, qDokumenti, qPoslovniPartneri})
         q->SetConnection(&vezaNarudzbe());
     auto* f = new QFormLayout(this);

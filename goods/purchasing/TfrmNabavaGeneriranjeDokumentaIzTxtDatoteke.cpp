@@ -5,7 +5,6 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "goods/purchasing/DokumentIzTxtDatoteke.h"
 #include "goods/purchasing/NapredakNabave.h"
 #include "platform/ado/EDatabaseError.h"
@@ -70,7 +69,6 @@ TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::TfrmNabavaGeneriranjeDokumentaIzTxt
                                                                                          const QString& vrsta)
     : TfrmInheritForm(owner), FVrstaDokumenta(vrsta.isEmpty() ? QStringLiteral("ulazni") : vrsta) {
     setObjectName(QStringLiteral("frmNabavaGeneriranjeDokumentaIzTxtDatoteke"));
-    nazivTempTablice = DokumentIzTxtDatoteke(vezaTxt(), FVrstaDokumenta).NazivTablice();
     const QString naziv = FVrstaDokumenta == QLatin1String("izlazni")
                               ? QStringLiteral("Prodaja - Generiraje dokumenta izlaza iz TXT datoteke")
                           : FVrstaDokumenta == QLatin1String("inventura")
@@ -199,17 +197,11 @@ TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::TfrmNabavaGeneriranjeDokumentaIzTxt
 void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::FormShow() {
     TfrmInheritForm::FormShow();
     const bool izlazni = FVrstaDokumenta == QLatin1String("izlazni");
-    napuniTxt(cbPoslovniPartner,
-              QStringLiteral("SELECT ID, Naziv1, Oznaka FROM PoslovniPartneri ORDER BY Naziv1"));
-    napuniTxt(cbPoslovnaJedinica, QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                                                 "RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Naziv"));
-    napuniTxt(cbDokument,
-              QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE COALESCE(Izlazni, 0) %1 1 "
-                             "ORDER BY Naziv")
-                  .arg(izlazni ? QStringLiteral("=") : QStringLiteral("<>")));
-    napuniTxt(cbFakturira, QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici ORDER BY Ime"));
-    napuniTxt(cbNacinPlacanja,
-              QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
+    napuniTxt(cbPoslovniPartner, DokumentIzTxtDatoteke::SqlPartnera());
+    napuniTxt(cbPoslovnaJedinica, DokumentIzTxtDatoteke::SqlJedinica());
+    napuniTxt(cbDokument, DokumentIzTxtDatoteke::SqlVrsta(izlazni));
+    napuniTxt(cbFakturira, DokumentIzTxtDatoteke::SqlDjelatnika());
+    napuniTxt(cbNacinPlacanja, DokumentIzTxtDatoteke::SqlNacinaPlacanja());
     auto& s = framework::dokumentServisi();
     odaberiTxt(cbPoslovnaJedinica,
                s.PodatakRadneOrganizacije(izlazni ? QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")
@@ -226,19 +218,9 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::FormShow() {
 }
 
 QString TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::uvjet() const {
-    QStringList u;
-    if (!edtOznakaPJ->text().isEmpty())
-        u << QStringLiteral("OznakaPJ = ") + framework::Skalar(vezaTxt(),
-                                                               QStringLiteral("SELECT quote_literal(:o)"),
-                                                               {{QStringLiteral("o"), edtOznakaPJ->text()}})
-                                                 .toString();
-    if (cbSamoSKolicinom->isChecked())
-        u << QStringLiteral("Kolicina <> 0");
-    if (rbSIdentifikatorom->isChecked())
-        u << QStringLiteral("ImaIdentifikatorRobe = 1");
-    if (rbBezIdentifikatora->isChecked())
-        u << QStringLiteral("COALESCE(ImaIdentifikatorRobe, 0) = 0");
-    return u.join(QStringLiteral(" AND "));
+    return DokumentIzTxtDatoteke(vezaTxt(), FVrstaDokumenta)
+        .UvjetRedova(edtOznakaPJ->text(), cbSamoSKolicinom->isChecked(), rbSIdentifikatorom->isChecked(),
+                     rbBezIdentifikatora->isChecked());
 }
 
 void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::UcitajDatoteku(const QString& putanja) {
@@ -254,9 +236,7 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::UcitajDatoteku(const QString& 
                  rbBarkod->isChecked(), edtOznakaPJ->text(), druga);
     } catch (const std::exception& e) {
         framework::ShowMessage(QString::fromUtf8(e.what()));
-        framework::Guard([&] {
-            framework::Izvrsi(vezaTxt(), QStringLiteral("DELETE FROM pg_temp.") + nazivTempTablice.toLower());
-        });
+        framework::Guard([&] { d.Isprazni(); });
         return;
     }
     if (druga)
@@ -277,11 +257,7 @@ void TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke::PodesiFilterNaqUvoz() {
     const bool argox = rbArgox->isChecked();
     ado::TADOQuery q(nullptr, QStringLiteral("qUvoz"));
     q.SetConnection(&vezaTxt());
-    q.SQL.SetText(
-        QStringLiteral(
-            "SELECT OznakaPJ, PJKom, IdentifikatorRobe, COALESCE(ImaIdentifikatorRobe, 0), RobaNaziv, "
-            "Kolicina FROM pg_temp.%1 %2 ORDER BY OznakaPJ, RobaNaziv, IdentifikatorRobe")
-            .arg(nazivTempTablice.toLower(), w.isEmpty() ? QString() : QStringLiteral("WHERE ") + w));
+    q.SQL.SetText(DokumentIzTxtDatoteke(vezaTxt(), FVrstaDokumenta).SqlRedova(w));
     try {
         q.Open();
     } catch (const std::exception& e) {

@@ -24,7 +24,6 @@ public:
     TfrmNabavaGeneriranjeDokumentaIzTxtDatoteke(QWidget* owner, const QString& vrsta);
 
     QString FVrstaDokumenta;
-    QString nazivTempTablice;
     QComboBox* cbPoslovniPartner;
     QLineEdit* edtOznakaPJ;
     QComboBox* cbPoslovnaJedinica;

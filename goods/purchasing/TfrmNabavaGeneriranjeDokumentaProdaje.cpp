@@ -6,7 +6,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "goods/purchasing/GeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/NapredakNabave.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
@@ -17,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QUuid>
 #include <QVBoxLayout>
 
 namespace purchasing {
@@ -35,43 +33,28 @@ TfrmNabavaGeneriranjeDokumentaProdaje::TfrmNabavaGeneriranjeDokumentaProdaje(QWi
     : TfrmInheritForm(owner), conn_(conn) {
     setObjectName(QStringLiteral("frmNabavaGeneriranjeDokumentaProdaje"));
     SetCaption(QStringLiteral("Nabava - Generiranje dokumenta prodaje"));
-    qParametri =
-        Query(QStringLiteral("qParametri"),
-              QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID, CAST(NULL AS uuid) AS "
-                             "DokumentID, CAST(NULL AS timestamp) AS Datum, CAST(NULL AS uuid) AS "
-                             "PoslovniPartnerID, CAST(NULL AS timestamp) AS DatumValute, CAST(NULL AS "
-                             "uuid) AS FakturiraID, CAST(NULL AS uuid) AS NacinPlacanjaID"));
+    qParametri = Query(QStringLiteral("qParametri"), GeneriranjeDokumentaProdaje::SqlParametara());
     qParametri->SetConnection(&conn_);
     dsParametri = AddDataSource(qParametri);
     auto* glavni = new QVBoxLayout(this);
     auto* g = new QGroupBox(QStringLiteral("Dokument prodaje:"), this);
     glavni->addWidget(g);
     lePoslovnaJedinica =
-        Lookup(g, dsParametri, "PoslovnaJedinicaID", "Poslovna jedinica:",
-               {"SELECT ID, Oznaka, Naziv, ISNULL(PorezNaPotrosnju, 0) AS PorezNaPotrosnju, "
-                "ISNULL(PovratnaNaknada, 0) AS PovratnaNaknada FROM FakturiranjePoslovneJedinice WHERE "
-                "RadnaOrganizacijaID = :ro AND ISNULL(StatusNijeAktivna, 0) = 0 ORDER BY Naziv",
-                "Naziv", "Oznaka"});
+        Lookup(g, dsParametri, "PoslovnaJedinicaID",
+               "Poslovna jedinica:", {GeneriranjeDokumentaProdaje::SqlJedinica(), "Naziv", "Oznaka"});
     lePoslovnaJedinica->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
         static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ro").SetValue(roGeneriranja(), ado::ftGuid);
     };
-    leDokument =
-        Lookup(g, dsParametri, "DokumentID", "Dokument:",
-               {"SELECT d.ID, d.Oznaka, d.Naziv, ISNULL(d.Ulazni, 0) AS Ulazni, ISNULL(d.Izlazni, 0) AS "
-                "Izlazni, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata "
-                "k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Računi', 'Gotovinski računi', 'Prodaja') "
-                "ORDER BY d.Naziv",
-                "Naziv", "Oznaka"});
+    leDokument = Lookup(g, dsParametri, "DokumentID",
+                        "Dokument:", {GeneriranjeDokumentaProdaje::SqlVrsta(), "Naziv", "Oznaka"});
     dtpDatum = DateEdit(g, dsParametri, "Datum", "Datum:");
-    lePoslovniPartner =
-        Lookup(g, dsParametri, "PoslovniPartnerID",
-               "Poslovni partner:", {"SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"});
+    lePoslovniPartner = Lookup(g, dsParametri, "PoslovniPartnerID",
+                               "Poslovni partner:", {GeneriranjeDokumentaProdaje::SqlPartnera(), "Naziv1"});
     dtpDatumValute = DateEdit(g, dsParametri, "DatumValute", "Datum valute:");
-    leFakturira = Lookup(g, dsParametri, "FakturiraID", "Fakturira:",
-                         {"SELECT ID, Ime, Naziv, Oznaka FROM FakturiranjeDjelatnici ORDER BY Ime", "Ime"});
-    leNacinPlacanja =
-        Lookup(g, dsParametri, "NacinPlacanjaID",
-               "Način plaćanja:", {"SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"});
+    leFakturira = Lookup(g, dsParametri, "FakturiraID",
+                         "Fakturira:", {GeneriranjeDokumentaProdaje::SqlDjelatnika(), "Ime"});
+    leNacinPlacanja = Lookup(g, dsParametri, "NacinPlacanjaID",
+                             "Način plaćanja:", {GeneriranjeDokumentaProdaje::SqlNacinaPlacanja()});
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
     btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);
@@ -88,61 +71,21 @@ void TfrmNabavaGeneriranjeDokumentaProdaje::FormShow() {
     TfrmInheritForm::FormShow();
     qParametri->Open();
     qParametri->Edit();
-    auto ima = [this](const char* sql, const QString& id) {
-        return !id.isEmpty() && framework::Skalar(conn_, QString::fromUtf8(sql),
-                                                  {{"id", QUuid(id).toString(QUuid::WithoutBraces)}})
-                                        .toInt() > 0;
-    };
-    const char* uJedinicama =
-        "SELECT count(*) FROM FakturiranjePoslovneJedinice WHERE ID = CAST(:id AS uuid) AND "
-        "ISNULL(StatusNijeAktivna, 0) = 0";
-    const char* uVrstama =
-        "SELECT count(*) FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
-        "k.ID = d.KlasaID WHERE d.ID = CAST(:id AS uuid) AND k.Naziv IN ('Računi', 'Gotovinski "
-        "računi', 'Prodaja')";
-    QString pj = DefPoslovnaJedinicaID;
-    if (!ima(uJedinicama, pj))
-        pj = framework::dokumentServisi().PodatakRadneOrganizacije(
-            QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"));
-    if (ima(uJedinicama, pj))
-        qParametri->FieldByName("PoslovnaJedinicaID").SetAsString(pj);
-    // The user's sales settings.
-    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
-    p.SetConnection(&conn_);
-    p.SQL.SetText(
-        QStringLiteral("SELECT p.DefaultDokumentRacunaID, p.DefFakturiraID, p.DefNacinPlacanjaID FROM "
-                       "FakturiranjePostavke p WHERE p.UserID = :k LIMIT 1"));
-    p.Parameters.ParamByName("k").SetValue(framework::UidKorisnika(conn_));
-    p.Open();
-    QString vrsta = DefDokumentID;
-    if (!ima(uVrstama, vrsta)) {
-        vrsta.clear();
-        const QString zadana = p.IsEmpty() ? QString() : p.FieldByName("DefaultDokumentRacunaID").AsString();
-        if (!zadana.isEmpty()) {
-            if (ima(uVrstama, zadana))
-                vrsta = zadana;
-            else
-                vrsta =
-                    framework::Skalar(
-                        conn_, "SELECT d.ID FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata "
-                               "k ON k.ID = d.KlasaID WHERE d.Naziv = 'Otpremnice' AND k.Naziv IN "
-                               "('Računi', 'Gotovinski računi', 'Prodaja') LIMIT 1")
-                        .toString();
-        }
-    }
-    if (!vrsta.isEmpty())
-        qParametri->FieldByName("DokumentID").SetAsString(vrsta);
+    const ZadanoDokumentaProdaje z =
+        GeneriranjeDokumentaProdaje(conn_).Zadano(DefPoslovnaJedinicaID, DefDokumentID,
+                                                  framework::dokumentServisi().PodatakRadneOrganizacije(
+                                                      QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")));
+    if (!z.poslovnaJedinicaID.isEmpty())
+        qParametri->FieldByName("PoslovnaJedinicaID").SetAsString(z.poslovnaJedinicaID);
+    if (!z.dokumentID.isEmpty())
+        qParametri->FieldByName("DokumentID").SetAsString(z.dokumentID);
     const QDate danas = QDate::currentDate();
     qParametri->FieldByName("Datum").SetAsDateTime(QDateTime(danas, QTime(0, 0)));
     qParametri->FieldByName("DatumValute").SetAsDateTime(QDateTime(danas.addDays(15), QTime(0, 0)));
-    if (!p.IsEmpty()) {
-        const QString f = p.FieldByName("DefFakturiraID").AsString();
-        if (ima("SELECT count(*) FROM FakturiranjeDjelatnici WHERE ID = CAST(:id AS uuid)", f))
-            qParametri->FieldByName("FakturiraID").SetAsString(f);
-        const QString n = p.FieldByName("DefNacinPlacanjaID").AsString();
-        if (ima("SELECT count(*) FROM FakturiranjeNaciniPlacanja WHERE ID = CAST(:id AS uuid)", n))
-            qParametri->FieldByName("NacinPlacanjaID").SetAsString(n);
-    }
+    if (!z.fakturiraID.isEmpty())
+        qParametri->FieldByName("FakturiraID").SetAsString(z.fakturiraID);
+    if (!z.nacinPlacanjaID.isEmpty())
+        qParametri->FieldByName("NacinPlacanjaID").SetAsString(z.nacinPlacanjaID);
     for (framework::TKWLookupEdit* e :
          {lePoslovnaJedinica, leDokument, lePoslovniPartner, leFakturira, leNacinPlacanja})
         e->PrikaziPolje();

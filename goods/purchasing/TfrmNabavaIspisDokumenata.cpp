@@ -5,11 +5,11 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/purchasing/GumbiDatuma.h"
+#include "goods/purchasing/IspisNabavnihDokumenata.h"
 #include "goods/purchasing/PravilaNabavnogDokumenta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -38,30 +38,19 @@ QString roIspisa() {
 TfrmNabavaIspisDokumenata::TfrmNabavaIspisDokumenata(QWidget* owner) : TfrmInheritForm(owner) {
     setObjectName(QStringLiteral("frmNabavaIspisDokumenata"));
     SetCaption(QStringLiteral("Nabava - Ispis dokumenata"));
-    qParametri = Query(
-        QStringLiteral("qParametri"),
-        QStringLiteral("SELECT CAST(NULL AS uuid) AS DokumentID, CAST(NULL AS uuid) AS PoslovnaJedinicaID"));
+    qParametri = Query(QStringLiteral("qParametri"), IspisNabavnihDokumenata::SqlParametara());
     dsParametri = AddDataSource(qParametri);
     auto* glavni = new QVBoxLayout(this);
     auto* gDok = new QGroupBox(QStringLiteral("Dokument:"), this);
     glavni->addWidget(gDok);
-    leDokument =
-        Lookup(gDok, dsParametri, "DokumentID", "Dokument:",
-               {"SELECT d.ID, d.Naziv, ISNULL(d.Ulazni, 0) AS Ulazni, ISNULL(d.Izlazni, 0) AS Izlazni, "
-                "ISNULL(d.NabavaIspisSamoKolicineBezIznosa, 0) AS NabavaIspisSamoKolicineBezIznosa, "
-                "ISNULL(d.NabavaIspisSamoNabavneCijene, 0) AS NabavaIspisSamoNabavneCijene, k.Naziv AS "
-                "KlasaDokumenata FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
-                "d.KlasaID WHERE k.Naziv IN ('Prijemni list', 'Primke po prodajnoj cijeni', 'Nabava', "
-                "'Prijemni listovi proizvodnje', 'Primke proizvodnje') ORDER BY d.Naziv"});
+    leDokument = Lookup(gDok, dsParametri, "DokumentID", "Dokument:", {IspisNabavnihDokumenata::SqlVrsta()});
     auto* gPj = new QGroupBox(QStringLiteral("Poslovna jedinica:"), this);
     glavni->addWidget(gPj);
     rbPoslovnaJedinicaSve = Row(gPj, new QRadioButton(QStringLiteral("Sve"), gPj));
     rbPoslovnaJedinicaJedna = Row(gPj, new QRadioButton(QStringLiteral("Jedna:"), gPj));
     rbPoslovnaJedinicaSve->setChecked(true);
     lePoslovnaJedinica =
-        Lookup(gPj, dsParametri, "PoslovnaJedinicaID", "Naziv:",
-               {"SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro "
-                "ORDER BY Naziv"});
+        Lookup(gPj, dsParametri, "PoslovnaJedinicaID", "Naziv:", {IspisNabavnihDokumenata::SqlJedinica()});
     lePoslovnaJedinica->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
         static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ro").SetValue(roIspisa(), ado::ftGuid);
     };
@@ -75,7 +64,7 @@ TfrmNabavaIspisDokumenata::TfrmNabavaIspisDokumenata(QWidget* owner) : TfrmInher
     dl->addWidget(new QLabel(QStringLiteral("Do datuma:"), gDatum));
     dl->addWidget(dtpDoDatuma);
     DodajGumbeDatuma(this, dl, dtpOdDatuma, dtpDoDatuma, QStringLiteral("DGTJPM"),
-                     [this] { return razdoblje(); });
+                     [this] { return IspisNabavnihDokumenata(*qParametri->Connection()).Razdoblje(); });
     auto* gBroj = new QGroupBox(QStringLiteral("Broj dokumenta:"), this);
     glavni->addWidget(gBroj);
     auto* bl = new QHBoxLayout(gBroj);
@@ -88,7 +77,7 @@ TfrmNabavaIspisDokumenata::TfrmNabavaIspisDokumenata(QWidget* owner) : TfrmInher
     // The same date buttons beside the numbers: the dates, then the number range of those dates.
     const int prijeGumba = bl->count();
     DodajGumbeDatuma(this, bl, dtpOdDatuma, dtpDoDatuma, QStringLiteral("DGTJ"),
-                     [this] { return razdoblje(); });
+                     [this] { return IspisNabavnihDokumenata(*qParametri->Connection()).Razdoblje(); });
     for (int i = prijeGumba; i < bl->count(); ++i)
         if (auto* b = qobject_cast<QPushButton*>(bl->itemAt(i)->widget()))
             On(b, &QPushButton::clicked, this, [this] { PodesiMaxBroj(); });
@@ -149,45 +138,22 @@ TfrmNabavaIspisDokumenata::TfrmNabavaIspisDokumenata(QWidget* owner) : TfrmInher
     On(edtOdBroja, &QLineEdit::editingFinished, this, doDatumaIzOd);
 }
 
-std::pair<QDate, QDate> TfrmNabavaIspisDokumenata::razdoblje() const {
-    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
-    p.SetConnection(qParametri->Connection());
-    p.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM NabavaPostavke p WHERE "
-                       "p.UserID = :uid LIMIT 1"));
-    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
-    p.Open();
-    const QDate danas = QDate::currentDate();
-    QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);
-    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeOdDatuma").IsNull())
-        od = p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
-    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeDoDatuma").IsNull())
-        doD = p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
-    return {od, doD};
-}
-
 void TfrmNabavaIspisDokumenata::FormShow() {
     TfrmInheritForm::FormShow();
     Skip = true;
     qParametri->Open();
     qParametri->Edit();
-    const auto r = razdoblje();
+    const IspisNabavnihDokumenata ispis(*qParametri->Connection());
+    const auto r = ispis.Razdoblje();
     dtpOdDatuma->SetDate(QDateTime(r.first, QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(r.second, QTime(0, 0)));
-    auto& conn = *qParametri->Connection();
-    const QVariant pj = framework::Skalar(conn,
-                                          "SELECT pj.ID FROM FakturiranjePoslovneJedinice pj JOIN "
-                                          "RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
-                                          "WHERE ro.ID = :ro AND pj.ID = ro.NabavaDefaultPoslovnaJedinicaID",
-                                          {{"ro", roIspisa()}});
+    const QVariant pj = ispis.ZadanaJedinica(roIspisa());
     if (!pj.isNull()) {
         qParametri->FieldByName("PoslovnaJedinicaID").SetValue(pj);
         lePoslovnaJedinica->PrikaziPolje();
         rbPoslovnaJedinicaJedna->setChecked(true);
     }
-    const QVariant dok = framework::Skalar(
-        conn,
-        QStringLiteral("SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Prijemni listovi' LIMIT 1"));
+    const QVariant dok = ispis.ZadanaVrsta();
     if (!dok.isNull())
         qParametri->FieldByName("DokumentID").SetValue(dok);
     leDokument->PrikaziPolje();
@@ -200,33 +166,15 @@ void TfrmNabavaIspisDokumenata::PodesiMaxBroj() {
     if (!dtpOdDatuma->DateValid() || !dtpDoDatuma->DateValid() || dtpOdDatuma->Date().isNull() ||
         dtpDoDatuma->Date().isNull())
         return;
-    ado::TADOQuery q(nullptr, QStringLiteral("qMaxBroj"));
-    q.SetConnection(qParametri->Connection());
-    QString sql = QStringLiteral("SELECT d.Naziv, max(z.Broj) AS Broj FROM FakturiranjeZaglavlja z JOIN "
-                                 "FakturiranjeDokumenti d ON d.ID = "
-                                 "z.DokumentFakturiranjaID LEFT JOIN FakturiranjePoslovneJedinice pj ON "
-                                 "pj.ID = z.PoslovnaJedinicaID WHERE "
-                                 "z.RadnaOrganizacijaID = :ro AND z.Datum >= :od AND z.Datum < :do");
-    const QString pj = lePoslovnaJedinica->text().trimmed(), dok = leDokument->text().trimmed();
-    if (!pj.isEmpty())
-        sql += QStringLiteral(" AND pj.Naziv = :pj");
-    if (!dok.isEmpty())
-        sql += QStringLiteral(" AND d.Naziv = :dok");
-    q.SQL.SetText(sql + QStringLiteral(" GROUP BY d.Naziv ORDER BY d.Naziv"));
-    q.Parameters.ParamByName("ro").SetValue(roIspisa(), ado::ftGuid);
-    q.Parameters.ParamByName("od").SetValue(QDateTime(dtpOdDatuma->Date().toDate(), QTime(0, 0)));
-    q.Parameters.ParamByName("do").SetValue(QDateTime(dtpDoDatuma->Date().toDate().addDays(1), QTime(0, 0)));
-    if (!pj.isEmpty())
-        q.Parameters.ParamByName("pj").SetValue(pj);
-    if (!dok.isEmpty())
-        q.Parameters.ParamByName("dok").SetValue(dok);
-    q.Open();
+    const QList<std::pair<QString, int>> brojevi =
+        IspisNabavnihDokumenata(*qParametri->Connection())
+            .NajveciBrojevi(roIspisa(), dtpOdDatuma->Date().toDate(), dtpDoDatuma->Date().toDate(),
+                            lePoslovnaJedinica->text().trimmed(), leDokument->text().trimmed());
     najveci_.clear();
-    for (q.First(); !q.Eof(); q.Next())
-        najveci_.insert(q.FieldByName("Naziv").AsString(), q.FieldByName("Broj").AsInteger());
-    q.First();
-    edtOdBroja->setText(q.IsEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
-    edtDoBroja->setText(q.IsEmpty() ? QStringLiteral("0") : q.FieldByName("Broj").AsString());
+    for (const auto& [naziv, broj] : brojevi)
+        najveci_.insert(naziv, broj);
+    edtOdBroja->setText(brojevi.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    edtDoBroja->setText(brojevi.isEmpty() ? QStringLiteral("0") : QString::number(brojevi.first().second));
 }
 
 void TfrmNabavaIspisDokumenata::odabranaVrsta() {
@@ -261,24 +209,9 @@ void TfrmNabavaIspisDokumenata::btnPrikaziClick() {
     if (odBroja == 0 || doBroja == 0 || doBroja < odBroja)
         return;
     btnPrikazi->setEnabled(false);
-    ado::TADOQuery q(nullptr, QStringLiteral("qDokumenti"));
-    q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral(
-                      "SELECT ID, Broj, Datum FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = :ro AND "
-                      "DokumentFakturiranjaID = :dok AND Datum >= :od AND Datum < :do AND Broj BETWEEN :b1 "
-                      "AND :b2") +
-                  (pj.isEmpty() ? QString() : QStringLiteral(" AND PoslovnaJedinicaID = :pj")) +
-                  QStringLiteral(" ORDER BY Datum, Broj"));
-    q.Parameters.ParamByName("ro").SetValue(roIspisa(), ado::ftGuid);
-    q.Parameters.ParamByName("dok").SetValue(dok, ado::ftGuid);
-    q.Parameters.ParamByName("od").SetValue(QDateTime(od, QTime(0, 0)));
-    q.Parameters.ParamByName("do").SetValue(QDateTime(doD.addDays(1), QTime(0, 0)));
-    q.Parameters.ParamByName("b1").SetValue(odBroja);
-    q.Parameters.ParamByName("b2").SetValue(doBroja);
-    if (!pj.isEmpty())
-        q.Parameters.ParamByName("pj").SetValue(pj, ado::ftGuid);
-    q.Open();
-    framework::RepBegin(q.RecordCount(), false);
+    const QStringList dokumenti =
+        IspisNabavnihDokumenata(conn).Dokumenti(roIspisa(), dok, pj, od, doD, odBroja, doBroja);
+    framework::RepBegin(static_cast<int>(dokumenti.size()), false);
     framework::RepPocetakHTML(QStringLiteral("Nabava"));
     VarijantaIspisa v;
     v.nabavne = cbIspisiNabavneCijene->isChecked();
@@ -288,11 +221,11 @@ void TfrmNabavaIspisDokumenata::btnPrikaziClick() {
     PravilaNabavnogDokumenta pravila(conn);
     const OkruzenjeIspisaNabave okruzenje = OkruzenjeIspisaIzSesije();
     bool prvi = true;
-    for (q.First(); !q.Eof(); q.Next()) {
+    for (const QString& id : dokumenti) {
         framework::RepStep();
         if (!std::exchange(prvi, false))
             framework::RepWrite(QStringLiteral("<div style=\"page-break-after: always\"><br></div>"));
-        framework::RepWrite(pravila.IspisHTML(q.FieldByName("ID").AsString(), naziv, v, okruzenje));
+        framework::RepWrite(pravila.IspisHTML(id, naziv, v, okruzenje));
     }
     framework::RepWrite(QStringLiteral("</body>"));
     framework::RepWrite(QStringLiteral("</html>"));

@@ -53,7 +53,6 @@ public:
 
 private:
     void odabranaVrsta();
-    std::pair<QDate, QDate> razdoblje() const;
     QMap<QString, int> najveci_;
 };
 

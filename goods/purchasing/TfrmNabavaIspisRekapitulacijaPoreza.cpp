@@ -5,7 +5,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "framework/report/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/purchasing/GumbiDatuma.h"
@@ -35,19 +34,13 @@ QString roRekapitulacije() {
     return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
 }
 
-const char* const kKlase = "('Nabava', 'Prijemni list', 'Primke po prodajnoj cijeni', 'Inventurne primke', "
-                           "'Inventurne izdatnice')";
-
 } // namespace
 
 TfrmNabavaIspisRekapitulacijaPoreza::TfrmNabavaIspisRekapitulacijaPoreza(QWidget* owner)
     : TfrmInheritForm(owner) {
     setObjectName(QStringLiteral("frmNabavaIspisRekapitulacijaPoreza"));
     SetCaption(QStringLiteral("Nabava - Rekapitulacija poreza"));
-    qParametri =
-        Query(QStringLiteral("qParametri"),
-              QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID, CAST(NULL AS uuid) AS "
-                             "DokumentID, CAST(NULL AS uuid) AS KlasaID"));
+    qParametri = Query(QStringLiteral("qParametri"), RekapitulacijaPoreza::SqlParametara());
     dsParametri = AddDataSource(qParametri);
     auto* glavni = new QVBoxLayout(this);
     auto* kartice = new QTabWidget(this);
@@ -71,10 +64,8 @@ TfrmNabavaIspisRekapitulacijaPoreza::TfrmNabavaIspisRekapitulacijaPoreza(QWidget
 
     auto* gJedinica = new QGroupBox(QStringLiteral("Poslovna jedinica:"), osnovno);
     o->addWidget(gJedinica);
-    lePoslovnaJedinicaNaziv = Lookup(gJedinica, dsParametri, "PoslovnaJedinicaID", "Naziv:",
-                                     {"SELECT ID, Naziv, Oznaka FROM FakturiranjePoslovneJedinice WHERE "
-                                      "RadnaOrganizacijaID = :ro ORDER BY Naziv",
-                                      "Naziv", "Oznaka"});
+    lePoslovnaJedinicaNaziv = Lookup(gJedinica, dsParametri, "PoslovnaJedinicaID",
+                                     "Naziv:", {RekapitulacijaPoreza::SqlJedinica(), "Naziv", "Oznaka"});
     lePoslovnaJedinicaNaziv->setObjectName(QStringLiteral("lePoslovnaJedinicaNaziv"));
     lePoslovnaJedinicaNaziv->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
         static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ro").SetValue(roRekapitulacije(),
@@ -95,22 +86,13 @@ TfrmNabavaIspisRekapitulacijaPoreza::TfrmNabavaIspisRekapitulacijaPoreza(QWidget
     rbDokumentJedan = Row(gDokument, new QRadioButton(QStringLiteral("Jedan:"), gDokument));
     rbDokumentUlazni->setChecked(true);
     leDokument =
-        Lookup(gDokument, dsParametri, "DokumentID", "Dokument:",
-               {QStringLiteral("SELECT d.ID, d.Naziv, ISNULL(d.Ulazni, 0) AS Ulazni, ISNULL(d.Izlazni, 0) AS "
-                               "Izlazni, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
-                               "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN %1 "
-                               "ORDER BY d.Naziv")
-                    .arg(QString::fromUtf8(kKlase))});
+        Lookup(gDokument, dsParametri, "DokumentID", "Dokument:", {RekapitulacijaPoreza::SqlVrsta()});
     auto* gKlasa = new QGroupBox(QStringLiteral("Klasa dokumenata:"), osnovno);
     o->addWidget(gKlasa);
     rbKlasaSve = Row(gKlasa, new QRadioButton(QStringLiteral("Sve"), gKlasa));
     rbKlasaJedna = Row(gKlasa, new QRadioButton(QStringLiteral("Jedna:"), gKlasa));
     rbKlasaSve->setChecked(true);
-    leKlasa =
-        Lookup(gKlasa, dsParametri, "KlasaID", "Klasa:",
-               {QStringLiteral("SELECT ID, Naziv FROM FakturiranjeKlaseDokumenata WHERE Naziv IN %1 ORDER BY "
-                               "Naziv")
-                    .arg(QString::fromUtf8(kKlase))});
+    leKlasa = Lookup(gKlasa, dsParametri, "KlasaID", "Klasa:", {RekapitulacijaPoreza::SqlKlasa()});
 
     auto* podjela = new QWidget(kartice);
     kartice->addTab(podjela, QStringLiteral("Podjela"));
@@ -183,34 +165,12 @@ void TfrmNabavaIspisRekapitulacijaPoreza::FormShow() {
     qParametri->Open();
     qParametri->Edit();
     // The sales posting period of the user's sales settings, else the current year.
-    const QDate danas = QDate::currentDate();
-    QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);
-    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
-    p.SetConnection(&conn);
-    p.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE "
-                       "p.UserID = :uid LIMIT 1"));
-    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
-    p.Open();
-    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeOdDatuma").IsNull())
-        od = p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
-    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeDoDatuma").IsNull())
-        doD = p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
+    const RekapitulacijaPoreza r(conn);
+    const auto [od, doD] = r.Razdoblje();
     dtpOdDatuma->SetDate(QDateTime(od, QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(doD, QTime(0, 0)));
     // The entity's default sales unit, else the unit named "Maloprodaja".
-    QVariant pj = framework::Skalar(conn,
-                                    "SELECT pj.ID FROM FakturiranjePoslovneJedinice pj JOIN "
-                                    "RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
-                                    "WHERE ro.ID = :ro AND pj.ID = ro.ProdajaDefaultPoslovnaJedinicaID",
-                                    {{"ro", roRekapitulacije()}});
-    if (pj.isNull())
-        pj = framework::Skalar(
-            conn,
-            "SELECT ID FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = :ro AND Naziv "
-            "= 'Maloprodaja' LIMIT 1",
-            {{"ro", roRekapitulacije()}});
-    if (!pj.isNull())
+    if (const QVariant pj = r.ZadanaJedinica(roRekapitulacije()); !pj.isNull())
         qParametri->FieldByName("PoslovnaJedinicaID").SetValue(pj);
     lePoslovnaJedinicaNaziv->PrikaziPolje();
     lePoslovnaJedinicaOznaka->PrikaziPolje();
@@ -252,11 +212,7 @@ void TfrmNabavaIspisRekapitulacijaPoreza::btnPrikaziClick() {
         jedinice->Open();
     if (u.PoslovnaJedinicaID.isEmpty() && !jedinice->IsEmpty())
         u.PoslovnaJedinicaID = jedinice->FieldByName("ID").AsString();
-    const QString jedinica =
-        framework::Skalar(
-            conn, "SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = :id",
-            {{"id", u.PoslovnaJedinicaID.isEmpty() ? QVariant() : QVariant(u.PoslovnaJedinicaID)}})
-            .toString();
+    const QString jedinica = RekapitulacijaPoreza(conn).NazivJedinice(u.PoslovnaJedinicaID);
     QStringList natpisi;
     for (int i = 0; i < vrste_.size(); ++i)
         if (vrste_[i]->isChecked()) {

@@ -1253,7 +1253,13 @@ void TfrmNabavaKnjizenje::zapisiCjenik(const QString& id, const QString& roba, c
     }
     int zapisano = 0;
     try {
-        zapisano = pravila.ZapisiCijeneStavke(ro, pj, id, noviji, uVazeci, !neAzuriraj, zapisnik);
+        const ZapisaneCijeneStavke z =
+            pravila.ZapisiCijeneStavke(ro, pj, id, noviji, uVazeci, !neAzuriraj, zapisnik);
+        if (z.odbijanje) {
+            ShowMessage(QStringLiteral("Greška pri upisu u prodajni cjenik!\r\n\r\n") + z.odbijanje.poruka);
+            return;
+        }
+        zapisano = z.zapisano;
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Greška pri upisu u prodajni cjenik!\r\n\r\n") +
                     QString::fromUtf8(e.what()));

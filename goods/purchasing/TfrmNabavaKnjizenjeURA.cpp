@@ -54,10 +54,7 @@ TfrmNabavaKnjizenjeURA::TfrmNabavaKnjizenjeURA(TfrmNabavaKnjizenje& forma)
     ado::TDataSource* ds = forma.dsZaglavlja;
     qKnjige_ = Own<ado::TADOQuery>(nullptr, QStringLiteral("qKnjigeURA"));
     qKnjige_->SetConnection(forma.qZaglavlja->Connection());
-    qKnjige_->SQL.SetText(QStringLiteral(
-        "SELECT k.ID, k.Naziv, COALESCE(k.NeUlaziUPDVObrazac, 0) AS NeUlaziUPDVObrazac FROM PorezneKnjige k "
-        "JOIN "
-        "OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv = 'URA' ORDER BY k.Naziv"));
+    qKnjige_->SQL.SetText(PravilaNabavnogDokumenta::UpitKnjigaURA());
     qKnjige_->Open();
     auto* g = new QGridLayout(this);
     int red = 0;
@@ -284,7 +281,7 @@ TfrmNabavaKnjizenjeURATecaj::TfrmNabavaKnjizenjeURATecaj(QWidget* owner, ado::TD
     qValute_->SetConnection(static_cast<ado::TADOQuery&>(z).Connection());
     // The sales currencies, whose day's rates the exchange-rate register keeps and the header's and
     // the line's rate is taken from.
-    qValute_->SQL.SetText(QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Oznaka"));
+    qValute_->SQL.SetText(PravilaNabavnogDokumenta::UpitValuta());
     qValute_->Open();
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Iznos:"), this), 0, 0);

@@ -21,6 +21,8 @@
 #include "goods/purchasing/DijaloziStavke.h"
 #include "goods/purchasing/IspisPrimkePoProdajnojCijeni.h"
 #include "goods/purchasing/NapredakNabave.h"
+#include "goods/purchasing/PravilaNabavnogDokumenta.h"
+#include "goods/purchasing/PrimkaPoProdajnojCijeni.h"
 #include "goods/purchasing/TfrmNabavaGeneriranjeDokumentaProdaje.h"
 #include "goods/purchasing/TfrmNabavaKnjizenjeDijalozi.h"
 #include "goods/purchasing/TfrmNabavaUnosAtributaRobe.h"
@@ -44,27 +46,15 @@ using framework::ShowMessage;
 
 namespace {
 
-const char* const kKlasa = "Primke po prodajnoj cijeni";
-
-QVariant guidPrimke(const QString& id) {
-    return documents::GuidParametar(id);
-}
-
 goods::ProfilKnjizenja profilPrimki() {
     goods::ProfilKnjizenja p;
-    p.klase = {QString::fromUtf8(kKlasa)};
+    p.klase = {QString::fromUtf8(PrimkaPoProdajnojCijeni::kKlasa)};
     p.postavke = QStringLiteral("NabavaPostavke");
     p.zadanaJedinica = QStringLiteral("NabavaDefaultPoslovnaJedinicaID");
     p.zastavicaJedinice = QStringLiteral("Nabava");
     p.partnerObavezan = false;
     return p;
 }
-
-// The item's selling columns beyond the stock form's.
-const char* const kStupciPrimke =
-    "s.ProdajnaCijenaBezPDVa, s.ProdajniIznosBezPDVa, s.ProdajnaCijenaSPDVom, s.ProdajniIznosSPDVom, "
-    "s.PovratnaNaknadaCijena, s.PovratnaNaknadaIznos, s.PorezNaPotrosnjuID, s.PorezNaPotrosnjuPosto, "
-    "(SELECT j.Oznaka FROM FakturiranjeJediniceMjere j WHERE j.ID = r.JedinicaMjereID) AS JedinicaMjere";
 
 // The item's figures and the columns that hold them.
 struct PoljeStavke {
@@ -149,28 +139,9 @@ TfrmNabavaPrimkePoProdajnojCijeni::TfrmNabavaPrimkePoProdajnojCijeni(QWidget* ow
        [this] { mnuGenerirajIzdatniceTemeljemSastavnicaClick(); });
 
     // The kind list carries the marks the ribbon's conditions and the price list read.
-    QString vrste = qFilter->SQL.Text();
-    vrste.replace(
-        QStringLiteral(" FROM FakturiranjeDokumenti d "),
-        QStringLiteral(", ISNULL(d.NeAzurirajCijenuUProdajnomCjeniku, 0) AS "
-                       "NeAzurirajCijenuUProdajnomCjeniku, ISNULL(d.NabavnaCijenaDokumentaJePlanskaCijena, "
-                       "0) AS VlastitiProizvodi FROM FakturiranjeDokumenti d "));
-    PostaviUpitVrsta(vrste);
-    QString stavke = qStavke->SQL.Text();
-    stavke.replace(QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"),
-                   QStringLiteral(", %1 FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r")
-                       .arg(QLatin1String(kStupciPrimke)));
-    qStavke->SQL.SetText(stavke);
-    QString zaglavlja = qZaglavlja->SQL.Text();
-    zaglavlja.replace(
-        QStringLiteral(" FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"),
-        QStringLiteral(", (SELECT pj.Naziv FROM FakturiranjePoslovneJedinice pj WHERE pj.ID = "
-                       "z.PoslovnaJedinicaID) AS PoslovnaJedinicaNaziv, (SELECT u.Naziv FROM "
-                       "FakturiranjeUlazniDokumenti u WHERE u.ID = z.UlazniDokumentID) AS "
-                       "UlazniDokumentNaziv, (SELECT ISNULL(d.NabavaNeInicijalizirajDobavljacaURobi, 0) FROM "
-                       "FakturiranjeDokumenti d WHERE d.ID = z.DokumentFakturiranjaID) AS "
-                       "NeInicijalizirajDobavljaca FROM FakturiranjeZaglavlja z LEFT JOIN StatusiKnjizenja"));
-    qZaglavlja->SQL.SetText(zaglavlja);
+    PostaviUpitVrsta(PrimkaPoProdajnojCijeni::SqlVrsta(qFilter->SQL.Text()));
+    qStavke->SQL.SetText(PrimkaPoProdajnojCijeni::SqlStavaka(qStavke->SQL.Text()));
+    qZaglavlja->SQL.SetText(PrimkaPoProdajnojCijeni::SqlZaglavlja(qZaglavlja->SQL.Text()));
     const auto zaglavljaOtvorena = qZaglavlja->AfterOpen;
     qZaglavlja->AfterOpen = [this, zaglavljaOtvorena](ado::TDataSet& d) {
         zaglavljaOtvorena(d);
@@ -253,14 +224,7 @@ TfrmNabavaPrimkePoProdajnojCijeni::TfrmNabavaPrimkePoProdajnojCijeni(QWidget* ow
 }
 
 void TfrmNabavaPrimkePoProdajnojCijeni::FormShow() {
-    const qlonglong vrsta =
-        framework::Skalar(
-            *qZaglavlja->Connection(),
-            "SELECT count(*) FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
-            "k.ID = d.KlasaID WHERE k.Naziv = :k",
-            {{"k", QString::fromUtf8(kKlasa)}})
-            .toLongLong();
-    if (vrsta == 0) {
+    if (!PrimkaPoProdajnojCijeni(*qZaglavlja->Connection()).ImaVrsta()) {
         ShowMessage(QStringLiteral("Prvo morate definirati dokumente za klasu dokumenata \"Primke po "
                                    "prodajnoj cijeni\"."));
         return;
@@ -401,24 +365,9 @@ void TfrmNabavaPrimkePoProdajnojCijeni::prikaziPoreze() {
 }
 
 void TfrmNabavaPrimkePoProdajnojCijeni::postaviNacin() {
-    Nacin = {};
-    const QString pj =
-        qZaglavlja->Active() ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString() : QString();
-    if (!pj.isEmpty()) {
-        ado::TADOQuery q(nullptr, QStringLiteral("qPoslovnaJedinica"));
-        q.SetConnection(qStavke->Connection());
-        q.SQL.SetText(
-            QStringLiteral("SELECT ISNULL(PorezNaPotrosnju, 0) AS PorezNaPotrosnju, "
-                           "ISNULL(PovratnaNaknada, 0) AS PovratnaNaknada, ISNULL(PoCijeniSaPDVom, 0) "
-                           "AS PoCijeniSaPDVom FROM FakturiranjePoslovneJedinice WHERE ID = :pj"));
-        q.Parameters.ParamByName("pj").SetValue(guidPrimke(pj), ado::ftGuid);
-        q.Open();
-        if (!q.IsEmpty()) {
-            Nacin.porezNaPotrosnju = q.FieldByName("PorezNaPotrosnju").AsInteger() == 1;
-            Nacin.povratnaNaknada = q.FieldByName("PovratnaNaknada").AsInteger() == 1;
-            Nacin.poCijeniSaPDVom = q.FieldByName("PoCijeniSaPDVom").AsInteger() == 1;
-        }
-    }
+    Nacin = PrimkaPoProdajnojCijeni(*qStavke->Connection())
+                .NacinJedinice(qZaglavlja->Active() ? qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()
+                                                    : QString());
     auto* redovi = qobject_cast<QFormLayout*>(pnlProdajneCijene->layout());
     for (QWidget* w : std::initializer_list<QWidget*>{dbePovratnaNaknadaCijena, dbePovratnaNaknadaIznos})
         redovi->setRowVisible(w, !Nacin.porezNaPotrosnju);
@@ -463,72 +412,36 @@ void TfrmNabavaPrimkePoProdajnojCijeni::promjenaRobe() {
         lblVeleprodaja->clear();
         return;
     }
-    auto& conn = *qStavke->Connection();
-    const QDateTime datum = qZaglavlja->FieldByName("Datum").AsDateTime();
-    const QString valuta = funkcije::IDDomaceValute(conn, datum);
     // The goods' taxes on the date, its fee and its price: the partner's valid contract list, else
     // the unit's valid sales list (with its price with VAT), else the goods' own price.
-    ado::TADOQuery r(nullptr, QStringLiteral("qRoba"));
-    r.SetConnection(&conn);
-    r.SQL.SetText(QStringLiteral(
-        "SELECT r.PorezNaDodanuVrijednostID, r.PorezNaPotrosnjuID, "
-        "(SELECT s.Stopa FROM PoreziNaDodanuVrijednostStavke s WHERE s.ZaglavljeID = "
-        "r.PorezNaDodanuVrijednostID "
-        "AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS Porez, "
-        "(SELECT s.Stopa FROM PoreziNaPotrosnjuStavke s WHERE s.ZaglavljeID = r.PorezNaPotrosnjuID "
-        "AND s.OdDatuma <= :datum ORDER BY s.OdDatuma DESC LIMIT 1) AS PorezPotrosnja, "
-        "CAST(COALESCE((SELECT us.Cijena FROM FakturiranjeUgovorniCjenikStavke us JOIN "
-        "FakturiranjeUgovorniCjenikZaglavlja uz ON uz.ID = us.ZaglavljeID WHERE uz.PoslovniPartnerID = "
-        "CAST(:partner AS uuid) AND ISNULL(uz.Vazeci, 0) = 1 AND uz.ValutaID IS NOT DISTINCT FROM "
-        "CAST(:valuta "
-        "AS uuid) AND us.RobaID = r.ID LIMIT 1), pc.Cijena, CASE WHEN :datum < '2023-01-01' THEN r.Cijena "
-        "ELSE "
-        "r.CijenaEuro END) AS numeric(19, 4)) AS Cijena, "
-        "CAST(pc.CijenaSPDV AS numeric(19, 4)) AS CijenaSPDV, "
-        "CAST(ISNULL(CASE WHEN :oznaka = 'HRK' THEN r.AmbalazaIznosPovratneNaknade ELSE "
-        "r.AmbalazaIznosPovratneNaknadeEUR END, 0) AS numeric(19, 4)) AS Naknada "
-        "FROM FakturiranjeRoba r LEFT JOIN LATERAL (SELECT c.Cijena, c.CijenaSPDV FROM "
-        "FakturiranjeProdajniCjenikStavke c JOIN FakturiranjeProdajniCjenikZaglavlja cz ON cz.ID = "
-        "c.ZaglavljeID WHERE cz.PoslovnaJedinicaID = CAST(:pj AS uuid) AND ISNULL(cz.Vazeci, 0) = 1 AND "
-        "cz.ValutaID IS NOT DISTINCT FROM CAST(:valuta AS uuid) AND c.RobaID = r.ID ORDER BY c.RedniBroj "
-        "DESC "
-        "LIMIT 1) pc ON true WHERE r.ID = :id"));
-    r.Parameters.ParamByName("datum").SetValue(datum);
-    r.Parameters.ParamByName("partner").SetValue(
-        guidPrimke(qZaglavlja->FieldByName("PoslovniPartnerID").AsString()), ado::ftGuid);
-    r.Parameters.ParamByName("valuta").SetValue(guidPrimke(valuta), ado::ftGuid);
-    r.Parameters.ParamByName("pj").SetValue(
-        guidPrimke(qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString()), ado::ftGuid);
-    r.Parameters.ParamByName("oznaka").SetValue(funkcije::OznakaDomaceValute(conn, datum));
-    r.Parameters.ParamByName("id").SetValue(guidPrimke(roba), ado::ftGuid);
-    r.Open();
-    if (r.IsEmpty()) {
+    const RobaPrimkePoProdajnojCijeni r = PrimkaPoProdajnojCijeni(*qStavke->Connection())
+                                              .Roba(roba, qZaglavlja->FieldByName("Datum").AsDateTime(),
+                                                    qZaglavlja->FieldByName("PoslovniPartnerID").AsString(),
+                                                    qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString());
+    if (!r.nadjena) {
         Go = true;
         return;
     }
     try {
-        qStavke->FieldByName("PorezNaDodanuVrijednostID")
-            .SetValue(r.FieldByName("PorezNaDodanuVrijednostID").Value());
-        qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(r.FieldByName("Porez").AsFloat());
+        qStavke->FieldByName("PorezNaDodanuVrijednostID").SetValue(r.porezNaDodanuVrijednostID);
+        qStavke->FieldByName("PorezNaDodanuVrijednostPosto").SetAsFloat(r.porez);
         qStavke->FieldByName("UlaznaKolicina").SetAsFloat(1);
         Go = true;
         Preracunaj(Polje::KolicinaIliRabat);
         Go = false;
-        if (Nacin.porezNaPotrosnju && qStavke->FieldByName("PorezNaPotrosnjuID").AsString() !=
-                                          r.FieldByName("PorezNaPotrosnjuID").AsString()) {
-            qStavke->FieldByName("PorezNaPotrosnjuID").SetValue(r.FieldByName("PorezNaPotrosnjuID").Value());
-            qStavke->FieldByName("PorezNaPotrosnjuPosto")
-                .SetAsFloat(r.FieldByName("PorezPotrosnja").AsFloat());
+        if (Nacin.porezNaPotrosnju &&
+            qStavke->FieldByName("PorezNaPotrosnjuID").AsString() != r.porezNaPotrosnjuID.toString()) {
+            qStavke->FieldByName("PorezNaPotrosnjuID").SetValue(r.porezNaPotrosnjuID);
+            qStavke->FieldByName("PorezNaPotrosnjuPosto").SetAsFloat(r.porezNaPotrosnju);
         }
         // A unit keeping gross prices starts from the list's price with VAT (0 without a list row).
-        const rtl::Currency c = Nacin.poCijeniSaPDVom ? r.FieldByName("CijenaSPDV").AsCurrency()
-                                                      : r.FieldByName("Cijena").AsCurrency();
+        const rtl::Currency c = Nacin.poCijeniSaPDVom ? r.cijenaSPDV : r.cijena;
         qStavke->FieldByName("UlaznaCijena").SetValue(QVariant::fromValue(c));
         Go = true;
         Preracunaj(Polje::UlaznaCijena);
         Go = false;
         if (Nacin.povratnaNaknada && !Nacin.porezNaPotrosnju) {
-            const long double f = r.FieldByName("Naknada").AsFloat();
+            const long double f = r.naknada;
             qStavke->FieldByName("PovratnaNaknadaCijena").SetAsFloat(static_cast<double>(f));
             qStavke->FieldByName("PovratnaNaknadaIznos")
                 .SetAsFloat(static_cast<double>(ObracunPrimkePoProdajnojCijeni::R4(
@@ -561,10 +474,7 @@ void TfrmNabavaPrimkePoProdajnojCijeni::qStavkeBeforePost(ado::TDataSet& d) {
                                       d.FieldByName("UlaznaKolicina").Value().toString();
     }
     Go = false;
-    d.FieldByName("RobaNaziv")
-        .SetValue(framework::Skalar(*qStavke->Connection(),
-                                    "SELECT Naziv FROM FakturiranjeRoba WHERE ID = :id",
-                                    {{"id", guidPrimke(roba)}}));
+    d.FieldByName("RobaNaziv").SetValue(PravilaNabavnogDokumenta(*qStavke->Connection()).NazivRobe(roba));
     for (const char* f :
          {"IzlaznaNabavnaCijena", "IzlaznaNabavnaCijenaIznos", "UlazniIznos", "IzlaznaKolicina"})
         d.FieldByName(QLatin1String(f)).SetAsFloat(0);
@@ -607,20 +517,12 @@ void TfrmNabavaPrimkePoProdajnojCijeni::qStavkeAfterPost(ado::TDataSet& d) {
     }
     if (qZaglavlja->FieldByName("NeInicijalizirajDobavljaca").AsInteger() != 1 && !roba.isEmpty()) {
         const QString partner = qZaglavlja->FieldByName("PoslovniPartnerID").AsString();
-        ado::TADOQuery r(nullptr, QStringLiteral("qRobaDobavljac"));
-        r.SetConnection(&conn);
-        r.SQL.SetText(
-            QStringLiteral("SELECT r.DobavljacID, p.Naziv1 AS Dobavljac FROM FakturiranjeRoba r LEFT "
-                           "JOIN PoslovniPartneri p ON p.ID = r.DobavljacID WHERE r.ID = :id"));
-        r.Parameters.ParamByName("id").SetValue(guidPrimke(roba), ado::ftGuid);
-        r.Open();
-        if (!r.IsEmpty() && !partner.isEmpty())
-            funkcije::AzurirajInicijalnogDobavljaca(
-                conn, roba, naziv, r.FieldByName("DobavljacID").AsString(),
-                r.FieldByName("Dobavljac").AsString(), partner,
-                framework::Skalar(conn, "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = :id",
-                                  {{"id", guidPrimke(partner)}})
-                    .toString());
+        const PravilaNabavnogDokumenta pravila(conn);
+        const DobavljacRobe dobavljac = pravila.Dobavljac(roba);
+        if (dobavljac.ima && !partner.isEmpty())
+            funkcije::AzurirajInicijalnogDobavljaca(conn, roba, naziv, dobavljac.dobavljacID,
+                                                    dobavljac.dobavljac, partner,
+                                                    pravila.NazivPartnera(partner));
     }
     if (zapisano)
         OsvjeziOtvoreneCjenike();
@@ -652,16 +554,9 @@ void TfrmNabavaPrimkePoProdajnojCijeni::OtvoriAtributeRobe() {
     if (qStavke->Active() && !qStavke->IsEmpty() && !qStavke->FieldByName("RobaID").IsNull()) {
         auto& conn = *qStavke->Connection();
         const QString stavka = qStavke->FieldByName("ID").AsString();
-        if (qStavkeRobaIDPromijenjen) {
-            const QString naredba =
-                QStringLiteral("DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = :s");
-            try {
-                framework::Izvrsi(conn, naredba, {{"s", guidPrimke(stavka)}});
-            } catch (const std::exception& e) {
-                ShowMessage(QStringLiteral("Neuspjelo izvršenje komande:\r\n") + naredba +
-                            QStringLiteral("\r\n\r\n") + ado::messageOf(e));
-            }
-        }
+        if (qStavkeRobaIDPromijenjen)
+            if (const framework::Odbijanje o = PrimkaPoProdajnojCijeni(conn).ObrisiAtributeStavke(stavka))
+                ShowMessage(o.poruka);
         if (funkcije::BrojAtributaRobe(conn, qStavke->FieldByName("RobaID").AsString()) > 0)
             OtvoriUnosAtributaRobe(*this);
     }

@@ -7,8 +7,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "goods/purchasing/TfrmNabavaKnjizenje.h"
+#include "goods/purchasing/UvidNabave.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -38,11 +38,9 @@ QString roUvida() {
 TfrmNabavaUvid::TfrmNabavaUvid(QWidget* owner, const QString& modul) : TfrmInheritForm(owner) {
     setObjectName(QStringLiteral("frmNabavaUvid"));
     SetCaption(modul + QStringLiteral(" - Uvid"));
-    qParametri = Query(QStringLiteral("qParametri"),
-                       QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovniPartnerID, CAST(NULL AS uuid) AS "
-                                      "DokumentID, CAST(NULL AS uuid) AS PoslovnaJedinicaID"));
+    qParametri = Query(QStringLiteral("qParametri"), UvidNabave::SqlParametara());
     dsParametri = AddDataSource(qParametri);
-    qMain = Query(QStringLiteral("qMain"), QStringLiteral("SELECT NULL::uuid AS ID WHERE false"));
+    qMain = Query(QStringLiteral("qMain"), UvidNabave::SqlPrazno());
     dsMain = AddDataSource(qMain);
     auto* glavni = new QVBoxLayout(this);
     auto* filteri = new QHBoxLayout;
@@ -82,18 +80,12 @@ TfrmNabavaUvid::TfrmNabavaUvid(QWidget* owner, const QString& modul) : TfrmInher
         });
         return le;
     };
-    lePoslovniPartner = grupa("Poslovni partner:", "&Svi", "PoslovniPartnerID",
-                              QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
+    lePoslovniPartner = grupa("Poslovni partner:", "&Svi", "PoslovniPartnerID", UvidNabave::SqlPartnera(),
                               "Naziv1", rbPartnerSvi, rbPartnerJedan);
-    leDokument = grupa(
-        "Dokumenti:", "&Svi", "DokumentID",
-        QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata "
-                       "k ON k.ID = d.KlasaID WHERE k.Naziv <> 'Fakturiranje' ORDER BY d.Naziv"),
-        "Naziv", rbDokumentSvi, rbDokumentJedan);
-    lePoslovnaJedinica =
-        grupa("Poslovna jedinica:", "&Sve", "PoslovnaJedinicaID",
-              QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv"), "Naziv",
-              rbJedinicaSve, rbJedinicaJedna);
+    leDokument = grupa("Dokumenti:", "&Svi", "DokumentID", UvidNabave::SqlVrsta(), "Naziv", rbDokumentSvi,
+                       rbDokumentJedan);
+    lePoslovnaJedinica = grupa("Poslovna jedinica:", "&Sve", "PoslovnaJedinicaID", UvidNabave::SqlJedinica(),
+                               "Naziv", rbJedinicaSve, rbJedinicaJedna);
     grdMain = Grid(this, dsMain, QStringLiteral("grdMain"));
     grdMain->SetEditing(false);
     grdMain->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -141,19 +133,9 @@ void TfrmNabavaUvid::FormShow() {
     TfrmInheritForm::FormShow();
     qParametri->Open();
     qParametri->Edit();
-    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
-    p.SetConnection(qParametri->Connection());
-    p.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM NabavaPostavke p WHERE "
-                       "p.UserID = :uid LIMIT 1"));
-    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
-    p.Open();
-    const QDate danas = QDate::currentDate();
-    const QDate od = p.IsEmpty() ? QDate() : p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
-    const QDate doD = p.IsEmpty() ? QDate() : p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
+    const auto [od, doPrikaz] = UvidNabave(*qParametri->Connection()).Razdoblje();
     if (od.isValid())
         meOdDatuma->SetDate(QDateTime(od, QTime(0, 0)));
-    const QDate doPrikaz = od.isValid() && doD.isValid() && od <= danas && danas <= doD ? danas : doD;
     if (doPrikaz.isValid())
         meDoDatuma->SetDate(QDateTime(doPrikaz, QTime(0, 0)));
     framework::UpisiAktivnost(QStringLiteral("Nabava"), QStringLiteral("Uvid"), QStringLiteral("Pristup"),
@@ -172,27 +154,8 @@ void TfrmNabavaUvid::btnPrikaziClick() {
         !vrijednost(rbDokumentJedan, "DokumentID", dok) ||
         !vrijednost(rbPartnerJedan, "PoslovniPartnerID", partner))
         return;
-    QString sql = QStringLiteral(
-        "SELECT z.ID, z.DokumentFakturiranjaID, pj.Oznaka AS \"Posl.Jed\", d.Naziv AS Dokument, z.Datum, "
-        "z.Broj, "
-        "pp.Naziv1 AS \"Poslovni partner\", z.UlazniDokumentBroj AS \"Dok broj\", z.URBroj AS \"URA broj\", "
-        "z.URUkupniIznos AS \"URA Iznos\" FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID "
-        "= "
-        "z.DokumentFakturiranjaID JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID JOIN "
-        "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID LEFT JOIN PoslovniPartneri pp ON "
-        "pp.ID = "
-        "z.PoslovniPartnerID WHERE z.RadnaOrganizacijaID = :ro AND k.Naziv IN ('Prijemni list', 'Primke po "
-        "prodajnoj "
-        "cijeni')");
-    if (!dok.isEmpty())
-        sql += QStringLiteral(" AND z.DokumentFakturiranjaID = :dok");
-    if (!partner.isEmpty())
-        sql += QStringLiteral(" AND z.PoslovniPartnerID = :partner");
-    if (!pj.isEmpty())
-        sql += QStringLiteral(" AND z.PoslovnaJedinicaID = :pj");
-    if (rbPeriodOd->isChecked())
-        sql += QStringLiteral(" AND z.Datum >= :od AND z.Datum < :do");
-    sql += QStringLiteral(" ORDER BY z.Datum, pj.Naziv, d.Naziv, z.Broj");
+    const QString sql =
+        UvidNabave::SqlDokumenata(!dok.isEmpty(), !partner.isEmpty(), !pj.isEmpty(), rbPeriodOd->isChecked());
     qMain->Close();
     qMain->SQL.SetText(sql);
     auto& p = qMain->Parameters;

@@ -193,6 +193,17 @@ QString PravilaNabavnogDokumenta::UpitZaglavlja(const QString& upit) {
                  stupciTroskovaUpita(QStringLiteral("z.")).join(QStringLiteral(", "))));
 }
 
+QString PravilaNabavnogDokumenta::UpitKnjigaURA() {
+    return QStringLiteral(
+        "SELECT k.ID, k.Naziv, COALESCE(k.NeUlaziUPDVObrazac, 0) AS NeUlaziUPDVObrazac FROM PorezneKnjige k "
+        "JOIN "
+        "OpisiPoreznihKnjiga o ON o.ID = k.OpisPorezneKnjigeID WHERE o.Naziv = 'URA' ORDER BY k.Naziv");
+}
+
+QString PravilaNabavnogDokumenta::UpitValuta() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Oznaka");
+}
+
 QString PravilaNabavnogDokumenta::UpitStavki(const QString& upit) {
     return QString(upit).replace(
         QStringLiteral(" FROM FakturiranjeStavke s LEFT JOIN FakturiranjeRoba r"),

@@ -127,6 +127,64 @@ QString DokumentProdaje::SqlVrstaPosla() {
     return QStringLiteral("SELECT ID, Naziv FROM FakturiranjeVrstePoslaZaglavlja ORDER BY Naziv");
 }
 
+QString DokumentProdaje::SqlJedinicaSubjekta(bool samoAktivne) {
+    return samoAktivne ? QStringLiteral(
+                             "SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+                             "CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) <> 1 ORDER BY Naziv")
+                       : QStringLiteral(
+                             "SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
+                             "CAST(:ro AS uuid) ORDER BY Naziv");
+}
+
+QString DokumentProdaje::SqlValuta() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv");
+}
+
+QString DokumentProdaje::SqlOpisaNapomene(const QString& zaglavljeTablica) {
+    if (zaglavljeTablica.compare(QLatin1String("FakturiranjeZaglavlja"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("SELECT ID, Opis, Napomena, Valuta, DatumDopreme FROM FakturiranjeZaglavlja "
+                              "WHERE ID = :id");
+    return QStringLiteral("SELECT ID, Opis, Napomena, CAST(NULL AS timestamp) AS Valuta, "
+                          "CAST(NULL AS timestamp) AS DatumDopreme FROM %1 WHERE ID = :id")
+        .arg(framework::Identifikator(zaglavljeTablica));
+}
+
+QString DokumentProdaje::KlasaVrste(const QString& dokumentID) const {
+    return framework::Skalar(
+               conn_,
+               "SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
+               "k.ID = d.KlasaID WHERE d.ID = :id",
+               {{"id", dokumentID.isEmpty() ? QVariant() : QVariant(dokumentID)}})
+        .toString();
+}
+
+ZadanoGeneriranja DokumentProdaje::ZadanoGeneriranjaVrste(const QString& dokumentID) const {
+    ZadanoGeneriranja z;
+    if (dokumentID.isEmpty())
+        return z;
+    ado::TADOQuery q(nullptr, QStringLiteral("qZadanoGeneriranja"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT CAST(GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS text) AS PJ, "
+                       "CAST(GeneriranjeDokumentaProdajeDefDokumentID AS text) AS Dok, "
+                       "CAST(GeneriranjeNovogDokumentaDefDokumentID AS text) AS Sljedeci, "
+                       "ISNULL(NeInicijalizirajOpis, 0) AS "
+                       "NeOpis, ISNULL(NeInicijalizirajNapomenu, 0) AS NeNapomena, ISNULL(NeInitOpisStavke, "
+                       "0) AS NeOpisStavke "
+                       "FROM FakturiranjeDokumenti WHERE ID = :id"));
+    q.Parameters.ParamByName("id").SetValue(dokumentID);
+    q.Open();
+    if (q.IsEmpty())
+        return z;
+    z.poslovnaJedinicaID = q.FieldByName("PJ").AsString();
+    z.dokumentID = q.FieldByName("Dok").AsString();
+    z.sljedecaVrstaID = q.FieldByName("Sljedeci").AsString();
+    z.neOpis = q.FieldByName("NeOpis").AsInteger() == 1;
+    z.neNapomena = q.FieldByName("NeNapomena").AsInteger() == 1;
+    z.neOpisStavke = q.FieldByName("NeOpisStavke").AsInteger() == 1;
+    return z;
+}
+
 std::pair<QDate, QDate> DokumentProdaje::PeriodKnjizenja() const {
     const int uid = framework::UidKorisnika(conn_);
     const QVariant od =
@@ -453,14 +511,15 @@ DugKupca DokumentProdaje::DospjeliDug(const QString& radnaOrganizacijaID, const 
     return d;
 }
 
-QString DokumentProdaje::ObrisiAtributeStavke(const QString& stavkaID) const {
+documents::Odbijanje DokumentProdaje::ObrisiAtributeStavke(const QString& stavkaID) const {
     try {
         framework::Izvrsi(conn_, "DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = :id",
                           {{"id", documents::GuidParametar(stavkaID)}});
     } catch (const ado::EDatabaseError& e) {
-        return QStringLiteral("Neuspjelo izvršenje komande:\r\n") +
-               QStringLiteral("DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = ") +
-               rtl::QuotedStr(stavkaID) + QStringLiteral("\r\n\r\n") + e.message();
+        return {QStringLiteral("Neuspjelo izvršenje komande:\r\n") +
+                    QStringLiteral("DELETE FROM FakturiranjeStavkeAtributi WHERE StavkaID = ") +
+                    rtl::QuotedStr(stavkaID) + QStringLiteral("\r\n\r\n") + e.message(),
+                {}};
     }
     return {};
 }

@@ -62,6 +62,14 @@ struct DugKupca {
     QDate od, doDatuma;
 };
 
+// What a kind sets for the documents generated from one of its documents (empty where unset):
+// the unit and kind of a generated sale, the kind of the next document, and which texts the
+// generated document does not take over.
+struct ZadanoGeneriranja {
+    QString poslovnaJedinicaID, dokumentID, sljedecaVrstaID;
+    bool neOpis = false, neNapomena = false, neOpisStavke = false;
+};
+
 // The sales document (every kind the sales form writes) over one connection: the queries its
 // screens open (the kinds, units, purposes, headers, items and the header's lookups) and the
 // checks and writes of its header's save and delete. The numbering, the ordered save checks and
@@ -92,6 +100,14 @@ public:
     static QString SqlPoslovnihProcesa();
     static QString SqlVrstaERacuna();
     static QString SqlVrstaPosla();
+    // The whole-document dialogs' lookups: the entity's (:ro) units by name (samoAktivne: the
+    // inactive ones left out), the sales currencies.
+    static QString SqlJedinicaSubjekta(bool samoAktivne);
+    static QString SqlValuta();
+    // The description, note and (of a sales header; other tables none) the due and delivery
+    // dates of the header :id of one of the program's header tables (refused for a name that is
+    // no plain identifier).
+    static QString SqlOpisaNapomene(const QString& zaglavljeTablica);
 
     // --- reads for the screen ------------------------------------------------------------------
     // The user's posting period (FakturiranjePostavke); null dates when it is not set in full.
@@ -108,6 +124,9 @@ public:
     QString TekstObracunaPDVa(const QString& obracunPDVaID) const;
     QVariant FrekvencijaPoNazivu(const QString& naziv) const;
     QString NazivFrekvencije(const QString& frekvencijaID) const;
+    // The class of a kind; empty for none.
+    QString KlasaVrste(const QString& dokumentID) const;
+    ZadanoGeneriranja ZadanoGeneriranjaVrste(const QString& dokumentID) const;
 
     // --- the header's save and delete ----------------------------------------------------------
     // The checks before a header is saved, in their order: PravilaZaglavljaProdaje's (the buyer's
@@ -159,9 +178,9 @@ public:
     bool OporezivaNamjenaObracuna(const QString& obracunPDVaID) const;
     DugKupca DospjeliDug(const QString& radnaOrganizacijaID, const QString& poslovniPartnerID,
                          const QDate& danas = QDate::currentDate()) const;
-    // Deletes the goods attributes written for the item; the message naming the statement and the
-    // database's error when it is refused, empty otherwise.
-    QString ObrisiAtributeStavke(const QString& stavkaID) const;
+    // Deletes the goods attributes written for the item; refused with the message naming the
+    // statement and the database's error when the database refuses it.
+    documents::Odbijanje ObrisiAtributeStavke(const QString& stavkaID) const;
     // The drying percentages of the goods and their loss on return (0 where the goods register has
     // none); none for goods that are not there.
     std::optional<std::pair<ZitoRobe, double>> SusenjeZitaRobe(const QString& robaID) const;

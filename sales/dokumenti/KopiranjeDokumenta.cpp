@@ -187,4 +187,21 @@ QString KopiranjeDokumenta::Kopiraj(const ZahtjevKopije& z, const QDateTime& sad
     return id;
 }
 
+QString KopiranjeDokumenta::SqlVrsta(const QString& modul) {
+    QString uvjet;
+    if (modul == QStringLiteral("Skladišno poslovanje"))
+        uvjet = QStringLiteral("k.Skladisno = 1");
+    else if (modul == QStringLiteral("Prodaja") || modul == QStringLiteral("Recepcija"))
+        uvjet = QStringLiteral("k.Prodaja = 1");
+    else if (modul == QStringLiteral("Nabava"))
+        uvjet = QStringLiteral("(k.Nabava = 1 OR k.Skladisno = 1)");
+    else if (modul == QStringLiteral("Proizvodnja"))
+        uvjet = QStringLiteral("k.Proizvodnja = 1");
+    return QStringLiteral(
+               "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata "
+               "k ON k.ID = d.KlasaID") +
+           (uvjet.isEmpty() ? QString() : QStringLiteral(" WHERE ") + uvjet) +
+           QStringLiteral(" ORDER BY d.Naziv");
+}
+
 } // namespace sales

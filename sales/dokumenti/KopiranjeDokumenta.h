@@ -33,6 +33,10 @@ class KopiranjeDokumenta {
 public:
     explicit KopiranjeDokumenta(ado::TADOConnection& conn) : conn_(conn) {}
 
+    // The kinds a document of the module may be copied into (every kind for a module without a
+    // condition of its own), by name.
+    static QString SqlVrsta(const QString& modul);
+
     // The new header's ID. A failure raises std::runtime_error with the user's message.
     QString Kopiraj(const ZahtjevKopije& z, const QDateTime& sada = QDateTime::currentDateTime()) const;
 

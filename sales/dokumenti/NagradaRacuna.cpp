@@ -184,4 +184,15 @@ void PonistiFiskalizacijuNagrade(ado::TADOConnection& conn, const QString& prefi
                       {{"id", documents::GuidParametar(racunID)}});
 }
 
+QString SqlDjelatnikaZaNagradu() {
+    return QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE NULLIF(Ime, '') IS NOT "
+                          "NULL AND ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime");
+}
+
+bool ImaAktivnihKartica(ado::TADOConnection& conn) {
+    return framework::Skalar(
+               conn, "SELECT count(*) FROM FakturiranjeKartice WHERE ISNULL(KarticaNijeAktivna, 0) = 0")
+               .toInt() > 0;
+}
+
 } // namespace sales

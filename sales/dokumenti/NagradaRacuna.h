@@ -70,6 +70,11 @@ bool ImaNefiskaliziranihZaNagradu(ado::TADOConnection& conn, const QString& pref
                                   const QString& dokumentFakturiranjaID, const QString& blagajnaID,
                                   const QDate& danas = QDate::currentDate());
 
+// The active staff with a name, who may receive a tip, by name; and whether some card is still
+// taken (the card tip is offered only then).
+QString SqlDjelatnikaZaNagradu();
+bool ImaAktivnihKartica(ado::TADOConnection& conn);
+
 // Writes the tip (amounts and the member of staff who receives it) into the receipt by the
 // database's routine of the tip entry (funkcije::UpisiNapojnicuRacuna), which checks the user's
 // right and the receipt and records the change; for the till family without a member of staff it

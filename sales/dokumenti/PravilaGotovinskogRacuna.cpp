@@ -3,6 +3,7 @@
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "fiskal/FiskalnoBrojenje.h"
 #include "framework/Upit.h"
+#include "funkcije/AtributiRobe.h"
 #include "funkcije/StatusBlagajne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -211,6 +212,172 @@ QString PlacanjeGotovinskogRacuna::Poruka(const QStringList& greske) {
 
 // --- register day ----------------------------------------------------------------------------
 
+QString PravilaGotovinskogRacuna::SqlVrsta() {
+    return QStringLiteral(
+        "SELECT d.ID, d.Naziv, k.Naziv AS Klasa, ISNULL(d.Izlazni, 0) AS Izlazni, d.PoslovnaJedinicaID, "
+        "d.NeInitDatumValute, d.InicijalniObracunPDVaID, d.FiskalnaOznakaBlagajne, "
+        "ISNULL(d.IspisiHtmlNaPosPrinter, 0) AS IspisiHtmlNaPosPrinter, "
+        "ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) AS OmogucenaProdajaNaTransakcijski, "
+        "ISNULL(d.UnoseSeKomadi, 0) AS UnoseSeKomadi, ISNULL(d.CijenaSRabatom, 0) AS CijenaSRabatom, "
+        "ISNULL(d.NeProvjeravajProdajuIspodNabavneCijene, 0) AS NeProvjeravajProdajuIspodNabavneCijene "
+        "FROM FakturiranjeDokumenti d "
+        "LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
+        "WHERE k.Naziv = 'Gotovinski računi' OR ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 1 "
+        "ORDER BY d.Naziv");
+}
+
+QString PravilaGotovinskogRacuna::SqlZaglavlja(QString sqlProdaje) {
+    return sqlProdaje.replace(
+        QStringLiteral(" FROM FakturiranjeZaglavlja z "),
+        QStringLiteral(", z.Gotovina, z.Kartice, z.Cekovi, z.Kredit, z.Ostalo, z.Uplata, z.KarticaID, "
+                       "z.FisIznosUkupno, z.FisZastitniKodIzdavatelja, z.FisJIR, z.FisOznakaParagonRacuna, "
+                       "z.VrstaPoslaID, "
+                       "(SELECT Ime FROM FakturiranjeDjelatnici WHERE ID = z.FakturiraID) AS Fakturira "
+                       "FROM FakturiranjeZaglavlja z "));
+}
+
+QString PravilaGotovinskogRacuna::SqlStavaka(QString sqlProdaje) {
+    return sqlProdaje.replace(QStringLiteral(", s.UpdateTime FROM"),
+                              QStringLiteral(", s.LOTBroj, s.IzlazKomada, s.UpdateTime FROM"));
+}
+
+QString PravilaGotovinskogRacuna::SqlDjelatnika() {
+    return QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE NULLIF(Identifikator, '') "
+                          "IS NOT NULL AND NULLIF(OIB, '') IS NOT NULL AND NULLIF(Oznaka, '') IS NOT "
+                          "NULL AND ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime");
+}
+
+QString PravilaGotovinskogRacuna::SqlKartica() {
+    return QStringLiteral("SELECT ID, Naziv, Provizija FROM FakturiranjeKartice ORDER BY Naziv");
+}
+
+QString PravilaGotovinskogRacuna::SqlPartnera() {
+    return QStringLiteral("SELECT p.ID, p.Naziv1, p.PorezniBroj, ISNULL(p.KupacGradanin, 0) AS "
+                          "KupacGradanin, concat_ws('; ', NULLIF(p.Adresa, ''), NULLIF(trim(concat_ws(' ', "
+                          "po.Broj, po.Naziv)), '')) AS Podaci, concat_ws('; ', NULLIF(p.Telefon, ''), "
+                          "NULLIF(p.KontaktOsoba, '')) AS PoslovniPartnerPodatak2 FROM PoslovniPartneri p "
+                          "LEFT JOIN Poste po ON po.ID = p.PostaID WHERE ISNULL(p.StatusNeaktivno, 0) = 0 "
+                          "ORDER BY p.Naziv1");
+}
+
+bool PravilaGotovinskogRacuna::NeKontrolirajSistemskoVrijeme() const {
+    return Skalar(conn_, "SELECT ISNULL(MAX(NeKontrolirajSistemskoVrijeme), 0) FROM PostavkeOpce").toInt() ==
+           1;
+}
+
+rtl::Currency PravilaGotovinskogRacuna::UkupanIznos(const QString& zaglavljeID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT ISNULL(SUM(IzlazniIznos), 0) AS Iznos FROM FakturiranjeStavke WHERE ZaglavljeID = :id"));
+    q.Parameters.ParamByName("id").SetValue(documents::GuidParametar(zaglavljeID), ado::ftGuid);
+    q.Open();
+    return q.FieldByName("Iznos").AsCurrency();
+}
+
+int PravilaGotovinskogRacuna::RokPlacanjaDana(const QString& radnaOrganizacijaID) const {
+    const QVariant rok =
+        Skalar(conn_, "SELECT ISNULL(ProdajaRokPlacanjaDana, '15') FROM RadneOrganizacije WHERE ID = :ro",
+               {{"ro", documents::GuidParametar(radnaOrganizacijaID)}});
+    return rok.isNull() ? 30 : documents::PravilaZaglavljaProdaje::RokPlacanjaDana(rok.toString());
+}
+
+UvjetiKupcaRacuna PravilaGotovinskogRacuna::UvjetiKupca(const QString& poslovniPartnerID) const {
+    ado::TADOQuery p(nullptr, QStringLiteral("qPartnerRabati"));
+    p.SetConnection(&conn_);
+    p.SQL.SetText(QStringLiteral("SELECT ISNULL(to_jsonb(p) ->> 'rabat1', '0') AS Rabat1, "
+                                 "ISNULL(to_jsonb(p) ->> 'rabat2', '0') AS Rabat2, "
+                                 "ISNULL(to_jsonb(p) ->> 'provizija', '0') AS Provizija "
+                                 "FROM PoslovniPartneri p WHERE p.ID = :id"));
+    p.Parameters.ParamByName("id").SetValue(documents::GuidParametar(poslovniPartnerID), ado::ftGuid);
+    p.Open();
+    if (p.IsEmpty())
+        return {};
+    return {p.FieldByName("Rabat1").AsFloat(), p.FieldByName("Rabat2").AsFloat(),
+            p.FieldByName("Provizija").AsFloat()};
+}
+
+bool PravilaGotovinskogRacuna::IzuzetaOdPDVa(const QString& robaID) const {
+    return Skalar(
+               conn_,
+               "SELECT CASE WHEN ISNULL(to_jsonb(r) ->> 'fiskalizacijaoslobodenoplacanjapdva', '0') IN ('1', "
+               "'true') "
+               "OR ISNULL(to_jsonb(r) ->> 'fiskalizacijaposebanpostupakoporezivanjamarze', '0') IN ('1', "
+               "'true') "
+               "OR ISNULL(to_jsonb(r) ->> 'fiskalizacijanepodlijezeoporezivanju', '0') IN ('1', 'true') THEN "
+               "1 "
+               "ELSE 0 END "
+               "FROM FakturiranjeRoba r WHERE r.ID = :id",
+               {{"id", robaID}})
+               .toInt() == 1;
+}
+
+QString PravilaGotovinskogRacuna::PoslovnaJedinica(const QString& zaglavljeID) const {
+    return Skalar(conn_, "SELECT PoslovnaJedinicaID FROM FakturiranjeZaglavlja WHERE ID = :id",
+                  {{"id", documents::GuidParametar(zaglavljeID)}})
+        .toString();
+}
+
+StavkeZaPopustRacuna PravilaGotovinskogRacuna::StavkeZaPopust(const QString& zaglavljeID) const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qStavkePopust"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT s.ID, ISNULL(s.IzlazniRabatPosto, 0) AS Rabat, "
+                       "ISNULL(r.PromjenaPopustaKodProdaje, 0) AS BezPromjene FROM FakturiranjeStavke s "
+                       "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ZaglavljeID = :id "
+                       "ORDER BY s.RedniBroj"));
+    q.Parameters.ParamByName("id").SetValue(documents::GuidParametar(zaglavljeID), ado::ftGuid);
+    q.Open();
+    StavkeZaPopustRacuna r;
+    for (q.First(); !q.Eof(); q.Next()) {
+        r.stavke << StavkaZaPopust{q.FieldByName("Rabat").AsFloat(),
+                                   q.FieldByName("BezPromjene").AsInteger() == 1};
+        r.ids << q.FieldByName("ID").AsString();
+    }
+    return r;
+}
+
+void PravilaGotovinskogRacuna::PostaviVrstuPosla(const QString& zaglavljeID,
+                                                 const QString& vrstaPoslaID) const {
+    Izvrsi(conn_, "UPDATE FakturiranjeZaglavlja SET VrstaPoslaID = :v WHERE ID = :id",
+           {{"v", documents::GuidParametar(vrstaPoslaID)}, {"id", documents::GuidParametar(zaglavljeID)}});
+}
+
+bool PravilaGotovinskogRacuna::ImaAtributaRobe(const QString& zaglavljeID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT DISTINCT RobaID FROM FakturiranjeStavke WHERE ZaglavljeID = :id AND RobaID IS NOT NULL"));
+    q.Parameters.ParamByName("id").SetValue(documents::GuidParametar(zaglavljeID), ado::ftGuid);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        if (funkcije::BrojAtributaRobe(conn_, q.FieldByName("RobaID").AsString()) > 0)
+            return true;
+    return false;
+}
+
+bool PravilaGotovinskogRacuna::KupacGradanin(const QString& poslovniPartnerID) const {
+    return Skalar(conn_, "SELECT ISNULL(KupacGradanin, 0) FROM PoslovniPartneri WHERE ID = :p",
+                  {{"p", poslovniPartnerID}})
+               .toInt() == 1;
+}
+
+bool PravilaGotovinskogRacuna::GlavniRacunPostoji(const QString& radnaOrganizacijaID) const {
+    return !Skalar(conn_,
+                   "SELECT trim(Broj) FROM Racuni WHERE RadnaOrganizacijaID = :ro AND "
+                   "Glavni = 1 AND trim(ISNULL(Broj, '')) <> '' LIMIT 1",
+                   {{"ro", radnaOrganizacijaID}})
+                .toString()
+                .isEmpty();
+}
+
+QString PravilaGotovinskogRacuna::ZastitniKodIzdavatelja(const QString& zaglavljeID) const {
+    return Skalar(conn_, "SELECT FisZastitniKodIzdavatelja FROM FakturiranjeZaglavlja WHERE ID = :id",
+                  {{"id", zaglavljeID}})
+        .toString()
+        .trimmed();
+}
+
 QDate PravilaGotovinskogRacuna::NezakljuceniPrethodniDan(const QString& pj, const QString& dok,
                                                          const QDate& datum) const {
     return Skalar(conn_,
@@ -348,16 +515,16 @@ QString PravilaGotovinskogRacuna::StatusKnjizenjaID(const QString& oznaka) const
         .toString();
 }
 
-QString PravilaGotovinskogRacuna::ProvjeriZakljucivanje(const QString& id) const {
+documents::Odbijanje PravilaGotovinskogRacuna::ProvjeriZakljucivanje(const QString& id) const {
     if (Skalar(conn_, kSqlBrojStavakaRacuna, {{"id", documents::GuidParametar(id)}}).toInt() == 0)
-        return QStringLiteral("Nemate upisanu niti jednu stavku.");
+        return {QStringLiteral("Nemate upisanu niti jednu stavku."), {}};
     const QString status = Skalar(conn_,
                                   "SELECT s.Oznaka FROM FakturiranjeZaglavlja z JOIN StatusiKnjizenja s "
                                   "ON s.ID = z.StatusKnjizenjaID WHERE z.ID = :id",
                                   {{"id", documents::GuidParametar(id)}})
                                .toString();
     if (status == QLatin1String("Z") || status == QLatin1String("K"))
-        return kZakljucenIliKnjizen;
+        return {kZakljucenIliKnjizen, {}};
     return {};
 }
 
@@ -536,8 +703,8 @@ void PravilaGotovinskogRacuna::IzdajOtvoreneRacune(const QString& ro, const QStr
     const documents::PravilaZaglavljaProdaje zaglavlja(conn_);
     // Every invoice is checked before the first is numbered: the command is refused whole.
     for (const QString& id : racuni)
-        if (const QString odbijeno = zaglavlja.ProvjeriBrojRacuna(id); !odbijeno.isEmpty())
-            throw OdbijenoZakljucivanje(odbijeno);
+        if (const documents::Odbijanje odbijeno = zaglavlja.ProvjeriBrojRacuna(id))
+            throw OdbijenoZakljucivanje(odbijeno.poruka);
     const QDateTime sada = QDateTime::currentDateTime();
     for (const QString& id : racuni)
         zaglavlja.GenerirajFiskalniBroj(id, sada);

@@ -118,6 +118,26 @@ struct ZaglavljeRacunaZaProvjeru {
     bool provjeriBlagajnu = true;
 };
 
+// The discount on the whole receipt: which items take which discount.
+enum class VrstaPopustaNaRacun { SveStavke, StavkeBezPopusta, PonistiPopust };
+
+struct StavkaZaPopust {
+    long double rabat = 0;
+    bool bezPromjenePopusta = false; // the goods' PromjenaPopustaKodProdaje
+};
+
+// A receipt's items for the discount, in the item order: their keys and what the discount reads.
+struct StavkeZaPopustRacuna {
+    QStringList ids;
+    QList<StavkaZaPopust> stavke;
+};
+
+// The buyer's header discounts and commission a receipt takes when he is chosen (0 where the
+// partners' register has none).
+struct UvjetiKupcaRacuna {
+    double popust1 = 0, popust2 = 0, provizija = 0;
+};
+
 // What a new receipt of the retail kind meets while receipts of its unit have no payment: the
 // list of them as a notice, or as the refusal when the general settings forbid a new receipt then.
 struct NoviRacunUzOtvorene {
@@ -132,6 +152,45 @@ struct NoviRacunUzOtvorene {
 class PravilaGotovinskogRacuna {
 public:
     explicit PravilaGotovinskogRacuna(ado::TADOConnection& conn) : conn_(conn) {}
+
+    // --- the queries of the cash invoice form ---------------------------------------------------
+    // The cash invoice kinds and the kinds that may sell to a transaction account, by name.
+    static QString SqlVrsta();
+    // The sales form's header query (sqlProdaje) with the payment split, the fiscal data, the work
+    // kind and the clerk's name.
+    static QString SqlZaglavlja(QString sqlProdaje);
+    // The sales form's item query with the LOT number and the pieces.
+    static QString SqlStavaka(QString sqlProdaje);
+    // The active clerks who can sign a receipt (identifier, OIB and mark set), by name.
+    static QString SqlDjelatnika();
+    static QString SqlKartica();
+    // The active partners with their address and contact lines, by name.
+    static QString SqlPartnera();
+
+    // --- reads and writes of the form ----------------------------------------------------------
+    // Whether the general settings let the program go on with a clock behind the latest change.
+    bool NeKontrolirajSistemskoVrijeme() const;
+    // The receipt's total, the sum of its items' amounts (0 for none).
+    rtl::Currency UkupanIznos(const QString& zaglavljeID) const;
+    // The entity's days to the due date (its sales setting, 15 when unset, 30 without the entity).
+    int RokPlacanjaDana(const QString& radnaOrganizacijaID) const;
+    UvjetiKupcaRacuna UvjetiKupca(const QString& poslovniPartnerID) const;
+    // Whether the goods fall under one of the fiscal exemptions (exempt from VAT, the margin
+    // scheme, not taxable): such goods stay untaxed on a receipt.
+    bool IzuzetaOdPDVa(const QString& robaID) const;
+    // The business unit of a saved receipt.
+    QString PoslovnaJedinica(const QString& zaglavljeID) const;
+    // The items of the receipt, in the item order, with their goods' "no discount changes" flag.
+    StavkeZaPopustRacuna StavkeZaPopust(const QString& zaglavljeID) const;
+    // Sets the receipt's work kind.
+    void PostaviVrstuPosla(const QString& zaglavljeID, const QString& vrstaPoslaID) const;
+    // Whether the goods of some item of the receipt have attributes.
+    bool ImaAtributaRobe(const QString& zaglavljeID) const;
+    // What the payment dialog reads: whether the buyer is a citizen buyer, whether the entity's
+    // main bank account has a number, and the receipt's protective code (empty: none).
+    bool KupacGradanin(const QString& poslovniPartnerID) const;
+    bool GlavniRacunPostoji(const QString& radnaOrganizacijaID) const;
+    QString ZastitniKodIzdavatelja(const QString& zaglavljeID) const;
 
     // The latest earlier day of the unit and kind whose register is still open; null when none.
     QDate NezakljuceniPrethodniDan(const QString& poslovnaJedinicaID, const QString& dokumentID,
@@ -158,9 +217,9 @@ public:
     // line "- br. N od D" each; empty when none.
     QStringList OtvoreniRacuni(const QString& radnaOrganizacijaID, const QString& poslovnaJedinicaID) const;
 
-    // The refusal of the closing command for a saved receipt ("" when it may be closed): no
+    // The refusal of the closing command for a saved receipt (none when it may be closed): no
     // items (a line without goods and amount does not count), or already closed or posted.
-    QString ProvjeriZakljucivanje(const QString& zaglavljeID) const;
+    documents::Odbijanje ProvjeriZakljucivanje(const QString& zaglavljeID) const;
     // FisIznosUkupno := the items' total, written before the payment dialog opens.
     void UpisiIznosZaFiskalizaciju(const QString& zaglavljeID) const;
     // Confirms the payment: in one transaction the receipt row is locked, the payment and buyer
@@ -202,14 +261,6 @@ class OdbijenoZakljucivanje : public std::runtime_error {
 public:
     explicit OdbijenoZakljucivanje(const QString& poruka);
     QString Poruka() const;
-};
-
-// The discount on the whole receipt: which items take which discount.
-enum class VrstaPopustaNaRacun { SveStavke, StavkeBezPopusta, PonistiPopust };
-
-struct StavkaZaPopust {
-    long double rabat = 0;
-    bool bezPromjenePopusta = false; // the goods' PromjenaPopustaKodProdaje
 };
 
 // The refusal of the kind ("" when it applies) and the new discount of every item (NaN where the

@@ -296,4 +296,20 @@ RezultatPreracuna PreracunZbogKorekcije::Preracunaj(const ParametriPreracuna& p)
     return rez;
 }
 
+bool PreracunZbogKorekcije::UlaznaVrsta(const QString& dokumentID) const {
+    return !dokumentID.isEmpty() &&
+           framework::Skalar(conn_, "SELECT ISNULL(Ulazni, 0) FROM FakturiranjeDokumenti WHERE ID = :id",
+                             {{"id", dokumentID}})
+                   .toInt() == 1;
+}
+
+bool PreracunZbogKorekcije::SvaKomisionaSkladista(const QString& zaglavljeID) const {
+    return framework::Skalar(
+               conn_,
+               "SELECT ISNULL(pj.SkladisteKupciKomisija, 0) FROM FakturiranjeZaglavlja z JOIN "
+               "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID WHERE z.ID = :id",
+               {{"id", zaglavljeID}})
+               .toInt() == 1;
+}
+
 } // namespace sales

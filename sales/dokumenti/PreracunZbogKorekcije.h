@@ -48,6 +48,10 @@ public:
     explicit PreracunZbogKorekcije(ado::TADOConnection& conn) : conn_(conn) {}
 
     RezultatPreracuna Preracunaj(const ParametriPreracuna& p) const;
+    // What the dialog reads for the parameters: whether the kind is an input one, and whether the
+    // document's unit keeps the buyers' consignment stores (all of them are recalculated then).
+    bool UlaznaVrsta(const QString& dokumentID) const;
+    bool SvaKomisionaSkladista(const QString& zaglavljeID) const;
 
 private:
     ado::TADOConnection& conn_;

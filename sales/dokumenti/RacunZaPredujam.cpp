@@ -259,4 +259,43 @@ RezultatPredujma RacunZaPredujam::KonacniRacun(const ZahtjevKonacnogRacuna& z, c
     return r;
 }
 
+QString RacunZaPredujam::SqlVrsta(bool kupacGradanin, const QString& nacinPlacanja) {
+    QString uvjet;
+    if (kupacGradanin)
+        uvjet = QStringLiteral(
+            "k.Naziv LIKE '%Gotovinski račun%' OR ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 1");
+    else if (nacinPlacanja != QStringLiteral("Gotovinski račun"))
+        uvjet = QStringLiteral("ISNULL(d.RacuniZaPredujam, 0) = 1");
+    else
+        uvjet = QStringLiteral("k.Naziv LIKE '%Gotovinski račun%'");
+    return QStringLiteral(
+               "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata "
+               "k ON k.ID = d.KlasaID WHERE ") +
+           uvjet + QStringLiteral(" ORDER BY d.Naziv");
+}
+
+QString RacunZaPredujam::SqlRobe() {
+    return QStringLiteral(
+        "SELECT ID, Naziv FROM FakturiranjeRoba WHERE ISNULL(Predujam, 0) = 1 ORDER BY Naziv");
+}
+
+QString RacunZaPredujam::SqlDjelatnika() {
+    return QStringLiteral(
+        "SELECT ID, Naziv FROM FakturiranjeDjelatnici WHERE Oznaka IS NOT NULL ORDER BY Naziv");
+}
+
+QString RacunZaPredujam::FakturiraTemelja(const QString& temeljID) const {
+    return framework::Skalar(conn_,
+                             "SELECT CAST(FakturiraID AS text) FROM FakturiranjeZaglavlja WHERE ID = :id",
+                             {{"id", temeljID}})
+        .toString();
+}
+
+QString RacunZaPredujam::PoslovnaJedinicaTemelja(const QString& temeljID) const {
+    return framework::Skalar(
+               conn_, "SELECT CAST(PoslovnaJedinicaID AS text) FROM FakturiranjeZaglavlja WHERE ID = :id",
+               {{"id", temeljID}})
+        .toString();
+}
+
 } // namespace sales

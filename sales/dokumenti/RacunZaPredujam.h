@@ -58,6 +58,17 @@ class RacunZaPredujam {
 public:
     explicit RacunZaPredujam(ado::TADOConnection& conn) : conn_(conn) {}
 
+    // The kinds an advance invoice may take: for a citizen buyer the cash invoices and the kinds
+    // that sell to a transaction account, for a base paid otherwise than "Gotovinski račun" the
+    // advance invoice kinds, else the cash invoices; by name.
+    static QString SqlVrsta(bool kupacGradanin, const QString& nacinPlacanja);
+    // The advance goods, and the clerks with a mark, by name.
+    static QString SqlRobe();
+    static QString SqlDjelatnika();
+    // The clerk and the unit of the base document.
+    QString FakturiraTemelja(const QString& temeljID) const;
+    QString PoslovnaJedinicaTemelja(const QString& temeljID) const;
+
     // The dialog's checks, one "- ..." line each; empty when all pass.
     static QStringList Provjeri(const ZahtjevPredujma& z, const QString& oznakaDjelatnika,
                                 const QString& oznakaStavke, const QString& oznakaDokumenta);

@@ -369,4 +369,26 @@ bool StornoDokumenta::ZakljuciIFiskaliziraj(
     return fiskaliziraj(jedinica, stornoID);
 }
 
+QString StornoDokumenta::SqlVrsta() {
+    return QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN "
+                          "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv LIKE :k ORDER BY "
+                          "d.Naziv");
+}
+
+int StornoDokumenta::RokPlacanjaKupca(const QString& poslovniPartnerID, const QDate& datum) const {
+    return framework::Skalar(conn_,
+                             "SELECT ISNULL(u.RokPlacanja, 0) FROM PoslovniPartneri p LEFT JOIN "
+                             "PoslovniPartneriUvjetiProdaje u ON u.PoslovniPartnerID = p.ID AND "
+                             "u.OdDatuma <= :d AND (u.DoDatuma >= :d OR u.DoDatuma IS NULL) WHERE p.ID "
+                             "= :p LIMIT 1",
+                             {{"d", QDateTime(datum, QTime(0, 0))}, {"p", poslovniPartnerID}})
+        .toInt();
+}
+
+QString StornoDokumenta::NaTemelju(const QString& zaglavljeID) const {
+    return framework::Skalar(conn_, "SELECT ISNULL(NaTemelju, '') FROM FakturiranjeZaglavlja WHERE ID = :id",
+                             {{"id", zaglavljeID}})
+        .toString();
+}
+
 } // namespace sales

@@ -41,6 +41,13 @@ class StornoDokumenta {
 public:
     explicit StornoDokumenta(ado::TADOConnection& conn) : conn_(conn) {}
 
+    // The kinds whose class contains the text :k, by name.
+    static QString SqlVrsta();
+    // The buyer's payment term on the date in his sales conditions; 0 when he has none.
+    int RokPlacanjaKupca(const QString& poslovniPartnerID, const QDate& datum) const;
+    // What the header says it is based on ("" for nothing).
+    QString NaTemelju(const QString& zaglavljeID) const;
+
     // Refusals and failures raise std::runtime_error with the user's message; nothing is written.
     RezultatStorna Storniraj(const ZahtjevStorna& z,
                              const QDateTime& sada = QDateTime::currentDateTime()) const;

@@ -218,4 +218,18 @@ RezultatGeneriranjaProdaje StornoIGeneriranjeProdaje::Generiraj(const ZahtjevGen
     return r;
 }
 
+QString StornoIGeneriranjeProdaje::SqlVrsta() {
+    return QStringLiteral(
+        "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata "
+        "k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Računi', 'Gotovinski računi', 'Prodaja') "
+        "ORDER BY d.Naziv");
+}
+
+void StornoIGeneriranjeProdaje::OznaciGeneriran(const QString& izvorID) const {
+    framework::Izvrsi(conn_,
+                      "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja "
+                      "WHERE Oznaka = 'F' LIMIT 1) WHERE ID = :id",
+                      {{"id", izvorID}});
+}
+
 } // namespace sales

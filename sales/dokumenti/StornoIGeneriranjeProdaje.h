@@ -43,6 +43,12 @@ class StornoIGeneriranjeProdaje {
 public:
     explicit StornoIGeneriranjeProdaje(ado::TADOConnection& conn) : conn_(conn) {}
 
+    // The kinds a reservation may be turned into (the classes "Računi", "Gotovinski računi",
+    // "Prodaja"), by name.
+    static QString SqlVrsta();
+    // A source already turned into a sale takes the status "F".
+    void OznaciGeneriran(const QString& izvorID) const;
+
     // "Za taj dokument napravljen je ..." when a document was already generated from the source.
     QString VecGeneriran(const QString& izvorID) const;
     // The checks before generating, as the dialog shows them (empty when all pass): unclosed cash

@@ -4,9 +4,9 @@
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/DokumentProdaje.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 
@@ -29,36 +29,6 @@
 #include <cmath>
 
 namespace sales {
-
-namespace {
-
-// The unit's settings of the label files.
-struct PostavkeJedinice {
-    bool preuzmi = false;
-    QString mapa, oznaka;
-};
-
-PostavkeJedinice postavke(ado::TADOConnection& conn, const QString& jedinica) {
-    PostavkeJedinice p;
-    if (jedinica.isEmpty())
-        return p;
-    ado::TADOQuery q(nullptr, QStringLiteral("qPostavkeXml"));
-    q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral("SELECT ISNULL(RobnoGenDokIzlazaPreuzmiSaFtpServera, 0) AS Preuzmi, "
-                                 "RobnoGenDokIzlazaPutanjaDoXMLDatoteke AS Mapa, "
-                                 "RobnoGenDokIzlazaBrojcanaOznakaXMLDatoteke AS Oznaka FROM "
-                                 "FakturiranjePoslovneJedinice WHERE ID = :id"));
-    q.Parameters.ParamByName("id").SetValue(jedinica);
-    q.Open();
-    if (!q.IsEmpty()) {
-        p.preuzmi = q.FieldByName("Preuzmi").AsInteger() == 1;
-        p.mapa = q.FieldByName("Mapa").AsString().trimmed();
-        p.oznaka = q.FieldByName("Oznaka").AsString().trimmed();
-    }
-    return p;
-}
-
-} // namespace
 
 TfrmFakturiranjeGeneriranjeDokumentaIzlazaIzXmlDatoteke::
     TfrmFakturiranjeGeneriranjeDokumentaIzlazaIzXmlDatoteke(QWidget* owner, ado::TADOConnection& conn)
@@ -133,50 +103,22 @@ TfrmFakturiranjeGeneriranjeDokumentaIzlazaIzXmlDatoteke::
 
     const QString ro = PodatakSubjekta(QStringLiteral("ID"));
     const QString jedinica = PodatakSubjekta(QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID"));
-    const QString jedinice = QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                                            "RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY Naziv");
+    const QString jedinice = DokumentProdaje::SqlJedinicaSubjekta(false);
     PopuniPadajuci(lePoslovnaJedinica, conn_, jedinice, jedinica, {{"ro", ro}});
     PopuniPadajuci(lePoslovnaJedinicaUlaza, conn_, jedinice,
                    PodatakSubjekta(QStringLiteral("NabavaDefaultPoslovnaJedinicaID")), {{"ro", ro}});
     PopuniPadajuci(lePoslovnaJedinicaIzlaza, conn_, jedinice,
                    PodatakSubjekta(QStringLiteral("ProdajaDefaultPoslovnaJedinicaID")), {{"ro", ro}});
     // The unit's defaults.
-    QString proizvod, ulaz, izlaz, partnerUlaza, partnerIzlaza;
-    if (!jedinica.isEmpty()) {
-        ado::TADOQuery q(nullptr, QStringLiteral("qDefaultiXml"));
-        q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral(
-            "SELECT CAST(RobnoGenDokUlazaDefRobaID AS text) AS Roba, "
-            "CAST(RobnoGenDokUlazaDefUlazniDokumentID AS text) "
-            "AS Ulaz, CAST(RobnoGenDokIzlazaDefIzlazniDokumentID AS text) AS Izlaz, "
-            "CAST(RobnoGenDokUlazaDefPoslPartID AS "
-            "text) AS PartnerUlaza, CAST(RobnoGenDokIzlazaDefPoslPartID AS text) AS PartnerIzlaza FROM "
-            "FakturiranjePoslovneJedinice WHERE ID = :id"));
-        q.Parameters.ParamByName("id").SetValue(jedinica);
-        q.Open();
-        if (!q.IsEmpty()) {
-            proizvod = q.FieldByName("Roba").AsString();
-            ulaz = q.FieldByName("Ulaz").AsString();
-            izlaz = q.FieldByName("Izlaz").AsString();
-            partnerUlaza = q.FieldByName("PartnerUlaza").AsString();
-            partnerIzlaza = q.FieldByName("PartnerIzlaza").AsString();
-        }
-    }
-    PopuniPadajuci(
-        leDokumentIzlaza, conn_,
-        QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Izlazni = 1 ORDER BY Naziv"),
-        izlaz);
-    PopuniPadajuci(
-        leDokumentUlaza, conn_,
-        QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Ulazni = 1 ORDER BY Naziv"), ulaz);
-    const QString partneri = QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1");
-    PopuniPadajuci(lePoslovniPartnerUlaza, conn_, partneri, partnerUlaza);
-    PopuniPadajuci(lePoslovniPartnerIzlaza, conn_, partneri, partnerIzlaza);
-    PopuniPadajuci(leProizvod, conn_,
-                   QStringLiteral("SELECT ID, Naziv FROM FakturiranjeRoba WHERE Proizvod = 1 ORDER BY Naziv"),
-                   proizvod);
-    PopuniPadajuci(leDjelatnik, conn_,
-                   QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici ORDER BY Ime"));
+    UvozIzXmlDatoteka uvoz(conn_);
+    const ZadanoXmlJedinice zadano = uvoz.ZadanoJedinice(jedinica);
+    PopuniPadajuci(leDokumentIzlaza, conn_, UvozIzXmlDatoteka::SqlVrstaIzlaza(), zadano.izlazID);
+    PopuniPadajuci(leDokumentUlaza, conn_, UvozIzXmlDatoteka::SqlVrstaUlaza(), zadano.ulazID);
+    const QString partneri = DokumentProdaje::SqlPartnera();
+    PopuniPadajuci(lePoslovniPartnerUlaza, conn_, partneri, zadano.partnerUlazaID);
+    PopuniPadajuci(lePoslovniPartnerIzlaza, conn_, partneri, zadano.partnerIzlazaID);
+    PopuniPadajuci(leProizvod, conn_, UvozIzXmlDatoteka::SqlProizvoda(), zadano.proizvodID);
+    PopuniPadajuci(leDjelatnik, conn_, UvozIzXmlDatoteka::SqlDjelatnika());
     dtpDatum->SetDate(QDate::currentDate());
 
     framework::On(lePoslovniPartnerIzlaza, &QComboBox::currentIndexChanged, this, [this] {
@@ -194,7 +136,8 @@ TfrmFakturiranjeGeneriranjeDokumentaIzlazaIzXmlDatoteke::
         gbPodaci->hide();
         const QString izabrana = QFileDialog::getOpenFileName(
             this, QStringLiteral("Otvaranje XML datoteke"),
-            postavke(conn_, OdabraniID(lePoslovnaJedinica)).mapa, QStringLiteral("XML datoteke (*.xml)"));
+            UvozIzXmlDatoteka(conn_).PostavkeJedinice(OdabraniID(lePoslovnaJedinica)).mapa,
+            QStringLiteral("XML datoteke (*.xml)"));
         if (!izabrana.isEmpty()) {
             edtNazivDatoteke->setText(izabrana);
             labStatus->clear();
@@ -211,22 +154,18 @@ TfrmFakturiranjeGeneriranjeDokumentaIzlazaIzXmlDatoteke::
 }
 
 void TfrmFakturiranjeGeneriranjeDokumentaIzlazaIzXmlDatoteke::Preuzmi() {
-    const PostavkeJedinice p = postavke(conn_, OdabraniID(lePoslovnaJedinica));
+    const UvozIzXmlDatoteka uvoz(conn_);
+    const PostavkeXmlJedinice p = uvoz.PostavkeJedinice(OdabraniID(lePoslovnaJedinica));
     btnUcitajSFtp->setEnabled(p.preuzmi);
     if (!p.preuzmi)
         return;
-    const QString root =
-        framework::Skalar(conn_, "SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'welmoapi' LIMIT 1")
-            .toString()
-            .trimmed();
-    framework::ShowMessage(
-        UvozIzXmlDatoteka::Preuzmi(root.endsWith('/') ? root : root + "/", p.mapa, p.oznaka));
+    framework::ShowMessage(UvozIzXmlDatoteka::Preuzmi(uvoz.AdresaServisa(), p.mapa, p.oznaka));
 }
 
 void TfrmFakturiranjeGeneriranjeDokumentaIzlazaIzXmlDatoteke::InicijalizirajXmlDatoteku() {
     gbPodaci->hide();
     labStatus->clear();
-    const PostavkeJedinice p = postavke(conn_, OdabraniID(lePoslovnaJedinica));
+    const PostavkeXmlJedinice p = UvozIzXmlDatoteka(conn_).PostavkeJedinice(OdabraniID(lePoslovnaJedinica));
     if (p.mapa.isEmpty()) {
         labStatus->setText(QStringLiteral("Nije definirana putanja do XML datoteke!"));
         return;

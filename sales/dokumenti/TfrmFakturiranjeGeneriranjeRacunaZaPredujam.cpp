@@ -4,8 +4,8 @@
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
+#include "sales/dokumenti/DokumentProdaje.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/RacunZaPredujam.h"
 
@@ -71,34 +71,16 @@ void TfrmFakturiranjeGeneriranjeRacunaZaPredujam::FormShow() {
     }
     dtpDatumUplatePredujma->SetDate(QDate::currentDate().addDays(-1));
     // The kinds by buyer and payment method.
-    QString uvjet;
-    if (FPoslovniPartner_KupacGradanin)
-        uvjet = "k.Naziv LIKE '%Gotovinski račun%' OR ISNULL(d.OmogucenaProdajaNaTransakcijski, 0) = 1";
-    else if (FNacinPlacanja != QStringLiteral("Gotovinski račun"))
-        uvjet = "ISNULL(d.RacuniZaPredujam, 0) = 1";
-    else
-        uvjet = "k.Naziv LIKE '%Gotovinski račun%'";
-    PopuniPadajuci(
-        leDokument, conn_,
-        "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID "
-        "= d.KlasaID WHERE " +
-            uvjet + " ORDER BY d.Naziv");
+    PopuniPadajuci(leDokument, conn_,
+                   RacunZaPredujam::SqlVrsta(FPoslovniPartner_KupacGradanin, FNacinPlacanja));
     if (leDokument->count() > 1)
         leDokument->setCurrentIndex(1);
-    PopuniPadajuci(
-        leStavka, conn_,
-        QStringLiteral(
-            "SELECT ID, Naziv FROM FakturiranjeRoba WHERE ISNULL(Predujam, 0) = 1 ORDER BY Naziv"));
+    PopuniPadajuci(leStavka, conn_, RacunZaPredujam::SqlRobe());
     if (leStavka->count() > 1)
         leStavka->setCurrentIndex(1);
     edtIznosPredujma->setText(QStringLiteral("0"));
-    PopuniPadajuci(
-        leDjelatnik, conn_,
-        QStringLiteral(
-            "SELECT ID, Naziv FROM FakturiranjeDjelatnici WHERE Oznaka IS NOT NULL ORDER BY Naziv"),
-        framework::Skalar(conn_, "SELECT CAST(FakturiraID AS text) FROM FakturiranjeZaglavlja WHERE ID = :id",
-                          {{"id", FFakturiranjeZaglavljaID}})
-            .toString());
+    PopuniPadajuci(leDjelatnik, conn_, RacunZaPredujam::SqlDjelatnika(),
+                   RacunZaPredujam(conn_).FakturiraTemelja(FFakturiranjeZaglavljaID));
 }
 
 void TfrmFakturiranjeGeneriranjeRacunaZaPredujam::btnPotvrdiClick() {
@@ -126,19 +108,8 @@ void TfrmFakturiranjeGeneriranjeRacunaZaPredujam::btnPotvrdiClick() {
     }
     FDokumentFakturiranjaID = z.dokumentID;
     FDokumentFakturiranjaNaziv = leDokument->currentText();
-    FDokumentFakturiranjaKlasa =
-        framework::Skalar(
-            conn_,
-            "SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
-            "d.KlasaID WHERE d.ID = :id",
-            {{"id", z.dokumentID}})
-            .toString();
-    FPoslovnaJedinicaID =
-        framework::Skalar(conn_,
-                          "SELECT CAST(PoslovnaJedinicaID AS text) FROM FakturiranjeZaglavlja WHERE "
-                          "ID = :id",
-                          {{"id", FFakturiranjeZaglavljaID}})
-            .toString();
+    FDokumentFakturiranjaKlasa = DokumentProdaje(conn_).KlasaVrste(z.dokumentID);
+    FPoslovnaJedinicaID = RacunZaPredujam(conn_).PoslovnaJedinicaTemelja(FFakturiranjeZaglavljaID);
     accept();
 }
 

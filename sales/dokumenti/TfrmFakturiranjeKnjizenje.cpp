@@ -1109,8 +1109,8 @@ void TfrmFakturiranjeKnjizenje::OtvoriAtributeRobe(bool nova) {
     auto& conn = *qStavke->Connection();
     // Values of other goods do not belong to the item.
     if (qStavkeRobaIDPromijenjen && !nova) {
-        if (const QString greska = DokumentProdaje(conn).ObrisiAtributeStavke(stavka); !greska.isEmpty())
-            ShowMessage(greska);
+        if (const documents::Odbijanje greska = DokumentProdaje(conn).ObrisiAtributeStavke(stavka))
+            ShowMessage(greska.poruka);
     }
     if (funkcije::BrojAtributaRobe(conn, roba) == 0)
         return;
@@ -1214,8 +1214,8 @@ void TfrmFakturiranjeKnjizenje::mnuZakljuciDokumentClick() {
         // An invoice is closed only with the number it keeps: without the marks it is made of,
         // it stays open and unnumbered.
         documents::PravilaZaglavljaProdaje pravila(*qZaglavlja->Connection());
-        if (const QString odbijeno = pravila.ProvjeriBrojRacuna(id); !odbijeno.isEmpty()) {
-            ShowMessage(odbijeno);
+        if (const documents::Odbijanje odbijeno = pravila.ProvjeriBrojRacuna(id)) {
+            ShowMessage(odbijeno.poruka);
             return;
         }
         pravila.GenerirajFiskalniBroj(id);

@@ -9,11 +9,11 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/Upit.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/PozicijeIPopusti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/PravilaGotovinskogRacuna.h"
 #include "sales/dokumenti/TekstRacuna.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "shell/CommonSql.h"
@@ -423,8 +423,7 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::ProvjeriUpisano() {
             QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) +
             QStringLiteral("\r\n\r\nProvjerite postavke datuma na računalu.\r\n\r\n* Postavite "
                            "ispravan sistemski datum i ažurirajte [UpdateTime] u spornim računima.");
-        if (framework::Skalar(conn, "SELECT ISNULL(MAX(NeKontrolirajSistemskoVrijeme), 0) FROM PostavkeOpce")
-                .toInt() != 1) {
+        if (!PravilaGotovinskogRacuna(conn).NeKontrolirajSistemskoVrijeme()) {
             ShowMessage(t + QStringLiteral("\r\nProgram ne može nastaviti s radom zbog mogućeg problema s "
                                            "hardverom."));
             return false;
@@ -439,20 +438,11 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::ProvjeriUpisano() {
     u.fiskalnaOznakaBlagajne = forma_->qFilter->FieldByName("FiskalnaOznakaBlagajne").AsString();
     const QString partner = z->FieldByName("PoslovniPartnerID").AsString();
     u.partnerUpisan = !partner.isEmpty() && !lePoslovniPartner->text().trimmed().isEmpty();
-    u.kupacGradanin =
-        !partner.isEmpty() &&
-        framework::Skalar(conn, "SELECT ISNULL(KupacGradanin, 0) FROM PoslovniPartneri WHERE ID = :p",
-                          {{"p", partner}})
-                .toInt() == 1;
-    u.glavniRacunPostoji =
-        !framework::Skalar(conn,
-                           "SELECT trim(Broj) FROM Racuni WHERE RadnaOrganizacijaID = :ro AND "
-                           "Glavni = 1 AND trim(ISNULL(Broj, '')) <> '' LIMIT 1",
-                           {{"ro", z->FieldByName("RadnaOrganizacijaID").AsString()}})
-             .toString()
-             .isEmpty();
+    const PravilaGotovinskogRacuna pravila(conn);
+    u.kupacGradanin = !partner.isEmpty() && pravila.KupacGradanin(partner);
+    u.glavniRacunPostoji = pravila.GlavniRacunPostoji(z->FieldByName("RadnaOrganizacijaID").AsString());
     // The entries are written only with the closing; here the write is tried and rolled back.
-    u.greskaUpisa = PravilaGotovinskogRacuna(conn).ProvjeriUpis(zakljucenje());
+    u.greskaUpisa = pravila.ProvjeriUpis(zakljucenje());
     u.nastaviUzOtvoreneStavke = [this] { return forma_->ProvjeriOtvoreneStavkeINastavi(); };
     bool nula = false;
     const QStringList greske = PlacanjeGotovinskogRacuna::Provjeri(Placanje(), u, &nula);
@@ -512,11 +502,7 @@ bool TfrmFakturiranjeKnjizenjeNacinPlacanja::Ispisi() {
     if (id.isEmpty())
         return true;
     ado::TADOConnection& conn = *z->Connection();
-    const QString zki =
-        framework::Skalar(conn, "SELECT FisZastitniKodIzdavatelja FROM FakturiranjeZaglavlja WHERE ID = :id",
-                          {{"id", id}})
-            .toString()
-            .trimmed();
+    const QString zki = PravilaGotovinskogRacuna(conn).ZastitniKodIzdavatelja(id);
     if (zki.isEmpty() &&
         funkcije::DajNazivKlaseDokumenta(conn, z->FieldByName("DokumentFakturiranjaID").AsString()) ==
             QStringLiteral("Gotovinski računi")) {

@@ -5,6 +5,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
+#include "sales/dokumenti/DokumentProdaje.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -56,7 +57,7 @@ TfrmFakturiranjeKnjizenjeUnosTecajaIValute::TfrmFakturiranjeKnjizenjeUnosTecajaI
     if (auto* q = dynamic_cast<ado::TADOQuery*>(&red); q && q->Connection()) {
         ado::TADOQuery v;
         v.SetConnection(q->Connection());
-        v.SQL.SetText(QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeValute ORDER BY Naziv"));
+        v.SQL.SetText(DokumentProdaje::SqlValuta());
         v.Open();
         for (v.First(); !v.Eof(); v.Next())
             cmbValuta->addItem(v.FieldByName("Oznaka").AsString() + QStringLiteral(" - ") +

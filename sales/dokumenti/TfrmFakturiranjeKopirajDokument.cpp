@@ -5,8 +5,8 @@
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/DokumentProdaje.h"
 #include "sales/dokumenti/KopiranjeDokumenta.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
@@ -19,18 +19,6 @@
 #include <QPushButton>
 
 namespace sales {
-
-QString TfrmFakturiranjeKopirajDokument::UvjetModula(const QString& modul) {
-    if (modul == QStringLiteral("Skladišno poslovanje"))
-        return QStringLiteral("k.Skladisno = 1");
-    if (modul == QStringLiteral("Prodaja") || modul == QStringLiteral("Recepcija"))
-        return QStringLiteral("k.Prodaja = 1");
-    if (modul == QStringLiteral("Nabava"))
-        return QStringLiteral("(k.Nabava = 1 OR k.Skladisno = 1)");
-    if (modul == QStringLiteral("Proizvodnja"))
-        return QStringLiteral("k.Proizvodnja = 1");
-    return {};
-}
 
 TfrmFakturiranjeKopirajDokument::TfrmFakturiranjeKopirajDokument(TfrmFakturiranjeKnjizenje& owner)
     : QDialog(&owner), forma_(owner) {
@@ -59,21 +47,12 @@ TfrmFakturiranjeKopirajDokument::TfrmFakturiranjeKopirajDokument(TfrmFakturiranj
 
     ado::TADOConnection& conn = *forma_.qZaglavlja->Connection();
     izvorID_ = forma_.qZaglavlja->FieldByName("ID").AsString();
-    PopuniPadajuci(
-        lePoslovnaJedinicaNaziv, conn,
-        QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-                       "CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) <> 1 ORDER BY Naziv"),
-        forma_.qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
-        {{"ro", PodatakSubjekta(QStringLiteral("ID"))}});
-    const QString uvjet = UvjetModula(forma_.FModul);
-    PopuniPadajuci(
-        leDokumentNaziv, conn,
-        "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d LEFT JOIN FakturiranjeKlaseDokumenata k ON k.ID "
-        "= d.KlasaID" +
-            (uvjet.isEmpty() ? QString() : " WHERE " + uvjet) + " ORDER BY d.Naziv",
-        forma_.qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString());
-    PopuniPadajuci(lePoslovniPartner, conn,
-                   QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
+    PopuniPadajuci(lePoslovnaJedinicaNaziv, conn, DokumentProdaje::SqlJedinicaSubjekta(true),
+                   forma_.qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString(),
+                   {{"ro", PodatakSubjekta(QStringLiteral("ID"))}});
+    PopuniPadajuci(leDokumentNaziv, conn, KopiranjeDokumenta::SqlVrsta(forma_.FModul),
+                   forma_.qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString());
+    PopuniPadajuci(lePoslovniPartner, conn, DokumentProdaje::SqlPartnera(),
                    forma_.qZaglavlja->FieldByName("PoslovniPartnerID").AsString());
     dtpDatum->SetDate(QDate::currentDate());
     InicijalizirajBroj();
@@ -112,12 +91,7 @@ void TfrmFakturiranjeKopirajDokument::btnPrikaziClick() {
     z.predlozeniBroj = predlozeniBroj_;
     z.poslovniPartnerID = OdabraniID(lePoslovniPartner);
     z.rokPlacanjaSubjekta = PodatakSubjekta(QStringLiteral("ProdajaRokPlacanjaDana"));
-    z.klasa =
-        framework::Skalar(conn,
-                          "SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
-                          "k.ID = d.KlasaID WHERE d.ID = :id",
-                          {{"id", z.dokumentID.isEmpty() ? QVariant() : QVariant(z.dokumentID)}})
-            .toString();
+    z.klasa = DokumentProdaje(conn).KlasaVrste(z.dokumentID);
     z.korisnik = framework::dokumentServisi().Korisnik();
     QString id;
     try {

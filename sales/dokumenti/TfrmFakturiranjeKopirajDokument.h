@@ -32,8 +32,6 @@ public:
 
     void InicijalizirajBroj();
     void btnPrikaziClick();
-    // The class condition of the kinds offered to a module; empty: every kind.
-    static QString UvjetModula(const QString& modul);
 
 private:
     int predlozeniBroj_ = 0; // the number InicijalizirajBroj proposed

@@ -3,7 +3,6 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/PreracunZbogKorekcije.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
@@ -100,19 +99,12 @@ bool OtvoriPreracunZbogKorekcije(QWidget& forma) {
     p.klasa = f->qFilter->Active() && !f->qFilter->IsEmpty() ? f->qFilter->FieldByName("Klasa").AsString()
                                                              : QString();
     p.odabir = vrsta;
-    p.ulazni = !vrsta.isEmpty() &&
-               framework::Skalar(conn, "SELECT ISNULL(Ulazni, 0) FROM FakturiranjeDokumenti WHERE ID = :id",
-                                 {{"id", vrsta}})
-                       .toInt() == 1;
-    p.svaKomisionaSkladista =
-        framework::Skalar(conn,
-                          "SELECT ISNULL(pj.SkladisteKupciKomisija, 0) FROM FakturiranjeZaglavlja z JOIN "
-                          "FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID WHERE z.ID = :id",
-                          {{"id", id}})
-            .toInt() == 1;
+    const PreracunZbogKorekcije preracun(conn);
+    p.ulazni = preracun.UlaznaVrsta(vrsta);
+    p.svaKomisionaSkladista = preracun.SvaKomisionaSkladista(id);
     RezultatPreracuna r;
     try {
-        r = PreracunZbogKorekcije(conn).Preracunaj(p);
+        r = preracun.Preracunaj(p);
     } catch (const std::exception& e) {
         framework::ShowMessage("Dohvat podataka za preračun nije uspio!\r\n\r\n" +
                                QString::fromUtf8(e.what()));

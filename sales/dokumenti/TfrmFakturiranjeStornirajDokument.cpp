@@ -6,8 +6,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/DokumentProdaje.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/StornoDokumenta.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -67,49 +67,25 @@ TfrmFakturiranjeStornirajDokument::TfrmFakturiranjeStornirajDokument(TfrmFakturi
                               ? forma_.qFilter->FieldByName("ID").AsString()
                               : QString();
     dtpDatumP->SetDate(QDate::currentDate());
-    QString defJedinica, defDokument;
-    if (!vrsta.isEmpty()) {
-        ado::TADOQuery q(nullptr, QStringLiteral("qGeneriranjeDef"));
-        q.SetConnection(&conn);
-        q.SQL.SetText(
-            QStringLiteral("SELECT CAST(GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS text) AS PJ, "
-                           "CAST(GeneriranjeDokumentaProdajeDefDokumentID AS text) AS Dok FROM "
-                           "FakturiranjeDokumenti WHERE ID = :id"));
-        q.Parameters.ParamByName("id").SetValue(vrsta);
-        q.Open();
-        if (!q.IsEmpty()) {
-            defJedinica = q.FieldByName("PJ").AsString();
-            defDokument = q.FieldByName("Dok").AsString();
-        }
-    }
+    const ZadanoGeneriranja zadano = DokumentProdaje(conn).ZadanoGeneriranjaVrste(vrsta);
+    const QString& defJedinica = zadano.poslovnaJedinicaID;
+    const QString& defDokument = zadano.dokumentID;
     QString jedinica = forma_.cmbPoslovnaJedinica->currentData().toString();
     if (jedinica.isEmpty())
         jedinica = defJedinica.isEmpty() ? PodatakSubjekta(QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"))
                                          : defJedinica;
     const QString ro = PodatakSubjekta(QStringLiteral("ID"));
-    PopuniPadajuci(
-        lePoslovnaJedinicaNazivP, conn,
-        QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-                       "CAST(:ro AS uuid) AND ISNULL(StatusNijeAktivna, 0) <> 1 ORDER BY Naziv"),
-        jedinica, {{"ro", ro}});
-    PopuniPadajuci(lePoslovniPartnerP, conn,
-                   QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
+    PopuniPadajuci(lePoslovnaJedinicaNazivP, conn, DokumentProdaje::SqlJedinicaSubjekta(true), jedinica,
+                   {{"ro", ro}});
+    PopuniPadajuci(lePoslovniPartnerP, conn, DokumentProdaje::SqlPartnera(),
                    forma_.qZaglavlja->FieldByName("PoslovniPartnerID").AsString());
     // Only kinds whose class contains the form's class.
-    PopuniPadajuci(
-        leDokumentNazivP, conn,
-        QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN "
-                       "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv LIKE :k ORDER BY "
-                       "d.Naziv"),
-        defDokument.isEmpty() ? forma_.qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString()
-                              : defDokument,
-        {{"k", "%" + klasa_ + "%"}});
-    PopuniPadajuci(
-        leDjelatnik, conn,
-        QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 "
-                       "ORDER BY Ime"));
-    PopuniPadajuci(leNacinPlacanja, conn,
-                   QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
+    PopuniPadajuci(leDokumentNazivP, conn, StornoDokumenta::SqlVrsta(),
+                   defDokument.isEmpty() ? forma_.qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString()
+                                         : defDokument,
+                   {{"k", "%" + klasa_ + "%"}});
+    PopuniPadajuci(leDjelatnik, conn, DokumentProdaje::SqlDjelatnika());
+    PopuniPadajuci(leNacinPlacanja, conn, DokumentProdaje::SqlNacinaPlacanja());
     PodesiRokPlacanja();
     InicijalizirajBrojP();
 }
@@ -122,14 +98,7 @@ void TfrmFakturiranjeStornirajDokument::PodesiRokPlacanja() {
     const QString partner = OdabraniID(lePoslovniPartnerP);
     const QDate datum = dtpDatumP->Date().toDate();
     if (!partner.isEmpty()) {
-        const int rok =
-            framework::Skalar(*forma_.qZaglavlja->Connection(),
-                              "SELECT ISNULL(u.RokPlacanja, 0) FROM PoslovniPartneri p LEFT JOIN "
-                              "PoslovniPartneriUvjetiProdaje u ON u.PoslovniPartnerID = p.ID AND "
-                              "u.OdDatuma <= :d AND (u.DoDatuma >= :d OR u.DoDatuma IS NULL) WHERE p.ID "
-                              "= :p LIMIT 1",
-                              {{"d", QDateTime(datum, QTime(0, 0))}, {"p", partner}})
-                .toInt();
+        const int rok = StornoDokumenta(*forma_.qZaglavlja->Connection()).RokPlacanjaKupca(partner, datum);
         if (rok != 0)
             dana = rok;
     }
@@ -181,12 +150,9 @@ void TfrmFakturiranjeStornirajDokument::btnPrikaziClick() {
         framework::ShowMessage(QString::fromUtf8(e.what()));
         return;
     }
-    framework::UpisiAktivnost(
-        QStringLiteral("Prodaja"), QStringLiteral("Storniranje dokumenta"), QStringLiteral("Storno obavljen"),
-        QStringLiteral("Broj storna: %1, ").arg(r.broj) +
-            framework::Skalar(conn, "SELECT ISNULL(NaTemelju, '') FROM FakturiranjeZaglavlja WHERE ID = :id",
-                              {{"id", r.id}})
-                .toString());
+    framework::UpisiAktivnost(QStringLiteral("Prodaja"), QStringLiteral("Storniranje dokumenta"),
+                              QStringLiteral("Storno obavljen"),
+                              QStringLiteral("Broj storna: %1, ").arg(r.broj) + storno.NaTemelju(r.id));
     // The storno of a fiscalized receipt is itself closed and reported at once.
     if (klasa_ == QStringLiteral("Gotovinski računi") && storno.Fiskaliziran(izvorID_)) {
         try {

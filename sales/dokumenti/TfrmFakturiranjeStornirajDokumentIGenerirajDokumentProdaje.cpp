@@ -5,8 +5,8 @@
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/DokumentProdaje.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/dokumenti/StornoIGeneriranjeProdaje.h"
@@ -61,49 +61,22 @@ TfrmFakturiranjeStornirajDokumentIGenerirajDokumentProdaje::
     izvorID_ = forma_.qZaglavlja->FieldByName("ID").AsString();
     vecGeneriran_ = StornoIGeneriranjeProdaje(conn).VecGeneriran(izvorID_);
     const QString vrsta = forma_.qZaglavlja->FieldByName("DokumentFakturiranjaID").AsString();
-    QString defJedinica, defDokument;
-    ado::TADOQuery q(nullptr, QStringLiteral("qVrstaRezervacije"));
-    q.SetConnection(&conn);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT CAST(GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS text) AS PJ, "
-        "CAST(GeneriranjeDokumentaProdajeDefDokumentID AS text) AS Dok, "
-        "CAST(GeneriranjeNovogDokumentaDefDokumentID AS "
-        "text) AS Sljedeci, ISNULL(NeInicijalizirajOpis, 0) AS NeOpis, ISNULL(NeInicijalizirajNapomenu, 0) "
-        "AS "
-        "NeNapomena, ISNULL(NeInitOpisStavke, 0) AS NeOpisStavke FROM FakturiranjeDokumenti WHERE ID = :id"));
-    q.Parameters.ParamByName("id").SetValue(vrsta);
-    q.Open();
-    if (!q.IsEmpty()) {
-        defJedinica = q.FieldByName("PJ").AsString();
-        defDokument = q.FieldByName("Dok").AsString();
-        sljedecaVrsta_ = q.FieldByName("Sljedeci").AsString();
-        neOpis_ = q.FieldByName("NeOpis").AsInteger() == 1;
-        neNapomena_ = q.FieldByName("NeNapomena").AsInteger() == 1;
-        neOpisStavke_ = q.FieldByName("NeOpisStavke").AsInteger() == 1;
-    }
+    const ZadanoGeneriranja zadano = DokumentProdaje(conn).ZadanoGeneriranjaVrste(vrsta);
+    sljedecaVrsta_ = zadano.sljedecaVrstaID;
+    neOpis_ = zadano.neOpis;
+    neNapomena_ = zadano.neNapomena;
+    neOpisStavke_ = zadano.neOpisStavke;
     dtpDatumP->SetDate(QDate::currentDate());
-    PopuniPadajuci(
-        lePoslovnaJedinicaNazivP, conn,
-        QStringLiteral("SELECT ID, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-                       "CAST(:ro AS uuid) ORDER BY Naziv"),
-        defJedinica.isEmpty() ? PodatakSubjekta(QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"))
-                              : defJedinica,
-        {{"ro", PodatakSubjekta(QStringLiteral("ID"))}});
-    PopuniPadajuci(
-        leDokumentNazivP, conn,
-        QStringLiteral("SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata "
-                       "k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Računi', 'Gotovinski računi', 'Prodaja') "
-                       "ORDER BY d.Naziv"),
-        defDokument);
-    PopuniPadajuci(lePoslovniPartnerP, conn,
-                   QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"),
+    PopuniPadajuci(lePoslovnaJedinicaNazivP, conn, DokumentProdaje::SqlJedinicaSubjekta(false),
+                   zadano.poslovnaJedinicaID.isEmpty()
+                       ? PodatakSubjekta(QStringLiteral("ProdajaDefaultPoslovnaJedinicaID"))
+                       : zadano.poslovnaJedinicaID,
+                   {{"ro", PodatakSubjekta(QStringLiteral("ID"))}});
+    PopuniPadajuci(leDokumentNazivP, conn, StornoIGeneriranjeProdaje::SqlVrsta(), zadano.dokumentID);
+    PopuniPadajuci(lePoslovniPartnerP, conn, DokumentProdaje::SqlPartnera(),
                    forma_.qZaglavlja->FieldByName("PoslovniPartnerID").AsString());
-    PopuniPadajuci(
-        leDjelatnik, conn,
-        QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0 "
-                       "ORDER BY Ime"));
-    PopuniPadajuci(leNacinPlacanja, conn,
-                   QStringLiteral("SELECT ID, Naziv FROM FakturiranjeNaciniPlacanja ORDER BY Naziv"));
+    PopuniPadajuci(leDjelatnik, conn, DokumentProdaje::SqlDjelatnika());
+    PopuniPadajuci(leNacinPlacanja, conn, DokumentProdaje::SqlNacinaPlacanja());
     edtRokPlacanjaDana->setText(QString::number(documents::PravilaZaglavljaProdaje::RokPlacanjaDana(
         PodatakSubjekta(QStringLiteral("ProdajaRokPlacanjaDana")))));
     dtpRokPlacanjaDatumP->SetDate(QDate::currentDate().addDays(edtRokPlacanjaDana->text().toInt()));
@@ -150,12 +123,7 @@ void TfrmFakturiranjeStornirajDokumentIGenerirajDokumentProdaje::btnPotvrdiClick
     z.radnaOrganizacijaID = PodatakSubjekta(QStringLiteral("ID"));
     z.poslovnaJedinicaID = OdabraniID(lePoslovnaJedinicaNazivP);
     z.dokumentID = OdabraniID(leDokumentNazivP);
-    z.klasa =
-        framework::Skalar(conn,
-                          "SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
-                          "k.ID = d.KlasaID WHERE d.ID = :id",
-                          {{"id", z.dokumentID.isEmpty() ? QVariant() : QVariant(z.dokumentID)}})
-            .toString();
+    z.klasa = DokumentProdaje(conn).KlasaVrste(z.dokumentID);
     z.sljedecaVrstaID = sljedecaVrsta_;
     z.datum = datum;
     z.valuta = dtpRokPlacanjaDatumP->Date().toDate();
@@ -189,11 +157,8 @@ bool OtvoriStornoIGeneriranjeProdaje(QWidget& forma) {
     if (!dijalog.VecGeneriran().isEmpty()) {
         framework::ShowMessage(dijalog.VecGeneriran());
         framework::Guard([&] {
-            framework::Izvrsi(
-                *f->qZaglavlja->Connection(),
-                "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja "
-                "WHERE Oznaka = 'F' LIMIT 1) WHERE ID = :id",
-                {{"id", f->qZaglavlja->FieldByName("ID").AsString()}});
+            StornoIGeneriranjeProdaje(*f->qZaglavlja->Connection())
+                .OznaciGeneriran(f->qZaglavlja->FieldByName("ID").AsString());
         });
         return false;
     }

@@ -3,7 +3,6 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/Upit.h"
 #include "funkcije/FormeIUpiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
@@ -144,15 +143,11 @@ void TfrmPOSNagrada::Otvori() {
     cmbDjelatnik->addItem(QString(), QString());
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici WHERE NULLIF(Ime, '') IS NOT "
-                                 "NULL AND ISNULL(NijeAktivan, 0) = 0 ORDER BY Ime"));
+    q.SQL.SetText(SqlDjelatnikaZaNagradu());
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
         cmbDjelatnik->addItem(q.FieldByName("Ime").AsString(), q.FieldByName("ID").AsString());
-    edtKartice->setEnabled(
-        framework::Skalar(conn_,
-                          "SELECT count(*) FROM FakturiranjeKartice WHERE ISNULL(KarticaNijeAktivna, 0) = 0")
-            .toInt() > 0);
+    edtKartice->setEnabled(ImaAktivnihKartica(conn_));
     ucitaj();
     int red = 0;
     for (int i = 0; i < racuni_.size(); ++i)

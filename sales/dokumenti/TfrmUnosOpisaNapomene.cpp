@@ -3,9 +3,9 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/Upit.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
+#include "sales/dokumenti/DokumentProdaje.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -44,13 +44,7 @@ TfrmUnosOpisaNapomene::TfrmUnosOpisaNapomene(QWidget* owner, ado::TADOConnection
     if (!zaglavljeTablica.isEmpty() && !zaglavljeID.isEmpty()) {
         // The table name is one of the program's header tables, checked as an identifier.
         datumi = zaglavljeTablica.compare(QLatin1String("FakturiranjeZaglavlja"), Qt::CaseInsensitive) == 0;
-        qMain->SQL.SetText(
-            datumi
-                ? QStringLiteral("SELECT ID, Opis, Napomena, Valuta, DatumDopreme FROM FakturiranjeZaglavlja "
-                                 "WHERE ID = :id")
-                : QStringLiteral("SELECT ID, Opis, Napomena, CAST(NULL AS timestamp) AS Valuta, "
-                                 "CAST(NULL AS timestamp) AS DatumDopreme FROM %1 WHERE ID = :id")
-                      .arg(framework::Identifikator(zaglavljeTablica)));
+        qMain->SQL.SetText(DokumentProdaje::SqlOpisaNapomene(zaglavljeTablica));
         qMain->Parameters.ParamByName("id").SetValue(zaglavljeID, ado::ftGuid);
         qMain->Open();
         if (!qMain->IsEmpty()) {

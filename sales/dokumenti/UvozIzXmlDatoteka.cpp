@@ -408,4 +408,73 @@ RezultatUvozaXml UvozIzXmlDatoteka::Generiraj(const PodaciMjesavine& podaci, con
     return r;
 }
 
+QString UvozIzXmlDatoteka::SqlVrstaIzlaza() {
+    return QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Izlazni = 1 ORDER BY Naziv");
+}
+
+QString UvozIzXmlDatoteka::SqlVrstaUlaza() {
+    return QStringLiteral("SELECT ID, Naziv FROM FakturiranjeDokumenti WHERE Ulazni = 1 ORDER BY Naziv");
+}
+
+QString UvozIzXmlDatoteka::SqlProizvoda() {
+    return QStringLiteral("SELECT ID, Naziv FROM FakturiranjeRoba WHERE Proizvod = 1 ORDER BY Naziv");
+}
+
+QString UvozIzXmlDatoteka::SqlDjelatnika() {
+    return QStringLiteral("SELECT ID, Ime FROM FakturiranjeDjelatnici ORDER BY Ime");
+}
+
+PostavkeXmlJedinice UvozIzXmlDatoteka::PostavkeJedinice(const QString& jedinica) const {
+    PostavkeXmlJedinice p;
+    if (jedinica.isEmpty())
+        return p;
+    ado::TADOQuery q(nullptr, QStringLiteral("qPostavkeXml"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT ISNULL(RobnoGenDokIzlazaPreuzmiSaFtpServera, 0) AS Preuzmi, "
+                                 "RobnoGenDokIzlazaPutanjaDoXMLDatoteke AS Mapa, "
+                                 "RobnoGenDokIzlazaBrojcanaOznakaXMLDatoteke AS Oznaka FROM "
+                                 "FakturiranjePoslovneJedinice WHERE ID = :id"));
+    q.Parameters.ParamByName("id").SetValue(jedinica);
+    q.Open();
+    if (!q.IsEmpty()) {
+        p.preuzmi = q.FieldByName("Preuzmi").AsInteger() == 1;
+        p.mapa = q.FieldByName("Mapa").AsString().trimmed();
+        p.oznaka = q.FieldByName("Oznaka").AsString().trimmed();
+    }
+    return p;
+}
+
+ZadanoXmlJedinice UvozIzXmlDatoteka::ZadanoJedinice(const QString& jedinica) const {
+    ZadanoXmlJedinice z;
+    if (jedinica.isEmpty())
+        return z;
+    ado::TADOQuery q(nullptr, QStringLiteral("qDefaultiXml"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT CAST(RobnoGenDokUlazaDefRobaID AS text) AS Roba, "
+        "CAST(RobnoGenDokUlazaDefUlazniDokumentID AS text) "
+        "AS Ulaz, CAST(RobnoGenDokIzlazaDefIzlazniDokumentID AS text) AS Izlaz, "
+        "CAST(RobnoGenDokUlazaDefPoslPartID AS "
+        "text) AS PartnerUlaza, CAST(RobnoGenDokIzlazaDefPoslPartID AS text) AS PartnerIzlaza FROM "
+        "FakturiranjePoslovneJedinice WHERE ID = :id"));
+    q.Parameters.ParamByName("id").SetValue(jedinica);
+    q.Open();
+    if (!q.IsEmpty()) {
+        z.proizvodID = q.FieldByName("Roba").AsString();
+        z.ulazID = q.FieldByName("Ulaz").AsString();
+        z.izlazID = q.FieldByName("Izlaz").AsString();
+        z.partnerUlazaID = q.FieldByName("PartnerUlaza").AsString();
+        z.partnerIzlazaID = q.FieldByName("PartnerIzlaza").AsString();
+    }
+    return z;
+}
+
+QString UvozIzXmlDatoteka::AdresaServisa() const {
+    const QString root =
+        framework::Skalar(conn_, "SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'welmoapi' LIMIT 1")
+            .toString()
+            .trimmed();
+    return root.endsWith('/') ? root : root + "/";
+}
+
 } // namespace sales

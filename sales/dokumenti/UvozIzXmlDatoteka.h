@@ -54,6 +54,18 @@ struct RezultatUvozaXml {
 // bounded size; a bad file gives its message and nothing is written), fetched first by HTTP when
 // the unit says so; then the input document of the product and the output document of the
 // ingredients, linked, in one transaction.
+// A unit's settings of the label files: whether they are fetched from the file service, the
+// folder they are read from and the number in their names.
+struct PostavkeXmlJedinice {
+    bool preuzmi = false;
+    QString mapa, oznaka;
+};
+
+// The unit's defaults of the generated documents (empty where unset).
+struct ZadanoXmlJedinice {
+    QString proizvodID, ulazID, izlazID, partnerUlazaID, partnerIzlazaID;
+};
+
 class UvozIzXmlDatoteka {
 public:
     explicit UvozIzXmlDatoteka(ado::TADOConnection& conn) : conn_(conn) {}
@@ -79,6 +91,17 @@ public:
     // ".xml" ...) into the folder; the message for the user (success or what went wrong).
     static QString Preuzmi(const QString& adresaServisa, const QString& mapa, const QString& oznaka,
                            bool* uspjelo = nullptr);
+
+    // The dialog's lookups: the output and input kinds, the products, every clerk; by name.
+    static QString SqlVrstaIzlaza();
+    static QString SqlVrstaUlaza();
+    static QString SqlProizvoda();
+    static QString SqlDjelatnika();
+    // Nothing for no unit.
+    PostavkeXmlJedinice PostavkeJedinice(const QString& poslovnaJedinicaID) const;
+    ZadanoXmlJedinice ZadanoJedinice(const QString& poslovnaJedinicaID) const;
+    // The file service's base address, ending in "/".
+    QString AdresaServisa() const;
 
     // Fills the goods of every ingredient by its barcode, in one query.
     void PoveziRobu(PodaciMjesavine& podaci) const;

@@ -258,7 +258,7 @@ TEST_F(GotovinskiRacuni, ClosingWritesPaymentNumberAndStatusOnceAndAllOrNothing)
     PravilaGotovinskogRacuna p(conn);
     const SpremljeniDokument a = racun(conn, ro, pj, krajnja, namjena, 12.5);
     const SpremljeniDokument b = racun(conn, ro, pj, krajnja, namjena, 7.3);
-    EXPECT_EQ(p.ProvjeriZakljucivanje(a.id), "");
+    EXPECT_EQ(p.ProvjeriZakljucivanje(a.id).poruka, "");
     const QDateTime sada(QDate(2026, 12, 17), QTime(10, 15, 0));
 
     ZakljucenjeRacuna z = placanje(a.id, 10, 2.5);
@@ -279,7 +279,8 @@ TEST_F(GotovinskiRacuni, ClosingWritesPaymentNumberAndStatusOnceAndAllOrNothing)
     EXPECT_EQ(p.Zakljuci(placanje(b.id, 7.3, 0), sada).fiskalniBroj, 2);
 
     // Confirmed again, closed or without items: refused, nothing written.
-    EXPECT_EQ(p.ProvjeriZakljucivanje(a.id), "Dokument se ne može mijenjati jer je zaključen/knjižen!");
+    EXPECT_EQ(p.ProvjeriZakljucivanje(a.id).poruka,
+              "Dokument se ne može mijenjati jer je zaključen/knjižen!");
     try {
         p.Zakljuci(placanje(a.id, 99, 0), sada);
         ADD_FAILURE() << "a closed receipt was closed again";
@@ -290,7 +291,7 @@ TEST_F(GotovinskiRacuni, ClosingWritesPaymentNumberAndStatusOnceAndAllOrNothing)
     const SpremljeniDokument c = racun(conn, ro, pj, krajnja, namjena, 5);
     testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeStavke WHERE ZaglavljeID = '" + c.id +
                                            "'");
-    EXPECT_EQ(p.ProvjeriZakljucivanje(c.id), "Nemate upisanu niti jednu stavku.");
+    EXPECT_EQ(p.ProvjeriZakljucivanje(c.id).poruka, "Nemate upisanu niti jednu stavku.");
     EXPECT_THROW(p.Zakljuci(placanje(c.id, 5, 0), sada), std::runtime_error);
     EXPECT_TRUE(stupac("Gotovina", c.id).isNull());
     EXPECT_TRUE(stupac("StatusKnjizenjaID", c.id).isNull());
@@ -393,7 +394,7 @@ TEST_F(GotovinskiRacuni, ALineWithoutGoodsAndAmountDoesNotCountForClosing) {
     ASSERT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke WHERE RobaID IS NULL").toInt(), 2);
     const QDateTime sada(QDate(2026, 12, 17), QTime(11, 0, 0));
     for (const QString& id : {prazan.id, pola.id}) {
-        EXPECT_EQ(p.ProvjeriZakljucivanje(id), "Nemate upisanu niti jednu stavku.");
+        EXPECT_EQ(p.ProvjeriZakljucivanje(id).poruka, "Nemate upisanu niti jednu stavku.");
         try {
             p.Zakljuci(placanje(id, 0, 0), sada);
             ADD_FAILURE() << "a receipt without a real line was closed";
@@ -405,7 +406,7 @@ TEST_F(GotovinskiRacuni, ALineWithoutGoodsAndAmountDoesNotCountForClosing) {
     }
     // One cent is an amount.
     const SpremljeniDokument cent = racun(conn, ro, pj, krajnja, namjena, 0.01);
-    EXPECT_EQ(p.ProvjeriZakljucivanje(cent.id), "");
+    EXPECT_EQ(p.ProvjeriZakljucivanje(cent.id).poruka, "");
 }
 
 // Which lines without goods the form writes; expected outcomes by hand.
@@ -486,6 +487,37 @@ TEST_F(GotovinskiRacuni, SeveralDocumentsClosedInOneStatement) {
             .toString(),
         "RZZZZ");
     EXPECT_THROW(p.ZakljuciViseDokumenata("Drop; --", ro, krajnja, {}, {}, d, d), std::invalid_argument);
+}
+
+// The goods a receipt keeps untaxed are those under one of the fiscal exemptions of the VAT law
+// (exempt from VAT, the margin scheme, outside the tax); goods under another special scheme, or
+// none, end with the tax in the price.
+TEST_F(GotovinskiRacuni, OnlyTheFiscalExemptionsKeepAReceiptItemUntaxed) {
+    const struct {
+        const char* zastavica; // the flag ticked in the goods register, none for ""
+        bool izuzeta;
+    } slucajevi[] = {
+        {"", false},
+        {"FiskalizacijaOslobodenoPlacanjaPDVa", true},
+        {"FiskalizacijaPosebanPostupakOporezivanjaMarze", true},
+        {"FiskalizacijaNePodlijezeOporezivanju", true},
+        {"FiskalizacijaPosebanPostupakPutnickeAgencije", false},
+        {"FiskalizacijaPosebanPostupakUmjetnickaDjela", false},
+    };
+    const PravilaGotovinskogRacuna p(conn);
+    int n = 0;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.zastavica);
+        const QString zastavica = QString::fromLatin1(c.zastavica);
+        const QString broj = QString::number(++n);
+        const QString roba = salestest::robaIzRegistra(ro, "Izuzeće " + broj, "IZU-" + broj, "PDV25", false,
+                                                       [&](ado::TDataSet& r) {
+                                                           if (!zastavica.isEmpty())
+                                                               r.FieldByName(zastavica).SetValue(1);
+                                                       });
+        ASSERT_FALSE(roba.isEmpty());
+        EXPECT_EQ(p.IzuzetaOdPDVa(roba), c.izuzeta);
+    }
 }
 
 } // namespace

@@ -421,6 +421,56 @@ TEST_F(NabavaKnjizenje, ThePostingCheckNamesEveryMissingPieceOfTheInvoiceWithIts
 // The invoice date typed on the header ("Datum računa:") is the invoice's own date the posting
 // needs, with its due date 15 days on: the posting no longer refuses a date the dialog seemed to
 // show.
+// A document written whole without the screen (the generators' path) is refused before a number is
+// taken or a row written: the header's unit and supplier first, then an item by its line number.
+TEST_F(NabavaKnjizenje, AWholeDocumentSaveIsRefusedBeforeAnythingIsWritten) {
+    const QDate datum(QDate::currentDate().year(), 3, 1);
+    struct Slucaj {
+        const char* slucaj;
+        QString jedinica, dobavljac, robaDruge;
+        QString poruka, polje;
+    };
+    const Slucaj slucajevi[] = {
+        {"no unit", {}, partner, roba[1], "Niste izabrali poslovnu jedinicu.", "PoslovnaJedinicaID"},
+        {"no supplier", pj, {}, roba[1], "Niste izabrali poslovnog partnera.", "PoslovniPartnerID"},
+        {"the second item without goods", pj, partner, {}, "Stavka 2: Niste upisali: Roba/usluga", "RobaID"},
+        {"a whole document", pj, partner, roba[1], {}, {}},
+    };
+    purchasing::PravilaNabavnogDokumenta model(*veza);
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        purchasing::NoviNabavniDokument d;
+        d.kljuc = {prijemniListovi, ro, c.jedinica, datum};
+        d.poslovniPartnerID = c.dobavljac;
+        d.URBroj = "R-7";
+        d.URDatum = datum;
+        d.korisnik = korisnikSkladista();
+        QList<purchasing::NovaStavkaNabave> stavke;
+        for (const QString& r : {roba[0], c.robaDruge}) {
+            purchasing::NovaStavkaNabave st;
+            st.robaID = r;
+            st.robaNaziv = "Stavka";
+            st.kolicina = rtl::Currency::fromInt(4);
+            st.cijena = rtl::Currency::fromInt(10);
+            stavke << st;
+        }
+        const purchasing::SpremljeniNabavniDokument r = model.Spremi(d, stavke);
+        EXPECT_EQ(r.odbijanje.poruka, c.poruka);
+        EXPECT_EQ(r.odbijanje.polje, c.polje);
+        const int zaglavlja =
+            tekst("SELECT count(*) FROM FakturiranjeZaglavlja WHERE URBroj = 'R-7'").toInt();
+        if (c.poruka.isEmpty()) {
+            EXPECT_EQ(r.broj, 1);
+            EXPECT_EQ(zaglavlja, 1);
+            EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(r.id)),
+                      QString("2"));
+        } else {
+            EXPECT_TRUE(r.id.isEmpty());
+            EXPECT_EQ(zaglavlja, 0);
+        }
+    }
+}
+
 TEST_F(NabavaKnjizenje, TheInvoiceDateTypedOnTheHeaderIsTheDateThePostingNeeds) {
     seam.allowUnscriptedNotices(true);
     funkcije::RutineKnjizenja::instance().Registriraj("KnjiziPrijemneListove",

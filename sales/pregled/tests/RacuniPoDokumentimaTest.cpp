@@ -457,7 +457,7 @@ TEST_F(RacuniPoDokumentima, TheShippedNotesInvoiceClosesUnderItsOwnTillMark) {
     ASSERT_FALSE(racun.isEmpty());
 
     documents::PravilaZaglavljaProdaje pravila(conn);
-    EXPECT_EQ(pravila.ProvjeriBrojRacuna(racun).toStdString(), "");
+    EXPECT_EQ(pravila.ProvjeriBrojRacuna(racun).poruka.toStdString(), "");
     EXPECT_EQ(pravila.GenerirajFiskalniBroj(racun, QDateTime(QDate(2026, 1, 15), QTime(9, 30))).toStdString(),
               "Generiran je fiskalni broj 1");
     EXPECT_EQ(racunPartnera(kupacA, "Zakljucen").toInt(), 1);
