@@ -14,6 +14,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
 #include "framework/report/ReportEnvironment.h"
+#include "goods/purchasing/KnjizenjeUlaznihERacuna.h"
 #include "masterdata/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -34,9 +35,6 @@
 #include <QVBoxLayout>
 
 namespace purchasing {
-
-using documents::ID;
-using documents::Skalar;
 
 namespace {
 
@@ -93,22 +91,10 @@ TfrmFakturiranjeUvozERacuniKnjizenje::TfrmFakturiranjeUvozERacuniKnjizenje(QWidg
     grdMain->setMaximumHeight(140);
     l->addWidget(grdMain);
 
-    qPoslovneJediniceZ =
-        Query(QStringLiteral("qPoslovneJediniceZ"),
-              QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                             "RadnaOrganizacijaID = CAST(:ro AS uuid) AND (Nabava = 1 OR Skladisno = 1 "
-                             "OR Proizvodnja = 1) ORDER BY Naziv"));
-    qDokumentiFakturiranjaZ = Query(
-        QStringLiteral("qDokumentiFakturiranjaZ"),
-        QStringLiteral(
-            "SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa, COALESCE(d.NeAzurirajCijenuUProdajnomCjeniku, "
-            "0) AS NeAzurirajCijenuUProdajnomCjeniku FROM FakturiranjeDokumenti d JOIN "
-            "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Nabava = 1 OR k.Skladisno = 1 ORDER "
-            "BY d.Naziv"));
-    qBarCodes =
-        Query(QStringLiteral("qBarCodes"),
-              QStringLiteral("SELECT ID, Naziv, BarCode, Oznaka FROM FakturiranjeRoba WHERE "
-                             "COALESCE(IzvedenaRoba, 0) = 0 AND COALESCE(Proizvod, 0) = 0 ORDER BY Naziv"));
+    qPoslovneJediniceZ = Query(QStringLiteral("qPoslovneJediniceZ"), KnjizenjeUlaznihERacuna::SqlJedinica());
+    qDokumentiFakturiranjaZ =
+        Query(QStringLiteral("qDokumentiFakturiranjaZ"), KnjizenjeUlaznihERacuna::SqlDokumenata());
+    qBarCodes = Query(QStringLiteral("qBarCodes"), KnjizenjeUlaznihERacuna::SqlRobe());
     for (ado::TADOQuery* q : {qPoslovneJediniceZ, qDokumentiFakturiranjaZ, qBarCodes})
         q->SetConnection(&conn);
 
@@ -176,13 +162,7 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::FormShow() {
     // The list: the marked e-invoices in the order of their import.
     ado::TADOQuery q(nullptr, QStringLiteral("qTempUlazniERacuni"));
     q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT CAST(ID AS text) AS ID, ROW_NUMBER() OVER (ORDER BY InsertTime, ID) AS Rbr, Datum, "
-        "PoslovniPartnerNaziv, BrojRacuna, IznosRacuna FROM FinancijskoUlazniERacuni WHERE ID = ANY "
-        "(CAST(string_to_array(:ids, ',') AS uuid[])) AND RadnaOrganizacijaID = CAST(:ro AS uuid) ORDER BY "
-        "InsertTime, ID"));
-    q.Parameters.ParamByName(QStringLiteral("ids")).SetValue(documents::PopisID(ids_));
-    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro_);
+    KnjizenjeUlaznihERacuna::PripremiOznaceneRacune(q, ids_, ro_);
     q.Open();
     ids_.clear();
     for (q.First(); !q.Eof(); q.Next()) {
@@ -202,16 +182,9 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::FormShow() {
     qPoslovneJediniceZ->Parameters.ParamByName(QStringLiteral("ro")).SetValue(ro_);
     for (ado::TADOQuery* u : {qPoslovneJediniceZ, qDokumentiFakturiranjaZ, qBarCodes})
         u->Open();
-    PoslovnaJedinicaZ.Postavi(ID(Skalar(
-        conn_,
-        QStringLiteral(
-            "SELECT NabavaDefaultPoslovnaJedinicaID FROM RadneOrganizacije WHERE ID = CAST(:ro AS uuid)"),
-        {{QStringLiteral("ro"), ro_}})));
-    DokumentZ.Postavi(ID(
-        Skalar(conn_,
-               QStringLiteral(
-                   "SELECT DefDokumentKnjizenjaERacunaID_PRI FROM PostavkeOpceERacuni ORDER BY ID LIMIT 1"),
-               {})));
+    const KnjizenjeUlaznihERacuna knjizenje(conn_);
+    PoslovnaJedinicaZ.Postavi(knjizenje.ZadanaJedinica(ro_));
+    DokumentZ.Postavi(knjizenje.ZadaniDokument());
     dtpDatumZ->SetDate(QDate::currentDate());
     InicijalizirajBrojZ();
     if (!ids_.isEmpty())
@@ -424,19 +397,12 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::btnSljedeciClick() {
         // The goods named in the edit: the proposed item while its name stands there (names may repeat),
         // else the first item of that name.
         const QString g = le->text().trimmed();
-        const QString predlozeni =
-            s.robaID.isEmpty()
-                ? QString()
-                : Skalar(conn_,
-                         QStringLiteral("SELECT Naziv FROM FakturiranjeRoba WHERE ID = CAST(:id AS uuid)"),
-                         {{QStringLiteral("id"), s.robaID}})
-                      .toString();
+        const KnjizenjeUlaznihERacuna knjizenje(conn_);
+        const QString predlozeni = s.robaID.isEmpty() ? QString() : knjizenje.NazivRobe(s.robaID);
         if (g.isEmpty())
             s.robaID.clear();
         else if (g != predlozeni.trimmed())
-            s.robaID = ID(Skalar(
-                conn_, QStringLiteral("SELECT ID FROM FakturiranjeRoba WHERE Naziv = :g ORDER BY ID LIMIT 1"),
-                {{QStringLiteral("g"), g}}));
+            s.robaID = knjizenje.RobaPoNazivu(g);
         const auto* kom = pnl->findChild<QLineEdit*>(QStringLiteral("dbeVeznaKolicina") + nnn(s.redniBroj));
         bool ok = false;
         const double k = kom ? kom->text().trimmed().replace(',', '.').toDouble(&ok) : 0;
