@@ -1,6 +1,8 @@
 #include "goods/purchasing/KnjizenjeUlaznihERacuna.h"
 
+#include "documents/PravilaZaglavljaProdaje.h"
 #include "documents/Zajednicko.h"
+#include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 
 namespace purchasing {
@@ -63,6 +65,33 @@ QString KnjizenjeUlaznihERacuna::RobaPoNazivu(const QString& naziv) const {
     return documents::ID(documents::Skalar(
         conn_, QStringLiteral("SELECT ID FROM FakturiranjeRoba WHERE Naziv = :g ORDER BY ID LIMIT 1"),
         {{QStringLiteral("g"), naziv}}));
+}
+
+framework::Odbijanje KnjizenjeUlaznihERacuna::ProvjeriZaglavlje(const ZaglavljePrimkeERacuna& z) const {
+    framework::Odbijanje o;
+    auto odbij = [&o](const char* poruka, const char* polje) {
+        o.poruka += QString::fromUtf8(poruka);
+        o.polje = QString::fromLatin1(polje);
+    };
+    try {
+        if (!z.imaRacuna)
+            o.poruka += QStringLiteral("\r\n- Nije pronađen niti jedan eRačun za uvoz. ");
+        if (z.broj.trimmed().isEmpty())
+            odbij("\r\n- Niste upisali broj. ", "Broj");
+        if (!z.datumIspravan)
+            odbij("\r\n- Niste upisali datum ili upisani datum je neispravan. ", "Datum");
+        if (z.dokumentID.isEmpty() || z.dokumentOznaka.trimmed().isEmpty())
+            odbij("\r\n- Niste upisali dokument. ", "DokumentID");
+        if (z.jedinicaID.isEmpty() || z.jedinicaOznaka.trimmed().isEmpty())
+            odbij("\r\n- Niste upisali poslovnu jedinicu. ", "PoslovnaJedinicaID");
+        if (o.poruka.isEmpty() &&
+            QString::number(documents::PravilaZaglavljaProdaje(conn_).IduciBroj(
+                {z.dokumentID, z.radnaOrganizacijaID, z.jedinicaID, z.datum})) != z.broj.trimmed())
+            odbij("\r\n- Upisani broj ne odgovara zadanim parametrima. Upisan je novi broj. ", "Broj");
+    } catch (const std::exception& e) {
+        o.poruka += QStringLiteral("\r\nGreška kod provjere: ") + ado::messageOf(e);
+    }
+    return o;
 }
 
 } // namespace purchasing

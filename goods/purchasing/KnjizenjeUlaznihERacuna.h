@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/Odbijanje.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +12,18 @@ class TADOQuery;
 } // namespace ado
 
 namespace purchasing {
+
+// The initial header of the receipts as typed: whether an e-invoice is left, the number, the
+// date, the kind and the unit (the choice made and its code shown).
+struct ZaglavljePrimkeERacuna {
+    bool imaRacuna = false;
+    QString broj;
+    bool datumIspravan = false;
+    QDate datum;
+    QString dokumentID, dokumentOznaka;
+    QString jedinicaID, jedinicaOznaka;
+    QString radnaOrganizacijaID;
+};
 
 // What the posting of received e-invoices into receipts reads: the units, kinds and goods it
 // chooses from, the marked invoices, its opening choices and the goods named in an item's edit.
@@ -31,6 +46,10 @@ public:
     QString NazivRobe(const QString& robaID) const;
     // The first goods of the name, or empty.
     QString RobaPoNazivu(const QString& naziv) const;
+    // Every reason the header is refused, each on a line of its own; the field is the last one
+    // refused ("Broj", "Datum", "DokumentID", "PoslovnaJedinicaID"). With nothing else missing, a
+    // number other than the next one of the kind, unit and date is refused.
+    framework::Odbijanje ProvjeriZaglavlje(const ZaglavljePrimkeERacuna& z) const;
 
 private:
     ado::TADOConnection& conn_;

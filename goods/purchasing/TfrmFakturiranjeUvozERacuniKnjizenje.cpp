@@ -207,40 +207,32 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::InicijalizirajBrojZ() {
 }
 
 QString TfrmFakturiranjeUvozERacuniKnjizenje::ProvjeriPodatke() {
-    QString poruke;
-    try {
-        if (Tekuci >= ids_.size())
-            poruke += QStringLiteral("\r\n- Nije pronađen niti jedan eRačun za uvoz. ");
-        if (edtBrojZ->text().trimmed().isEmpty()) {
-            poruke += QStringLiteral("\r\n- Niste upisali broj. ");
+    ZaglavljePrimkeERacuna z;
+    z.imaRacuna = Tekuci < ids_.size();
+    z.broj = edtBrojZ->text();
+    z.datumIspravan = dtpDatumZ->DateValid();
+    z.datum = dtpDatumZ->Date().toDate();
+    z.dokumentID = DokumentZ.Prazan() ? QString() : DokumentZ.ID();
+    z.dokumentOznaka = DokumentZ.oznaka->text();
+    z.jedinicaID = PoslovnaJedinicaZ.Prazan() ? QString() : PoslovnaJedinicaZ.ID();
+    z.jedinicaOznaka = PoslovnaJedinicaZ.oznaka->text();
+    z.radnaOrganizacijaID = ro_;
+    framework::Odbijanje o = KnjizenjeUlaznihERacuna(conn_).ProvjeriZaglavlje(z);
+    // A missing or wrong number is replaced by the next one.
+    if (o.polje == QLatin1String("Broj")) {
+        try {
             InicijalizirajBrojZ();
-            edtBrojZ->setFocus();
+        } catch (const std::exception& e) {
+            o.poruka += QStringLiteral("\r\nGreška kod provjere: ") + ado::messageOf(e);
         }
-        if (!dtpDatumZ->DateValid()) {
-            poruke += QStringLiteral("\r\n- Niste upisali datum ili upisani datum je neispravan. ");
-            dtpDatumZ->setFocus();
-        }
-        if (DokumentZ.Prazan() || DokumentZ.oznaka->text().trimmed().isEmpty()) {
-            poruke += QStringLiteral("\r\n- Niste upisali dokument. ");
-            DokumentZ.oznaka->setFocus();
-        }
-        if (PoslovnaJedinicaZ.Prazan() || PoslovnaJedinicaZ.oznaka->text().trimmed().isEmpty()) {
-            poruke += QStringLiteral("\r\n- Niste upisali poslovnu jedinicu. ");
-            PoslovnaJedinicaZ.oznaka->setFocus();
-        }
-        if (poruke.isEmpty()) {
-            const QString upisani = edtBrojZ->text().trimmed();
-            InicijalizirajBrojZ();
-            if (edtBrojZ->text().trimmed() != upisani) {
-                poruke += QStringLiteral(
-                    "\r\n- Upisani broj ne odgovara zadanim parametrima. Upisan je novi broj. ");
-                edtBrojZ->setFocus();
-            }
-        }
-    } catch (const std::exception& e) {
-        poruke += QStringLiteral("\r\nGreška kod provjere: ") + ado::messageOf(e);
-    }
-    return poruke;
+        edtBrojZ->setFocus();
+    } else if (o.polje == QLatin1String("Datum"))
+        dtpDatumZ->setFocus();
+    else if (o.polje == QLatin1String("DokumentID"))
+        DokumentZ.oznaka->setFocus();
+    else if (o.polje == QLatin1String("PoslovnaJedinicaID"))
+        PoslovnaJedinicaZ.oznaka->setFocus();
+    return o.poruka;
 }
 
 QWidget* TfrmFakturiranjeUvozERacuniKnjizenje::redak(int rb) const {

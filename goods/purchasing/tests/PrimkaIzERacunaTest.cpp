@@ -4,6 +4,7 @@
 // factor, one left out; the receipt's figures (worked by hand below), the matches kept, the
 // register row marked; a second run finds nothing to take and the rule refuses it.
 #include "goods/purchasing/PrimkaIzERacuna.h"
+#include "goods/purchasing/KnjizenjeUlaznihERacuna.h"
 #include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "goods/purchasing/tests/UBLDokumentDobavljaca.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -335,3 +337,53 @@ TEST_F(PrimkaIzERacuna, TheBarcodeWinsOverTheLinkByName) {
 }
 
 } // namespace
+
+// The initial header of the receipts: each missing choice refused with its line and the last one's
+// field taking the focus; with all given, a number other than the kind's first (no receipt note of
+// the unit yet) refused as one the program replaces.
+TEST_F(PrimkaIzERacuna, TheReceiptsHeaderRefusesWhatIsMissingAndANumberNotTheNext) {
+    const purchasing::KnjizenjeUlaznihERacuna knjizenje(*veza);
+    auto zaglavlje = [&] {
+        purchasing::ZaglavljePrimkeERacuna z;
+        z.imaRacuna = true;
+        z.broj = "1";
+        z.datumIspravan = true;
+        z.datum = QDate::currentDate();
+        z.dokumentID = prijemni;
+        z.dokumentOznaka = "PL";
+        z.jedinicaID = nabava;
+        z.jedinicaOznaka = "NS";
+        z.radnaOrganizacijaID = ro;
+        return z;
+    };
+    const struct {
+        const char* slucaj;
+        std::function<void(purchasing::ZaglavljePrimkeERacuna&)> promjena;
+        const char* poruka;
+        const char* polje;
+    } slucajevi[] = {
+        {"all given", [](auto&) {}, "", ""},
+        {"no e-invoice left", [](auto& z) { z.imaRacuna = false; },
+         "\r\n- Nije pronađen niti jedan eRačun za uvoz. ", ""},
+        {"no number", [](auto& z) { z.broj = " "; }, "\r\n- Niste upisali broj. ", "Broj"},
+        {"bad date", [](auto& z) { z.datumIspravan = false; },
+         "\r\n- Niste upisali datum ili upisani datum je neispravan. ", "Datum"},
+        {"kind's code cleared", [](auto& z) { z.dokumentOznaka.clear(); }, "\r\n- Niste upisali dokument. ",
+         "DokumentID"},
+        {"no unit and no number",
+         [](auto& z) {
+             z.jedinicaID.clear();
+             z.broj.clear();
+         },
+         "\r\n- Niste upisali broj. \r\n- Niste upisali poslovnu jedinicu. ", "PoslovnaJedinicaID"},
+        {"not the next number", [](auto& z) { z.broj = "7"; },
+         "\r\n- Upisani broj ne odgovara zadanim parametrima. Upisan je novi broj. ", "Broj"},
+    };
+    for (const auto& s : slucajevi) {
+        purchasing::ZaglavljePrimkeERacuna z = zaglavlje();
+        s.promjena(z);
+        const framework::Odbijanje o = knjizenje.ProvjeriZaglavlje(z);
+        EXPECT_EQ(o.poruka, QString::fromUtf8(s.poruka)) << s.slucaj;
+        EXPECT_EQ(o.polje, QString::fromUtf8(s.polje)) << s.slucaj;
+    }
+}
