@@ -248,6 +248,52 @@ TEST_F(SkladisnoOkruzenje, ThePeriodPostingOfReceiptsAddsUpTheKindsAndStaysWithi
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni."));
 }
 
+// The receipts' period posting refuses a from-date after the to-date and a period across the
+// changeover to the euro at its edges; a one-day period on either side is posted.
+TEST_F(SkladisnoOkruzenje, ThePeriodPostingRefusesAReversedPeriodAndOneAcrossTheChangeover) {
+    seam.allowUnscriptedNotices(true);
+    QStringList pozvano;
+    funkcije::RutineKnjizenja::instance().Registriraj(funkcije::kKnjiziPrimkeUFinancijsko,
+                                                      [&](const funkcije::ZahtjevKnjizenja& z) {
+                                                          pozvano << z.DokumentID;
+                                                          return 0;
+                                                      });
+    goods::registriraj(framework::FormRegistry::instance());
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmSkladisnoKnjizenjePrimki", nullptr, {}));
+    auto* d = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    ASSERT_TRUE(d);
+    d->FormShow();
+    const QString obrnuto = QString::fromUtf8("\"Od datuma\" ne može biti veći od \"Do datuma\".");
+    const QString valuta = QString::fromUtf8(
+        "Period mora biti unutar jedne domaće valute (kuna do 31.12.2022., euro od 1.1.2023.).");
+    const struct {
+        const char* od;
+        const char* doDatuma;
+        QString poruka; // empty: posted for every kind of the class
+    } slucajevi[] = {
+        {"02.01.2023", "01.01.2023", obrnuto},
+        {"31.12.2022", "01.01.2023", valuta},
+        {"01.01.2023", "01.01.2023", {}},
+        {"31.12.2022", "31.12.2022", {}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.od) + " - " + c.doDatuma);
+        pozvano.clear();
+        seam.clear();
+        d->meOdDatuma->setText(c.od);
+        d->meDoDatuma->setText(c.doDatuma);
+        d->btnPotvrdi->click();
+        if (!c.poruka.isEmpty()) {
+            EXPECT_EQ(seam.lastText(), c.poruka);
+            EXPECT_TRUE(pozvano.isEmpty());
+        } else {
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih primki: 0."));
+            EXPECT_EQ(pozvano.size(), 3); // the three kinds the class ships with
+        }
+    }
+}
+
 // The issue notes' period posting offers the two methods; an unregistered run is
 // named in a Croatian message and nothing is posted.
 TEST_F(SkladisnoOkruzenje, TheIssueNotesPostingChoosesItsMethodAndAMissingRunSaysWhich) {
