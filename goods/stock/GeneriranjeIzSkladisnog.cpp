@@ -85,6 +85,69 @@ QString napisi(bool prodaja, const std::function<QString()>& posao) {
 
 } // namespace
 
+PonudaIzSkladisnog GeneriranjeIzSkladisnog::PonudaProdaje() const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT z.RadnaOrganizacijaID, z.Datum, z.PoslovniPartnerID, "
+                                 "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS DefPJZ, "
+                                 "d.GeneriranjeNovogDokumentaDefDokumentID AS "
+                                 "DefDokZ, d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS DefPJP, "
+                                 "d.GeneriranjeDokumentaProdajeDefDokumentID AS DefDokP, "
+                                 "CAST(ro.ProdajaRokPlacanjaDana AS text) AS Rok, "
+                                 "ro.ProdajaDefaultPoslovnaJedinicaID AS ProdajnaPJ FROM "
+                                 "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti "
+                                 "d ON d.ID = z.DokumentFakturiranjaID JOIN RadneOrganizacije ro ON ro.ID = "
+                                 "z.RadnaOrganizacijaID WHERE "
+                                 "z.ID = CAST(:id AS uuid)"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(izvorID_);
+    q.Open();
+    PonudaIzSkladisnog r;
+    if (q.IsEmpty())
+        return r;
+    auto id = [&q](const char* polje) { return documents::ID(q.FieldByName(QLatin1String(polje)).Value()); };
+    r.postoji = true;
+    r.radnaOrganizacijaID = q.FieldByName(QStringLiteral("RadnaOrganizacijaID")).AsString();
+    bool cijeli = false;
+    const int rok = q.FieldByName(QStringLiteral("Rok")).AsString().trimmed().toInt(&cijeli);
+    r.rokPlacanja = cijeli ? rok : 15;
+    r.datum = q.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
+    r.partnerID = id("PoslovniPartnerID");
+    r.jedinicaZaduzenja = id("DefPJZ");
+    r.dokumentZaduzenja = id("DefDokZ");
+    r.jedinicaProdaje = id("DefPJP");
+    if (r.jedinicaProdaje.isEmpty())
+        r.jedinicaProdaje = id("ProdajnaPJ");
+    r.dokumentProdaje = id("DefDokP");
+    if (r.dokumentProdaje.isEmpty())
+        r.dokumentProdaje = documents::ID(documents::Skalar(
+            conn_, QStringLiteral("SELECT DefDokumentRacunaID FROM PostavkeOpce LIMIT 1"), {}));
+    return r;
+}
+
+PonudaIzSkladisnog GeneriranjeIzSkladisnog::PonudaInternePrimke() const {
+    ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT z.RadnaOrganizacijaID, z.Datum, z.PoslovniPartnerID, "
+        "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS DefPJ, d.GeneriranjeNovogDokumentaDefDokumentID "
+        "AS DefDok FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
+        "z.DokumentFakturiranjaID "
+        "WHERE z.ID = CAST(:id AS uuid)"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(izvorID_);
+    q.Open();
+    PonudaIzSkladisnog r;
+    if (q.IsEmpty())
+        return r;
+    auto id = [&q](const char* polje) { return documents::ID(q.FieldByName(QLatin1String(polje)).Value()); };
+    r.postoji = true;
+    r.radnaOrganizacijaID = q.FieldByName(QStringLiteral("RadnaOrganizacijaID")).AsString();
+    r.datum = q.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
+    r.partnerID = id("PoslovniPartnerID");
+    r.jedinicaZaduzenja = id("DefPJ");
+    r.dokumentZaduzenja = id("DefDok");
+    return r;
+}
+
 QString PorukaNapravljenogDokumenta(ado::TADOConnection& conn, const QString& izvorID) {
     const QString otpremnica = napravljen(conn, QStringLiteral("FakturiranjeRacuniOtpremnice"),
                                           QStringLiteral("OtpremnicaID"), izvorID);

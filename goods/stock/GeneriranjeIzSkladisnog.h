@@ -62,9 +62,46 @@ public:
     QString greska;
 };
 
+// What a generation dialog offers for an issue note: its entity, date and partner, the kind's
+// default unit and kind of the charge document and, for a sales document, the kind's sales unit
+// and kind (falling back to the entity's unit and the general invoice kind) and the entity's
+// payment term in days (15 when it holds none).
+struct PonudaIzSkladisnog {
+    bool postoji = false;
+    QString radnaOrganizacijaID, partnerID;
+    QDate datum;
+    QString jedinicaZaduzenja, dokumentZaduzenja, jedinicaProdaje, dokumentProdaje;
+    int rokPlacanja = 15;
+};
+
 class GeneriranjeIzSkladisnog {
 public:
     GeneriranjeIzSkladisnog(ado::TADOConnection& conn, QString izvorID);
+
+    // The units (":ro" the entity: every unit, the purchasing ones) and kinds offered for the
+    // sales document, the charge document and the internal receipt.
+    static constexpr const char* UpitJedinica =
+        "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = CAST(:ro AS "
+        "uuid) ORDER BY Naziv";
+    static constexpr const char* UpitDokumenataProdaje =
+        "SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
+        "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Računi', 'Gotovinski računi', "
+        "'Prodaja') ORDER BY d.Naziv";
+    static constexpr const char* UpitJedinicaZaduzenja =
+        "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = CAST(:ro AS "
+        "uuid) AND Nabava = 1 ORDER BY Naziv";
+    static constexpr const char* UpitDokumenataZaduzenja =
+        "SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
+        "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Nabava = 1 ORDER BY d.Naziv";
+
+    static constexpr const char* UpitUlaznihDokumenata =
+        "SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
+        "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.Ulazni = 1 ORDER BY d.Naziv";
+
+    // The source's offer for the sales generation dialog, and for the internal receipt (no
+    // sales fields).
+    PonudaIzSkladisnog PonudaProdaje() const;
+    PonudaIzSkladisnog PonudaInternePrimke() const;
 
     // The charge document alone (the internal receipt): header, items, the link and the
     // source's status "O", in one transaction.

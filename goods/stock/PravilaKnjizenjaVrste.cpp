@@ -1,5 +1,8 @@
 #include "goods/stock/PravilaKnjizenjaVrste.h"
 
+#include "framework/Upit.h"
+#include "platform/ado/TADOQuery.h"
+
 namespace goods {
 
 namespace {
@@ -120,32 +123,35 @@ QString StranicaKlase(const QString& klasa) {
     return s;
 }
 
-QString ProvjeriPravilaKnjizenja(const ZapisVrste& z, const VrstaKonta& vrstaKonta) {
+framework::Odbijanje ProvjeriPravilaKnjizenja(const ZapisVrste& z, const VrstaKonta& vrstaKonta) {
     auto konto = [&](const char* r) { return z.value(KolonaKonta(QString::fromLatin1(r))); };
     auto da = [&](const char* stupac) { return z.value(QString::fromLatin1(stupac)) == QLatin1String("1"); };
     auto vrsta = [&](const char* r) {
         const QString k = konto(r);
         return k.isEmpty() ? QString() : vrstaKonta(k);
     };
+    auto odbij = [](const QString& poruka, const char* r) {
+        return framework::Odbijanje{poruka, KolonaKonta(QString::fromLatin1(r))};
+    };
     for (const char* r : {"PrimkeNabavniIznos", "IzdatniceNabavniIznos"})
         if (!konto(r).isEmpty() && analiticki(vrsta(r)))
-            return QStringLiteral("Konto za nabavni iznos ne može biti analitički.");
+            return odbij(QStringLiteral("Konto za nabavni iznos ne može biti analitički."), r);
     const QString prijelazni = QStringLiteral(
         "Ako je uključeno knjiženje dobavljača na prijelazni konto onda prijelazni konto mora biti "
         "analitički.");
     if (da("KnjizenjePrimkeDobavljacNaPrijelazni") && !analiticki(vrsta("PrimkePrijelazniKonto")))
-        return prijelazni;
+        return odbij(prijelazni, "PrimkePrijelazniKonto");
     if (da("KnjizenjeIzdatniceDobavljacNaPrijelazni") && !analiticki(vrsta("IzdatnicePrijelazniKonto")))
-        return prijelazni;
+        return odbij(prijelazni, "IzdatnicePrijelazniKonto");
     if (da("KnjizenjePrijemniListoviUlazniRacun") && da("KnjizenjePrijemniListoviURADobavljacNaPrijelazni") &&
         !analiticki(vrsta("PrijemniListoviURAPrijelazniKonto")))
-        return QStringLiteral(
-            "Ako je uključeno knjiženje dobavljača na prijelazni konto (URA) onda prijelazni konto "
-            "mora biti analitički.");
+        return odbij(QStringLiteral("Ako je uključeno knjiženje dobavljača na prijelazni konto (URA) onda "
+                                    "prijelazni konto mora biti analitički."),
+                     "PrijemniListoviURAPrijelazniKonto");
     if (da("KnjizenjePrijemniListoviPrijemniList")) {
         if (da("KnjizenjePrijemniListoviDobavljacNaPrijelazni") &&
             !analiticki(vrsta("PrijemniListoviPrijelazniKonto")))
-            return prijelazni;
+            return odbij(prijelazni, "PrijemniListoviPrijelazniKonto");
         if (da("KnjizenjePrijemniListoviPoslovnaJedinicaNaUkupnoZaduzenje")) {
             const struct {
                 const char* r;
@@ -191,7 +197,7 @@ QString ProvjeriPravilaKnjizenja(const ZapisVrste& z, const VrstaKonta& vrstaKon
             // An empty account has no kind to be a cost centre: refused like a wrong one.
             for (const auto& m : mjesta)
                 if (vrsta(m.r) != QStringLiteral("Mjesto troška"))
-                    return QString::fromUtf8(m.poruka);
+                    return odbij(QString::fromUtf8(m.poruka), m.r);
         }
     }
     return {};
@@ -205,6 +211,61 @@ QStringList StraneBezKonta(const ZapisVrste& z) {
             s << KolonaStrane(r);
     }
     return s;
+}
+
+RegistarPravilaKnjizenja::RegistarPravilaKnjizenja(ado::TADOConnection& veza, const QString& modul)
+    : veza_(veza) {
+    // The column of FakturiranjeKlaseDokumenata that makes a class the module's.
+    if (modul == QStringLiteral("Skladišno poslovanje"))
+        zastavica_ = QStringLiteral("Skladisno");
+    else if (modul == QLatin1String("Prodaja") || modul == QLatin1String("Nabava") ||
+             modul == QLatin1String("Proizvodnja"))
+        zastavica_ = modul;
+}
+
+QString RegistarPravilaKnjizenja::UvjetKlase() const {
+    return zastavica_.isEmpty() ? QString() : "WHERE isnull(" + zastavica_ + ", 0) = 1";
+}
+
+QString RegistarPravilaKnjizenja::UpitVrsta(const QStringList& stupci) const {
+    return "SELECT ID, " + stupci.join(", ") +
+           ", (SELECT k.Naziv FROM FakturiranjeKlaseDokumenata k WHERE k.ID = KlasaID) AS Klasa "
+           "FROM FakturiranjeDokumenti" +
+           (zastavica_.isEmpty()
+                ? QString()
+                : " WHERE KlasaID IN (SELECT ID FROM FakturiranjeKlaseDokumenata " + UvjetKlase() + ")") +
+           " ORDER BY Naziv";
+}
+
+bool RegistarPravilaKnjizenja::ImaKlasa() const {
+    return framework::Skalar(veza_, "SELECT count(*) FROM FakturiranjeKlaseDokumenata").toInt() > 0;
+}
+
+QString RegistarPravilaKnjizenja::NazivVrsteKonta(const QString& kontoID) const {
+    return framework::Skalar(
+               veza_,
+               "SELECT v.Naziv FROM KontniPlan k JOIN VrsteKonta v ON v.ID = k.VrstaKontaID WHERE k.ID = :id",
+               {{"id", kontoID}})
+        .toString();
+}
+
+framework::Odbijanje RegistarPravilaKnjizenja::ProvjeriSmjer(const QString& vrstaID,
+                                                             bool smjerPromijenjen) const {
+    // The stock levels count the kind's lines by its direction: it stays while there are lines.
+    if (!smjerPromijenjen ||
+        framework::Skalar(veza_,
+                          "SELECT count(*) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja "
+                          "h ON h.ID = s.ZaglavljeID WHERE h.DokumentFakturiranjaID = :id",
+                          {{"id", vrstaID}})
+                .toInt() == 0)
+        return {};
+    return {
+        QStringLiteral("Ulazni i izlazni dokument ne mogu se mijenjati jer vrsta već ima stavke dokumenata."),
+        QStringLiteral("Ulazni")};
+}
+
+framework::Odbijanje RegistarPravilaKnjizenja::ProvjeriSpremanje(const ZapisVrste& z) const {
+    return ProvjeriPravilaKnjizenja(z, [this](const QString& k) { return NazivVrsteKonta(k); });
 }
 
 } // namespace goods

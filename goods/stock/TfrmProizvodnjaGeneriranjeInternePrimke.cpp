@@ -11,7 +11,6 @@
 #include "framework/TKWDateEdit.h"
 #include "goods/stock/GeneriranjeIzSkladisnog.h"
 #include "goods/stock/GrupaNovogDokumenta.h"
-#include "platform/ado/TADOQuery.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -20,12 +19,8 @@
 
 namespace goods {
 
-using documents::ID;
-
 NacinInternePrimke NacinInternePrimkeSkladista() {
-    return {QStringLiteral(
-                "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-                "CAST(:ro AS uuid) ORDER BY Naziv"),
+    return {QString::fromLatin1(GeneriranjeIzSkladisnog::UpitJedinica),
             [](ado::TADOConnection& conn, const QString& izvorID, const NoviDokumentIzSkladisnog& z) {
                 return GeneriranjeIzSkladisnog(conn, izvorID).GenerirajZaduzenje(z);
             },
@@ -41,10 +36,7 @@ TfrmProizvodnjaGeneriranjeInternePrimke::TfrmProizvodnjaGeneriranjeInternePrimke
     auto* l = new QVBoxLayout(this);
     Primka = new GrupaNovogDokumenta(
         *this, conn, QStringLiteral("Interna primka:"), QString(), nacin_.upitJedinica,
-        QStringLiteral(
-            "SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
-            "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE d.Ulazni = 1 ORDER BY d.Naziv"),
-        false);
+        QString::fromLatin1(GeneriranjeIzSkladisnog::UpitUlaznihDokumenata), false);
     l->addWidget(Primka);
     auto* gumbi = new QHBoxLayout;
     btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);
@@ -72,24 +64,15 @@ void TfrmProizvodnjaGeneriranjeInternePrimke::FormShow() {
         QTimer::singleShot(0, this, [this] { reject(); });
         return;
     }
-    ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));
-    q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT z.RadnaOrganizacijaID, z.Datum, z.PoslovniPartnerID, "
-        "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS DefPJ, d.GeneriranjeNovogDokumentaDefDokumentID "
-        "AS "
-        "DefDok FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-        "WHERE z.ID = CAST(:id AS uuid)"));
-    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(izvorID_);
-    q.Open();
-    if (q.IsEmpty())
+    const PonudaIzSkladisnog ponuda = GeneriranjeIzSkladisnog(conn_, izvorID_).PonudaInternePrimke();
+    if (!ponuda.postoji)
         return;
     Primka->punjenje = true;
-    Primka->Otvori(q.FieldByName(QStringLiteral("RadnaOrganizacijaID")).AsString());
-    Primka->dtpDatum->SetDate(q.FieldByName(QStringLiteral("Datum")).AsDateTime().date());
-    Primka->PoslovniPartner.Postavi(ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value()));
-    Primka->PoslovnaJedinica.Postavi(ID(q.FieldByName(QStringLiteral("DefPJ")).Value()));
-    Primka->Dokument.Postavi(ID(q.FieldByName(QStringLiteral("DefDok")).Value()));
+    Primka->Otvori(ponuda.radnaOrganizacijaID);
+    Primka->dtpDatum->SetDate(ponuda.datum);
+    Primka->PoslovniPartner.Postavi(ponuda.partnerID);
+    Primka->PoslovnaJedinica.Postavi(ponuda.jedinicaZaduzenja);
+    Primka->Dokument.Postavi(ponuda.dokumentZaduzenja);
     Primka->punjenje = false;
     PredloziBrojPrimke();
 }

@@ -1,7 +1,6 @@
 #include "goods/stock/TfrmSkladisnoDokumentiDodatno.h"
 
 #include "framework/Poruke.h"
-#include "framework/Upit.h"
 #include "goods/stock/PravilaKnjizenjaVrste.h"
 #include "masterdata/TfrmSkladisnoDokumenti.h"
 #include "platform/ado/EAbort.h"
@@ -13,22 +12,10 @@ namespace goods {
 
 namespace {
 
-// The column of FakturiranjeKlaseDokumenata that makes a class the module's.
-QString zastavicaModulaPravila(const QString& modul) {
-    if (modul == QStringLiteral("Skladišno poslovanje"))
-        return QStringLiteral("Skladisno");
-    if (modul == QLatin1String("Prodaja") || modul == QLatin1String("Nabava") ||
-        modul == QLatin1String("Proizvodnja"))
-        return modul;
-    return {};
-}
-
-const char* const kKonta = "SELECT ID, Konto, Naziv, VrstaKontaID FROM KontniPlan ORDER BY Konto";
-const char* const kStrane = "SELECT ID, Naziv FROM Strane ORDER BY Naziv";
-const char* const kDokumentiKnjizenja = "SELECT ID, Naziv FROM FinancijskoDokumentiKnjizenja ORDER BY Naziv";
-const char* const kKnjigeIRA =
-    "SELECT p.ID, p.Naziv FROM PorezneKnjige p JOIN OpisiPoreznihKnjiga o ON o.ID = "
-    "p.OpisPorezneKnjigeID WHERE o.Naziv = 'IRA' ORDER BY p.Naziv";
+const char* const kKonta = RegistarPravilaKnjizenja::UpitKonta;
+const char* const kStrane = RegistarPravilaKnjizenja::UpitStrana;
+const char* const kDokumentiKnjizenja = RegistarPravilaKnjizenja::UpitDokumenataKnjizenja;
+const char* const kKnjigeIRA = RegistarPravilaKnjizenja::UpitKnjigaIRA;
 
 using masterdata::Polje;
 using masterdata::Vrsta;
@@ -43,8 +30,7 @@ const Polje kOpcenito[] = {
     {"Općenito", "Potrazni", "Potražni dokument", Vrsta::Zastavica},
     {"Općenito", "Pozitivan", "Dokument je inicijalno pozitivan", Vrsta::Zastavica},
     {"Općenito", "UnosiSeIznos", "Unosi se iznos dokumenta", Vrsta::Zastavica},
-    {"Općenito", "KlasaID", "Klasa:", Vrsta::Lookup,
-     "SELECT ID, Naziv FROM FakturiranjeKlaseDokumenata :MODUL ORDER BY Naziv"},
+    {"Općenito", "KlasaID", "Klasa:", Vrsta::Lookup, RegistarPravilaKnjizenja::UpitKlasa},
     {"Računi|Zajedničko:", "KnjizenjeDokumentID", "Dokument:", Vrsta::Lookup, kDokumentiKnjizenja},
     {"Računi|Zajedničko:", "KnjizenjeOpis", "Opis:"},
     {"Računi|Zajedničko:", "KnjizenjeKnjigaIRAID", "Knjga IRA:", Vrsta::Lookup, kKnjigeIRA},
@@ -76,13 +62,12 @@ const Polje kOpcenito[] = {
 } // namespace
 
 TfrmSkladisnoDokumentiDodatno::TfrmSkladisnoDokumentiDodatno(QWidget* owner, const QString& modul)
-    : TfrmInheritAzuriranje(owner, modul), stranice_(this, pcUnos) {
+    : TfrmInheritAzuriranje(owner, modul), stranice_(this, pcUnos),
+      model_(std::make_unique<RegistarPravilaKnjizenja>(*qMain->Connection(), modul)) {
     setObjectName(QStringLiteral("frmSkladisnoDokumentiDodatno"));
     SetCaption(QStringLiteral("Dokumenti - dodatno"));
     UseTransactions = true;
-    const QString zastavica = zastavicaModulaPravila(modul);
-    const QString uvjetKlase = zastavica.isEmpty() ? QString() : "WHERE isnull(" + zastavica + ", 0) = 1";
-    stranice_.Zamjene.insert(QStringLiteral(":MODUL"), uvjetKlase);
+    stranice_.Zamjene.insert(QStringLiteral(":MODUL"), model_->UvjetKlase());
     stupci_ << QStringLiteral("ID");
     for (const Polje& p : kOpcenito)
         stupci_ << QString::fromLatin1(p.polje);
@@ -105,14 +90,7 @@ TfrmSkladisnoDokumentiDodatno::TfrmSkladisnoDokumentiDodatno(QWidget* owner, con
     }();
     for (const Polje& p : pravila)
         stupci_ << QString::fromLatin1(p.polje);
-    qMain->SQL.SetText(
-        "SELECT ID, " + QStringList(stupci_.mid(1)).join(", ") +
-        ", (SELECT k.Naziv FROM FakturiranjeKlaseDokumenata k WHERE k.ID = KlasaID) AS Klasa "
-        "FROM FakturiranjeDokumenti" +
-        (zastavica.isEmpty()
-             ? QString()
-             : " WHERE KlasaID IN (SELECT ID FROM FakturiranjeKlaseDokumenata " + uvjetKlase + ")") +
-        " ORDER BY Naziv");
+    qMain->SQL.SetText(model_->UpitVrsta(stupci_.mid(1)));
     stranice_.Dodaj(QStringLiteral("Općenito"), tsOpcenito);
     stranice_.Vezi(dsMain, kOpcenito);
     for (const Polje& p : pravila)
@@ -126,9 +104,7 @@ void TfrmSkladisnoDokumentiDodatno::FormShow() {
     for (int c = 0; c < qMain->FieldCount(); ++c)
         qMain->Fields(c).SetVisible(
             qMain->Fields(c).FieldName().compare(QLatin1String("Naziv"), Qt::CaseInsensitive) == 0);
-    const int klasa =
-        framework::Skalar(*qMain->Connection(), "SELECT count(*) FROM FakturiranjeKlaseDokumenata").toInt();
-    if (klasa == 0)
+    if (!model_->ImaKlasa())
         framework::ShowMessage(QStringLiteral("Nisu definirane klase dokumenata."));
 }
 
@@ -142,11 +118,7 @@ void TfrmSkladisnoDokumentiDodatno::qMainAfterScroll(ado::TDataSet& d) {
 }
 
 QString TfrmSkladisnoDokumentiDodatno::VrstaKonta(const QString& kontoID) const {
-    return framework::Skalar(
-               *qMain->Connection(),
-               "SELECT v.Naziv FROM KontniPlan k JOIN VrsteKonta v ON v.ID = k.VrstaKontaID WHERE k.ID = :id",
-               {{"id", kontoID}})
-        .toString();
+    return model_->NazivVrsteKonta(kontoID);
 }
 
 void TfrmSkladisnoDokumentiDodatno::qMainBeforeEdit(ado::TDataSet& d) {
@@ -166,30 +138,18 @@ void TfrmSkladisnoDokumentiDodatno::qMainAfterCancel(ado::TDataSet& d) {
 
 void TfrmSkladisnoDokumentiDodatno::qMainBeforePost(ado::TDataSet& d) {
     TfrmInheritAzuriranje::qMainBeforePost(d);
-    // The stock levels count the kind's lines by its direction: it stays while there are lines.
-    if (d.State() == ado::dsEdit) {
-        bool promjena = false;
+    bool promjena = false;
+    if (d.State() == ado::dsEdit)
         for (const char* polje : {"Ulazni", "Izlazni"})
             promjena =
                 promjena || d.FieldByName(polje).AsInteger() != d.FieldByName(polje).OldValue().toInt();
-        if (promjena &&
-            framework::Skalar(
-                *qMain->Connection(),
-                "SELECT count(*) FROM FakturiranjeStavke s JOIN FakturiranjeZaglavlja h ON h.ID = "
-                "s.ZaglavljeID WHERE h.DokumentFakturiranjaID = :id",
-                {{"id", d.FieldByName("ID").AsString()}})
-                    .toInt() > 0) {
-            framework::ShowMessage(QStringLiteral(
-                "Ulazni i izlazni dokument ne mogu se mijenjati jer vrsta već ima stavke dokumenata."));
+    const masterdata::Zapis z = masterdata::Procitaj(d, stupci_);
+    for (const framework::Odbijanje& o :
+         {model_->ProvjeriSmjer(d.FieldByName("ID").AsString(), promjena), model_->ProvjeriSpremanje(z)})
+        if (o) {
+            framework::ShowMessage(o.poruka);
             ado::Abort();
         }
-    }
-    const masterdata::Zapis z = masterdata::Procitaj(d, stupci_);
-    const QString poruka = ProvjeriPravilaKnjizenja(z, [this](const QString& k) { return VrstaKonta(k); });
-    if (!poruka.isEmpty()) {
-        framework::ShowMessage(poruka);
-        ado::Abort();
-    }
     // A side is never kept without its account.
     for (const QString& stupac : StraneBezKonta(z))
         d.FieldByName(stupac).Clear();

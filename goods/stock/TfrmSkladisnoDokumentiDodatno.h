@@ -1,14 +1,17 @@
 #pragma once
 
 #include "framework/TfrmInheritAzuriranje.h"
+#include "goods/stock/PravilaKnjizenjaVrste.h"
 #include "masterdata/Polja.h"
+
+#include <memory>
 
 namespace goods {
 
 // "Dokumenti - dodatno": the posting rules of the module's document kinds. Every rule row is
 // an account chosen from the chart of accounts and its side; the rules are data
-// (PravilaKnjizenja) and so are the save checks (ProvjeriPravilaKnjizenja). A kind's class
-// chooses the page the rules open on.
+// (PravilaKnjizenja); the statements and the save checks are the registry's model
+// (RegistarPravilaKnjizenja). A kind's class chooses the page the rules open on.
 class TfrmSkladisnoDokumentiDodatno : public framework::TfrmInheritAzuriranje {
     Q_OBJECT
 public:
@@ -27,6 +30,7 @@ public:
 private:
     masterdata::Stranice stranice_;
     QStringList stupci_;
+    std::unique_ptr<RegistarPravilaKnjizenja> model_;
 };
 
 } // namespace goods

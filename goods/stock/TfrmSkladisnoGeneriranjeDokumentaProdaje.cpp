@@ -23,9 +23,6 @@
 
 namespace goods {
 
-using documents::ID;
-using documents::Skalar;
-
 namespace {
 
 // Ne postoje ... pod zadanim uvjetima! with the list's statement and filter.
@@ -49,24 +46,12 @@ TfrmSkladisnoGeneriranjeDokumentaProdaje::TfrmSkladisnoGeneriranjeDokumentaProda
     : framework::TfrmInheritForm(owner), conn_(conn), izvorID_(izvorID) {
     SetCaption(QStringLiteral("Skladišno - Generiranje dokumenta prodaje"));
     auto* l = new QVBoxLayout(this);
-    P = new GrupaNovogDokumenta(
-        *this, conn, QStringLiteral("Dokument prodaje:"), QStringLiteral("P"),
-        QStringLiteral(
-            "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-            "CAST(:ro AS uuid) ORDER BY Naziv"),
-        QStringLiteral("SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
-                       "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Naziv IN ('Računi', "
-                       "'Gotovinski računi', 'Prodaja') ORDER BY d.Naziv"),
-        true);
-    Z = new GrupaNovogDokumenta(
-        *this, conn, QStringLiteral("Dokument zaduženja:"), QStringLiteral("Z"),
-        QStringLiteral(
-            "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE RadnaOrganizacijaID = "
-            "CAST(:ro AS uuid) AND Nabava = 1 ORDER BY Naziv"),
-        QStringLiteral(
-            "SELECT d.ID, d.Oznaka, d.Naziv, k.Naziv AS Klasa FROM FakturiranjeDokumenti d JOIN "
-            "FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE k.Nabava = 1 ORDER BY d.Naziv"),
-        false);
+    P = new GrupaNovogDokumenta(*this, conn, QStringLiteral("Dokument prodaje:"), QStringLiteral("P"),
+                                QString::fromUtf8(GeneriranjeIzSkladisnog::UpitJedinica),
+                                QString::fromUtf8(GeneriranjeIzSkladisnog::UpitDokumenataProdaje), true);
+    Z = new GrupaNovogDokumenta(*this, conn, QStringLiteral("Dokument zaduženja:"), QStringLiteral("Z"),
+                                QString::fromUtf8(GeneriranjeIzSkladisnog::UpitJedinicaZaduzenja),
+                                QString::fromUtf8(GeneriranjeIzSkladisnog::UpitDokumenataZaduzenja), false);
     l->addWidget(P);
     l->addWidget(Z);
     auto* gumbi = new QHBoxLayout;
@@ -111,45 +96,22 @@ void TfrmSkladisnoGeneriranjeDokumentaProdaje::FormShow() {
                                                          QStringLiteral("O"));
         QTimer::singleShot(0, this, [this] { reject(); });
     }
-    ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));
-    q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT z.RadnaOrganizacijaID, z.Datum, z.PoslovniPartnerID, "
-                                 "d.GeneriranjeNovogDokumentaDefPoslovnaJedinicaID AS DefPJZ, "
-                                 "d.GeneriranjeNovogDokumentaDefDokumentID AS "
-                                 "DefDokZ, d.GeneriranjeDokumentaProdajeDefPoslovnaJedinicaID AS DefPJP, "
-                                 "d.GeneriranjeDokumentaProdajeDefDokumentID AS DefDokP, "
-                                 "CAST(ro.ProdajaRokPlacanjaDana AS text) AS Rok, "
-                                 "ro.ProdajaDefaultPoslovnaJedinicaID AS ProdajnaPJ FROM "
-                                 "FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti "
-                                 "d ON d.ID = z.DokumentFakturiranjaID JOIN RadneOrganizacije ro ON ro.ID = "
-                                 "z.RadnaOrganizacijaID WHERE "
-                                 "z.ID = CAST(:id AS uuid)"));
-    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(izvorID_);
-    q.Open();
-    if (q.IsEmpty())
+    const PonudaIzSkladisnog ponuda = GeneriranjeIzSkladisnog(conn_, izvorID_).PonudaProdaje();
+    if (!ponuda.postoji)
         return;
-    ro_ = q.FieldByName(QStringLiteral("RadnaOrganizacijaID")).AsString();
-    bool cijeli = false;
-    const int rok = q.FieldByName(QStringLiteral("Rok")).AsString().trimmed().toInt(&cijeli);
-    rokPlacanja_ = cijeli ? rok : 15;
-    const QDate datum = q.FieldByName(QStringLiteral("Datum")).AsDateTime().date();
-    const QString partner = ID(q.FieldByName(QStringLiteral("PoslovniPartnerID")).Value());
+    ro_ = ponuda.radnaOrganizacijaID;
+    rokPlacanja_ = ponuda.rokPlacanja;
     for (GrupaNovogDokumenta* g : {Z, P}) {
         g->punjenje = true;
         g->Otvori(ro_);
-        g->dtpDatum->SetDate(datum);
-        g->PoslovniPartner.Postavi(partner);
+        g->dtpDatum->SetDate(ponuda.datum);
+        g->PoslovniPartner.Postavi(ponuda.partnerID);
     }
-    Z->PoslovnaJedinica.Postavi(ID(q.FieldByName(QStringLiteral("DefPJZ")).Value()));
-    Z->Dokument.Postavi(ID(q.FieldByName(QStringLiteral("DefDokZ")).Value()));
+    Z->PoslovnaJedinica.Postavi(ponuda.jedinicaZaduzenja);
+    Z->Dokument.Postavi(ponuda.dokumentZaduzenja);
     postaviValutu();
-    QString pjP = ID(q.FieldByName(QStringLiteral("DefPJP")).Value());
-    if (pjP.isEmpty())
-        pjP = ID(q.FieldByName(QStringLiteral("ProdajnaPJ")).Value());
-    P->PoslovnaJedinica.Postavi(pjP);
-    QString dokP = ID(q.FieldByName(QStringLiteral("DefDokP")).Value());
-    if (dokP.isEmpty())
-        dokP = ID(Skalar(conn_, QStringLiteral("SELECT DefDokumentRacunaID FROM PostavkeOpce LIMIT 1"), {}));
+    P->PoslovnaJedinica.Postavi(ponuda.jedinicaProdaje);
+    const QString dokP = ponuda.dokumentProdaje;
     if (dokP.isEmpty() || !P->Dokument.Postavi(dokP)) {
         if (!P->qDokumentiFakturiranja->Locate(QStringLiteral("Naziv"), QStringLiteral("Računi")))
             P->qDokumentiFakturiranja->First();

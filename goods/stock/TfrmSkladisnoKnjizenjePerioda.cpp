@@ -18,36 +18,11 @@
 
 namespace goods {
 
-const OpisKnjizenjaPerioda& KnjizenjePrimki() {
-    static const OpisKnjizenjaPerioda o{"Primke",
-                                        "Skladišno poslovanje - Knjiženje primki",
-                                        "Ukupno proknjiženih primki: ",
-                                        {{"", funkcije::kKnjiziPrimkeUFinancijsko}}};
-    return o;
-}
-
-const OpisKnjizenjaPerioda& KnjizenjeIzdatnica() {
-    static const OpisKnjizenjaPerioda o{
-        "Izdatnice",
-        "Skladišno poslovanje - Knjiženje izdatnica",
-        "Ukupno proknjiženih izdatnica: ",
-        {{"Stari", funkcije::kKnjiziIzdatnice}, {"Novi", funkcije::kKnjiziIzdatnicuUFinancijsko}}};
-    return o;
-}
-
-bool UJednojValuti(const QDate& od, const QDate& doDatuma) {
-    const QDate prijelaz(2023, 1, 1);
-    return (od < prijelaz) == (doDatuma < prijelaz);
-}
-
 TfrmSkladisnoKnjizenjePerioda::TfrmSkladisnoKnjizenjePerioda(QWidget* owner, const OpisKnjizenjaPerioda& opis)
     : TfrmInheritForm(owner), Opis(opis) {
     setObjectName(QStringLiteral("frmSkladisnoKnjizenjePerioda"));
     SetCaption(QString::fromUtf8(opis.naslov));
-    qParametri =
-        Query(QStringLiteral("qParametri"),
-              QStringLiteral("SELECT CAST(NULL AS timestamp) AS OdDatuma, CAST(NULL AS timestamp) AS "
-                             "DoDatuma, CAST(NULL AS uuid) AS DokumentID"));
+    qParametri = Query(QStringLiteral("qParametri"), QString::fromLatin1(KnjizenjePerioda::UpitParametara));
     dsParametri = AddDataSource(qParametri);
     auto* glavni = new QVBoxLayout(this);
     auto* kartice = new QTabWidget(this);
@@ -68,12 +43,7 @@ TfrmSkladisnoKnjizenjePerioda::TfrmSkladisnoKnjizenjePerioda(QWidget* owner, con
     rbSviDokumenti = Row(gDokumenti, new QRadioButton(QStringLiteral("Svi dokumenti"), gDokumenti));
     rbJedanDokument = Row(gDokumenti, new QRadioButton(QStringLiteral("Dokument:"), gDokumenti));
     rbSviDokumenti->setChecked(true);
-    leDokument =
-        Lookup(gDokumenti, dsParametri, "DokumentID", "Vrsta:",
-               {"SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
-                "k.ID = d.KlasaID WHERE k.Naziv IN ('" +
-                QString::fromUtf8(opis.klasa) + "', '" +
-                QString::fromUtf8(opis.drugaKlasa ? opis.drugaKlasa : opis.klasa) + "') ORDER BY d.Naziv"});
+    leDokument = Lookup(gDokumenti, dsParametri, "DokumentID", "Vrsta:", {KnjizenjePerioda::UpitVrsta(opis)});
     On(leDokument, &QLineEdit::textChanged, this, [this] {
         if (!leDokument->text().isEmpty())
             rbJedanDokument->setChecked(true);
@@ -138,15 +108,10 @@ void TfrmSkladisnoKnjizenjePerioda::btnPotvrdiClick() {
     }
     const QDate od = meOdDatuma->Date().toDate();
     const QDate doD = meDoDatuma->Date().toDate();
-    if (od > doD) {
-        framework::ShowMessage(QStringLiteral("\"Od datuma\" ne može biti veći od \"Do datuma\"."));
-        meOdDatuma->setFocus();
-        return;
-    }
-    if (!UJednojValuti(od, doD)) {
-        framework::ShowMessage(
-            QStringLiteral("Period mora biti unutar jedne domaće valute (kuna do 31.12.2022., "
-                           "euro od 1.1.2023.)."));
+    if (const framework::Odbijanje o = KnjizenjePerioda::ProvjeriPeriod(od, doD)) {
+        framework::ShowMessage(o.poruka);
+        if (o.polje == QLatin1String("OdDatuma"))
+            meOdDatuma->setFocus();
         return;
     }
     QStringList vrste;
@@ -156,17 +121,7 @@ void TfrmSkladisnoKnjizenjePerioda::btnPotvrdiClick() {
             return;
         vrste << id;
     } else {
-        ado::TADOQuery q(nullptr, QStringLiteral("qDokumenti"));
-        q.SetConnection(qParametri->Connection());
-        q.SQL.SetText(
-            QStringLiteral("SELECT d.ID FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
-                           "k.ID = d.KlasaID WHERE k.Naziv IN (:klasa, :druga) ORDER BY d.Naziv"));
-        q.Parameters.ParamByName("klasa").SetValue(QString::fromUtf8(Opis.klasa));
-        q.Parameters.ParamByName("druga").SetValue(
-            QString::fromUtf8(Opis.drugaKlasa ? Opis.drugaKlasa : Opis.klasa));
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            vrste << q.FieldByName("ID").AsString();
+        vrste = KnjizenjePerioda(*qParametri->Connection(), Opis).SveVrste();
     }
     int nacin = 0;
     for (int i = 0; i < rbNacini.size(); ++i)

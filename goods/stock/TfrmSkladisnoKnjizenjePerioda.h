@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TfrmInheritForm.h"
+#include "goods/stock/KnjizenjePerioda.h"
 
 class QRadioButton;
 class QPushButton;
@@ -17,27 +18,6 @@ class TKWLookupEdit;
 } // namespace framework
 
 namespace goods {
-
-// One of the two period postings: the class whose kinds it posts, its caption, the message of
-// its total, and its methods (the posting run of each; one method: no choice shown).
-struct OpisKnjizenjaPerioda {
-    const char* klasa;
-    const char* naslov;
-    const char* ukupno;
-    QList<std::pair<const char*, const char*>> nacini; // caption, posting run
-    // A second class whose kinds the dialog posts as well (none: nullptr).
-    const char* drugaKlasa = nullptr;
-    // Every kind posted at once runs without the run's own messages (its notes still shown).
-    bool sveVrsteBezPoruka = false;
-    // A run that posted something writes the activity of this module and form (none: nullptr).
-    const char* aktivnostModul = nullptr;
-    const char* aktivnostForma = nullptr;
-};
-const OpisKnjizenjaPerioda& KnjizenjePrimki();
-const OpisKnjizenjaPerioda& KnjizenjeIzdatnica();
-
-// Whether the period lies within one home-currency period (kuna up to 31.12.2022, euro after).
-bool UJednojValuti(const QDate& od, const QDate& doDatuma);
 
 // "Skladišno poslovanje - Knjiženje primki" / "... izdatnica": posts the stock documents of a
 // period into the general ledger, for one kind or every kind of the class in name order, by

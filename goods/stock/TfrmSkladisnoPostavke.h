@@ -8,6 +8,7 @@
 
 #include "framework/PoljaPostavki.h"
 #include "framework/TfrmInheritForm.h"
+#include "goods/stock/PostavkeSkladista.h"
 
 class QPushButton;
 class QTabWidget;
@@ -17,11 +18,6 @@ class TADOConnection;
 }
 
 namespace goods {
-
-QList<framework::StranicaPostavki> StranicePostavkiSkladista();
-// The condition selecting the connected user's row; the row is inserted with only its user
-// when there is none yet.
-QString RedakPostavkiSkladista(ado::TADOConnection& conn);
 
 class TfrmSkladisnoPostavke : public framework::TfrmInheritForm {
     Q_OBJECT

@@ -6,8 +6,8 @@
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/Upit.h"
 #include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "goods/stock/UvidSkladisnihDokumenata.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -23,40 +23,6 @@
 
 namespace goods {
 
-QString SqlUvida(const UvjetiUvida& u) {
-    QString sql = QStringLiteral(
-        "SELECT z.*, d.Naziv AS Dokument, ud.Naziv AS UlazniDokument, d.KlasaID, pj.Oznaka AS "
-        "PoslovnaJedinica, "
-        "pp.Naziv1 AS Partner FROM FakturiranjeZaglavlja z "
-        "JOIN FakturiranjeDokumenti d ON d.ID = z.DokumentFakturiranjaID "
-        "JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID "
-        "JOIN FakturiranjeUlazniDokumenti ud ON ud.ID = z.UlazniDokumentID "
-        "JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-        "LEFT JOIN PoslovniPartneri pp ON pp.ID = z.PoslovniPartnerID "
-        "WHERE z.RadnaOrganizacijaID = :ro AND k.Naziv IN ('Primke', 'Izdatnice', 'Inventurne primke', "
-        "'Inventurne izdatnice')");
-    switch (u.dokumenti) {
-    case UvjetiUvida::Dokumenti::Jedan:
-        sql += QStringLiteral(" AND z.DokumentFakturiranjaID = :dok");
-        break;
-    case UvjetiUvida::Dokumenti::Ulazni:
-        sql += QStringLiteral(" AND ISNULL(d.Ulazni, 0) = 1");
-        break;
-    case UvjetiUvida::Dokumenti::Izlazni:
-        sql += QStringLiteral(" AND ISNULL(d.Izlazni, 0) = 1");
-        break;
-    case UvjetiUvida::Dokumenti::Svi:
-        break;
-    }
-    if (!u.partnerID.isEmpty())
-        sql += QStringLiteral(" AND z.PoslovniPartnerID = :partner");
-    if (!u.jedinicaID.isEmpty())
-        sql += QStringLiteral(" AND z.PoslovnaJedinicaID = :pj");
-    if (u.period)
-        sql += QStringLiteral(" AND z.Datum >= :od AND z.Datum < :do");
-    return sql + QStringLiteral(" ORDER BY z.Datum, pj.Naziv, d.Naziv, z.Broj");
-}
-
 TfrmSkladisnoUvid::TfrmSkladisnoUvid(QWidget* owner, const QString& modul)
     : TfrmInheritForm(owner), modul_(modul) {
     setObjectName(QStringLiteral("frmSkladisnoUvid"));
@@ -64,10 +30,7 @@ TfrmSkladisnoUvid::TfrmSkladisnoUvid(QWidget* owner, const QString& modul)
     qMain = AddQuery(QStringLiteral("qMain"));
     dsMain = AddDataSource(qMain);
     qParametri =
-        Query(QStringLiteral("qParametri"),
-              QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovniPartnerID, CAST(NULL AS uuid) AS "
-                             "DokumentID, CAST(NULL AS uuid) AS PoslovnaJedinicaID, CAST(NULL AS timestamp) "
-                             "AS OdDatuma, CAST(NULL AS timestamp) AS DoDatuma"));
+        Query(QStringLiteral("qParametri"), QString::fromLatin1(UvidSkladisnihDokumenata::UpitParametara));
     dsParametri = AddDataSource(qParametri);
     auto* glavni = new QVBoxLayout(this);
     auto* filteri = new QHBoxLayout;
@@ -85,27 +48,20 @@ TfrmSkladisnoUvid::TfrmSkladisnoUvid(QWidget* owner, const QString& modul)
     QGroupBox* gPartner = grupa(QStringLiteral("Poslovni partner:"));
     rbPartnerSvi = Row(gPartner, new QRadioButton(QStringLiteral("&Svi"), gPartner));
     rbPartnerJedan = Row(gPartner, new QRadioButton(QStringLiteral("Jedan:"), gPartner));
-    lePoslovniPartner =
-        Lookup(gPartner, dsParametri, "PoslovniPartnerID", "Partner:",
-               {"SELECT ID, Naziv1, Naziv2, PorezniBroj, MaticniBroj, Mjesto, Adresa, Telefon, "
-                "KontaktOsoba FROM PoslovniPartneri ORDER BY Naziv1",
-                "Naziv1"});
+    lePoslovniPartner = Lookup(gPartner, dsParametri, "PoslovniPartnerID",
+                               "Partner:", {UvidSkladisnihDokumenata::UpitPartnera, "Naziv1"});
     QGroupBox* gDokumenti = grupa(QStringLiteral("Dokumenti:"));
     rbDokumentiSvi = Row(gDokumenti, new QRadioButton(QStringLiteral("&Svi"), gDokumenti));
     rbDokumentiUlazni = Row(gDokumenti, new QRadioButton(QStringLiteral("&Ulazni"), gDokumenti));
     rbDokumentiIzlazni = Row(gDokumenti, new QRadioButton(QStringLiteral("&Izlazni"), gDokumenti));
     rbDokumentiJedan = Row(gDokumenti, new QRadioButton(QStringLiteral("Jedan:"), gDokumenti));
     leDokument =
-        Lookup(gDokumenti, dsParametri, "DokumentID", "Dokument:",
-               {"SELECT d.ID, d.Naziv, ISNULL(d.Ulazni, 0) AS Ulazni, ISNULL(d.Izlazni, 0) AS Izlazni FROM "
-                "FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = d.KlasaID WHERE "
-                "k.Naziv <> 'Fakturiranje' ORDER BY d.Naziv"});
+        Lookup(gDokumenti, dsParametri, "DokumentID", "Dokument:", {UvidSkladisnihDokumenata::UpitVrsta});
     QGroupBox* gJedinice = grupa(QStringLiteral("Poslovna jedinica:"));
     rbJediniceSve = Row(gJedinice, new QRadioButton(QStringLiteral("&Sve"), gJedinice));
     rbJediniceJedna = Row(gJedinice, new QRadioButton(QStringLiteral("Jedna:"), gJedinice));
-    lePoslovnaJedinica = Lookup(
-        gJedinice, dsParametri, "PoslovnaJedinicaID", "Jedinica:",
-        {"SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice ORDER BY Naziv", "Oznaka", "Naziv"});
+    lePoslovnaJedinica = Lookup(gJedinice, dsParametri, "PoslovnaJedinicaID",
+                                "Jedinica:", {UvidSkladisnihDokumenata::UpitJedinica, "Oznaka", "Naziv"});
     for (QRadioButton* r : {rbPeriodSvi, rbPartnerSvi, rbDokumentiSvi, rbJediniceSve})
         r->setChecked(true);
     // A choice in a lookup selects its group's single choice; "all" empties the lookup.
@@ -168,23 +124,13 @@ TfrmSkladisnoUvid::TfrmSkladisnoUvid(QWidget* owner, const QString& modul)
 
 void TfrmSkladisnoUvid::FormShow() {
     TfrmInheritForm::FormShow();
-    auto& conn = *qParametri->Connection();
-    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
-    p.SetConnection(&conn);
-    p.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM SkladisnoPostavke p WHERE "
-                       "p.UserID = :uid LIMIT 1"));
-    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
-    p.Open();
+    const UvidSkladisnihDokumenata::Period period =
+        UvidSkladisnihDokumenata(*qParametri->Connection()).PonudeniPeriod();
     qParametri->Open();
     qParametri->Edit();
-    if (!p.IsEmpty()) {
-        const QDate od = p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
-        const QDate doD = p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
-        const QDate danas = QDate::currentDate();
-        qParametri->FieldByName("OdDatuma").SetAsDateTime(QDateTime(od, QTime(0, 0)));
-        qParametri->FieldByName("DoDatuma")
-            .SetAsDateTime(QDateTime(od <= danas && danas <= doD ? danas : doD, QTime(0, 0)));
+    if (period.postoji) {
+        qParametri->FieldByName("OdDatuma").SetAsDateTime(QDateTime(period.od, QTime(0, 0)));
+        qParametri->FieldByName("DoDatuma").SetAsDateTime(QDateTime(period.doDatuma, QTime(0, 0)));
     }
     meOdDatuma->PrikaziPolje();
     meDoDatuma->PrikaziPolje();
@@ -227,20 +173,8 @@ void TfrmSkladisnoUvid::btnPrikaziClick() {
             return;
     }
     qMain->Close();
-    qMain->SQL.SetText(SqlUvida(u));
-    auto& p = qMain->Parameters;
-    p.ParamByName("ro").SetValue(framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")),
-                                 ado::ftGuid);
-    if (ado::TParameter* x = p.FindParam("dok"))
-        x->SetValue(u.dokumentID, ado::ftGuid);
-    if (ado::TParameter* x = p.FindParam("partner"))
-        x->SetValue(u.partnerID, ado::ftGuid);
-    if (ado::TParameter* x = p.FindParam("pj"))
-        x->SetValue(u.jedinicaID, ado::ftGuid);
-    if (ado::TParameter* x = p.FindParam("od"))
-        x->SetValue(QDateTime(u.od, QTime(0, 0)));
-    if (ado::TParameter* x = p.FindParam("do"))
-        x->SetValue(QDateTime(u.doDatuma.addDays(1), QTime(0, 0)));
+    UvidSkladisnihDokumenata::Postavi(
+        *qMain, u, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")));
     qMain->Open();
 }
 
@@ -249,10 +183,8 @@ void TfrmSkladisnoUvid::btnOtvoriDokumentClick() {
         return;
     const QString id = qMain->FieldByName("ID").AsString();
     const QString vrsta = qMain->FieldByName("Dokument").AsString();
-    const QString klasa = framework::Skalar(*qMain->Connection(),
-                                            "SELECT Naziv FROM FakturiranjeKlaseDokumenata WHERE ID = :id",
-                                            {{"id", qMain->FieldByName("KlasaID").AsString()}})
-                              .toString();
+    const QString klasa =
+        UvidSkladisnihDokumenata(*qMain->Connection()).NazivKlase(qMain->FieldByName("KlasaID").AsString());
     QList<TfrmSkladisnoKnjizenje*> forme;
     const auto& h = framework::shellHooks();
     if (h.OtvoreneForme.isSet()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/TfrmInheritForm.h"
+#include "goods/stock/UvidSkladisnihDokumenata.h"
 
 #include <QDate>
 
@@ -21,19 +22,6 @@ class TKWLookupEdit;
 namespace goods {
 
 class TfrmSkladisnoKnjizenje;
-
-// What the search asks: the period (both dates, or none), one partner, input or output kinds
-// or one kind, one unit; an empty ID is "all".
-struct UvjetiUvida {
-    QDate od, doDatuma;
-    bool period = false;
-    QString partnerID;
-    enum class Dokumenti { Svi, Ulazni, Izlazni, Jedan } dokumenti = Dokumenti::Svi;
-    QString dokumentID;
-    QString jedinicaID;
-};
-// The search statement (":ro" the entity; the other values as parameters of the same names).
-QString SqlUvida(const UvjetiUvida& u);
 
 // "Skladišno poslovanje - Uvid": finds the entity's stock documents across kinds, units,
 // partners and dates, lists them and opens the chosen one in the entry form, switching an

@@ -248,6 +248,52 @@ TEST_F(SkladisnoOkruzenje, ThePeriodPostingOfReceiptsAddsUpTheKindsAndStaysWithi
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni."));
 }
 
+// The receipts' period posting refuses a from-date after the to-date and a period across the
+// changeover to the euro at its edges; a one-day period on either side is posted.
+TEST_F(SkladisnoOkruzenje, ThePeriodPostingRefusesAReversedPeriodAndOneAcrossTheChangeover) {
+    seam.allowUnscriptedNotices(true);
+    QStringList pozvano;
+    funkcije::RutineKnjizenja::instance().Registriraj(funkcije::kKnjiziPrimkeUFinancijsko,
+                                                      [&](const funkcije::ZahtjevKnjizenja& z) {
+                                                          pozvano << z.DokumentID;
+                                                          return 0;
+                                                      });
+    goods::registriraj(framework::FormRegistry::instance());
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmSkladisnoKnjizenjePrimki", nullptr, {}));
+    auto* d = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    ASSERT_TRUE(d);
+    d->FormShow();
+    const QString obrnuto = QString::fromUtf8("\"Od datuma\" ne može biti veći od \"Do datuma\".");
+    const QString valuta = QString::fromUtf8(
+        "Period mora biti unutar jedne domaće valute (kuna do 31.12.2022., euro od 1.1.2023.).");
+    const struct {
+        const char* od;
+        const char* doDatuma;
+        QString poruka; // empty: posted for every kind of the class
+    } slucajevi[] = {
+        {"02.01.2023", "01.01.2023", obrnuto},
+        {"31.12.2022", "01.01.2023", valuta},
+        {"01.01.2023", "01.01.2023", {}},
+        {"31.12.2022", "31.12.2022", {}},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.od) + " - " + c.doDatuma);
+        pozvano.clear();
+        seam.clear();
+        d->meOdDatuma->setText(c.od);
+        d->meDoDatuma->setText(c.doDatuma);
+        d->btnPotvrdi->click();
+        if (!c.poruka.isEmpty()) {
+            EXPECT_EQ(seam.lastText(), c.poruka);
+            EXPECT_TRUE(pozvano.isEmpty());
+        } else {
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8("Ukupno proknjiženih primki: 0."));
+            EXPECT_EQ(pozvano.size(), 3); // the three kinds the class ships with
+        }
+    }
+}
+
 // The issue notes' period posting offers the two methods; an unregistered run is
 // named in a Croatian message and nothing is posted.
 TEST_F(SkladisnoOkruzenje, TheIssueNotesPostingChoosesItsMethodAndAMissingRunSaysWhich) {
@@ -605,6 +651,73 @@ TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccount
 }
 
 } // namespace
+
+// The registry refuses the goods-received notes' rules in their order: a supplier on a transit
+// account that is not analytic for the purchase invoice, then, with the unit posted on the total
+// charge, a dependent-cost account that is no cost centre (transport first, an empty one
+// included); the values stay for the user to correct, and sound rules are saved.
+TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesTheReceivedNotesTransitAndCostCentreRules) {
+    seam.allowUnscriptedNotices(true);
+    testsupport::dajOpcePravoKorisniku(korisnikSkladista(), QStringLiteral("VazniMaticniIFiskalniPodaci"));
+    const QString roba660 =
+        isporuceniId("KontniPlan", QString::fromUtf8("Konto = '6600' AND VrstaKontaID = (SELECT ID FROM "
+                                                     "VrsteKonta WHERE Naziv = 'Sintetički')"));
+    const QString dobavljac =
+        isporuceniId("KontniPlan", QString::fromUtf8("Konto = '2200' AND VrstaKontaID = (SELECT ID FROM "
+                                                     "VrsteKonta WHERE Naziv = 'Analitički')"));
+    ASSERT_FALSE(roba660.isEmpty() || dobavljac.isEmpty());
+    goods::registriraj(framework::FormRegistry::instance());
+    framework::FormArgs args;
+    args.Modul = QString::fromUtf8("Skladišno poslovanje");
+    std::unique_ptr<QWidget> w(
+        framework::FormRegistry::instance().create("TfrmSkladisnoDokumentiDodatno", nullptr, args));
+    auto* r = qobject_cast<goods::TfrmSkladisnoDokumentiDodatno*>(w.get());
+    ASSERT_TRUE(r);
+    r->FormShow();
+    ASSERT_TRUE(r->qMain->Locate("ID", primke));
+    const QString spremljeno = "SELECT ISNULL(KnjizenjePrijemniListoviUlazniRacun, 0) || '/' || "
+                               "ISNULL(KnjizenjePrijemniListoviPoslovnaJedinicaNaUkupnoZaduzenje, 0) FROM "
+                               "FakturiranjeDokumenti WHERE ID = ";
+    const QString isporuceno = tekst(spremljeno + lit(primke));
+    const struct {
+        const char* slucaj;
+        bool uraNaPrijelazni, uraPrijelazniAnaliticki, jedinicaNaZaduzenje;
+        const char* poruka; // empty: saved
+    } slucajevi[] = {
+        {"purchase invoice's transit synthetic", true, false, false,
+         "Ako je uključeno knjiženje dobavljača na prijelazni konto (URA) onda prijelazni konto mora biti "
+         "analitički."},
+        {"unit on the total charge, transport account empty", false, false, true,
+         "Ako je uključeno knjiženje poslovne jedinice onda vrsta konta zavisnih troškova transporta mora "
+         "biti mjesto troška."},
+        {"purchase invoice's transit analytic", true, true, false, ""},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.slucaj);
+        seam.clear();
+        if (r->qMain->State() == ado::dsBrowse)
+            framework::Guard([&] { r->qMain->Edit(); });
+        ASSERT_EQ(r->qMain->State(), ado::dsEdit) << seam.lastText().toStdString();
+        postavi(r->qMain->FieldByName("KnjizenjePrijemniListoviUlazniRacun"), 1);
+        postavi(r->qMain->FieldByName("KnjizenjePrijemniListoviURADobavljacNaPrijelazni"),
+                c.uraNaPrijelazni ? 1 : 0);
+        postavi(r->qMain->FieldByName("KnjizenjePrijemniListoviURAPrijelazniKontoID"),
+                c.uraPrijelazniAnaliticki ? dobavljac : roba660);
+        postavi(r->qMain->FieldByName("KnjizenjePrijemniListoviPrijemniList"), c.jedinicaNaZaduzenje ? 1 : 0);
+        postavi(r->qMain->FieldByName("KnjizenjePrijemniListoviPoslovnaJedinicaNaUkupnoZaduzenje"),
+                c.jedinicaNaZaduzenje ? 1 : 0);
+        seam.answer(QMessageBox::Yes);
+        framework::Guard([&] { r->qMain->Post(); });
+        if (*c.poruka) {
+            EXPECT_EQ(seam.lastText(), QString::fromUtf8(c.poruka));
+            EXPECT_EQ(tekst(spremljeno + lit(primke)), isporuceno);
+            EXPECT_EQ(r->qMain->State(), ado::dsEdit);
+        } else {
+            EXPECT_EQ(r->qMain->State(), ado::dsBrowse) << seam.lastText().toStdString();
+            EXPECT_EQ(tekst(spremljeno + lit(primke)), "1/0");
+        }
+    }
+}
 
 // The posting rules registry keeps a kind's direction while the kind has lines, as does the
 // database, and a standard kind keeps its name; a kind without lines may change direction.
