@@ -713,7 +713,9 @@ void UvozFinancijskoPodataka::postaviOtvorene(const QStringList& tablice, bool z
         // The checks found every staged item's open amounts equal to its amounts: only the items a
         // matching closed can differ, and without a matching there is nothing to set.
         if (!otvoreniRazliciti_ &&
-            (!zatvaranja || !conn_.ExecuteScalar("SELECT EXISTS (SELECT 1 FROM pg_temp.uvoz_zv)").toBool()))
+            (!zatvaranja ||
+             conn_.ExecuteScalar("SELECT count(*) FROM (SELECT 1 FROM pg_temp.uvoz_zv LIMIT 1) x").toInt() ==
+                 0))
             return;
         const QString razlicite =
             "SELECT * FROM " + t("FinancijskoStavke") +
