@@ -733,16 +733,10 @@ bool TFiskalProcesor::PotpisiZahtjev() {
 bool TFiskalProcesor::PosaljiSOAP() {
     status(TS::stSOAPrequest, TT::tsZapoceto);
     try {
-        const QByteArray answer = TFiskalizacija::PosaljiSOAP(fKWF->TekuciSOAPParametri(),
-                                                              TFiskalizacija::GetSOAPUrl(*fKWF), fPotpisani);
-        const QString mapa = fKWF->MapaOdgovora();
-        const QString path = mapa + fXMLFileName;
-        // The service has registered the document once it answers: a copy of the answer the disk
-        // refuses is logged with its reason and leaves no part of it, and the answer still counts.
-        QString razlog;
-        if (!zapisiDatoteku(path, mapa, answer, razlog))
-            fKWF->LogAddException(EFiskalizacija("CIS SOAP: " + path + ": " + razlog));
-        fOdgovor = answer;
+        // The service has registered the document once it answers; the answer's copy is written
+        // once the answer has been handed over (ObradiIzlaz).
+        fOdgovor = TFiskalizacija::PosaljiSOAP(fKWF->TekuciSOAPParametri(), TFiskalizacija::GetSOAPUrl(*fKWF),
+                                               fPotpisani);
         if (fKWF->DebugMode())
             fPorukaStatusa = "Transakcija : " + fTransakcija + " CIS SOAP odgovor " + fXMLFileName;
         fTijekStatusa = TT::tsZavrseno;
@@ -907,8 +901,16 @@ void TFiskalProcesor::ObradiIzlaz() {
                 break;
             }
         });
+        // The answer's copy is kept after the answer has reached the caller, so that the till goes
+        // on without waiting for the disk: a copy the disk refuses is logged with its reason and
+        // leaves no part of it, and the answer still counts.
         const QString mapa = fKWF->MapaOdgovora();
         const QString answerFile = mapa + fXMLFileName;
+        if (!fOdgovor.isEmpty()) {
+            QString razlog;
+            if (!zapisiDatoteku(answerFile, mapa, fOdgovor, razlog))
+                fKWF->LogAddException(EFiskalizacija("CIS SOAP: " + answerFile + ": " + razlog));
+        }
         if (fKWF->ZIPArhiviranjeXML && QFileInfo::exists(answerFile))
             TFiskalizacija::MoveToZIP(
                 answerFile,

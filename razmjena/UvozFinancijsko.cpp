@@ -337,7 +337,9 @@ QString UvozFinancijskoPodataka::provjeriTemeljnice() {
         ", sum(coalesce(u.d_, 0)) FILTER (WHERE u.ima) AS d, sum(coalesce(u.p_, 0)) FILTER (WHERE u.ima) AS "
         "p, bool_or(u.ima) AS ima, count(u.g_) + count(u.b_) + count(u.rb_) AS brojeni, bool_or(" +
         izvan +
-        ") FILTER (WHERE u.ima) AS izvan FROM (SELECT u.PorezniBroj, u.Naziv, u.Godina, u.Broj, "
+        ") FILTER (WHERE u.ima) AS izvan, bool_or(coalesce(u.do_, u.d_) IS DISTINCT FROM u.d_ OR "
+        "coalesce(u.po_, u.p_) IS DISTINCT FROM u.p_) AS razliciti FROM (SELECT u.PorezniBroj, u.Naziv, "
+        "u.Godina, u.Broj, "
         "u.Godina::integer AS g_, u.Broj::integer AS b_, u.RedniBroj::integer AS rb_, "
         "u.Dugovni::numeric(19,4) AS d_, u.Potrazni::numeric(19,4) AS p_, u.DugovniOtvoren::numeric(19,4) "
         "AS do_, u.PotrazniOtvoren::numeric(19,4) AS po_, u.RedniBroj <> '' AS ima FROM " +
@@ -365,7 +367,8 @@ QString UvozFinancijskoPodataka::provjeriTemeljnice() {
         "|| ', potražuje ' || translate(to_char(p, 'FM999,999,999,990.00'), ',.', '.,') "
         "|| ')' FROM x WHERE Naziv IS NOT NULL AND Broj IS NOT NULL AND Godina IS NOT NULL ORDER BY "
         "Godina::integer, Naziv, Broj::integer LIMIT 1) AS neuravnotezena, (SELECT bool_or(izvan) FROM "
-        "paket) AS izvan, (SELECT sum(brojeni) FROM paket) AS brojeni");
+        "paket) AS izvan, (SELECT sum(brojeni) FROM paket) AS brojeni, (SELECT coalesce(bool_or(razliciti), "
+        "false) FROM paket) AS razliciti");
     try {
         q.Open();
     } catch (const ado::EDatabaseError& e) {
@@ -374,6 +377,7 @@ QString UvozFinancijskoPodataka::provjeriTemeljnice() {
             {"Godina", "Broj", "RedniBroj", "Dugovni", "Potrazni", "DugovniOtvoren", "PotrazniOtvoren"});
         throw EPaket(QString::fromUtf8("Uvoz tablice FinancijskoStavke nije uspio:\r\n") + e.message());
     }
+    otvoreniRazliciti_ = q.Fields(3).AsBoolean();
     if (!q.Fields(0).IsNull())
         return QString::fromUtf8("Temeljnica ") + q.Fields(0).AsString() +
                QString::fromUtf8(" u paketu nije u ravnoteži i paket se ne može uvesti.");
@@ -706,6 +710,13 @@ void UvozFinancijskoPodataka::postaviOtvorene(const QStringList& tablice, bool z
     // package open amounts are not their amounts, and the items this import's matchings closed.
     // Only those staged rows meet the ledger's items.
     if (tablice.contains(QStringLiteral("FinancijskoStavke"))) {
+        // The checks found every staged item's open amounts equal to its amounts: only the items a
+        // matching closed can differ, and without a matching there is nothing to set.
+        if (!otvoreniRazliciti_ &&
+            (!zatvaranja ||
+             conn_.ExecuteScalar("SELECT count(*) FROM (SELECT 1 FROM pg_temp.uvoz_zv LIMIT 1) x").toInt() ==
+                 0))
+            return;
         const QString razlicite =
             "SELECT * FROM " + t("FinancijskoStavke") +
             " WHERE COALESCE(DugovniOtvoren::numeric(19,4), Dugovni::numeric(19,4)) IS DISTINCT FROM "

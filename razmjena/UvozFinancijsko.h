@@ -81,6 +81,8 @@ private:
     QString mapa_;
     QString format_;
     QString oib_; // the current business entity's tax number
+    // Whether a staged item's open amounts differ from its amounts, as the checks read them.
+    bool otvoreniRazliciti_ = true;
     // The package's files, each read once by the checks and staged from there.
     std::map<QString, std::unique_ptr<ado::TADOQuery>> datoteke_;
 };
