@@ -336,6 +336,16 @@ QString PravilaTemeljnice::NazivZadanogDokumenta(const QString& zadanaPostavka) 
         .toString();
 }
 
+QString PravilaTemeljnice::OznakaTemeljnice(const QString& zaglavljeID) const {
+    return skalar(
+               conn_, knjiga_,
+               QStringLiteral("SELECT z.Broj::text || ' od ' || to_char(z.Datum, 'DD.MM.YYYY') || ' - ' || "
+                              "d.Naziv FROM {P}Zaglavlja z JOIN {P}DokumentiKnjizenja d ON d.ID = "
+                              "z.DokumentKnjizenjaID WHERE z.ID = CAST(:id AS uuid)"),
+               {{QStringLiteral("id"), kljuc(zaglavljeID)}})
+        .toString();
+}
+
 QString Proknjizi(ado::TADOConnection& conn, const Temeljnica& t, const Knjiga& knjiga) {
     PravilaTemeljnice pravila(conn, knjiga);
     std::vector<StavkaTemeljnice> stavke = t.Stavke;

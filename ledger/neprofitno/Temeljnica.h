@@ -125,6 +125,8 @@ public:
     // user's settings row made first when he has none), empty when the setting names none of
     // the ledger's.
     QString NazivZadanogDokumenta(const QString& zadanaPostavka) const;
+    // A voucher as the log names it: "<number> od DD.MM.YYYY - <kind's name>", empty without one.
+    QString OznakaTemeljnice(const QString& zaglavljeID) const;
 
 private:
     ado::TADOConnection& conn_;

@@ -4,7 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/Upit.h"
+#include "ledger/neprofitno/Temeljnica.h"
 #include "ledger/neprofitno/TfrmKnjizenjeTemeljnica.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -65,15 +65,9 @@ void TfrmNeprofitnoKopirajDokument::btnPotvrdiClick() {
                                QString::fromUtf8(e.what()));
         return;
     }
-    const QVariant broj = framework::Skalar(
-        conn,
-        "SELECT z.Broj::text || ' od ' || to_char(z.Datum, 'DD.MM.YYYY') || ' - ' || d.Naziv FROM " +
-            knjizenje_->Knjiga_.Tablica("Zaglavlja") + " z JOIN " +
-            knjizenje_->Knjiga_.Tablica("DokumentiKnjizenja") +
-            " d ON d.ID = z.DokumentKnjizenjaID WHERE z.ID = CAST(:id AS uuid)",
-        {{"id", NoviID}});
+    const QString broj = PravilaTemeljnice(conn, knjizenje_->Knjiga_).OznakaTemeljnice(NoviID);
     ZapisiAktivnost(QStringLiteral("Obavljeno kopiranje dokumenta"),
-                    QStringLiteral("Novi dokument broj: ") + broj.toString());
+                    QStringLiteral("Novi dokument broj: ") + broj);
     z.Requery();
     z.Locate(QStringLiteral("ID"), NoviID, {});
     accept();

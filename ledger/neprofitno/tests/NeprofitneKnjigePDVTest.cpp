@@ -361,6 +361,12 @@ TEST_F(NeprofitneKnjigePDV, AVoucherIsCopiedWithItsBookRowToANewNumber) {
     const QString izvor = form->qZaglavlja->FieldByName("ID").AsString();
     const int broj = form->qZaglavlja->FieldByName("Broj").AsInteger();
     const QDate datum(QDate::currentDate().year(), 6, 1);
+    QStringList aktivnosti;
+    const auto upisiAktivnost = framework::shellHooks().UpisiAktivnost;
+    framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString&, const QString&,
+                                                 const QString& akcija, const QString& podatak) {
+        aktivnosti << akcija + " | " + podatak;
+    };
     seam.onDialog([&](QDialog& d) {
         auto& dlg = dynamic_cast<ledger::neprofitno::TfrmNeprofitnoKopirajDokument&>(d);
         EXPECT_EQ(dlg.windowTitle(), "Neprofitno knjigovodstvo - Kopiraj dokument");
@@ -377,7 +383,12 @@ TEST_F(NeprofitneKnjigePDV, AVoucherIsCopiedWithItsBookRowToANewNumber) {
               "Kopiraj temeljnicu  u novu\tCtrl+C");
     form->btnZakljuciIzbornik->menu()->actions().first()->trigger();
     const QString novi = form->qZaglavlja->FieldByName("ID").AsString();
+    framework::shellHooks().UpisiAktivnost = upisiAktivnost;
     ASSERT_NE(novi, izvor) << seam.lastText().toStdString();
+    // The log names the copy by its number, date and kind.
+    EXPECT_EQ(aktivnosti,
+              QStringList{"Obavljeno kopiranje dokumenta | Novi dokument broj: " + QString::number(broj + 1) +
+                          " od " + datum.toString("dd.MM.yyyy") + " - Ulazni računi"});
     EXPECT_EQ(red("SELECT Broj || ' ' || to_char(Datum, 'YYYY-MM-DD') FROM NeprofitnoZaglavlja WHERE ID = " +
                   kljuc(novi)),
               QString::number(broj + 1) + " " + datum.toString(Qt::ISODate));
