@@ -5,9 +5,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/izvjestaji/KnjigaPrihodaIRashoda.h"
+#include "ledger/neprofitno/UpitiIspisa.h"
 
 #include <QDialog>
 #include <memory>
@@ -23,12 +23,7 @@ QString TfrmNeprofitnoIspisKnjigaPrihodaIRashoda::kontoPostavke(const QString& s
                                                                 const QString& pitanje) {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     for (;;) {
-        const QString konto =
-            framework::Skalar(conn,
-                              "SELECT p." + framework::Identifikator(stupac) +
-                                  "::text FROM NeprofitnoPostavke p WHERE p.UserID = :uid LIMIT 1",
-                              {{"uid", framework::UidKorisnika(conn)}})
-                .toString();
+        const QString konto = UpitiIspisa(conn).KontoPostavke(stupac);
         if (!konto.isEmpty())
             return konto;
         if (!framework::AskedYes(pitanje))
