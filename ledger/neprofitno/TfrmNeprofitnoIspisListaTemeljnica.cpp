@@ -4,9 +4,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "ledger/Knjige.h"
 #include "ledger/izvjestaji/DnevnikKnjizenja.h"
+#include "ledger/neprofitno/UpitiIspisa.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QComboBox>
@@ -22,10 +22,6 @@ bool cijeliBrojListe(const QString& t, qint64& n) {
     bool ok = false;
     n = t.trimmed().toLongLong(&ok);
     return ok;
-}
-
-QString kljucListe(QString id) {
-    return id.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
 }
 
 } // namespace
@@ -54,8 +50,7 @@ void TfrmNeprofitnoIspisListaTemeljnica::FormShow() {
     TfrmNeprofitnoIspis::FormShow();
     ado::TADOQuery q;
     q.SetConnection(framework::shellHooks().connMain);
-    q.SQL.SetText(
-        QStringLiteral("SELECT ID::text AS ID, Naziv FROM NeprofitnoDokumentiKnjizenja ORDER BY Naziv"));
+    q.SQL.SetText(UpitiIspisa::SqlDokumenata());
     q.Open();
     {
         const QSignalBlocker b(leDokument);
@@ -74,13 +69,7 @@ void TfrmNeprofitnoIspisListaTemeljnica::PostaviNajveciBroj() {
         return;
     const QString ro = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
     edtDoBroja->setText(
-        framework::Skalar(*framework::shellHooks().connMain,
-                          QStringLiteral("SELECT COALESCE(MAX(Broj), 0)::text FROM NeprofitnoZaglavlja WHERE "
-                                         "RadnaOrganizacijaID = CAST(:ro AS uuid) AND DokumentKnjizenjaID = "
-                                         "CAST(:d AS uuid)"),
-                          {{QStringLiteral("ro"), kljucListe(ro)},
-                           {QStringLiteral("d"), kljucListe(leDokument->currentData().toString())}})
-            .toString());
+        UpitiIspisa(*framework::shellHooks().connMain).NajveciBroj(ro, leDokument->currentData().toString()));
 }
 
 void TfrmNeprofitnoIspisListaTemeljnica::Prikazi() {
@@ -91,10 +80,7 @@ void TfrmNeprofitnoIspisListaTemeljnica::Prikazi() {
         return;
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     // The user's posting year of the ledger.
-    o.godina = framework::Skalar(conn, QStringLiteral("SELECT p.KnjizenjeGodina FROM NeprofitnoPostavke p "
-                                                      "JOIN sysusers u ON u.uid = p.UserID WHERE u.login = "
-                                                      "current_user LIMIT 1"))
-                   .toInt();
+    o.godina = UpitiIspisa(conn).GodinaKnjizenja();
     o.poBroju = true;
     o.godinaKnjizenja = true;
     o.odBrojaTekst = edtOdBroja->text();
