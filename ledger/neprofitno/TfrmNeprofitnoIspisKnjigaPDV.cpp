@@ -7,13 +7,13 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/izvjestaji/KnjigaPDV2011.h"
 #include "ledger/knjizenje/Postavke.h"
+#include "ledger/neprofitno/UpitiIspisa.h"
 #include "platform/ado/TADOQuery.h"
-#include "platform/rtl/SqlLiteral.h"
+#include "platform/rtl/Currency.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -79,15 +79,7 @@ TfrmNeprofitnoIspisKnjigaPDV::TfrmNeprofitnoIspisKnjigaPDV(QWidget* owner, bool 
     qKnjige = AddQuery(QStringLiteral("qKnjige"));
     // The kind's books; the craftsmen's cash books (of cash purchases, of daily turnover) are VAT
     // books too.
-    const QString opis = ulazna ? QStringLiteral("URA") : QStringLiteral("IRA");
-    qKnjige->SQL.SetText(
-        "SELECT k.ID::text AS ID, k.Naziv FROM PorezneKnjige k LEFT JOIN OpisiPoreznihKnjiga o ON o.ID = "
-        "k.OpisPorezneKnjigeID WHERE o.Naziv IN (" +
-        rtl::QuotedStr(opis) + ", " +
-        rtl::QuotedStr(&knjigaForme != &Obrtnici() ? opis
-                       : ulazna                    ? QStringLiteral("GOT")
-                                                   : QStringLiteral("BLA")) +
-        ") ORDER BY k.Naziv");
+    UpitiIspisa::PripremiPorezneKnjige(*qKnjige, ulazna, knjigaForme);
     leKnjiga = new framework::TKWLookupEdit(knjiga);
     leKnjiga->setObjectName(ulazna ? QStringLiteral("leKnjigaURA") : QStringLiteral("leKnjigaIRA"));
     leKnjiga->LookupDataSet = qKnjige;
@@ -351,11 +343,7 @@ void TfrmNeprofitnoIspisKnjigaPDV::FormShow() {
     // Both options of the tax on consumption follow the entity's liability to it.
     if (sPorezomNaPotrosnju(ulazna_, Knjiga_)) {
         const bool potrosnja =
-            framework::Skalar(*framework::shellHooks().connMain,
-                              QStringLiteral("SELECT coalesce(PorezNaPotrosnju, 0) = 1 FROM "
-                                             "RadneOrganizacije WHERE ID = CAST(:RO AS uuid)"),
-                              {{"RO", framework::reportEntityId()}})
-                .toBool();
+            UpitiIspisa(*framework::shellHooks().connMain).PorezNaPotrosnju(framework::reportEntityId());
         cbIspisKolonaPorezNaPotrosnju->setChecked(potrosnja);
         cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setChecked(potrosnja);
     }
