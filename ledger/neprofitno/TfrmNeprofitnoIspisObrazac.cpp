@@ -15,6 +15,7 @@
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/neprofitno/IspisObrasca.h"
 #include "ledger/neprofitno/TfrmNeprofitnoIspisObrazacKonta.h"
+#include "ledger/neprofitno/UpitiIspisa.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonFiles.h"
@@ -459,30 +460,7 @@ void TfrmNeprofitnoIspisObrazac::FormClose(framework::TCloseAction& action) {
 void TfrmNeprofitnoIspisObrazac::dajPodatkeSubjekta() {
     ado::TADOQuery q(nullptr, QStringLiteral("qRadnaOrganizacija"));
     q.SetConnection(&veza());
-    q.SQL.SetText(QStringLiteral(
-        "SELECT coalesce(RO.Naziv, '') AS Naziv, coalesce(RO.PorezniBroj, '') AS PorezniBroj, "
-        "coalesce(RO.MaticniBroj, '') AS MaticniBroj, coalesce(RO.BrojRegistraNeprofitneOrganizacije, '') AS "
-        "RNO, "
-        "coalesce(RO.SifraDjelatnosti, '') AS SifraDjelatnosti, coalesce(RO.Adresa, '') AS Adresa, "
-        "coalesce(RO.Adresa_KucniBroj::text, '') AS KucniBroj, coalesce(RO.Adresa_DodatakKucnomBroju, '') AS "
-        "Dodatak, "
-        "coalesce(RO.Mjesto, '') AS Mjesto, coalesce(RO.ImeOdgovorneOsobe, '') AS OdgovornaOsoba, "
-        "coalesce(RO.ImeKontaktOsobeKnjigovodstvo, '') AS ImeKontakta, "
-        "coalesce(RO.PrezimeKontaktOsobeKnjigovodstvo, '') AS PrezimeKontakta, "
-        "coalesce(RO.TelefonKontaktOsobeKnjigovodstvo, '') AS TelefonKontakta, coalesce(RO.Telefax, '') AS "
-        "Telefax, "
-        "coalesce(RO.Email, '') AS Email, coalesce(RO.EmailKontaktOsobeKnjigovodstvo, '') AS EmailKontakta, "
-        "coalesce(RO.OznakaVelicineFinancijskiIzvjestaj, '') AS OznakaVelicine, "
-        "coalesce(RO.OznakaVlasnistvaFinancijskiIzvjestaj, '') AS OznakaVlasnistva, "
-        "coalesce(P.Broj::text, '') AS PostaBroj, coalesce(P.Naziv, '') AS "
-        "PostaNaziv, "
-        "coalesce(left(O.SifraOpcineREGOS::text, 3), '') AS Opcina, coalesce(Z.Sifra::text, '') AS Zupanija, "
-        "coalesce(R.Broj, '') AS Racun FROM RadneOrganizacije RO LEFT JOIN Poste P ON P.ID = RO.PostaID "
-        "LEFT JOIN Opcine O ON O.ID = RO.OpcinaID LEFT JOIN Zupanije Z ON Z.ID = RO.ZupanijaID "
-        "LEFT JOIN LATERAL (SELECT Broj FROM Racuni WHERE RadnaOrganizacijaID = RO.ID AND Glavni = 1 LIMIT "
-        "1) R "
-        "ON true WHERE RO.ID = CAST(:RO AS uuid)"));
-    q.Parameters.ParamByName("RO").SetValue(framework::reportEntityId());
+    UpitiIspisa::PripremiPodatkeSubjekta(q, framework::reportEntityId());
     q.Open();
     const auto t = [&](const char* polje) {
         return q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(polje)).AsString();
