@@ -1,5 +1,7 @@
 #include "ledger/neprofitno/PravilaKonta.h"
 
+#include "framework/Upit.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -181,6 +183,35 @@ OdbijanjeKonta ProvjeriNeprofitniKonto(RedakKonta& r) {
             return odbij(o->porukaZbroja, o->polje);
     }
     return {};
+}
+
+QString UpitiKontnogPlana::SqlIspravke() {
+    return QStringLiteral("SELECT ID, KontoID, KontoIspravkaID, KontoIspravkaNID, "
+                          "KontoIspravkaObrazacPrRasNpfID, KontoIspravkaObrazacBilNpfID, "
+                          "KontoIspravkaObrazacPrIzNpfID FROM NeprofitnoKontniPlanKontaIspravka "
+                          "WHERE KontoID = CAST(NULLIF(:K, '') AS uuid)");
+}
+
+QString UpitiKontnogPlana::SqlKontaPoNazivu() {
+    return QStringLiteral("SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Naziv");
+}
+
+QString UpitiKontnogPlana::SqlPregleda(const QString& dugovni, const QString& potrazni, const QString& saldo,
+                                       const QString& aop, const QString& veza) {
+    using framework::Identifikator;
+    return QStringLiteral(
+               "SELECT kp.ID, kp.Konto, kp.Naziv, kp.%1, kp.%2, kp.%3, kp.%4, ki.Konto AS Ispravak, "
+               "s.Dugovni, s.Potrazni, GREATEST(COALESCE(s.Dugovni, 0) - COALESCE(s.Potrazni, 0), 0) AS "
+               "DugovniSaldo, GREATEST(COALESCE(s.Potrazni, 0) - COALESCE(s.Dugovni, 0), 0) AS PotrazniSaldo "
+               "FROM NeprofitnoKontniPlan kp LEFT JOIN NeprofitnoKontniPlanKontaIspravka i ON i.KontoID = "
+               "kp.ID LEFT JOIN NeprofitnoKontniPlan ki ON ki.ID = i.%5 LEFT JOIN (SELECT st.KontoID, "
+               "sum(st.Dugovni) AS Dugovni, sum(st.Potrazni) AS Potrazni FROM NeprofitnoStavke st JOIN "
+               "NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID, (SELECT KnjizenjeGodina AS g FROM "
+               "NeprofitnoPostavke WHERE UserID = :U LIMIT 1) pg WHERE z.RadnaOrganizacijaID = "
+               "CAST(NULLIF(:RO, '') AS uuid) AND z.Datum >= make_date(pg.g, 1, 1) AND z.Datum < "
+               "make_date(pg.g + 1, 1, 1) GROUP BY st.KontoID) s ON s.KontoID = kp.ID ORDER BY kp.Konto")
+        .arg(Identifikator(dugovni), Identifikator(potrazni), Identifikator(saldo), Identifikator(aop),
+             Identifikator(veza));
 }
 
 } // namespace ledger::neprofitno

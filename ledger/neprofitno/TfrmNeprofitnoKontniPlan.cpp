@@ -56,25 +56,6 @@ const struct {
 const char* const kSveVeze[] = {"KontoIspravkaID", "KontoIspravkaNID", "KontoIspravkaObrazacPrRasNpfID",
                                 "KontoIspravkaObrazacBilNpfID", "KontoIspravkaObrazacPrIzNpfID"};
 
-// Every account with the statement's method, mark and value-adjustment account, and the sums of
-// the entity's items dated in the user's posting year, in one pass over the year's items.
-QString sqlPregleda(const TfrmNeprofitnoKontniPlan::Pregled& p) {
-    using framework::Identifikator;
-    return QStringLiteral(
-               "SELECT kp.ID, kp.Konto, kp.Naziv, kp.%1, kp.%2, kp.%3, kp.%4, ki.Konto AS Ispravak, "
-               "s.Dugovni, s.Potrazni, GREATEST(COALESCE(s.Dugovni, 0) - COALESCE(s.Potrazni, 0), 0) AS "
-               "DugovniSaldo, GREATEST(COALESCE(s.Potrazni, 0) - COALESCE(s.Dugovni, 0), 0) AS PotrazniSaldo "
-               "FROM NeprofitnoKontniPlan kp LEFT JOIN NeprofitnoKontniPlanKontaIspravka i ON i.KontoID = "
-               "kp.ID LEFT JOIN NeprofitnoKontniPlan ki ON ki.ID = i.%5 LEFT JOIN (SELECT st.KontoID, "
-               "sum(st.Dugovni) AS Dugovni, sum(st.Potrazni) AS Potrazni FROM NeprofitnoStavke st JOIN "
-               "NeprofitnoZaglavlja z ON z.ID = st.ZaglavljeID, (SELECT KnjizenjeGodina AS g FROM "
-               "NeprofitnoPostavke WHERE UserID = :U LIMIT 1) pg WHERE z.RadnaOrganizacijaID = "
-               "CAST(NULLIF(:RO, '') AS uuid) AND z.Datum >= make_date(pg.g, 1, 1) AND z.Datum < "
-               "make_date(pg.g + 1, 1, 1) GROUP BY st.KontoID) s ON s.KontoID = kp.ID ORDER BY kp.Konto")
-        .arg(Identifikator(p.dugovni), Identifikator(p.potrazni), Identifikator(p.saldo),
-             Identifikator(p.aop), Identifikator(p.veza));
-}
-
 QString kljucKonta(QString id) {
     return id.remove(QLatin1Char('{')).remove(QLatin1Char('}')).toLower();
 }
@@ -94,11 +75,7 @@ TfrmNeprofitnoKontniPlan::TfrmNeprofitnoKontniPlan(QWidget* owner, const QString
     PomocNatpisa(*this, QStringLiteral("OpisKontaID"), QString::fromUtf8(kPomocOpisa));
     for (const char* polje : {"PDVPozicija_v201307", "PDVPozicija_v201401"})
         PomocNatpisa(*this, QString::fromLatin1(polje), PomocPDVPozicije(QString::fromLatin1(polje)));
-    qIspravka = Query(QStringLiteral("qIspravka"),
-                      QStringLiteral("SELECT ID, KontoID, KontoIspravkaID, KontoIspravkaNID, "
-                                     "KontoIspravkaObrazacPrRasNpfID, KontoIspravkaObrazacBilNpfID, "
-                                     "KontoIspravkaObrazacPrIzNpfID FROM NeprofitnoKontniPlanKontaIspravka "
-                                     "WHERE KontoID = CAST(NULLIF(:K, '') AS uuid)"));
+    qIspravka = Query(QStringLiteral("qIspravka"), UpitiKontnogPlana::SqlIspravke());
     ado::TDataSource* dsIspravka = AddDataSource(qIspravka);
     for (const auto& v : kVeze) {
         auto* grupa = findChild<QWidget*>(QString::fromUtf8(v.grupa));
@@ -106,8 +83,7 @@ TfrmNeprofitnoKontniPlan::TfrmNeprofitnoKontniPlan(QWidget* owner, const QString
             continue;
         framework::TKWLookupEdit* e =
             Lookup(grupa, dsIspravka, QString::fromLatin1(v.veza), QStringLiteral("Konto ispravka:"),
-                   {QStringLiteral("SELECT ID, Konto, Naziv FROM NeprofitnoKontniPlan ORDER BY Naziv"),
-                    QStringLiteral("Konto"), QStringLiteral("Naziv")});
+                   {UpitiKontnogPlana::SqlKontaPoNazivu(), QStringLiteral("Konto"), QStringLiteral("Naziv")});
         auto* naziv = new QLineEdit(grupa);
         naziv->setObjectName(QStringLiteral("edt") + QString::fromLatin1(v.veza) + QStringLiteral("Naziv"));
         naziv->setReadOnly(true);
@@ -142,7 +118,8 @@ TfrmNeprofitnoKontniPlan::TfrmNeprofitnoKontniPlan(QWidget* owner, const QString
         p.cbPrometna = new QCheckBox(QStringLiteral("Prikaz samo prometnih konta"), p.stranica);
         p.cbPrometna->setObjectName(QStringLiteral("cbPrometna") + QString::number(n));
         l->addWidget(p.cbPrometna);
-        p.q = Query(QStringLiteral("q") + oznaka, sqlPregleda(p));
+        p.q = Query(QStringLiteral("q") + oznaka,
+                    UpitiKontnogPlana::SqlPregleda(p.dugovni, p.potrazni, p.saldo, p.aop, p.veza));
         auto* okvir = new QWidget(p.stranica);
         auto* lg = new QVBoxLayout(okvir);
         lg->setContentsMargins(0, 0, 0, 0);
