@@ -199,11 +199,12 @@ void TfrmFinancijskoKnjizenje::postaviUpite() {
         };
     };
     qStavkeSume = Query(QStringLiteral("qStavkeSume"), Temeljnica::SqlSumeStavki(), dsZaglavlja);
-    qOtvoreneStavke = Query(QStringLiteral("qOtvoreneStavke"), QStringLiteral("SELECT 1"));
+    // The counter items and the matchings of an item: the model gives their statements when they open.
+    qOtvoreneStavke = AddQuery(QStringLiteral("qOtvoreneStavke"));
     // The item being closed as saved; an item without partner or not yet saved gives no row.
     qPregledStavka = AddQuery(QStringLiteral("qPregledStavka"));
     qZatvaranjeStavka = Query(QStringLiteral("qZatvaranjeStavka"), Temeljnica::SqlZatvaranjeStavka());
-    qPregled = Query(QStringLiteral("qPregled"), QStringLiteral("SELECT 1"));
+    qPregled = AddQuery(QStringLiteral("qPregled"));
     // The e-invoice posted to the voucher (bound to its first item), received or sent.
     qFinancijskoUlazniIzlazniERacuni = Query(QStringLiteral("qFinancijskoUlazniIzlazniERacuni"),
                                              Temeljnica::SqlERacunTemeljnice(), dsZaglavlja);
