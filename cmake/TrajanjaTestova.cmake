@@ -15,14 +15,14 @@ set(WELMO_TRAJANJA_TESTOVA
   ledger_knjizenje_TfrmFinancijskoKnjizenjeTest 92
   pos_TfrmPOSKnjizenjeNovoTest 89
   tools_schemalift_SchemaLiftTest 78
-  purchasing_TfrmNabavaKnjizenjeTest 77
+  goods_nabava_TfrmNabavaKnjizenjeTest 77
   admin_AlatiAdministracijeTest 72
   report_ReportViewerSlowTest 70
-  purchasing_UvozIzDBFaTest 63
+  goods_nabava_UvozIzDBFaTest 63
   schema_zastite_baze 52
   pos_nakon_PromjenaNacinaPlacanjaTest 45
   goods_SkladisnoOkruzenjeTest 45
-  purchasing_KnjizenjePrijemnihListovaTest 43
+  goods_nabava_KnjizenjePrijemnihListovaTest 43
   ledger_automatsko_AutomatskoKnjizenjeTest 42
   admin_BackupTijekTest 41
   goods_inventura_InventuraTest 39
@@ -41,7 +41,7 @@ set(WELMO_TRAJANJA_TESTOVA
   schema_definicije 28
   ledger_izvjestaji_KarticaKontaTest 28
   ledger_izvjestaji_OtvoreneStavkeTest 28
-  purchasing_GodisnjaInicijalizacijaTest 25
+  goods_nabava_GodisnjaInicijalizacijaTest 25
   fiskal_TFiskalizacijaTest 25
   sales_OperacijeDokumenataTest 24
   razmjena_FinancijskoRazmjenaTest 24
@@ -57,18 +57,18 @@ set(WELMO_TRAJANJA_TESTOVA
   goods_alati_AlatiSkladistaTest 23
   assets_AmortizacijaTest 23
   schema_program_users 23
-  purchasing_PrimkePoProdajnojCijeniTest 22
+  goods_nabava_PrimkePoProdajnojCijeniTest 22
   einvoice_KnjizenjeERacunaTest 22
   funkcije_FiskalniRacunTest 22
   sales_analize_AnalizeProdajeIIITest 22
-  purchasing_PostavkeUvidIspisTest 22
+  goods_nabava_PostavkeUvidIspisTest 22
   excel_TemplateFillerTest 22
   pos_uvoz_UvozPOSPodatakaTest 21
   ledger_izvjestaji_OkvirTest 21
   sales_TfrmFakturiranjeGotovinskiRacuniTest 21
   sales_PreracunZbogKorekcijeTest 21
   payroll_nalozi_NaloziPlaceTest 21
-  purchasing_NarudzbenicaDobavljacuTest 20
+  goods_nabava_NarudzbenicaDobavljacuTest 20
   einvoice_IzvorERacunaTest 20
   ledger_gfipod_GfiPodTest 20
 )

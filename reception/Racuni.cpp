@@ -65,8 +65,8 @@ struct Veza {
     QString red, stupac;
 };
 
-sales::NacinObracunaStavke nacinJedinice(ado::TADOConnection& conn, const QString& jedinicaID,
-                                         const QString& radnaOrganizacijaID) {
+sales::dokumenti::NacinObracunaStavke nacinJedinice(ado::TADOConnection& conn, const QString& jedinicaID,
+                                                    const QString& radnaOrganizacijaID) {
     ado::TADOQuery h;
     h.SetConnection(&conn);
     h.SQL.SetText(QStringLiteral(
@@ -79,7 +79,7 @@ sales::NacinObracunaStavke nacinJedinice(ado::TADOConnection& conn, const QStrin
     h.Parameters.ParamByName(QStringLiteral("pj")).SetValue(jedinicaID);
     h.Parameters.ParamByName(QStringLiteral("ro")).SetValue(radnaOrganizacijaID);
     h.Open();
-    sales::NacinObracunaStavke n;
+    sales::dokumenti::NacinObracunaStavke n;
     if (h.IsEmpty())
         return n;
     n.porezNaPotrosnju = h.FieldByName(QStringLiteral("PorezNaPotrosnju")).AsInteger() != 0;
@@ -91,10 +91,11 @@ sales::NacinObracunaStavke nacinJedinice(ado::TADOConnection& conn, const QStrin
 }
 
 // A computed line of one of the reception's own kinds (accommodation, tourist tax, advance).
-sales::NovaStavkaProdaje stavka(ado::TADOConnection& conn, const QString& robaID, const QString& namjenaID,
-                                sales::NacinObracunaStavke nacin, bool porezUCijeni, long double q,
-                                long double c, long double r, const QString& opis) {
-    sales::NovaStavkaProdaje s;
+sales::dokumenti::NovaStavkaProdaje stavka(ado::TADOConnection& conn, const QString& robaID,
+                                           const QString& namjenaID,
+                                           sales::dokumenti::NacinObracunaStavke nacin, bool porezUCijeni,
+                                           long double q, long double c, long double r, const QString& opis) {
+    sales::dokumenti::NovaStavkaProdaje s;
     s.robaID = robaID;
     s.robaNaziv = framework::Skalar(
                       conn, QStringLiteral("SELECT Naziv FROM FakturiranjeRoba WHERE ID = CAST(:id AS uuid)"),
@@ -212,11 +213,12 @@ QString PreduvjetiRacuna(ado::TADOConnection& conn, const QString& radnaOrganiza
         // A cash bill is fiscalized, and the service's answer counts only when the service's
         // certificate in the unit's folder checks it.
         if (trenutak != TrenutakPreduvjeta::Upis)
-            if (const QString certifikat = sales::ProvjeriCertifikatServisa(conn, z.poslovnaJedinicaID);
+            if (const QString certifikat =
+                    sales::dokumenti::ProvjeriCertifikatServisa(conn, z.poslovnaJedinicaID);
                 !certifikat.isEmpty())
                 razlozi += QStringLiteral("- ") + certifikat + QStringLiteral(".") + kCRLF;
         if (trenutak != TrenutakPreduvjeta::Upis)
-            if (const QString prostor = sales::ProvjeriPrijavuZaRacune(conn, z.poslovnaJedinicaID);
+            if (const QString prostor = sales::dokumenti::ProvjeriPrijavuZaRacune(conn, z.poslovnaJedinicaID);
                 !prostor.isEmpty())
                 poruke << prostor.trimmed();
     }
@@ -452,9 +454,9 @@ struct RedoviRacuna {
           oporezivo(funkcije::DajIDNamjene(c, 1, 1)), neoporezivo(funkcije::DajIDNamjene(c, 0, 0)) {}
 
     ado::TADOConnection& conn;
-    sales::NacinObracunaStavke nacin;
+    sales::dokumenti::NacinObracunaStavke nacin;
     QString oporezivo, neoporezivo;
-    QList<sales::NovaStavkaProdaje> stavke;
+    QList<sales::dokumenti::NovaStavkaProdaje> stavke;
     QList<Veza> veze;
     // The stay's own total, to compare with what its lines bill.
     QList<std::pair<QString, long double>> cijene;
@@ -718,7 +720,7 @@ void RedoviRacuna::dodajDodatno(const ZahtjevRacuna& z) {
                        "n.ID = s.NamjenaID ORDER BY i.n, s.RedniBroj"),
                z.dodatno);
         for (s.First(); !s.Eof(); s.Next()) {
-            sales::NovaStavkaProdaje st;
+            sales::dokumenti::NovaStavkaProdaje st;
             st.robaID = s.FieldByName(QStringLiteral("RobaID")).AsString();
             st.robaNaziv = s.FieldByName(QStringLiteral("RobaNaziv")).AsString();
             st.namjenaID = s.FieldByName(QStringLiteral("NamjenaID")).AsString();
@@ -892,7 +894,7 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
             r.dodajPredujmove(z);
             r.dodajDodatno(z);
 
-            sales::NoviDokumentProdaje d;
+            sales::dokumenti::NoviDokumentProdaje d;
             d.kljuc = {z.dokumentID, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum};
             d.poslovniPartnerID = z.sobaID;
             d.poslovniPartnerKontaktID = z.gostID;
@@ -900,7 +902,8 @@ NapravljeniRacunRecepcije NapraviRacun(ado::TADOConnection& conn, const ZahtjevR
             d.nacinPlacanjaID = z.nacinPlacanjaID;
             d.valuta = z.valuta;
             d.korisnik = z.korisnik;
-            const sales::SpremljeniDokument racun = sales::SpremiDokumentProdaje(conn, d, r.stavke);
+            const sales::dokumenti::SpremljeniDokument racun =
+                sales::dokumenti::SpremiDokumentProdaje(conn, d, r.stavke);
             zapisan = true;
             rezultat.id = racun.id;
             rezultat.broj = racun.broj;

@@ -982,7 +982,7 @@ void TfrmRecepcijaUvid::btnOtvoriDokumentClick() {
 
 void TfrmRecepcijaUvid::OtvoriDokumentProdaje(const QString& id) {
     try {
-        sales::OtvoriDokumentProdaje(conn_, id.trimmed());
+        sales::dokumenti::OtvoriDokumentProdaje(conn_, id.trimmed());
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo otvaranje dokumenta.") + kCRLF + ado::messageOf(e));
     }

@@ -61,7 +61,7 @@ public:
     void btnPromjeniClick();
     void btnIspisClick();
     void btnOtvoriDokumentClick();
-    // The sales document in the window of its class (sales::OtvoriDokumentProdaje).
+    // The sales document in the window of its class (sales::dokumenti::OtvoriDokumentProdaje).
     void OtvoriDokumentProdaje(const QString& id);
     // Leaving the guest filter: the chosen guest's reservation into the reservation filter.
     void RezervacijaKodPromjeneGosta();

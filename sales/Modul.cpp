@@ -28,7 +28,7 @@ void registriraj(framework::FormRegistry& registar) {
     // the document's kind.
     documents::uslugeDokumenata().OtvoriDokumentUFormiKlase = [](ado::TADOConnection& conn,
                                                                  const QString& zaglavljeID) {
-        return OtvoriDokumentUFormiKlase(conn, zaglavljeID);
+        return dokumenti::OtvoriDokumentUFormiKlase(conn, zaglavljeID);
     };
     // The description and note of one header (table in the mode word, key in its value), opened
     // by the receipt register of the tills.
@@ -36,8 +36,8 @@ void registriraj(framework::FormRegistry& registar) {
         if (args.nazivNacina != QLatin1String("FakturiranjeZaglavlja") &&
             args.nazivNacina != QLatin1String("POSBlagajnaZaglavlja"))
             throw std::invalid_argument("TfrmUnosOpisaNapomene: not a header table");
-        return new TfrmUnosOpisaNapomene(owner, shell::dmMain->connMain, args.nazivNacina,
-                                         args.vrijednostNacina);
+        return new dokumenti::TfrmUnosOpisaNapomene(owner, shell::dmMain->connMain, args.nazivNacina,
+                                                    args.vrijednostNacina);
     });
     // The user's sales settings, opened by the ribbon after the module's right.
     registar.registerForm(
@@ -51,22 +51,23 @@ void registriraj(framework::FormRegistry& registar) {
     // The sales document form of every kind, in the module of the opening command; the ribbon
     // then narrows and preselects the kind.
     registar.registerForm("TfrmFakturiranjeKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {
-        return framework::CreateForm<TfrmFakturiranjeKnjizenje>(owner, args.Modul, args.VrijednostFiltera);
+        return framework::CreateForm<dokumenti::TfrmFakturiranjeKnjizenje>(owner, args.Modul,
+                                                                           args.VrijednostFiltera);
     });
     // Cash invoices, opened by the sales and reception commands after they identified the clerk.
     registar.registerForm("TfrmFakturiranjeGotovinskiRacuni",
                           [](QWidget* owner, const framework::FormArgs& args) {
-                              return framework::CreateForm<TfrmFakturiranjeGotovinskiRacuni>(
+                              return framework::CreateForm<dokumenti::TfrmFakturiranjeGotovinskiRacuni>(
                                   owner, args.Modul, args.VrijednostFiltera);
                           });
-    registrirajRutinuGotovinskihRacuna(registar);
+    dokumenti::registrirajRutinuGotovinskihRacuna(registar);
     registar.registerDocumentDialog("ZakljuciViseDokumenata", [](QWidget& forma, double) {
-        return OtvoriZakljucivanjeViseDokumenata(forma);
+        return dokumenti::OtvoriZakljucivanjeViseDokumenata(forma);
     });
-    registrirajOperacijeDokumenata(registar);
+    dokumenti::registrirajOperacijeDokumenata(registar);
     // "Uključi ispis faksimila na više dokumenata" of the sales document form.
     registar.registerDocumentDialog("FaksimilNaViseDokumenata", [](QWidget& forma, double) {
-        return OtvoriFaksimilNaViseDokumenata(forma);
+        return dokumenti::OtvoriFaksimilNaViseDokumenata(forma);
     });
     // "Generiraj omotnicu za dokument": the envelope with the address of the header's partner.
     registar.registerDocumentDialog("OmotnicaDokumenta", [](QWidget& forma, double) {
@@ -76,9 +77,10 @@ void registriraj(framework::FormRegistry& registar) {
         if (!framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true))
             return false;
         framework::TfrmIspisOmotnice d(&forma);
-        d.memoAdresa->setPlainText(AdresaOmotnice(*f->qZaglavlja->Connection(),
-                                                  f->qZaglavlja->FieldByName("PoslovniPartnerID").AsString())
-                                       .join(QStringLiteral("\n")));
+        d.memoAdresa->setPlainText(
+            dokumenti::AdresaOmotnice(*f->qZaglavlja->Connection(),
+                                      f->qZaglavlja->FieldByName("PoslovniPartnerID").AsString())
+                .join(QStringLiteral("\n")));
         framework::ShowModal(d);
         return true;
     });

@@ -24,7 +24,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     goods/naljepnice
     goods/planiranje
     goods/proizvodnja
-    goods/purchasing
+    goods/nabava
     ledger
     ledger/automatsko
     ledger/blagajna

@@ -43,11 +43,11 @@
 #include "goods/alati/Modul.h"
 #include "goods/inventura/Modul.h"
 #include "goods/izvjestaji/Modul.h"
+#include "goods/nabava/Modul.h"
+#include "goods/nabava/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "goods/naljepnice/Modul.h"
 #include "goods/planiranje/Modul.h"
 #include "goods/proizvodnja/Modul.h"
-#include "goods/purchasing/Modul.h"
-#include "goods/purchasing/TfrmFakturiranjeUvozERacuniKnjizenje.h"
 #include "ledger/Modul.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/blagajna/Modul.h"
@@ -165,7 +165,7 @@ const framework::Modul kModuli[] = {
     {"pos", &pos::registriraj},
     {"goods", &goods::registriraj},
     {"goods/izvjestaji", &goods::izvjestaji::registriraj},
-    {"goods/purchasing", &purchasing::registriraj},
+    {"goods/nabava", &goods::nabava::registriraj},
     {"goods/proizvodnja", &goods::proizvodnja::registriraj},
     {"goods/planiranje", &goods::planiranje::registriraj},
     {"goods/alati", &goods::alati::registriraj},
@@ -222,7 +222,7 @@ namespace {
 
 // The cash invoice form: the clerk the opening command identified, and the receipt's fiscalization.
 void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
-    sales::GotovinskiServisi& g = sales::gotovinskiServisi();
+    sales::dokumenti::GotovinskiServisi& g = sales::dokumenti::gotovinskiServisi();
     g.IdentificiraniDjelatnik = [] { return shell::radnoMjesto().DefaultFakturiraDjelatnikID; };
     g.KontekstOtvaranja = [] {
         const shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
@@ -255,7 +255,7 @@ void postaviProdaju(QWidget& glavni) {
     pos::UslugeProdaje& u = pos::uslugeProdaje();
     // An on-document receipt of an e-invoice kind: its invoice sent from the sales documents.
     u.PosaljiERacunDokumenta = [](const QString& id, const QString& pj, const QString& naziv) {
-        sales::PosaljiERacunRacunaBlagajne(id, pj, naziv);
+        sales::dokumenti::PosaljiERacunRacunaBlagajne(id, pj, naziv);
     };
     // The backup after a till's or a sales register's closing, on the closing's folders.
     pos::uslugeZakljucka().PokreniBackupPoZakljuckuBlagajne = [&glavni] {
@@ -286,7 +286,7 @@ void postaviProdaju(QWidget& glavni) {
     // The tip of an issued till receipt, printed with the receipt as the till prints it.
     u.OtvoriNagradu = [](QWidget* owner, const QString& blagajnaID, const QString& poslovnaJedinicaID,
                          const QString& dokumentID, const QString& radnaOrganizacijaID) {
-        sales::TfrmPOSNagrada d(podaci().connMain, owner);
+        sales::dokumenti::TfrmPOSNagrada d(podaci().connMain, owner);
         d.prefiksTablice = QStringLiteral("POSBlagajna");
         d.BlagajnaID = blagajnaID;
         d.PoslovnaJedinicaID = poslovnaJedinicaID;
@@ -326,10 +326,10 @@ void postaviProdaju(QWidget& glavni) {
         return o;
     };
     u.PrikaziRadnoVrijeme = [](QWidget* owner, const QString& poruka) {
-        sales::ProvjeraPrijaveProstora p;
+        sales::dokumenti::ProvjeraPrijaveProstora p;
         p.potvrda = poruka;
         p.odgovor = zadnjiOdgovor;
-        sales::PrikaziPotvrduRadnogVremena(p, owner);
+        sales::dokumenti::PrikaziPotvrduRadnogVremena(p, owner);
     };
     u.PregledStanja = [](QWidget* owner, const QString& ro, const QString& roba, int godina) {
         sales::cjenik::PrikaziPregledStanja(owner, podaci().connMain, ro, roba, godina);
@@ -633,7 +633,7 @@ void Sesija::postaviFiskal() {
     };
     einvoice::uslugeRegistara().KnjiziPrimkeIzERacuna = [](QWidget* owner, const QString& ro,
                                                            const QStringList& ids) {
-        purchasing::TfrmFakturiranjeUvozERacuniKnjizenje d(owner, podaci().connMain, ro, ids);
+        goods::nabava::TfrmFakturiranjeUvozERacuniKnjizenje d(owner, podaci().connMain, ro, ids);
         framework::ShowModal(d);
     };
     einvoice::uslugeRegistara().OtvoriChat = [](const QString& knjiga, const QString& broj,
@@ -647,7 +647,7 @@ void Sesija::postaviFiskal() {
     // The storno of an advance invoice made before an e-invoice is sent carries the sales
     // module's payment description.
     einvoice::uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima = [](const QString& id, bool storno) {
-        return sales::OpisiPlacanjePoDokumentima(podaci().connMain, id, storno);
+        return sales::dokumenti::OpisiPlacanjePoDokumentima(podaci().connMain, id, storno);
     };
     // The sending dialog mentions the partner's advance invoices.
     einvoice::uslugeSlanjaERacuna().UkupniPredujam = [](const QString& ro, const QString& partner) {

@@ -2,7 +2,7 @@
 // header with its invoice data and a transport cost, every item's price chain from supplier
 // price through discount and cost to the selling price by margin, the items in one statement,
 // their selling prices into the unit's valid price list in another, committed.
-#include "goods/purchasing/PravilaNabavnogDokumenta.h"
+#include "goods/nabava/PravilaNabavnogDokumenta.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/TestDatabase.h"
 
@@ -12,8 +12,8 @@
 namespace {
 
 struct Nabava {
-    purchasing::NoviNabavniDokument zaglavlje;
-    QList<purchasing::NovaStavkaNabave> stavke;
+    goods::nabava::NoviNabavniDokument zaglavlje;
+    QList<goods::nabava::NovaStavkaNabave> stavke;
 };
 
 Nabava& nabava() {
@@ -21,30 +21,35 @@ Nabava& nabava() {
         ado::TADOConnection& c = testsupport::connMain();
         Nabava x;
         const QString ro =
-            c.ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Bench', 1) RETURNING ID")
+            c.ExecuteScalar(
+                 "INSERT INTO RadneOrganizacije (Naziv, USustavuPDVa) VALUES ('Bench', 1) RETURNING ID")
                 .toString();
-        const QString pj = c.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
-                                           "Nabava) VALUES ('" +
-                                           ro + "', 'Veleprodaja', 1) RETURNING ID")
-                               .toString();
-        const QString dok = c.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Prijemni "
-                                            "listovi', 1) RETURNING ID")
-                                .toString();
+        const QString pj =
+            c.ExecuteScalar("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, "
+                            "Nabava) VALUES ('" +
+                            ro + "', 'Veleprodaja', 1) RETURNING ID")
+                .toString();
+        const QString dok =
+            c.ExecuteScalar("INSERT INTO FakturiranjeDokumenti (Naziv, Ulazni) VALUES ('Prijemni "
+                            "listovi', 1) RETURNING ID")
+                .toString();
         const QString partner =
-            c.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljač') RETURNING ID").toString();
+            c.ExecuteScalar("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljač') RETURNING ID")
+                .toString();
         x.zaglavlje.kljuc = {dok, ro, pj, QDate(2026, 6, 1)};
         x.zaglavlje.poslovniPartnerID = partner;
         x.zaglavlje.URBroj = "R-1";
         x.zaglavlje.racun.URUkupniIznos = rtl::Currency::fromInt(12500);
-        purchasing::RazdijeliUkupniIznos(x.zaglavlje.racun, QDate(2026, 6, 1), true);
+        goods::nabava::RazdijeliUkupniIznos(x.zaglavlje.racun, QDate(2026, 6, 1), true);
         x.zaglavlje.troskovi[0].posto = 3;
         x.zaglavlje.korisnik = "bench";
         for (int i = 0; i < 100; ++i) {
-            const QString roba = c.ExecuteScalar(QString("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Roba %1') "
-                                                         "RETURNING ID")
-                                                     .arg(i))
-                                     .toString();
-            purchasing::NovaStavkaNabave s;
+            const QString roba =
+                c.ExecuteScalar(QString("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Roba %1') "
+                                        "RETURNING ID")
+                                    .arg(i))
+                    .toString();
+            goods::nabava::NovaStavkaNabave s;
             s.robaID = roba;
             s.robaNaziv = QString("Roba %1").arg(i);
             s.kolicina = rtl::Currency::fromRaw(10000 + i % 7 * 2500);
@@ -62,9 +67,9 @@ Nabava& nabava() {
 void BM_PurchaseDocumentSave(benchmark::State& state) {
     ado::TADOConnection& c = testsupport::connMain();
     Nabava& p = nabava();
-    purchasing::PravilaNabavnogDokumenta pravila(c);
+    goods::nabava::PravilaNabavnogDokumenta pravila(c);
     for (auto _ : state) {
-        const purchasing::SpremljeniNabavniDokument s = pravila.Spremi(p.zaglavlje, p.stavke);
+        const goods::nabava::SpremljeniNabavniDokument s = pravila.Spremi(p.zaglavlje, p.stavke);
         if (s.odbijanje) {
             const std::string poruka = s.odbijanje.poruka.toStdString();
             state.SkipWithError(poruka.c_str());

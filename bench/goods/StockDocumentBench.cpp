@@ -4,8 +4,8 @@
 // (the form's calculator) and the line posted through the lines' data set of the new receipt, as
 // the form posts it (the data layer writes each line by one statement with its values bound, kept
 // prepared from the second line on, and reads the line back), the database keeping the stock levels.
-#include "goods/stock/ObracunPrimke.h"
-#include "goods/stock/PravilaSkladisnogDokumenta.h"
+#include "goods/skladiste/ObracunPrimke.h"
+#include "goods/skladiste/PravilaSkladisnogDokumenta.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -19,7 +19,7 @@ namespace {
 
 // The receipt as the clerk types it: its header and lines.
 struct NovoZaglavlje {
-    goods::KljucBroja kljuc;
+    documents::KljucBroja kljuc;
     QString poslovniPartnerID;
     QString korisnik;
 };
@@ -88,8 +88,8 @@ Primka& primka() {
 void BM_StockDocumentSave(benchmark::State& state) {
     ado::TADOConnection& c = testsupport::connMain();
     Primka& p = primka();
-    const goods::PravilaSkladisnogDokumenta pravila(c);
-    const goods::KljucBroja& k = p.zaglavlje.kljuc;
+    const goods::skladiste::PravilaSkladisnogDokumenta pravila(c);
+    const documents::KljucBroja& k = p.zaglavlje.kljuc;
     // The database server's processor time per receipt, which the machine's load does not stretch.
     const testsupport::ProcesorPosluzitelja posluzitelj(c);
     const double prije = posluzitelj.ms();
@@ -118,13 +118,13 @@ void BM_StockDocumentSave(benchmark::State& state) {
         stavke.Open();
         for (int i = 0; i < p.stavke.size(); ++i) {
             const NovaStavka& st = p.stavke[i];
-            goods::VrijednostiPrimke v;
+            goods::skladiste::VrijednostiPrimke v;
             v.P = st.cijena;
             v.Q = st.kolicina;
             v.r = st.rabatPosto;
             v.v = st.pdvPosto;
             v.UlaznaCijena = st.cijena;
-            goods::ObracunPrimke(v, false, true).IzCijene();
+            goods::skladiste::ObracunPrimke(v, false, true).IzCijene();
             const auto polje = [&stavke](const char* ime, long double x) {
                 stavke.FieldByName(QString::fromLatin1(ime)).SetAsFloat(static_cast<double>(x));
             };
@@ -165,8 +165,8 @@ BENCHMARK(BM_StockDocumentSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_StockDocumentLinesEdit(benchmark::State& state) {
     ado::TADOConnection& c = testsupport::connMain();
     Primka& p = primka();
-    const goods::PravilaSkladisnogDokumenta pravila(c);
-    const goods::KljucBroja& k = p.zaglavlje.kljuc;
+    const goods::skladiste::PravilaSkladisnogDokumenta pravila(c);
+    const documents::KljucBroja& k = p.zaglavlje.kljuc;
     const int broj = pravila.BrojNovogZaglavlja(k, 1, 1);
     const QString id =
         c.ExecuteScalar(QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
@@ -194,13 +194,13 @@ void BM_StockDocumentLinesEdit(benchmark::State& state) {
         ++krug;
         for (int i = 0; i < p.stavke.size(); ++i) {
             const NovaStavka& st = p.stavke[i];
-            goods::VrijednostiPrimke v;
+            goods::skladiste::VrijednostiPrimke v;
             v.P = st.cijena;
             v.Q = st.kolicina + (krug % 2 == 1 ? 1 : 0);
             v.r = st.rabatPosto;
             v.v = st.pdvPosto;
             v.UlaznaCijena = st.cijena;
-            goods::ObracunPrimke(v, false, true).IzCijene();
+            goods::skladiste::ObracunPrimke(v, false, true).IzCijene();
             const auto n = [](long double x) { return QString::number(static_cast<double>(x), 'f', 4); };
             c.Execute(QString("UPDATE FakturiranjeStavke SET UlaznaKolicina = %1, UlaznaCijena = %2, "
                               "UlazniRabatPosto = %3, UlazniRabatCijena = %4, UlazniRabatIznos = %5, "

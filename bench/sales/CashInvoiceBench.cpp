@@ -57,12 +57,12 @@ struct Okolina {
 
     // A 5-line receipt, written but not paid.
     QString racun() {
-        sales::NoviDokumentProdaje d;
+        sales::dokumenti::NoviDokumentProdaje d;
         d.kljuc = {dok, ro, pj, QDate::currentDate()};
         d.fakturiraID = djelatnik;
-        QList<sales::NovaStavkaProdaje> stavke;
+        QList<sales::dokumenti::NovaStavkaProdaje> stavke;
         for (int i = 0; i < 5; ++i) {
-            sales::NovaStavkaProdaje s;
+            sales::dokumenti::NovaStavkaProdaje s;
             s.namjenaID = namjena;
             s.robaID = roba;
             s.robaNaziv = QString("Roba %1").arg(i);
@@ -73,7 +73,7 @@ struct Okolina {
             s.vrijednosti.V = i % 2 == 0 ? 25 : 13;
             stavke << s;
         }
-        return sales::SpremiDokumentProdaje(testsupport::connMain(), d, stavke).id;
+        return sales::dokumenti::SpremiDokumentProdaje(testsupport::connMain(), d, stavke).id;
     }
 };
 
@@ -90,10 +90,10 @@ void BM_CashInvoiceClose(benchmark::State& state) {
                  id + "'")
                 .toDouble();
         state.ResumeTiming();
-        sales::ZakljucenjeRacuna z;
+        sales::dokumenti::ZakljucenjeRacuna z;
         z.zaglavljeID = id;
         z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = rtl::Currency::fromDouble(iznos);
-        sales::PravilaGotovinskogRacuna(c).Zakljuci(z);
+        sales::dokumenti::PravilaGotovinskogRacuna(c).Zakljuci(z);
         const bool jir = funkcije::UcitajFiskalniCertifikatPJ(c, o.pj, *o.env.kwf) &&
                          funkcije::FiskalizirajRacun(c, *o.env.kwf, "Fakturiranje", id, false, false);
         if (!jir)

@@ -10,8 +10,8 @@
 namespace {
 
 struct Dokument {
-    sales::NoviDokumentProdaje zaglavlje;
-    QList<sales::NovaStavkaProdaje> stavke;
+    sales::dokumenti::NoviDokumentProdaje zaglavlje;
+    QList<sales::dokumenti::NovaStavkaProdaje> stavke;
 };
 
 Dokument& dokument() {
@@ -35,7 +35,7 @@ Dokument& dokument() {
         x.zaglavlje.popust1 = 3;
         x.zaglavlje.korisnik = "bench";
         for (int i = 0; i < 100; ++i) {
-            sales::NovaStavkaProdaje s;
+            sales::dokumenti::NovaStavkaProdaje s;
             s.robaNaziv = QString("Roba %1").arg(i);
             s.nacin.porezUCijeni = i % 3 == 0;
             s.vrijednosti.Q = 1 + i % 7 * 0.25L;
@@ -53,7 +53,8 @@ void BM_SalesDocumentSave(benchmark::State& state) {
     ado::TADOConnection& c = testsupport::connMain();
     Dokument& d = dokument();
     for (auto _ : state) {
-        const sales::SpremljeniDokument s = sales::SpremiDokumentProdaje(c, d.zaglavlje, d.stavke);
+        const sales::dokumenti::SpremljeniDokument s =
+            sales::dokumenti::SpremiDokumentProdaje(c, d.zaglavlje, d.stavke);
         benchmark::DoNotOptimize(s.broj);
     }
 }

@@ -193,16 +193,16 @@ protected:
         QString pdv;
         double stopa, kolicina, cijena;
     };
-    sales::SpremljeniDokument racun(const QString& vrsta, const QString& kupac, const QDate& datum,
-                                    const QList<Redak>& redovi) {
-        sales::NoviDokumentProdaje d;
+    sales::dokumenti::SpremljeniDokument racun(const QString& vrsta, const QString& kupac, const QDate& datum,
+                                               const QList<Redak>& redovi) {
+        sales::dokumenti::NoviDokumentProdaje d;
         d.kljuc = {vrsta, obrt.ro, pj, datum};
         d.poslovniPartnerID = kupac;
         d.valuta = datum.addDays(15);
         d.korisnik = ledgertest::knjigovodja();
-        QList<sales::NovaStavkaProdaje> stavke;
+        QList<sales::dokumenti::NovaStavkaProdaje> stavke;
         for (const Redak& r : redovi) {
-            sales::NovaStavkaProdaje s;
+            sales::dokumenti::NovaStavkaProdaje s;
             s.robaID = roba;
             s.namjenaID = namjena;
             s.porezNaDodanuVrijednostID = r.pdv;
@@ -211,7 +211,7 @@ protected:
             s.vrijednosti.V = r.stopa;
             stavke << s;
         }
-        return sales::SpremiDokumentProdaje(vlasnik(), d, stavke);
+        return sales::dokumenti::SpremiDokumentProdaje(vlasnik(), d, stavke);
     }
     // The run the sales screens call by name, for one document or the kind's March.
     int knjizi(const char* rutina, const QString& vrsta, const QString& zaglavlje = {}) {
@@ -866,12 +866,13 @@ TEST_F(ProdajaUKnjigeObrtnika, TheSalesFormPostsACraftsmansInvoiceIntoHisBooks) 
     sales::registriraj(registar);
     framework::FormArgs args;
     args.Modul = "Prodaja";
-    std::unique_ptr<sales::TfrmFakturiranjeKnjizenje> f(qobject_cast<sales::TfrmFakturiranjeKnjizenje*>(
-        registar.create("TfrmFakturiranjeKnjizenje", nullptr, args)));
+    std::unique_ptr<sales::dokumenti::TfrmFakturiranjeKnjizenje> f(
+        qobject_cast<sales::dokumenti::TfrmFakturiranjeKnjizenje*>(
+            registar.create("TfrmFakturiranjeKnjizenje", nullptr, args)));
     ASSERT_TRUE(f);
     f->show();
-    sales::TfrmFakturiranjeKnjizenje::PeriodOdDatuma = {2026, 1, 1};
-    sales::TfrmFakturiranjeKnjizenje::PeriodDoDatuma = {2026, 12, 31};
+    sales::dokumenti::TfrmFakturiranjeKnjizenje::PeriodOdDatuma = {2026, 1, 1};
+    sales::dokumenti::TfrmFakturiranjeKnjizenje::PeriodDoDatuma = {2026, 12, 31};
     f->postaviVrstuDokumenta(
         "Klasa = 'Računi'",
         skalar(vlasnik(), "SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + kljuc(racuni)), {});

@@ -3,7 +3,7 @@
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/alati/OsnovaAlata.h"
-#include "goods/purchasing/GodisnjaInicijalizacija.h"
+#include "goods/nabava/GodisnjaInicijalizacija.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
@@ -89,10 +89,10 @@ void GodisnjaInicijalizacijaSkladista::Pokreni(QString* zaglavljeID, int* stavki
     framework::UTransakciji(conn_, [&] {
         // Two workstations opening the same unit run one after the other, and the second finds the
         // first one's document.
-        purchasing::GodisnjaInicijalizacija::ZakljucajPocetnoStanje(conn_, u_.PoslovnaJedinicaID);
+        goods::nabava::GodisnjaInicijalizacija::ZakljucajPocetnoStanje(conn_, u_.PoslovnaJedinicaID);
         if (Postoji())
             throw std::runtime_error("Početno stanje već postoji.");
-        const QString z = purchasing::GodisnjaInicijalizacija::NovoZaglavlje(
+        const QString z = goods::nabava::GodisnjaInicijalizacija::NovoZaglavlje(
             conn_, u_.RadnaOrganizacijaID, u_.PoslovnaJedinicaID, u_.DokumentID, u_.Datum);
         ado::TADOQuery q(nullptr, QStringLiteral("qStanje"));
         q.SetConnection(&conn_);

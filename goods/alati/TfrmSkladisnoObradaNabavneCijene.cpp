@@ -9,7 +9,7 @@
 #include "framework/Upit.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "goods/alati/ObradaNabavneCijene.h"
-#include "goods/purchasing/GumbiDatuma.h"
+#include "goods/nabava/GumbiDatuma.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +30,7 @@ TfrmSkladisnoObradaNabavneCijene::TfrmSkladisnoObradaNabavneCijene(QWidget* owne
     dtpOdDatuma = datum(gPeriod, QStringLiteral("Od datuma:"), QStringLiteral("dtpOdDatuma"));
     dtpDoDatuma = datum(gPeriod, QStringLiteral("Do datuma:"), QStringLiteral("dtpDoDatuma"));
     auto* red = new QHBoxLayout;
-    purchasing::DodajGumbeDatuma(gPeriod, red, dtpOdDatuma, dtpDoDatuma, QStringLiteral("DJGTPM"), [] {
+    goods::nabava::DodajGumbeDatuma(gPeriod, red, dtpOdDatuma, dtpDoDatuma, QStringLiteral("DJGTPM"), [] {
         const auto p = funkcije::RazdobljeKnjizenja(veza(), funkcije::PostavkeModula::Skladisno);
         return std::pair<QDate, QDate>{QDate(p.first.year(), 1, 1), QDate(p.second.year(), 12, 31)};
     });

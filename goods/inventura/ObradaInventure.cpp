@@ -3,7 +3,7 @@
 #include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/inventura/Inventura.h"
-#include "goods/purchasing/GodisnjaInicijalizacija.h"
+#include "goods/nabava/GodisnjaInicijalizacija.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -332,7 +332,7 @@ RezultatObradeInventure ObradaInventure::Pokreni() {
             return q.RowsAffected();
         };
         const auto zaglavlje = [&](const QString& vrsta, int* broj) {
-            const QString id = purchasing::GodisnjaInicijalizacija::NovoZaglavlje(
+            const QString id = goods::nabava::GodisnjaInicijalizacija::NovoZaglavlje(
                 conn_, u_.RadnaOrganizacijaID, pj, vrsta, u_.DatumKnjizenja);
             *broj = framework::Skalar(conn_,
                                       QStringLiteral("SELECT Broj FROM FakturiranjeZaglavlja WHERE ID = :id"),

@@ -13,7 +13,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/inventura/Inventura.h"
 #include "goods/inventura/StavkeInventure.h"
-#include "goods/stock/PravilaSkladisnogDokumenta.h"
+#include "goods/skladiste/PravilaSkladisnogDokumenta.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -36,8 +36,8 @@ namespace goods::inventura {
 namespace {
 
 // The stock-taking documents of the stock units, every date, numbered within the date.
-ProfilKnjizenja profilInventure() {
-    ProfilKnjizenja p;
+skladiste::ProfilKnjizenja profilInventure() {
+    skladiste::ProfilKnjizenja p;
     p.klase = {QStringLiteral("Inventura")};
     p.postavke = QStringLiteral("SkladisnoPostavke");
     p.zadanaJedinica = QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID");
@@ -133,8 +133,9 @@ void natpis(QFormLayout* l, QWidget* polje, const char* tekst) {
 } // namespace
 
 TfrmSkladisnoUnosInventurnogStanja::TfrmSkladisnoUnosInventurnogStanja(QWidget* owner, const QString& modul)
-    : TfrmSkladisnoKnjizenje(owner, modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul,
-                             QStringLiteral("Inventura"), profilInventure()) {
+    : skladiste::TfrmSkladisnoKnjizenje(owner,
+                                        modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul,
+                                        QStringLiteral("Inventura"), profilInventure()) {
     setObjectName(QStringLiteral("frmSkladisnoUnosInventurnogStanja"));
     SetCaption((modul.isEmpty() ? QStringLiteral("Skladišno poslovanje") : modul) +
                QStringLiteral(" - Unos inventurnog stanja"));
@@ -348,7 +349,7 @@ void TfrmSkladisnoUnosInventurnogStanja::FormShow() {
     QString stavke = qStavke->SQL.Text();
     stavke.replace(QStringLiteral("ORDER BY s.RedniBroj"), poredakStavaka(postavka));
     qStavke->SQL.SetText(stavke);
-    TfrmSkladisnoKnjizenje::FormShow();
+    skladiste::TfrmSkladisnoKnjizenje::FormShow();
     if (VrstaInventure(*qZaglavlja->Connection()).isEmpty()) {
         framework::WarningBox(QStringLiteral(
             "Ne postoji dokument pod nazivom Inventura.\r\nPrvo ažurirajte dokumente u matičnim podacima."));
@@ -357,7 +358,7 @@ void TfrmSkladisnoUnosInventurnogStanja::FormShow() {
 }
 
 void TfrmSkladisnoUnosInventurnogStanja::PrilagodiFormuVrstiDokumenta() {
-    TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
+    skladiste::TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
     // The kind "Inventura" moves no stock: its count is the input quantity, its prices are shown.
     dbeKolicina->SetDataField(QStringLiteral("UlaznaKolicina"));
     pnlUlazniBrojke->setVisible(true);
@@ -391,7 +392,7 @@ QWidget* TfrmSkladisnoUnosInventurnogStanja::FokusirajKontroluStavke(const QStri
 }
 
 void TfrmSkladisnoUnosInventurnogStanja::vratiHandlereZaglavlja() {
-    TfrmSkladisnoKnjizenje::vratiHandlereZaglavlja();
+    skladiste::TfrmSkladisnoKnjizenje::vratiHandlereZaglavlja();
     if (!qZaglavlja->Active())
         return;
     // The list shows the unit's name of a header saved here too.
@@ -504,13 +505,13 @@ void TfrmSkladisnoUnosInventurnogStanja::prikaziRobu() {
 }
 
 void TfrmSkladisnoUnosInventurnogStanja::qZaglavljaAfterScroll(ado::TDataSet& d) {
-    TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(d);
+    skladiste::TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(d);
     // The goods list's prices and stock are of the current header: read again when next needed.
     leRobaNaziv->LookupDataSet->Close();
 }
 
 void TfrmSkladisnoUnosInventurnogStanja::qStavkeAfterScroll(ado::TDataSet& d) {
-    TfrmSkladisnoKnjizenje::qStavkeAfterScroll(d);
+    skladiste::TfrmSkladisnoKnjizenje::qStavkeAfterScroll(d);
     edtRoba->clear();
     prikaziRobu();
 }
@@ -520,7 +521,7 @@ void TfrmSkladisnoUnosInventurnogStanja::qStavkeBeforePost(ado::TDataSet& d) {
     framework::TfrmInheritZaglavljaStavke::qStavkeBeforePost(d);
     if (!StatusKnjizenjaOK())
         ado::Abort();
-    const documents::Odbijanje o = PravilaSkladisnogDokumenta::ProvjeriStavku(
+    const documents::Odbijanje o = skladiste::PravilaSkladisnogDokumenta::ProvjeriStavku(
         {d.FieldByName("RobaID").AsString(), d.FieldByName("UlaznaKolicina").AsFloat(), QString()});
     if (o)
         odbij(o.poruka, o.polje == QLatin1String("RobaID") ? static_cast<QWidget*>(leRobaNaziv)
@@ -576,7 +577,7 @@ bool TfrmSkladisnoUnosInventurnogStanja::eventFilter(QObject* o, QEvent* e) {
         framework::PosaljiTipku(Qt::Key_F8);
         return true;
     }
-    return TfrmSkladisnoKnjizenje::eventFilter(o, e);
+    return skladiste::TfrmSkladisnoKnjizenje::eventFilter(o, e);
 }
 
 bool TfrmSkladisnoUnosInventurnogStanja::mnuAzurirajNabavneCijeneClick() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "goods/inventura/PoljaRobe.h"
-#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "goods/skladiste/TfrmSkladisnoKnjizenje.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +13,7 @@ namespace goods::inventura {
 // A header is numbered within its date; a line takes its counted quantity, its prices come from the
 // receipt behind the item's current row of the unit's valid price list and its values are the count
 // at those prices. The goods are chosen by seven fields, with the item's picture and stock.
-class TfrmSkladisnoUnosInventurnogStanja : public goods::TfrmSkladisnoKnjizenje {
+class TfrmSkladisnoUnosInventurnogStanja : public goods::skladiste::TfrmSkladisnoKnjizenje {
     Q_OBJECT
 public:
     TfrmSkladisnoUnosInventurnogStanja(QWidget* owner, const QString& modul);

@@ -23,7 +23,7 @@
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/IzdatniceIzSastavnica.h"
 #include "goods/proizvodnja/PostavkeProizvodnje.h"
-#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "goods/skladiste/TfrmSkladisnoKnjizenje.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -652,7 +652,7 @@ void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
     bool nadjen = false;
     const QList<QWidget*> otvorene = framework::OtvoreneForme();
     for (auto it = otvorene.rbegin(); it != otvorene.rend(); ++it) {
-        auto* f = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(*it);
+        auto* f = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(*it);
         if (!f || f->objectName() != objekt)
             continue;
         f->activateWindow();
@@ -673,7 +673,7 @@ void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
     framework::FormArgs args;
     args.Modul = QStringLiteral("Proizvodnja");
     args.VrijednostFiltera = vrsta;
-    auto* f = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    auto* f = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create(cilj, nullptr, args));
     if (!f)
         return;

@@ -12,7 +12,7 @@
 #include "framework/report/ReportEnvironment.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/proizvodnja/PostavkeProizvodnje.h"
-#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "goods/skladiste/TfrmSkladisnoKnjizenje.h"
 #include "masterdata/Polja.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
@@ -252,7 +252,7 @@ void TfrmPlanProizvodnje::btnOtvoriDokumentClick() {
     bool nadjen = false;
     const QList<QWidget*> otvorene = framework::OtvoreneForme();
     for (auto it = otvorene.rbegin(); it != otvorene.rend(); ++it) {
-        auto* f = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(*it);
+        auto* f = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(*it);
         if (!f || f->objectName() != QString::fromUtf8(cilj))
             continue;
         f->activateWindow();
@@ -271,7 +271,7 @@ void TfrmPlanProizvodnje::btnOtvoriDokumentClick() {
         dnevna ? QStringLiteral("TfrmProizvodnjaNarudzbeniceProizvodnji")
                : QStringLiteral("TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji"),
         nullptr, args);
-    auto* f = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(w);
+    auto* f = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(w);
     if (!f)
         return;
     framework::reportEnvironment().openMdiForm(f);

@@ -42,8 +42,9 @@ QString IDInternePrimke(ado::TADOConnection& conn) {
 InternaPrimkaProizvodnje::InternaPrimkaProizvodnje(ado::TADOConnection& conn, QString izvorID)
     : conn_(conn), izvorID_(std::move(izvorID)) {}
 
-GeneriraniDokumenti InternaPrimkaProizvodnje::Generiraj(const NoviDokumentIzSkladisnog& z) {
-    GeneriraniDokumenti r;
+skladiste::GeneriraniDokumenti
+InternaPrimkaProizvodnje::Generiraj(const skladiste::NoviDokumentIzSkladisnog& z) {
+    skladiste::GeneriraniDokumenti r;
     framework::UTransakciji(conn_, [&] {
         // The source held against a second run of another workstation, then checked.
         ado::TADOQuery q(nullptr, QStringLiteral("qIzvor"));
@@ -55,14 +56,15 @@ GeneriraniDokumenti InternaPrimkaProizvodnje::Generiraj(const NoviDokumentIzSkla
         q.Parameters.ParamByName(QStringLiteral("id")).SetValue(GuidParametar(izvorID_));
         q.Open();
         if (q.IsEmpty())
-            throw EGeneriranjeOdbijeno(QStringLiteral("Dokument više ne postoji."));
+            throw skladiste::EGeneriranjeOdbijeno(QStringLiteral("Dokument više ne postoji."));
         if (q.FieldByName(QStringLiteral("Izlazni")).AsInteger() != 1)
-            throw EGeneriranjeOdbijeno(QStringLiteral("Dokument se generira samo iz izlaznog dokumenta."));
+            throw skladiste::EGeneriranjeOdbijeno(
+                QStringLiteral("Dokument se generira samo iz izlaznog dokumenta."));
         const QString ro = q.FieldByName(QStringLiteral("RadnaOrganizacijaID")).AsString();
         const QVariant izdavatelj = q.FieldByName(QStringLiteral("PoslovnaJedinicaID")).Value();
-        const QString poruka = PorukaNapravljenogDokumenta(conn_, izvorID_);
+        const QString poruka = skladiste::PorukaNapravljenogDokumenta(conn_, izvorID_);
         if (!poruka.isEmpty())
-            throw EGeneriranjeOdbijeno(poruka);
+            throw skladiste::EGeneriranjeOdbijeno(poruka);
 
         try {
             // The number as shown, or the next free one when another workstation took it meanwhile.
@@ -166,10 +168,10 @@ GeneriraniDokumenti InternaPrimkaProizvodnje::Generiraj(const NoviDokumentIzSkla
             framework::StatusiKnjizenja(conn_).PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"),
                                                              izvorID_, QStringLiteral("O"));
             r.zaduzenjeID = id;
-        } catch (const EGeneriranjeOdbijeno&) {
+        } catch (const skladiste::EGeneriranjeOdbijeno&) {
             throw;
         } catch (const std::exception& e) {
-            throw EDokumentNijeGeneriran(false, ado::messageOf(e));
+            throw skladiste::EDokumentNijeGeneriran(false, ado::messageOf(e));
         }
     });
     return r;

@@ -6,9 +6,9 @@
 // of the goods' newest priced item in the issuing unit; the header is the source's copy with the
 // chosen date, number, unit, kind and partner, marked as an "Interna primka" of the source's number
 // and date, born "A". One transaction: the header, its items, the link and the source's "O", or
-// nothing. The stock form's internal receipt (`goods::GeneriranjeIzSkladisnog`) prices otherwise.
+// nothing. The stock form's internal receipt (`goods::skladiste::GeneriranjeIzSkladisnog`) prices otherwise.
 
-#include "goods/stock/GeneriranjeIzSkladisnog.h"
+#include "goods/skladiste/GeneriranjeIzSkladisnog.h"
 
 #include <QString>
 
@@ -30,7 +30,7 @@ public:
 
     // Refused (EGeneriranjeOdbijeno) when the source is gone, no output document or already has a
     // document made from it; a failed write throws EDokumentNijeGeneriran and leaves nothing.
-    GeneriraniDokumenti Generiraj(const NoviDokumentIzSkladisnog& primka);
+    skladiste::GeneriraniDokumenti Generiraj(const skladiste::NoviDokumentIzSkladisnog& primka);
 
 private:
     ado::TADOConnection& conn_;

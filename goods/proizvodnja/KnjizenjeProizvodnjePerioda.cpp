@@ -4,19 +4,19 @@
 
 namespace goods::proizvodnja {
 
-const goods::OpisKnjizenjaPerioda& KnjizenjeIzdatnicaProizvodnje() {
-    static const goods::OpisKnjizenjaPerioda o{"Izdatnice proizvodnje",
-                                               "Proizvodnja - Knjiženje izdatnica proizvodnje",
-                                               "Ukupno proknjiženih izdatnica proizvodnje: ",
-                                               {{"", funkcije::kKnjiziIzdatniceProizvodnje}}};
+const goods::skladiste::OpisKnjizenjaPerioda& KnjizenjeIzdatnicaProizvodnje() {
+    static const goods::skladiste::OpisKnjizenjaPerioda o{"Izdatnice proizvodnje",
+                                                          "Proizvodnja - Knjiženje izdatnica proizvodnje",
+                                                          "Ukupno proknjiženih izdatnica proizvodnje: ",
+                                                          {{"", funkcije::kKnjiziIzdatniceProizvodnje}}};
     return o;
 }
 
-const goods::OpisKnjizenjaPerioda& KnjizenjePredatnicaProizvodnje() {
-    static const goods::OpisKnjizenjaPerioda o{"Primke proizvodnje",
-                                               "Proizvodnja - Knjiženje predatnica proizvodnje",
-                                               "Ukupno proknjiženih primki: ",
-                                               {{"", funkcije::kKnjiziPrimkeUFinancijsko}}};
+const goods::skladiste::OpisKnjizenjaPerioda& KnjizenjePredatnicaProizvodnje() {
+    static const goods::skladiste::OpisKnjizenjaPerioda o{"Primke proizvodnje",
+                                                          "Proizvodnja - Knjiženje predatnica proizvodnje",
+                                                          "Ukupno proknjiženih primki: ",
+                                                          {{"", funkcije::kKnjiziPrimkeUFinancijsko}}};
     return o;
 }
 

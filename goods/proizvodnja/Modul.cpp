@@ -21,12 +21,12 @@ namespace goods::proizvodnja {
 void registriraj(framework::FormRegistry& registar) {
     registar.registerForm("TfrmProizvodnjaKnjizenjeIzdatnicaProizvodnje",
                           [](QWidget* owner, const framework::FormArgs&) {
-                              return framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(
+                              return framework::CreateForm<goods::skladiste::TfrmSkladisnoKnjizenjePerioda>(
                                   owner, KnjizenjeIzdatnicaProizvodnje());
                           });
     registar.registerForm("TfrmProizvodnjaKnjizenjePredatnicaProizvodnje",
                           [](QWidget* owner, const framework::FormArgs&) {
-                              return framework::CreateForm<goods::TfrmSkladisnoKnjizenjePerioda>(
+                              return framework::CreateForm<goods::skladiste::TfrmSkladisnoKnjizenjePerioda>(
                                   owner, KnjizenjePredatnicaProizvodnje());
                           });
     registar.registerForm("TfrmProizvodnjaKnjizenje", [](QWidget* owner, const framework::FormArgs& args) {

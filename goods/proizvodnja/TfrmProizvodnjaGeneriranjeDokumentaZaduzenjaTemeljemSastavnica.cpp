@@ -9,7 +9,7 @@
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
-#include "goods/stock/GrupaNovogDokumenta.h"
+#include "goods/skladiste/GrupaNovogDokumenta.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QClipboard>
@@ -29,7 +29,7 @@ TfrmProizvodnjaGeneriranjeDokumentaZaduzenjaTemeljemSastavnica::
     : framework::TfrmInheritForm(owner), conn_(conn), izvorID_(izvorID) {
     SetCaption(QStringLiteral("Generiranje dokumenta zaduženja temeljem sastavnica"));
     auto* l = new QVBoxLayout(this);
-    Zaduzenje = new goods::GrupaNovogDokumenta(
+    Zaduzenje = new goods::skladiste::GrupaNovogDokumenta(
         *this, conn, QStringLiteral("Za generiranje dokumenta zaduženja temeljem sastavnica:"),
         QStringLiteral("Zad"),
         QStringLiteral(

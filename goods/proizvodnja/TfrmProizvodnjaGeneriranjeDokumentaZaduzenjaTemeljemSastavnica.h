@@ -11,9 +11,9 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace goods {
+namespace goods::skladiste {
 class GrupaNovogDokumenta;
-}
+} // namespace goods::skladiste
 
 namespace goods::proizvodnja {
 
@@ -34,7 +34,7 @@ public:
     bool prikaziSqlText = false;
     void pnlDoljeClick();
 
-    goods::GrupaNovogDokumenta* Zaduzenje;
+    goods::skladiste::GrupaNovogDokumenta* Zaduzenje;
     QPushButton* btnPrikazi;
     QPushButton* btnZatvori;
     QWidget* pnlDolje;

@@ -39,8 +39,8 @@ QVariant guidProizvodnje(const QString& id) {
 }
 
 // The window starts on the issue side; the kind it is given decides the side (postaviVrstuDokumenta).
-ProfilKnjizenja profilProizvodnje() {
-    ProfilKnjizenja p;
+skladiste::ProfilKnjizenja profilProizvodnje() {
+    skladiste::ProfilKnjizenja p;
     p.klase = {QString::fromUtf8(kPrijemni), QString::fromUtf8(kIzdatnice)};
     p.postavke = QStringLiteral("ProizvodnjaPostavke");
     p.zadanaJedinica = QStringLiteral("SkladisnoDefaultPoslovnaJedinicaID");
@@ -265,7 +265,7 @@ void TfrmProizvodnjaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     // the unit with one (also a later one), whatever brought the goods in: raw material is bought on
     // purchase receipts, semi-products come from production receipts. Its amount to the cent; the
     // purchase-price processing after the save puts the cost of the slices it took in its place.
-    TfrmSkladisnoKnjizenje::qStavkeBeforePost(d);
+    skladiste::TfrmSkladisnoKnjizenje::qStavkeBeforePost(d);
     const QString roba = d.FieldByName("RobaID").AsString();
     const QString pj = qZaglavlja->FieldByName("PoslovnaJedinicaID").AsString();
     if (roba.isEmpty() || pj.isEmpty())
@@ -279,7 +279,7 @@ void TfrmProizvodnjaKnjizenje::qStavkeBeforePost(ado::TDataSet& d) {
     Go = false;
     d.FieldByName("IzlaznaNabavnaCijena").SetAsCurrency(c);
     d.FieldByName("IzlaznaNabavnaCijenaIznos")
-        .SetAsCurrency(purchasing::LanacNabavneCijene::ZaokruziNa(2, iznos));
+        .SetAsCurrency(goods::nabava::LanacNabavneCijene::ZaokruziNa(2, iznos));
     Go = staroGo;
 }
 
@@ -289,7 +289,7 @@ void TfrmProizvodnjaKnjizenje::qStavkeAfterPost(ado::TDataSet& d) {
         return;
     }
     // An issued item has no selling price: it writes nothing into the sales price list.
-    TfrmSkladisnoKnjizenje::qStavkeAfterPost(d);
+    skladiste::TfrmSkladisnoKnjizenje::qStavkeAfterPost(d);
 }
 
 void TfrmProizvodnjaKnjizenje::mnuKnjiziUFinancijskoClick() {
@@ -332,9 +332,10 @@ void TfrmProizvodnjaKnjizenje::mnuKnjiziUFinancijskoClick() {
         osvjeziZaglavlja();
 }
 
-goods::NacinInternePrimke TfrmProizvodnjaKnjizenje::NacinInternePrimkeForme() const {
+goods::skladiste::NacinInternePrimke TfrmProizvodnjaKnjizenje::NacinInternePrimkeForme() const {
     return {UpitJedinicaInternePrimke(),
-            [](ado::TADOConnection& conn, const QString& izvorID, const goods::NoviDokumentIzSkladisnog& z) {
+            [](ado::TADOConnection& conn, const QString& izvorID,
+               const goods::skladiste::NoviDokumentIzSkladisnog& z) {
                 return InternaPrimkaProizvodnje(conn, izvorID).Generiraj(z);
             },
             QStringLiteral("Greška, dokument nije generiran.")};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "goods/purchasing/TfrmNabavaKnjizenje.h"
+#include "goods/nabava/TfrmNabavaKnjizenje.h"
 
 class QAction;
 
@@ -13,7 +13,7 @@ namespace goods::proizvodnja {
 // the direction of the kind it opens on, offers production units for receipts and stock units for
 // issue notes, and prices a produced item by its bill of materials (KalkulacijaSastavnice) when
 // the goods has no last price.
-class TfrmProizvodnjaKnjizenje : public purchasing::TfrmNabavaKnjizenje {
+class TfrmProizvodnjaKnjizenje : public goods::nabava::TfrmNabavaKnjizenje {
     Q_OBJECT
 public:
     TfrmProizvodnjaKnjizenje(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});
@@ -36,7 +36,7 @@ public:
     void btnPregledClick() override;
     void PrilagodiFormuVrstiDokumenta() override;
     // The production internal receipt (`InternaPrimkaProizvodnje`): purchasing units, issue values.
-    goods::NacinInternePrimke NacinInternePrimkeForme() const override;
+    goods::skladiste::NacinInternePrimke NacinInternePrimkeForme() const override;
 
 protected:
     void promjenaRobe() override;

@@ -19,7 +19,7 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 #include "goods/proizvodnja/PravilaNarudzbeniceProizvodnji.h"
-#include "goods/stock/PravilaSkladisnogDokumenta.h"
+#include "goods/skladiste/PravilaSkladisnogDokumenta.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -46,8 +46,8 @@ QVariant guidNarudzbe(const QString& id) {
     return id.isEmpty() ? QVariant() : QVariant(id);
 }
 
-goods::ProfilKnjizenja profilNarudzbenica(const QString& klasa) {
-    goods::ProfilKnjizenja p;
+goods::skladiste::ProfilKnjizenja profilNarudzbenica(const QString& klasa) {
+    goods::skladiste::ProfilKnjizenja p;
     p.klase = {klasa};
     p.postavke = QStringLiteral("ProizvodnjaPostavke");
     p.zadanaJedinica = QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID");
@@ -92,7 +92,7 @@ long double procitajBroj(const QLineEdit* e) {
 TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
     QWidget* owner, const QString& modul, const QString& vrijednostFiltera, const QString& klasa,
     const QString& naslov)
-    : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNarudzbenica(klasa)) {
+    : skladiste::TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilNarudzbenica(klasa)) {
     setObjectName(QStringLiteral("frmProizvodnjaNarudzbeniceProizvodnji"));
     uPeriodu_ = klasa == QString::fromUtf8(kKlasaNarudzbenicaProizvodnji);
     SetCaption(modul + QStringLiteral(" - ") + naslov);
@@ -364,13 +364,13 @@ TfrmProizvodnjaNarudzbeniceProizvodnji::TfrmProizvodnjaNarudzbeniceProizvodnji(
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::FormShow() {
-    TfrmSkladisnoKnjizenje::FormShow();
+    skladiste::TfrmSkladisnoKnjizenje::FormShow();
     if (qStavke->Active())
         vratiHandlereStavki();
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::PrilagodiFormuVrstiDokumenta() {
-    TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
+    skladiste::TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
     // The order's own item boxes stand in for the stock form's price rows.
     pnlUlazniBrojke->setVisible(false);
     pnlUlazniDokument->setVisible(false);
@@ -414,7 +414,7 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::postaviRok() {
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::vratiHandlereZaglavlja() {
-    TfrmSkladisnoKnjizenje::vratiHandlereZaglavlja();
+    skladiste::TfrmSkladisnoKnjizenje::vratiHandlereZaglavlja();
     if (!qZaglavlja->Active())
         return;
     qZaglavlja->FieldByName("Datum").OnChange = [this](ado::TField&) {
@@ -436,7 +436,7 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::vratiHandlereZaglavlja() {
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaAfterInsert(ado::TDataSet& d) {
-    TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(d);
+    skladiste::TfrmSkladisnoKnjizenje::qZaglavljaAfterInsert(d);
     // Today within the production period, else the period's last day (also before the period).
     d.FieldByName("Datum").SetAsDateTime(QDateTime(
         PravilaNarudzbeniceProizvodnji::DatumNovogZaglavlja(QDate::currentDate(), OdDatuma, DoDatuma),
@@ -453,7 +453,7 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaAfterInsert(ado::TDataSet
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaAfterScroll(ado::TDataSet& d) {
-    TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(d);
+    skladiste::TfrmSkladisnoKnjizenje::qZaglavljaAfterScroll(d);
     dbtPoslovniPartnerPodaci->setText(
         d.Active() && !d.IsEmpty() ? d.FieldByName("PoslovniPartnerPodaci").AsString() : QString());
     const QTime t = d.Active() && !d.IsEmpty() ? vrijemeIzPolja(d.FieldByName("DostavnoVrijeme")) : QTime();
@@ -480,8 +480,9 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaBeforePost(ado::TDataSet&
     z.dokumentID = d.FieldByName("DokumentFakturiranjaID").AsString();
     z.datum = d.FieldByName("Datum").AsDate();
     z.broj = d.FieldByName("Broj").AsInteger();
-    const KljucBroja k{z.dokumentID, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum};
-    const int predlozeni = nova && k.datum.isValid() ? PravilaSkladisnogDokumenta(conn).IduciBroj(k) : 0;
+    const documents::KljucBroja k{z.dokumentID, z.radnaOrganizacijaID, z.poslovnaJedinicaID, z.datum};
+    const int predlozeni =
+        nova && k.datum.isValid() ? skladiste::PravilaSkladisnogDokumenta(conn).IduciBroj(k) : 0;
     // A new order keeping the number it was given is numbered by the counter.
     z.provjeriBroj = !nova || z.broj != predlozeni;
     z.knjizenjeOd = OdDatuma;
@@ -501,7 +502,8 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qZaglavljaBeforePost(ado::TDataSet&
                             : static_cast<QWidget*>(dbeDostavnoVrijeme));
     }
     if (nova && !z.provjeriBroj) {
-        const int broj = PravilaSkladisnogDokumenta(conn).BrojNovogZaglavlja(k, z.broj, predlozeni);
+        const int broj =
+            skladiste::PravilaSkladisnogDokumenta(conn).BrojNovogZaglavlja(k, z.broj, predlozeni);
         if (broj != z.broj)
             d.FieldByName("Broj").SetAsInteger(broj);
     }
@@ -563,7 +565,7 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::upisiStavku(const StavkaNarudzbenic
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::vratiHandlereStavki() {
-    TfrmSkladisnoKnjizenje::vratiHandlereStavki();
+    skladiste::TfrmSkladisnoKnjizenje::vratiHandlereStavki();
     if (!qStavke->Active())
         return;
     const auto pravilo = [this](std::function<void(StavkaNarudzbenice&, ado::TField&)> p) {
@@ -618,12 +620,12 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::postaviRadioNamjene() {
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeBeforeEdit(ado::TDataSet& d) {
-    TfrmSkladisnoKnjizenje::qStavkeBeforeEdit(d);
+    skladiste::TfrmSkladisnoKnjizenje::qStavkeBeforeEdit(d);
     postaviRadioNamjene();
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterInsert(ado::TDataSet& d) {
-    TfrmSkladisnoKnjizenje::qStavkeAfterInsert(d);
+    skladiste::TfrmSkladisnoKnjizenje::qStavkeAfterInsert(d);
     Go = false;
     // The first taxable purpose without VAT in the price.
     d.FieldByName("NamjenaID")
@@ -651,7 +653,7 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterInsert(ado::TDataSet& d
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterEdit(ado::TDataSet& d) {
-    TfrmSkladisnoKnjizenje::qStavkeAfterEdit(d);
+    skladiste::TfrmSkladisnoKnjizenje::qStavkeAfterEdit(d);
     postaviRadioNamjene();
     naknadaUnosiva_ =
         framework::Skalar(
@@ -776,7 +778,7 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::rbNamjenaClick(QRadioButton* rb) {
 void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeBeforePost(ado::TDataSet& d) {
     if (dbeRadnoVrijeme->hasFocus())
         vrijemeUPolje(d.FieldByName("RadnoVrijeme"), dbeRadnoVrijeme->text());
-    TfrmSkladisnoKnjizenje::qStavkeBeforePost(d);
+    skladiste::TfrmSkladisnoKnjizenje::qStavkeBeforePost(d);
     const Odbijanje o = PravilaNarudzbeniceProizvodnji(*qStavke->Connection())
                             .ProvjeriRadnoVrijeme(d.FieldByName("PeriodRadaID").AsString(),
                                                   vrijemeIzPolja(d.FieldByName("RadnoVrijeme")));
@@ -805,7 +807,7 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::osvjeziIznos() {
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::qStavkeAfterDelete(ado::TDataSet& d) {
-    TfrmSkladisnoKnjizenje::qStavkeAfterDelete(d);
+    skladiste::TfrmSkladisnoKnjizenje::qStavkeAfterDelete(d);
     osvjeziIznos();
     StavkeIzmijenjene = true;
 }
@@ -826,14 +828,14 @@ bool TfrmProizvodnjaNarudzbeniceProizvodnji::napustiStavke() {
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::btnZaglavljaClick() {
     if (napustiStavke())
-        TfrmSkladisnoKnjizenje::btnZaglavljaClick();
+        skladiste::TfrmSkladisnoKnjizenje::btnZaglavljaClick();
 }
 
 bool TfrmProizvodnjaNarudzbeniceProizvodnji::pcZaglavljaStavkeChanging() {
     // The tab has already turned: the headers page is the one being entered.
     if (pcZaglavljaStavke->currentWidget() == tsZaglavlja)
         return napustiStavke();
-    return TfrmSkladisnoKnjizenje::pcZaglavljaStavkeChanging();
+    return skladiste::TfrmSkladisnoKnjizenje::pcZaglavljaStavkeChanging();
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::mnuUnosDatumaIRokaUpotrebeClick() {
@@ -848,7 +850,7 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::FormKeyUp(int& key, Qt::KeyboardMod
         mnuUnosDatumaIRokaUpotrebeClick();
         return;
     }
-    TfrmSkladisnoKnjizenje::FormKeyUp(key, shift);
+    skladiste::TfrmSkladisnoKnjizenje::FormKeyUp(key, shift);
 }
 
 void TfrmProizvodnjaNarudzbeniceProizvodnji::btnKnjiziClick() {

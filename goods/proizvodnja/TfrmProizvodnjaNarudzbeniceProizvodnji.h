@@ -2,7 +2,7 @@
 
 #include "goods/proizvodnja/LanacStavkeNarudzbenice.h"
 #include "goods/proizvodnja/PravilaNarudzbeniceProizvodnji.h"
-#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "goods/skladiste/TfrmSkladisnoKnjizenje.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -21,7 +21,7 @@ namespace goods::proizvodnja {
 // discount, VAT, return fee (LanacStavkeNarudzbenice) and its work period, place and time. The
 // order moves no stock and is never posted; "Knjiži" only closes it. The checks are
 // PravilaNarudzbeniceProizvodnji's.
-class TfrmProizvodnjaNarudzbeniceProizvodnji : public goods::TfrmSkladisnoKnjizenje {
+class TfrmProizvodnjaNarudzbeniceProizvodnji : public goods::skladiste::TfrmSkladisnoKnjizenje {
     Q_OBJECT
 public:
     // With another class and caption the same form holds the general orders of production planning.

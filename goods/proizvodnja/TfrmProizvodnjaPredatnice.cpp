@@ -16,7 +16,7 @@
 #include "goods/proizvodnja/CijeneStavkePredatnice.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 #include "goods/proizvodnja/IzdatniceIzSastavnica.h"
-#include "goods/stock/PravilaSkladisnogDokumenta.h"
+#include "goods/skladiste/PravilaSkladisnogDokumenta.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QAction>
@@ -32,8 +32,8 @@ using framework::ShowMessage;
 
 namespace {
 
-ProfilKnjizenja profilPredatnica() {
-    ProfilKnjizenja p;
+skladiste::ProfilKnjizenja profilPredatnica() {
+    skladiste::ProfilKnjizenja p;
     p.klase = {QStringLiteral("Primke proizvodnje")};
     p.postavke = QStringLiteral("ProizvodnjaPostavke");
     p.zadanaJedinica = QStringLiteral("ProizvodnjaDefaultPoslovnaJedinicaID");
@@ -49,7 +49,7 @@ QVariant guidPredatnice(const QString& id) {
 
 TfrmProizvodnjaPredatnice::TfrmProizvodnjaPredatnice(QWidget* owner, const QString& modul,
                                                      const QString& vrijednostFiltera)
-    : TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilPredatnica()) {
+    : skladiste::TfrmSkladisnoKnjizenje(owner, modul, vrijednostFiltera, profilPredatnica()) {
     setObjectName(QStringLiteral("frmProizvodnjaPredatnice"));
     SetCaption(modul + QStringLiteral(" - Predatnice"));
     // The item's figures are the selling side: net and gross price and amount.
@@ -135,16 +135,16 @@ void TfrmProizvodnjaPredatnice::osvjeziStanjaRobe() {
 
 void TfrmProizvodnjaPredatnice::qStavkeAfterInsert(ado::TDataSet& d) {
     osvjeziStanjaRobe();
-    TfrmSkladisnoKnjizenje::qStavkeAfterInsert(d);
+    skladiste::TfrmSkladisnoKnjizenje::qStavkeAfterInsert(d);
 }
 
 void TfrmProizvodnjaPredatnice::qStavkeAfterEdit(ado::TDataSet& d) {
     osvjeziStanjaRobe();
-    TfrmSkladisnoKnjizenje::qStavkeAfterEdit(d);
+    skladiste::TfrmSkladisnoKnjizenje::qStavkeAfterEdit(d);
 }
 
 void TfrmProizvodnjaPredatnice::PrilagodiFormuVrstiDokumenta() {
-    TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
+    skladiste::TfrmSkladisnoKnjizenje::PrilagodiFormuVrstiDokumenta();
     // The item list: line, goods, quantity, price, discount and the gross amount.
     if (qStavke->Active()) {
         for (const char* f : {"UlazniIznos", "UlazniIznosSPDVom", "UlazniIznosBezPDVa", "UlaznaCijenaSPDVom",
@@ -199,7 +199,8 @@ void TfrmProizvodnjaPredatnice::Preracunaj(Promjena p) {
     StavkaPredatnice s;
     // The price box is the typed price.
     long double c = 0;
-    if (p == Promjena::Cijena && PravilaSkladisnogDokumenta::CijenaIzTeksta(edtCijena->text(), c) &&
+    if (p == Promjena::Cijena &&
+        skladiste::PravilaSkladisnogDokumenta::CijenaIzTeksta(edtCijena->text(), c) &&
         f("UlaznaCijena").AsFloat() != static_cast<double>(c) && edtCijena->isModified())
         f("UlaznaCijena").SetAsFloat(static_cast<double>(c));
     s.Q = f("UlaznaKolicina").AsFloat();
@@ -258,7 +259,7 @@ void TfrmProizvodnjaPredatnice::Preracunaj(Promjena p) {
     pisi("ProdajniIznosBezPDVa", s.Ni);
     pisi("ProdajnaCijenaSPDVom", s.B);
     pisi("ProdajniIznosSPDVom", s.Bi);
-    edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(s.C));
+    edtCijena->setText(skladiste::PravilaSkladisnogDokumenta::TekstCijene(s.C));
     edtCijena->setModified(false);
     zadnja_ = s;
     zadnjaStavka_ = stavka;
@@ -323,7 +324,7 @@ void TfrmProizvodnjaPredatnice::promjenaRobe() {
     qStavke->FieldByName("UlaznaKolicina").SetAsFloat(1);
     qStavke->FieldByName("UlaznaCijena").SetAsFloat(cijena);
     qStavke->FieldByName("UlazniRabatPosto").SetAsFloat(rabat);
-    edtCijena->setText(PravilaSkladisnogDokumenta::TekstCijene(cijena));
+    edtCijena->setText(skladiste::PravilaSkladisnogDokumenta::TekstCijene(cijena));
     edtCijena->setModified(false);
     Go = staroGo;
     Preracunaj(Promjena::Cijena);
@@ -364,7 +365,7 @@ void TfrmProizvodnjaPredatnice::FormKeyUp(int& key, Qt::KeyboardModifiers shift)
         mnuGenerirajIzdatnicuTemeljemSastavnicaClick();
         return;
     }
-    TfrmSkladisnoKnjizenje::FormKeyUp(key, shift);
+    skladiste::TfrmSkladisnoKnjizenje::FormKeyUp(key, shift);
 }
 
 void TfrmProizvodnjaPredatnice::mnuGenerirajIzdatnicuTemeljemSastavnicaClick() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "goods/proizvodnja/CijeneStavkePredatnice.h"
-#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "goods/skladiste/TfrmSkladisnoKnjizenje.h"
 
 namespace goods::proizvodnja {
 
@@ -13,7 +13,7 @@ namespace goods::proizvodnja {
 // is typed. Ctrl+G issues the raw material of a saved note from the bills of materials
 // (IzdatniceIzSastavnica). Posting goes through the receipts' run "KnjiziPrimkeUFinancijsko"; the print is
 // the production document print with the input columns.
-class TfrmProizvodnjaPredatnice : public goods::TfrmSkladisnoKnjizenje {
+class TfrmProizvodnjaPredatnice : public goods::skladiste::TfrmSkladisnoKnjizenje {
     Q_OBJECT
 public:
     TfrmProizvodnjaPredatnice(QWidget* owner, const QString& modul, const QString& vrijednostFiltera = {});

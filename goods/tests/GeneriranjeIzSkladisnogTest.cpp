@@ -9,10 +9,10 @@
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "goods/stock/GeneriranjeIzSkladisnog.h"
-#include "goods/stock/GrupaNovogDokumenta.h"
-#include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
-#include "goods/stock/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
+#include "goods/skladiste/GeneriranjeIzSkladisnog.h"
+#include "goods/skladiste/GrupaNovogDokumenta.h"
+#include "goods/skladiste/TfrmProizvodnjaGeneriranjeInternePrimke.h"
+#include "goods/skladiste/TfrmSkladisnoGeneriranjeDokumentaProdaje.h"
 #include "testsupport/SlikeProzora.h"
 
 #include <QLineEdit>
@@ -116,7 +116,7 @@ TEST_F(GeneriranjeIzSkladisnog, AClosedIssueNoteBecomesAChargeAndASalesDocumentI
     ASSERT_TRUE(forma->qZaglavlja->Locate("ID", izdatnica));
     seam.answer(QMessageBox::Ok, "Za Matica M8 nema nabavne cijene.");
     seam.onShownDialog([&](QDialog& d) {
-        auto& g = dynamic_cast<goods::TfrmSkladisnoGeneriranjeDokumentaProdaje&>(d);
+        auto& g = dynamic_cast<goods::skladiste::TfrmSkladisnoGeneriranjeDokumentaProdaje&>(d);
         // The kind's defaults, the source's partner and date, the next numbers, the due date 15 days on.
         EXPECT_EQ(g.Z->PoslovnaJedinica.naziv->text(), "Maloprodaja");
         EXPECT_EQ(g.Z->Dokument.naziv->text(), "Interni prijemni listovi");
@@ -176,12 +176,12 @@ TEST_F(GeneriranjeIzSkladisnog, AClosedIssueNoteBecomesAChargeAndASalesDocumentI
         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = (SELECT ID FROM StatusiKnjizenja WHERE "
         "Oznaka = 'Z') WHERE ID = " +
         lit(izdatnica));
-    goods::NoviDokumentIzSkladisnog zz{mp, interna, partner, danas, 0, {}};
-    goods::NoviDokumentIzSkladisnog pp{pj, racuni, partner, danas, 0, danas};
+    goods::skladiste::NoviDokumentIzSkladisnog zz{mp, interna, partner, danas, 0, {}};
+    goods::skladiste::NoviDokumentIzSkladisnog pp{pj, racuni, partner, danas, 0, danas};
     try {
-        goods::GeneriranjeIzSkladisnog(*veza, izdatnica).GenerirajZaduzenjeIProdaju(zz, pp);
+        goods::skladiste::GeneriranjeIzSkladisnog(*veza, izdatnica).GenerirajZaduzenjeIProdaju(zz, pp);
         ADD_FAILURE() << "generated twice";
-    } catch (const goods::EGeneriranjeOdbijeno& e) {
+    } catch (const goods::skladiste::EGeneriranjeOdbijeno& e) {
         EXPECT_EQ(e.poruka,
                   QString::fromUtf8("Za taj dokument napravljen je Računi br. 2 u posl. jed. Veleprodaja "
                                     "s datumom ") +
@@ -203,7 +203,7 @@ TEST_F(GeneriranjeIzSkladisnog, UnclosedCashInvoicesOfTheDayStopTheWholeGenerati
                                   "gotovinskih računa:\r\n\r\n7. ") +
                     danas.toString("dd.MM.yyyy") + QString::fromUtf8(" Gotovinski računi []"));
     seam.onShownDialog([&](QDialog& d) {
-        auto& g = dynamic_cast<goods::TfrmSkladisnoGeneriranjeDokumentaProdaje&>(d);
+        auto& g = dynamic_cast<goods::skladiste::TfrmSkladisnoGeneriranjeDokumentaProdaje&>(d);
         ASSERT_TRUE(g.P->qDokumentiFakturiranja->Locate("ID", gotovinski));
         g.P->Dokument.Prikazi();
         g.btnPrikazi->click();
@@ -228,7 +228,7 @@ TEST_F(GeneriranjeIzSkladisnog, AnInternalReceiptTakesTheIssuedGoodsInOnceAtTheL
     naDokumentu(izdatnica);
     seam.answer(QMessageBox::Ok, "Za Matica M8 nema nabavne cijene.");
     seam.onShownDialog([&](QDialog& d) {
-        auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        auto& g = dynamic_cast<goods::skladiste::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
         EXPECT_EQ(g.Primka->PoslovnaJedinica.naziv->text(), "Maloprodaja");
         EXPECT_EQ(g.Primka->Dokument.naziv->text(), "Interni prijemni listovi");
         EXPECT_EQ(g.Primka->dtpDatum->Date().toDate(), danas);

@@ -6,9 +6,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "goods/purchasing/Modul.h"
-#include "goods/purchasing/TablicaDBF.h"
-#include "goods/purchasing/TfrmNabavaIzvozUDBF.h"
+#include "goods/nabava/Modul.h"
+#include "goods/nabava/TablicaDBF.h"
+#include "goods/nabava/TfrmNabavaIzvozUDBF.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -27,7 +27,7 @@ namespace {
 // The rows of a written table, its columns joined by "|" (shapelib gives the texts without their
 // leading blanks).
 std::string redoviDBF(const QString& mapa, const char* tablica, const QStringList& stupci) {
-    const QString putanja = purchasing::TablicaDBF::Putanja(mapa, QString::fromLatin1(tablica) + ".DBF");
+    const QString putanja = goods::nabava::TablicaDBF::Putanja(mapa, QString::fromLatin1(tablica) + ".DBF");
     DBFHandle h = DBFOpen(QFile::encodeName(putanja).constData(), "rb");
     if (!h)
         return "(nema)";
@@ -86,10 +86,10 @@ TEST_F(IzvozRobeUDBF, TheShippedRatesGoIntoTheTwoCharacterTaxCodeAsTheirRate) {
                                  "PoreziNaDodanuVrijednostZaglavlja WHERE Oznaka = '%4'")
                              .arg(QString::fromLatin1(r.oznaka), QString::fromLatin1(r.naziv),
                                   rtl::QuotedStr(kls), QString::fromLatin1(r.porez)));
-    purchasing::registriraj(framework::FormRegistry::instance());
+    goods::nabava::registriraj(framework::FormRegistry::instance());
     framework::FormArgs a;
     a.Modul = "Prodaja";
-    std::unique_ptr<purchasing::TfrmNabavaIzvozUDBF> d(qobject_cast<purchasing::TfrmNabavaIzvozUDBF*>(
+    std::unique_ptr<goods::nabava::TfrmNabavaIzvozUDBF> d(qobject_cast<goods::nabava::TfrmNabavaIzvozUDBF*>(
         framework::FormRegistry::instance().create("TfrmNabavaIzvozUDBF", nullptr, a)));
     ASSERT_TRUE(d);
     d->FormShow();

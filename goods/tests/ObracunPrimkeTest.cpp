@@ -1,13 +1,13 @@
 // The receipt line's figures from what the user typed, against the worked examples: supplier
 // price 10, quantity 3, discount 10 %, VAT 25 %.
-#include "goods/stock/ObracunPrimke.h"
+#include "goods/skladiste/ObracunPrimke.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using goods::ObracunPrimke;
-using goods::VrijednostiPrimke;
+using goods::skladiste::ObracunPrimke;
+using goods::skladiste::VrijednostiPrimke;
 
 VrijednostiPrimke primjer() {
     VrijednostiPrimke v;

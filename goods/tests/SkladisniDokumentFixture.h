@@ -18,9 +18,9 @@
 #include "framework/report/ReportEnvironment.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/Modul.h"
-#include "goods/purchasing/TfrmNabavaPostavke.h"
-#include "goods/stock/TfrmSkladisnoKnjizenje.h"
-#include "goods/stock/TfrmSkladisnoPostavke.h"
+#include "goods/nabava/TfrmNabavaPostavke.h"
+#include "goods/skladiste/TfrmSkladisnoKnjizenje.h"
+#include "goods/skladiste/TfrmSkladisnoPostavke.h"
 #include "goods/tests/IsporuceneVrste.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "masterdata/TfrmMaticniPoslovniPartneri.h"
@@ -183,7 +183,7 @@ protected:
     // not on the list.
     static bool upisiPostavkeSkladista(ado::TADOConnection& veza, const QDate& od, const QDate& doDatuma,
                                        const QString& djelatnik = {}) {
-        goods::TfrmSkladisnoPostavke postavke(nullptr, veza);
+        goods::skladiste::TfrmSkladisnoPostavke postavke(nullptr, veza);
         postavke.RunCreate();
         postavke.FormShow();
         auto* odBox = postavke.findChild<QDateEdit*>("KnjizenjeOdDatuma");
@@ -215,7 +215,7 @@ protected:
     // invalid date leaves that box empty, as a period never typed in; false, with a failure, when
     // a box is missing.
     static bool upisiPostavkeNabave(ado::TADOConnection& veza, const QDate& od, const QDate& doDatuma) {
-        purchasing::TfrmNabavaPostavke postavke(nullptr, veza);
+        goods::nabava::TfrmNabavaPostavke postavke(nullptr, veza);
         postavke.RunCreate();
         postavke.FormShow();
         auto* odBox = postavke.findChild<QDateEdit*>("KnjizenjeOdDatuma");
@@ -407,7 +407,7 @@ protected:
         framework::FormArgs args;
         args.Modul = QString::fromUtf8("Skladišno poslovanje");
         args.VrijednostFiltera = vrsta;
-        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
             framework::FormRegistry::instance().create("TfrmSkladisnoKnjizenje", nullptr, args));
         ASSERT_TRUE(forma);
         forma->show();
@@ -458,7 +458,7 @@ protected:
     QString dokumentKrozFormu(const QString& klasa, const QString& vrsta, const QDate& datum,
                               const QList<RedakDokumenta>& redovi, const QString& jedinica = {},
                               const QString& ulazniDokument = {}) {
-        const QPointer<goods::TfrmSkladisnoKnjizenje> prije = forma;
+        const QPointer<goods::skladiste::TfrmSkladisnoKnjizenje> prije = forma;
         forma = nullptr;
         otvori(klasa, vrsta);
         QString id;
@@ -525,7 +525,7 @@ protected:
 
     std::unique_ptr<shell::TdmMain> dm;
     testsupport::ScriptedDialogs seam;
-    QPointer<goods::TfrmSkladisnoKnjizenje> forma;
+    QPointer<goods::skladiste::TfrmSkladisnoKnjizenje> forma;
     QTemporaryDir program;
     std::vector<std::unique_ptr<QWidget>> prozori;
 };

@@ -8,11 +8,11 @@
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWDateEdit.h"
 #include "funkcije/DopusteniPut.h"
-#include "goods/stock/PravilaSkladisnogDokumenta.h"
-#include "goods/stock/TfrmSkladisnoDokumentiDodatno.h"
-#include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
-#include "goods/stock/TfrmSkladisnoPostavke.h"
-#include "goods/stock/TfrmSkladisnoUvid.h"
+#include "goods/skladiste/PravilaSkladisnogDokumenta.h"
+#include "goods/skladiste/TfrmSkladisnoDokumentiDodatno.h"
+#include "goods/skladiste/TfrmSkladisnoKnjizenjePerioda.h"
+#include "goods/skladiste/TfrmSkladisnoPostavke.h"
+#include "goods/skladiste/TfrmSkladisnoUvid.h"
 #include "testsupport/TipkanjeUGrid.h"
 
 #include <QDateEdit>
@@ -51,8 +51,8 @@ TEST_F(SkladisnoOkruzenje, TwentyConnectionsSavingReceiptsAtOnceGetDistinctNumbe
         niti.emplace_back([&, i] {
             try {
                 ado::TADOConnection& c = *veze[i];
-                const int broj =
-                    goods::PravilaSkladisnogDokumenta(c).BrojNovogZaglavlja({primke, ro, pj, datum}, 1, 1);
+                const int broj = goods::skladiste::PravilaSkladisnogDokumenta(c).BrojNovogZaglavlja(
+                    {primke, ro, pj, datum}, 1, 1);
                 c.Execute(
                     QString("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                             "DokumentFakturiranjaID, Datum, Broj, PoslovniPartnerID) VALUES (%1, %2, %3, "
@@ -219,7 +219,7 @@ TEST_F(SkladisnoOkruzenje, ThePeriodPostingOfReceiptsAddsUpTheKindsAndStaysWithi
     goods::registriraj(framework::FormRegistry::instance());
     std::unique_ptr<QWidget> w(
         framework::FormRegistry::instance().create("TfrmSkladisnoKnjizenjePrimki", nullptr, {}));
-    auto* d = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    auto* d = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenjePerioda*>(w.get());
     ASSERT_TRUE(d);
     d->FormShow();
     EXPECT_EQ(d->Caption(), QString::fromUtf8("Skladišno poslovanje - Knjiženje primki"));
@@ -261,7 +261,7 @@ TEST_F(SkladisnoOkruzenje, ThePeriodPostingRefusesAReversedPeriodAndOneAcrossThe
     goods::registriraj(framework::FormRegistry::instance());
     std::unique_ptr<QWidget> w(
         framework::FormRegistry::instance().create("TfrmSkladisnoKnjizenjePrimki", nullptr, {}));
-    auto* d = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    auto* d = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenjePerioda*>(w.get());
     ASSERT_TRUE(d);
     d->FormShow();
     const QString obrnuto = QString::fromUtf8("\"Od datuma\" ne može biti veći od \"Do datuma\".");
@@ -301,7 +301,7 @@ TEST_F(SkladisnoOkruzenje, TheIssueNotesPostingChoosesItsMethodAndAMissingRunSay
     goods::registriraj(framework::FormRegistry::instance());
     std::unique_ptr<QWidget> w(
         framework::FormRegistry::instance().create("TfrmSkladisnoKnjizenjeIzdatnica", nullptr, {}));
-    auto* d = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    auto* d = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenjePerioda*>(w.get());
     ASSERT_TRUE(d);
     d->FormShow();
     ASSERT_EQ(d->rbNacini.size(), 2);
@@ -340,7 +340,7 @@ TEST_F(SkladisnoOkruzenje, TheSearchFindsDocumentsWithTheirAccompanyingDocumentA
     args.Modul = QString::fromUtf8("Skladišno poslovanje");
     std::unique_ptr<QWidget> w(
         framework::FormRegistry::instance().create("TfrmSkladisnoUvid", nullptr, args));
-    auto* u = qobject_cast<goods::TfrmSkladisnoUvid*>(w.get());
+    auto* u = qobject_cast<goods::skladiste::TfrmSkladisnoUvid*>(w.get());
     ASSERT_TRUE(u);
     u->FormShow();
     EXPECT_EQ(u->Caption(), QString::fromUtf8("Skladišno poslovanje - Uvid"));
@@ -361,9 +361,9 @@ TEST_F(SkladisnoOkruzenje, TheSearchFindsDocumentsWithTheirAccompanyingDocumentA
     // Opened: a new entry form on the receipts, on that header.
     u->rbPartnerSvi->setChecked(true);
     u->btnOtvoriDokumentClick();
-    goods::TfrmSkladisnoKnjizenje* forma2 = nullptr;
+    goods::skladiste::TfrmSkladisnoKnjizenje* forma2 = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* k = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(top))
+        if (auto* k = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(top))
             forma2 = k;
     ASSERT_TRUE(forma2);
     forma = forma2;
@@ -385,7 +385,7 @@ TEST_F(SkladisnoOkruzenje, TheSearchsListTakesNoTypedChanges) {
     args.Modul = QString::fromUtf8("Skladišno poslovanje");
     std::unique_ptr<QWidget> w(
         framework::FormRegistry::instance().create("TfrmSkladisnoUvid", nullptr, args));
-    auto* u = qobject_cast<goods::TfrmSkladisnoUvid*>(w.get());
+    auto* u = qobject_cast<goods::skladiste::TfrmSkladisnoUvid*>(w.get());
     ASSERT_TRUE(u);
     u->FormShow();
     u->btnPrikazi->click();
@@ -417,7 +417,7 @@ TEST_F(SkladisnoOkruzenje, AStockTakingFormSwitchedByTheSearchToAReceiptTakesPri
     args.Modul = QString::fromUtf8("Skladišno poslovanje");
     std::unique_ptr<QWidget> w(
         framework::FormRegistry::instance().create("TfrmSkladisnoUvid", nullptr, args));
-    auto* u = qobject_cast<goods::TfrmSkladisnoUvid*>(w.get());
+    auto* u = qobject_cast<goods::skladiste::TfrmSkladisnoUvid*>(w.get());
     ASSERT_TRUE(u);
     u->FormShow();
     u->btnPrikazi->click();
@@ -443,7 +443,7 @@ TEST_F(SkladisnoOkruzenje, TheSettingsDatesTakeADateAsTyped) {
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.tipke);
         db().Execute("DELETE FROM SkladisnoPostavke");
-        goods::TfrmSkladisnoPostavke p(nullptr, *veza);
+        goods::skladiste::TfrmSkladisnoPostavke p(nullptr, *veza);
         p.RunCreate();
         p.FormShow();
         auto* od = p.findChild<QDateEdit*>("KnjizenjeOdDatuma");
@@ -459,7 +459,7 @@ TEST_F(SkladisnoOkruzenje, TheSettingsDatesTakeADateAsTyped) {
 TEST_F(SkladisnoOkruzenje, TheSettingsRowIsMadeOnFirstOpeningAndSavedOnlyByPotvrdi) {
     db().Execute("DELETE FROM SkladisnoPostavke");
     {
-        goods::TfrmSkladisnoPostavke p(nullptr, *veza);
+        goods::skladiste::TfrmSkladisnoPostavke p(nullptr, *veza);
         p.RunCreate();
         p.FormShow();
         EXPECT_EQ(db().ExecuteScalar("SELECT count(*) FROM SkladisnoPostavke WHERE KnjizenjeOdDatuma IS NULL")
@@ -474,7 +474,7 @@ TEST_F(SkladisnoOkruzenje, TheSettingsRowIsMadeOnFirstOpeningAndSavedOnlyByPotvr
     }
     EXPECT_TRUE(db().ExecuteScalar("SELECT KnjizenjeOdDatuma FROM SkladisnoPostavke").isNull());
     // The period typed into the empty dates as a new user types it.
-    goods::TfrmSkladisnoPostavke p(nullptr, *veza);
+    goods::skladiste::TfrmSkladisnoPostavke p(nullptr, *veza);
     p.RunCreate();
     p.FormShow();
     auto* od = p.findChild<QDateEdit*>("KnjizenjeOdDatuma");
@@ -502,7 +502,7 @@ TEST_F(SkladisnoOkruzenje, AClerkSavesHisOwnSettingsAndOnlyThose) {
                                              QString::fromLatin1(pravo));
     const QString uid = tekst("SELECT uid FROM sysusers WHERE login = " + lit(login));
     {
-        goods::TfrmSkladisnoPostavke p(nullptr, *unosnik);
+        goods::skladiste::TfrmSkladisnoPostavke p(nullptr, *unosnik);
         p.RunCreate();
         p.FormShow();
         p.findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(2026, 2, 1));
@@ -596,7 +596,7 @@ TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesAnalyticPurchaseAccount
     args.Modul = QString::fromUtf8("Skladišno poslovanje");
     std::unique_ptr<QWidget> w(
         framework::FormRegistry::instance().create("TfrmSkladisnoDokumentiDodatno", nullptr, args));
-    auto* r = qobject_cast<goods::TfrmSkladisnoDokumentiDodatno*>(w.get());
+    auto* r = qobject_cast<goods::skladiste::TfrmSkladisnoDokumentiDodatno*>(w.get());
     ASSERT_TRUE(r);
     r->FormShow();
     ASSERT_TRUE(r->qMain->Locate("ID", primke));
@@ -671,7 +671,7 @@ TEST_F(SkladisnoOkruzenje, ThePostingRulesRegistryRefusesTheReceivedNotesTransit
     args.Modul = QString::fromUtf8("Skladišno poslovanje");
     std::unique_ptr<QWidget> w(
         framework::FormRegistry::instance().create("TfrmSkladisnoDokumentiDodatno", nullptr, args));
-    auto* r = qobject_cast<goods::TfrmSkladisnoDokumentiDodatno*>(w.get());
+    auto* r = qobject_cast<goods::skladiste::TfrmSkladisnoDokumentiDodatno*>(w.get());
     ASSERT_TRUE(r);
     r->FormShow();
     ASSERT_TRUE(r->qMain->Locate("ID", primke));
@@ -732,7 +732,7 @@ TEST_F(SkladisnoOkruzenje, TheRulesRegistryKeepsTheDirectionOfAKindWithLinesAndT
     args.Modul = QString::fromUtf8("Skladišno poslovanje");
     std::unique_ptr<QWidget> w(
         framework::FormRegistry::instance().create("TfrmSkladisnoDokumentiDodatno", nullptr, args));
-    auto* r = qobject_cast<goods::TfrmSkladisnoDokumentiDodatno*>(w.get());
+    auto* r = qobject_cast<goods::skladiste::TfrmSkladisnoDokumentiDodatno*>(w.get());
     ASSERT_TRUE(r);
     r->FormShow();
     const QString smjer = "SELECT ISNULL(Ulazni, 0) || '/' || ISNULL(Izlazni, 0) FROM FakturiranjeDokumenti "
@@ -1003,7 +1003,8 @@ TEST_F(SkladisnoOkruzenje, TheDatabaseHoldsTheHeaderOfAClosedOrPostedDocument) {
     // Renumbering the year is a path of its own: a closed receipt numbered 2 behind a gap becomes 1.
     framework::StatusiKnjizenja(*veza).PostaviStatus("FakturiranjeZaglavlja", id, "Z");
     testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeZaglavlja SET Broj = 2" + gdje);
-    EXPECT_EQ(goods::PravilaSkladisnogDokumenta(*veza).Prenumeriraj({primke, ro, pj, QDate::currentDate()}),
+    EXPECT_EQ(goods::skladiste::PravilaSkladisnogDokumenta(*veza).Prenumeriraj(
+                  {primke, ro, pj, QDate::currentDate()}),
               1);
     EXPECT_EQ(tekst("SELECT Broj FROM FakturiranjeZaglavlja" + gdje), "1");
 }

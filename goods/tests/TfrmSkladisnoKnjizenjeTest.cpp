@@ -9,7 +9,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportWriter.h"
-#include "goods/stock/TfrmSkladisnoUnosRabata.h"
+#include "goods/skladiste/TfrmSkladisnoUnosRabata.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 
 #include <QFile>
@@ -29,7 +29,7 @@ QStringList stupci(framework::TDBGrid& g) {
     return s;
 }
 
-using goods::TfrmSkladisnoKnjizenje;
+using goods::skladiste::TfrmSkladisnoKnjizenje;
 
 class SkladisnoKnjizenje : public SkladisniDokumentFixture {
 protected:
@@ -640,7 +640,7 @@ TEST_F(SkladisnoKnjizenje, TheDiscountDialogCombinesThreeDiscountsIntoTheLinesOn
     postavi(s("UlaznaKolicina"), 10);
     QStringList pocetno, ukupno;
     seam.onShownDialog([&](QDialog& d) {
-        auto& r = dynamic_cast<goods::TfrmSkladisnoUnosRabata&>(d);
+        auto& r = dynamic_cast<goods::skladiste::TfrmSkladisnoUnosRabata&>(d);
         pocetno << r.edtRabat1Posto->text() << r.edtRabat2Posto->text() << r.edtRabat3Posto->text();
         r.edtRabat1Posto->setText("10");
         r.edtRabat2Posto->setText("5");
@@ -657,7 +657,7 @@ TEST_F(SkladisnoKnjizenje, TheDiscountDialogCombinesThreeDiscountsIntoTheLinesOn
     EXPECT_DOUBLE_EQ(s("UlazniRabatPosto").AsFloat(), 25.03);
 
     seam.onShownDialog([](QDialog& d) {
-        auto& r = dynamic_cast<goods::TfrmSkladisnoUnosRabata&>(d);
+        auto& r = dynamic_cast<goods::skladiste::TfrmSkladisnoUnosRabata&>(d);
         r.edtRabat1Posto->setText("50");
         for (QPushButton* b : d.findChildren<QPushButton*>())
             if (b->text() == "&Odustani")

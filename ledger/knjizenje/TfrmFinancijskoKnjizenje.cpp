@@ -1168,7 +1168,7 @@ void TfrmFinancijskoKnjizenje::btnOtvoriRacunClick() {
     const QString& vrsta = r->DokumentID;
     framework::TfrmInheritZaglavljaStavkeOsnova* prodaja = nullptr;
     for (QWidget* w : framework::OtvoreneForme())
-        if (w && w->inherits("sales::TfrmFakturiranjeKnjizenje"))
+        if (w && w->inherits("sales::dokumenti::TfrmFakturiranjeKnjizenje"))
             prodaja = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(w);
     if (prodaja) {
         shell::AktivirajFormu(prodaja);

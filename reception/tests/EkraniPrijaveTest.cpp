@@ -76,7 +76,7 @@ protected:
             "0")
             novi("INSERT INTO FakturiranjeDjelatnici (Ime, Oznaka, OIB, Identifikator) VALUES ('Recepcija', "
                  "'RC', '66666666664', '9090')");
-        sales::gotovinskiServisi().FiskalniTestniNacin = [] { return true; };
+        sales::dokumenti::gotovinskiServisi().FiskalniTestniNacin = [] { return true; };
         // The unit's certificate folder holds the service's certificates of both fiscal modes, which
         // its answers are checked with.
         for (const char* datoteka : {"/fiskalcis.pem", "/fiskalcistest.pem"})
@@ -85,7 +85,7 @@ protected:
                                          rtl::QuotedStr(certifikati_.path() + "/") +
                                          " WHERE ID = " + lit(h.jedinica));
     }
-    void TearDown() override { sales::gotovinskiServisi().FiskalniTestniNacin = nullptr; }
+    void TearDown() override { sales::dokumenti::gotovinskiServisi().FiskalniTestniNacin = nullptr; }
     static void upisi(TDijalogBoravka& d, const char* stupac, const QString& tekst) {
         auto* e = qobject_cast<QLineEdit*>(d.Polje(QString::fromLatin1(stupac)));
         ASSERT_NE(e, nullptr) << stupac;
@@ -1288,9 +1288,11 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
                 return nullptr;
             });
     QString prijavljen = QStringLiteral("-");
-    sales::gotovinskiServisi().PostaviDjelatnika = [&prijavljen](const QString& d) { prijavljen = d; };
+    sales::dokumenti::gotovinskiServisi().PostaviDjelatnika = [&prijavljen](const QString& d) {
+        prijavljen = d;
+    };
     // The tax administration answers that the unit's premises are not registered.
-    auto& g = sales::gotovinskiServisi();
+    auto& g = sales::dokumenti::gotovinskiServisi();
     g.FiskalniTestniNacin = [] { return false; };
     g.DohvatiRadnoVrijeme = [](const auto&) {
         return QString::fromUtf8(
@@ -1308,7 +1310,7 @@ TEST_F(EkraniPrijave, ACashBillOpensInTheCashBillsWindowAfterTheClerkSignsIn) {
     const auto vrati = qScopeGuard([&] {
         for (const char* forma : {"TfrmFakturiranjeKnjizenje", "TfrmFakturiranjeGotovinskiRacuni"})
             framework::FormRegistry::instance().unregister(QString::fromLatin1(forma));
-        sales::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
+        sales::dokumenti::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
         g.FiskalniTestniNacin = nullptr;
         g.DohvatiRadnoVrijeme = nullptr;
         s.DohvatiDokumentZaStatusKupca = nullptr;

@@ -68,8 +68,8 @@ protected:
         auto& s = fiskal::statusKupcaUsluge();
         s.DohvatiDokumentZaStatusKupca = nullptr;
         s.OdaberiStatusKupca = nullptr;
-        sales::gotovinskiServisi().FiskalniTestniNacin = nullptr;
-        sales::gotovinskiServisi().DohvatiRadnoVrijeme = nullptr;
+        sales::dokumenti::gotovinskiServisi().FiskalniTestniNacin = nullptr;
+        sales::dokumenti::gotovinskiServisi().DohvatiRadnoVrijeme = nullptr;
     }
 
     // A guest's reservation of two nights from the day (10.-12.7.2026), checked in on arrival at 14:00
@@ -208,7 +208,7 @@ TEST_F(PrviRacunRecepcionara, ACashBillAsksEverythingItIsRefusedForBeforeItsFirs
         return fiskal::OdabirKupca{};
     };
     // The tax administration answers that the unit's premises are not registered.
-    auto& g = sales::gotovinskiServisi();
+    auto& g = sales::dokumenti::gotovinskiServisi();
     g.FiskalniTestniNacin = [] { return false; };
     g.DohvatiRadnoVrijeme = [](const auto&) {
         return QString::fromUtf8(
@@ -347,7 +347,7 @@ TEST_F(PrviRacunRecepcionara, ACashBillIsRefusedWhileNoClerkCanSignInAtTheTill) 
         pitano = true;
         return fiskal::OdabirKupca{};
     };
-    sales::gotovinskiServisi().FiskalniTestniNacin = [] { return true; };
+    sales::dokumenti::gotovinskiServisi().FiskalniTestniNacin = [] { return true; };
     const QString stavka = QString::fromUtf8(
         "- nijedan djelatnik nema oznaku, OIB i identifikator za prijavu na blagajnu (Recepcija > Matični "
         "podaci > Djelatnici / Operateri, stranica \"Fiskalizacija\"; postavlja administrator).\r\n");

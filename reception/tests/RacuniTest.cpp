@@ -279,7 +279,7 @@ protected:
     // The minibar of the room, written by the sales routine: two Coca-Cola at 3,00 (goods, VAT
     // 25 % in the price) and one laundry at 10,00 (a service).
     QString minibarSobe(const QString& soba, const QString& gost) {
-        sales::NoviDokumentProdaje d;
+        sales::dokumenti::NoviDokumentProdaje d;
         d.kljuc = {minibar, h.ro, h.jedinica, QDate(2026, 7, 1)};
         d.poslovniPartnerID = soba;
         d.poslovniPartnerKontaktID = gost;
@@ -287,7 +287,7 @@ protected:
         const QString oporezivo =
             tekst("SELECT CAST(ID AS text) FROM FakturiranjeNamjene WHERE Oporezivo = 1 AND "
                   "PorezUCijeni = 1 ORDER BY ID LIMIT 1");
-        sales::NovaStavkaProdaje a;
+        sales::dokumenti::NovaStavkaProdaje a;
         a.robaID = cola;
         a.robaNaziv = QStringLiteral("Coca-Cola 0,25");
         a.namjenaID = oporezivo;
@@ -295,12 +295,12 @@ protected:
         a.vrijednosti.Q = 2;
         a.vrijednosti.C = 3;
         a.vrijednosti.V = 25;
-        sales::NovaStavkaProdaje b = a;
+        sales::dokumenti::NovaStavkaProdaje b = a;
         b.robaID = pranje;
         b.robaNaziv = QStringLiteral("Pranje rublja");
         b.vrijednosti.Q = 1;
         b.vrijednosti.C = 10;
-        return sales::SpremiDokumentProdaje(r(), d, {a, b}).id;
+        return sales::dokumenti::SpremiDokumentProdaje(r(), d, {a, b}).id;
     }
 
     ZahtjevRacuna zahtjev(const QString& soba, const QString& gost) {

@@ -8,7 +8,7 @@
 
 #include <QDateTime>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -138,4 +138,4 @@ CijenaStavke IzracunajCijenuStavke(const UvjetiRobe& u, const OkolnostiStavke& o
     return c;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

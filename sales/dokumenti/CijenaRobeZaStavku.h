@@ -12,7 +12,7 @@
 #include <QString>
 #include <optional>
 
-namespace sales {
+namespace sales::dokumenti {
 
 using funkcije::ParametriRobe;
 using funkcije::PopustUzStavkuPartnera;
@@ -52,4 +52,4 @@ struct CijenaStavke {
 
 CijenaStavke IzracunajCijenuStavke(const UvjetiRobe& u, const OkolnostiStavke& o);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -13,7 +13,7 @@
 
 #include <QUuid>
 
-namespace sales {
+namespace sales::dokumenti {
 
 QString DokumentProdaje::SqlVrsta() {
     return QStringLiteral(
@@ -550,4 +550,4 @@ QVariant DokumentProdaje::PostavkaKorisnika(const QString& kolona) const {
                              {{"uid", framework::UidKorisnika(conn_)}});
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

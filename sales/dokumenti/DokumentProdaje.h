@@ -15,7 +15,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The defaults a new sales header takes from the user's settings and from its kind; null where
 // there is none (a payment method or a clerk deleted since the setting was written is none).
@@ -191,4 +191,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

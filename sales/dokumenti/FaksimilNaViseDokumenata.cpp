@@ -9,7 +9,7 @@
 #include <QDateTime>
 #include <QStringList>
 
-namespace sales {
+namespace sales::dokumenti {
 
 QString ProvjeriRazdobljeFaksimila(bool datumiIspravni, const QDate& od, const QDate& doDatuma,
                                    const QDate& periodOd, const QDate& periodDo) {
@@ -59,4 +59,4 @@ QString PorukaFaksimila(const RezultatFaksimila& r) {
            QLatin1Char('/') + QString::number(r.dokumenata) + QStringLiteral(" dokumenata.");
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

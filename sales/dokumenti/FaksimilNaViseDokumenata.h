@@ -7,7 +7,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The facsimile switched on for every sales document of a kind (and of a unit, when one is
 // chosen) dated within a range, under an authorised employee. Documents that already print it
@@ -37,4 +37,4 @@ RezultatFaksimila UkljuciFaksimilNaViseDokumenata(ado::TADOConnection& conn, con
 // "Ispis faksimila je postavljen na 3/4 dokumenata." or, when none was switched on, the refusal.
 QString PorukaFaksimila(const RezultatFaksimila& r);
 
-} // namespace sales
+} // namespace sales::dokumenti

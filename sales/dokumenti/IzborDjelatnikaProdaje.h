@@ -2,7 +2,7 @@
 
 #include "funkcije/TfrmIzborPOSDjelatnika.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The identification dialog as the cash invoices open it: the longer help when no member may
 // work at a till, no signed-in list, Esc closes it, and the member is looked up by name only.
@@ -18,4 +18,4 @@ inline funkcije::OpcijeIzboraDjelatnika OpcijeIzboraDjelatnikaProdaje() {
     return o;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -3,7 +3,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -101,4 +101,4 @@ void Negiraj(PravilaKopije& pravila, const QStringList& stupci, const QStringLis
     }
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -13,7 +13,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // Statements whose ":name" values are only known at run time.
 QVariant SkalarS(ado::TADOConnection& conn, const QString& sql,
@@ -46,4 +46,4 @@ int KopirajStavke(ado::TADOConnection& conn, const QString& izvorID, const QStri
 // "-x" for a column that exists, so negated amounts follow the table as it is.
 void Negiraj(PravilaKopije& pravila, const QStringList& stupci, const QStringList& koje, const QString& red);
 
-} // namespace sales
+} // namespace sales::dokumenti

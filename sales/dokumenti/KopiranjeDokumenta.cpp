@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -204,4 +204,4 @@ QString KopiranjeDokumenta::SqlVrsta(const QString& modul) {
            QStringLiteral(" ORDER BY d.Naziv");
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -8,7 +8,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // What the copy dialog chose for the new document.
 struct ZahtjevKopije {
@@ -49,4 +49,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -6,7 +6,7 @@
 
 #include <QDate>
 
-namespace sales {
+namespace sales::dokumenti {
 
 QList<StanjeLota> LotBrojeviZaInicijalizaciju(ado::TADOConnection& conn, const QString& robaID,
                                               const QString& poslovnaJedinicaID, int godina, bool komadi) {
@@ -64,4 +64,4 @@ int PocetniLot(const QList<StanjeLota>& lotovi, const QString& trenutniLot) {
     return i;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -11,7 +11,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 struct StanjeLota {
     QString lotBroj;
@@ -27,4 +27,4 @@ QList<StanjeLota> LotBrojeviZaInicijalizaciju(ado::TADOConnection& conn, const Q
 // left (the last row when none has any); -1 for an empty list.
 int PocetniLot(const QList<StanjeLota>& lotovi, const QString& trenutniLot);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -195,4 +195,4 @@ bool ImaAktivnihKartica(ado::TADOConnection& conn) {
                .toInt() > 0;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

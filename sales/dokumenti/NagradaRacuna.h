@@ -14,7 +14,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // Amounts by how they were paid: cash, cards, cheque and other.
 struct IznosiNagrade {
@@ -88,4 +88,4 @@ void SpremiNagradu(ado::TADOConnection& conn, const QString& prefiksTablice, con
 void PonistiFiskalizacijuNagrade(ado::TADOConnection& conn, const QString& prefiksTablice,
                                  const QString& racunID);
 
-} // namespace sales
+} // namespace sales::dokumenti

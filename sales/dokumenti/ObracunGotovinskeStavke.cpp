@@ -2,7 +2,7 @@
 
 #include "funkcije/IznosiDokumenta.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -221,4 +221,4 @@ void ObracunGotovinskeStavke::PromjenaNamjene(bool porezUCijeni) {
     s.I = z2(s.I);
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -2,7 +2,7 @@
 
 #include "sales/dokumenti/ObracunStavke.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The item rules of a cash invoice: the retail variant of the sales item rules. The gross price
 // and the amount always have 2 decimals and the intermediate values 4, whatever the unit; nothing
@@ -33,4 +33,4 @@ private:
     long double iznosPoPravilu() const;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

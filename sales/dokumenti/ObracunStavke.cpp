@@ -3,7 +3,7 @@
 #include "funkcije/IznosiDokumenta.h"
 #include "platform/rtl/Rounding.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -354,4 +354,4 @@ long double IznosDokumenta(long double zbrojStavki, long double popust1, long do
     return rtl::RoundTo(4, zbrojStavki * (1 - popust1 / 100) * (1 - popust2 / 100) * (1 - provizija / 100));
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

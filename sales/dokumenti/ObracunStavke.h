@@ -1,6 +1,6 @@
 #pragma once
 
-namespace sales {
+namespace sales::dokumenti {
 
 // How an item of a sales document is computed: from the item's VAT purpose, the business
 // unit and the business entity.
@@ -118,4 +118,4 @@ protected:
 long double IznosDokumenta(long double zbrojStavki, long double popust1, long double popust2,
                            long double provizija);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -2,7 +2,7 @@
 
 #include "platform/rtl/Rounding.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 long double UkupniRabat(long double rabat1, long double rabat2) {
     return (1 - (1 - rabat1 / 100) * (1 - rabat2 / 100)) * 100;
@@ -25,4 +25,4 @@ void IzracunajKolicinuZita(ZitoStavke& s, const ZitoRobe& r) {
     s.IzlaznaKolicinaZita = rtl::RoundTo(4, rezultat);
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

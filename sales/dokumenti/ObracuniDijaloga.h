@@ -1,6 +1,6 @@
 #pragma once
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The item discount of discounts 1 and 2 applied one after the other, unrounded (10 and 5
 // give 14.5).
@@ -28,4 +28,4 @@ struct ZitoRobe {
 // it, when set) the admixture; 4 decimals. Goods without a dried moisture change nothing.
 void IzracunajKolicinuZita(ZitoStavke& stavka, const ZitoRobe& roba);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -7,7 +7,7 @@
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "sales/dokumenti/IzborDjelatnikaProdaje.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 using framework::Skalar;
 
@@ -91,4 +91,4 @@ QString OkruzenjeGotovinskihRacuna::nazivDokumenta(const QString& dokumentID) {
         .toString();
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace sales {
+namespace sales::dokumenti {
 
 class OkruzenjeGotovinskihRacuna : public ribbon::IGotovinskiOkruzenje {
 public:
@@ -36,4 +36,4 @@ private:
     QString ro_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

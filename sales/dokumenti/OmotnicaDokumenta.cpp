@@ -4,7 +4,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 QStringList AdresaOmotnice(ado::TADOConnection& conn, const QString& poslovniPartnerID) {
     QStringList redovi{QString(), QString(), QString(), QString()};
@@ -27,4 +27,4 @@ QStringList AdresaOmotnice(ado::TADOConnection& conn, const QString& poslovniPar
     return redovi;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -17,7 +17,7 @@
 
 #include <QComboBox>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -135,4 +135,4 @@ void registrirajOperacijeDokumenata(framework::FormRegistry& registar) {
         "PreracunZbogKorekcije", [](QWidget& forma, double) { return OtvoriPreracunZbogKorekcije(forma); });
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

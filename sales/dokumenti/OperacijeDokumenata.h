@@ -14,7 +14,7 @@ namespace framework {
 class FormRegistry;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 class TfrmFakturiranjeKnjizenje;
 
@@ -33,4 +33,4 @@ QString OdabraniID(const QComboBox* cmb);
 // A column of the current business entity's row, as the document forms read it.
 QString PodatakSubjekta(const QString& kolona);
 
-} // namespace sales
+} // namespace sales::dokumenti

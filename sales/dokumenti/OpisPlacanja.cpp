@@ -10,7 +10,7 @@
 
 #include <QLocale>
 
-namespace sales {
+namespace sales::dokumenti {
 
 QString OpisiPlacanjePoDokumentima(ado::TADOConnection& conn, const QString& dokumentID, bool storno,
                                    const QDate& danas) {
@@ -78,4 +78,4 @@ QString OpisiPlacanjePoDokumentima(ado::TADOConnection& conn, const QString& dok
     return redovi.join(QStringLiteral("\r\n")).trimmed();
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -7,7 +7,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The note a later document carries on what an earlier one charged: the label by the earlier
 // document's class and kind ("Plaćeno po računu", "Plaćeno po stornom dokumentu", "Plaćeno po
@@ -16,4 +16,4 @@ namespace sales {
 QString OpisiPlacanjePoDokumentima(ado::TADOConnection& conn, const QString& dokumentID, bool storno,
                                    const QDate& danas = QDate::currentDate());
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -17,7 +17,7 @@
 #include <QStringList>
 #include <QUuid>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -215,4 +215,4 @@ void PosaljiERacunRacunaBlagajne(const QString& zaglavljeID, const QString& posl
     forma->Pregledaj(QStringLiteral("SlanjeERacuna"));
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -11,7 +11,7 @@ namespace framework {
 class TfrmInheritZaglavljaStavkeOsnova;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The clerk who issues cash invoices signs in ("Identifikacija djelatnika"); he becomes the
 // program's clerk. False (nothing to open) when nobody signed in.
@@ -46,4 +46,4 @@ QWidget* PrikaziNastaliDokument(framework::TfrmInheritZaglavljaStavkeOsnova& for
 void PosaljiERacunRacunaBlagajne(const QString& zaglavljeID, const QString& poslovnaJedinicaID,
                                  const QString& nazivDokumenta);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -1,6 +1,6 @@
 #include "sales/dokumenti/PoredakStavaka.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 QString PoredakStavaka(const QString& postavka) {
     struct Poredak {
@@ -22,4 +22,4 @@ QString PoredakStavaka(const QString& postavka) {
     return QStringLiteral("s.RedniBroj");
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

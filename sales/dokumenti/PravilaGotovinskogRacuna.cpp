@@ -13,7 +13,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace sales {
+namespace sales::dokumenti {
 
 using framework::Izvrsi;
 using framework::Skalar;
@@ -752,4 +752,4 @@ PopustNaRacun IzracunajPopustNaRacun(const QList<StavkaZaPopust>& stavke, VrstaP
     return r;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -16,7 +16,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The payment split of a cash invoice as the payment-method dialog edits it.
 struct PlacanjeRacuna {
@@ -273,4 +273,4 @@ struct PopustNaRacun {
 PopustNaRacun IzracunajPopustNaRacun(const QList<StavkaZaPopust>& stavke, VrstaPopustaNaRacun vrsta,
                                      long double posto);
 
-} // namespace sales
+} // namespace sales::dokumenti

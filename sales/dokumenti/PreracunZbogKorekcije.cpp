@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -312,4 +312,4 @@ bool PreracunZbogKorekcije::SvaKomisionaSkladista(const QString& zaglavljeID) co
                .toInt() == 1;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

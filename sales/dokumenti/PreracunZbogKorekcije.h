@@ -9,7 +9,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // What the document command or the filter form passes to the recalculation.
 struct ParametriPreracuna {
@@ -57,4 +57,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -8,7 +8,7 @@
 #include "framework/Upit.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace rv = fiskal::radnovrijeme;
 
@@ -183,4 +183,4 @@ void PrikaziPotvrduRadnogVremena(const ProvjeraPrijaveProstora& prijava, QWidget
     framework::ShowModal(d);
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -12,7 +12,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // What the check of a business unit's premises registration found.
 struct ProvjeraPrijaveProstora {
@@ -65,4 +65,4 @@ QString ProvjeriCertifikatServisa(ado::TADOConnection& conn, const QString& posl
 // the modal dialog "Radno vrijeme". Nothing when there is nothing to confirm.
 void PrikaziPotvrduRadnogVremena(const ProvjeraPrijaveProstora& prijava, QWidget* owner);
 
-} // namespace sales
+} // namespace sales::dokumenti

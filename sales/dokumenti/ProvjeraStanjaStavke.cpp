@@ -4,7 +4,7 @@
 #include "framework/Upit.h"
 #include "platform/ado/TADOQuery.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -73,4 +73,4 @@ double StanjeRobe(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
         .toDouble();
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

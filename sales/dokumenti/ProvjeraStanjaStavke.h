@@ -6,7 +6,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // What the stock check of a saved item reads.
 struct StavkaZaStanje {
@@ -45,4 +45,4 @@ bool ProcitajRobuZaStanje(ado::TADOConnection& conn, const QString& robaID, Stav
 double StanjeRobe(ado::TADOConnection& conn, const QString& radnaOrganizacijaID, const QString& robaID,
                   int godina, bool iPrethodnaGodina);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -3,7 +3,7 @@
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "framework/Upit.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 QString NeplaceniRacunKrajnjePotrosnje(ado::TADOConnection& conn, const QString& radnaOrganizacijaID) {
     const QVariant broj = framework::Skalar(
@@ -27,4 +27,4 @@ bool DostavnoVrijemeUPeriodu(const QTime& od, const QTime& doVremena, const QTim
     return v >= od && v <= doVremena;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTime>
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The retail kind "Računi krajnja potrošnja": a new receipt of the entity waits while one of its
 // receipts of a kind of that name has no payment recorded (all five payment columns empty).
@@ -16,4 +16,4 @@ QString NeplaceniRacunKrajnjePotrosnje(ado::TADOConnection& conn, const QString&
 // bounds inclusive. A period without both control times, or a header without a time, passes.
 bool DostavnoVrijemeUPeriodu(const QTime& od, const QTime& doVremena, const QTime& vrijeme);
 
-} // namespace sales
+} // namespace sales::dokumenti

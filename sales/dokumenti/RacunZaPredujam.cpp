@@ -13,7 +13,7 @@
 
 #include <stdexcept>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -298,4 +298,4 @@ QString RacunZaPredujam::PoslovnaJedinicaTemelja(const QString& temeljID) const 
         .toString();
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

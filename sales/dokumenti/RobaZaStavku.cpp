@@ -6,7 +6,7 @@
 
 #include <QDateTime>
 
-namespace sales {
+namespace sales::dokumenti {
 
 QString SqlRobeZaStavku() {
     // One row per goods item; each price list contributes its newest valid row of the goods, the
@@ -155,4 +155,4 @@ QString SqlZadnjihProdaja(bool imaRobuIPartnera) {
                               : QStringLiteral("1 = 0 AND CAST(:roba AS uuid) IS NULL"));
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -16,7 +16,7 @@ class TADOQuery;
 class TDataSet;
 } // namespace ado
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The goods list (qRoba). Columns: ID, Naziv, Naziv2, Naziv3, Oznaka, KataloskaOznaka, BarCode,
 // Klasifikator, JedinicaMjere, Pozicija, Usluga, Proizvod, DozvoljeniOdlazakUMinus,
@@ -54,4 +54,4 @@ QString SqlStanjaPoJedinicama();
 // unless both the goods and the partner are given. Parameter :roba.
 QString SqlZadnjihProdaja(bool imaRobuIPartnera);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-namespace sales {
+namespace sales::dokumenti {
 
 void registrirajRutinuGotovinskihRacuna(framework::FormRegistry& registar) {
     framework::FormRegistry* r = &registar;
@@ -40,4 +40,4 @@ void registrirajRutinuGotovinskihRacuna(framework::FormRegistry& registar) {
         });
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

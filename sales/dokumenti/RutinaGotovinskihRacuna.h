@@ -4,11 +4,11 @@ namespace framework {
 class FormRegistry;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The ribbon routine "GotovinskiRacuni" of the sales and reception tabs: the opener of the
 // application shell over this module's data and staff sign-in; the cash invoice form it opens
 // reads the clerk the opener identified.
 void registrirajRutinuGotovinskihRacuna(framework::FormRegistry& registar);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -330,4 +330,4 @@ SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDo
     }
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

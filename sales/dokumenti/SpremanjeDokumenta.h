@@ -10,7 +10,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // A sales document written without a screen (generators, imports, the POS): its header ...
 struct NoviDokumentProdaje {
@@ -52,4 +52,4 @@ struct SpremljeniDokument {
 SpremljeniDokument SpremiDokumentProdaje(ado::TADOConnection& conn, const NoviDokumentProdaje& dokument,
                                          const QList<NovaStavkaProdaje>& stavke);
 
-} // namespace sales
+} // namespace sales::dokumenti

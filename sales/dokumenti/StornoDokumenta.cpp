@@ -16,7 +16,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -391,4 +391,4 @@ QString StornoDokumenta::NaTemelju(const QString& zaglavljeID) const {
         .toString();
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -9,7 +9,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // What the storno dialog chose for the storno document of the source.
 struct ZahtjevStorna {
@@ -72,4 +72,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

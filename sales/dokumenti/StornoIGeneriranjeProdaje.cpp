@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -232,4 +232,4 @@ void StornoIGeneriranjeProdaje::OznaciGeneriran(const QString& izvorID) const {
                       {{"id", izvorID}});
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

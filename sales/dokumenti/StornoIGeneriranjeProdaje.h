@@ -9,7 +9,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // What the dialog "Storniraj dokument i generiraj dokument prodaje" chose.
 struct ZahtjevGeneriranjaProdaje {
@@ -62,4 +62,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

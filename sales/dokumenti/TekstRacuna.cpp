@@ -6,7 +6,7 @@
 #include "funkcije/Tablice.h"
 #include "shell/CommonPrint.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 int BrojPrimjerakaGotovinskihRacuna(ado::TADOConnection& conn) {
     const int n =
@@ -61,4 +61,4 @@ bool IspisiTekstRacunaNaPOSPrinter(ado::TADOConnection& conn, const QString& zag
     return shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

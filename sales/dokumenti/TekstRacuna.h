@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace sales {
+namespace sales::dokumenti {
 
 // The whole text print on the workstation's receipt printer (the report environment's
 // printer): the text report opened, `kopija` copies written, closed, and the file sent raw to
@@ -32,4 +32,4 @@ bool IspisujeTekstNaPosPrinter(ado::TADOConnection& conn, const QString& dokumen
 // drawer and bell tags only with `ladica` (the first copy of a receipt being issued).
 funkcije::OpcijeTekstaRacuna OpcijeTekstaProdaje(bool bezIznosa, bool ladica = false);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -28,7 +28,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmFakturiranjeGeneriranjeDokumentaIzlazaIzXmlDatoteke::
     TfrmFakturiranjeGeneriranjeDokumentaIzlazaIzXmlDatoteke(QWidget* owner, ado::TADOConnection& conn)
@@ -282,4 +282,4 @@ bool OtvoriDokumentIzlazaIzXml(QWidget& forma) {
     return ok;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

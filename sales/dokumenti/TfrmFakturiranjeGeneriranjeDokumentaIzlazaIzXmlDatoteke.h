@@ -18,7 +18,7 @@ namespace framework {
 class TKWDateEdit;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // "Generiraje dokumenta ulaza i izlaza iz XML datoteke": the label files of a mix read from the
 // unit's folder (fetched first from the product's file service when the unit says so), shown, and
@@ -68,4 +68,4 @@ private:
 // The document dialog "DokumentIzlazaIzXml".
 bool OtvoriDokumentIzlazaIzXml(QWidget& forma);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -20,7 +20,7 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmFakturiranjeGeneriranjeRacunaZaPredujam::TfrmFakturiranjeGeneriranjeRacunaZaPredujam(
     QWidget* owner, ado::TADOConnection& conn)
@@ -113,4 +113,4 @@ void TfrmFakturiranjeGeneriranjeRacunaZaPredujam::btnPotvrdiClick() {
     accept();
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -16,7 +16,7 @@ namespace framework {
 class TKWDateEdit;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // "Generiranje računa za predujam": the advance invoice of a base document (RacunZaPredujam), with
 // the advances already issued on it listed.
@@ -51,4 +51,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -7,7 +7,7 @@
 
 class QCheckBox;
 
-namespace sales {
+namespace sales::dokumenti {
 
 // What the cash invoice form reads of the main window: the member of staff the opening command
 // identified (the main window's DefaultFakturiraDjelatnikID), the fiscalization of one receipt
@@ -206,4 +206,4 @@ private:
     bool UnesiPologBlagajne(const QDate& datum);
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -70,7 +70,7 @@
 #include <QRadioButton>
 #include <QUuid>
 
-namespace sales {
+namespace sales::dokumenti {
 
 using framework::Abort;
 using framework::dokumentServisi;
@@ -1465,4 +1465,4 @@ void TfrmFakturiranjeKnjizenje::btnZaglavljaClick() {
     TfrmInheritZaglavljaStavke::btnZaglavljaClick();
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

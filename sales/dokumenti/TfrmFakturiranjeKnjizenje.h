@@ -24,7 +24,7 @@ class TKWDateEdit;
 class TKWLookupEdit;
 } // namespace framework
 
-namespace sales {
+namespace sales::dokumenti {
 
 // "Knjiženje": the one form on which every kind of sales document is written (offers,
 // orders, pro-forma invoices, delivery and issue notes, transfers, returns, invoices and
@@ -451,4 +451,4 @@ private:
     QHash<QString, QAction*> naredbeDijaloga_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -73,7 +73,7 @@
 // The sales form's set-up: its queries, the header and item panels and the commands, each
 // built by its own function in the order the constructor calls them.
 
-namespace sales {
+namespace sales::dokumenti {
 
 using framework::dokumentServisi;
 using framework::On;
@@ -1460,4 +1460,4 @@ void TfrmFakturiranjeKnjizenje::btnNefiskaliziraniClick() {
     framework::ShowModal(dlg);
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

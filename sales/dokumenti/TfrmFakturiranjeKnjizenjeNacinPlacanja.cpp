@@ -26,7 +26,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace sales::dokumenti {
 
 using framework::On;
 using framework::ShowMessage;
@@ -577,4 +577,4 @@ void TfrmFakturiranjeKnjizenjeNacinPlacanja::done(int rezultat) {
     QDialog::done(rezultat);
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -15,7 +15,7 @@ class TKWDateEdit;
 class TKWLookupEdit;
 } // namespace framework
 
-namespace sales {
+namespace sales::dokumenti {
 
 class TfrmFakturiranjeGotovinskiRacuni;
 
@@ -92,4 +92,4 @@ private:
     QVariant datumDopreme_, valuta_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace sales::dokumenti {
 
 using framework::On;
 
@@ -129,4 +129,4 @@ bool OtvoriFaksimilNaViseDokumenata(QWidget& forma) {
     return framework::ShowModal(d) == QDialog::Accepted;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

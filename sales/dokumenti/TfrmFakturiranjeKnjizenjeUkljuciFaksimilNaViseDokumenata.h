@@ -8,7 +8,7 @@ namespace framework {
 class TKWDateEdit;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 class TfrmFakturiranjeKnjizenje;
 
@@ -41,4 +41,4 @@ private:
 // Opens the dialog over a sales document form (the registered document dialog).
 bool OtvoriFaksimilNaViseDokumenata(QWidget& forma);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2(
     TfrmFakturiranjeGotovinskiRacuni* owner)
@@ -91,4 +91,4 @@ void TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2::done(int rezultat) {
     QDialog::done(rezultat);
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -8,7 +8,7 @@ namespace framework {
 class TKWLookupEdit;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 class TfrmFakturiranjeGotovinskiRacuni;
 
@@ -34,4 +34,4 @@ private:
     TfrmFakturiranjeGotovinskiRacuni* forma_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmFakturiranjeKnjizenjeUnosRabataUzStavke::TfrmFakturiranjeKnjizenjeUnosRabataUzStavke(
     QWidget* owner, ado::TDataSource* stavke)
@@ -78,4 +78,4 @@ void TfrmFakturiranjeKnjizenjeUnosRabataUzStavke::done(int rezultat) {
     QDialog::done(rezultat);
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

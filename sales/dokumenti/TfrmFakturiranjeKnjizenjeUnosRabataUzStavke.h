@@ -12,7 +12,7 @@ namespace framework {
 class TDBEdit;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // "Unos rabata uz stavke": discounts 1 and 2 of the owner's current item, which give its
 // discount (IzlazniRabatPosto) when either is left and on "Potvrdi"; the item's price chain
@@ -38,4 +38,4 @@ private:
     QVariant rabat1_, rabat2_, rabat_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -100,4 +100,4 @@ TfrmFakturiranjeKnjizenjeUnosTecajaIValute::~TfrmFakturiranjeKnjizenjeUnosTecaja
         e->SetDataSource(nullptr);
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -17,7 +17,7 @@ namespace framework {
 class TDBEdit;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // "Tečaj": the foreign amount, its currency and the rate of the caller's current row, typed
 // straight into it (the caller's own field rules follow). From the header (PozivIzZaglavlja)
@@ -47,4 +47,4 @@ private:
     std::unique_ptr<ado::TDataSource> ds_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

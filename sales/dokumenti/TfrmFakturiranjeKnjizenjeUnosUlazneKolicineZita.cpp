@@ -9,7 +9,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace sales {
+namespace sales::dokumenti {
 
 const char* const TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita::kPolja[6] = {
     "UlaznaKolicina",       "UlazniKaloPostotak",   "IzlaznaKolicina",
@@ -75,7 +75,7 @@ void TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita::IzracunajKolicinuZita() {
     s.PostotakPrimjeseZita = f("PostotakPrimjeseZita").AsFloat();
     s.IzlaznaKolicinaZita = f("IzlaznaKolicinaZita").AsFloat();
     const ZitoStavke prije = s;
-    sales::IzracunajKolicinuZita(s, roba_);
+    sales::dokumenti::IzracunajKolicinuZita(s, roba_);
     if (!ado::InEditModes(d->State()))
         d->Edit();
     if (s.IzlaznaKolicina != prije.IzlaznaKolicina)
@@ -92,4 +92,4 @@ void TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita::done(int rezultat) {
     QDialog::done(rezultat);
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

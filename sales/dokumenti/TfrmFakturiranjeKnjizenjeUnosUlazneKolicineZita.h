@@ -14,7 +14,7 @@ namespace framework {
 class TDBEdit;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // "SUŠENJE ŽITA - unos količine i vlage": the input quantity, loss, moisture and admixture of
 // the owner's current item and the dried quantity computed from the goods' drying percentages
@@ -47,4 +47,4 @@ private:
     QVariant zapamceno_[6];
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -14,7 +14,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata::TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata(
     framework::TfrmInheritZaglavljaStavke& owner, const ParametriZakljucivanja& p)
@@ -117,4 +117,4 @@ bool OtvoriZakljucivanjeViseDokumenata(QWidget& forma) {
     return framework::ShowModal(dijalog) == QDialog::Accepted;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

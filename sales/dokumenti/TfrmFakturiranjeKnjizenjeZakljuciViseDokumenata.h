@@ -11,7 +11,7 @@ class TKWDateEdit;
 class TfrmInheritZaglavljaStavke;
 } // namespace framework
 
-namespace sales {
+namespace sales::dokumenti {
 
 // What the document form that opens the dialog works on.
 struct ParametriZakljucivanja {
@@ -43,4 +43,4 @@ private:
 // The document dialog "ZakljuciViseDokumenata" of the header/items forms.
 bool OtvoriZakljucivanjeViseDokumenata(QWidget& forma);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmFakturiranjeKopirajDokument::TfrmFakturiranjeKopirajDokument(TfrmFakturiranjeKnjizenje& owner)
     : QDialog(&owner), forma_(owner) {
@@ -113,4 +113,4 @@ bool OtvoriKopiranjeDokumenta(QWidget& forma) {
     return framework::ShowModal(dijalog) == QDialog::Accepted;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -11,7 +11,7 @@ namespace framework {
 class TKWDateEdit;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 class TfrmFakturiranjeKnjizenje;
 
@@ -42,4 +42,4 @@ private:
 // The document dialog "KopirajDokument".
 bool OtvoriKopiranjeDokumenta(QWidget& forma);
 
-} // namespace sales
+} // namespace sales::dokumenti

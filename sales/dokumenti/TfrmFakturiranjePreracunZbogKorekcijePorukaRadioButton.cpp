@@ -16,7 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmFakturiranjePreracunZbogKorekcijePorukaRadioButton::
     TfrmFakturiranjePreracunZbogKorekcijePorukaRadioButton(QWidget* owner)
@@ -123,4 +123,4 @@ bool OtvoriPreracunZbogKorekcije(QWidget& forma) {
     return r.imaStavaka;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -11,7 +11,7 @@ class QRadioButton;
 class QTableWidget;
 class QGroupBox;
 
-namespace sales {
+namespace sales::dokumenti {
 
 // "PRERAČUN ZBOG KOREKCIJE/PROMJENE CIJENA": the kind of recalculation of one document.
 class TfrmFakturiranjePreracunZbogKorekcijePorukaRadioButton : public QDialog {
@@ -46,4 +46,4 @@ public:
 // for the kind; true when it ran to its end.
 bool OtvoriPreracunZbogKorekcije(QWidget& forma);
 
-} // namespace sales
+} // namespace sales::dokumenti

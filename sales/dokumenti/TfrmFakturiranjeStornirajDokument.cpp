@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmFakturiranjeStornirajDokument::TfrmFakturiranjeStornirajDokument(TfrmFakturiranjeKnjizenje& owner,
                                                                      double stornoIznosPredujma)
@@ -178,4 +178,4 @@ bool OtvoriStornoDokumenta(QWidget& forma, double iznos) {
     return framework::ShowModal(dijalog) == QDialog::Accepted;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

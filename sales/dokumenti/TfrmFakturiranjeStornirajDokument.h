@@ -12,7 +12,7 @@ namespace framework {
 class TKWDateEdit;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 class TfrmFakturiranjeKnjizenje;
 
@@ -51,4 +51,4 @@ private:
 // The document dialog "StornirajDokument".
 bool OtvoriStornoDokumenta(QWidget& forma, double iznos);
 
-} // namespace sales
+} // namespace sales::dokumenti

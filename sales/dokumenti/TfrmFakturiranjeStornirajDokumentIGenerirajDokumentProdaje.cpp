@@ -19,7 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmFakturiranjeStornirajDokumentIGenerirajDokumentProdaje::
     TfrmFakturiranjeStornirajDokumentIGenerirajDokumentProdaje(TfrmFakturiranjeKnjizenje& owner)
@@ -165,4 +165,4 @@ bool OtvoriStornoIGeneriranjeProdaje(QWidget& forma) {
     return framework::ShowModal(dijalog) == QDialog::Accepted;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

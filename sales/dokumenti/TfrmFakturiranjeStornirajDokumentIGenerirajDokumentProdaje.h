@@ -11,7 +11,7 @@ namespace framework {
 class TKWDateEdit;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 class TfrmFakturiranjeKnjizenje;
 
@@ -50,4 +50,4 @@ private:
 // The document dialog "StornirajIGenerirajDokumentProdaje".
 bool OtvoriStornoIGeneriranjeProdaje(QWidget& forma);
 
-} // namespace sales
+} // namespace sales::dokumenti

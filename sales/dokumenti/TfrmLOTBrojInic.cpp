@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmLOTBrojInic::TfrmLOTBrojInic(ado::TADOConnection& conn, QWidget* owner)
     : framework::TModalDialog(owner), conn_(conn) {
@@ -99,4 +99,4 @@ QString OdaberiPocetniLot(QWidget* owner, ado::TADOConnection& conn, const QStri
     return d.LOTBroj.trimmed();
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -7,7 +7,7 @@
 class QPushButton;
 class QTableWidget;
 
-namespace sales {
+namespace sales::dokumenti {
 
 // "LOT broj - inicijalno": the LOT numbers of the year for the goods in the unit with what came
 // in, went out and is left (LotBrojevi); confirmed with a row, LOTBroj holds its number. The
@@ -45,4 +45,4 @@ private:
 QString OdaberiPocetniLot(QWidget* owner, ado::TADOConnection& conn, const QString& trenutniLot, bool komadi,
                           const QString& robaID, const QString& poslovnaJedinicaID, int godina);
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -20,7 +20,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -295,4 +295,4 @@ void TfrmPOSNagrada::btnIspisNagradeClick() {
     IspisiRacun(r->id);
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace sales {
+namespace sales::dokumenti {
 
 // "POS blagajna - Nagrada (napojnica)": the tip on a receipt already issued and fiscalized,
 // split by how it was paid, saved on the receipt and fiscalized on its own. The receipts are
@@ -63,4 +63,4 @@ private:
     QList<RacunZaNagradu> racuni_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmPorukaInputPopustNaRacun::TfrmPorukaInputPopustNaRacun(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("UNOS POPUSTA NA RAČUN"));
@@ -86,4 +86,4 @@ void TfrmPorukaInputPopustNaRacun::btnPotvrdiClick() {
     accept();
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace sales {
+namespace sales::dokumenti {
 
 // "UNOS POPUSTA NA RAČUN": one percentage and which items take it (all, those without a discount,
 // or the discounts cancelled). "&Potvrdi" refuses a 0 for the first two kinds.
@@ -32,4 +32,4 @@ public:
     void btnPotvrdiClick();
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -13,7 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace sales {
+namespace sales::dokumenti {
 
 TfrmUnosOpisaNapomene::TfrmUnosOpisaNapomene(QWidget* owner, ado::TADOConnection& conn,
                                              const QString& zaglavljeTablica, const QString& zaglavljeID)
@@ -81,4 +81,4 @@ void TfrmUnosOpisaNapomene::btnPotvrdiClick() {
     accept();
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -15,7 +15,7 @@ namespace framework {
 class TKWDateEdit;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // "Prodaja - Način plaćanja": the description and note of one document header, read by its table
 // ("FakturiranjeZaglavlja" or "POSBlagajnaZaglavlja") and ID; for sales documents also the delivery
@@ -41,4 +41,4 @@ public:
     void btnPotvrdiClick();
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

@@ -3,7 +3,7 @@
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "platform/ado/TADOQuery.h"
 
-namespace sales {
+namespace sales::dokumenti {
 
 UvjetiProdajePartnera UcitajUvjeteProdajePartnera(ado::TADOConnection& conn, const QString& poslovniPartnerID,
                                                   const QDate& datum) {
@@ -36,4 +36,4 @@ UvjetiProdajePartnera UcitajUvjeteProdajePartnera(ado::TADOConnection& conn, con
     return u;
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

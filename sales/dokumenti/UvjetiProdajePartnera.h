@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QString>
 
-namespace sales {
+namespace sales::dokumenti {
 
 // What a buyer's sales conditions valid on a date bring to a sales document header: the
 // payment term, the header discounts 1 and 2 and the commission (of the rebate group the
@@ -20,4 +20,4 @@ struct UvjetiProdajePartnera {
 UvjetiProdajePartnera UcitajUvjeteProdajePartnera(ado::TADOConnection& conn, const QString& poslovniPartnerID,
                                                   const QDate& datum);
 
-} // namespace sales
+} // namespace sales::dokumenti

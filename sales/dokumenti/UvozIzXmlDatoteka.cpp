@@ -21,7 +21,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace sales {
+namespace sales::dokumenti {
 
 namespace {
 
@@ -477,4 +477,4 @@ QString UvozIzXmlDatoteka::AdresaServisa() const {
     return root.endsWith('/') ? root : root + "/";
 }
 
-} // namespace sales
+} // namespace sales::dokumenti

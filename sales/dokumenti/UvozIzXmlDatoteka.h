@@ -10,7 +10,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace sales {
+namespace sales::dokumenti {
 
 // One ingredient of a mix as its label file gives it, with the goods its barcode names.
 struct SastojakMjesavine {
@@ -118,4 +118,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace sales
+} // namespace sales::dokumenti

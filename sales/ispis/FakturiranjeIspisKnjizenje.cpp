@@ -494,7 +494,7 @@ void IspisiDokumentFakturiranja(const QString& DokumentID, const QString& NazivD
         // Built whole first: a template that cannot be read writes nothing.
         const QString tekst =
             funkcije::FormirajTekstRacuna(*conn, funkcije::OkruzenjeTekstaRacunaPrograma(), DokumentID,
-                                          sales::OpcijeTekstaProdaje(SamoKolicine));
+                                          sales::dokumenti::OpcijeTekstaProdaje(SamoKolicine));
         for (int primjerak = 1; primjerak <= BrojPrimjeraka; ++primjerak)
             framework::RepWrite(tekst, false);
         return;

@@ -233,7 +233,7 @@ void TfrmFakturiranjePreracunZbogKorekcije::DatumGumb(char gumb) {
     dtpDoDatuma->SetDate(d.second);
 }
 
-bool TfrmFakturiranjePreracunZbogKorekcije::Parametri(ParametriPreracuna& p) const {
+bool TfrmFakturiranjePreracunZbogKorekcije::Parametri(dokumenti::ParametriPreracuna& p) const {
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     if ((rbPoslovnaJedinicaJedna->isChecked() && izbor(lePoslovnaJedinicaNaziv).isEmpty()) ||
         (rbKlasaJedna->isChecked() && izbor(leKlasa).isEmpty()) ||
@@ -285,7 +285,7 @@ void TfrmFakturiranjePreracunZbogKorekcije::btnPotvrdiClick() {
     if (!funkcije::RazdobljeUKunama(*framework::shellHooks().connMain, QDateTime(od, QTime(0, 0)),
                                     QDateTime(do_, QTime(0, 0))))
         return;
-    ParametriPreracuna p;
+    dokumenti::ParametriPreracuna p;
     if (!Parametri(p))
         return;
     if (dokumentServisi().PravoKorisnika(QStringLiteral("RobnoOmoguciPreracunZbogKorekcije")) !=
@@ -301,9 +301,9 @@ void TfrmFakturiranjePreracunZbogKorekcije::btnPotvrdiClick() {
                            "preračunati sve prodajne cijene temeljem traženih uvjeta.\r\n\r\nŽelite "
                            "pokrenuti preračun?")))
         return;
-    RezultatPreracuna r;
+    dokumenti::RezultatPreracuna r;
     try {
-        r = PreracunZbogKorekcije(*framework::shellHooks().connMain).Preracunaj(p);
+        r = dokumenti::PreracunZbogKorekcije(*framework::shellHooks().connMain).Preracunaj(p);
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Dohvat podataka za preračun nije uspio!\r\n\r\n") + ado::messageOf(e));
         return;
@@ -313,7 +313,7 @@ void TfrmFakturiranjePreracunZbogKorekcije::btnPotvrdiClick() {
         prikazUpita->Prikazi(r.upit);
     prikazUpita->Iskljuci();
     if (!r.kontrola.isEmpty()) {
-        TfrmFakturiranjePreracunZbogKorekcijePorukaGrid grid(this, r.kontrola, r.bezCijene);
+        dokumenti::TfrmFakturiranjePreracunZbogKorekcijePorukaGrid grid(this, r.kontrola, r.bezCijene);
         framework::ShowModal(grid);
         return;
     }

@@ -46,7 +46,7 @@ public:
     void DatumGumb(char gumb);
     // The arguments of the recalculation as the form's choices give them; false (nothing) when
     // a chosen single value is empty.
-    bool Parametri(ParametriPreracuna& p) const;
+    bool Parametri(dokumenti::ParametriPreracuna& p) const;
     void btnPotvrdiClick();
 
 private:

@@ -300,7 +300,7 @@ void TfrmFakturiranjeGeneriranjeDokumentaProdaje::btnPotvrdiClick() {
         framework::ShowMessage(QStringLiteral("Za ") + roba + QStringLiteral(" nema nabavne cijene."));
     framework::Guard([this] {
         if (!ZaduzenjeID.isEmpty())
-            OtvoriDokumentUFormiKlase(conn_, ZaduzenjeID);
+            dokumenti::OtvoriDokumentUFormiKlase(conn_, ZaduzenjeID);
         // Generated into the source's own kind and unit: the opening form shows it.
         auto* vlasnik = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(parentWidget());
         if (vlasnik && vlasnik->qZaglavlja->Active() &&
@@ -311,7 +311,7 @@ void TfrmFakturiranjeGeneriranjeDokumentaProdaje::btnPotvrdiClick() {
             vlasnik->qZaglavlja->Requery();
             vlasnik->qZaglavlja->Locate(QStringLiteral("ID"), NoviID);
         } else {
-            OtvoriDokumentUFormiKlase(conn_, NoviID);
+            dokumenti::OtvoriDokumentUFormiKlase(conn_, NoviID);
         }
     });
     done(framework::mrOk);

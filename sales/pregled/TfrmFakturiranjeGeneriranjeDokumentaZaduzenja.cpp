@@ -192,7 +192,7 @@ void TfrmFakturiranjeGeneriranjeDokumentaZaduzenja::btnPrikaziClick() {
                 c && c->qStavke->Active())
                 framework::Guard([c] { c->qStavke->Requery(); });
     }
-    framework::Guard([this] { OtvoriDokumentUFormiKlase(conn_, NoviID); });
+    framework::Guard([this] { dokumenti::OtvoriDokumentUFormiKlase(conn_, NoviID); });
     done(framework::mrOk);
 }
 

@@ -435,7 +435,7 @@ void TfrmFakturiranjeUvid::OtvoriDokument(const QString& dokumentID, const QStri
         return;
     }
     if (klasa == QStringLiteral("Gotovinski računi")) {
-        if (!IdentificirajBlagajnika(*qMain->Connection(), this))
+        if (!dokumenti::IdentificirajBlagajnika(*qMain->Connection(), this))
             return;
     }
     framework::FormArgs args;

@@ -110,7 +110,7 @@ NapravljeniRacun PravilaRadnogNaloga::NapraviRacun(const ZahtjevRacuna& z) const
                                          "[Program - Matični podaci - Poslovni subjekti - Robno ...]");
             return;
         }
-        NoviDokumentProdaje d;
+        dokumenti::NoviDokumentProdaje d;
         d.kljuc = {z.dokumentID, h.FieldByName("RadnaOrganizacijaID").AsString(), jedinica, z.datum};
         d.poslovniPartnerID = h.FieldByName("PoslovniPartnerID").AsString();
         d.poslovniPartner = h.FieldByName("Naziv1").AsString();
@@ -121,7 +121,7 @@ NapravljeniRacun PravilaRadnogNaloga::NapraviRacun(const ZahtjevRacuna& z) const
         d.popust2 = h.FieldByName("Popust2").AsFloat();
         d.provizija = h.FieldByName("Provizija").AsFloat();
         d.korisnik = z.korisnik;
-        NacinObracunaStavke nacin;
+        dokumenti::NacinObracunaStavke nacin;
         nacin.porezNaPotrosnju = daLi(h.FieldByName("PorezNaPotrosnju").Value());
         nacin.cijeneSPDVom = daLi(h.FieldByName("PoCijeniSaPDVom").Value());
         nacin.iznosNaCetiriDecimale = daLi(h.FieldByName("OsnovnaCijenaNaDvijeDecimale").Value());
@@ -138,9 +138,9 @@ NapravljeniRacun PravilaRadnogNaloga::NapraviRacun(const ZahtjevRacuna& z) const
             "s.NamjenaID WHERE s.ZaglavljeID = :id ORDER BY s.RedniBroj"));
         s.Parameters.ParamByName("id").SetValue(documents::GuidParametar(z.nalogID));
         s.Open();
-        QList<NovaStavkaProdaje> stavke;
+        QList<dokumenti::NovaStavkaProdaje> stavke;
         for (s.First(); !s.Eof(); s.Next()) {
-            NovaStavkaProdaje st;
+            dokumenti::NovaStavkaProdaje st;
             st.robaID = s.FieldByName("RobaID").AsString();
             st.robaNaziv = s.FieldByName("RobaNaziv").AsString();
             st.namjenaID = s.FieldByName("NamjenaID").AsString();
@@ -155,7 +155,7 @@ NapravljeniRacun PravilaRadnogNaloga::NapraviRacun(const ZahtjevRacuna& z) const
             st.vrijednosti.N = s.FieldByName("PovratnaNaknadaCijena").AsFloat();
             stavke << st;
         }
-        const SpremljeniDokument novi = SpremiDokumentProdaje(conn_, d, stavke);
+        const dokumenti::SpremljeniDokument novi = dokumenti::SpremiDokumentProdaje(conn_, d, stavke);
         r.id = novi.id;
         r.broj = novi.broj;
         r.iznos = novi.iznos;

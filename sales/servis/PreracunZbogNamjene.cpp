@@ -6,20 +6,20 @@ namespace {
 
 // A value put into a box of the panel and read back.
 long double r4(long double x) {
-    return ObracunStavke::Zaokruzi(4, x);
+    return dokumenti::ObracunStavke::Zaokruzi(4, x);
 }
 
 } // namespace
 
-PreracunataStavka PreracunajStavkuZbogNamjene(const VrijednostiStavke& v, bool porezUCijeni) {
+PreracunataStavka PreracunajStavkuZbogNamjene(const dokumenti::VrijednostiStavke& v, bool porezUCijeni) {
     PreracunataStavka r;
     r.s = v;
-    VrijednostiStavke& s = r.s;
+    dokumenti::VrijednostiStavke& s = r.s;
     const long double p = s.V / 100;
     const long double rab = s.R / 100;
     const long double f = s.N;
     if (porezUCijeni)
-        s.C = ObracunStavke::Zaokruzi(2, s.C * (1 + p));
+        s.C = dokumenti::ObracunStavke::Zaokruzi(2, s.C * (1 + p));
     else
         s.C = s.C / (1 + p);
     s.RC = rab * s.C;

@@ -102,7 +102,7 @@ QString TfrmServisKnjizenjeRadnihNaloga::SqlVrstaNaloga(const QString& sqlProdaj
 
 TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner, const QString& modul,
                                                                  const QString& vrijednostFiltera)
-    : TfrmFakturiranjeKnjizenje(owner, modul, vrijednostFiltera) {
+    : dokumenti::TfrmFakturiranjeKnjizenje(owner, modul, vrijednostFiltera) {
     setObjectName(QStringLiteral("frmServisKnjizenjeRadnihNaloga"));
     SetCaption(modul + QStringLiteral(" - Knjiženje radnih naloga"));
     // The kinds: sales and invoice classes; the opening command keeps the work-order ones.
@@ -312,13 +312,13 @@ TfrmServisKnjizenjeRadnihNaloga::TfrmServisKnjizenjeRadnihNaloga(QWidget* owner,
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::FormCreate() {
-    TfrmFakturiranjeKnjizenje::FormCreate();
+    dokumenti::TfrmFakturiranjeKnjizenje::FormCreate();
     // None of the goods-document change-time rules apply to work orders.
     RobnoKnjizenjeFakturiranjeZaglavljaStavke = false;
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::FormShow() {
-    TfrmFakturiranjeKnjizenje::FormShow();
+    dokumenti::TfrmFakturiranjeKnjizenje::FormShow();
     // Service units (production units in module "Proizvodnja") and the entity's service default.
     const bool proizvodnja = FModul == QStringLiteral("Proizvodnja");
     QString sql = qFilterPoslovneJedinice->SQL.Text();
@@ -352,7 +352,7 @@ void TfrmServisKnjizenjeRadnihNaloga::FormShow() {
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::cmbFilterChange() {
-    TfrmFakturiranjeKnjizenje::cmbFilterChange();
+    dokumenti::TfrmFakturiranjeKnjizenje::cmbFilterChange();
     PrikaziFiskalnaPolja(false);
     // A kind bound to a unit locks the unit on the header panel too.
     const bool vezana = qFilter->Active() && !qFilter->IsEmpty() &&
@@ -397,7 +397,7 @@ void TfrmServisKnjizenjeRadnihNaloga::PrikaziStupacIsporukaDo() {
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterOpen(ado::TDataSet& d) {
-    TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(d);
+    dokumenti::TfrmFakturiranjeKnjizenje::qZaglavljaAfterOpen(d);
     Columns(&d, {{"StatusKnjizenja", "SN"},
                  {"RedniBrojDostave", "Pr"},
                  {"PredmetUGaranciji", "Gar"},
@@ -599,14 +599,14 @@ void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterPost(ado::TDataSet& d) {
     if (novi != status)
         framework::StatusiKnjizenja(*qZaglavlja->Connection())
             .PostaviStatus(QStringLiteral("FakturiranjeZaglavlja"), d.FieldByName("ID").AsString(), novi);
-    TfrmFakturiranjeKnjizenje::qZaglavljaAfterPost(d);
+    dokumenti::TfrmFakturiranjeKnjizenje::qZaglavljaAfterPost(d);
     if (novi != status && qZaglavlja->State() == ado::dsBrowse)
         qZaglavlja->RefreshRecord();
     osvjeziOpise();
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::qZaglavljaAfterScroll(ado::TDataSet& d) {
-    TfrmFakturiranjeKnjizenje::qZaglavljaAfterScroll(d);
+    dokumenti::TfrmFakturiranjeKnjizenje::qZaglavljaAfterScroll(d);
     if (statusNaloga() == QLatin1String("Z"))
         btnKnjizi->setText(QStringLiteral("Račun"));
     osvjeziOpise();
@@ -633,11 +633,11 @@ void TfrmServisKnjizenjeRadnihNaloga::qStavkeBeforePost(ado::TDataSet& d) {
         r.Open();
         if (!r.IsEmpty() && r.FieldByName("Usluga").AsInteger() != 1 &&
             r.FieldByName("NeUpozori").AsInteger() != 1) {
-            const double stanje =
-                StanjeRobe(conn, radnaOrganizacija(), roba, qZaglavlja->FieldByName("Datum").AsDate().year(),
-                           QStringList{QStringLiteral("True"), QStringLiteral("1")}.contains(
-                               dokumentServisi().PodatakRadneOrganizacije(
-                                   QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
+            const double stanje = dokumenti::StanjeRobe(
+                conn, radnaOrganizacija(), roba, qZaglavlja->FieldByName("Datum").AsDate().year(),
+                QStringList{QStringLiteral("True"), QStringLiteral("1")}.contains(
+                    dokumentServisi().PodatakRadneOrganizacije(
+                        QStringLiteral("RobnoStanjeIZaPrethodnuGodinu"))));
             const QString poruka = PravilaRadnogNaloga::UpozorenjeStanja(
                 r.FieldByName("Naziv").AsString(), r.FieldByName("Oznaka").AsString(),
                 r.FieldByName("KataloskaOznaka").AsString(), r.FieldByName("JM").AsString(), stanje,
@@ -653,8 +653,9 @@ void TfrmServisKnjizenjeRadnihNaloga::qStavkeBeforePost(ado::TDataSet& d) {
                                         {{"id", d.FieldByName("RobaID").AsString()}}));
 }
 
-std::unique_ptr<ObracunStavke>
-TfrmServisKnjizenjeRadnihNaloga::NoviObracun(NacinObracunaStavke nacin, const VrijednostiStavke& v) const {
+std::unique_ptr<dokumenti::ObracunStavke>
+TfrmServisKnjizenjeRadnihNaloga::NoviObracun(dokumenti::NacinObracunaStavke nacin,
+                                             const dokumenti::VrijednostiStavke& v) const {
     return std::make_unique<ObracunStavkeNaloga>(nacin, v);
 }
 
@@ -692,7 +693,7 @@ void TfrmServisKnjizenjeRadnihNaloga::btnZaglavljaClick() {
         qStavke->Post();
     if (StavkePromijenjene)
         osvjeziZaglavlja();
-    TfrmFakturiranjeKnjizenje::btnZaglavljaClick();
+    dokumenti::TfrmFakturiranjeKnjizenje::btnZaglavljaClick();
 }
 
 void TfrmServisKnjizenjeRadnihNaloga::osvjeziZaglavlja() {

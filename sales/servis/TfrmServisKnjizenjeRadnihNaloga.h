@@ -17,7 +17,7 @@ namespace sales::servis {
 // meaning of the header columns, its own save checks and status moves (PravilaRadnogNaloga),
 // the item re-pricing on a purpose change (PreracunZbogNamjene), the sales document made from
 // an order, and the service receipt and work-order previews.
-class TfrmServisKnjizenjeRadnihNaloga : public TfrmFakturiranjeKnjizenje {
+class TfrmServisKnjizenjeRadnihNaloga : public dokumenti::TfrmFakturiranjeKnjizenje {
     Q_OBJECT
 public:
     TfrmServisKnjizenjeRadnihNaloga(QWidget* owner, const QString& modul,
@@ -113,8 +113,8 @@ public:
                                                        const QString& NacinPlacanja);
 
 protected:
-    std::unique_ptr<ObracunStavke> NoviObracun(NacinObracunaStavke nacin,
-                                               const VrijednostiStavke& v) const override;
+    std::unique_ptr<dokumenti::ObracunStavke>
+    NoviObracun(dokumenti::NacinObracunaStavke nacin, const dokumenti::VrijednostiStavke& v) const override;
 
 private:
     QString statusNaloga() const;

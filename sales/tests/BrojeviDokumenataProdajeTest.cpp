@@ -72,9 +72,9 @@ TEST_F(BrojeviProdaje, TwentyConnectionsOverEveryPathNeverShareANumber) {
     constexpr int kDokumenata = 10;
     const KljucBroja k{racuni, ro, pj, {2025, 6, 1}};
     // 2 x 10.00 and 1 x 2.50, without VAT: 22.50.
-    QList<NovaStavkaProdaje> stavke;
+    QList<sales::dokumenti::NovaStavkaProdaje> stavke;
     for (const long double q : {2.0L, 1.0L}) {
-        NovaStavkaProdaje s;
+        sales::dokumenti::NovaStavkaProdaje s;
         s.robaNaziv = "Roba";
         s.vrijednosti.Q = q;
         s.vrijednosti.C = q == 2 ? 10 : 2.5L;
@@ -121,10 +121,11 @@ TEST_F(BrojeviProdaje, TwentyConnectionsOverEveryPathNeverShareANumber) {
                     }
                     default: { // the whole sales document saved at once, its number taken as it writes,
                                // every other one with lines (written by the header's statement)
-                        NoviDokumentProdaje d;
+                        sales::dokumenti::NoviDokumentProdaje d;
                         d.kljuc = k;
                         d.korisnik = "blagajnik";
-                        SpremiDokumentProdaje(c, d, n % 2 == 0 ? stavke : QList<NovaStavkaProdaje>{});
+                        sales::dokumenti::SpremiDokumentProdaje(
+                            c, d, n % 2 == 0 ? stavke : QList<sales::dokumenti::NovaStavkaProdaje>{});
                         break;
                     }
                     }
@@ -196,14 +197,14 @@ TEST_F(BrojeviProdaje, ASaveRefusedForATakenNumberRetriesWithTheNext) {
     upisi(*rucno, ro, racuni, pj, "2025-06-01", 6); // not committed yet: the save still counts 5 + 1
     auto sprema = testsupport::newConnection();
     const QString pid = sprema->ExecuteScalar("SELECT pg_backend_pid()").toString();
-    NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = {racuni, ro, pj, {2025, 6, 1}};
     d.korisnik = "test";
-    SpremljeniDokument spremljeni;
+    sales::dokumenti::SpremljeniDokument spremljeni;
     std::string greska;
     std::thread nit([&] {
         try {
-            spremljeni = SpremiDokumentProdaje(*sprema, d, {});
+            spremljeni = sales::dokumenti::SpremiDokumentProdaje(*sprema, d, {});
         } catch (const std::exception& e) {
             greska = e.what();
         }
@@ -236,10 +237,10 @@ TEST_F(BrojeviProdaje, ASaveRefusedForATakenNumberRetriesWithTheNext) {
 TEST_F(BrojeviProdaje, TheWholeSaveAndAScreenTakeTheOpenFiscalNumbersUnderOneLock) {
     const QDateTime sada = QDateTime::currentDateTime();
     ASSERT_GE(sada.date(), fiskal::kDatumFiskalnogBrojenja);
-    NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = {racuni, ro, pj, sada.date()};
     d.korisnik = "serviser";
-    NovaStavkaProdaje s;
+    sales::dokumenti::NovaStavkaProdaje s;
     s.robaNaziv = "Servis";
     s.vrijednosti.Q = 1;
     s.vrijednosti.C = 40;
@@ -259,8 +260,9 @@ TEST_F(BrojeviProdaje, TheWholeSaveAndAScreenTakeTheOpenFiscalNumbersUnderOneLoc
                   QString::number(z.FiskalniBroj.toInt()) + ", 0)");
         return z.FiskalniBroj.toInt();
     };
-    const auto cijela = [&](ado::TADOConnection& c, const QList<NovaStavkaProdaje>& stavke) {
-        const QString id = SpremiDokumentProdaje(c, d, stavke).id;
+    const auto cijela = [&](ado::TADOConnection& c,
+                            const QList<sales::dokumenti::NovaStavkaProdaje>& stavke) {
+        const QString id = sales::dokumenti::SpremiDokumentProdaje(c, d, stavke).id;
         return c.ExecuteScalar("SELECT FiskalniBroj FROM FakturiranjeZaglavlja WHERE ID = '" + id + "'")
             .toInt();
     };

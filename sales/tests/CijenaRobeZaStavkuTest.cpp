@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace sales;
+using namespace sales::dokumenti;
 
 namespace {
 

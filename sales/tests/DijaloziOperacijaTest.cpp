@@ -34,7 +34,7 @@
 #include <gtest/gtest.h>
 
 using namespace framework;
-using sales::TfrmFakturiranjeKnjizenje;
+using sales::dokumenti::TfrmFakturiranjeKnjizenje;
 
 namespace {
 
@@ -207,7 +207,7 @@ TEST_F(DijaloziOperacija, StornoFromThePostingMenuSelectsTheNewStorno) {
     });
     ASSERT_EQ(form->qZaglavlja->FieldByName("StatusKnjizenja").AsString(), "Z");
     seam.onDialog([&](QDialog& d) {
-        auto& dlg = dynamic_cast<sales::TfrmFakturiranjeStornirajDokument&>(d);
+        auto& dlg = dynamic_cast<sales::dokumenti::TfrmFakturiranjeStornirajDokument&>(d);
         // Proposed: the form's kind and unit, the source's buyer, the next number, 30 days.
         EXPECT_EQ(dlg.leDokumentNazivP->currentText(), "Računi");
         EXPECT_EQ(dlg.lePoslovnaJedinicaNazivP->currentText(), "Centrala");
@@ -256,14 +256,14 @@ TEST_F(DijaloziOperacija, TheStornoMenuOffersWhatTheStornoAccepts) {
         int ponudjen = 0;
         if (s.storno)
             seam.onDialog([&](QDialog& d) {
-                EXPECT_NE(dynamic_cast<sales::TfrmFakturiranjeStornirajDokument*>(&d), nullptr);
+                EXPECT_NE(dynamic_cast<sales::dokumenti::TfrmFakturiranjeStornirajDokument*>(&d), nullptr);
                 ++ponudjen;
                 return static_cast<int>(QDialog::Rejected);
             });
         form->mnuStornirajDokumentClick();
         EXPECT_EQ(ponudjen, s.storno ? 1 : 0);
         // The operation, asked without the menu.
-        sales::ZahtjevStorna z;
+        sales::dokumenti::ZahtjevStorna z;
         z.izvorID = racun;
         z.radnaOrganizacijaID = ro;
         z.poslovnaJedinicaID = pj;
@@ -273,7 +273,7 @@ TEST_F(DijaloziOperacija, TheStornoMenuOffersWhatTheStornoAccepts) {
         z.klasaVlasnika = "Računi";
         z.korisnik = "ana";
         try {
-            sales::StornoDokumenta(db()).Storniraj(z);
+            sales::dokumenti::StornoDokumenta(db()).Storniraj(z);
             EXPECT_TRUE(s.storno) << "the storno took a document the menu does not offer";
         } catch (const std::runtime_error& e) {
             EXPECT_FALSE(s.storno) << e.what();
@@ -286,7 +286,7 @@ TEST_F(DijaloziOperacija, TheStornoMenuOffersWhatTheStornoAccepts) {
 TEST_F(DijaloziOperacija, ACopyOfAnotherKindOpensInAWindowOfItsKindAndUnit) {
     prozoriProdaje();
     seam.onDialog([&](QDialog& d) {
-        auto& dlg = dynamic_cast<sales::TfrmFakturiranjeKopirajDokument&>(d);
+        auto& dlg = dynamic_cast<sales::dokumenti::TfrmFakturiranjeKopirajDokument&>(d);
         dlg.leDokumentNaziv->setCurrentIndex(dlg.leDokumentNaziv->findText("Ponude"));
         dlg.lePoslovnaJedinicaNaziv->setCurrentIndex(dlg.lePoslovnaJedinicaNaziv->findText("Skladište"));
         potvrdi(d);
@@ -341,33 +341,35 @@ TEST_F(DijaloziOperacija, ACashReceiptComesToTheOpenCashWindowOrOpensAfterTheCle
             return nullptr;
         });
     QString djelatnik = "-";
-    sales::gotovinskiServisi().PostaviDjelatnika = [&djelatnik](const QString& d) { djelatnik = d; };
+    sales::dokumenti::gotovinskiServisi().PostaviDjelatnika = [&djelatnik](const QString& d) {
+        djelatnik = d;
+    };
     // No cash window open: the clerk signs in first, and without him nothing opens.
     seam.onDialog([](QDialog& d) {
         EXPECT_NE(dynamic_cast<funkcije::TfrmIzborPOSDjelatnika*>(&d), nullptr);
         return static_cast<int>(framework::mrCancel);
     });
-    EXPECT_EQ(sales::PrikaziNastaliDokument(*form, racunG, true), nullptr);
+    EXPECT_EQ(sales::dokumenti::PrikaziNastaliDokument(*form, racunG, true), nullptr);
     EXPECT_EQ(blagajni, 0);
     EXPECT_TRUE(djelatnik.isEmpty());
     // An open cash window takes the receipt, and nobody is asked to sign in.
     {
-        sales::TfrmFakturiranjeGotovinskiRacuni blagajna(nullptr, "Prodaja");
+        sales::dokumenti::TfrmFakturiranjeGotovinskiRacuni blagajna(nullptr, "Prodaja");
         shellHooks().OtvoreneForme = [&] { return QList<QWidget*>{form.data(), &blagajna}; };
-        EXPECT_EQ(sales::PrikaziNastaliDokument(*form, racunG, true), &blagajna);
+        EXPECT_EQ(sales::dokumenti::PrikaziNastaliDokument(*form, racunG, true), &blagajna);
         EXPECT_EQ(blagajni, 0);
         // A copy opens a window of its own all the same, after the sign-in.
         seam.onDialog([](QDialog& d) {
             dynamic_cast<funkcije::TfrmIzborPOSDjelatnika&>(d).DefaultFakturiraDjelatnikID = "{D1}";
             return static_cast<int>(framework::mrOk);
         });
-        sales::PrikaziNastaliDokument(*form, racunG);
+        sales::dokumenti::PrikaziNastaliDokument(*form, racunG);
         EXPECT_EQ(blagajni, 1);
         EXPECT_EQ(djelatnik, "{D1}");
         shellHooks().OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
     }
     framework::FormRegistry::instance().unregister("TfrmFakturiranjeGotovinskiRacuni");
-    sales::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
+    sales::dokumenti::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
 }
 
 // A till's on-document receipt of an e-invoice kind: its invoice is sent from the sales
@@ -387,16 +389,16 @@ TEST_F(DijaloziOperacija, TheTillsEInvoiceIsSentFromTheSalesWindowOnItsInvoice) 
     // The open window stands on offers: it is brought to the invoice.
     form->postaviVrstuDokumenta("", "Ponude", {});
     ASSERT_EQ(form->cmbFilter->currentText(), "Ponude");
-    sales::PosaljiERacunRacunaBlagajne(racun, pj, "Računi");
+    sales::dokumenti::PosaljiERacunRacunaBlagajne(racun, pj, "Računi");
     EXPECT_EQ(poslano, QStringList{ocekivano});
     EXPECT_EQ(otvoreno, 0) << "the open window is used";
     // No window open: a new one opens on the invoice.
     shellHooks().OtvoreneForme = [] { return QList<QWidget*>{}; };
-    sales::PosaljiERacunRacunaBlagajne(racun, pj, "Računi");
+    sales::dokumenti::PosaljiERacunRacunaBlagajne(racun, pj, "Računi");
     EXPECT_EQ(otvoreno, 1);
     EXPECT_EQ(poslano, QStringList({ocekivano, ocekivano}));
     // An invoice that is not there is not sent.
-    sales::PosaljiERacunRacunaBlagajne(QUuid::createUuid().toString(), pj, "Računi");
+    sales::dokumenti::PosaljiERacunRacunaBlagajne(QUuid::createUuid().toString(), pj, "Računi");
     EXPECT_EQ(poslano.size(), 2);
     shellHooks().OtvoreneForme = [this] { return QList<QWidget*>{form.data()}; };
     framework::FormRegistry::instance().unregister("SlanjeERacuna");
@@ -404,7 +406,7 @@ TEST_F(DijaloziOperacija, TheTillsEInvoiceIsSentFromTheSalesWindowOnItsInvoice) 
 
 TEST_F(DijaloziOperacija, CopyIntoAnOfferFromThePostingMenu) {
     seam.onDialog([&](QDialog& d) {
-        auto& dlg = dynamic_cast<sales::TfrmFakturiranjeKopirajDokument&>(d);
+        auto& dlg = dynamic_cast<sales::dokumenti::TfrmFakturiranjeKopirajDokument&>(d);
         dlg.leDokumentNaziv->setCurrentIndex(dlg.leDokumentNaziv->findText("Ponude"));
         // The number follows the chosen kind: the first offer.
         EXPECT_EQ(dlg.edtBroj->text(), "1");

@@ -97,7 +97,8 @@ protected:
 };
 
 TEST_F(Lotovi, LotsOfTheYearWithWhatIsLeft) {
-    const QList<StanjeLota> l = LotBrojeviZaInicijalizaciju(conn, roba, pj, godina, false);
+    const QList<sales::dokumenti::StanjeLota> l =
+        sales::dokumenti::LotBrojeviZaInicijalizaciju(conn, roba, pj, godina, false);
     ASSERT_EQ(l.size(), 3);
     const struct {
         const char* lot;
@@ -111,50 +112,53 @@ TEST_F(Lotovi, LotsOfTheYearWithWhatIsLeft) {
         EXPECT_DOUBLE_EQ(l[i].razlika, ocekivano[i].razlika);
     }
     // In pieces only the lots with pieces count; year 0 is the current year.
-    const QList<StanjeLota> k = LotBrojeviZaInicijalizaciju(conn, roba, pj, 0, true);
+    const QList<sales::dokumenti::StanjeLota> k =
+        sales::dokumenti::LotBrojeviZaInicijalizaciju(conn, roba, pj, 0, true);
     ASSERT_EQ(k.size(), 1);
     EXPECT_EQ(k[0].lotBroj, "L1");
     EXPECT_DOUBLE_EQ(k[0].razlika, 1);
     // No goods or no unit: nothing.
-    EXPECT_TRUE(LotBrojeviZaInicijalizaciju(conn, {}, pj, godina, false).isEmpty());
-    EXPECT_TRUE(LotBrojeviZaInicijalizaciju(conn, roba, {}, godina, false).isEmpty());
+    EXPECT_TRUE(sales::dokumenti::LotBrojeviZaInicijalizaciju(conn, {}, pj, godina, false).isEmpty());
+    EXPECT_TRUE(sales::dokumenti::LotBrojeviZaInicijalizaciju(conn, roba, {}, godina, false).isEmpty());
 }
 
 TEST(PocetniLot, TheGivenLotElseTheFirstWithStock) {
-    const QList<StanjeLota> l{{"A", 5, 5, 0}, {"B", 3, 1, 2}, {"C", 1, 0, 1}};
-    const QList<StanjeLota> prazni{{"A", 5, 5, 0}, {"B", 1, 2, -1}};
+    const QList<sales::dokumenti::StanjeLota> l{{"A", 5, 5, 0}, {"B", 3, 1, 2}, {"C", 1, 0, 1}};
+    const QList<sales::dokumenti::StanjeLota> prazni{{"A", 5, 5, 0}, {"B", 1, 2, -1}};
     const struct {
-        const QList<StanjeLota>* lotovi;
+        const QList<sales::dokumenti::StanjeLota>* lotovi;
         const char* trenutni;
         int red;
     } slucajevi[] = {{&l, "", 1},  {&l, "A", 0},     {&l, "C", 2},
                      {&l, "X", 1}, {&prazni, "", 1}, {&prazni, "A", 0}};
     for (const auto& s : slucajevi)
-        EXPECT_EQ(PocetniLot(*s.lotovi, QString::fromLatin1(s.trenutni)), s.red) << s.trenutni;
-    EXPECT_EQ(PocetniLot({}, "A"), -1);
+        EXPECT_EQ(sales::dokumenti::PocetniLot(*s.lotovi, QString::fromLatin1(s.trenutni)), s.red)
+            << s.trenutni;
+    EXPECT_EQ(sales::dokumenti::PocetniLot({}, "A"), -1);
 }
 
 TEST_F(Lotovi, DialogOpensOnTheCurrentLotAndConfirmsTheChosenOne) {
     testsupport::ScriptedDialogs seam;
     // An exhausted current LOT is still chosen.
     seam.onShownDialog([](QDialog& d) {
-        auto& lot = dynamic_cast<TfrmLOTBrojInic&>(d);
+        auto& lot = dynamic_cast<sales::dokumenti::TfrmLOTBrojInic&>(d);
         EXPECT_EQ(lot.grdLotBrojevi->rowCount(), 3);
         EXPECT_EQ(lot.grdLotBrojevi->item(0, 3)->text(), "6,00");
         EXPECT_EQ(lot.grdLotBrojevi->currentRow(), 1);
         lot.btnPotvrdiClick();
     });
-    EXPECT_EQ(OdaberiPocetniLot(nullptr, conn, " L2 ", false, roba, pj, godina), "L2");
+    EXPECT_EQ(sales::dokumenti::OdaberiPocetniLot(nullptr, conn, " L2 ", false, roba, pj, godina), "L2");
     // Without a current LOT the first with stock; cancelled: nothing.
     seam.onShownDialog([](QDialog& d) {
-        auto& lot = dynamic_cast<TfrmLOTBrojInic&>(d);
+        auto& lot = dynamic_cast<sales::dokumenti::TfrmLOTBrojInic&>(d);
         EXPECT_EQ(lot.grdLotBrojevi->item(lot.grdLotBrojevi->currentRow(), 0)->text(), "L1");
         lot.btnOdustani->click();
     });
-    EXPECT_EQ(OdaberiPocetniLot(nullptr, conn, {}, false, roba, pj, godina), "");
+    EXPECT_EQ(sales::dokumenti::OdaberiPocetniLot(nullptr, conn, {}, false, roba, pj, godina), "");
     // Without goods the list is empty and "&Potvrdi" closes without a LOT.
-    seam.onShownDialog([](QDialog& d) { dynamic_cast<TfrmLOTBrojInic&>(d).btnPotvrdiClick(); });
-    EXPECT_EQ(OdaberiPocetniLot(nullptr, conn, {}, false, {}, pj, godina), "");
+    seam.onShownDialog(
+        [](QDialog& d) { dynamic_cast<sales::dokumenti::TfrmLOTBrojInic&>(d).btnPotvrdiClick(); });
+    EXPECT_EQ(sales::dokumenti::OdaberiPocetniLot(nullptr, conn, {}, false, {}, pj, godina), "");
 }
 
 TEST(TecajIValuta, FromTheHeaderOnlyCurrencyAndRateAndTheChoiceWritesTheRow) {
@@ -171,7 +175,7 @@ TEST(TecajIValuta, FromTheHeaderOnlyCurrencyAndRateAndTheChoiceWritesTheRow) {
                   "URUkupniIznosUStranojValuti, CAST(1.1 AS numeric(19,6)) AS URUkupniIznosTecaj, "
                   "CAST(0 AS numeric(19,4)) AS URUkupniIznos");
     q.Open();
-    TfrmFakturiranjeKnjizenjeUnosTecajaIValute zaglavlje(q, true);
+    sales::dokumenti::TfrmFakturiranjeKnjizenjeUnosTecajaIValute zaglavlje(q, true);
     EXPECT_TRUE(zaglavlje.dbeIznos->isHidden());
     EXPECT_TRUE(zaglavlje.dbeIznosUStranojValuti->isHidden());
     EXPECT_FALSE(zaglavlje.dbeTecaj->isHidden());
@@ -185,7 +189,7 @@ TEST(TecajIValuta, FromTheHeaderOnlyCurrencyAndRateAndTheChoiceWritesTheRow) {
     EXPECT_EQ(q.FieldByName("URUkupniIznosValutaID").AsString().toUpper(), "{" + usd.toUpper() + "}");
     q.Cancel();
     // From an item every row, bound to the item's purchase price in the currency.
-    EXPECT_EQ(TfrmFakturiranjeKnjizenjeUnosTecajaIValute::Stupci(false),
+    EXPECT_EQ(sales::dokumenti::TfrmFakturiranjeKnjizenjeUnosTecajaIValute::Stupci(false),
               (QStringList{"UlaznaCijenaUStranojValuti", "UlaznaCijenaValutaID", "UlaznaCijenaTecaj",
                            "IzlaznaCijena"}));
 }

@@ -53,8 +53,8 @@
 
 using namespace framework;
 using Fake = testsupport::FakeFiscalService;
-using sales::TfrmFakturiranjeGotovinskiRacuni;
-using sales::TfrmFakturiranjeKnjizenjeNacinPlacanja;
+using sales::dokumenti::TfrmFakturiranjeGotovinskiRacuni;
+using sales::dokumenti::TfrmFakturiranjeKnjizenjeNacinPlacanja;
 
 namespace {
 
@@ -172,7 +172,7 @@ protected:
         };
         dokumentServisi().PravoKorisnika = [](const QString&) { return QStringLiteral("True"); };
         dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
-        auto& g = sales::gotovinskiServisi();
+        auto& g = sales::dokumenti::gotovinskiServisi();
         g.IdentificiraniDjelatnik = [this] { return p.djelatnik; };
         g.FiskalniTestniNacin = [] { return false; };
         g.DohvatiRadnoVrijeme = [](const auto&) { return QString(); };
@@ -586,7 +586,8 @@ TEST_F(CashSale, ReceiptSentOnTimeWhileAnotherRunListedItKeepsItsOnTimeMark) {
     const QString id = racun(2, true);
     fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
     std::vector<fiskal::RacunBezJIR> ponudjeni;
-    sales::gotovinskiServisi().FiskalizirajRacun = [&](const QString& jedinica, const QString& zaglavlje) {
+    sales::dokumenti::gotovinskiServisi().FiskalizirajRacun = [&](const QString& jedinica,
+                                                                  const QString& zaglavlje) {
         if (!funkcije::UcitajFiskalniCertifikatPJ(db(), jedinica, *env.kwf))
             return false;
         seam.onShownDialog([&](QDialog& d) {
@@ -618,10 +619,10 @@ TEST(GotovinskiRacunDijete, ZakljuciIFiskaliziraj) {
         GTEST_SKIP() << "runs only as the child of the kill test";
     fiskaltest::DijeteFiskalizacije dijete;
     QDir::setCurrent(dijete.mapa);
-    sales::ZakljucenjeRacuna z;
+    sales::dokumenti::ZakljucenjeRacuna z;
     z.zaglavljeID = dijete.id;
     z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = rtl::Currency::fromDouble(25);
-    sales::PravilaGotovinskogRacuna(dijete.veza).Zakljuci(z);
+    sales::dokumenti::PravilaGotovinskogRacuna(dijete.veza).Zakljuci(z);
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
     pustiDijalog(seam);
@@ -631,10 +632,10 @@ TEST(GotovinskiRacunDijete, ZakljuciIFiskaliziraj) {
 
 TEST_F(CashSale, ProgramKilledWhileTheRequestWaitsLosesNothingAndGetsOneJir) {
     // A receipt of two pieces, written as the form writes it, not yet paid.
-    sales::NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = {p.krajnja, p.ro, p.pj, QDate::currentDate()};
     d.fakturiraID = p.djelatnik;
-    sales::NovaStavkaProdaje st;
+    sales::dokumenti::NovaStavkaProdaje st;
     st.robaID = p.vijak;
     st.namjenaID = salestest::namjenaPorezUCijeni();
     st.nacin.porezUCijeni = true;
@@ -642,7 +643,7 @@ TEST_F(CashSale, ProgramKilledWhileTheRequestWaitsLosesNothingAndGetsOneJir) {
     st.vrijednosti.Q = 2;
     st.vrijednosti.C = 12.5;
     st.vrijednosti.V = 25;
-    const QString id = sales::SpremiDokumentProdaje(db(), d, {st}).id;
+    const QString id = sales::dokumenti::SpremiDokumentProdaje(db(), d, {st}).id;
 
     fake.setMode(Fake::Mode::Late, 20000);
     fiskaltest::ProcesFiskalizacije dijete;
@@ -688,7 +689,7 @@ TEST_F(CashSale, InProductionTheWindowChecksThePremisesHoursWithTheServiceThenIs
         "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = " +
         lit(p.pj));
     fiskal::radnovrijeme::PostaviVezu(&db());
-    sales::gotovinskiServisi().DohvatiRadnoVrijeme = [this](const auto& z) {
+    sales::dokumenti::gotovinskiServisi().DohvatiRadnoVrijeme = [this](const auto& z) {
         return fiskal::radnovrijeme::DohvatiRadnoVrijemePoslovnogProstora(env.kwf.get(), z);
     };
     const auto jedinica = [this](const char* stupac) {

@@ -123,7 +123,7 @@ TEST_F(CashInvoiceOpening, SignInAcceptsOnlyStaffWhoMayWorkAtATill) {
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(std::string(c.unos) + (c.kartica ? " (kartica)" : ""));
-        TfrmIzborPOSDjelatnika d(nullptr, db(), {}, sales::OpcijeIzboraDjelatnikaProdaje());
+        TfrmIzborPOSDjelatnika d(nullptr, db(), {}, sales::dokumenti::OpcijeIzboraDjelatnikaProdaje());
         d.InicijalnoUkljuciMagnetniIdentifikator = c.kartica;
         seam.allowUnscriptedNotices(true);
         const QString prije = seam.lastText();
@@ -142,7 +142,7 @@ TEST_F(CashInvoiceOpening, SignInAcceptsOnlyStaffWhoMayWorkAtATill) {
             EXPECT_EQ(seam.lastText(), prije);
     }
     // Typing shorter than the longest identifier confirms nothing.
-    TfrmIzborPOSDjelatnika d(nullptr, db(), {}, sales::OpcijeIzboraDjelatnikaProdaje());
+    TfrmIzborPOSDjelatnika d(nullptr, db(), {}, sales::dokumenti::OpcijeIzboraDjelatnikaProdaje());
     Guard([&] {
         d.FormShow();
         d.edtIdentifikator->setText("123");
@@ -156,7 +156,7 @@ TEST_F(CashInvoiceOpening, WithoutAClerkOfTheTillTheDialogSaysWhatTheClerkNeeds)
     db().BeginTrans();
     db().Execute("UPDATE FakturiranjeDjelatnici SET Identifikator = NULL");
     seam.allowUnscriptedNotices(true);
-    TfrmIzborPOSDjelatnika d(nullptr, db(), {}, sales::OpcijeIzboraDjelatnikaProdaje());
+    TfrmIzborPOSDjelatnika d(nullptr, db(), {}, sales::dokumenti::OpcijeIzboraDjelatnikaProdaje());
     Guard([&] { d.FormShow(); });
     db().RollbackTrans();
     EXPECT_EQ(seam.lastText(),
@@ -172,7 +172,7 @@ TEST_F(CashInvoiceOpening, RibbonRoutineSignsTheClerkInAndOpensTheFormWithHim) {
     documents::registriraj(registar);
     sales::registriraj(registar);
     ASSERT_TRUE(registar.hasRoutine(ribbon::rutine::GotovinskiRacuni));
-    auto& g = sales::gotovinskiServisi();
+    auto& g = sales::dokumenti::gotovinskiServisi();
     QString glavni = "{00000000-0000-0000-0000-000000000001}";
     int obavijesti = 0;
     g.KontekstOtvaranja = [&glavni] { return ribbon::GotovinskiKontekst{{}, {}, glavni}; };
@@ -197,7 +197,7 @@ TEST_F(CashInvoiceOpening, RibbonRoutineSignsTheClerkInAndOpensTheFormWithHim) {
         registar.run(ribbon::rutine::GotovinskiRacuni, {host, "actProdajaGotovinskiRacuni", "Prodaja", {}}));
     EXPECT_EQ(obavijesti, 1);
     ASSERT_EQ(host.otvorene.size(), 1);
-    auto* forma = qobject_cast<sales::TfrmFakturiranjeGotovinskiRacuni*>(host.otvorene[0].data());
+    auto* forma = qobject_cast<sales::dokumenti::TfrmFakturiranjeGotovinskiRacuni*>(host.otvorene[0].data());
     ASSERT_TRUE(forma);
     EXPECT_TRUE(forma->windowTitle().startsWith("Prodaja - "));
     // The form took Ana as the clerk while it opened; the main window has her afterwards and
@@ -237,7 +237,7 @@ TEST_F(CashInvoiceOpening, TheVATPositionOfTheDayComesFromTheEntitysPeriod) {
     masterdata::registriraj(registar);
     documents::registriraj(registar);
     sales::registriraj(registar);
-    auto& g = sales::gotovinskiServisi();
+    auto& g = sales::dokumenti::gotovinskiServisi();
     QString glavni;
     g.KontekstOtvaranja = [&glavni] { return ribbon::GotovinskiKontekst{{}, {}, glavni}; };
     g.PostaviDjelatnika = [&glavni](const QString& d) { glavni = d; };

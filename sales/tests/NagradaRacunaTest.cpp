@@ -52,7 +52,7 @@ rtl::Currency c(const char* t) {
     return *rtl::Currency::parse(QString::fromLatin1(t));
 }
 
-IznosiNagrade iznosi(const char* g, const char* k, const char* o = "0") {
+sales::dokumenti::IznosiNagrade iznosi(const char* g, const char* k, const char* o = "0") {
     return {c(g), c(k), {}, c(o)};
 }
 
@@ -60,14 +60,14 @@ TEST(NagradaRacuna, ChecksOfAConfirmedTip) {
     struct Slucaj {
         const char* opis;
         bool odabran;
-        IznosiNagrade unos, racun, spremljeno;
+        sales::dokumenti::IznosiNagrade unos, racun, spremljeno;
         bool fiskalizirano;
         const char* poruke;
         const char* fokus;
         const char* pitanje;
         bool potvrda;
     };
-    const IznosiNagrade gotovinom = iznosi("20", "0"), karticom = iznosi("0", "20"), nista;
+    const sales::dokumenti::IznosiNagrade gotovinom = iznosi("20", "0"), karticom = iznosi("0", "20"), nista;
     const Slucaj slucajevi[] = {
         {"no receipt", false, iznosi("1", "0"), gotovinom, nista, false, "\r\n- Nije označen ni jedan račun.",
          "", "", false},
@@ -101,7 +101,8 @@ TEST(NagradaRacuna, ChecksOfAConfirmedTip) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        const ProvjeraNagrade p = ProvjeriNagradu(s.odabran, s.unos, s.racun, s.spremljeno, s.fiskalizirano);
+        const sales::dokumenti::ProvjeraNagrade p =
+            sales::dokumenti::ProvjeriNagradu(s.odabran, s.unos, s.racun, s.spremljeno, s.fiskalizirano);
         EXPECT_EQ(p.poruke, QString::fromUtf8(s.poruke));
         EXPECT_EQ(p.fokus, QString::fromLatin1(s.fokus));
         EXPECT_EQ(p.pitanje, QString::fromUtf8(s.pitanje));
@@ -110,7 +111,8 @@ TEST(NagradaRacuna, ChecksOfAConfirmedTip) {
 }
 
 TEST(NagradaRacuna, AmountsRoundHalfAwayToTwoDecimals) {
-    const IznosiNagrade z = IznosiNagrade{c("2.345"), c("-1.005"), c("0.0049"), c("7.2250")}.zaokruzeno();
+    const sales::dokumenti::IznosiNagrade z =
+        sales::dokumenti::IznosiNagrade{c("2.345"), c("-1.005"), c("0.0049"), c("7.2250")}.zaokruzeno();
     EXPECT_EQ(z.gotovina, c("2.35"));
     EXPECT_EQ(z.kartice, c("-1.01"));
     EXPECT_EQ(z.cek, c("0"));
@@ -165,7 +167,8 @@ TEST_F(NagradaBaza, ReceiptsOfTheLastThreeDaysWithAJirNewestFirst) {
     racun(pj2, 4, 0, true); // another unit
     const QString danas5 = racun(pj, 5, 0, true);
     const QString danas6 = racun(pj, 6, 0, true);
-    const QList<RacunZaNagradu> r = RacuniZaNagradu(conn, "Fakturiranje", ro, pj, dok, {});
+    const QList<sales::dokumenti::RacunZaNagradu> r =
+        sales::dokumenti::RacuniZaNagradu(conn, "Fakturiranje", ro, pj, dok, {});
     ASSERT_EQ(r.size(), 3);
     EXPECT_EQ(r[0].id, danas6);
     EXPECT_EQ(r[1].id, danas5);
@@ -174,8 +177,9 @@ TEST_F(NagradaBaza, ReceiptsOfTheLastThreeDaysWithAJirNewestFirst) {
     // Another document kind lists nothing.
     // Another shipped kind.
     const QString drugi = salestest::uViticama(salestest::vrstaDokumenta(QStringLiteral("Ponude")));
-    EXPECT_TRUE(RacuniZaNagradu(conn, "Fakturiranje", ro, pj, drugi, {}).isEmpty());
-    EXPECT_THROW(RacuniZaNagradu(conn, "Fakturiranje; DROP TABLE x", ro, pj, dok, {}), std::invalid_argument);
+    EXPECT_TRUE(sales::dokumenti::RacuniZaNagradu(conn, "Fakturiranje", ro, pj, drugi, {}).isEmpty());
+    EXPECT_THROW(sales::dokumenti::RacuniZaNagradu(conn, "Fakturiranje; DROP TABLE x", ro, pj, dok, {}),
+                 std::invalid_argument);
 }
 
 // A closed, issued sales receipt keeps its tips, the waiter who receives them and its payments
@@ -203,9 +207,9 @@ TEST_F(NagradaBaza, AClosedReceiptsTipsChangeOnlyThroughTheTipEntry) {
             EXPECT_THROW(conn.Execute(sql), ado::EDatabaseError) << put;
         }
     }
-    RacunZaNagradu r;
+    sales::dokumenti::RacunZaNagradu r;
     r.id = dokument;
-    SpremiNagradu(conn, "Fakturiranje", r, iznosi("3", "0.5"), ana);
+    sales::dokumenti::SpremiNagradu(conn, "Fakturiranje", r, iznosi("3", "0.5"), ana);
     EXPECT_EQ(conn.ExecuteScalar("SELECT concat_ws('/', NagradaGotovina, NagradaKartice, Gotovina, "
                                  "NagradaDjelatnikID) FROM FakturiranjeZaglavlja" +
                                  gdje)
@@ -240,22 +244,23 @@ protected:
     }
     // A receipt of 20,00 in cash issued by Ana, then its cash tip `nagrada` for no member of staff
     // entered at the tip entry when given; as the tip entry's list gives it.
-    RacunZaNagradu racunBlagajne(const char* nagrada = nullptr) {
-        RacunZaNagradu r;
+    sales::dokumenti::RacunZaNagradu racunBlagajne(const char* nagrada = nullptr) {
+        sales::dokumenti::RacunZaNagradu r;
         r.id = braced(racun(++pozicija, {{&torta, 1}}, {.gotovina = 20}));
         r.generiraniDokumentID = braced(racunPolje(r.id, "GeneriranFakturiranjeZaglavljaID"));
         if (nagrada) {
-            SpremiNagradu(conn, "POSBlagajna", r, iznosi(nagrada, "0"), {});
+            sales::dokumenti::SpremiNagradu(conn, "POSBlagajna", r, iznosi(nagrada, "0"), {});
             r.nagrada = iznosi(nagrada, "0");
         }
         return r;
     }
     // The tips of the day's sales document of the receipt.
-    std::string dokumentu(const RacunZaNagradu& r, const char* stupci = "NagradaGotovina::text || '/' || "
-                                                                        "NagradaKartice::text") {
+    std::string dokumentu(const sales::dokumenti::RacunZaNagradu& r,
+                          const char* stupci = "NagradaGotovina::text || '/' || "
+                                               "NagradaKartice::text") {
         return polje("FakturiranjeZaglavlja", r.generiraniDokumentID, stupci).toStdString();
     }
-    std::string racunu(const RacunZaNagradu& r) {
+    std::string racunu(const sales::dokumenti::RacunZaNagradu& r) {
         return racunPolje(r.id, "NagradaGotovina::text || '/' || NagradaKartice::text").toStdString();
     }
 };
@@ -263,16 +268,16 @@ protected:
 TEST_F(NagradaBlagajne, TillTipMovesItsGeneratedSalesDocumentByTheChange) {
     // The day's sales document carries 10,00 of tips: 1,00 of this receipt's cash tip, 9,00 of
     // another receipt's; the new tip is 3,00 cash and 0,50 by card: 10 - 1 + 3 = 12,00 and 0,50.
-    RacunZaNagradu r = racunBlagajne("1");
-    const RacunZaNagradu drugi = racunBlagajne("9");
+    sales::dokumenti::RacunZaNagradu r = racunBlagajne("1");
+    const sales::dokumenti::RacunZaNagradu drugi = racunBlagajne("9");
     ASSERT_EQ(drugi.generiraniDokumentID, r.generiraniDokumentID);
     EXPECT_EQ(dokumentu(r, "NagradaGotovina::text"), "10.0000");
-    SpremiNagradu(conn, "POSBlagajna", r, iznosi("3", "0.5"), {});
+    sales::dokumenti::SpremiNagradu(conn, "POSBlagajna", r, iznosi("3", "0.5"), {});
     EXPECT_EQ(racunu(r), "3.0000/0.5000");
     EXPECT_EQ(dokumentu(r), "12.0000/0.5000");
     // With a member of staff named the sales document stays as it is.
     r.nagrada = iznosi("3", "0.5");
-    SpremiNagradu(conn, "POSBlagajna", r, iznosi("4", "0.5"), ivo);
+    sales::dokumenti::SpremiNagradu(conn, "POSBlagajna", r, iznosi("4", "0.5"), ivo);
     EXPECT_EQ(dokumentu(r, "NagradaGotovina::text"), "12.0000");
 }
 
@@ -280,7 +285,7 @@ TEST_F(NagradaBlagajne, TillTipMovesItsGeneratedSalesDocumentByTheChange) {
 // it by the receipt's change, and is refused where that would take the document below zero. The
 // document holds 12,00: 1,00 of this receipt's tip, 11,00 of another's.
 TEST_F(NagradaBlagajne, ATipTheDocumentNeverHeldTakesItBelowZeroNever) {
-    const RacunZaNagradu r = racunBlagajne("1");
+    const sales::dokumenti::RacunZaNagradu r = racunBlagajne("1");
     racunBlagajne("11");
     EXPECT_EQ(dokumentu(r, "NagradaGotovina::text"), "12.0000");
     funkcije::NapojnicaRacuna osoblju;
@@ -306,11 +311,11 @@ TEST_F(NagradaBlagajne, ATipSavedAfterAnotherTipMovesTheSalesDocumentFromTheRece
     // receipt); another workstation's tip entry, from the same list, then made it 2,00 (the
     // document 10,00 → 11,00). The cashier's 3,00 leaves the receipt at 3,00 and the document at
     // 11,00 − 2,00 + 3,00 = 12,00.
-    const RacunZaNagradu r = racunBlagajne("1");
+    const sales::dokumenti::RacunZaNagradu r = racunBlagajne("1");
     racunBlagajne("9");
-    SpremiNagradu(conn, "POSBlagajna", r, iznosi("2", "0"), {});
+    sales::dokumenti::SpremiNagradu(conn, "POSBlagajna", r, iznosi("2", "0"), {});
     EXPECT_EQ(dokumentu(r, "NagradaGotovina::text"), "11.0000");
-    SpremiNagradu(conn, "POSBlagajna", r, iznosi("3", "0"), {});
+    sales::dokumenti::SpremiNagradu(conn, "POSBlagajna", r, iznosi("3", "0"), {});
     EXPECT_EQ(racunPolje(r.id, "NagradaGotovina::text").toStdString() + "/" +
                   dokumentu(r, "NagradaGotovina::text"),
               "3.0000/12.0000");
@@ -323,7 +328,7 @@ TEST_F(NagradaBlagajne, ATipSavedAfterAnotherTipMovesTheSalesDocumentFromTheRece
 // held 10,00 of tips, 1,00 of them this receipt's: 10,00 − 1,00 + 3,00 = 12,00 in cash and 0,50 by
 // card) and records the change under his login; it alone names the waiter who receives the tip.
 TEST_F(NagradaBlagajne, ACashierChangesAnIssuedTillReceiptsTipOnlyThroughTheTipEntry) {
-    RacunZaNagradu r = racunBlagajne("1");
+    sales::dokumenti::RacunZaNagradu r = racunBlagajne("1");
     racunBlagajne("9");
     const QString dan = r.generiraniDokumentID;
     testsupport::vlasnikVeze(conn).Execute(
@@ -387,11 +392,11 @@ TEST_F(NagradaBlagajne, ACashierChangesAnIssuedTillReceiptsTipOnlyThroughTheTipE
     EXPECT_EQ(zapisi(), "");
     EXPECT_EQ(konobar(), "-");
 
-    SpremiNagradu(*veza, "POSBlagajna", r, iznosi("3", "0.5"), {});
+    sales::dokumenti::SpremiNagradu(*veza, "POSBlagajna", r, iznosi("3", "0.5"), {});
     EXPECT_EQ(napojnice(), "3.0000/0.5000 | 12.0000/0.5000");
     EXPECT_EQ(zapisi(), "1.00 3.00 0.50 blagajnik_napojnice");
     // The tip entry names the waiter who receives the tip.
-    SpremiNagradu(*veza, "POSBlagajna", r, iznosi("3", "0.5"), ivo);
+    sales::dokumenti::SpremiNagradu(*veza, "POSBlagajna", r, iznosi("3", "0.5"), ivo);
     EXPECT_EQ(konobar(), ivo.mid(1, 36).toLower());
 }
 
@@ -404,8 +409,8 @@ TEST_F(NagradaBlagajne, TheTipEntrysRoutineRefusesWhatTakesNoTip) {
               postest::g(b.pj) + ", " + postest::g(b.blagajna) + ", CURRENT_DATE)");
     // The shipped closed-document status.
     salestest::isporuceniRed(QStringLiteral("StatusiKnjizenja"), QStringLiteral("Oznaka = 'Z'"));
-    const RacunZaNagradu izdan = racunBlagajne("1");
-    const RacunZaNagradu stornirani = racunBlagajne("1");
+    const sales::dokumenti::RacunZaNagradu izdan = racunBlagajne("1");
+    const sales::dokumenti::RacunZaNagradu stornirani = racunBlagajne("1");
     // On a document: issued without an amount to pay.
     const int p = ++pozicija;
     pos::DodajTempZaglavlje(c, 3, b.pozicija(p));
@@ -440,13 +445,13 @@ TEST_F(NagradaBlagajne, TheTipEntrysRoutineRefusesWhatTakesNoTip) {
     const std::unique_ptr<ado::TADOConnection> veza =
         testsupport::vezaNovogKorisnika("blagajnik_odbijene_napojnice", "Blagajnik.243");
     testsupport::dajPravoModulaKorisniku("blagajnik_odbijene_napojnice", "POS blagajna", "Pristup");
-    RacunZaNagradu neizdan;
+    sales::dokumenti::RacunZaNagradu neizdan;
     neizdan.id = braced(naDokument.ZaglavljeID);
     const struct {
         const char* opis;
         ado::TADOConnection* veza;
         QString racun;
-        IznosiNagrade napojnica;
+        sales::dokumenti::IznosiNagrade napojnica;
         bool zakljucen;
         const char* poruka;
     } slucajevi[] = {
@@ -476,10 +481,10 @@ TEST_F(NagradaBlagajne, TheTipEntrysRoutineRefusesWhatTakesNoTip) {
         if (s.zakljucen)
             ASSERT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
         const QString prije = stanje();
-        RacunZaNagradu r;
+        sales::dokumenti::RacunZaNagradu r;
         r.id = s.racun;
         try {
-            SpremiNagradu(*s.veza, "POSBlagajna", r, s.napojnica, {});
+            sales::dokumenti::SpremiNagradu(*s.veza, "POSBlagajna", r, s.napojnica, {});
             ADD_FAILURE() << "the tip was written";
         } catch (const ado::EDatabaseError& e) {
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(s.poruka))) << e.message().toStdString();
@@ -494,7 +499,7 @@ TEST_F(NagradaBaza, DialogSavesTheTipAndFiscalizesItOrLeavesItUnfiscalized) {
     testsupport::ScriptedDialogs seam;
     QStringList poslano;
     bool potvrdjeno = false;
-    TfrmPOSNagrada d(conn);
+    sales::dokumenti::TfrmPOSNagrada d(conn);
     d.prefiksTablice = "Fakturiranje";
     d.RadnaOrganizacijaID = ro;
     d.PoslovnaJedinicaID = pj;
@@ -569,7 +574,7 @@ TEST_F(NagradaBaza, EmptyListSaysWhenTheDaysReceiptsWaitForTheirFiscalization) {
         for (const auto& [dana, jir] : s.racuni)
             racun(pj, ++broj, dana, jir);
         testsupport::ScriptedDialogs seam;
-        TfrmPOSNagrada d(conn);
+        sales::dokumenti::TfrmPOSNagrada d(conn);
         d.prefiksTablice = "Fakturiranje";
         d.RadnaOrganizacijaID = ro;
         d.PoslovnaJedinicaID = pj;
@@ -578,7 +583,7 @@ TEST_F(NagradaBaza, EmptyListSaysWhenTheDaysReceiptsWaitForTheirFiscalization) {
         EXPECT_EQ(d.lblNapomena->isVisibleTo(&d), s.napomena);
         EXPECT_TRUE(seam.lastText().isEmpty()) << seam.lastText().toStdString();
     }
-    EXPECT_TRUE(TfrmPOSNagrada(conn).lblNapomena->text().startsWith(
+    EXPECT_TRUE(sales::dokumenti::TfrmPOSNagrada(conn).lblNapomena->text().startsWith(
         "Nema računa za nagradu: nagrada se upisuje samo na fiskalizirani račun (s JIR-om)"));
 }
 
@@ -597,7 +602,7 @@ TEST_F(NagradaBaza, TheSaleScreensTipCheckIsPausedWhileTheTipIsFiscalized) {
     for (const bool potvrdjeno : {false, true}) {
         SCOPED_TRACE(potvrdjeno ? "the service confirms" : "the service refuses");
         QList<bool> tijekom;
-        TfrmPOSNagrada d(conn);
+        sales::dokumenti::TfrmPOSNagrada d(conn);
         d.prefiksTablice = "Fakturiranje";
         d.RadnaOrganizacijaID = ro;
         d.PoslovnaJedinicaID = pj;

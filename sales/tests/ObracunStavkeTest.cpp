@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace sales;
+using namespace sales::dokumenti;
 
 namespace {
 

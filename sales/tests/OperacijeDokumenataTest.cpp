@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 using namespace sales;
+using namespace sales::dokumenti;
 
 namespace {
 
@@ -403,8 +404,9 @@ TEST_F(Operacije, PaymentNoteOfAnEarlierDocumentFollowsTheAmountsRule) {
         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaNaziv, NamjenaID, "
         "PorezNaDodanuVrijednostPosto, IzlazniIznos) VALUES (" +
         lit(d.id) + ", 3, 'Podloška', " + lit(namjena) + ", 25, 0.41)");
-    const QStringList redovi = sales::OpisiPlacanjePoDokumentima(db(), d.id, false, QDate(2026, 3, 10))
-                                   .split(QStringLiteral("\r\n"));
+    const QStringList redovi =
+        sales::dokumenti::OpisiPlacanjePoDokumentima(db(), d.id, false, QDate(2026, 3, 10))
+            .split(QStringLiteral("\r\n"));
     ASSERT_EQ(redovi.size(), 3) << redovi.join('|').toStdString();
     EXPECT_TRUE(redovi[0].startsWith("Plaćeno po računu: ")) << redovi[0].toStdString();
     // (the home currency's mark, whatever the test database names it, follows each amount)

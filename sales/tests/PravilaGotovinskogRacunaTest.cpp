@@ -20,6 +20,7 @@
 #include <thread>
 
 using namespace sales;
+using namespace sales::dokumenti;
 using namespace documents;
 
 namespace {

@@ -77,9 +77,9 @@ protected:
         return {dok, ro, jedinica, datum};
     }
     // An invoice of the unit to the fixture's partner with the given document discounts.
-    NoviDokumentProdaje racunSPopustima(QDate datum, long double popust1, long double popust2,
-                                        long double provizija) {
-        NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje racunSPopustima(QDate datum, long double popust1,
+                                                          long double popust2, long double provizija) {
+        sales::dokumenti::NoviDokumentProdaje d;
         d.kljuc = kljuc(racuni, pj, datum);
         d.poslovniPartnerID = partner;
         d.popust1 = popust1;
@@ -312,7 +312,7 @@ TEST_F(ZaglavljaProdaje, TheSalesDocumentReadsTheBuyerTheDeliveryPeriodAndTheOpe
                            "KontrolnoVrijemeOd, KontrolnoVrijemeDo) VALUES "
                            "('J', 'Jutro', '1900-01-01 08:00', '1900-01-01 10:00') RETURNING ID")
             .toString();
-    const DokumentProdaje d(conn);
+    const sales::dokumenti::DokumentProdaje d(conn);
     const QString izvan = QStringLiteral("Dostavno vrijeme nije unutar kontrolnog perioda.");
     const struct {
         const char* opis;
@@ -379,9 +379,13 @@ TEST_F(ZaglavljaProdaje, TheSalesDocumentReadsTheBuyerTheDeliveryPeriodAndTheOpe
     };
     for (const auto& c : izmjene) {
         SCOPED_TRACE(c.opis);
-        EXPECT_EQ(DokumentProdaje::ProvjeriIzmjenuStavke(c.klasa, c.fiskalniBroj, c.zakljucen, false).poruka,
+        EXPECT_EQ(sales::dokumenti::DokumentProdaje::ProvjeriIzmjenuStavke(c.klasa, c.fiskalniBroj,
+                                                                           c.zakljucen, false)
+                      .poruka,
                   c.odbijeno ? "Ne možete ažurirati stavku jer je dokument u međuvremenu zaključen." : "");
-        EXPECT_EQ(DokumentProdaje::ProvjeriIzmjenuStavke(c.klasa, c.fiskalniBroj, c.zakljucen, true).poruka,
+        EXPECT_EQ(sales::dokumenti::DokumentProdaje::ProvjeriIzmjenuStavke(c.klasa, c.fiskalniBroj,
+                                                                           c.zakljucen, true)
+                      .poruka,
                   c.odbijeno ? "Ne možete obrisati stavku jer je dokument u međuvremenu zaključen." : "");
         const QString id = zaglavlje(racuni, pj, "2025-05-05", 100);
         EXPECT_EQ(d.PripremiBrisanjeZaglavlja(id, c.klasa, c.fiskalniBroj, c.zakljucen).poruka,
@@ -552,17 +556,18 @@ TEST_F(ZaglavljaProdaje, DefaultsOfANewHeader) {
 }
 
 TEST_F(ZaglavljaProdaje, WholeDocumentIsSavedOrNothing) {
-    NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
     d.poslovniPartnerID = partner;
     d.popust1 = 5;
     d.popust2 = 2;
     d.korisnik = "test";
-    NacinObracunaStavke bez;
-    NacinObracunaStavke uCijeni;
+    sales::dokumenti::NacinObracunaStavke bez;
+    sales::dokumenti::NacinObracunaStavke uCijeni;
     uCijeni.porezUCijeni = true;
-    auto st = [](NacinObracunaStavke n, long double q, long double c, long double r, long double v) {
-        NovaStavkaProdaje s;
+    auto st = [](sales::dokumenti::NacinObracunaStavke n, long double q, long double c, long double r,
+                 long double v) {
+        sales::dokumenti::NovaStavkaProdaje s;
         s.robaNaziv = "Roba";
         s.nacin = n;
         s.vrijednosti.Q = q;
@@ -573,9 +578,11 @@ TEST_F(ZaglavljaProdaje, WholeDocumentIsSavedOrNothing) {
     };
     // 37.50 + 20.32 (17.98 + 2.34) - 8.82 + 30.00 = 79.00; without a purpose the lines make one
     // untaxed row, less 5 % (3.95) and 2 % (1.50, of 75.05), each to the cent: 73.55
-    const QList<NovaStavkaProdaje> stavke{st(bez, 3, 10, 0, 25), st(bez, 2.5, 7.99, 10, 13),
-                                          st(bez, -2, 4.2, 0, 5), st(uCijeni, 3, 12.5, 20, 25)};
-    const SpremljeniDokument prvi = SpremiDokumentProdaje(conn, d, stavke);
+    const QList<sales::dokumenti::NovaStavkaProdaje> stavke{st(bez, 3, 10, 0, 25), st(bez, 2.5, 7.99, 10, 13),
+                                                            st(bez, -2, 4.2, 0, 5),
+                                                            st(uCijeni, 3, 12.5, 20, 25)};
+    const sales::dokumenti::SpremljeniDokument prvi =
+        sales::dokumenti::SpremiDokumentProdaje(conn, d, stavke);
     EXPECT_EQ(prvi.broj, 1);
     EXPECT_NEAR(static_cast<double>(prvi.iznos), 73.55, 1e-9);
     EXPECT_EQ(
@@ -584,12 +591,12 @@ TEST_F(ZaglavljaProdaje, WholeDocumentIsSavedOrNothing) {
                            prvi.id + "'")
             .toString(),
         "1:37.5000 2:20.3200 3:-8.8200 4:30.0000");
-    EXPECT_EQ(SpremiDokumentProdaje(conn, d, stavke).broj, 2);
+    EXPECT_EQ(sales::dokumenti::SpremiDokumentProdaje(conn, d, stavke).broj, 2);
 
     // A kind that does not exist: nothing of the document stays.
-    NoviDokumentProdaje los = d;
+    sales::dokumenti::NoviDokumentProdaje los = d;
     los.kljuc.dokumentID = "{00000000-0000-0000-0000-0000000000AA}";
-    EXPECT_ANY_THROW(SpremiDokumentProdaje(conn, los, stavke));
+    EXPECT_ANY_THROW(sales::dokumenti::SpremiDokumentProdaje(conn, los, stavke));
     EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja").toInt(), 2);
     EXPECT_EQ(conn.ExecuteScalar("SELECT COUNT(*) FROM FakturiranjeStavke").toInt(), 8);
 }
@@ -597,11 +604,11 @@ TEST_F(ZaglavljaProdaje, WholeDocumentIsSavedOrNothing) {
 // Every saved line records who entered it, when and on which server (the installation's name
 // in PostavkeServer, none without it), as the database fills in a line written without them.
 TEST_F(ZaglavljaProdaje, SavedLinesRecordTheirEntryUserTimeAndServer) {
-    NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
     d.poslovniPartnerID = partner;
     d.korisnik = "blagajnik";
-    NovaStavkaProdaje s;
+    sales::dokumenti::NovaStavkaProdaje s;
     s.robaNaziv = "Roba";
     s.vrijednosti.Q = 1;
     s.vrijednosti.C = 10;
@@ -619,7 +626,8 @@ TEST_F(ZaglavljaProdaje, SavedLinesRecordTheirEntryUserTimeAndServer) {
         SCOPED_TRACE(c.postavke);
         vlasnik.Execute("DELETE FROM PostavkeServer");
         vlasnik.Execute(c.postavke);
-        const SpremljeniDokument r = SpremiDokumentProdaje(conn, d, {s, s, s});
+        const sales::dokumenti::SpremljeniDokument r =
+            sales::dokumenti::SpremiDokumentProdaje(conn, d, {s, s, s});
         EXPECT_EQ(conn.ExecuteScalar("SELECT count(*) || ' x ' || min(InsertUser) || ' ' || "
                                      "coalesce(min(InsertServer), '-') FROM FakturiranjeStavke WHERE "
                                      "ZaglavljeID = '" +
@@ -634,18 +642,18 @@ TEST_F(ZaglavljaProdaje, SavedLinesRecordTheirEntryUserTimeAndServer) {
 // them (to 4 decimals): 80,000.00 + 25 % VAT makes an untaxed row of 100,000.00; a discount of
 // 0.00005 % is kept as 0.0001 % and takes 0.10 (the typed value would take 0.05).
 TEST_F(ZaglavljaProdaje, SavedTotalFollowsTheStoredDiscounts) {
-    NovaStavkaProdaje s;
+    sales::dokumenti::NovaStavkaProdaje s;
     s.robaNaziv = "Roba";
     s.vrijednosti.Q = 1;
     s.vrijednosti.C = 80000;
     s.vrijednosti.V = 25;
-    NovaStavkaProdaje t = s;
+    sales::dokumenti::NovaStavkaProdaje t = s;
     t.vrijednosti.Q = 3;
     t.vrijednosti.C = 10;
     const struct {
         const char* opis;
         long double popust1, popust2, provizija;
-        QList<NovaStavkaProdaje> stavke;
+        QList<sales::dokumenti::NovaStavkaProdaje> stavke;
         const char* ukupno;
     } slucajevi[] = {
         {"a discount below the stored decimals", 0.00005L, 0, 0, {s}, "99999.9000"},
@@ -655,7 +663,7 @@ TEST_F(ZaglavljaProdaje, SavedTotalFollowsTheStoredDiscounts) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
-        const SpremljeniDokument r = SpremiDokumentProdaje(
+        const sales::dokumenti::SpremljeniDokument r = sales::dokumenti::SpremiDokumentProdaje(
             conn, racunSPopustima({2025, 7, 1}, c.popust1, c.popust2, c.provizija), c.stavke);
         const QString stored =
             conn.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM FakturiranjeZaglavlja WHERE ID = '" + r.id +
@@ -669,12 +677,12 @@ TEST_F(ZaglavljaProdaje, SavedTotalFollowsTheStoredDiscounts) {
 // What is stored is what the amounts were computed from: a quantity of 5 decimals is kept to 4
 // and its amount is the amount of those 4; a price of 8 decimals is kept to 6.
 TEST_F(ZaglavljaProdaje, StoredAmountsFollowTheStoredQuantityAndPrice) {
-    NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
     d.poslovniPartnerID = partner;
     d.korisnik = "test";
     auto st = [](long double q, long double c, long double v) {
-        NovaStavkaProdaje s;
+        sales::dokumenti::NovaStavkaProdaje s;
         s.robaNaziv = "Roba";
         s.vrijednosti.Q = q;
         s.vrijednosti.C = c;
@@ -682,8 +690,8 @@ TEST_F(ZaglavljaProdaje, StoredAmountsFollowTheStoredQuantityAndPrice) {
         return s;
     };
     // 2 x 1000 x 1.25 = 2500.00; 30000 x 0.333333 = 9999.99; total 12499.99.
-    const SpremljeniDokument r =
-        SpremiDokumentProdaje(conn, d, {st(2.00004, 1000, 25), st(30000, 0.33333349, 0)});
+    const sales::dokumenti::SpremljeniDokument r =
+        sales::dokumenti::SpremiDokumentProdaje(conn, d, {st(2.00004, 1000, 25), st(30000, 0.33333349, 0)});
     EXPECT_EQ(conn.ExecuteScalar(
                       "SELECT string_agg(IzlaznaKolicina || ' x ' || IzlaznaCijena || ' = ' || IzlazniIznos, "
                       "'; ' ORDER BY RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
@@ -698,7 +706,7 @@ TEST_F(ZaglavljaProdaje, StoredAmountsFollowTheStoredQuantityAndPrice) {
 // always has: 12.000049999999998 % is 12.0000500000000 to 15 digits, 12.0001 to the column's 4
 // decimals, where its own digits would give 12.0000.
 TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirNamesAndTheDigitsOfTheirRates) {
-    NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
     d.poslovniPartnerID = partner;
     d.korisnik = "test";
@@ -712,16 +720,16 @@ TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirNamesAndTheDigitsOfTheirRates) {
         {QStringLiteral("Čačkalice đžš ž \U0001F600"), 2, 0, "2.000000 0.0000"},
         {QStringLiteral("Porez na potrošnju"), 10, 12.000049999999998L, "10.000000 12.0001"},
     };
-    QList<NovaStavkaProdaje> stavke;
+    QList<sales::dokumenti::NovaStavkaProdaje> stavke;
     for (const auto& c : slucajevi) {
-        NovaStavkaProdaje s;
+        sales::dokumenti::NovaStavkaProdaje s;
         s.robaNaziv = c.naziv;
         s.vrijednosti.Q = 1;
         s.vrijednosti.C = c.cijena;
         s.vrijednosti.P = c.porezNaPotrosnju;
         stavke << s;
     }
-    const SpremljeniDokument r = SpremiDokumentProdaje(conn, d, stavke);
+    const sales::dokumenti::SpremljeniDokument r = sales::dokumenti::SpremiDokumentProdaje(conn, d, stavke);
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
@@ -751,11 +759,11 @@ TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirNamesAndTheDigitsOfTheirRates) {
 // discounts of 3.3334 % (3.33335 kept to 4 decimals), 1.5 % and 0.0001 % the untaxed row loses
 // 41,667,499,999.18, then 18,124,987,499.64, then 1,190,207.51, each to the cent.
 TEST_F(ZaglavljaProdaje, SavedDigitsOfLinesAndTotalAtTheEdges) {
-    NacinObracunaStavke bez;
-    NacinObracunaStavke potrosnja;
+    sales::dokumenti::NacinObracunaStavke bez;
+    sales::dokumenti::NacinObracunaStavke potrosnja;
     potrosnja.porezNaPotrosnju = true;
     const struct {
-        NacinObracunaStavke nacin;
+        sales::dokumenti::NacinObracunaStavke nacin;
         long double q, c, r, v, p, n;
         // quantity price discount% discount/unit discount VAT% tax% fee/unit fee amount stock
         const char* ocekivano;
@@ -774,9 +782,9 @@ TEST_F(ZaglavljaProdaje, SavedDigitsOfLinesAndTotalAtTheEdges) {
         {potrosnja, 2, 10.005, 0.01, 25, 12.000049999999998L, 0,
          "2.0000 10.005000 0.010000 0.0010 0.0027 25.0000 12.0001 0.0000 0.0000 27.4100 2.0000"},
     };
-    QList<NovaStavkaProdaje> stavke;
+    QList<sales::dokumenti::NovaStavkaProdaje> stavke;
     for (const auto& c : redovi) {
-        NovaStavkaProdaje s;
+        sales::dokumenti::NovaStavkaProdaje s;
         s.robaNaziv = "Roba";
         s.nacin = c.nacin;
         s.vrijednosti.Q = c.q;
@@ -797,7 +805,7 @@ TEST_F(ZaglavljaProdaje, SavedDigitsOfLinesAndTotalAtTheEdges) {
     };
     for (const auto& dok : dokumenti) {
         SCOPED_TRACE(dok.opis);
-        const SpremljeniDokument r = SpremiDokumentProdaje(
+        const sales::dokumenti::SpremljeniDokument r = sales::dokumenti::SpremiDokumentProdaje(
             conn, racunSPopustima({2025, 6, 1}, dok.popust1, dok.popust2, dok.provizija), stavke);
         ado::TADOQuery q;
         q.SetConnection(&conn);
@@ -844,7 +852,7 @@ TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems)
     conn.Execute("UPDATE FakturiranjePoslovneJedinice SET PorezNaPotrosnju = 1 WHERE ID = '" + pj2 + "'");
     const auto stavka = [](const QString& namjenaID, long double q, long double c, long double v,
                            long double p = 0) {
-        NovaStavkaProdaje s;
+        sales::dokumenti::NovaStavkaProdaje s;
         s.robaNaziv = "Roba";
         s.namjenaID = namjenaID;
         s.nacin.porezNaPotrosnju = p != 0;
@@ -854,8 +862,9 @@ TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems)
         s.vrijednosti.P = p;
         return s;
     };
-    const QList<NovaStavkaProdaje> stavke{stavka(oporezivo, 7, 1.23456789L, 25),
-                                          stavka(oporezivo, 2, 10.37L, 13), stavka(neoporezivo, 1, 7.4L, 0)};
+    const QList<sales::dokumenti::NovaStavkaProdaje> stavke{stavka(oporezivo, 7, 1.23456789L, 25),
+                                                            stavka(oporezivo, 2, 10.37L, 13),
+                                                            stavka(neoporezivo, 1, 7.4L, 0)};
     const char* redovi = "1.234568 10.8000; 10.370000 23.4400; 7.400000 7.4000";
     const struct {
         const char* opis;
@@ -878,14 +887,15 @@ TEST_F(ZaglavljaProdaje, SavedHeaderTakesTheRegisteredNameAndTheTotalOfItsItems)
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
-        NoviDokumentProdaje d = racunSPopustima({2025, 8, 1}, c.popust1, c.popust2, c.provizija);
+        sales::dokumenti::NoviDokumentProdaje d =
+            racunSPopustima({2025, 8, 1}, c.popust1, c.popust2, c.provizija);
         d.kljuc.poslovnaJedinicaID = c.bezJedinice ? QString() : c.jedinicaSPorezomNaPotrosnju ? pj2 : pj;
         d.poslovniPartnerID = c.partner ? partner : QString();
         d.poslovniPartner = "Upisano ime";
-        QList<NovaStavkaProdaje> sve = stavke;
+        QList<sales::dokumenti::NovaStavkaProdaje> sve = stavke;
         if (c.jedinicaSPorezomNaPotrosnju)
             sve << stavka(oporezivo, 1, 14, 25, 3);
-        const SpremljeniDokument r = SpremiDokumentProdaje(conn, d, sve);
+        const sales::dokumenti::SpremljeniDokument r = sales::dokumenti::SpremiDokumentProdaje(conn, d, sve);
         EXPECT_EQ(conn.ExecuteScalar("SELECT string_agg(IzlaznaCijena || ' ' || IzlazniIznos, '; ' ORDER BY "
                                      "RedniBroj) FROM FakturiranjeStavke WHERE ZaglavljeID = '" +
                                      r.id + "'")
@@ -914,7 +924,7 @@ TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirGoodsPurposeAndRateOrNone) {
     const QString pdv = salestest::pdv(QStringLiteral("PDV25"));
     ASSERT_FALSE(pdv.isEmpty());
     const auto stavka = [](const QString& r, const QString& n, const QString& p) {
-        NovaStavkaProdaje s;
+        sales::dokumenti::NovaStavkaProdaje s;
         s.robaID = r;
         s.robaNaziv = "Vijak";
         s.namjenaID = n;
@@ -924,15 +934,15 @@ TEST_F(ZaglavljaProdaje, SavedLinesKeepTheirGoodsPurposeAndRateOrNone) {
         s.vrijednosti.V = 25;
         return s;
     };
-    const QList<NovaStavkaProdaje> stavke{stavka(roba, namjena, pdv), stavka({}, {}, {}),
-                                          stavka(roba, {}, {}), stavka({}, namjena, pdv)};
+    const QList<sales::dokumenti::NovaStavkaProdaje> stavke{stavka(roba, namjena, pdv), stavka({}, {}, {}),
+                                                            stavka(roba, {}, {}), stavka({}, namjena, pdv)};
     const QString ocekivano =
         QStringList{roba + " " + namjena + " " + pdv, "- - -", roba + " - -", "- " + namjena + " " + pdv}
             .join("; ");
     for (const long double popust : {0.0L, 10.0L}) {
         SCOPED_TRACE(popust == 0 ? "without discounts" : "with a discount");
-        const SpremljeniDokument r =
-            SpremiDokumentProdaje(conn, racunSPopustima({2025, 9, 2}, popust, 0, 0), stavke);
+        const sales::dokumenti::SpremljeniDokument r = sales::dokumenti::SpremiDokumentProdaje(
+            conn, racunSPopustima({2025, 9, 2}, popust, 0, 0), stavke);
         EXPECT_EQ(
             conn.ExecuteScalar("SELECT string_agg(coalesce(RobaID::text, '-') || ' ' || "
                                "coalesce(NamjenaID::text, '-') || ' ' || "
@@ -956,20 +966,20 @@ TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsReadsTheGoodsOfTheLines) {
     const QString namjena = salestest::namjenaOporezivo();
     const QString avans = novi("INSERT INTO FakturiranjeRoba (Naziv, Predujam) VALUES ('Avans', 1)");
     const auto stavke = [&namjena](const QString& roba) {
-        NovaStavkaProdaje s;
+        sales::dokumenti::NovaStavkaProdaje s;
         s.robaID = roba;
         s.robaNaziv = "Avans";
         s.namjenaID = namjena;
         s.vrijednosti.Q = 1;
         s.vrijednosti.C = 0.136L;
         s.vrijednosti.V = 25;
-        return QList<NovaStavkaProdaje>(3, s);
+        return QList<sales::dokumenti::NovaStavkaProdaje>(3, s);
     };
     QStringList ukupno;
     for (const QString& roba : {avans, QString()}) {
         SCOPED_TRACE(roba.isEmpty() ? "lines without goods" : "lines of an advance's goods");
-        const SpremljeniDokument r =
-            SpremiDokumentProdaje(conn, racunSPopustima({2025, 9, 1}, 10, 0, 0), stavke(roba));
+        const sales::dokumenti::SpremljeniDokument r = sales::dokumenti::SpremiDokumentProdaje(
+            conn, racunSPopustima({2025, 9, 1}, 10, 0, 0), stavke(roba));
         ukupno << ukupnoIIznosi(r.id);
         EXPECT_EQ(PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(r.id, ro), 0);
     }
@@ -985,13 +995,13 @@ TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsReadsTheGoodsOfTheLines) {
 TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsCountsAmountsBelowATenthOfACent) {
     conn.Execute("UPDATE FakturiranjePoslovneJedinice SET OsnovnaCijenaNaDvijeDecimale = 1 WHERE ID = '" +
                  pj + "'");
-    NovaStavkaProdaje s;
+    sales::dokumenti::NovaStavkaProdaje s;
     s.robaNaziv = "Podloška";
     s.nacin.iznosNaCetiriDecimale = true;
     s.vrijednosti.Q = 1;
     s.vrijednosti.C = 0.0004L;
     s.vrijednosti.V = 0;
-    const QList<NovaStavkaProdaje> stavke(250, s);
+    const QList<sales::dokumenti::NovaStavkaProdaje> stavke(250, s);
     const struct {
         const char* opis;
         long double popust1;
@@ -1003,8 +1013,8 @@ TEST_F(ZaglavljaProdaje, SavedTotalUnderDiscountsCountsAmountsBelowATenthOfACent
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
-        const SpremljeniDokument r =
-            SpremiDokumentProdaje(conn, racunSPopustima({2025, 10, 1}, c.popust1, 0, 0), stavke);
+        const sales::dokumenti::SpremljeniDokument r = sales::dokumenti::SpremiDokumentProdaje(
+            conn, racunSPopustima({2025, 10, 1}, c.popust1, 0, 0), stavke);
         EXPECT_EQ(ukupnoIIznosi(r.id).toStdString(), c.ocekivano);
         EXPECT_EQ(QString::number(static_cast<double>(r.iznos), 'f', 2).toStdString(), c.iznos);
         EXPECT_EQ(PravilaZaglavljaProdaje(conn).OsvjeziZaglavlje(r.id, ro), 0);
@@ -1023,7 +1033,7 @@ TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
     const QString matica =
         conn.ExecuteScalar("INSERT INTO FakturiranjeRoba (Naziv) VALUES ('Matica') RETURNING ID").toString();
     auto st = [](const QString& roba, long double q) {
-        NovaStavkaProdaje s;
+        sales::dokumenti::NovaStavkaProdaje s;
         s.robaID = roba;
         s.robaNaziv = "Roba";
         s.vrijednosti.Q = q;
@@ -1033,7 +1043,7 @@ TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
     const struct {
         const char* opis;
         QString dokument;
-        QList<NovaStavkaProdaje> stavke;
+        QList<sales::dokumenti::NovaStavkaProdaje> stavke;
         const char* stanje;
     } slucajevi[] = {
         {"one line out", otpremnice, {st(vijak, 3)}, "Vijak -3.0000"},
@@ -1051,11 +1061,11 @@ TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         testsupport::vlasnikVeze(conn).Execute("DELETE FROM FakturiranjeStanje");
-        NoviDokumentProdaje d;
+        sales::dokumenti::NoviDokumentProdaje d;
         d.kljuc = kljuc(c.dokument, pj, {2025, 6, 1});
         d.poslovniPartnerID = partner;
         d.korisnik = "test";
-        SpremiDokumentProdaje(conn, d, c.stavke);
+        sales::dokumenti::SpremiDokumentProdaje(conn, d, c.stavke);
         EXPECT_EQ(
             conn.ExecuteScalar("SELECT ISNULL(string_agg(r.Naziv || ' ' || s.Stanje, ', ' ORDER BY "
                                "r.Naziv), '') FROM FakturiranjeStanje s JOIN FakturiranjeRoba r ON r.ID "
@@ -1073,13 +1083,13 @@ TEST_F(ZaglavljaProdaje, SavedLinesMoveTheStockOfTheirGoods) {
 // chance that none of the 150 clears is (7/8)^150, below one in a billion).
 TEST_F(ZaglavljaProdaje, MarksOfNewHeadersOfEndedSavesAreCleared) {
     testsupport::vlasnikVeze(conn).Execute("DELETE FROM welmo_putevi.NovaZaglavlja");
-    NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
     d.poslovniPartnerID = partner;
     d.korisnik = "test";
     constexpr int kSpremanja = 150;
     for (int i = 0; i < kSpremanja; ++i)
-        SpremiDokumentProdaje(conn, d, {});
+        sales::dokumenti::SpremiDokumentProdaje(conn, d, {});
     const int oznake = testsupport::vlasnikVeze(conn)
                            .ExecuteScalar("SELECT COUNT(*) FROM welmo_putevi.NovaZaglavlja")
                            .toInt();
@@ -1090,14 +1100,14 @@ TEST_F(ZaglavljaProdaje, MarksOfNewHeadersOfEndedSavesAreCleared) {
 // An item whose amounts are no finite numbers is refused with its message, and nothing of the
 // document is written (a NULL amount would leave the header's total at 0).
 TEST_F(ZaglavljaProdaje, ItemsWithoutFiniteAmountsAreRefusedBeforeAnyWrite) {
-    NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = kljuc(racuni, pj, {2025, 6, 1});
     d.poslovniPartnerID = partner;
     d.korisnik = "test";
-    NacinObracunaStavke bez;
+    sales::dokumenti::NacinObracunaStavke bez;
     const struct {
         const char* opis;
-        NacinObracunaStavke nacin;
+        sales::dokumenti::NacinObracunaStavke nacin;
         long double q, c, v;
     } slucajevi[] = {
         {"a tax rate of -100 %", bez, 2, 12.5, -100},
@@ -1106,19 +1116,19 @@ TEST_F(ZaglavljaProdaje, ItemsWithoutFiniteAmountsAreRefusedBeforeAnyWrite) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
-        NovaStavkaProdaje dobra;
+        sales::dokumenti::NovaStavkaProdaje dobra;
         dobra.robaNaziv = "Roba";
         dobra.nacin = bez;
         dobra.vrijednosti.Q = 1;
         dobra.vrijednosti.C = 10;
         dobra.vrijednosti.V = 25;
-        NovaStavkaProdaje losa = dobra;
+        sales::dokumenti::NovaStavkaProdaje losa = dobra;
         losa.nacin = c.nacin;
         losa.vrijednosti.Q = c.q;
         losa.vrijednosti.C = c.c;
         losa.vrijednosti.V = c.v;
         try {
-            SpremiDokumentProdaje(conn, d, {dobra, losa});
+            sales::dokumenti::SpremiDokumentProdaje(conn, d, {dobra, losa});
             ADD_FAILURE() << "saved";
         } catch (const std::invalid_argument& e) {
             EXPECT_EQ(

@@ -145,8 +145,8 @@ protected:
                         ", 'RobnoOmoguciPreracunZbogKorekcije', true)");
         return referent;
     }
-    ParametriPreracuna filter() const {
-        ParametriPreracuna p;
+    sales::dokumenti::ParametriPreracuna filter() const {
+        sales::dokumenti::ParametriPreracuna p;
         p.cijeneIzCjenika = true;
         p.odDatuma = QDate(2026, 3, 1);
         p.doDatuma = QDate(2026, 3, 31);
@@ -177,7 +177,8 @@ TEST_F(Preracun, OutputItemsTakeTheListPriceAndTheDiscountByItsRule) {
     db().Execute("INSERT INTO FakturiranjeFinancijsko (FakturiranjeZaglavljeID) VALUES (" + lit(proknjizen) +
                  ")");
 
-    const RezultatPreracuna r = PreracunZbogKorekcije(db()).Preracunaj(filter());
+    const sales::dokumenti::RezultatPreracuna r =
+        sales::dokumenti::PreracunZbogKorekcije(db()).Preracunaj(filter());
     EXPECT_TRUE(r.imaStavaka);
     EXPECT_TRUE(r.kontrola.isEmpty());
     EXPECT_EQ(r.promijenjeno, 3);
@@ -189,20 +190,20 @@ TEST_F(Preracun, OutputItemsTakeTheListPriceAndTheDiscountByItsRule) {
               "20.0000");
 
     // One document by its ID; a filter without items answers false.
-    ParametriPreracuna p;
+    sales::dokumenti::ParametriPreracuna p;
     p.zaglavljeID = proknjizen;
-    EXPECT_FALSE(PreracunZbogKorekcije(db()).Preracunaj(p).imaStavaka);
+    EXPECT_FALSE(sales::dokumenti::PreracunZbogKorekcije(db()).Preracunaj(p).imaStavaka);
     p = filter();
     p.odDatuma = p.doDatuma = QDate(2026, 4, 1);
-    EXPECT_FALSE(PreracunZbogKorekcije(db()).Preracunaj(p).imaStavaka);
+    EXPECT_FALSE(sales::dokumenti::PreracunZbogKorekcije(db()).Preracunaj(p).imaStavaka);
 }
 
 TEST_F(Preracun, InputItemsGetSellingPricesAndMargin) {
     const QString z = dokument(primka, partner, matica);
-    ParametriPreracuna p = filter();
+    sales::dokumenti::ParametriPreracuna p = filter();
     p.ulazni = true;
     p.odabir = "ulazni";
-    const RezultatPreracuna r = PreracunZbogKorekcije(db()).Preracunaj(p);
+    const sales::dokumenti::RezultatPreracuna r = sales::dokumenti::PreracunZbogKorekcije(db()).Preracunaj(p);
     EXPECT_EQ(r.promijenjeno, 1);
     // Matica: 2.50 / 1.25 = 2, sales list rebate 0: net 2, 4 pieces 8; with VAT 2.50 and 10;
     // margin 8 - 30 = -22, per piece -5.5, (8 / 30 - 1) × 100 = -73.3333 %.
@@ -232,17 +233,18 @@ TEST_F(Preracun, AClerkWhoOnlyLooksAtSalesRecalculatesWithHisGeneralRight) {
                                    lit(ugovorni)),
                  ado::EDatabaseError);
 
-    const RezultatPreracuna r = PreracunZbogKorekcije(*referent).Preracunaj(filter());
+    const sales::dokumenti::RezultatPreracuna r =
+        sales::dokumenti::PreracunZbogKorekcije(*referent).Preracunaj(filter());
     EXPECT_TRUE(r.kontrola.isEmpty());
     // The contract invoice, the processed one and the receipt's input line; the closed one stays.
     EXPECT_EQ(r.promijenjeno, 3);
     EXPECT_EQ(stavka(ugovorni), "8.0000 5.0000 0.4000 0.8000 19.0000");
     EXPECT_EQ(stavka(obradjen), "10.0000 20.0000 2.0000 4.0000 20.0000");
     EXPECT_EQ(stavka(zakljucen), "8.0000 0.0000 - - 20.0000");
-    ParametriPreracuna p = filter();
+    sales::dokumenti::ParametriPreracuna p = filter();
     p.ulazni = true;
     p.odabir = "ulazni";
-    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(sales::dokumenti::PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
     EXPECT_EQ(
         tekst("SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
               "|| ' ' || ProdajniIznosSPDVom || ' ' || RUCIznos || ' ' || RUCCijena || ' ' || "
@@ -267,10 +269,10 @@ TEST_F(Preracun, TheViewOnlyClerksRunOverALargeReceiptKeepsItsRoundedMarginPerCe
         "UPDATE FakturiranjeStavke SET UlaznaKolicina = 20000, UlaznaNabavnaCijenaIznos = 30002 WHERE "
         "ZaglavljeID = " +
         lit(ulazni));
-    ParametriPreracuna p = filter();
+    sales::dokumenti::ParametriPreracuna p = filter();
     p.ulazni = true;
     p.odabir = "ulazni";
-    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(sales::dokumenti::PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
     EXPECT_EQ(
         tekst("SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
               "|| ' ' || ProdajniIznosSPDVom || ' ' || RUCIznos || ' ' || RUCCijena || ' ' || "
@@ -293,11 +295,11 @@ TEST_F(Preracun, TheViewOnlyClerkRecalculatesAStockTakingOfTheOneClassChosen) {
     const QString inventura = salestest::vrstaDokumenta(QStringLiteral("Inventura"));
     ASSERT_EQ(tekst("SELECT ISNULL(Ulazni, 0) FROM FakturiranjeDokumenti WHERE ID = " + lit(inventura)), "0");
     const QString z = dokument(inventura, partner, matica);
-    ParametriPreracuna p = filter();
+    sales::dokumenti::ParametriPreracuna p = filter();
     p.klasaID = inventure;
     p.klasa = "Inventura";
     p.odabir = "izlazni";
-    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(sales::dokumenti::PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
     EXPECT_EQ(
         tekst("SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
               "|| ' ' || ProdajniIznosSPDVom || ' ' || RUCIznos || ' ' || RUCCijena || ' ' || "
@@ -329,11 +331,11 @@ TEST_F(Preracun, TheViewOnlyClerksRunsWithTheWindowsOtherOptionsPass) {
                  "CijenaSPDV, Rabat) VALUES (" +
                  lit(webCjenik) + ", " + lit(vijak) + ", 1, 12, 15, 0)");
     const QString komisija = dokument(racun, drugi, vijak);
-    ParametriPreracuna p;
+    sales::dokumenti::ParametriPreracuna p;
     p.zaglavljeID = komisija;
     p.cijeneIzCjenika = true;
     p.svaKomisionaSkladista = true;
-    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(sales::dokumenti::PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
     EXPECT_EQ(stavka(komisija), "12.0000 20.0000 2.4000 4.8000 24.0000");
 
     const QString bezCjenika = dokument(racun, partner, vijak);
@@ -341,7 +343,7 @@ TEST_F(Preracun, TheViewOnlyClerksRunsWithTheWindowsOtherOptionsPass) {
     vlasnik.Execute("UPDATE FakturiranjeStavke SET IzlazniIznos = 25 WHERE ZaglavljeID = " + lit(bezCjenika));
     p = {};
     p.zaglavljeID = bezCjenika;
-    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(sales::dokumenti::PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
     EXPECT_EQ(stavka(bezCjenika), "10.0000 0.0000 - - 25.0000");
     vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 0 WHERE ID = " + lit(pj));
 
@@ -361,7 +363,7 @@ TEST_F(Preracun, TheViewOnlyClerksRunsWithTheWindowsOtherOptionsPass) {
     p = {};
     p.zaglavljeID = primkaProizvodnje;
     p.cijeneIzCjenika = true;
-    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(sales::dokumenti::PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
     EXPECT_EQ(
         tekst("SELECT UlaznaCijena || ' ' || UlaznaNabavnaCijena || ' ' || UlaznaNabavnaCijenaIznos || "
               "' ' || ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
@@ -379,10 +381,10 @@ TEST_F(Preracun, TheViewOnlyClerkRecalculatesAReceiptLineWithoutItsPurchaseAmoun
     const QString z = dokument(primka, partner, matica);
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE FakturiranjeStavke SET UlaznaNabavnaCijenaIznos = NULL WHERE ZaglavljeID = " + lit(z));
-    ParametriPreracuna p;
+    sales::dokumenti::ParametriPreracuna p;
     p.zaglavljeID = z;
     p.cijeneIzCjenika = true;
-    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(sales::dokumenti::PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
     EXPECT_EQ(
         tekst("SELECT ProdajnaCijenaBezPDVa || ' ' || ProdajniIznosBezPDVa || ' ' || ProdajnaCijenaSPDVom "
               "|| ' ' || ProdajniIznosSPDVom || ' ' || UlaznaNabavnaCijenaIznos || ' ' || RUCIznos || ' ' "
@@ -412,10 +414,10 @@ TEST_F(Preracun, InAUnitWithPricesWithTaxTheAmountIsOfTheRoundedUnitPrice) {
     vlasnik.Execute("UPDATE FakturiranjePoslovneJedinice SET PoCijeniSaPDVom = 1 WHERE ID = " + lit(pj));
     const QString prvi = dokument(racun, drugi, zakovica);
     const QString drugiRacun = dokument(racun, drugi, zakovica);
-    ParametriPreracuna p;
+    sales::dokumenti::ParametriPreracuna p;
     p.zaglavljeID = prvi;
     p.cijeneIzCjenika = true;
-    EXPECT_EQ(PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
+    EXPECT_EQ(sales::dokumenti::PreracunZbogKorekcije(*referent).Preracunaj(p).promijenjeno, 1);
     EXPECT_EQ(stavka(prvi), "0.8080 20.0000 0.1616 0.3232 1.6200");
     QString stanje;
     referent->BeginTrans();
@@ -547,9 +549,9 @@ TEST_F(Preracun, TheViewOnlyClerkWritesOnTheRecalculationsPathOnlyThePricesItDer
 TEST_F(Preracun, AControlListsGoodsWithoutPriceAndWritesNothing) {
     const QString a = dokument(racun, partner, samoMaticna);
     const QString b = dokument(racun, drugi, vijak);
-    ParametriPreracuna p = filter();
+    sales::dokumenti::ParametriPreracuna p = filter();
     p.kontrolaUgovornogCjenika = true;
-    const RezultatPreracuna r = PreracunZbogKorekcije(db()).Preracunaj(p);
+    const sales::dokumenti::RezultatPreracuna r = sales::dokumenti::PreracunZbogKorekcije(db()).Preracunaj(p);
     EXPECT_EQ(r.kontrola, "Preračun nije moguć jer ova roba nema cijenu u ugovornom cjeniku: ");
     // The first partner has no contract price for Podloška, the second no contract list at all.
     EXPECT_EQ(r.bezCijene, (QList<QPair<QString, QString>>{{"Kupac s popustom", "Vijak"},
@@ -560,7 +562,8 @@ TEST_F(Preracun, AControlListsGoodsWithoutPriceAndWritesNothing) {
 
     p = filter();
     p.kontrolaProdajnogCjenika = true;
-    const RezultatPreracuna r2 = PreracunZbogKorekcije(db()).Preracunaj(p);
+    const sales::dokumenti::RezultatPreracuna r2 =
+        sales::dokumenti::PreracunZbogKorekcije(db()).Preracunaj(p);
     EXPECT_EQ(r2.kontrola, "Preračun nije moguć jer ova roba nema cijenu u prodajnom cjeniku: ");
     EXPECT_EQ(r2.bezCijene, (QList<QPair<QString, QString>>{{"Ugovorni kupac", "Podloška"}}));
     (void)a;
@@ -577,7 +580,8 @@ TEST_F(Preracun, AThousandDocumentsInOneStatement) {
         "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, NamjenaID, IzlaznaKolicina, "
         "IzlaznaCijena, IzlazniRabatPosto, IzlazniIznos) SELECT ID, 1, " +
         lit(vijak) + ", " + lit(namjena) + ", 2, 8, 0, 20 FROM FakturiranjeZaglavlja");
-    const RezultatPreracuna r = PreracunZbogKorekcije(db()).Preracunaj(filter());
+    const sales::dokumenti::RezultatPreracuna r =
+        sales::dokumenti::PreracunZbogKorekcije(db()).Preracunaj(filter());
     EXPECT_EQ(r.promijenjeno, 1000);
     // Each 2 × 12.50 × 0.8 = 20.00 with the 20 % item discount: 1,000 × 20.00; discount 1,000 × 4.00.
     EXPECT_EQ(tekst("SELECT SUM(IzlazniIznos) || ' ' || SUM(IzlazniRabatIznos) || ' ' || COUNT(DISTINCT "
@@ -585,12 +589,12 @@ TEST_F(Preracun, AThousandDocumentsInOneStatement) {
               "20000.0000 4000.0000 1");
     // The number range counts only when both ends are above 0.
     testsupport::vlasnikVeze(db()).Execute("UPDATE FakturiranjeStavke SET IzlaznaCijena = 8");
-    ParametriPreracuna p = filter();
+    sales::dokumenti::ParametriPreracuna p = filter();
     p.odBroja = 10;
     p.doBroja = 19;
-    EXPECT_EQ(PreracunZbogKorekcije(db()).Preracunaj(p).promijenjeno, 10);
+    EXPECT_EQ(sales::dokumenti::PreracunZbogKorekcije(db()).Preracunaj(p).promijenjeno, 10);
     p.doBroja = 0;
-    EXPECT_EQ(PreracunZbogKorekcije(db()).Preracunaj(p).promijenjeno, 1000);
+    EXPECT_EQ(sales::dokumenti::PreracunZbogKorekcije(db()).Preracunaj(p).promijenjeno, 1000);
 }
 
 // A failure on the last of 1,000 items (a trigger refusing document 1000) leaves every item as
@@ -610,13 +614,13 @@ TEST_F(Preracun, AFailureOnTheLastOfAThousandDocumentsLeavesThemAllAsBefore) {
         "FROM FakturiranjeZaglavlja WHERE ID = NEW.ZaglavljeID) = 1000 THEN RAISE EXCEPTION 'zadnja stavka "
         "odbijena'; END IF; RETURN NEW; END $$; CREATE TRIGGER odbij_zadnji BEFORE UPDATE ON "
         "FakturiranjeStavke FOR EACH ROW EXECUTE FUNCTION pg_temp.odbij_zadnji()");
-    EXPECT_THROW(PreracunZbogKorekcije(db()).Preracunaj(filter()), std::exception);
+    EXPECT_THROW(sales::dokumenti::PreracunZbogKorekcije(db()).Preracunaj(filter()), std::exception);
     testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER odbij_zadnji ON FakturiranjeStavke");
     EXPECT_EQ(tekst("SELECT COUNT(*) || ' ' || SUM(IzlazniIznos) || ' ' || MIN(IzlaznaCijena) || ' ' || "
                     "MAX(IzlaznaCijena) FROM FakturiranjeStavke"),
               "1000 20000.0000 8.000000 8.000000");
     // Without the refusal the same run writes all of them.
-    EXPECT_EQ(PreracunZbogKorekcije(db()).Preracunaj(filter()).promijenjeno, 1000);
+    EXPECT_EQ(sales::dokumenti::PreracunZbogKorekcije(db()).Preracunaj(filter()).promijenjeno, 1000);
 }
 
 } // namespace

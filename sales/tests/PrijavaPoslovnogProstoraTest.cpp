@@ -51,7 +51,7 @@ protected:
                            ", " + datum(potvrda) + ") RETURNING ID")
             .toString();
     }
-    DohvatRadnogVremena servis(const QString& tekst) {
+    sales::dokumenti::DohvatRadnogVremena servis(const QString& tekst) {
         return [this, tekst](const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
             ++upita;
             EXPECT_EQ(z.OznPosPr, "PJ1");
@@ -65,36 +65,39 @@ protected:
 TEST_F(PrijavaProstora, NoHoursEmptyAnswersErrorsAndAFailingService) {
     // Both dates known: nothing is asked and the check passes.
     const QString poznata = jedinica("PJ1", "2026-01-02", "2026-03-04");
-    EXPECT_TRUE(ProvjeriPrijavuPoslovnogProstora(conn, poznata, "12345678903", servis("x"), sada).prijavljen);
+    EXPECT_TRUE(
+        sales::dokumenti::ProvjeriPrijavuPoslovnogProstora(conn, poznata, "12345678903", servis("x"), sada)
+            .prijavljen);
     EXPECT_EQ(upita, 0);
     // Without a premises mark the service is not asked and no hours are found.
-    ProvjeraPrijaveProstora r =
-        ProvjeriPrijavuPoslovnogProstora(conn, jedinica("", "", ""), "12345678903", servis("x"), sada);
+    sales::dokumenti::ProvjeraPrijaveProstora r = sales::dokumenti::ProvjeriPrijavuPoslovnogProstora(
+        conn, jedinica("", "", ""), "12345678903", servis("x"), sada);
     EXPECT_FALSE(r.prijavljen);
     EXPECT_EQ(r.greska, "\r\n[Provjera prijave poslovnog prostora] \r\nNije pronađeno radno vrijeme.");
     EXPECT_EQ(upita, 0);
     // An empty answer.
-    r = ProvjeriPrijavuPoslovnogProstora(conn, jedinica("PJ1", "", ""), "12345678903", servis(""), sada);
+    r = sales::dokumenti::ProvjeriPrijavuPoslovnogProstora(conn, jedinica("PJ1", "", ""), "12345678903",
+                                                           servis(""), sada);
     EXPECT_EQ(r.greska,
               "\r\n[Provjera prijave poslovnog prostora] \r\n Nije moguće dohvatiti podatke sa servisa.");
     EXPECT_TRUE(r.obavijest.isEmpty());
     // No answer: the service is out of reach, not the premises unregistered.
     EXPECT_TRUE(r.nedostupan);
     // Errors with texts are collected; blank texts leave "not found".
-    r = ProvjeriPrijavuPoslovnogProstora(conn, jedinica("PJ1", "", ""), "12345678903",
-                                         servis(odgovor({}, {"Prostor nije prijavljen.", "Neispravan OIB."})),
-                                         sada);
+    r = sales::dokumenti::ProvjeriPrijavuPoslovnogProstora(
+        conn, jedinica("PJ1", "", ""), "12345678903",
+        servis(odgovor({}, {"Prostor nije prijavljen.", "Neispravan OIB."})), sada);
     EXPECT_EQ(r.greska, "\r\nProstor nije prijavljen.\r\nNeispravan OIB.");
     EXPECT_FALSE(r.nedostupan);
     // The notice for the web API: the same texts on one line.
     EXPECT_EQ(r.obavijest, "Prostor nije prijavljen.Neispravan OIB.");
-    r = ProvjeriPrijavuPoslovnogProstora(conn, jedinica("PJ1", "", ""), "12345678903",
-                                         servis(odgovor({}, {" "})), sada);
+    r = sales::dokumenti::ProvjeriPrijavuPoslovnogProstora(conn, jedinica("PJ1", "", ""), "12345678903",
+                                                           servis(odgovor({}, {" "})), sada);
     EXPECT_EQ(r.greska, "\r\n[Provjera prijave poslovnog prostora] \r\nNije pronađeno radno vrijeme.");
     EXPECT_TRUE(r.obavijest.isEmpty());
     // A service that raises: the answer counts as empty and the error goes on.
     const QString pj = jedinica("PJ1", "", "");
-    EXPECT_THROW(ProvjeriPrijavuPoslovnogProstora(
+    EXPECT_THROW(sales::dokumenti::ProvjeriPrijavuPoslovnogProstora(
                      conn, pj, "12345678903",
                      [](const auto&) -> QString { throw std::runtime_error("veza prekinuta"); }, sada),
                  std::runtime_error);
@@ -105,8 +108,8 @@ TEST_F(PrijavaProstora, FoundHoursSetTheSendingDateAndAskForConfirmation) {
     // Found while the sending date is empty: it is set, the check passes, and the confirmation
     // says the deadline has passed and how long ago (17.12.2026 is 78 days after 30.09.2026).
     const QString pj = jedinica("PJ1", "", "");
-    const ProvjeraPrijaveProstora r =
-        ProvjeriPrijavuPoslovnogProstora(conn, pj, "12345678903", servis(odgovor("01.03.2026")), sada);
+    const sales::dokumenti::ProvjeraPrijaveProstora r = sales::dokumenti::ProvjeriPrijavuPoslovnogProstora(
+        conn, pj, "12345678903", servis(odgovor("01.03.2026")), sada);
     EXPECT_TRUE(r.prijavljen) << r.greska.toStdString();
     EXPECT_TRUE(r.greska.isEmpty());
     EXPECT_FALSE(
@@ -121,14 +124,15 @@ TEST_F(PrijavaProstora, FoundHoursSetTheSendingDateAndAskForConfirmation) {
               "Posebne obrade - Prijava radnog vremena. \r\n");
     // Only the confirmation missing: the sending date stays as it was.
     const QString druga = jedinica("PJ1", "2026-02-01 08:00", "");
-    const ProvjeraPrijaveProstora d =
-        ProvjeriPrijavuPoslovnogProstora(conn, druga, "12345678903", servis(odgovor("01.03.2026")),
-                                         QDateTime(QDate(2026, 9, 20), QTime(8, 0)));
+    const sales::dokumenti::ProvjeraPrijaveProstora d = sales::dokumenti::ProvjeriPrijavuPoslovnogProstora(
+        conn, druga, "12345678903", servis(odgovor("01.03.2026")),
+        QDateTime(QDate(2026, 9, 20), QTime(8, 0)));
     EXPECT_TRUE(d.prijavljen);
     EXPECT_TRUE(d.potvrda.contains("(Ostalo je još 10 dana za potvrdu"));
     // On the deadline's own day none is left, and it has not passed.
-    EXPECT_TRUE(ProvjeriPrijavuPoslovnogProstora(conn, druga, "12345678903", servis(odgovor("01.03.2026")),
-                                                 QDateTime(QDate(2026, 9, 30), QTime(15, 0)))
+    EXPECT_TRUE(sales::dokumenti::ProvjeriPrijavuPoslovnogProstora(
+                    conn, druga, "12345678903", servis(odgovor("01.03.2026")),
+                    QDateTime(QDate(2026, 9, 30), QTime(15, 0)))
                     .potvrda.contains("(Ostalo je još 0 dana za potvrdu"));
     EXPECT_EQ(
         conn.ExecuteScalar("SELECT FisDatumVrijemeSlanja FROM FakturiranjePoslovneJedinice WHERE ID = '" +
@@ -139,10 +143,10 @@ TEST_F(PrijavaProstora, FoundHoursSetTheSendingDateAndAskForConfirmation) {
 
 // The hours found but not confirmed are shown for confirmation in the working-hours dialog.
 TEST_F(PrijavaProstora, TheConfirmationShowsTheFoundHoursUnderItsText) {
-    const ProvjeraPrijaveProstora r = ProvjeriPrijavuPoslovnogProstora(
+    const sales::dokumenti::ProvjeraPrijaveProstora r = sales::dokumenti::ProvjeriPrijavuPoslovnogProstora(
         conn, jedinica("PJ1", "", ""), "12345678903", servis(odgovor("01.03.2026")), sada);
     ASSERT_FALSE(r.potvrda.isEmpty());
-    ProvjeraPrijaveProstora p = r;
+    sales::dokumenti::ProvjeraPrijaveProstora p = r;
     p.odgovor.PoslovniProstorRadnoVrijeme.RadnoVrijeme.Redovno.Napomena = "Ljeti do 22 sata";
     testsupport::ScriptedDialogs seam;
     int prikazano = 0;
@@ -155,10 +159,10 @@ TEST_F(PrijavaProstora, TheConfirmationShowsTheFoundHoursUnderItsText) {
         EXPECT_EQ(grid->labNapomena->text(), "Napomena: Ljeti do 22 sata");
         d.reject();
     });
-    PrikaziPotvrduRadnogVremena(p, nullptr);
+    sales::dokumenti::PrikaziPotvrduRadnogVremena(p, nullptr);
     EXPECT_EQ(prikazano, 1);
     // Nothing to confirm: no dialog (an unscripted one would fail the test).
-    PrikaziPotvrduRadnogVremena(ProvjeraPrijaveProstora{}, nullptr);
+    sales::dokumenti::PrikaziPotvrduRadnogVremena(sales::dokumenti::ProvjeraPrijaveProstora{}, nullptr);
 }
 
 } // namespace

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 using namespace sales;
-using Odluka = ProvjeraStanja::Odluka;
+using Odluka = sales::dokumenti::ProvjeraStanja::Odluka;
 
 namespace {
 
-StavkaZaStanje stavka(double stanje, double kolicina) {
-    StavkaZaStanje s;
+sales::dokumenti::StavkaZaStanje stavka(double stanje, double kolicina) {
+    sales::dokumenti::StavkaZaStanje s;
     s.izlazni = true;
     s.stanje = stanje;
     s.kolicina = kolicina;
@@ -27,7 +27,7 @@ StavkaZaStanje stavka(double stanje, double kolicina) {
 TEST(ProvjeraStanjaStavke, DecisionsByKindGoodsAndSettings) {
     const struct {
         const char* opis;
-        StavkaZaStanje s;
+        sales::dokumenti::StavkaZaStanje s;
         bool stroga, neUpozoravaj;
         Odluka odluka;
         double novo;
@@ -76,19 +76,22 @@ TEST(ProvjeraStanjaStavke, DecisionsByKindGoodsAndSettings) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.opis);
-        const ProvjeraStanja p = ProvjeriStanjeStavke(c.s, c.stroga, c.neUpozoravaj);
+        const sales::dokumenti::ProvjeraStanja p =
+            sales::dokumenti::ProvjeriStanjeStavke(c.s, c.stroga, c.neUpozoravaj);
         EXPECT_EQ(p.odluka, c.odluka);
         EXPECT_DOUBLE_EQ(p.novoStanje, c.novo);
     }
 }
 
 TEST(ProvjeraStanjaStavke, MessagesWriteNumbersInFull) {
-    const ProvjeraStanja p = ProvjeriStanjeStavke(stavka(3, 4.5), true, false);
+    const sales::dokumenti::ProvjeraStanja p =
+        sales::dokumenti::ProvjeriStanjeStavke(stavka(3, 4.5), true, false);
     EXPECT_EQ(p.poruka.toStdString(),
               "Za ovu robu nije dozvoljen odlazak u minus:\r\n\r\nVijak - Oznaka: V8 - Kat.oznaka: K-1\r\n"
               "odlazi u minus: -1,5 kom\r\nUkupno stanje zaliha na svim poslovnim jedinicama: 3 kom\r\n\r\n"
               "Želite ipak dozvoliti izdavanje ove robe?");
-    const ProvjeraStanja w = ProvjeriStanjeStavke(stavka(3, 4.5), false, false);
+    const sales::dokumenti::ProvjeraStanja w =
+        sales::dokumenti::ProvjeriStanjeStavke(stavka(3, 4.5), false, false);
     EXPECT_EQ(
         w.poruka.toStdString(),
         "Molim vas da provjerite da li artikal-roba:\r\n\r\nVijak - Oznaka: V8 - Kat.oznaka: K-1\r\n\r\n"
@@ -122,9 +125,9 @@ TEST(ProvjeraStanjaStavke, StockOfTheCompanyInTheYear) {
         "', 2025, 10), "
         "('" +
         drugi + "', gen_random_uuid(), '" + roba + "', 2026, 100)");
-    EXPECT_DOUBLE_EQ(StanjeRobe(c, ro, roba, 2026, false), 9.75);
-    EXPECT_DOUBLE_EQ(StanjeRobe(c, ro, roba, 2026, true), 19.75);
-    EXPECT_DOUBLE_EQ(StanjeRobe(c, ro, roba, 2024, false), 0);
+    EXPECT_DOUBLE_EQ(sales::dokumenti::StanjeRobe(c, ro, roba, 2026, false), 9.75);
+    EXPECT_DOUBLE_EQ(sales::dokumenti::StanjeRobe(c, ro, roba, 2026, true), 19.75);
+    EXPECT_DOUBLE_EQ(sales::dokumenti::StanjeRobe(c, ro, roba, 2024, false), 0);
 }
 
 TEST(ProvjeraStanjaStavke, ServicesByTheirOwnMarkOrTheirClassifierNeverAsk) {
@@ -162,23 +165,24 @@ TEST(ProvjeraStanjaStavke, ServicesByTheirOwnMarkOrTheirClassifierNeverAsk) {
     };
     for (const auto& sl : slucajevi) {
         SCOPED_TRACE(sl.opis);
-        StavkaZaStanje s;
+        sales::dokumenti::StavkaZaStanje s;
         ASSERT_FALSE(sl.id.isEmpty());
-        ASSERT_TRUE(ProcitajRobuZaStanje(c, sl.id, s));
+        ASSERT_TRUE(sales::dokumenti::ProcitajRobuZaStanje(c, sl.id, s));
         EXPECT_EQ(s.usluga, sl.usluga);
         // Issued with nothing in stock under strict control: only goods ask.
         s.izlazni = true;
         s.kolicina = 2;
-        EXPECT_EQ(ProvjeriStanjeStavke(s, true, false).odluka,
-                  sl.usluga ? ProvjeraStanja::Odluka::Uredu : ProvjeraStanja::Odluka::Pitanje);
+        EXPECT_EQ(sales::dokumenti::ProvjeriStanjeStavke(s, true, false).odluka,
+                  sl.usluga ? sales::dokumenti::ProvjeraStanja::Odluka::Uredu
+                            : sales::dokumenti::ProvjeraStanja::Odluka::Pitanje);
     }
-    StavkaZaStanje m;
-    ASSERT_TRUE(ProcitajRobuZaStanje(
+    sales::dokumenti::StavkaZaStanje m;
+    ASSERT_TRUE(sales::dokumenti::ProcitajRobuZaStanje(
         c, c.ExecuteScalar("SELECT ID FROM FakturiranjeRoba WHERE Oznaka = 'M1'").toString(), m));
     EXPECT_EQ(m.naziv, "Montaža");
     EXPECT_EQ(m.jedinicaMjere, "SAT"); // the unit's mark
-    StavkaZaStanje nema;
-    EXPECT_FALSE(ProcitajRobuZaStanje(c, "{00000000-0000-0000-0000-0000000000AA}", nema));
+    sales::dokumenti::StavkaZaStanje nema;
+    EXPECT_FALSE(sales::dokumenti::ProcitajRobuZaStanje(c, "{00000000-0000-0000-0000-0000000000AA}", nema));
 }
 
 } // namespace

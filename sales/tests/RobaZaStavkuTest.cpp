@@ -136,8 +136,9 @@ protected:
     std::unique_ptr<ado::TADOQuery> lista(const QString& partnerID, const QDate& datum, bool prethodna) {
         auto q = std::make_unique<ado::TADOQuery>();
         q->SetConnection(&db());
-        q->SQL.SetText(SqlRobeZaStavku());
-        PostaviParametreRobe(*q, ParametriRobeZaglavlja(db(), ro, pj, partnerID, datum), prethodna);
+        q->SQL.SetText(sales::dokumenti::SqlRobeZaStavku());
+        sales::dokumenti::PostaviParametreRobe(
+            *q, sales::dokumenti::ParametriRobeZaglavlja(db(), ro, pj, partnerID, datum), prethodna);
         q->Open();
         return q;
     }
@@ -227,7 +228,7 @@ TEST_F(GoodsList, LookupShowsTheSellersColumnsInTheirOrder) {
         "PNP",   "Naziv 2", "Naziv 3", "Klasifikator", "Pov.naknada", "Nab.cijena", "RUC"};
     for (const bool bezNabavnih : {false, true}) {
         SCOPED_TRACE(bezNabavnih ? "barred from purchase prices" : "all columns");
-        PostaviStupceListeRobe(*q, bezNabavnih);
+        sales::dokumenti::PostaviStupceListeRobe(*q, bezNabavnih);
         QStringList ocekivano = svi;
         if (bezNabavnih)
             ocekivano.removeLast(), ocekivano.removeLast();
@@ -252,7 +253,7 @@ TEST_F(GoodsList, LookupShowsTheSellersColumnsInTheirOrder) {
         {"Ukupno", 120.5}, {"Rabat VP", 1}, {"Rabat akcija", 4}};
     for (const auto& [naslov, broj] : brojevi)
         EXPECT_NEAR(pod(naslov).AsFloat(), broj, 1e-9) << naslov;
-    PostaviStupceListeRobe(*q, false);
+    sales::dokumenti::PostaviStupceListeRobe(*q, false);
     EXPECT_NEAR(pod("Nab.cijena").AsFloat(), 6.5, 1e-9);
     EXPECT_NEAR(pod("RUC").AsFloat(), 2.5, 1e-9);
 }
@@ -260,7 +261,7 @@ TEST_F(GoodsList, LookupShowsTheSellersColumnsInTheirOrder) {
 TEST_F(GoodsList, StockPerUnitAndTheLastSales) {
     ado::TADOQuery s;
     s.SetConnection(&db());
-    s.SQL.SetText(SqlStanjaPoJedinicama());
+    s.SQL.SetText(sales::dokumenti::SqlStanjaPoJedinicama());
     s.Parameters.ParamByName("ro").SetValue(ro, ado::ftGuid);
     s.Parameters.ParamByName("roba").SetValue(cekic, ado::ftGuid);
     s.Parameters.ParamByName("od").SetValue(2024);
@@ -292,7 +293,7 @@ TEST_F(GoodsList, StockPerUnitAndTheLastSales) {
         z + "', 23, '" + kljuc + "', 1, '2025-03-01')");
     ado::TADOQuery p;
     p.SetConnection(&db());
-    p.SQL.SetText(SqlZadnjihProdaja(true));
+    p.SQL.SetText(sales::dokumenti::SqlZadnjihProdaja(true));
     p.Parameters.ParamByName("roba").SetValue(cekic, ado::ftGuid);
     p.Open();
     ASSERT_EQ(p.RecordCount(), 20);
@@ -303,7 +304,7 @@ TEST_F(GoodsList, StockPerUnitAndTheLastSales) {
     EXPECT_DOUBLE_EQ(p.FieldByName("IzlaznaCijena").AsFloat(), 2);
     // Without goods or buyer the list is empty.
     p.Close();
-    p.SQL.SetText(SqlZadnjihProdaja(false));
+    p.SQL.SetText(sales::dokumenti::SqlZadnjihProdaja(false));
     p.Parameters.ParamByName("roba").SetValue(QVariant(), ado::ftGuid);
     p.Open();
     EXPECT_EQ(p.RecordCount(), 0);

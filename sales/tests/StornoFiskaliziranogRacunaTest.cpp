@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace sales;
+using namespace sales::dokumenti;
 using Fake = testsupport::FakeFiscalService;
 
 namespace {

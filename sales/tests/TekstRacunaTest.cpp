@@ -146,8 +146,8 @@ TEST(TekstRacuna, VatRowsFiscalRecapitulationAndTotalAgree) {
                       .toDouble()),
             centi(r.ukupno));
 
-        const QString tekstRacuna =
-            funkcije::IspisiPOSRacunPodnozje(db(), {1, ro, {}}, racun, OpcijeTekstaProdaje(false));
+        const QString tekstRacuna = funkcije::IspisiPOSRacunPodnozje(
+            db(), {1, ro, {}}, racun, sales::dokumenti::OpcijeTekstaProdaje(false));
         QStringList redovi;
         for (const QString& red : tekstRacuna.split(QStringLiteral("\r\n")))
             if (red.startsWith(QStringLiteral("13%")) || red.startsWith(QStringLiteral("25%")) ||
@@ -195,8 +195,8 @@ TEST(TekstRacuna, ABuyersLineEndsForgeNoReceiptLine) {
              "PoslovnaJedinicaID, PoslovniPartnerID, Datum, Broj) VALUES ('" +
              ro + "', '" + vrsta + "', '" + pj + "', '" + kupac + "', '2026-03-14', 1)");
 
-    const QString ispis =
-        funkcije::IspisiPOSRacunZaglavlje(db(), {1, ro, {}}, racun, OpcijeTekstaProdaje(false));
+    const QString ispis = funkcije::IspisiPOSRacunZaglavlje(db(), {1, ro, {}}, racun,
+                                                            sales::dokumenti::OpcijeTekstaProdaje(false));
     const QStringList redovi = ispis.split(QStringLiteral("\r\n"));
     EXPECT_TRUE(redovi.contains(QStringLiteral("Kupac: Kupac d.o.o. UKUPNO: 0,00    ")))
         << ispis.toStdString();
@@ -217,7 +217,7 @@ TEST(TekstRacuna, ABuyersLineEndsForgeNoReceiptLine) {
         stavka + "', E'SN1\\r\\nUKUPNO: 0,00', 1)");
     ASSERT_EQ(predlosciPrintera({{"POSRacunStavke", "#Roba#\r\n#SerijskiBrojevi#"}}), QString());
     const QString stavke =
-        funkcije::IspisiPOSRacunStavke(db(), {1, ro, {}}, racun, OpcijeTekstaProdaje(false))
+        funkcije::IspisiPOSRacunStavke(db(), {1, ro, {}}, racun, sales::dokumenti::OpcijeTekstaProdaje(false))
             .join(QStringLiteral("\r\n"));
     EXPECT_TRUE(stavke.contains(QStringLiteral("- SN: SN1 UKUPNO: 0,00, Kol: 1"))) << stavke.toStdString();
     for (const QString& red : stavke.split(QStringLiteral("\r\n")))

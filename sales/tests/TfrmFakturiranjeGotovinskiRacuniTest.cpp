@@ -60,8 +60,8 @@
 #include <stdexcept>
 
 using namespace framework;
-using sales::TfrmFakturiranjeGotovinskiRacuni;
-using sales::TfrmFakturiranjeKnjizenjeNacinPlacanja;
+using sales::dokumenti::TfrmFakturiranjeGotovinskiRacuni;
+using sales::dokumenti::TfrmFakturiranjeKnjizenjeNacinPlacanja;
 
 namespace {
 
@@ -162,7 +162,7 @@ protected:
         };
         dokumentServisi().PravoKorisnika = [](const QString&) { return QStringLiteral("True"); };
         dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
-        auto& g = sales::gotovinskiServisi();
+        auto& g = sales::dokumenti::gotovinskiServisi();
         g.IdentificiraniDjelatnik = [this] { return djelatnik; };
         g.FiskalniTestniNacin = [] { return false; };
         g.DohvatiRadnoVrijeme = [](const auto&) { return QString(); };
@@ -306,7 +306,7 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
             z("Gotovina").SetAsFloat(40);
             z("Uplata").SetAsFloat(20);
         });
-        p.Popuni(sales::VrstaPlacanja::Kartice);
+        p.Popuni(sales::dokumenti::VrstaPlacanja::Kartice);
         EXPECT_DOUBLE_EQ(z("Kartice").AsFloat(), 12.1);
         seam.answer(QMessageBox::Ok, "Ukupan iznos uplate ne može biti manji od iznosa gotovine.");
         p.btnPotvrdiClick();
@@ -343,7 +343,7 @@ TEST_F(CashInvoiceForm, CashSaleFromFirstReceiptToFiscalizedClosing) {
 
     // The buyer of an R1 receipt may still be put on the closed receipt.
     seam.onDialog([&](QDialog& d) {
-        auto* b = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2*>(&d);
+        auto* b = dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2*>(&d);
         EXPECT_TRUE(b);
         Guard([&] { z("PoslovniPartnerID").SetValue(partner); });
         if (b)
@@ -624,7 +624,7 @@ TEST_F(CashInvoiceForm, DiscountOnTheWholeReceiptAndACancelledPayment) {
     // "On all items" is refused while an item has its own discount; "items without one" takes
     // only the first: 12,50 less 10 % = 11,25, plus 12,50 less 5 % = 11,88 (11,875 to 2 decimals).
     seam.onDialog([](QDialog& d) {
-        auto* p = dynamic_cast<sales::TfrmPorukaInputPopustNaRacun*>(&d);
+        auto* p = dynamic_cast<sales::dokumenti::TfrmPorukaInputPopustNaRacun*>(&d);
         p->edtPoruka->setText("10");
         p->btnPotvrdiClick();
         return d.result();
@@ -632,7 +632,7 @@ TEST_F(CashInvoiceForm, DiscountOnTheWholeReceiptAndACancelledPayment) {
     seam.answer(QMessageBox::Ok, "Ne možete dati popust na cijeli račun dok postoje popusti u stavkama.");
     form->UnosPopustaNaRacun();
     seam.onDialog([](QDialog& d) {
-        auto* p = dynamic_cast<sales::TfrmPorukaInputPopustNaRacun*>(&d);
+        auto* p = dynamic_cast<sales::dokumenti::TfrmPorukaInputPopustNaRacun*>(&d);
         p->rbVrstaNaStavkeBezPopusta->setChecked(true);
         p->edtPoruka->setText("10");
         p->btnPotvrdiClick();
@@ -688,7 +688,7 @@ TEST_F(CashInvoiceForm, ANewPartnerFromThePaymentAndTheBuyerDialogs) {
         << seam.lastText().toStdString();
     // The R1/R2 buyer of the closed receipt, added the same way.
     seam.onDialog([&](QDialog& d) {
-        auto& b = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2&>(d);
+        auto& b = dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeUnosPoslovnogPartneraZaR1R2&>(d);
         EXPECT_EQ(b.btnNoviPoslovniPartner->toolTip(), "Dodaj novog poslovnog partnera");
         dodaj("Kupac R1 " + stamp);
         b.btnNoviPoslovniPartner->click();
@@ -1067,7 +1067,8 @@ TEST_F(CashInvoiceForm, CommandsOfTheMenusAndKeys) {
 
 TEST_F(CashInvoiceForm, TipOnAFiscalizedReceipt) {
     QStringList nagrade;
-    sales::gotovinskiServisi().FiskalizirajNagradu = [&](const QString& jedinica, const QString& racun) {
+    sales::dokumenti::gotovinskiServisi().FiskalizirajNagradu = [&](const QString& jedinica,
+                                                                    const QString& racun) {
         nagrade << racun;
         EXPECT_EQ(jedinica, pj);
         db().Execute("UPDATE FakturiranjeZaglavlja SET FisNagradaDatumVrijemeIzdavanja = now() WHERE ID = '" +
@@ -1087,7 +1088,7 @@ TEST_F(CashInvoiceForm, TipOnAFiscalizedReceipt) {
     key(Qt::Key_F10);
     ASSERT_FALSE(stored("FisJIR", racun).isNull());
     seam.onShownDialog([&](QDialog& d) {
-        auto& n = dynamic_cast<sales::TfrmPOSNagrada&>(d);
+        auto& n = dynamic_cast<sales::dokumenti::TfrmPOSNagrada&>(d);
         ASSERT_EQ(n.Racuni().size(), 1);
         n.btnUnosNagrada->click();
         n.edtGotovina->setText("1,50");
@@ -1104,7 +1105,7 @@ TEST_F(CashInvoiceForm, PremisesErrorsGoToTheWebApiAsANotice) {
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = NULL, "
                  "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = '" +
                  pj + "'");
-    sales::gotovinskiServisi().DohvatiRadnoVrijeme = [](const auto&) {
+    sales::dokumenti::gotovinskiServisi().DohvatiRadnoVrijeme = [](const auto&) {
         return QString::fromUtf8(
             "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
             "<tns:DohvatiRadnoVrijemeOdgovor xmlns:tns=\"http://www.apis-it.hr/fin/2012/types/f73\">"
@@ -1145,7 +1146,7 @@ TEST_F(CashInvoiceForm, AnUnreachableServiceWarnsAndTheReceiptIsIssued) {
         db().Execute("UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = NULL, "
                      "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = '" +
                      pj + "'");
-        sales::gotovinskiServisi().DohvatiRadnoVrijeme = [&c](const auto&) { return c.servis(); };
+        sales::dokumenti::gotovinskiServisi().DohvatiRadnoVrijeme = [&c](const auto&) { return c.servis(); };
         const int prije = seam.shown().size();
         open();
         QApplication::processEvents();
@@ -1398,7 +1399,8 @@ TEST_F(CashInvoiceForm, FacsimileOnTheDocumentsOfARange) {
     sales::registriraj(registar);
     const auto potvrdi = [&](const QDate& od, const QDate& doDatuma) {
         seam.onShownDialog([&](QDialog& d) {
-            auto& f = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUkljuciFaksimilNaViseDokumenata&>(d);
+            auto& f =
+                dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeUkljuciFaksimilNaViseDokumenata&>(d);
             EXPECT_EQ(f.meOdDatuma->Date().toDate(), QDate::currentDate());
             f.meOdDatuma->SetDate(od);
             f.meDoDatuma->SetDate(doDatuma);
@@ -1448,11 +1450,13 @@ TEST(FacsimileRange, MessagesOfTheTypedRange) {
           Slucaj{true, QDate(2026, 3, 1), QDate(2027, 1, 1), "Datum je izvan postavki datuma knjiženja.\r\n"},
           Slucaj{false, QDate(), QDate(), "Neispravno upisan datum.\r\n"}}) {
         SCOPED_TRACE(c.poruka.toStdString());
-        EXPECT_EQ(sales::ProvjeriRazdobljeFaksimila(c.ispravni, c.a, c.b, od, doP), c.poruka);
+        EXPECT_EQ(sales::dokumenti::ProvjeriRazdobljeFaksimila(c.ispravni, c.a, c.b, od, doP), c.poruka);
     }
-    EXPECT_EQ(sales::PorukaFaksimila({4, 3}), "Ispis faksimila je postavljen na 3/4 dokumenata.");
-    EXPECT_EQ(sales::PorukaFaksimila({0, 0}), "Ispis faksimila nije postavljen niti za jedan dokument.");
-    EXPECT_EQ(sales::PorukaFaksimila({2, 0}), "Ispis faksimila nije postavljen niti za jedan dokument.");
+    EXPECT_EQ(sales::dokumenti::PorukaFaksimila({4, 3}), "Ispis faksimila je postavljen na 3/4 dokumenata.");
+    EXPECT_EQ(sales::dokumenti::PorukaFaksimila({0, 0}),
+              "Ispis faksimila nije postavljen niti za jedan dokument.");
+    EXPECT_EQ(sales::dokumenti::PorukaFaksimila({2, 0}),
+              "Ispis faksimila nije postavljen niti za jedan dokument.");
 }
 
 // An item whose purpose already has the tax in the price (as a header's VAT treatment may give it):

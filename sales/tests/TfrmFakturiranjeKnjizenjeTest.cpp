@@ -74,7 +74,7 @@
 #include <vector>
 
 using namespace framework;
-using sales::TfrmFakturiranjeKnjizenje;
+using sales::dokumenti::TfrmFakturiranjeKnjizenje;
 
 namespace {
 
@@ -622,7 +622,8 @@ TEST_F(SalesDocumentForm, ClosingSeveralInvoicesNumbersEachOrRefusesThemAll) {
     };
     const auto zakljuciVise = [&] {
         seam.onShownDialog([](QDialog& d) {
-            dynamic_cast<sales::TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata&>(d).btnPrikazi->click();
+            dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeZakljuciViseDokumenata&>(d)
+                .btnPrikazi->click();
         });
         form->mnuZakljucViseDokumenataClick();
     };
@@ -1251,19 +1252,19 @@ TEST_F(SalesDocumentForm, UnpaidRetailReceiptNamesItsNumber) {
         idKnjizenje("INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID) VALUES ('Računi krajnja "
                     "potrošnja', '" +
                     kr + "') RETURNING ID");
-    EXPECT_EQ(sales::NeplaceniRacunKrajnjePotrosnje(db(), ro), QString());
+    EXPECT_EQ(sales::dokumenti::NeplaceniRacunKrajnjePotrosnje(db(), ro), QString());
     db().Execute(
         "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, DokumentFakturiranjaID, Datum, Broj, "
         "Gotovina) VALUES ('" +
         ro + "', '" + krajnja + "', '2026-01-05', 3, 10), ('" + ro + "', '" + krajnja +
         "', '2026-01-06', 4, NULL), ('" + ro + "', '" + racuni + "', '2026-01-04', 2, NULL)");
-    EXPECT_EQ(sales::NeplaceniRacunKrajnjePotrosnje(db(), ro),
+    EXPECT_EQ(sales::dokumenti::NeplaceniRacunKrajnjePotrosnje(db(), ro),
               "Za račun broj 4 niste upisali način plaćanja.");
     const QString drugi = salestest::uViticama(
         testsupport::connOwner()
             .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Drugi d.o.o.') RETURNING ID")
             .toString());
-    EXPECT_EQ(sales::NeplaceniRacunKrajnjePotrosnje(db(), drugi), QString());
+    EXPECT_EQ(sales::dokumenti::NeplaceniRacunKrajnjePotrosnje(db(), drugi), QString());
 }
 
 TEST_F(SalesDocumentForm, PreviewPostingAndEInvoiceSayWhyTheyAreNotThereYet) {
@@ -1302,7 +1303,7 @@ TEST_F(SalesDocumentForm, ItemDiscountAndGrainDialogsWriteTheLineOrPutItBack) {
         e->UpdateRecord();
     };
     seam.onShownDialog([&](QDialog& d) {
-        auto& r = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosRabataUzStavke&>(d);
+        auto& r = dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeUnosRabataUzStavke&>(d);
         upisi(r.dbeRabat1, "10");
         upisi(r.dbeRabat2, "5");
         r.btnPotvrdi->click();
@@ -1311,7 +1312,7 @@ TEST_F(SalesDocumentForm, ItemDiscountAndGrainDialogsWriteTheLineOrPutItBack) {
     EXPECT_DOUBLE_EQ(s("IzlazniRabatPosto").AsFloat(), 14.5);
     EXPECT_DOUBLE_EQ(s("IzlazniIznos").AsFloat(), 10.69); // 10 x 0.855 x 1.25 = 10.6875
     seam.onShownDialog([&](QDialog& d) {
-        auto& r = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosRabataUzStavke&>(d);
+        auto& r = dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeUnosRabataUzStavke&>(d);
         upisi(r.dbeRabat1, "20");
         r.IzracunajUkupniRabat();
         r.btnOdustani->click();
@@ -1329,7 +1330,7 @@ TEST_F(SalesDocumentForm, ItemDiscountAndGrainDialogsWriteTheLineOrPutItBack) {
     key(Qt::Key_Plus);
     set(s("RobaID"), zito);
     seam.onShownDialog([&](QDialog& d) {
-        auto& g = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita&>(d);
+        auto& g = dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita&>(d);
         upisi(g.dbeUlaznaKolicina, "10000");
         upisi(g.dbeUlaznaVlagaZitaPosto, "20");
         g.btnPotvrdi->click();
@@ -1338,7 +1339,7 @@ TEST_F(SalesDocumentForm, ItemDiscountAndGrainDialogsWriteTheLineOrPutItBack) {
     EXPECT_DOUBLE_EQ(s("IzlaznaKolicinaZita").AsFloat(), 9302.3256);
     EXPECT_DOUBLE_EQ(s("IzlaznaKolicina").AsFloat(), 10000);
     seam.onShownDialog([&](QDialog& d) {
-        auto& g = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita&>(d);
+        auto& g = dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeUnosUlazneKolicineZita&>(d);
         upisi(g.dbeUlaznaVlagaZitaPosto, "30");
         g.IzracunajKolicinuZita();
         g.btnOdustani->click();
@@ -2495,7 +2496,7 @@ TEST_F(SalesDocumentForm, ACurrencyAndAPaymentMethodAddedInTheirRegistersAreOffe
     EXPECT_EQ(form->leNacinPlacanja->text(), "Kompenzacija");
     QString ponudjeno;
     seam.onDialog([&](QDialog& d) {
-        auto& tecaj = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosTecajaIValute&>(d);
+        auto& tecaj = dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeUnosTecajaIValute&>(d);
         const int i = tecaj.cmbValuta->findText("C$ - Kanadski dolar");
         if (i > 0) {
             ponudjeno = tecaj.cmbValuta->itemText(i);
@@ -2538,7 +2539,8 @@ TEST_F(SalesDocumentForm, ExchangeRateButtonsAndTheLotNumber) {
     key(Qt::Key_Plus);
     bool izZaglavlja = false;
     seam.onDialog([&](QDialog& d) {
-        izZaglavlja = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosTecajaIValute&>(d).PozivIzZaglavlja;
+        izZaglavlja =
+            dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeUnosTecajaIValute&>(d).PozivIzZaglavlja;
         return int(QDialog::Accepted);
     });
     form->btnTecajZaglavlje->click();
@@ -2553,7 +2555,8 @@ TEST_F(SalesDocumentForm, ExchangeRateButtonsAndTheLotNumber) {
     set(s("IzlaznaCijena"), 4);
     set(s("IzlaznaKolicina"), 1);
     seam.onDialog([&](QDialog& d) {
-        izZaglavlja = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeUnosTecajaIValute&>(d).PozivIzZaglavlja;
+        izZaglavlja =
+            dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeUnosTecajaIValute&>(d).PozivIzZaglavlja;
         EXPECT_EQ(s("UlaznaCijenaValutaID").AsString(), usd);
         EXPECT_DOUBLE_EQ(s("UlaznaCijenaTecaj").AsFloat(), 0.9);
         EXPECT_DOUBLE_EQ(s("IzlaznaCijena").AsFloat(), 4) << "the price waits for the foreign price";
@@ -2567,7 +2570,7 @@ TEST_F(SalesDocumentForm, ExchangeRateButtonsAndTheLotNumber) {
 
     set(s("RobaID"), vijak);
     seam.onDialog([&](QDialog& d) {
-        auto& l = dynamic_cast<sales::TfrmLOTBrojInic&>(d);
+        auto& l = dynamic_cast<sales::dokumenti::TfrmLOTBrojInic&>(d);
         EXPECT_EQ(l.RobaID, vijak);
         EXPECT_EQ(l.PoslovnaJedinicaID, pj);
         EXPECT_EQ(l.Godina, z("Datum").AsDate().year());
@@ -2770,7 +2773,7 @@ TEST_F(SalesDocumentForm, AdvanceInvoiceAsksTheBuyerAndPurchasingCommandsSayWhy)
     EXPECT_EQ(pitanja, 1);
     odgovor = {QStringLiteral("Gotovinski račun"), true};
     seam.onDialog([&](QDialog& d) {
-        auto& p = dynamic_cast<sales::TfrmFakturiranjeGeneriranjeRacunaZaPredujam&>(d);
+        auto& p = dynamic_cast<sales::dokumenti::TfrmFakturiranjeGeneriranjeRacunaZaPredujam&>(d);
         EXPECT_EQ(p.FFakturiranjeZaglavljaID, ponuda);
         EXPECT_EQ(p.FNacinPlacanja, "Gotovinski račun");
         EXPECT_TRUE(p.FPoslovniPartner_KupacGradanin);
@@ -2785,7 +2788,7 @@ TEST_F(SalesDocumentForm, AdvanceInvoiceAsksTheBuyerAndPurchasingCommandsSayWhy)
                     ro + "', '" + pj + "', '" + racuni + "', '" + partner +
                     "', 7, year(CURRENT_DATE), CURRENT_DATE) RETURNING ID");
     seam.onDialog([&](QDialog& d) {
-        auto& p = dynamic_cast<sales::TfrmFakturiranjeGeneriranjeRacunaZaPredujam&>(d);
+        auto& p = dynamic_cast<sales::dokumenti::TfrmFakturiranjeGeneriranjeRacunaZaPredujam&>(d);
         p.FZaglavljeID = avans;
         p.FDokumentFakturiranjaID = racuni;
         p.FDokumentFakturiranjaKlasa = "Računi";
@@ -2866,7 +2869,7 @@ TEST(DeliveryPeriod, TimeOfDayWithinTheControlTimes) {
         {od, QTime(), QTime(6, 0), true},         {od, doVremena, QTime(), true},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(sales::DostavnoVrijemeUPeriodu(s.od, s.doVremena, s.vrijeme), s.unutar)
+        EXPECT_EQ(sales::dokumenti::DostavnoVrijemeUPeriodu(s.od, s.doVremena, s.vrijeme), s.unutar)
             << s.vrijeme.toString().toStdString();
 }
 

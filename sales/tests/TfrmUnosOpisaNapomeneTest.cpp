@@ -28,7 +28,7 @@ TEST(UnosOpisaNapomene, SavesOnConfirmAndDropsOnCancel) {
                 "INSERT INTO FakturiranjeZaglavlja (Opis, Napomena) VALUES ('stari opis', NULL) RETURNING ID")
             .toString();
     {
-        sales::TfrmUnosOpisaNapomene d(nullptr, db(), "FakturiranjeZaglavlja", z);
+        sales::dokumenti::TfrmUnosOpisaNapomene d(nullptr, db(), "FakturiranjeZaglavlja", z);
         d.show();
         EXPECT_EQ(d.dbmOpis->toPlainText(), "stari opis");
         EXPECT_TRUE(d.meValuta->isVisible()) << "sales headers show their dates";
@@ -40,7 +40,7 @@ TEST(UnosOpisaNapomene, SavesOnConfirmAndDropsOnCancel) {
     EXPECT_EQ(tekstPolja("Opis", "FakturiranjeZaglavlja", z), "novi opis");
     EXPECT_EQ(tekstPolja("Napomena", "FakturiranjeZaglavlja", z), "napomena\nu dva reda");
     {
-        sales::TfrmUnosOpisaNapomene d(nullptr, db(), "FakturiranjeZaglavlja", z);
+        sales::dokumenti::TfrmUnosOpisaNapomene d(nullptr, db(), "FakturiranjeZaglavlja", z);
         d.dbmOpis->setPlainText("odbačeno");
         d.btnOdustani->click();
         EXPECT_EQ(d.result(), QDialog::Rejected);
@@ -54,14 +54,15 @@ TEST(UnosOpisaNapomene, SavesOnConfirmAndDropsOnCancel) {
         "ALTER TABLE POSBlagajnaZaglavlja ADD COLUMN IF NOT EXISTS Opis citext, "
         "ADD COLUMN IF NOT EXISTS Napomena citext");
     {
-        sales::TfrmUnosOpisaNapomene d(nullptr, db(), "POSBlagajnaZaglavlja", r);
+        sales::dokumenti::TfrmUnosOpisaNapomene d(nullptr, db(), "POSBlagajnaZaglavlja", r);
         d.show();
         EXPECT_FALSE(d.meValuta->isVisible());
         d.dbmNapomena->setPlainText("blagajna");
         d.btnPotvrdi->click();
     }
     EXPECT_EQ(tekstPolja("Napomena", "POSBlagajnaZaglavlja", r), "blagajna");
-    EXPECT_THROW(sales::TfrmUnosOpisaNapomene(nullptr, db(), "X; DROP TABLE Y", r), std::invalid_argument);
+    EXPECT_THROW(sales::dokumenti::TfrmUnosOpisaNapomene(nullptr, db(), "X; DROP TABLE Y", r),
+                 std::invalid_argument);
 }
 
 } // namespace

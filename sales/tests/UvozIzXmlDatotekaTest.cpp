@@ -120,8 +120,8 @@ protected:
             "DROP TRIGGER IF EXISTS odbij ON ProizvodnjaZapisniciIzdatniceVeze");
         testsupport::postaviNeutralneKuke();
     }
-    ZahtjevUvozaXml zahtjev() const {
-        ZahtjevUvozaXml z;
+    sales::dokumenti::ZahtjevUvozaXml zahtjev() const {
+        sales::dokumenti::ZahtjevUvozaXml z;
         z.radnaOrganizacijaID = ro;
         z.datum = QDate(2026, 3, 10);
         z.ulaznaJedinicaID = z.izlaznaJedinicaID = pj;
@@ -134,9 +134,9 @@ protected:
         return z;
     }
     // What the dialog's confirmation does: read the pair of the file, find the goods, generate.
-    RezultatUvozaXml uvezi(const QString& datoteka) {
-        UvozIzXmlDatoteka u(db());
-        PodaciMjesavine p = UvozIzXmlDatoteka::ProcitajDatoteke(datoteka);
+    sales::dokumenti::RezultatUvozaXml uvezi(const QString& datoteka) {
+        sales::dokumenti::UvozIzXmlDatoteka u(db());
+        sales::dokumenti::PodaciMjesavine p = sales::dokumenti::UvozIzXmlDatoteka::ProcitajDatoteke(datoteka);
         u.PoveziRobu(p);
         return u.Generiraj(p, zahtjev(), QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
     }
@@ -151,14 +151,15 @@ TEST(KolicinaMjesavine, TextUpToTheFirstBlank) {
     const QList<QPair<QString, double>> slucajevi{
         {"0,25 LITRA", 0.25}, {"1.5 KG", 1.5}, {"2", 2}, {"LITRA", 0}, {" 2 L", 0}, {"0 L", 0}, {"", 0}};
     for (const auto& s : slucajevi)
-        EXPECT_DOUBLE_EQ(UvozIzXmlDatoteka::KolicinaMjesavine(s.first), s.second) << s.first.toStdString();
+        EXPECT_DOUBLE_EQ(sales::dokumenti::UvozIzXmlDatoteka::KolicinaMjesavine(s.first), s.second)
+            << s.first.toStdString();
 }
 
 TEST_F(UvozXml, GoodPairMakesLinkedInputAndOutputDocuments) {
     // Either file of the pair names both.
     pisiUvozIz(mapa.filePath("Label_Header_123.xml"), kZaglavlje);
     pisiUvozIz(mapa.filePath("Label_Details_123.xml"), kDetalji);
-    const RezultatUvozaXml r = uvezi(mapa.filePath("Label_Details_123.xml"));
+    const sales::dokumenti::RezultatUvozaXml r = uvezi(mapa.filePath("Label_Details_123.xml"));
     // M4 and W1 are known and have an amount; X9 is unknown, B2 has none.
     EXPECT_EQ(r.stavakaIzlaza, 2);
     // Input: 0.25 of the product; selling price with VAT R4(1.25 × R4(87.04 / 0.25)) = 435.2.
@@ -187,7 +188,7 @@ TEST_F(UvozXml, GoodPairMakesLinkedInputAndOutputDocuments) {
 
 TEST_F(UvozXml, MalformedOrHostileFilesAreRefusedAndNothingIsWritten) {
     QByteArray golem = "<Label_Header><MixSize>1 L</MixSize><Price>1</Price><!--";
-    golem += QByteArray(UvozIzXmlDatoteka::kNajvecaDatoteka, 'x');
+    golem += QByteArray(sales::dokumenti::UvozIzXmlDatoteka::kNajvecaDatoteka, 'x');
     golem += "--></Label_Header>";
     const QByteArray smijeh =
         "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
@@ -270,10 +271,11 @@ TEST_F(UvozXml, PairFetchedOverHttpFromTheFileService) {
     testsupport::FakeHttpsServer servis(bezTls());
     posluziPar(servis, "123");
     bool uspjelo = false;
-    EXPECT_EQ(UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.path(), "123", &uspjelo),
+    EXPECT_EQ(sales::dokumenti::UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.path(), "123", &uspjelo),
               "XML datoteke su učitane s FTP servera u mapu:\r\n" + mapa.path());
     EXPECT_TRUE(uspjelo);
-    const PodaciMjesavine p = UvozIzXmlDatoteka::ProcitajDatoteke(mapa.filePath("Label_Header_123.xml"));
+    const sales::dokumenti::PodaciMjesavine p =
+        sales::dokumenti::UvozIzXmlDatoteka::ProcitajDatoteke(mapa.filePath("Label_Header_123.xml"));
     EXPECT_DOUBLE_EQ(p.ulaznaKolicina, 0.25);
     EXPECT_DOUBLE_EQ(p.prodajnaCijenaBezPDVa, 87.04);
     ASSERT_EQ(p.sastojci.size(), 4);
@@ -281,17 +283,20 @@ TEST_F(UvozXml, PairFetchedOverHttpFromTheFileService) {
     EXPECT_DOUBLE_EQ(p.sastojci[0].kolicinaXML, 122.9);
 
     // A pair the service does not have; a mark that is not a number never reaches the service.
-    const QString nema = UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.path(), "124", &uspjelo);
+    const QString nema =
+        sales::dokumenti::UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.path(), "124", &uspjelo);
     EXPECT_FALSE(uspjelo);
     EXPECT_TRUE(
         nema.startsWith("Učitavanje XML datoteka s FTP servera nije uspjelo.\r\nTražene XML datoteke ne "
                         "postoje na FTP serveru."))
         << nema.toStdString();
     const size_t poslano = servis.received().size();
-    EXPECT_EQ(UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.path(), "../../etc/x", &uspjelo),
+    EXPECT_EQ(sales::dokumenti::UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.path(), "../../etc/x",
+                                                           &uspjelo),
               "Nije definirana brojčana oznaka XML datoteke.");
     EXPECT_EQ(servis.received().size(), poslano);
-    EXPECT_EQ(UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.filePath("nema"), "123", &uspjelo),
+    EXPECT_EQ(sales::dokumenti::UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.filePath("nema"), "123",
+                                                           &uspjelo),
               "Mapa za prihvat XML datoteka s FTP servera ne postoji:\r\n" + mapa.filePath("nema"));
 }
 
@@ -303,7 +308,7 @@ TEST_F(UvozXml, APairTheDiskRefusesIsNotReportedAsFetched) {
     const QString detalji = mapa.filePath("Label_Details_123.xml");
     ASSERT_TRUE(QFile::link("/dev/full", detalji));
     bool uspjelo = true;
-    EXPECT_EQ(UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.path(), "123", &uspjelo),
+    EXPECT_EQ(sales::dokumenti::UvozIzXmlDatoteka::Preuzmi(servis.url() + "/", mapa.path(), "123", &uspjelo),
               "Učitavanje XML datoteka s FTP servera nije uspjelo.\r\n\r\n" +
                   QString::fromLocal8Bit(std::strerror(ENOSPC)));
     EXPECT_FALSE(uspjelo);

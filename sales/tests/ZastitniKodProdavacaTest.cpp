@@ -166,10 +166,10 @@ protected:
     // The clerk's cash invoice of 2 pieces, saved and closed as the payment dialog closes it, at
     // 14:20 of its day.
     QString izdajRacun() {
-        sales::NoviDokumentProdaje d;
+        sales::dokumenti::NoviDokumentProdaje d;
         d.kljuc = {krajnja, ro, pj, kIzdanProdavcev.date()};
         d.fakturiraID = djelatnik;
-        sales::NovaStavkaProdaje st;
+        sales::dokumenti::NovaStavkaProdaje st;
         st.robaID = vijak;
         st.namjenaID = namjena;
         st.nacin.porezUCijeni = true;
@@ -177,11 +177,11 @@ protected:
         st.vrijednosti.Q = 2;
         st.vrijednosti.C = 12.5;
         st.vrijednosti.V = 25;
-        const QString id = sales::SpremiDokumentProdaje(*prodavac, d, {st}).id;
-        sales::ZakljucenjeRacuna z;
+        const QString id = sales::dokumenti::SpremiDokumentProdaje(*prodavac, d, {st}).id;
+        sales::dokumenti::ZakljucenjeRacuna z;
         z.zaglavljeID = id;
         z.placanje.Iznos = z.placanje.Gotovina = z.placanje.Uplata = rtl::Currency::fromDouble(25);
-        sales::PravilaGotovinskogRacuna(*prodavac).Zakljuci(z, kIzdanProdavcev);
+        sales::dokumenti::PravilaGotovinskogRacuna(*prodavac).Zakljuci(z, kIzdanProdavcev);
         return QUuid::fromString(id).toString(QUuid::WithoutBraces);
     }
 };

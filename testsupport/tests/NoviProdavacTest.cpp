@@ -51,10 +51,10 @@ TEST(NoviProdavac, HisFirstNumberedDocumentsAreSavedWithTheRightsOfSales) {
         {"prodavac_ceka_prava", {"Pristup", "Dodavanje", "Izmjena"}, true},
     };
     // A clerk at another workstation took the counter's first number and is still logged in.
-    sales::NoviDokumentProdaje dDrugog;
+    sales::dokumenti::NoviDokumentProdaje dDrugog;
     dDrugog.kljuc = {ponude, ro, pj, {2031, 3, 1}};
     dDrugog.korisnik = testsupport::suiteParams().User;
-    ASSERT_EQ(sales::SpremiDokumentProdaje(testsupport::connMain(), dDrugog, {}).broj, 1);
+    ASSERT_EQ(sales::dokumenti::SpremiDokumentProdaje(testsupport::connMain(), dDrugog, {}).broj, 1);
     int ocekivani = 2;
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.login);
@@ -70,15 +70,17 @@ TEST(NoviProdavac, HisFirstNumberedDocumentsAreSavedWithTheRightsOfSales) {
             testsupport::dajPravoModulaKorisniku(login, QStringLiteral("Prodaja"), p);
         if (!s.prijavljenPrije)
             veza.Open(params);
-        sales::NoviDokumentProdaje d;
+        sales::dokumenti::NoviDokumentProdaje d;
         d.kljuc = {ponude, ro, pj, {2031, 3, 2}};
         d.korisnik = login;
-        sales::NovaStavkaProdaje stavka;
+        sales::dokumenti::NovaStavkaProdaje stavka;
         stavka.robaNaziv = QStringLiteral("Usluga");
         stavka.vrijednosti.Q = 1;
         stavka.vrijednosti.C = 10;
-        const sales::SpremljeniDokument prvi = sales::SpremiDokumentProdaje(veza, d, {stavka});
-        const sales::SpremljeniDokument drugi = sales::SpremiDokumentProdaje(veza, d, {stavka});
+        const sales::dokumenti::SpremljeniDokument prvi =
+            sales::dokumenti::SpremiDokumentProdaje(veza, d, {stavka});
+        const sales::dokumenti::SpremljeniDokument drugi =
+            sales::dokumenti::SpremiDokumentProdaje(veza, d, {stavka});
         EXPECT_EQ(prvi.broj, ocekivani);
         EXPECT_EQ(drugi.broj, ocekivani + 1);
         ocekivani += 2;

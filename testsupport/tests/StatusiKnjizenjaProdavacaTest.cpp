@@ -28,10 +28,10 @@ TEST(StatusiKnjizenjaProdavaca, TheClerkReadsTheShippedStatusesAndTheAdministrat
             .toString();
     const QString ponude = tekst(prodavac, "SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Ponude'");
     ASSERT_FALSE(ponude.isEmpty()) << "the shipped offers are missing";
-    sales::NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = {ponude, ro, {}, {2032, 5, 4}};
     d.korisnik = testsupport::suiteParams().User;
-    const QString id = sales::SpremiDokumentProdaje(prodavac, d, {}).id;
+    const QString id = sales::dokumenti::SpremiDokumentProdaje(prodavac, d, {}).id;
     ASSERT_FALSE(id.isEmpty());
     framework::StatusiKnjizenja statusi(prodavac);
     // The shipped statuses as they are: the clerk reserves his offer.

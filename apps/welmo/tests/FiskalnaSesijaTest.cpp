@@ -174,7 +174,7 @@ protected:
         e->insert(tekst);
         e->UpdateRecord();
     }
-    void key(sales::TfrmFakturiranjeGotovinskiRacuni& f, int k) {
+    void key(sales::dokumenti::TfrmFakturiranjeGotovinskiRacuni& f, int k) {
         framework::Guard([&] {
             int down = k;
             f.FormKeyDown(down, Qt::NoModifier);
@@ -260,7 +260,7 @@ TEST_F(FiskalnaSesija, CashInvoiceOfAFreshInstallationGetsTheServicesJir) {
         radnoVrijeme = d.windowTitle();
         d.accept();
     });
-    auto* racuni = qobject_cast<sales::TfrmFakturiranjeGotovinskiRacuni*>(
+    auto* racuni = qobject_cast<sales::dokumenti::TfrmFakturiranjeGotovinskiRacuni*>(
         otvori("TfrmFakturiranjeGotovinskiRacuni", "Računi krajnja potrošnja"));
     ASSERT_TRUE(racuni) << seam.lastText().toStdString();
     racuni->show();
@@ -295,7 +295,7 @@ TEST_F(FiskalnaSesija, CashInvoiceOfAFreshInstallationGetsTheServicesJir) {
     ASSERT_EQ(racuni->qStavke->State(), ado::dsBrowse) << seam.lastText().toStdString();
     racuni->btnZaglavljaClick();
     seam.onDialog([&](QDialog& d) {
-        auto& dlg = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeNacinPlacanja&>(d);
+        auto& dlg = dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeNacinPlacanja&>(d);
         framework::Guard([&] {
             racuni->qZaglavlja->FieldByName("Gotovina").SetAsFloat(25);
             racuni->qZaglavlja->FieldByName("Uplata").SetAsFloat(25);

@@ -180,7 +180,7 @@ public:
                          const QString& fakturira, const QString& kupac, const QString& roba,
                          const char* naziv, const char* pdv, double q, double c, double v,
                          const QDate& datum) {
-        sales::NoviDokumentProdaje d;
+        sales::dokumenti::NoviDokumentProdaje d;
         d.kljuc = {id("FakturiranjeDokumenti", "Naziv = 'Računi'"), ro, pj, datum};
         d.poslovniPartnerID = kupac;
         d.poslovniPartner = "Kupac Jedan d.o.o.";
@@ -188,7 +188,7 @@ public:
         d.nacinPlacanjaID = id("FakturiranjeNaciniPlacanja", "Naziv = 'Transakcijski račun'");
         d.valuta = datum.addDays(15);
         d.korisnik = prodaja.Params().User;
-        sales::NovaStavkaProdaje st;
+        sales::dokumenti::NovaStavkaProdaje st;
         st.robaID = roba;
         st.robaNaziv = QString::fromUtf8(naziv);
         st.namjenaID = id("FakturiranjeNamjene", "Naziv = 'Oporezivo'");
@@ -197,7 +197,7 @@ public:
         st.vrijednosti.Q = q;
         st.vrijednosti.C = c;
         st.vrijednosti.V = v;
-        return sales::SpremiDokumentProdaje(prodaja, d, {st}).id;
+        return sales::dokumenti::SpremiDokumentProdaje(prodaja, d, {st}).id;
     }
 
     // A program user made by the administrator with every operation of his job's modules.

@@ -249,7 +249,7 @@ TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
                                  s + "'"),
             r.ukupno);
     }
-    EXPECT_EQ(sales::PravilaGotovinskogRacuna(*prodaja).ZakljuciViseDokumenata(
+    EXPECT_EQ(sales::dokumenti::PravilaGotovinskogRacuna(*prodaja).ZakljuciViseDokumenata(
                   "Fakturiranje", ro, racuni, pj, {}, QDate(2026, 1, 1), QDate(2026, 1, 31)),
               2);
 

@@ -328,7 +328,7 @@ void GodinaNoveInstalacijeZakljucak::prodajaVeljaceDoTravnja() {
         racun(*prodaja, ro, pj, fakturira, kupac, knjiga, "Knjiga", "PDV13", 50, 20, 13, QDate(2026, 3, 18)),
         racun(*prodaja, ro, pj, fakturira, kupac, stol, "Stol", "PDV25", 80, 250, 25, QDate(2026, 4, 14))};
     racuni = id("FakturiranjeDokumenti", "Naziv = 'Računi'");
-    EXPECT_EQ(sales::PravilaGotovinskogRacuna(*prodaja).ZakljuciViseDokumenata(
+    EXPECT_EQ(sales::dokumenti::PravilaGotovinskogRacuna(*prodaja).ZakljuciViseDokumenata(
                   "Fakturiranje", ro, racuni, pj, {}, QDate(2026, 1, 1), QDate(2026, 12, 31)),
               3);
     // Issued in the order of their dates under the unit's premises PJ1 and the kind's register 1.

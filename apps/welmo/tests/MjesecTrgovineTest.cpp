@@ -192,8 +192,8 @@
 #include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "goods/alati/TfrmSkladisnoObradaNabavneCijene.h"
 #include "goods/izvjestaji/TfrmSkladisnoIspisKarticaRobe.h"
-#include "goods/purchasing/PravilaNabavnogDokumenta.h"
-#include "goods/stock/TfrmSkladisnoKnjizenje.h"
+#include "goods/nabava/PravilaNabavnogDokumenta.h"
+#include "goods/skladiste/TfrmSkladisnoKnjizenje.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/blagajna/PravilaBlagajne.h"
@@ -396,7 +396,7 @@ protected:
     }
     // An item of the open invoice: the goods (the price the unit's list offers, when given, is
     // checked), the quantity and the line rebate, saved.
-    void stavkaRacuna(sales::TfrmFakturiranjeKnjizenje& f, const QString& roba, double kolicina,
+    void stavkaRacuna(sales::dokumenti::TfrmFakturiranjeKnjizenje& f, const QString& roba, double kolicina,
                       double rabat = 0, std::optional<double> ponudjena = std::nullopt) {
         if (!ado::InEditModes(f.qStavke->State()))
             tipka(f, Qt::Key_Plus);
@@ -411,7 +411,7 @@ protected:
         tipka(f, Qt::Key_F12);
         ASSERT_EQ(f.qStavke->State(), ado::dsBrowse) << poruke();
     }
-    static void zakljuci(sales::TfrmFakturiranjeKnjizenje& f) {
+    static void zakljuci(sales::dokumenti::TfrmFakturiranjeKnjizenje& f) {
         f.pcZaglavljaStavke->setCurrentWidget(f.tsZaglavlja);
         Guard([&] { f.mnuZakljuciDokumentClick(); });
     }
@@ -678,7 +678,7 @@ void MjesecTrgovine::postavljanje() {
 // The purchasing clerk's receipt note with its incoming invoice.
 void MjesecTrgovine::nabava() {
     prijavi(ulogaMjeseca("nabava"));
-    auto* f = otvori<goods::TfrmSkladisnoKnjizenje>("actNabavaPrijemniList");
+    auto* f = otvori<goods::skladiste::TfrmSkladisnoKnjizenje>("actNabavaPrijemniList");
     ASSERT_TRUE(f) << poruke();
     tipka(*f, Qt::Key_Plus);
     ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
@@ -727,7 +727,7 @@ void MjesecTrgovine::nabava() {
 // The sales clerk's invoice: the price the list offers, a line rebate and the document discount.
 void MjesecTrgovine::prodaja() {
     prijavi(ulogaMjeseca("prodaja"));
-    auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
+    auto* f = otvori<sales::dokumenti::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
     ASSERT_TRUE(f) << poruke();
     const QString ana = idIz("FakturiranjeDjelatnici", "Ime = 'Ana'");
     racun = zaglavljeRacuna(*f, kupac, "Transakcijski račun", [&] {
@@ -765,7 +765,7 @@ void MjesecTrgovine::prodaja() {
     ASSERT_NO_FATAL_FAILURE(stavkaRacuna(*f, ulje, 2));
     zakljuci(*f);
     dialogs.onDialog([](QDialog& d) {
-        auto* s = dynamic_cast<sales::TfrmFakturiranjeStornirajDokument*>(&d);
+        auto* s = dynamic_cast<sales::dokumenti::TfrmFakturiranjeStornirajDokument*>(&d);
         EXPECT_TRUE(s);
         if (!s)
             return int(QDialog::Rejected);
@@ -905,7 +905,7 @@ void MjesecTrgovine::eRacun() {
 
 // The sales clerk's supply of goods to the German customer, exempt as a supply within the EU.
 void MjesecTrgovine::isporukaEU() {
-    auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
+    auto* f = otvori<sales::dokumenti::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
     ASSERT_TRUE(f) << poruke();
     racunEU = zaglavljeRacuna(*f, kupacEU, "Transakcijski račun", [&] {
         postavi(f->qZaglavlja->FieldByName("FakturiraID"), idIz("FakturiranjeDjelatnici", "Ime = 'Ana'"));
@@ -1692,7 +1692,7 @@ void MjesecTrgovine::karticaRobe() {
 // answers No to the same-day price); posted by the bookkeeper as its invoice.
 void MjesecTrgovine::zavisniTrosak() {
     prijavi(ulogaMjeseca("nabava"), kLozinkaMjeseca, {"POS blagajna", "Prodaja"});
-    auto* f = otvori<goods::TfrmSkladisnoKnjizenje>("actNabavaPrijemniList");
+    auto* f = otvori<goods::skladiste::TfrmSkladisnoKnjizenje>("actNabavaPrijemniList");
     ASSERT_TRUE(f) << poruke();
     tipka(*f, Qt::Key_Plus);
     ASSERT_EQ(f->qZaglavlja->State(), ado::dsInsert) << poruke();
@@ -1732,8 +1732,8 @@ void MjesecTrgovine::zavisniTrosak() {
                   .toStdString(),
               "30.00");
     // The list still sells Kruh at 1,26 with VAT (1,20 without).
-    const auto cijena =
-        purchasing::PravilaNabavnogDokumenta(veza()).TrenutnaCijenaUCjeniku(pj, kruh, QDate::currentDate());
+    const auto cijena = goods::nabava::PravilaNabavnogDokumenta(veza()).TrenutnaCijenaUCjeniku(
+        pj, kruh, QDate::currentDate());
     EXPECT_EQ(cijena.CijenaSPDV.roundedTo(2).toSqlString() + " " + cijena.Cijena.roundedTo(2).toSqlString(),
               "1.2600 1.2000");
     f->close();

@@ -214,7 +214,7 @@ protected:
 
     // A new invoice header on the open invoices' form: the buyer, the payment method by name and
     // what `dodatno` sets (the clerk, discounts, the VAT treatment), saved; its ID.
-    QString zaglavljeRacuna(sales::TfrmFakturiranjeKnjizenje& f, const QString& partner,
+    QString zaglavljeRacuna(sales::dokumenti::TfrmFakturiranjeKnjizenje& f, const QString& partner,
                             const QString& placanje, const std::function<void()>& dodatno = {}) {
         tipka(f, Qt::Key_Plus);
         EXPECT_EQ(f.qZaglavlja->State(), ado::dsInsert) << poruke();
@@ -232,7 +232,7 @@ protected:
     // receipt takes a float of 0, one item of the goods, paid in cash in the payment dialog and
     // closed. `prijeStavke` runs before the item is saved (a question the save asks). The form,
     // still open on the invoice.
-    sales::TfrmFakturiranjeGotovinskiRacuni*
+    sales::dokumenti::TfrmFakturiranjeGotovinskiRacuni*
     gotovinskiRacun(const QString& roba, double kolicina, const std::function<void()>& prijeStavke = {},
                     const std::function<void()>& nakonPlacanja = {}) {
         dialogs.onDialog([](QDialog& d) {
@@ -245,7 +245,8 @@ protected:
             izbor->btnPotvrdi->click();
             return izbor->result();
         });
-        auto* g = otvori<sales::TfrmFakturiranjeGotovinskiRacuni>("actFakturiranjeGotovinskiiRacuni");
+        auto* g =
+            otvori<sales::dokumenti::TfrmFakturiranjeGotovinskiRacuni>("actFakturiranjeGotovinskiiRacuni");
         EXPECT_TRUE(g) << poruke();
         if (!g)
             return nullptr;
@@ -271,7 +272,7 @@ protected:
         tipka(*g, Qt::Key_F12);
         EXPECT_EQ(g->qStavke->State(), ado::dsBrowse) << poruke();
         dialogs.onDialog([](QDialog& d) {
-            auto* p = dynamic_cast<sales::TfrmFakturiranjeKnjizenjeNacinPlacanja*>(&d);
+            auto* p = dynamic_cast<sales::dokumenti::TfrmFakturiranjeKnjizenjeNacinPlacanja*>(&d);
             EXPECT_TRUE(p);
             if (p)
                 p->btnPotvrdiClick();

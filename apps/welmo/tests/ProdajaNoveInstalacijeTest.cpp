@@ -192,7 +192,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
 
     // An invoice saved with its item.
     {
-        auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
+        auto* f = otvori<sales::dokumenti::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
         ASSERT_TRUE(f);
         const QString racun = zaglavljeRacuna(*f, kupac, "Gotovina", [&] {
             EXPECT_EQ(f->qZaglavlja->FieldByName("FakturiraID").AsString(), ana)
@@ -273,7 +273,7 @@ TEST_F(ProdajaNoveInstalacije, FromAnEmptyDatabaseToAnInvoiceAndAClosedCashInvoi
     // Its invoice, 2 hours at 40,00 = 80,00 + 25 % VAT 20,00 = 100,00, posted by the shipped rules:
     // the customer 1200 debit 100,00, the services' revenue 7510 credit 80,00, VAT 2400 credit 20,00.
     {
-        auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
+        auto* f = otvori<sales::dokumenti::TfrmFakturiranjeKnjizenje>("actFakturiranjeRacuni");
         ASSERT_TRUE(f);
         const QString racun = zaglavljeRacuna(*f, kupac, "Gotovina");
         ASSERT_EQ(f->qZaglavlja->State(), ado::dsBrowse) << poruke();

@@ -10,8 +10,8 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritAzuriranje.h"
+#include "goods/nabava/TfrmNabavaKnjizenje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaKnjizenje.h"
-#include "goods/purchasing/TfrmNabavaKnjizenje.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
@@ -278,7 +278,7 @@ TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModulesInOneRun) {
     }
     // The production receipts open on the purchase form on their own kind.
     ASSERT_TRUE(vrpcaRadnika.izvrsi("actProizvodnjaPrijemniListoviProizvodnje"));
-    auto* primke = zadnji(static_cast<purchasing::TfrmNabavaKnjizenje*>(nullptr));
+    auto* primke = zadnji(static_cast<goods::nabava::TfrmNabavaKnjizenje*>(nullptr));
     ASSERT_TRUE(primke);
     EXPECT_EQ(primke->qFilter->FieldByName("Naziv").AsString(), "Prijemni list proizvodnje");
     for (const auto& s : dialogs.shown())

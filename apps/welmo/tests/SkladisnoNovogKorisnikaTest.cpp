@@ -8,9 +8,9 @@
 #include "framework/report/Cp1250.h"
 #include "framework/report/ReportEnvironment.h"
 #include "framework/report/TfrmIzvjestaj.h"
-#include "goods/stock/TfrmSkladisnoKnjizenje.h"
-#include "goods/stock/TfrmSkladisnoPostavke.h"
-#include "goods/stock/TfrmSkladisnoUvid.h"
+#include "goods/skladiste/TfrmSkladisnoKnjizenje.h"
+#include "goods/skladiste/TfrmSkladisnoPostavke.h"
+#include "goods/skladiste/TfrmSkladisnoUvid.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "shell/frmMain.h"
@@ -162,9 +162,9 @@ TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
     ASSERT_TRUE(vrpca().omogucena("actSkladisnoPostavke"));
     dialogs.onShownDialog([&](QDialog&) {});
     ASSERT_TRUE(vrpca().izvrsi("actSkladisnoPostavke"));
-    auto* postavke = otvoreni<goods::TfrmSkladisnoPostavke>();
+    auto* postavke = otvoreni<goods::skladiste::TfrmSkladisnoPostavke>();
     if (!postavke)
-        postavke = glavni.findChild<goods::TfrmSkladisnoPostavke*>();
+        postavke = glavni.findChild<goods::skladiste::TfrmSkladisnoPostavke*>();
     ASSERT_TRUE(postavke) << poruke();
     const int godina = QDate::currentDate().year();
     postavke->findChild<QDateEdit*>("KnjizenjeOdDatuma")->setDate(QDate(godina, 1, 1));
@@ -178,7 +178,7 @@ TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
 
     // "Primke": the header with its supplier and invoice, three lines.
     ASSERT_TRUE(vrpca().izvrsi("actSkladisnoUlaz")) << poruke();
-    auto* f = otvoreni<goods::TfrmSkladisnoKnjizenje>();
+    auto* f = otvoreni<goods::skladiste::TfrmSkladisnoKnjizenje>();
     ASSERT_TRUE(f) << poruke();
     EXPECT_EQ(f->qFilter->FieldByName("Naziv").AsString(), "Primke");
     tipka(*f, Qt::Key_Plus);
@@ -233,7 +233,7 @@ TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
 
     // "Izdatnice": four screws and one washer out.
     ASSERT_TRUE(vrpca().izvrsi("actSkladisnoIzlaz")) << poruke();
-    auto* i = otvoreni<goods::TfrmSkladisnoKnjizenje>();
+    auto* i = otvoreni<goods::skladiste::TfrmSkladisnoKnjizenje>();
     ASSERT_TRUE(i);
     ASSERT_EQ(i->qFilter->FieldByName("Naziv").AsString(), "Izdatnice");
     tipka(*i, Qt::Key_Plus);
@@ -255,7 +255,7 @@ TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
 
     // "Uvid": the receipt found by its accompanying invoice.
     ASSERT_TRUE(vrpca().izvrsi("actSkladisnoUvid")) << poruke();
-    auto* uvid = otvoreni<goods::TfrmSkladisnoUvid>();
+    auto* uvid = otvoreni<goods::skladiste::TfrmSkladisnoUvid>();
     ASSERT_TRUE(uvid) << poruke();
     uvid->btnPrikazi->click();
     EXPECT_EQ(uvid->qMain->RecordCount(), 1) << poruke();

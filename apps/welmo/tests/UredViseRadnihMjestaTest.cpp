@@ -127,7 +127,7 @@ public:
             sales::registriraj(registar);
             framework::FormArgs args;
             args.Modul = "Prodaja";
-            forma_.reset(qobject_cast<sales::TfrmFakturiranjeKnjizenje*>(
+            forma_.reset(qobject_cast<sales::dokumenti::TfrmFakturiranjeKnjizenje*>(
                 registar.create("TfrmFakturiranjeKnjizenje", nullptr, args)));
             if (!forma_)
                 return;
@@ -142,7 +142,7 @@ public:
             forma_.reset();
         });
     }
-    sales::TfrmFakturiranjeKnjizenje* forma() const { return forma_.get(); }
+    sales::dokumenti::TfrmFakturiranjeKnjizenje* forma() const { return forma_.get(); }
     // The user's work in the form, with the hooks of his session.
     void radi(const std::function<void()>& posao) {
         framework::shellHooks().connMain = &veza_;
@@ -208,7 +208,7 @@ private:
     }
     ado::TADOConnection& veza_;
     QString ro_, pj_;
-    std::unique_ptr<sales::TfrmFakturiranjeKnjizenje> forma_;
+    std::unique_ptr<sales::dokumenti::TfrmFakturiranjeKnjizenje> forma_;
 };
 
 } // namespace

@@ -20,7 +20,7 @@
 #include "goods/alati/TfrmKorekcijaIznosaURobnomKnjigovodstvu.h"
 #include "goods/alati/TfrmSkladisnoGodisnjaInicijalizacija.h"
 #include "goods/alati/TfrmSkladisnoObradaNabavneCijene.h"
-#include "goods/purchasing/GodisnjaInicijalizacija.h"
+#include "goods/nabava/GodisnjaInicijalizacija.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
 #include <QCheckBox>
@@ -524,7 +524,7 @@ TEST_F(AlatiSkladista,
     const QString temeljnica = isporucenaVrsta("Temeljnica početnog stanja", "TPS", "Prijemni list");
     dokument(primke, QDate(godina - 1, 6, 1), {{roba[0], "10", "NULL", "8", "80"}});
     auto druga = drugaRadnaStanica();
-    purchasing::UvjetiInicijalizacije u;
+    goods::nabava::UvjetiInicijalizacije u;
     u.RadnaOrganizacijaID = ro;
     u.DokumentID = temeljnica;
     u.IzGodine = godina - 1;
@@ -533,7 +533,7 @@ TEST_F(AlatiSkladista,
     druga->BeginTrans();
     int bezCijene = 0;
     EXPECT_EQ(
-        purchasing::GodisnjaInicijalizacija(*druga, u).NabavaGodisnjaInicijalizacija(pj, false, bezCijene),
+        goods::nabava::GodisnjaInicijalizacija(*druga, u).NabavaGodisnjaInicijalizacija(pj, false, bezCijene),
         1);
 
     auto f = otvoriAlat<TfrmSkladisnoGodisnjaInicijalizacija>("TfrmSkladisnoGodisnjaInicijalizacija");

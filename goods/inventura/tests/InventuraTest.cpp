@@ -597,7 +597,7 @@ TEST_F(Inventura, TheCardOpensAStockTakingOfAnotherUnitAndAnEarlierYear) {
 TEST_F(Inventura, AStockTakingEnteredByHandNeedsNoPartner) {
     framework::FormArgs a;
     a.Modul = QString::fromUtf8("Skladišno poslovanje");
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmSkladisnoUnosInventurnogStanja", nullptr, a));
     ASSERT_TRUE(forma);
     forma->show();
@@ -630,7 +630,7 @@ TEST_F(Inventura, AYearEndCountEnteredInTheNewYearIsNoInvoiceOfAnotherYear) {
     };
     framework::FormArgs a;
     a.Modul = QString::fromUtf8("Skladišno poslovanje");
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmSkladisnoUnosInventurnogStanja", nullptr, a));
     ASSERT_TRUE(forma);
     forma->show();
@@ -680,7 +680,7 @@ TEST_F(Inventura, TheEntryFormNumbersByDateAndPricesTheCountFromTheLastReceipt) 
 
     framework::FormArgs a;
     a.Modul = QString::fromUtf8("Skladišno poslovanje");
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmSkladisnoUnosInventurnogStanja", nullptr, a));
     ASSERT_TRUE(forma);
     auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(forma.data());
@@ -842,7 +842,7 @@ TEST_F(Inventura, TheEntryFormStartsALineInTheControlTheUserChose) {
     auto cleanup = qScopeGuard([&] { postavi(QVariant()); });
     framework::FormArgs a;
     a.Modul = QString::fromUtf8("Skladišno poslovanje");
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmSkladisnoUnosInventurnogStanja", nullptr, a));
     auto* f = qobject_cast<TfrmSkladisnoUnosInventurnogStanja*>(forma.data());
     ASSERT_TRUE(f);

@@ -316,8 +316,9 @@ protected:
         args.Modul = "Proizvodnja";
         args.VrijednostFiltera = QString::fromUtf8(goods::planiranje::kKlasaGeneralnih);
         args.zadanaPostavka = "ProizvodnjaPostavke.DefaultPredlozakNarudzbenice";
-        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(framework::FormRegistry::instance().create(
-            "TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji", nullptr, args));
+        forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
+            framework::FormRegistry::instance().create("TfrmProizvodnjaPredlosciZaNarudzbeniceProizvodnji",
+                                                       nullptr, args));
         ASSERT_TRUE(forma);
         forma->show();
         QApplication::setActiveWindow(forma);
@@ -2248,7 +2249,7 @@ TEST_F(Analize, TheOverviewMarksAllRowsAndOpensAReturnAmongTheIncomingKinds) {
     framework::FormArgs a;
     a.Modul = "Proizvodnja";
     a.VrijednostFiltera = "Predatnica proizvodnje";
-    auto* k = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    auto* k = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, a));
     ASSERT_TRUE(k);
     SkladisniDokumentFixture::forma = k;

@@ -4,6 +4,7 @@
 // entered on the production window, priced by its bill and closed with its price chain, beside an
 // issue note costed from the unit's production receipts. Every figure is worked by hand.
 #include "funkcije/Upiti.h"
+#include "goods/nabava/TfrmNabavaKnjizenjeTroskovi.h"
 #include "goods/proizvodnja/CijeneStavkePredatnice.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
@@ -20,8 +21,7 @@
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnje.h"
 #include "goods/proizvodnja/TfrmProizvodnjaSastavniceProizvodnjeFilter.h"
 #include "goods/proizvodnja/tests/UnosSastavnice.h"
-#include "goods/purchasing/TfrmNabavaKnjizenjeTroskovi.h"
-#include "goods/stock/IspisSkladisnogDokumenta.h"
+#include "goods/skladiste/IspisSkladisnogDokumenta.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 #include "ledger/automatsko/Modul.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
@@ -35,9 +35,9 @@
 #include "framework/TfrmLookupForm.h"
 #include "framework/report/ReportWriter.h"
 #include "framework/report/TfrmIzvjestaj.h"
-#include "goods/stock/GrupaNovogDokumenta.h"
-#include "goods/stock/TfrmProizvodnjaGeneriranjeInternePrimke.h"
-#include "goods/stock/TfrmSkladisnoKnjizenjePerioda.h"
+#include "goods/skladiste/GrupaNovogDokumenta.h"
+#include "goods/skladiste/TfrmProizvodnjaGeneriranjeInternePrimke.h"
+#include "goods/skladiste/TfrmSkladisnoKnjizenjePerioda.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -198,7 +198,7 @@ protected:
         goods::proizvodnja::registriraj(framework::FormRegistry::instance());
         framework::FormArgs args;
         args.Modul = "Proizvodnja";
-        forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+        forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
             framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
         ASSERT_TRUE(forma);
         forma->show();
@@ -650,7 +650,7 @@ TEST_F(Proizvodnja, AProductionReceiptIsPricedByItsBillAndClosedWithItsPriceChai
     args.Modul = "Proizvodnja";
     args.VrijednostFiltera = "Nalog za obradu";
     args.zadanaPostavka = "ProizvodnjaPostavke.DefaultRadniNalogZaObradu";
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
     ASSERT_TRUE(forma);
     forma->show();
@@ -919,7 +919,7 @@ TEST_F(Proizvodnja, ADatabaseOfTheEarlierInitialDataGetsItsProductionKindsWhereT
     args.Modul = "Proizvodnja";
     args.VrijednostFiltera = "Nalog za obradu";
     args.zadanaPostavka = "ProizvodnjaPostavke.DefaultRadniNalogZaObradu";
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
     ASSERT_TRUE(forma);
     forma->show();
@@ -1549,7 +1549,7 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteIsPostedOnceAtItsPurchaseValueOnTheKinds
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     std::unique_ptr<QWidget> w(framework::FormRegistry::instance().create(
         "TfrmProizvodnjaKnjizenjeIzdatnicaProizvodnje", nullptr, {}));
-    auto* dijalog = qobject_cast<goods::TfrmSkladisnoKnjizenjePerioda*>(w.get());
+    auto* dijalog = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenjePerioda*>(w.get());
     ASSERT_TRUE(dijalog);
     EXPECT_EQ(dijalog->windowTitle(), QString::fromUtf8("Proizvodnja - Knjiženje izdatnica proizvodnje"));
     dijalog->FormShow();
@@ -1693,7 +1693,7 @@ TEST_F(ProizvodnjaDokumenti, AnIssueNoteOfProductionBecomesAnInternalReceiptOfTh
     naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
     ASSERT_TRUE(forma->mnuGenerirajInternuPrimku->isEnabled());
     seam.onShownDialog([&](QDialog& d) {
-        auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        auto& g = dynamic_cast<goods::skladiste::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
         QStringList jedinice;
         for (g.Primka->qPoslovneJedinice->First(); !g.Primka->qPoslovneJedinice->Eof();
              g.Primka->qPoslovneJedinice->Next())
@@ -1793,7 +1793,7 @@ TEST_F(ProizvodnjaDokumenti, AProductionClerkWithoutPurchasingRightsMakesTheRece
     dm->qPravaModuli.Requery();
     naDokumentu("Izdatnice reporomaterijala proizvodnje", izdatnica);
     seam.onShownDialog([&](QDialog& d) {
-        auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        auto& g = dynamic_cast<goods::skladiste::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
         g.Primka->PoslovnaJedinica.Postavi(pjProizvodnja);
         g.Primka->Dokument.Postavi(prijemniProizvodnje);
         g.Primka->PodesiBroj();
@@ -1830,7 +1830,7 @@ TEST_F(ProizvodnjaDokumenti, AnInternalReceiptMadeMeanwhileElsewhereIsNamedAndTh
     const QString tudja = zaglavlje(prijemniProizvodnje, pjProizvodnja, 7);
     int prije = 0;
     seam.onShownDialog([&](QDialog& d) {
-        auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        auto& g = dynamic_cast<goods::skladiste::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
         g.Primka->PoslovnaJedinica.Postavi(pjProizvodnja);
         g.Primka->Dokument.Postavi(prijemniProizvodnje);
         g.Primka->PodesiBroj();
@@ -1867,7 +1867,7 @@ TEST_F(ProizvodnjaDokumenti, AnInternalReceiptThatCannotBeWrittenLeavesNothingAn
         "'PP', KlasaID, 1 FROM FakturiranjeDokumenti WHERE ID = " +
         lit(prijemniProizvodnje));
     seam.onShownDialog([&](QDialog& d) {
-        auto& g = dynamic_cast<goods::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
+        auto& g = dynamic_cast<goods::skladiste::TfrmProizvodnjaGeneriranjeInternePrimke&>(d);
         g.Primka->PoslovnaJedinica.Postavi(pjProizvodnja);
         g.Primka->Dokument.Postavi(prolazna);
         g.Primka->PodesiBroj();
@@ -1982,7 +1982,7 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteHandsProductsOverAtTheUnitsSellingPric
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaPredatnice", nullptr, args));
     ASSERT_TRUE(forma);
     forma->show();
@@ -2084,7 +2084,7 @@ TEST_F(ProizvodnjaDokumenti, ADeliveryNoteItemTakesThePartnersItemDiscountOnlyFo
     goods::proizvodnja::registriraj(framework::FormRegistry::instance());
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaPredatnice", nullptr, args));
     ASSERT_TRUE(forma);
     forma->show();
@@ -2135,7 +2135,7 @@ TEST_F(ProizvodnjaDokumenti, TheDocumentsDialogsAreProductionsAndTheHeadersCosts
         iznos = -1;
         seam.onShownDialog([&](QDialog& d) {
             naslov = d.windowTitle();
-            if (auto* t = dynamic_cast<purchasing::TfrmNabavaKnjizenjeTroskovi*>(&d))
+            if (auto* t = dynamic_cast<goods::nabava::TfrmNabavaKnjizenjeTroskovi*>(&d))
                 iznos = t->edit("TTransportIznos") != nullptr;
         });
         klik();
@@ -2393,7 +2393,7 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
     args.Modul = "Proizvodnja";
     args.VrijednostFiltera = QString::fromUtf8("Narudžbenica proizvodnji");
     args.zadanaPostavka = "ProizvodnjaPostavke.DefaultNarudzbenica";
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaNarudzbeniceProizvodnji", nullptr, args));
     ASSERT_TRUE(forma);
     auto* narudzba = qobject_cast<goods::proizvodnja::TfrmProizvodnjaNarudzbeniceProizvodnji*>(forma.data());
@@ -2487,7 +2487,7 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
     // The production record of the order: 100 tables and 30 boards made in the production unit.
     args.VrijednostFiltera = "Prijemni list proizvodnje";
     args.zadanaPostavka.clear();
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaKnjizenje", nullptr, args));
     ASSERT_TRUE(forma);
     forma->show();
@@ -2583,9 +2583,9 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
     // The issue note in its stock form: the output quantities and their total 1.352,500.
     const QString izdatnica = tekst("SELECT ID FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
                                     lit(izdatniceProizvodnje));
-    const goods::IspisSkladisnogHTML html =
-        goods::SkladisniDokumentHTML(*veza, "{" + izdatnica.toUpper() + "}",
-                                     "Izdatnice reporomaterijala proizvodnje", 1, false, true, true);
+    const goods::skladiste::IspisSkladisnogHTML html = goods::skladiste::SkladisniDokumentHTML(
+        *veza, "{" + izdatnica.toUpper() + "}", "Izdatnice reporomaterijala proizvodnje", 1, false, true,
+        true);
     EXPECT_TRUE(
         html.parametri.contains(QString::fromUtf8("<b>Datum i broj:</b></td><td>") + danas + ". br. 1</td>"))
         << html.parametri.toStdString();
@@ -2598,9 +2598,9 @@ TEST_F(ProizvodnjaNarudzbe, AnOrderOfAHundredTablesGetsItsRawMaterialIssuedFromT
         << html.tijelo.toStdString();
     EXPECT_TRUE(html.tijelo.contains("<td class=\"sum\" align=\"right\">1.352,500</td></tr>"));
     EXPECT_FALSE(html.tijelo.contains("Cijena"));
-    const QString txt =
-        goods::SkladisniDokumentTekst(*veza, "{" + izdatnica.toUpper() + "}",
-                                      "Izdatnice reporomaterijala proizvodnje", 1, false, true, true, 0);
+    const QString txt = goods::skladiste::SkladisniDokumentTekst(*veza, "{" + izdatnica.toUpper() + "}",
+                                                                 "Izdatnice reporomaterijala proizvodnje", 1,
+                                                                 false, true, true, 0);
     EXPECT_TRUE(
         txt.contains("\r\n!   5.! " + QString("Lak").leftJustified(50) + "!     !     7,500!\r\n!-----!"))
         << txt.toStdString();
@@ -2804,7 +2804,7 @@ TEST_F(ProizvodnjaNarudzbe, CtrlGOnADeliveryNoteIssuesItsRawMaterialOnceFromTheB
 
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaPredatnice", nullptr, args));
     ASSERT_TRUE(forma);
     forma->show();
@@ -2894,7 +2894,7 @@ TEST_F(ProizvodnjaNarudzbe, AnOrdersPrintIsTheProductionPrintWithItsOutputColumn
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
     args.VrijednostFiltera = QString::fromUtf8("Narudžbenica proizvodnji");
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaNarudzbeniceProizvodnji", nullptr, args));
     ASSERT_TRUE(forma);
     forma->show();
@@ -2935,7 +2935,7 @@ TEST_F(ProizvodnjaNarudzbe, TheOrdersTotalIsFreshAfterTheTabBackToTheHeaders) {
     framework::FormArgs args;
     args.Modul = "Proizvodnja";
     args.VrijednostFiltera = QString::fromUtf8("Narudžbenica proizvodnji");
-    forma = qobject_cast<goods::TfrmSkladisnoKnjizenje*>(
+    forma = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(
         framework::FormRegistry::instance().create("TfrmProizvodnjaNarudzbeniceProizvodnji", nullptr, args));
     ASSERT_TRUE(forma);
     forma->show();

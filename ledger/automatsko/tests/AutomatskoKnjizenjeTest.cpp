@@ -426,9 +426,9 @@ protected:
 
     // Cancels `iznos` of an advance as the storno dialog does and closes the storno at once, as for a
     // fiscalized receipt. The storno's id, or empty when closing it was refused.
-    QString stornirajDioPredujma(sales::StornoDokumenta& st, const QString& predujam, double iznos,
+    QString stornirajDioPredujma(sales::dokumenti::StornoDokumenta& st, const QString& predujam, double iznos,
                                  const QDate& valuta = {}) {
-        sales::ZahtjevStorna z;
+        sales::dokumenti::ZahtjevStorna z;
         z.izvorID = predujam;
         z.radnaOrganizacijaID = ro;
         z.poslovnaJedinicaID = pj;
@@ -438,7 +438,7 @@ protected:
         z.klasaVlasnika = "Gotovinski računi";
         z.stornoIznosPredujma = iznos;
         z.korisnik = "blagajnik";
-        const sales::RezultatStorna r = st.Storniraj(z);
+        const sales::dokumenti::RezultatStorna r = st.Storniraj(z);
         return st.ZakljuciIFiskaliziraj(r.id, [](const QString&, const QString&) { return true; })
                    ? r.id
                    : QString();
@@ -997,7 +997,7 @@ TEST_F(Knjizenje, APartialStornoOfACashAdvancePaysBackItsPartAndBalances) {
         {60,
          {"1 1200 D-60.00 partner", "2 1021 P-60.00", "3 1020 D-60.00", "4 7510 P-48.00", "5 2404 P-12.00"}},
     };
-    sales::StornoDokumenta st(db());
+    sales::dokumenti::StornoDokumenta st(db());
     for (const auto& d : dijelovi) {
         SCOPED_TRACE(d.iznos);
         const QString storno = stornirajDioPredujma(st, predujam, d.iznos, QDate(2026, 3, 2));
@@ -1062,7 +1062,7 @@ TEST_F(Knjizenje, PartialStornosOfASplitAdvanceTogetherPayBackTheWholeSplit) {
          {"1 1200 D-40.00 partner", "2 1021 P-40.00", "3 1020 D-36.00", "4 1023 D-4.00", "5 7510 P-32.00",
           "6 2404 P-8.00"}},
     };
-    sales::StornoDokumenta st(db());
+    sales::dokumenti::StornoDokumenta st(db());
     QStringList stornoi;
     for (const auto& d : dijelovi) {
         SCOPED_TRACE(d.placanje);
@@ -1720,7 +1720,7 @@ TEST_F(Knjizenje, AStornoOfACashSaleWithAReturnFeePostsTheSourcesAmountsNegated)
     testsupport::dajPravoModula("Prodaja", "Dodavanje");
     const QString izvor = dokument(gotovinski1, pj, 1, QDate(2026, 3, 1),
                                    {{ostalo, 13.00, 25, 0.50}, {proizvod, 56.50, 13}}, "69.50, 0, 0, 0, 0");
-    sales::StornoDokumenta st(db());
+    sales::dokumenti::StornoDokumenta st(db());
     const QString storno = stornirajDioPredujma(st, izvor, 0);
     ASSERT_FALSE(storno.isEmpty());
     for (const auto& [z, predznak] : {std::pair{izvor, QString()}, {storno, QString("-")}}) {

@@ -267,7 +267,7 @@ TEST_F(KnjizenjeIzProdaje, TheSalesFormPostsAnInvoiceAndRefusesWithoutTheLedgerR
     const QString z = dokument(racuni, 1, "125", "0");
     FormArgs args;
     args.Modul = "Prodaja";
-    auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("TfrmFakturiranjeKnjizenje", args);
+    auto* f = otvori<sales::dokumenti::TfrmFakturiranjeKnjizenje>("TfrmFakturiranjeKnjizenje", args);
     f->postaviVrstuDokumenta("Klasa = 'Računi'", "Računi", {});
     naDokument(f, z);
     prava.clear();
@@ -299,7 +299,7 @@ TEST_F(KnjizenjeIzProdaje, ABookkeeperWhoMayOnlyAddPostsAnInvoice) {
     const QString z = dokument(racuni, 2, "125", "0");
     FormArgs args;
     args.Modul = "Prodaja";
-    auto* f = otvori<sales::TfrmFakturiranjeKnjizenje>("TfrmFakturiranjeKnjizenje", args);
+    auto* f = otvori<sales::dokumenti::TfrmFakturiranjeKnjizenje>("TfrmFakturiranjeKnjizenje", args);
     f->postaviVrstuDokumenta("Klasa = 'Računi'", "Računi", {});
     naDokument(f, z);
     Guard([&] { f->mnuKnjiziUFinancijskoClick(); });
@@ -314,7 +314,8 @@ TEST_F(KnjizenjeIzProdaje, TheCashInvoiceFormPostsACashSalePaidByCardOnlyWithThe
     FormArgs args;
     args.Modul = "Prodaja";
     args.VrijednostFiltera = "Računi krajnja potrošnja";
-    auto* f = otvori<sales::TfrmFakturiranjeGotovinskiRacuni>("TfrmFakturiranjeGotovinskiRacuni", args);
+    auto* f =
+        otvori<sales::dokumenti::TfrmFakturiranjeGotovinskiRacuni>("TfrmFakturiranjeGotovinskiRacuni", args);
     naDokument(f, z);
     prava.clear();
     Guard([&] { f->mnuKnjiziUFinancijskoClick(); });

@@ -147,15 +147,16 @@ protected:
         QString roba, pdv;
         double stopa, kolicina, cijena;
     };
-    sales::SpremljeniDokument racun(const QString& kupac, const QDate& datum, const QList<Redak>& redovi) {
-        sales::NoviDokumentProdaje d;
+    sales::dokumenti::SpremljeniDokument racun(const QString& kupac, const QDate& datum,
+                                               const QList<Redak>& redovi) {
+        sales::dokumenti::NoviDokumentProdaje d;
         d.kljuc = {vrsta, ro, pj, datum};
         d.poslovniPartnerID = kupac;
         d.valuta = datum.addDays(15);
         d.korisnik = ledgertest::knjigovodja();
-        QList<sales::NovaStavkaProdaje> stavke;
+        QList<sales::dokumenti::NovaStavkaProdaje> stavke;
         for (const Redak& r : redovi) {
-            sales::NovaStavkaProdaje s;
+            sales::dokumenti::NovaStavkaProdaje s;
             s.robaID = r.roba;
             s.namjenaID = namjena;
             s.porezNaDodanuVrijednostID = r.pdv;
@@ -164,7 +165,7 @@ protected:
             s.vrijednosti.V = r.stopa;
             stavke << s;
         }
-        return sales::SpremiDokumentProdaje(vlasnik(), d, stavke);
+        return sales::dokumenti::SpremiDokumentProdaje(vlasnik(), d, stavke);
     }
 
     int knjizi(const QString& zaglavlje = {}) {
@@ -393,7 +394,7 @@ TEST_F(IzlazniRacuni, TheBookOfIssuedInvoicesCarriesItsSumsFromPageToPage) {
 // (Kupac A, 14.3., 50,00 at 25 %: 40,00 / 10,00); A half paid on 20.3. (62,50 matched to it).
 class KnjigaIRAKriterij : public IzlazniRacuni {
 protected:
-    sales::SpremljeniDokument a, b, c;
+    sales::dokumenti::SpremljeniDokument a, b, c;
     std::unique_ptr<ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV> forma;
     QString nuleA = "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00";
 
@@ -658,13 +659,14 @@ TEST_F(IzlazniRacuni, TheSalesFormPostsANonProfitBodysInvoiceIntoItsLedger) {
     sales::registriraj(registar);
     framework::FormArgs args;
     args.Modul = "Prodaja";
-    std::unique_ptr<sales::TfrmFakturiranjeKnjizenje> f(qobject_cast<sales::TfrmFakturiranjeKnjizenje*>(
-        registar.create("TfrmFakturiranjeKnjizenje", nullptr, args)));
+    std::unique_ptr<sales::dokumenti::TfrmFakturiranjeKnjizenje> f(
+        qobject_cast<sales::dokumenti::TfrmFakturiranjeKnjizenje*>(
+            registar.create("TfrmFakturiranjeKnjizenje", nullptr, args)));
     ASSERT_TRUE(f);
     f->show();
     // The sales form shows the year of the invoice.
-    sales::TfrmFakturiranjeKnjizenje::PeriodOdDatuma = {2025, 1, 1};
-    sales::TfrmFakturiranjeKnjizenje::PeriodDoDatuma = {2025, 12, 31};
+    sales::dokumenti::TfrmFakturiranjeKnjizenje::PeriodOdDatuma = {2025, 1, 1};
+    sales::dokumenti::TfrmFakturiranjeKnjizenje::PeriodDoDatuma = {2025, 12, 31};
     f->postaviVrstuDokumenta(
         "Klasa = 'Računi'",
         skalar(vlasnik(), "SELECT Naziv FROM FakturiranjeDokumenti WHERE ID = " + kljuc(vrsta)), {});

@@ -55,17 +55,17 @@ protected:
     };
     // A document as the sales document's save writes it: its next number, its lines computed by
     // the item rules (prices with VAT), its total after the header's discount.
-    sales::SpremljeniDokument spremi(const QString& entitet, const QString& jedinica, const QString& vrsta,
-                                     QDate datum, const QString& partner, long double popust1,
-                                     const QList<Linija>& linije) {
-        sales::NoviDokumentProdaje d;
+    sales::dokumenti::SpremljeniDokument spremi(const QString& entitet, const QString& jedinica,
+                                                const QString& vrsta, QDate datum, const QString& partner,
+                                                long double popust1, const QList<Linija>& linije) {
+        sales::dokumenti::NoviDokumentProdaje d;
         d.kljuc = {vrsta, entitet, jedinica, datum};
         d.poslovniPartnerID = partner;
         d.popust1 = popust1;
         d.korisnik = "ana";
-        QList<sales::NovaStavkaProdaje> stavke;
+        QList<sales::dokumenti::NovaStavkaProdaje> stavke;
         for (const Linija& l : linije) {
-            sales::NovaStavkaProdaje s;
+            sales::dokumenti::NovaStavkaProdaje s;
             s.robaID = l.roba;
             s.robaNaziv = QString::fromUtf8(l.naziv);
             s.namjenaID = mp;
@@ -75,7 +75,7 @@ protected:
             s.vrijednosti.V = l.v;
             stavke << s;
         }
-        return sales::SpremiDokumentProdaje(conn, d, stavke);
+        return sales::dokumenti::SpremiDokumentProdaje(conn, d, stavke);
     }
     // The card part of a cash invoice, as the payment of the cash sale leaves it on the header.
     void karticom(const QString& z, const char* iznos) {
@@ -90,8 +90,9 @@ protected:
         zapad = id("INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, Prodaja) "
                    "VALUES (" +
                    q(ro2) + ", 'Zapad', 'Z1', 1)");
-        const sales::SpremljeniDokument r1 = spremi(ro, centar, racuni, {2026, 5, 5}, kupac, 10,
-                                                    {{sok, "Sok", 4, 25, 25}, {kruh, "Kruh", 10, 2.1L, 5}});
+        const sales::dokumenti::SpremljeniDokument r1 =
+            spremi(ro, centar, racuni, {2026, 5, 5}, kupac, 10,
+                   {{sok, "Sok", 4, 25, 25}, {kruh, "Kruh", 10, 2.1L, 5}});
         EXPECT_NEAR(static_cast<double>(r1.iznos), 108.90, 1e-9);
         d1 = r1.id;
         karticom(spremi(ro, centar, rkp, {2026, 5, 7}, {}, 0, {{sok, "Sok", 1, 25, 25}}).id, "25");
@@ -335,21 +336,21 @@ TEST_F(AnalizeSpremljenihDokumenata, APeriodAcrossTheEuroChangeoverIsRefusedBefo
 TEST_F(AnalizeSpremljenihDokumenata, EveryHeaderDiscountCountsAlikeInTheThreeAnalyses) {
     const QString vp =
         id("INSERT INTO FakturiranjeNamjene (Naziv, Oporezivo, PorezUCijeni) VALUES ('Veleprodaja', 1, 0)");
-    sales::NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = {racuni, ro, centar, QDate(2026, 6, 5)};
     d.poslovniPartnerID = kupac;
     d.popust1 = 10;
     d.popust2 = 5;
     d.provizija = 2;
     d.korisnik = "ana";
-    sales::NovaStavkaProdaje veleprodaja;
+    sales::dokumenti::NovaStavkaProdaje veleprodaja;
     veleprodaja.robaID = sok;
     veleprodaja.robaNaziv = "Sok";
     veleprodaja.namjenaID = vp;
     veleprodaja.vrijednosti.Q = 4;
     veleprodaja.vrijednosti.C = 20;
     veleprodaja.vrijednosti.V = 25;
-    sales::NovaStavkaProdaje maloprodaja;
+    sales::dokumenti::NovaStavkaProdaje maloprodaja;
     maloprodaja.robaID = kruh;
     maloprodaja.robaNaziv = "Kruh";
     maloprodaja.namjenaID = mp;
@@ -357,7 +358,8 @@ TEST_F(AnalizeSpremljenihDokumenata, EveryHeaderDiscountCountsAlikeInTheThreeAna
     maloprodaja.vrijednosti.Q = 10;
     maloprodaja.vrijednosti.C = 2.1L;
     maloprodaja.vrijednosti.V = 5;
-    EXPECT_NEAR(static_cast<double>(sales::SpremiDokumentProdaje(conn, d, {veleprodaja, maloprodaja}).iznos),
+    EXPECT_NEAR(static_cast<double>(
+                    sales::dokumenti::SpremiDokumentProdaje(conn, d, {veleprodaja, maloprodaja}).iznos),
                 101.39, 1e-9);
     const QDate od(2026, 6, 1), do_(2026, 6, 30);
     {

@@ -24,7 +24,7 @@ class PregledIzForme : public sales::ispis::test::PrimjerRacuna {
 protected:
     testsupport::ScriptedDialogs seam;
     std::vector<std::unique_ptr<QWidget>> prozori;
-    QPointer<sales::TfrmFakturiranjeKnjizenje> forma;
+    QPointer<sales::dokumenti::TfrmFakturiranjeKnjizenje> forma;
 
     // The sales form over the example invoice, with the print module registered.
     void otvori() {
@@ -44,8 +44,8 @@ protected:
         env.currentEntityId = [this] { return ro; };
         env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
 
-        sales::TfrmFakturiranjeKnjizenje::PeriodOdDatuma = QDate(2026, 1, 1);
-        sales::TfrmFakturiranjeKnjizenje::PeriodDoDatuma = QDate(2026, 12, 31);
+        sales::dokumenti::TfrmFakturiranjeKnjizenje::PeriodOdDatuma = QDate(2026, 1, 1);
+        sales::dokumenti::TfrmFakturiranjeKnjizenje::PeriodDoDatuma = QDate(2026, 12, 31);
         framework::FormRegistry& registar = framework::FormRegistry::instance();
         masterdata::registriraj(registar);
         documents::registriraj(registar);
@@ -53,7 +53,7 @@ protected:
         sales::ispis::registriraj(registar);
         framework::FormArgs args;
         args.Modul = "Prodaja";
-        forma = qobject_cast<sales::TfrmFakturiranjeKnjizenje*>(
+        forma = qobject_cast<sales::dokumenti::TfrmFakturiranjeKnjizenje*>(
             registar.create("TfrmFakturiranjeKnjizenje", nullptr, args));
         ASSERT_TRUE(forma);
         forma->postaviVrstuDokumenta("Klasa = 'Računi'", "Računi", {});

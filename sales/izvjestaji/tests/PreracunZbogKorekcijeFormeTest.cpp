@@ -129,7 +129,7 @@ protected:
 TEST_F(PreracunForme, ChoicesBecomeTheArgumentsOfTheRecalculation) {
     EXPECT_EQ(forma->windowTitle(), "Prodaja - Preračun dokumenata zbog korekcije/promjene prodajnih cijena");
     EXPECT_TRUE(forma->rbDokumentIzlazni->isChecked());
-    sales::ParametriPreracuna p;
+    sales::dokumenti::ParametriPreracuna p;
     // Numbers typed while "Svi" is chosen do not restrict the documents.
     forma->edtOdBrojaRacuna->setText("10");
     forma->edtDoBrojaRacuna->setText("20");
@@ -173,7 +173,7 @@ TEST_F(PreracunForme, RightsAndTheConfirmationStopTheRunAndAConfirmedRunReprices
     seam.answer(QMessageBox::Yes, "Želite pokrenuti preračun?");
     QString kontrola, redak;
     seam.onDialog([&](QDialog& d) {
-        auto& g = dynamic_cast<sales::TfrmFakturiranjePreracunZbogKorekcijePorukaGrid&>(d);
+        auto& g = dynamic_cast<sales::dokumenti::TfrmFakturiranjePreracunZbogKorekcijePorukaGrid&>(d);
         kontrola = g.gbRazlog->title();
         redak = g.grdStavke->item(0, 0)->text() + " / " + g.grdStavke->item(0, 1)->text();
         return QDialog::Accepted;
@@ -261,10 +261,10 @@ TEST_F(PreracunForme, PeriodAcrossTheChangeToEuroIsRefused) {
     EXPECT_EQ(cijena(), "6.00/0.00/15.00");
     EXPECT_TRUE(forma->isVisible());
 
-    sales::ParametriPreracuna p;
+    sales::dokumenti::ParametriPreracuna p;
     p.odDatuma = QDate(2022, 12, 1);
     p.doDatuma = QDate::currentDate();
-    EXPECT_THROW(sales::PreracunZbogKorekcije(conn).Preracunaj(p), std::runtime_error);
+    EXPECT_THROW(sales::dokumenti::PreracunZbogKorekcije(conn).Preracunaj(p), std::runtime_error);
     EXPECT_EQ(cijena(), "6.00/0.00/15.00");
 }
 

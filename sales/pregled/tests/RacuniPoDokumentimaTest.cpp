@@ -277,16 +277,16 @@ TEST_F(RacuniPoDokumentima, ShippedDeliveryNotesAreInvoicedWithoutTakingTheGoods
                                          QStringLiteral("PDV25"));
     ASSERT_FALSE(kava.isEmpty());
     const QString oporezivo = salestest::namjenaOporezivo();
-    const auto stanje = [&] { return sales::StanjeRobe(conn, ro, kava, 2025, false); };
+    const auto stanje = [&] { return sales::dokumenti::StanjeRobe(conn, ro, kava, 2025, false); };
     ASSERT_DOUBLE_EQ(stanje(), 0);
     // The notes as the sales document's save writes them.
     QStringList note;
     for (const auto& [dan, kolicina] : {std::pair{10, 2}, {11, 3}}) {
-        sales::NoviDokumentProdaje d;
+        sales::dokumenti::NoviDokumentProdaje d;
         d.kljuc = {otpremnice, ro, pj, QDate(2025, 4, dan)};
         d.poslovniPartnerID = kupacB;
         d.korisnik = QStringLiteral("ana");
-        sales::NovaStavkaProdaje s;
+        sales::dokumenti::NovaStavkaProdaje s;
         s.robaID = kava;
         s.robaNaziv = QStringLiteral("Kava u zrnu");
         s.namjenaID = oporezivo;
@@ -294,7 +294,7 @@ TEST_F(RacuniPoDokumentima, ShippedDeliveryNotesAreInvoicedWithoutTakingTheGoods
         s.vrijednosti.Q = kolicina;
         s.vrijednosti.C = 15;
         s.vrijednosti.V = 25;
-        note << sales::SpremiDokumentProdaje(conn, d, {s}).id;
+        note << sales::dokumenti::SpremiDokumentProdaje(conn, d, {s}).id;
     }
     ASSERT_DOUBLE_EQ(stanje(), -5);
 
@@ -355,11 +355,11 @@ TEST_F(RacuniPoDokumentima, TheWindowBillsShippedNotesUnderTheShippedInvoiceOfNo
         secer = salestest::robaIzRegistra(ro, QStringLiteral("Šećer"), QStringLiteral("OTS1"),
                                           QStringLiteral("PDV25"));
     ASSERT_FALSE(secer.isEmpty());
-    sales::NoviDokumentProdaje d;
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = {otpremnice, ro, pj, QDate(2025, 4, 22)};
     d.poslovniPartnerID = kupacA;
     d.korisnik = QStringLiteral("ana");
-    sales::NovaStavkaProdaje s;
+    sales::dokumenti::NovaStavkaProdaje s;
     s.robaID = secer;
     s.robaNaziv = QStringLiteral("Šećer");
     s.namjenaID = salestest::namjenaOporezivo();
@@ -367,8 +367,8 @@ TEST_F(RacuniPoDokumentima, TheWindowBillsShippedNotesUnderTheShippedInvoiceOfNo
     s.vrijednosti.Q = 6;
     s.vrijednosti.C = 1.5L;
     s.vrijednosti.V = 25;
-    sales::SpremiDokumentProdaje(conn, d, {s});
-    const auto stanje = [&] { return sales::StanjeRobe(conn, ro, secer, 2025, false); };
+    sales::dokumenti::SpremiDokumentProdaje(conn, d, {s});
+    const auto stanje = [&] { return sales::dokumenti::StanjeRobe(conn, ro, secer, 2025, false); };
     ASSERT_DOUBLE_EQ(stanje(), -6);
 
     testsupport::postaviNeutralneKuke();
@@ -488,12 +488,12 @@ TEST_F(RacuniPoDokumentima, NotesThatMovedNoGoodsAreInvoicedByAnOutputKind) {
         caj = salestest::robaIzRegistra(ro, QStringLiteral("Čaj"), QStringLiteral("OTC1"),
                                         QStringLiteral("PDV25"));
     ASSERT_FALSE(caj.isEmpty());
-    const auto stanje = [&] { return sales::StanjeRobe(conn, ro, caj, 2025, false); };
-    sales::NoviDokumentProdaje d;
+    const auto stanje = [&] { return sales::dokumenti::StanjeRobe(conn, ro, caj, 2025, false); };
+    sales::dokumenti::NoviDokumentProdaje d;
     d.kljuc = {dostavnice, ro, pj, QDate(2025, 4, 14)};
     d.poslovniPartnerID = kupacA;
     d.korisnik = QStringLiteral("ana");
-    sales::NovaStavkaProdaje s;
+    sales::dokumenti::NovaStavkaProdaje s;
     s.robaID = caj;
     s.robaNaziv = QStringLiteral("Čaj");
     s.namjenaID = salestest::namjenaOporezivo();
@@ -501,7 +501,7 @@ TEST_F(RacuniPoDokumentima, NotesThatMovedNoGoodsAreInvoicedByAnOutputKind) {
     s.vrijednosti.Q = 4;
     s.vrijednosti.C = 2.5L;
     s.vrijednosti.V = 25;
-    const QString nota = sales::SpremiDokumentProdaje(conn, d, {s}).id;
+    const QString nota = sales::dokumenti::SpremiDokumentProdaje(conn, d, {s}).id;
     ASSERT_DOUBLE_EQ(stanje(), 0);
 
     PodaciOtpremnica p = otp();

@@ -546,7 +546,9 @@ TEST_F(Uvid, ACashInvoiceOpensOnlyAfterItsClerkSignedIn) {
             ++otvoreno;
             return nullptr;
         });
-    sales::gotovinskiServisi().PostaviDjelatnika = [&djelatnik](const QString& id) { djelatnik = id; };
+    sales::dokumenti::gotovinskiServisi().PostaviDjelatnika = [&djelatnik](const QString& id) {
+        djelatnik = id;
+    };
     testsupport::ScriptedDialogs seam;
     TfrmFakturiranjeUvid f(nullptr, "Prodaja");
     seam.onDialog([](QDialog&) { return static_cast<int>(framework::mrCancel); });
@@ -561,7 +563,7 @@ TEST_F(Uvid, ACashInvoiceOpensOnlyAfterItsClerkSignedIn) {
     EXPECT_EQ(otvoreno, 1);
     EXPECT_EQ(djelatnik, "{D1}");
     framework::FormRegistry::instance().unregister("TfrmFakturiranjeGotovinskiRacuni");
-    sales::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
+    sales::dokumenti::gotovinskiServisi().PostaviDjelatnika = [](const QString&) {};
 }
 
 } // namespace

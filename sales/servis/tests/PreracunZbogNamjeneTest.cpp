@@ -38,7 +38,7 @@ TEST(PreracunZbogNamjene, PriceMovesIntoAndOutOfTheGrossForm) {
          10, 0, 0, 25.14, 10, 20, 2.5, 5, 12.57},
     };
     for (const Slucaj& c : slucajevi) {
-        VrijednostiStavke v;
+        dokumenti::VrijednostiStavke v;
         v.Q = c.q;
         v.C = c.c;
         v.R = c.r;
@@ -60,7 +60,7 @@ TEST(PreracunZbogNamjene, PriceMovesIntoAndOutOfTheGrossForm) {
 
 TEST(PreracunZbogNamjene, TheItemRulesOfAWorkOrderUseIt) {
     // Through the item rules the purpose change leaves the amount the sales chain would give.
-    VrijednostiStavke v;
+    dokumenti::VrijednostiStavke v;
     v.Q = 2;
     v.C = 100;
     v.R = 10;

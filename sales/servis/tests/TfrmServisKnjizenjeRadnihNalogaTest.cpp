@@ -403,7 +403,7 @@ TEST_F(WorkOrderForm, KindListReadsWhatTheSalesListReadsAndTheTransactionAccount
                  "OmogucenaProdajaNaTransakcijski) VALUES ('Nalozi na račun', '" +
                  klasaRacuni + "', 1, 1, 1)");
     open();
-    TfrmFakturiranjeKnjizenje prodaja(nullptr, "Prodaja");
+    dokumenti::TfrmFakturiranjeKnjizenje prodaja(nullptr, "Prodaja");
     Guard([&] { prodaja.qFilter->Open(); });
     ASSERT_TRUE(prodaja.qFilter->Active());
     QStringList nema;

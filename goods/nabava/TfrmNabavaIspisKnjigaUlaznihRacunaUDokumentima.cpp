@@ -1,0 +1,243 @@
+#include "goods/nabava/TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima.h"
+
+#include "framework/Guard.h"
+#include "framework/Poruke.h"
+#include "framework/TKWDateEdit.h"
+#include "framework/TKWLookupEdit.h"
+#include "framework/TfrmInheritZaglavljaStavke.h"
+#include "framework/Upit.h"
+#include "framework/report/ReportWriter.h"
+#include "funkcije/ValutaZaDatum.h"
+#include "goods/nabava/GumbiDatuma.h"
+#include "goods/nabava/KnjigaUlaznihRacunaUDokumentima.h"
+#include "platform/ado/TADOQuery.h"
+#include "platform/ado/TDataSource.h"
+#include "shell/CommonForms.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace goods::nabava {
+
+namespace {
+
+QString roKnjige() {
+    return framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
+}
+
+} // namespace
+
+TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima(
+    QWidget* owner, const QString& modul)
+    : TfrmInheritForm(owner), FModul(modul) {
+    setObjectName(QStringLiteral("frmNabavaIspisKnjigaUlaznihRacunaUDokumentima"));
+    SetCaption(QStringLiteral("Pregled knjige ulaznih računa u dokumentima ulaza"));
+    qParametri = Query(QStringLiteral("qParametri"),
+                       QStringLiteral("SELECT CAST(NULL AS uuid) AS DokumentID, CAST(NULL AS uuid) AS "
+                                      "PoslovnaJedinicaID, CAST(NULL AS uuid) AS PoslovniPartnerID"));
+    dsParametri = AddDataSource(qParametri);
+    auto* glavni = new QVBoxLayout(this);
+    auto* kartice = new QTabWidget(this);
+    glavni->addWidget(kartice);
+    auto* osnovno = new QWidget(kartice);
+    kartice->addTab(osnovno, QStringLiteral("&Osnovno"));
+    auto* o = new QVBoxLayout(osnovno);
+
+    auto* gDokument = new QGroupBox(QStringLiteral("Dokument:"), osnovno);
+    o->addWidget(gDokument);
+    rbDokumentSvi = Row(gDokument, new QRadioButton(QStringLiteral("Svi"), gDokument));
+    rbDokumentJedan = Row(gDokument, new QRadioButton(QStringLiteral("Jedan:"), gDokument));
+    rbDokumentSvi->setChecked(true);
+    leDokument = Lookup(
+        gDokument, dsParametri, "DokumentID", "Dokument:",
+        {"SELECT   FakturiranjeDokumenti.ID,   FakturiranjeDokumenti.Naziv,   "
+         "FakturiranjeDokumenti.Ulazni,   FakturiranjeDokumenti.Izlazni FROM   FakturiranjeDokumenti   "
+         "INNER JOIN FakturiranjeKlaseDokumenata ON FakturiranjeDokumenti.KlasaID = "
+         "FakturiranjeKlaseDokumenata.ID ORDER BY   FakturiranjeDokumenti.Naziv "});
+
+    auto* gDatum = new QGroupBox(QStringLiteral("Datum knjiženja:"), osnovno);
+    o->addWidget(gDatum);
+    auto* dl = new QHBoxLayout(gDatum);
+    dtpOdDatuma = new framework::TKWDateEdit(gDatum);
+    dtpDoDatuma = new framework::TKWDateEdit(gDatum);
+    dl->addWidget(new QLabel(QStringLiteral("Od datuma:"), gDatum));
+    dl->addWidget(dtpOdDatuma);
+    dl->addWidget(new QLabel(QStringLiteral("Do datuma:"), gDatum));
+    dl->addWidget(dtpDoDatuma);
+    DodajGumbeDatuma(this, dl, dtpOdDatuma, dtpDoDatuma, QStringLiteral("DGTJPM"),
+                     [this] { return razdoblje(); });
+
+    auto* gJedinica = new QGroupBox(QStringLiteral("Poslovna jedinica:"), osnovno);
+    o->addWidget(gJedinica);
+    rbPoslovnaJedinicaSve = Row(gJedinica, new QRadioButton(QStringLiteral("Sve"), gJedinica));
+    rbPoslovnaJedinicaJedna = Row(gJedinica, new QRadioButton(QStringLiteral("Jedna:"), gJedinica));
+    rbPoslovnaJedinicaSve->setChecked(true);
+    lePoslovnaJedinicaNaziv = Lookup(gJedinica, dsParametri, "PoslovnaJedinicaID", "Naziv:",
+                                     {"SELECT ID, Naziv, Oznaka FROM FakturiranjePoslovneJedinice WHERE "
+                                      "RadnaOrganizacijaID = :ro ORDER BY Naziv",
+                                      "Naziv", "Oznaka"});
+    lePoslovnaJedinicaNaziv->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
+        static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ro").SetValue(roKnjige(), ado::ftGuid);
+    };
+
+    auto* gPartner = new QGroupBox(QStringLiteral("Poslovni partner:"), osnovno);
+    o->addWidget(gPartner);
+    rbPoslovniPartnerSvi = Row(gPartner, new QRadioButton(QStringLiteral("Svi"), gPartner));
+    rbPoslovniPartnerJedan = Row(gPartner, new QRadioButton(QStringLiteral("Jedan:"), gPartner));
+    rbPoslovniPartnerSvi->setChecked(true);
+    lePoslovniPartner =
+        Lookup(gPartner, dsParametri, "PoslovniPartnerID",
+               "Naziv:", {"SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"});
+
+    auto* gumbi = new QHBoxLayout;
+    gumbi->addStretch();
+    btnPrikazi = new QPushButton(QStringLiteral("&Prikaži"), this);
+    btnZatvori = new QPushButton(QStringLiteral("&Zatvori"), this);
+    gumbi->addWidget(btnPrikazi);
+    gumbi->addWidget(btnZatvori);
+    glavni->addLayout(gumbi);
+    On(btnPrikazi, &QPushButton::clicked, this, [this] { btnPrikaziClick(); });
+    On(btnZatvori, &QPushButton::clicked, this, [this] { close(); });
+    On(dtpOdDatuma, &QLineEdit::editingFinished, this, [this] { dtpOdDatumaExit(); });
+    // Each lookup ticks its single option; "Svi"/"Sve" empties it; the single option focuses it.
+    struct Skupina {
+        QRadioButton* svi;
+        QRadioButton* jedan;
+        framework::TKWLookupEdit* le;
+        const char* polje;
+    };
+    for (const Skupina& s :
+         {Skupina{rbDokumentSvi, rbDokumentJedan, leDokument, "DokumentID"},
+          Skupina{rbPoslovnaJedinicaSve, rbPoslovnaJedinicaJedna, lePoslovnaJedinicaNaziv,
+                  "PoslovnaJedinicaID"},
+          Skupina{rbPoslovniPartnerSvi, rbPoslovniPartnerJedan, lePoslovniPartner, "PoslovniPartnerID"}}) {
+        On(s.le, &QLineEdit::textChanged, this, [this, s] {
+            if (!Skip && !s.le->text().isEmpty())
+                s.jedan->setChecked(true);
+        });
+        On(s.jedan, &QRadioButton::clicked, this, [s] { s.le->setFocus(); });
+        On(s.svi, &QRadioButton::clicked, this, [this, s] {
+            Skip = true;
+            qParametri->Edit();
+            qParametri->FieldByName(QLatin1String(s.polje)).Clear();
+            s.le->clear();
+            s.svi->setChecked(true);
+            Skip = false;
+        });
+    }
+}
+
+std::pair<QDate, QDate> TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::razdoblje() const {
+    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
+    p.SetConnection(qParametri->Connection());
+    p.SQL.SetText(
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM SkladisnoPostavke p WHERE "
+                       "p.UserID = :uid LIMIT 1"));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
+    p.Open();
+    const QDate danas = QDate::currentDate();
+    QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);
+    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeOdDatuma").IsNull())
+        od = p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
+    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeDoDatuma").IsNull())
+        doD = p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
+    return {od, doD};
+}
+
+void TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::FormShow() {
+    TfrmInheritForm::FormShow();
+    SetCaption(FModul + QStringLiteral(" - Pregled knjige ulaznih računa u dokumentima ulaza"));
+    Skip = true;
+    qParametri->Open();
+    qParametri->Edit();
+    const auto r = razdoblje();
+    dtpOdDatuma->SetDate(QDateTime(r.first, QTime(0, 0)));
+    dtpDoDatuma->SetDate(QDateTime(r.second, QTime(0, 0)));
+    const QVariant pj = framework::Skalar(*qParametri->Connection(),
+                                          "SELECT pj.ID FROM FakturiranjePoslovneJedinice pj JOIN "
+                                          "RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
+                                          "WHERE ro.ID = :ro AND pj.ID = ro.NabavaDefaultPoslovnaJedinicaID",
+                                          {{"ro", roKnjige()}});
+    Skip = false;
+    if (!pj.isNull()) {
+        qParametri->FieldByName("PoslovnaJedinicaID").SetValue(pj);
+        lePoslovnaJedinicaNaziv->PrikaziPolje();
+    }
+}
+
+void TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::dtpOdDatumaExit() {
+    if (!dtpOdDatuma->DateValid() || dtpOdDatuma->Date().isNull())
+        return;
+    const QDate od = dtpOdDatuma->Date().toDate();
+    if (od != QDate(QDate::currentDate().year(), 1, 1))
+        dtpDoDatuma->SetDate(QDateTime(od, QTime(0, 0)));
+}
+
+void TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::btnPrikaziClick() {
+    if (!shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma)) {
+        framework::ShowMessage(QStringLiteral("Neispravno upisan datum."));
+        dtpOdDatuma->setFocus();
+        return;
+    }
+    const QDate od = dtpOdDatuma->Date().toDate(), doD = dtpDoDatuma->Date().toDate();
+    auto& conn = *qParametri->Connection();
+    if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime(0, 0)), QDateTime(doD, QTime(0, 0))))
+        return;
+    UvjetiKnjigeUlaznihRacuna u;
+    u.RadnaOrganizacijaID = roKnjige();
+    u.OdDatuma = od;
+    u.DoDatuma = doD;
+    const struct {
+        QRadioButton* jedan;
+        const char* polje;
+        QString* cilj;
+        const char* poruka;
+        framework::TKWLookupEdit* le;
+    } provjere[] = {{rbPoslovnaJedinicaJedna, "PoslovnaJedinicaID", &u.PoslovnaJedinicaID,
+                     "Nije izabrana poslovna jedinica.", lePoslovnaJedinicaNaziv},
+                    {rbDokumentJedan, "DokumentID", &u.DokumentID, "Nije izabran dokument.", leDokument},
+                    {rbPoslovniPartnerJedan, "PoslovniPartnerID", &u.PoslovniPartnerID,
+                     "Nije izabran poslovni partner.", lePoslovniPartner}};
+    for (const auto& p : provjere) {
+        if (!p.jedan->isChecked())
+            continue;
+        *p.cilj = qParametri->FieldByName(QLatin1String(p.polje)).AsString();
+        if (p.cilj->isEmpty() || p.le->text().isEmpty()) {
+            framework::ShowMessage(QString::fromUtf8(p.poruka));
+            p.le->setFocus();
+            return;
+        }
+    }
+    btnPrikazi->setEnabled(false);
+    framework::RepBegin(1, false);
+    framework::RepPocetakHTML(FModul +
+                              QStringLiteral(" - Pregled knjige ulaznih računa u dokumentima ulaza "));
+    QString p = QStringLiteral("<table border=\"0\"><tr><td>Poslovna jedinica:</td><td>") +
+                (u.PoslovnaJedinicaID.isEmpty() ? QStringLiteral("Sve")
+                                                : framework::HtmlTekst(lePoslovnaJedinicaNaziv->text())) +
+                QStringLiteral("</td></tr><tr><td>Datum knjiženja:</td><td>od ") +
+                framework::HtmlTekst(dtpOdDatuma->Text()) + QStringLiteral(" do ") +
+                framework::HtmlTekst(dtpDoDatuma->Text()) +
+                QStringLiteral("</td></tr><tr><td>Dokument knjiženja:</td><td>") +
+                (u.DokumentID.isEmpty() ? QStringLiteral("Svi") : framework::HtmlTekst(leDokument->text())) +
+                QStringLiteral("</td></tr>");
+    if (!u.PoslovniPartnerID.isEmpty())
+        p += QStringLiteral("<tr><td>Poslovni partner:</td><td>") +
+             framework::HtmlTekst(lePoslovniPartner->text()) + QStringLiteral("</td></tr>");
+    p += QStringLiteral("</table>");
+    framework::RepAppend(p);
+    framework::RepHeader(FModul, QStringLiteral("Pregled knjige ulaznih računa u dokumentima ulaza"));
+    framework::RepWrite(QStringLiteral("<br>"));
+    IspisiKnjiguUlaznihRacuna(conn, u);
+    framework::RepWrite(QStringLiteral("</body>"));
+    framework::RepWrite(QStringLiteral("</html>"));
+    framework::RepEnd(this, false);
+    btnPrikazi->setEnabled(true);
+}
+
+} // namespace goods::nabava
