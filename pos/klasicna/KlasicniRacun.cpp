@@ -1,6 +1,7 @@
 #include "pos/klasicna/KlasicniRacun.h"
 
 #include "pos/sale/PopustNaRacunPOS.h"
+#include "pos/sale/Transakcija.h"
 
 #include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
@@ -199,6 +200,84 @@ void KlasicniRacun::ObrisiStavke() const {
     for (const QString& t : {t_.StavkeAtributi, t_.StavkeSerijskiBrojevi, t_.Stavke})
         if (funkcije::TablicaPostoji(conn_, t))
             conn_.Execute(QStringLiteral("DELETE FROM ") + t);
+}
+
+namespace {
+
+// The key as the binder's value; null for an empty text or one that is no GUID.
+QVariant KljucIliPrazno(const QString& id) {
+    return funkcije::KljucLiteral(id).isEmpty() ? QVariant() : QVariant(id);
+}
+
+} // namespace
+
+bool KlasicniRacun::ImaPozicijaBlagajne() const {
+    return conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM POSBlagajnaPozicije")).toInt() != 0;
+}
+
+QString KlasicniRacun::BrojRacuna() const {
+    return conn_
+        .ExecuteScalar(QStringLiteral("SELECT Broj FROM ") + t_.Zaglavlja + QStringLiteral(" LIMIT 1"))
+        .toString();
+}
+
+QDate KlasicniRacun::DatumPozicije(int pozicija) const {
+    return framework::Skalar(conn_,
+                             QStringLiteral("SELECT Datum FROM ") + t_.Zaglavlja +
+                                 QStringLiteral(" WHERE Pozicija = :poz"),
+                             {{QStringLiteral("poz"), pozicija}})
+        .toDate();
+}
+
+void KlasicniRacun::PostaviSmjenu(int pozicija, const QString& smjenaID, int smjenaOznaka) const {
+    framework::Izvrsi(conn_,
+                      QStringLiteral("UPDATE ") + t_.Zaglavlja +
+                          QStringLiteral(" SET PosBlagajnaSmjenaID = CAST(:smjena AS uuid), "
+                                         "PosBlagajnaSmjenaOZNAKA = :oznaka WHERE Pozicija = :poz"),
+                      {{QStringLiteral("smjena"), KljucIliPrazno(smjenaID)},
+                       {QStringLiteral("oznaka"), smjenaOznaka},
+                       {QStringLiteral("poz"), pozicija}});
+}
+
+SerijskaRobaStavke KlasicniRacun::RobaStavke(const QString& stavkaID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT ISNULL(r.UnosSerijskogBroja, 0) AS UnosSerijskogBroja, r.Naziv, "
+                                 "s.IzlaznaKolicina FROM ") +
+                  t_.Stavke +
+                  QStringLiteral(" s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ID = :id"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(KljucIliPrazno(stavkaID), ado::ftGuid);
+    q.Open();
+    SerijskaRobaStavke r;
+    r.nadena = !q.IsEmpty();
+    if (r.nadena) {
+        r.unosSerijskogBroja = q.FieldByName(QStringLiteral("UnosSerijskogBroja")).AsInteger() != 0;
+        r.naziv = q.FieldByName(QStringLiteral("Naziv")).AsString();
+        r.kolicina = q.FieldByName(QStringLiteral("IzlaznaKolicina")).AsFloat();
+    }
+    return r;
+}
+
+bool KlasicniRacun::ImaStavki() const {
+    return conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t_.Stavke).toInt() != 0;
+}
+
+bool KlasicniRacun::ImaPoziciju(int pozicija) const {
+    return framework::Skalar(conn_,
+                             QStringLiteral("SELECT COUNT(*) FROM ") + t_.Zaglavlja +
+                                 QStringLiteral(" WHERE Pozicija = :poz"),
+                             {{QStringLiteral("poz"), pozicija}})
+               .toInt() != 0;
+}
+
+void KlasicniRacun::ObrisiPoziciju(int pozicija) const {
+    UTransakciji(conn_, [&] {
+        for (const QString& t : {t_.Stavke, t_.Zaglavlja})
+            framework::Izvrsi(conn_,
+                              QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE Pozicija = :poz"),
+                              {{QStringLiteral("poz"), pozicija}});
+        return true;
+    });
 }
 
 } // namespace pos

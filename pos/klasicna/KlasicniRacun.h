@@ -47,6 +47,13 @@ struct PostavkeKlasicneBlagajne {
     int sekundiPrikazaPozicija = 0;
 };
 
+// The goods of an item as the serial numbers' entry needs them (`nadena` false without the item).
+struct SerijskaRobaStavke {
+    bool nadena = false, unosSerijskogBroja = false;
+    QString naziv;
+    double kolicina = 0;
+};
+
 class KlasicniRacun {
 public:
     KlasicniRacun(ado::TADOConnection& conn, const NaziviTempTablica& t) : conn_(conn), t_(t) {}
@@ -85,6 +92,22 @@ public:
     double PostaviPopustStavke(const QString& stavkaID, double popustPosto) const;
     // Every item dropped, with their attributes and serial numbers (the header stays).
     void ObrisiStavke() const;
+
+    // The till has positions (tables) at all.
+    bool ImaPozicijaBlagajne() const;
+    // The header's number (empty without a header); the day of the position's header (invalid
+    // without one).
+    QString BrojRacuna() const;
+    QDate DatumPozicije(int pozicija) const;
+    // The shift written to the position's header.
+    void PostaviSmjenu(int pozicija, const QString& smjenaID, int smjenaOznaka) const;
+    // The item's goods for the serial numbers' entry.
+    SerijskaRobaStavke RobaStavke(const QString& stavkaID) const;
+    // The receipt has items; the position still has its header.
+    bool ImaStavki() const;
+    bool ImaPoziciju(int pozicija) const;
+    // The position's header and items dropped, in one transaction.
+    void ObrisiPoziciju(int pozicija) const;
 
 private:
     ado::TADOConnection& conn_;
