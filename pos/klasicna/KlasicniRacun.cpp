@@ -280,4 +280,46 @@ void KlasicniRacun::ObrisiPoziciju(int pozicija) const {
     });
 }
 
+ProvjereKlasicneBlagajne KlasicniRacun::PostavkeProvjera(const QString& poslovnaJedinicaID,
+                                                         const QString& blagajnaID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT FTPProvjeriUvozNaPos_IntervalMinuta, ProvjeraFiskalizacijeNapojnice_IntervalMinuta, "
+        "ProvjeraFiskalizacijeRacuna_IntervalMinuta, ProvjeraWelmoServiceNarudzbi_IntervalMinuta, KeksPayTid "
+        "FROM FakturiranjePoslovneJedinice WHERE ID = :pj"));
+    // A key that is no GUID finds no unit.
+    q.Parameters.ParamByName(QStringLiteral("pj"))
+        .SetValue(funkcije::KljucLiteral(poslovnaJedinicaID).isEmpty() ? QVariant()
+                                                                       : QVariant(poslovnaJedinicaID),
+                  ado::ftGuid);
+    q.Open();
+    const auto interval = [&q](const QString& stupac) -> std::optional<int> {
+        if (q.IsEmpty() || q.FieldByName(stupac).IsNull())
+            return std::nullopt;
+        return q.FieldByName(stupac).AsInteger();
+    };
+    ProvjereKlasicneBlagajne r;
+    PostavkeTimera& pt = r.timeri;
+    pt.ProdajniUvjeti =
+        framework::Skalar(
+            conn_, QStringLiteral("SELECT ISNULL(ProdajniUvjeti, 0) FROM POSBlagajnaBlagajne WHERE ID = :id"),
+            {{QStringLiteral("id"), blagajnaID}})
+            .toInt() != 0;
+    pt.FTPProvjeriUvozNaPos_IntervalMinuta = interval(QStringLiteral("FTPProvjeriUvozNaPos_IntervalMinuta"));
+    pt.ProvjeraFiskalizacijeNapojnice_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraFiskalizacijeNapojnice_IntervalMinuta"));
+    pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraFiskalizacijeRacuna_IntervalMinuta"));
+    pt.ProvjeraWelmoServiceNarudzbi_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraWelmoServiceNarudzbi_IntervalMinuta"));
+    pt.welmoApiRootURL =
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = :naziv LIMIT 1"),
+                          {{QStringLiteral("naziv"), QStringLiteral("welmoapi")}})
+            .toString();
+    r.keksPayTid = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("KeksPayTid")).AsString().trimmed();
+    return r;
+}
+
 } // namespace pos

@@ -10,6 +10,7 @@
 
 #include "pos/sale/DugmadPanela.h"
 #include "pos/sale/TempTablice.h"
+#include "pos/sale/TimeriProdaje.h"
 
 #include <QDate>
 #include <QString>
@@ -45,6 +46,13 @@ struct PostavkeKlasicneBlagajne {
     RasporedMreze roba, klasifikatori, favoriti;
     QString PaymentPosID;
     int sekundiPrikazaPozicija = 0;
+};
+
+// The background checks' settings of the unit and the till: the intervals, the till's timed sales
+// terms, the product's web service root, and the unit's KEKS Pay terminal.
+struct ProvjereKlasicneBlagajne {
+    PostavkeTimera timeri;
+    QString keksPayTid;
 };
 
 // The goods of an item as the serial numbers' entry needs them (`nadena` false without the item).
@@ -108,6 +116,9 @@ public:
     bool ImaPoziciju(int pozicija) const;
     // The position's header and items dropped, in one transaction.
     void ObrisiPoziciju(int pozicija) const;
+    // The background checks' settings (no intervals for a unit that is no row).
+    ProvjereKlasicneBlagajne PostavkeProvjera(const QString& poslovnaJedinicaID,
+                                              const QString& blagajnaID) const;
 
 private:
     ado::TADOConnection& conn_;
