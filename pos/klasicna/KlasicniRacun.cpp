@@ -280,6 +280,13 @@ void KlasicniRacun::ObrisiPoziciju(int pozicija) const {
     });
 }
 
+QString KlasicniRacun::OIBDjelatnika() const {
+    return conn_
+        .ExecuteScalar(QStringLiteral("SELECT f.OIB FROM ") + t_.Zaglavlja +
+                       QStringLiteral(" z JOIN FakturiranjeDjelatnici f ON f.ID = z.FakturiraID LIMIT 1"))
+        .toString();
+}
+
 ProvjereKlasicneBlagajne KlasicniRacun::PostavkeProvjera(const QString& poslovnaJedinicaID,
                                                          const QString& blagajnaID) const {
     ado::TADOQuery q;

@@ -116,6 +116,8 @@ public:
     bool ImaPoziciju(int pozicija) const;
     // The position's header and items dropped, in one transaction.
     void ObrisiPoziciju(int pozicija) const;
+    // The OIB of the clerk written to the header (empty without one).
+    QString OIBDjelatnika() const;
     // The background checks' settings (no intervals for a unit that is no row).
     ProvjereKlasicneBlagajne PostavkeProvjera(const QString& poslovnaJedinicaID,
                                               const QString& blagajnaID) const;
