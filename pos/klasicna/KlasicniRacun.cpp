@@ -1,5 +1,6 @@
 #include "pos/klasicna/KlasicniRacun.h"
 
+#include "pos/dijalozi/KupacRacuna.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/Transakcija.h"
 
@@ -278,6 +279,102 @@ void KlasicniRacun::ObrisiPoziciju(int pozicija) const {
                               {{QStringLiteral("poz"), pozicija}});
         return true;
     });
+}
+
+namespace {
+
+QList<StavkaPopisa> Popis(ado::TADOQuery& q, const QString& stupacNaziva) {
+    QList<StavkaPopisa> r;
+    for (q.Open(); !q.Eof(); q.Next())
+        r.append({q.FieldByName(QStringLiteral("ID")).AsString(), q.FieldByName(stupacNaziva).AsString()});
+    return r;
+}
+
+} // namespace
+
+QList<StavkaPopisa> KlasicniRacun::Kupci() const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri WHERE ISNULL(StatusNeaktivno, 0) = 0 "
+                       "ORDER BY Naziv1, ID"));
+    return Popis(q, QStringLiteral("Naziv1"));
+}
+
+QList<StavkaPopisa> KlasicniRacun::MjestaTroska(const QString& kupacID,
+                                                const QString& radnaOrganizacijaID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE KupacID = :kupac AND "
+                                 "RadnaOrganizacijaID = :ro ORDER BY Naziv, ID"));
+    q.Parameters.ParamByName(QStringLiteral("kupac")).SetValue(kupacID, ado::ftGuid);
+    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(radnaOrganizacijaID, ado::ftGuid);
+    return Popis(q, QStringLiteral("Naziv"));
+}
+
+std::pair<QString, QString> KlasicniRacun::KupacIMjestoPozicije(int pozicija) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT PoslovniPartnerID, MjestoTroskaID FROM ") + t_.Zaglavlja +
+                  QStringLiteral(" WHERE Pozicija = :poz LIMIT 1"));
+    q.Parameters.ParamByName(QStringLiteral("poz")).SetValue(pozicija);
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    return {q.Fields(0).AsString(), q.Fields(1).AsString()};
+}
+
+void KlasicniRacun::SpremiKupcaPozicije(int pozicija, const KupacR1R2& kupac,
+                                        const QString& mjestoTroskaID) const {
+    const RedKupca red = RedKupca::Pozicija(t_.Zaglavlja, pozicija);
+    framework::UTransakciji(conn_, [&] {
+        SpremiKupca(conn_, red, kupac);
+        framework::Izvrsi(
+            conn_,
+            QStringLiteral("UPDATE ") + red.tablica +
+                QStringLiteral(" SET PoslovniPartnerKontaktID = NULL, MjestoTroskaID = CAST(:mjesto "
+                               "AS uuid) WHERE ") +
+                red.uvjet,
+            {{QStringLiteral("mjesto"), mjestoTroskaID.isEmpty() ? QVariant() : QVariant(mjestoTroskaID)}});
+    });
+}
+
+BrojIDatumRacuna KlasicniRacun::BrojIDatum(int pozicija) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT Broj, Datum FROM ") + t_.Zaglavlja +
+                  QStringLiteral(" WHERE Pozicija = :poz LIMIT 1"));
+    q.Parameters.ParamByName(QStringLiteral("poz")).SetValue(pozicija);
+    q.Open();
+    BrojIDatumRacuna r;
+    r.nadeno = !q.IsEmpty();
+    if (r.nadeno) {
+        r.broj = q.Fields(0).AsString();
+        r.datum = q.Fields(1).AsDateTime().date();
+    }
+    return r;
+}
+
+QList<OpisStavkeRacuna> KlasicniRacun::OpisiStavki(const QString& stavkaID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT r.Naziv, jm.Oznaka AS JedinicaMjere, s.IzlaznaKolicina, s.Pozicija, "
+                                 "ISNULL(s.NarudzbaKuhinji, 0) AS Poslano FROM ") +
+                  t_.Stavke +
+                  QStringLiteral(" s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN "
+                                 "FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID") +
+                  (stavkaID.isEmpty() ? QString() : QStringLiteral(" WHERE s.ID = CAST(:id AS uuid)")) +
+                  QStringLiteral(" ORDER BY s.RedniBroj"));
+    if (!stavkaID.isEmpty())
+        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(stavkaID);
+    QList<OpisStavkeRacuna> r;
+    for (q.Open(); !q.Eof(); q.Next())
+        r.append({q.FieldByName(QStringLiteral("Naziv")).AsString(),
+                  q.FieldByName(QStringLiteral("JedinicaMjere")).AsString(),
+                  q.FieldByName(QStringLiteral("Pozicija")).AsString(),
+                  q.FieldByName(QStringLiteral("IzlaznaKolicina")).AsFloat(),
+                  q.FieldByName(QStringLiteral("Poslano")).AsInteger() != 0});
+    return r;
 }
 
 QString KlasicniRacun::OIBDjelatnika() const {

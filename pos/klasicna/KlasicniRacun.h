@@ -13,6 +13,7 @@
 #include "pos/sale/TimeriProdaje.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -23,6 +24,8 @@ class TADOQuery;
 } // namespace ado
 
 namespace pos {
+
+struct KupacR1R2;
 
 // The till's row the classic screen starts from (`nadena` false when the entity has no till of
 // that mark).
@@ -60,6 +63,25 @@ struct SerijskaRobaStavke {
     bool nadena = false, unosSerijskogBroja = false;
     QString naziv;
     double kolicina = 0;
+};
+
+// A row of a lookup list: the key as the table holds it and the name shown.
+struct StavkaPopisa {
+    QString ID, naziv;
+};
+
+// The position header's number and day (`nadeno` false without the header).
+struct BrojIDatumRacuna {
+    bool nadeno = false;
+    QString broj;
+    QDate datum;
+};
+
+// An item as the activity log describes it.
+struct OpisStavkeRacuna {
+    QString naziv, jedinicaMjere, pozicija;
+    double kolicina = 0;
+    bool poslanoKuhinji = false;
 };
 
 class KlasicniRacun {
@@ -116,6 +138,18 @@ public:
     bool ImaPoziciju(int pozicija) const;
     // The position's header and items dropped, in one transaction.
     void ObrisiPoziciju(int pozicija) const;
+    // The active partners the buyer is chosen from; the buyer's cost centres in the entity.
+    QList<StavkaPopisa> Kupci() const;
+    QList<StavkaPopisa> MjestaTroska(const QString& kupacID, const QString& radnaOrganizacijaID) const;
+    // The buyer and cost centre of the position's header (empty when not set or without one).
+    std::pair<QString, QString> KupacIMjestoPozicije(int pozicija) const;
+    // The buyer with his descriptions and the cost centre (empty: none) written to the position's
+    // header in one transaction; the buyer's contact is cleared.
+    void SpremiKupcaPozicije(int pozicija, const KupacR1R2& kupac, const QString& mjestoTroskaID) const;
+    // The position header's number and day; the items (one item, or all for an empty key) in
+    // their order.
+    BrojIDatumRacuna BrojIDatum(int pozicija) const;
+    QList<OpisStavkeRacuna> OpisiStavki(const QString& stavkaID) const;
     // The OIB of the clerk written to the header (empty without one).
     QString OIBDjelatnika() const;
     // The background checks' settings (no intervals for a unit that is no row).
