@@ -1,6 +1,8 @@
 #include "pos/klasicna/KlasicniRacun.h"
 
+#include "pos/dijalozi/KupacRacuna.h"
 #include "pos/sale/PopustNaRacunPOS.h"
+#include "pos/sale/Transakcija.h"
 
 #include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
@@ -199,6 +201,229 @@ void KlasicniRacun::ObrisiStavke() const {
     for (const QString& t : {t_.StavkeAtributi, t_.StavkeSerijskiBrojevi, t_.Stavke})
         if (funkcije::TablicaPostoji(conn_, t))
             conn_.Execute(QStringLiteral("DELETE FROM ") + t);
+}
+
+namespace {
+
+// The key as the binder's value; null for an empty text or one that is no GUID.
+QVariant KljucIliPrazno(const QString& id) {
+    return funkcije::KljucLiteral(id).isEmpty() ? QVariant() : QVariant(id);
+}
+
+} // namespace
+
+bool KlasicniRacun::ImaPozicijaBlagajne() const {
+    return conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM POSBlagajnaPozicije")).toInt() != 0;
+}
+
+QString KlasicniRacun::BrojRacuna() const {
+    return conn_
+        .ExecuteScalar(QStringLiteral("SELECT Broj FROM ") + t_.Zaglavlja + QStringLiteral(" LIMIT 1"))
+        .toString();
+}
+
+QDate KlasicniRacun::DatumPozicije(int pozicija) const {
+    return framework::Skalar(conn_,
+                             QStringLiteral("SELECT Datum FROM ") + t_.Zaglavlja +
+                                 QStringLiteral(" WHERE Pozicija = :poz"),
+                             {{QStringLiteral("poz"), pozicija}})
+        .toDate();
+}
+
+void KlasicniRacun::PostaviSmjenu(int pozicija, const QString& smjenaID, int smjenaOznaka) const {
+    framework::Izvrsi(conn_,
+                      QStringLiteral("UPDATE ") + t_.Zaglavlja +
+                          QStringLiteral(" SET PosBlagajnaSmjenaID = CAST(:smjena AS uuid), "
+                                         "PosBlagajnaSmjenaOZNAKA = :oznaka WHERE Pozicija = :poz"),
+                      {{QStringLiteral("smjena"), KljucIliPrazno(smjenaID)},
+                       {QStringLiteral("oznaka"), smjenaOznaka},
+                       {QStringLiteral("poz"), pozicija}});
+}
+
+SerijskaRobaStavke KlasicniRacun::RobaStavke(const QString& stavkaID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT ISNULL(r.UnosSerijskogBroja, 0) AS UnosSerijskogBroja, r.Naziv, "
+                                 "s.IzlaznaKolicina FROM ") +
+                  t_.Stavke +
+                  QStringLiteral(" s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ID = :id"));
+    q.Parameters.ParamByName(QStringLiteral("id")).SetValue(KljucIliPrazno(stavkaID), ado::ftGuid);
+    q.Open();
+    SerijskaRobaStavke r;
+    r.nadena = !q.IsEmpty();
+    if (r.nadena) {
+        r.unosSerijskogBroja = q.FieldByName(QStringLiteral("UnosSerijskogBroja")).AsInteger() != 0;
+        r.naziv = q.FieldByName(QStringLiteral("Naziv")).AsString();
+        r.kolicina = q.FieldByName(QStringLiteral("IzlaznaKolicina")).AsFloat();
+    }
+    return r;
+}
+
+bool KlasicniRacun::ImaStavki() const {
+    return conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t_.Stavke).toInt() != 0;
+}
+
+bool KlasicniRacun::ImaPoziciju(int pozicija) const {
+    return framework::Skalar(conn_,
+                             QStringLiteral("SELECT COUNT(*) FROM ") + t_.Zaglavlja +
+                                 QStringLiteral(" WHERE Pozicija = :poz"),
+                             {{QStringLiteral("poz"), pozicija}})
+               .toInt() != 0;
+}
+
+void KlasicniRacun::ObrisiPoziciju(int pozicija) const {
+    UTransakciji(conn_, [&] {
+        for (const QString& t : {t_.Stavke, t_.Zaglavlja})
+            framework::Izvrsi(conn_,
+                              QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE Pozicija = :poz"),
+                              {{QStringLiteral("poz"), pozicija}});
+        return true;
+    });
+}
+
+namespace {
+
+QList<StavkaPopisa> Popis(ado::TADOQuery& q, const QString& stupacNaziva) {
+    QList<StavkaPopisa> r;
+    for (q.Open(); !q.Eof(); q.Next())
+        r.append({q.FieldByName(QStringLiteral("ID")).AsString(), q.FieldByName(stupacNaziva).AsString()});
+    return r;
+}
+
+} // namespace
+
+QList<StavkaPopisa> KlasicniRacun::Kupci() const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(
+        QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri WHERE ISNULL(StatusNeaktivno, 0) = 0 "
+                       "ORDER BY Naziv1, ID"));
+    return Popis(q, QStringLiteral("Naziv1"));
+}
+
+QList<StavkaPopisa> KlasicniRacun::MjestaTroska(const QString& kupacID,
+                                                const QString& radnaOrganizacijaID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE KupacID = :kupac AND "
+                                 "RadnaOrganizacijaID = :ro ORDER BY Naziv, ID"));
+    q.Parameters.ParamByName(QStringLiteral("kupac")).SetValue(kupacID, ado::ftGuid);
+    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(radnaOrganizacijaID, ado::ftGuid);
+    return Popis(q, QStringLiteral("Naziv"));
+}
+
+std::pair<QString, QString> KlasicniRacun::KupacIMjestoPozicije(int pozicija) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT PoslovniPartnerID, MjestoTroskaID FROM ") + t_.Zaglavlja +
+                  QStringLiteral(" WHERE Pozicija = :poz LIMIT 1"));
+    q.Parameters.ParamByName(QStringLiteral("poz")).SetValue(pozicija);
+    q.Open();
+    if (q.IsEmpty())
+        return {};
+    return {q.Fields(0).AsString(), q.Fields(1).AsString()};
+}
+
+void KlasicniRacun::SpremiKupcaPozicije(int pozicija, const KupacR1R2& kupac,
+                                        const QString& mjestoTroskaID) const {
+    const RedKupca red = RedKupca::Pozicija(t_.Zaglavlja, pozicija);
+    framework::UTransakciji(conn_, [&] {
+        SpremiKupca(conn_, red, kupac);
+        framework::Izvrsi(
+            conn_,
+            QStringLiteral("UPDATE ") + red.tablica +
+                QStringLiteral(" SET PoslovniPartnerKontaktID = NULL, MjestoTroskaID = CAST(:mjesto "
+                               "AS uuid) WHERE ") +
+                red.uvjet,
+            {{QStringLiteral("mjesto"), mjestoTroskaID.isEmpty() ? QVariant() : QVariant(mjestoTroskaID)}});
+    });
+}
+
+BrojIDatumRacuna KlasicniRacun::BrojIDatum(int pozicija) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT Broj, Datum FROM ") + t_.Zaglavlja +
+                  QStringLiteral(" WHERE Pozicija = :poz LIMIT 1"));
+    q.Parameters.ParamByName(QStringLiteral("poz")).SetValue(pozicija);
+    q.Open();
+    BrojIDatumRacuna r;
+    r.nadeno = !q.IsEmpty();
+    if (r.nadeno) {
+        r.broj = q.Fields(0).AsString();
+        r.datum = q.Fields(1).AsDateTime().date();
+    }
+    return r;
+}
+
+QList<OpisStavkeRacuna> KlasicniRacun::OpisiStavki(const QString& stavkaID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral("SELECT r.Naziv, jm.Oznaka AS JedinicaMjere, s.IzlaznaKolicina, s.Pozicija, "
+                                 "ISNULL(s.NarudzbaKuhinji, 0) AS Poslano FROM ") +
+                  t_.Stavke +
+                  QStringLiteral(" s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN "
+                                 "FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID") +
+                  (stavkaID.isEmpty() ? QString() : QStringLiteral(" WHERE s.ID = CAST(:id AS uuid)")) +
+                  QStringLiteral(" ORDER BY s.RedniBroj"));
+    if (!stavkaID.isEmpty())
+        q.Parameters.ParamByName(QStringLiteral("id")).SetValue(stavkaID);
+    QList<OpisStavkeRacuna> r;
+    for (q.Open(); !q.Eof(); q.Next())
+        r.append({q.FieldByName(QStringLiteral("Naziv")).AsString(),
+                  q.FieldByName(QStringLiteral("JedinicaMjere")).AsString(),
+                  q.FieldByName(QStringLiteral("Pozicija")).AsString(),
+                  q.FieldByName(QStringLiteral("IzlaznaKolicina")).AsFloat(),
+                  q.FieldByName(QStringLiteral("Poslano")).AsInteger() != 0});
+    return r;
+}
+
+QString KlasicniRacun::OIBDjelatnika() const {
+    return conn_
+        .ExecuteScalar(QStringLiteral("SELECT f.OIB FROM ") + t_.Zaglavlja +
+                       QStringLiteral(" z JOIN FakturiranjeDjelatnici f ON f.ID = z.FakturiraID LIMIT 1"))
+        .toString();
+}
+
+ProvjereKlasicneBlagajne KlasicniRacun::PostavkeProvjera(const QString& poslovnaJedinicaID,
+                                                         const QString& blagajnaID) const {
+    ado::TADOQuery q;
+    q.SetConnection(&conn_);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT FTPProvjeriUvozNaPos_IntervalMinuta, ProvjeraFiskalizacijeNapojnice_IntervalMinuta, "
+        "ProvjeraFiskalizacijeRacuna_IntervalMinuta, ProvjeraWelmoServiceNarudzbi_IntervalMinuta, KeksPayTid "
+        "FROM FakturiranjePoslovneJedinice WHERE ID = :pj"));
+    // A key that is no GUID finds no unit.
+    q.Parameters.ParamByName(QStringLiteral("pj"))
+        .SetValue(funkcije::KljucLiteral(poslovnaJedinicaID).isEmpty() ? QVariant()
+                                                                       : QVariant(poslovnaJedinicaID),
+                  ado::ftGuid);
+    q.Open();
+    const auto interval = [&q](const QString& stupac) -> std::optional<int> {
+        if (q.IsEmpty() || q.FieldByName(stupac).IsNull())
+            return std::nullopt;
+        return q.FieldByName(stupac).AsInteger();
+    };
+    ProvjereKlasicneBlagajne r;
+    PostavkeTimera& pt = r.timeri;
+    pt.ProdajniUvjeti =
+        framework::Skalar(
+            conn_, QStringLiteral("SELECT ISNULL(ProdajniUvjeti, 0) FROM POSBlagajnaBlagajne WHERE ID = :id"),
+            {{QStringLiteral("id"), blagajnaID}})
+            .toInt() != 0;
+    pt.FTPProvjeriUvozNaPos_IntervalMinuta = interval(QStringLiteral("FTPProvjeriUvozNaPos_IntervalMinuta"));
+    pt.ProvjeraFiskalizacijeNapojnice_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraFiskalizacijeNapojnice_IntervalMinuta"));
+    pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraFiskalizacijeRacuna_IntervalMinuta"));
+    pt.ProvjeraWelmoServiceNarudzbi_IntervalMinuta =
+        interval(QStringLiteral("ProvjeraWelmoServiceNarudzbi_IntervalMinuta"));
+    pt.welmoApiRootURL =
+        framework::Skalar(conn_,
+                          QStringLiteral("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = :naziv LIMIT 1"),
+                          {{QStringLiteral("naziv"), QStringLiteral("welmoapi")}})
+            .toString();
+    r.keksPayTid = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("KeksPayTid")).AsString().trimmed();
+    return r;
 }
 
 } // namespace pos

@@ -10,8 +10,10 @@
 
 #include "pos/sale/DugmadPanela.h"
 #include "pos/sale/TempTablice.h"
+#include "pos/sale/TimeriProdaje.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -22,6 +24,8 @@ class TADOQuery;
 } // namespace ado
 
 namespace pos {
+
+struct KupacR1R2;
 
 // The till's row the classic screen starts from (`nadena` false when the entity has no till of
 // that mark).
@@ -45,6 +49,39 @@ struct PostavkeKlasicneBlagajne {
     RasporedMreze roba, klasifikatori, favoriti;
     QString PaymentPosID;
     int sekundiPrikazaPozicija = 0;
+};
+
+// The background checks' settings of the unit and the till: the intervals, the till's timed sales
+// terms, the product's web service root, and the unit's KEKS Pay terminal.
+struct ProvjereKlasicneBlagajne {
+    PostavkeTimera timeri;
+    QString keksPayTid;
+};
+
+// The goods of an item as the serial numbers' entry needs them (`nadena` false without the item).
+struct SerijskaRobaStavke {
+    bool nadena = false, unosSerijskogBroja = false;
+    QString naziv;
+    double kolicina = 0;
+};
+
+// A row of a lookup list: the key as the table holds it and the name shown.
+struct StavkaPopisa {
+    QString ID, naziv;
+};
+
+// The position header's number and day (`nadeno` false without the header).
+struct BrojIDatumRacuna {
+    bool nadeno = false;
+    QString broj;
+    QDate datum;
+};
+
+// An item as the activity log describes it.
+struct OpisStavkeRacuna {
+    QString naziv, jedinicaMjere, pozicija;
+    double kolicina = 0;
+    bool poslanoKuhinji = false;
 };
 
 class KlasicniRacun {
@@ -85,6 +122,39 @@ public:
     double PostaviPopustStavke(const QString& stavkaID, double popustPosto) const;
     // Every item dropped, with their attributes and serial numbers (the header stays).
     void ObrisiStavke() const;
+
+    // The till has positions (tables) at all.
+    bool ImaPozicijaBlagajne() const;
+    // The header's number (empty without a header); the day of the position's header (invalid
+    // without one).
+    QString BrojRacuna() const;
+    QDate DatumPozicije(int pozicija) const;
+    // The shift written to the position's header.
+    void PostaviSmjenu(int pozicija, const QString& smjenaID, int smjenaOznaka) const;
+    // The item's goods for the serial numbers' entry.
+    SerijskaRobaStavke RobaStavke(const QString& stavkaID) const;
+    // The receipt has items; the position still has its header.
+    bool ImaStavki() const;
+    bool ImaPoziciju(int pozicija) const;
+    // The position's header and items dropped, in one transaction.
+    void ObrisiPoziciju(int pozicija) const;
+    // The active partners the buyer is chosen from; the buyer's cost centres in the entity.
+    QList<StavkaPopisa> Kupci() const;
+    QList<StavkaPopisa> MjestaTroska(const QString& kupacID, const QString& radnaOrganizacijaID) const;
+    // The buyer and cost centre of the position's header (empty when not set or without one).
+    std::pair<QString, QString> KupacIMjestoPozicije(int pozicija) const;
+    // The buyer with his descriptions and the cost centre (empty: none) written to the position's
+    // header in one transaction; the buyer's contact is cleared.
+    void SpremiKupcaPozicije(int pozicija, const KupacR1R2& kupac, const QString& mjestoTroskaID) const;
+    // The position header's number and day; the items (one item, or all for an empty key) in
+    // their order.
+    BrojIDatumRacuna BrojIDatum(int pozicija) const;
+    QList<OpisStavkeRacuna> OpisiStavki(const QString& stavkaID) const;
+    // The OIB of the clerk written to the header (empty without one).
+    QString OIBDjelatnika() const;
+    // The background checks' settings (no intervals for a unit that is no row).
+    ProvjereKlasicneBlagajne PostavkeProvjera(const QString& poslovnaJedinicaID,
+                                              const QString& blagajnaID) const;
 
 private:
     ado::TADOConnection& conn_;

@@ -153,11 +153,7 @@ void TfrmPOSKnjizenje::mnuValidacijaKupcaClick() {
 }
 
 void TfrmPOSKnjizenje::mnuValidacijaProdavateljaClick() {
-    const QString oib = conn_
-                            .ExecuteScalar(QStringLiteral("SELECT f.OIB FROM ") + t_.Zaglavlja +
-                                           QStringLiteral(" z JOIN FakturiranjeDjelatnici f ON f.ID = "
-                                                          "z.FakturiraID LIMIT 1"))
-                            .toString();
+    const QString oib = racun().OIBDjelatnika();
     prikaziFis(FisValidacijaProdaje(conn_, t_, tekucaPozicija)
                    .ValidacijaProdavatelja(oib, fisUslugaKlasicne())
                    .poruka);

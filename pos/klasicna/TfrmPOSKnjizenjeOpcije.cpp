@@ -7,11 +7,8 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmProgress.h"
-#include "framework/Upit.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
-#include "platform/ado/TADOQuery.h"
-#include "platform/rtl/SqlLiteral.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
 #include "pos/sale/PaneliProdaje.h"
 
@@ -216,15 +213,8 @@ void TfrmPOSKnjizenje::ucitajKupce() {
     punjenjeKupca_ = true;
     lePoslovniPartner->clear();
     lePoslovniPartner->addItem(QString(), QString());
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(
-        QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri WHERE ISNULL(StatusNeaktivno, 0) = 0 "
-                       "ORDER BY Naziv1, ID"));
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        lePoslovniPartner->addItem(q.FieldByName("Naziv1").AsString(),
-                                   kljucBezZagrada(q.FieldByName("ID").AsString()));
+    for (const StavkaPopisa& k : racun().Kupci())
+        lePoslovniPartner->addItem(k.naziv, kljucBezZagrada(k.ID));
     lePoslovniPartner->setCurrentIndex(std::max(0, lePoslovniPartner->findData(tekuci)));
     punjenjeKupca_ = false;
 }
@@ -235,32 +225,18 @@ void TfrmPOSKnjizenje::ucitajMjestaTroska() {
     leMjestoTroska->clear();
     leMjestoTroska->addItem(QString(), QString());
     const QString partner = lePoslovniPartner->currentData().toString();
-    if (!partner.isEmpty()) {
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral("SELECT ID, Naziv FROM MjestaTroska WHERE KupacID = :kupac AND "
-                                     "RadnaOrganizacijaID = :ro ORDER BY Naziv, ID"));
-        q.Parameters.ParamByName(QStringLiteral("kupac")).SetValue(partner, ado::ftGuid);
-        q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(p_.RadnaOrganizacijaID, ado::ftGuid);
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            leMjestoTroska->addItem(q.FieldByName("Naziv").AsString(),
-                                    kljucBezZagrada(q.FieldByName("ID").AsString()));
-    }
+    if (!partner.isEmpty())
+        for (const StavkaPopisa& m : racun().MjestaTroska(partner, p_.RadnaOrganizacijaID))
+            leMjestoTroska->addItem(m.naziv, kljucBezZagrada(m.ID));
     punjenjeKupca_ = false;
 }
 
 void TfrmPOSKnjizenje::prikaziKupca() {
     if (!funkcije::TablicaPostoji(conn_, t_.Zaglavlja))
         return;
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT PoslovniPartnerID, MjestoTroskaID FROM ") + t_.Zaglavlja +
-                  QStringLiteral(" WHERE Pozicija = ") + QString::number(tekucaPozicija) +
-                  QStringLiteral(" LIMIT 1"));
-    q.Open();
-    const QString partner = q.IsEmpty() ? QString() : kljucBezZagrada(q.Fields(0).AsString());
-    const QString mjesto = q.IsEmpty() ? QString() : kljucBezZagrada(q.Fields(1).AsString());
+    const auto [partnerID, mjestoID] = racun().KupacIMjestoPozicije(tekucaPozicija);
+    const QString partner = kljucBezZagrada(partnerID);
+    const QString mjesto = kljucBezZagrada(mjestoID);
     punjenjeKupca_ = true;
     lePoslovniPartner->setCurrentIndex(std::max(0, lePoslovniPartner->findData(partner)));
     punjenjeKupca_ = false;
@@ -271,14 +247,7 @@ void TfrmPOSKnjizenje::prikaziKupca() {
 }
 
 void TfrmPOSKnjizenje::spremiOpise(const KupacR1R2& k, const QString& mjestoTroskaID) {
-    const RedKupca red = RedKupca::Pozicija(t_.Zaglavlja, tekucaPozicija);
-    framework::UTransakciji(conn_, [&] {
-        SpremiKupca(conn_, red, k);
-        conn_.Execute(QStringLiteral("UPDATE ") + red.tablica +
-                      QStringLiteral(" SET PoslovniPartnerKontaktID = NULL, MjestoTroskaID = ") +
-                      (mjestoTroskaID.isEmpty() ? QStringLiteral("NULL") : rtl::QuotedStr(mjestoTroskaID)) +
-                      QStringLiteral(" WHERE ") + red.uvjet);
-    });
+    racun().SpremiKupcaPozicije(tekucaPozicija, k, mjestoTroskaID);
 }
 
 void TfrmPOSKnjizenje::qTempZaglavljaPoslovniPartnerIDChange() {
@@ -305,38 +274,20 @@ void TfrmPOSKnjizenje::qTempZaglavljaMjestoTroskaIDChange() {
 
 QString TfrmPOSKnjizenje::tekstAktivnosti(StavkeAktivnosti stavke) const {
     const bool sveStavke = stavke == StavkeAktivnosti::Sve;
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT Broj, Datum FROM ") + t_.Zaglavlja +
-                  QStringLiteral(" WHERE Pozicija = ") + QString::number(tekucaPozicija) +
-                  QStringLiteral(" LIMIT 1"));
-    q.Open();
+    const BrojIDatumRacuna racunPozicije = racun().BrojIDatum(tekucaPozicija);
     QString tekst =
-        QStringLiteral("Račun: ") + (q.IsEmpty() ? QString() : q.Fields(0).AsString()) +
-        QStringLiteral(" od ") +
-        (q.IsEmpty() ? QString() : q.Fields(1).AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy."))) +
+        QStringLiteral("Račun: ") + racunPozicije.broj + QStringLiteral(" od ") +
+        (racunPozicije.nadeno ? racunPozicije.datum.toString(QStringLiteral("dd.MM.yyyy.")) : QString()) +
         QStringLiteral(" POS: ") + QString::number(p_.DefaultPOSBlagajna);
     const QString stavka = tekucaStavka();
     if (stavke == StavkeAktivnosti::Bez || (!sveStavke && stavka.isEmpty()))
         return tekst;
-    q.Close();
-    q.SQL.SetText(QStringLiteral("SELECT r.Naziv, jm.Oznaka AS JedinicaMjere, s.IzlaznaKolicina, s.Pozicija, "
-                                 "ISNULL(s.NarudzbaKuhinji, 0) AS Poslano FROM ") +
-                  t_.Stavke +
-                  QStringLiteral(" s LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID LEFT JOIN "
-                                 "FakturiranjeJediniceMjere jm ON jm.ID = r.JedinicaMjereID") +
-                  (sveStavke ? QString() : QStringLiteral(" WHERE s.ID = ") + rtl::QuotedStr(stavka)) +
-                  QStringLiteral(" ORDER BY s.RedniBroj"));
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        tekst += QStringLiteral("\r\n") + (sveStavke ? QStringLiteral("- ") : QString()) +
-                 q.FieldByName("Naziv").AsString() + ' ' + q.FieldByName("JedinicaMjere").AsString() + ' ' +
-                 QLocale(QLocale::Croatian).toString(q.FieldByName("IzlaznaKolicina").AsFloat(), 'f', 2) +
-                 ' ';
+    for (const OpisStavkeRacuna& o : racun().OpisiStavki(sveStavke ? QString() : stavka)) {
+        tekst += QStringLiteral("\r\n") + (sveStavke ? QStringLiteral("- ") : QString()) + o.naziv + ' ' +
+                 o.jedinicaMjere + ' ' + QLocale(QLocale::Croatian).toString(o.kolicina, 'f', 2) + ' ';
         if (FUnosPozicije)
-            tekst +=
-                QStringLiteral("(pozicija: ") + q.FieldByName("Pozicija").AsString() + QStringLiteral(") ");
-        if (q.FieldByName("Poslano").AsInteger() != 0)
+            tekst += QStringLiteral("(pozicija: ") + o.pozicija + QStringLiteral(") ");
+        if (o.poslanoKuhinji)
             tekst += QStringLiteral("dostavljena narudžba kuhinji");
     }
     return tekst;

@@ -5,13 +5,10 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/Upit.h"
-#include "platform/ado/TADOQuery.h"
 #include "pos/sale/DugmadKartica.h"
 #include "pos/sale/DugmadPanela.h"
 #include "pos/sale/PaneliProdaje.h"
 #include "pos/sale/PozadinskeProvjere.h"
-#include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/TimeriProdaje.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonText.h"
@@ -689,36 +686,9 @@ void TfrmPOSKnjizenje::btnDugmeIzboraKarticaClick(const QString& karticaID) {
 }
 
 void TfrmPOSKnjizenje::PokreniPozadinskeProvjere() {
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT FTPProvjeriUvozNaPos_IntervalMinuta, ProvjeraFiskalizacijeNapojnice_IntervalMinuta, "
-        "ProvjeraFiskalizacijeRacuna_IntervalMinuta, ProvjeraWelmoServiceNarudzbi_IntervalMinuta, KeksPayTid "
-        "FROM FakturiranjePoslovneJedinice WHERE ID = " +
-        KljucIliNull(pjID_));
-    q.Open();
-    const auto interval = [&q](const QString& stupac) -> std::optional<int> {
-        if (q.IsEmpty() || q.FieldByName(stupac).IsNull())
-            return std::nullopt;
-        return q.FieldByName(stupac).AsInteger();
-    };
-    PostavkeTimera pt;
-    pt.ProdajniUvjeti =
-        framework::Skalar(
-            conn_, QStringLiteral("SELECT ISNULL(ProdajniUvjeti, 0) FROM POSBlagajnaBlagajne WHERE ID = :id"),
-            {{QStringLiteral("id"), blagajnaID_}})
-            .toInt() != 0;
-    pt.FTPProvjeriUvozNaPos_IntervalMinuta = interval(QStringLiteral("FTPProvjeriUvozNaPos_IntervalMinuta"));
-    pt.ProvjeraFiskalizacijeNapojnice_IntervalMinuta =
-        interval(QStringLiteral("ProvjeraFiskalizacijeNapojnice_IntervalMinuta"));
-    pt.ProvjeraFiskalizacijeRacuna_IntervalMinuta =
-        interval(QStringLiteral("ProvjeraFiskalizacijeRacuna_IntervalMinuta"));
-    pt.ProvjeraWelmoServiceNarudzbi_IntervalMinuta =
-        interval(QStringLiteral("ProvjeraWelmoServiceNarudzbi_IntervalMinuta"));
-    pt.welmoApiRootURL =
-        conn_.ExecuteScalar("SELECT ApiRootURL FROM PostavkeAPI WHERE Naziv = 'welmoapi' LIMIT 1").toString();
-    const QString keksPayTid = q.IsEmpty() ? QString() : q.FieldByName("KeksPayTid").AsString().trimmed();
-    q.Close();
+    const ProvjereKlasicneBlagajne provjera = racun().PostavkeProvjera(pjID_, blagajnaID_);
+    const PostavkeTimera& pt = provjera.timeri;
+    const QString& keksPayTid = provjera.keksPayTid;
     const struct {
         TimerProdaje vrsta;
         QTimer* TfrmPOSKnjizenje::*timer;

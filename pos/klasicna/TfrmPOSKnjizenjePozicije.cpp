@@ -9,7 +9,6 @@
 #include "framework/ShellHooks.h"
 #include "funkcije/PologBlagajne.h"
 #include "platform/ado/TADOConnection.h"
-#include "platform/ado/TADOQuery.h"
 #include "pos/dijalozi/AzuriranjeStanjaZaliha.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
@@ -18,10 +17,8 @@
 #include "pos/sale/LadicaBlagajne.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
 #include "pos/sale/PozicijeProdaje.h"
-#include "pos/sale/SqlVrijednosti.h"
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
-#include "pos/sale/Transakcija.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonPrint.h"
 
@@ -72,7 +69,7 @@ bool TfrmPOSKnjizenje::izaberiPocetnuPoziciju() {
     tekucaPozicija = 0;
     if (!FUnosPozicije)
         return true;
-    if (conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM POSBlagajnaPozicije")).toInt() == 0) {
+    if (!racun().ImaPozicijaBlagajne()) {
         prekini(QStringLiteral("Nisu definirane pozicije u POS blagajni.\r\n"));
         return false;
     }
@@ -123,7 +120,7 @@ void TfrmPOSKnjizenje::IzborPozicije() {
         edtRoba->setFocus();
         return;
     }
-    if (conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM POSBlagajnaPozicije")).toInt() == 0) {
+    if (!racun().ImaPozicijaBlagajne()) {
         framework::WarningBox(QStringLiteral("Nisu definirane pozicije u POS blagajni."));
         return;
     }
@@ -144,9 +141,7 @@ void TfrmPOSKnjizenje::IzborPozicije() {
 }
 
 void TfrmPOSKnjizenje::PostaviNaslovRacuna() {
-    const QString broj =
-        conn_.ExecuteScalar(QStringLiteral("SELECT Broj FROM ") + t_.Zaglavlja + QStringLiteral(" LIMIT 1"))
-            .toString();
+    const QString broj = racun().BrojRacuna();
     if (tekucaPozicija > 0)
         SetCaption(QStringLiteral("POS Izdavanje računa - POS: ") + QString::number(p_.DefaultPOSBlagajna) +
                    QStringLiteral(" Poz: ") + QString::number(tekucaPozicija) + QStringLiteral(" Rač: ") +
@@ -288,19 +283,13 @@ void TfrmPOSKnjizenje::OtvoriUnosSerijskihBrojeva(bool bezuvjetno) {
     const QString stavka = tekucaStavka();
     if (stavka.isEmpty())
         return;
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT ISNULL(r.UnosSerijskogBroja, 0) AS UnosSerijskogBroja, r.Naziv, s.IzlaznaKolicina FROM " +
-        t_.Stavke + " s JOIN FakturiranjeRoba r ON r.ID = s.RobaID WHERE s.ID = " + KljucIliNull(stavka));
-    q.Open();
-    if (q.IsEmpty() || (!bezuvjetno && q.FieldByName("UnosSerijskogBroja").AsInteger() == 0))
+    const SerijskaRobaStavke roba = racun().RobaStavke(stavka);
+    if (!roba.nadena || (!bezuvjetno && !roba.unosSerijskogBroja))
         return;
     mnuDodatno->hide();
     pnlIzborKartica->hide();
-    TfrmPOSUnosSerijskihBrojeva d(this, conn_, false, t_.StavkeSerijskiBrojevi, stavka,
-                                  q.FieldByName("Naziv").AsString(),
-                                  q.FieldByName("IzlaznaKolicina").AsFloat());
+    TfrmPOSUnosSerijskihBrojeva d(this, conn_, false, t_.StavkeSerijskiBrojevi, stavka, roba.naziv,
+                                  roba.kolicina);
     framework::ShowModal(d);
     edtRoba->setFocus();
 }
@@ -317,10 +306,7 @@ void TfrmPOSKnjizenje::btnIzborSmjeneClick() {
         if (IzaberiSmjenuIDatum(this, conn_, p_.RadnaOrganizacijaID, pjID_, blagajnaID_, datum_, izbor)) {
             // The receipt keeps its date; the shift is the receipt's and the next ones', the main
             // window takes both.
-            conn_.Execute("UPDATE " + t_.Zaglavlja +
-                          " SET PosBlagajnaSmjenaID = " + KljucIliNull(izbor.smjenaID) +
-                          ", PosBlagajnaSmjenaOZNAKA = " + QString::number(izbor.smjenaOznaka) +
-                          " WHERE Pozicija = " + QString::number(tekucaPozicija));
+            racun().PostaviSmjenu(tekucaPozicija, izbor.smjenaID, izbor.smjenaOznaka);
             smjenaID_ = izbor.smjenaID;
             smjenaOznaka_ = izbor.smjenaOznaka;
             uslugeProdaje().SpremiSmjenuIDatum(izbor.smjenaOznaka, izbor.datum);
@@ -489,7 +475,7 @@ void TfrmPOSKnjizenje::btnInicijalizirajBojeGumbovaClick() {
 bool TfrmPOSKnjizenje::prazanRacun() {
     // The storno and the payment change are built beside this screen's receipt: it must be
     // empty. Their rights are asked by their window.
-    if (conn_.ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t_.Stavke).toInt() == 0)
+    if (!racun().ImaStavki())
         return true;
     framework::WarningBox(QStringLiteral("Prvo završite ili poništite započeti račun."));
     return false;
@@ -507,10 +493,7 @@ void TfrmPOSKnjizenje::mnuBtnPromjenaNacinaPlacanjaClick() {
 }
 
 void TfrmPOSKnjizenje::mnuBtnNagradaClick() {
-    const QDate d = conn_
-                        .ExecuteScalar("SELECT Datum FROM " + t_.Zaglavlja +
-                                       " WHERE Pozicija = " + QString::number(tekucaPozicija))
-                        .toDate();
+    const QDate d = racun().DatumPozicije(tekucaPozicija);
     if ((d.isValid() ? d : datum_) < QDate(2024, 1, 1)) {
         framework::WarningBox(QStringLiteral("Ova opcija dostupna je od 1.1.2024"));
         return;
@@ -526,19 +509,9 @@ void TfrmPOSKnjizenje::mnuBtnPromjenaPoslovnogPartneraClick() {
 
 bool TfrmPOSKnjizenje::PlatiPoziciju(const OtvaranjePlacanja& o) {
     uslugeKlasicneProdaje().OtvoriNacinPlacanja(*this, o);
-    const QString poz = QString::number(o.pozicija);
-    const bool izdan = conn_
-                           .ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + t_.Zaglavlja +
-                                          QStringLiteral(" WHERE Pozicija = ") + poz)
-                           .toInt() == 0;
+    const bool izdan = !racun().ImaPoziciju(o.pozicija);
     if (!izdan && o.pozicija != tekucaPozicija)
-        UTransakciji(conn_, [&] {
-            conn_.Execute(QStringLiteral("DELETE FROM ") + t_.Stavke + QStringLiteral(" WHERE Pozicija = ") +
-                          poz);
-            conn_.Execute(QStringLiteral("DELETE FROM ") + t_.Zaglavlja +
-                          QStringLiteral(" WHERE Pozicija = ") + poz);
-            return true;
-        });
+        racun().ObrisiPoziciju(o.pozicija);
     OsvjeziStavke();
     return izdan;
 }

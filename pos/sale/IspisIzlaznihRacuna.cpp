@@ -345,4 +345,107 @@ PostavkeIspisaVrste UcitajPostavkeIspisaVrste(ado::TADOConnection& conn, const Q
             q.FieldByName("KaoHTML").AsInteger() != 0};
 }
 
+BlagajnaIspisaKopije UcitajBlagajnuIspisaKopije(ado::TADOConnection& conn, const QString& blagajnaID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT b.Oznaka, b.Naziv, b.DefDokumentFakturiranjaID, pj.ID AS PJID, "
+                                 "pj.Oznaka AS PJOznaka, pj.Naziv AS "
+                                 "PJNaziv FROM POSBlagajnaBlagajne b LEFT JOIN FakturiranjePoslovneJedinice "
+                                 "pj ON pj.ID = b.PoslovnaJedinicaID "
+                                 "WHERE b.ID = :id"));
+    q.Parameters.ParamByName("id").SetValue(kljucIzlaznih(blagajnaID), ado::ftGuid);
+    q.Open();
+    BlagajnaIspisaKopije r;
+    r.nadena = !q.IsEmpty();
+    if (r.nadena) {
+        r.blagajna = {blagajnaID, q.FieldByName("Oznaka").AsString(), q.FieldByName("Naziv").AsString()};
+        r.jedinica = {q.FieldByName("PJID").AsString(), q.FieldByName("PJOznaka").AsString(),
+                      q.FieldByName("PJNaziv").AsString()};
+        r.DefDokumentFakturiranjaID = q.FieldByName("DefDokumentFakturiranjaID").AsString();
+    }
+    return r;
+}
+
+QList<IzborIspisaIzlaznih> VrsteKopijaZaIspis(ado::TADOConnection& conn, const QString& defDokumentID) {
+    ado::TADOQuery d;
+    d.SetConnection(&conn);
+    d.SQL.SetText(QStringLiteral(
+        "SELECT ID, Oznaka, Naziv FROM FakturiranjeDokumenti WHERE ISNULL(Izlazni, 0) = 1 OR (Naziv = "
+        "'Ponude' AND "
+        "ISNULL(PrikazUPOSBlagajni, 0) = 1) OR ISNULL(OmogucenaProdajaNaTransakcijski, 0) = 1 OR ID = :def "
+        "ORDER BY Naziv"));
+    d.Parameters.ParamByName("def").SetValue(kljucIzlaznih(defDokumentID), ado::ftGuid);
+    QList<IzborIspisaIzlaznih> r;
+    for (d.Open(); !d.Eof(); d.Next())
+        r.append({d.FieldByName("ID").AsString(), d.FieldByName("Oznaka").AsString(),
+                  d.FieldByName("Naziv").AsString()});
+    return r;
+}
+
+QList<IzborIspisaIzlaznih> PartneriKopijaZaIspis(ado::TADOConnection& conn) {
+    ado::TADOQuery p;
+    p.SetConnection(&conn);
+    p.SQL.SetText(QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
+    QList<IzborIspisaIzlaznih> r;
+    for (p.Open(); !p.Eof(); p.Next())
+        r.append({p.FieldByName("ID").AsString(), QString(), p.FieldByName("Naziv1").AsString()});
+    return r;
+}
+
+QDate ZadnjiDatumProdaje(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                         const QString& poslovnaJedinicaID, const QString& dokumentID) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral(
+        "SELECT MAX(Datum) AS D FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = :ro AND "
+        "(:pj::uuid IS NULL OR PoslovnaJedinicaID = :pj) AND (:dok::uuid IS NULL OR "
+        "DokumentFakturiranjaID = "
+        ":dok)"));
+    q.Parameters.ParamByName("ro").SetValue(kljucIzlaznih(radnaOrganizacijaID), ado::ftGuid);
+    q.Parameters.ParamByName("pj").SetValue(kljucIzlaznih(poslovnaJedinicaID), ado::ftGuid);
+    q.Parameters.ParamByName("dok").SetValue(kljucIzlaznih(dokumentID), ado::ftGuid);
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName("D").IsNull())
+        return {};
+    return q.FieldByName("D").AsDateTime().date();
+}
+
+std::vector<StavkaKopijeRacuna> StavkeKopijeRacuna(ado::TADOConnection& conn, const QString& zaglavljeID) {
+    ado::TADOQuery s;
+    s.SetConnection(&conn);
+    s.SQL.SetText(
+        QStringLiteral("SELECT RedniBroj, RobaNaziv, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos FROM "
+                       "POSBlagajnaStavke WHERE ZaglavljeID = :id ORDER BY RedniBroj"));
+    s.Parameters.ParamByName("id").SetValue(kljucIzlaznih(zaglavljeID), ado::ftGuid);
+    std::vector<StavkaKopijeRacuna> r;
+    for (s.Open(); !s.Eof(); s.Next())
+        r.push_back({s.FieldByName("RedniBroj").AsString(), s.FieldByName("RobaNaziv").AsString(),
+                     s.FieldByName("IzlaznaKolicina").AsFloat(), s.FieldByName("IzlaznaCijena").AsFloat(),
+                     s.FieldByName("IzlazniIznos").AsFloat()});
+    return r;
+}
+
+KupacKopijeRacuna UcitajKupcaKopije(ado::TADOConnection& conn, const QString& zaglavljeID) {
+    ado::TADOQuery k;
+    k.SetConnection(&conn);
+    k.SQL.SetText(
+        QStringLiteral("SELECT z.Opis1, z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, pp.Naziv1 FROM "
+                       "POSBlagajnaZaglavlja z LEFT JOIN PoslovniPartneri pp ON pp.ID = "
+                       "z.PoslovniPartnerID WHERE z.ID = :id"));
+    k.Parameters.ParamByName("id").SetValue(kljucIzlaznih(zaglavljeID), ado::ftGuid);
+    k.Open();
+    KupacKopijeRacuna r;
+    r.nadeno = !k.IsEmpty();
+    if (r.nadeno) {
+        r.partner = k.FieldByName("Naziv1").AsString();
+        r.Opis1 = k.FieldByName("Opis1").AsString();
+        r.Opis2 = k.FieldByName("Opis2").AsString();
+        r.Opis3 = k.FieldByName("Opis3").AsString();
+        r.Opis4 = k.FieldByName("Opis4").AsString();
+        r.Opis5 = k.FieldByName("Opis5").AsString();
+        r.Opis6 = k.FieldByName("Opis6").AsString();
+    }
+    return r;
+}
+
 } // namespace pos

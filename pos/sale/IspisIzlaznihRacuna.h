@@ -106,4 +106,34 @@ struct PostavkeIspisaVrste {
 PostavkeIspisaVrste UcitajPostavkeIspisaVrste(ado::TADOConnection& conn, const QString& dokumentID,
                                               const QString& blagajnaID);
 
+// The copies' print of one till: the till, its unit and its default receipts' kind (`nadena`
+// false when there is no such till).
+struct BlagajnaIspisaKopije {
+    bool nadena = false;
+    IzborIspisaIzlaznih blagajna, jedinica;
+    QString DefDokumentFakturiranjaID;
+};
+BlagajnaIspisaKopije UcitajBlagajnuIspisaKopije(ado::TADOConnection& conn, const QString& blagajnaID);
+// The kinds whose copies the print offers, by name: the sales kinds, the offers shown at the
+// till, those sold on a transaction account and the till's default kind.
+QList<IzborIspisaIzlaznih> VrsteKopijaZaIspis(ado::TADOConnection& conn, const QString& defDokumentID);
+// Every partner by name (the mark empty).
+QList<IzborIspisaIzlaznih> PartneriKopijaZaIspis(ado::TADOConnection& conn);
+// The latest sales document day of the entity, of the unit and kind when set (invalid: none).
+QDate ZadnjiDatumProdaje(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
+                         const QString& poslovnaJedinicaID, const QString& dokumentID);
+// An issued receipt's items in their order.
+struct StavkaKopijeRacuna {
+    QString redniBroj, naziv;
+    double kolicina = 0, cijena = 0, iznos = 0;
+};
+std::vector<StavkaKopijeRacuna> StavkeKopijeRacuna(ado::TADOConnection& conn, const QString& zaglavljeID);
+// An issued receipt's buyer: the partner's name and the six descriptions (`nadeno` false
+// without the header). Throws when the header cannot be read.
+struct KupacKopijeRacuna {
+    bool nadeno = false;
+    QString partner, Opis1, Opis2, Opis3, Opis4, Opis5, Opis6;
+};
+KupacKopijeRacuna UcitajKupcaKopije(ado::TADOConnection& conn, const QString& zaglavljeID);
+
 } // namespace pos

@@ -10,8 +10,7 @@
 #include "funkcije/PonovniIspisRacuna.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
-#include "platform/ado/TADOQuery.h"
-#include "platform/ado/TField.h"
+#include "pos/sale/IspisIzlaznihRacuna.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonSql.h"
 
@@ -32,10 +31,6 @@ namespace pos {
 
 namespace {
 const char kModulIspisaKopije[] = "POS blagajna";
-
-QVariant kljucDijaloga(const QString& id) {
-    return id.isEmpty() ? QVariant() : QVariant(id);
-}
 
 QTableWidgetItem* celijaBroja(double x, int decimala = 2) {
     auto* i = new QTableWidgetItem(shell::FormatirajIznos(static_cast<long double>(x), decimala));
@@ -145,45 +140,22 @@ TfrmPOSIspisIzlaznihRacunaNovo::TfrmPOSIspisIzlaznihRacunaNovo(QWidget* owner, a
     glavni->addLayout(gumbi);
 
     // The till, its unit and its default document kind.
-    ado::TADOQuery q;
-    q.SetConnection(&conn_);
-    q.SQL.SetText(QStringLiteral("SELECT b.Oznaka, b.Naziv, b.DefDokumentFakturiranjaID, pj.ID AS PJID, "
-                                 "pj.Oznaka AS PJOznaka, pj.Naziv AS "
-                                 "PJNaziv FROM POSBlagajnaBlagajne b LEFT JOIN FakturiranjePoslovneJedinice "
-                                 "pj ON pj.ID = b.PoslovnaJedinicaID "
-                                 "WHERE b.ID = :id"));
-    q.Parameters.ParamByName("id").SetValue(kljucDijaloga(blagID), ado::ftGuid);
-    q.Open();
+    const BlagajnaIspisaKopije b = UcitajBlagajnuIspisaKopije(conn_, blagID);
     QString defDok;
-    if (!q.IsEmpty()) {
-        lePOSBlagajna->setText(q.FieldByName("Oznaka").AsString() + QLatin1Char(' ') +
-                               q.FieldByName("Naziv").AsString());
-        pjID = q.FieldByName("PJID").AsString();
-        lePoslovnaJedinica->setText(q.FieldByName("PJOznaka").AsString() + QLatin1Char(' ') +
-                                    q.FieldByName("PJNaziv").AsString());
-        defDok = q.FieldByName("DefDokumentFakturiranjaID").AsString();
+    if (b.nadena) {
+        lePOSBlagajna->setText(b.blagajna.Oznaka + QLatin1Char(' ') + b.blagajna.Naziv);
+        pjID = b.jedinica.ID;
+        lePoslovnaJedinica->setText(b.jedinica.Oznaka + QLatin1Char(' ') + b.jedinica.Naziv);
+        defDok = b.DefDokumentFakturiranjaID;
     }
-    ado::TADOQuery d;
-    d.SetConnection(&conn_);
-    d.SQL.SetText(QStringLiteral(
-        "SELECT ID, Oznaka, Naziv FROM FakturiranjeDokumenti WHERE ISNULL(Izlazni, 0) = 1 OR (Naziv = "
-        "'Ponude' AND "
-        "ISNULL(PrikazUPOSBlagajni, 0) = 1) OR ISNULL(OmogucenaProdajaNaTransakcijski, 0) = 1 OR ID = :def "
-        "ORDER BY Naziv"));
-    d.Parameters.ParamByName("def").SetValue(kljucDijaloga(defDok), ado::ftGuid);
-    d.Open();
-    for (d.First(); !d.Eof(); d.Next())
-        cbDokument->addItem(d.FieldByName("Naziv").AsString(), d.FieldByName("ID").AsString());
+    for (const IzborIspisaIzlaznih& v : VrsteKopijaZaIspis(conn_, defDok))
+        cbDokument->addItem(v.Naziv, v.ID);
     const int i = cbDokument->findData(defDok, Qt::UserRole, Qt::MatchFixedString);
     cbDokument->setCurrentIndex(i >= 0 ? i : (cbDokument->count() ? 0 : -1));
     dokID = cbDokument->currentData().toString();
-    ado::TADOQuery p;
-    p.SetConnection(&conn_);
-    p.SQL.SetText(QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1"));
-    p.Open();
     cbPartner->addItem(QString(), QString());
-    for (p.First(); !p.Eof(); p.Next())
-        cbPartner->addItem(p.FieldByName("Naziv1").AsString(), p.FieldByName("ID").AsString());
+    for (const IzborIspisaIzlaznih& p : PartneriKopijaZaIspis(conn_))
+        cbPartner->addItem(p.Naziv, p.ID);
     const QDate danas = QDate::currentDate();
     knjizenjeOd_ = QDate(danas.year(), 1, 1);
     knjizenjeDo_ = QDate(danas.year(), 12, 31);
@@ -213,19 +185,8 @@ TfrmPOSIspisIzlaznihRacunaNovo::TfrmPOSIspisIzlaznihRacunaNovo(QWidget* owner, a
 void TfrmPOSIspisIzlaznihRacunaNovo::gumbDatuma(QChar gumb) {
     if (gumb == QLatin1Char('Z')) {
         // The latest sales document date of the entity, of the unit and kind when they are set.
-        ado::TADOQuery q;
-        q.SetConnection(&conn_);
-        q.SQL.SetText(QStringLiteral(
-            "SELECT MAX(Datum) AS D FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = :ro AND "
-            "(:pj::uuid IS NULL OR PoslovnaJedinicaID = :pj) AND (:dok::uuid IS NULL OR "
-            "DokumentFakturiranjaID = "
-            ":dok)"));
-        q.Parameters.ParamByName("ro").SetValue(kljucDijaloga(radnaOrganizacijaID_), ado::ftGuid);
-        q.Parameters.ParamByName("pj").SetValue(kljucDijaloga(pjID), ado::ftGuid);
-        q.Parameters.ParamByName("dok").SetValue(kljucDijaloga(dokID), ado::ftGuid);
-        q.Open();
-        if (!q.IsEmpty() && !q.FieldByName("D").IsNull()) {
-            const QDate d = q.FieldByName("D").AsDateTime().date();
+        const QDate d = ZadnjiDatumProdaje(conn_, radnaOrganizacijaID_, pjID, dokID);
+        if (d.isValid()) {
             dtpOdDatuma->setDate(d);
             dtpDoDatuma->setDate(d);
         }
@@ -291,41 +252,26 @@ void TfrmPOSIspisIzlaznihRacunaNovo::odabranRacun() {
                       QStringLiteral(" - ") + QString::number(x->broj) + QStringLiteral(": ") +
                       shell::FormatirajIznos(static_cast<long double>(x->ukupno), 2));
     labRacun->show();
-    ado::TADOQuery s;
-    s.SetConnection(&conn_);
-    s.SQL.SetText(
-        QStringLiteral("SELECT RedniBroj, RobaNaziv, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos FROM "
-                       "POSBlagajnaStavke WHERE ZaglavljeID = :id ORDER BY RedniBroj"));
-    s.Parameters.ParamByName("id").SetValue(kljucDijaloga(x->id), ado::ftGuid);
-    s.Open();
     grdStavke->setRowCount(0);
-    for (s.First(); !s.Eof(); s.Next()) {
+    for (const StavkaKopijeRacuna& s : StavkeKopijeRacuna(conn_, x->id)) {
         const int r = grdStavke->rowCount();
         grdStavke->insertRow(r);
-        grdStavke->setItem(r, 0, new QTableWidgetItem(s.FieldByName("RedniBroj").AsString()));
-        grdStavke->setItem(r, 1, new QTableWidgetItem(s.FieldByName("RobaNaziv").AsString()));
-        grdStavke->setItem(r, 2, celijaBroja(s.FieldByName("IzlaznaKolicina").AsFloat(), 3));
-        grdStavke->setItem(r, 3, celijaBroja(s.FieldByName("IzlaznaCijena").AsFloat()));
-        grdStavke->setItem(r, 4, celijaBroja(s.FieldByName("IzlazniIznos").AsFloat()));
+        grdStavke->setItem(r, 0, new QTableWidgetItem(s.redniBroj));
+        grdStavke->setItem(r, 1, new QTableWidgetItem(s.naziv));
+        grdStavke->setItem(r, 2, celijaBroja(s.kolicina, 3));
+        grdStavke->setItem(r, 3, celijaBroja(s.cijena));
+        grdStavke->setItem(r, 4, celijaBroja(s.iznos));
     }
     try {
-        ado::TADOQuery k;
-        k.SetConnection(&conn_);
-        k.SQL.SetText(
-            QStringLiteral("SELECT z.Opis1, z.Opis2, z.Opis3, z.Opis4, z.Opis5, z.Opis6, pp.Naziv1 FROM "
-                           "POSBlagajnaZaglavlja z LEFT JOIN PoslovniPartneri pp ON pp.ID = "
-                           "z.PoslovniPartnerID WHERE z.ID = :id"));
-        k.Parameters.ParamByName("id").SetValue(kljucDijaloga(x->id), ado::ftGuid);
-        k.Open();
+        const KupacKopijeRacuna k = UcitajKupcaKopije(conn_, x->id);
         QString t;
-        if (!k.IsEmpty()) {
-            t = QStringLiteral("Poslovni partner: ") + k.FieldByName("Naziv1").AsString();
-            const char* const oznake[][2] = {{"Naziv 1:", "Opis1"}, {"Naziv 2:", "Opis2"},
-                                             {"Adresa:", "Opis3"},  {"Mjesto:", "Opis6"},
-                                             {"OIB:", "Opis4"},     {"Opis:", "Opis5"}};
-            for (const auto& o : oznake)
-                t += QLatin1Char('\n') + QString::fromLatin1(o[0]) + QLatin1Char(' ') +
-                     k.FieldByName(QString::fromLatin1(o[1])).AsString();
+        if (k.nadeno) {
+            t = QStringLiteral("Poslovni partner: ") + k.partner;
+            const std::pair<const char*, const QString*> oznake[] = {
+                {"Naziv 1:", &k.Opis1}, {"Naziv 2:", &k.Opis2}, {"Adresa:", &k.Opis3},
+                {"Mjesto:", &k.Opis6},  {"OIB:", &k.Opis4},     {"Opis:", &k.Opis5}};
+            for (const auto& [oznaka, opis] : oznake)
+                t += QLatin1Char('\n') + QString::fromLatin1(oznaka) + QLatin1Char(' ') + *opis;
         }
         labKupac->setText(t);
     } catch (const std::exception& e) {

@@ -1,7 +1,8 @@
 // The classic receipt's own reads and writes over the till's temporary tables: the item's own
 // discount written beside the receipt's two discounts gives the rebate worked out by hand
 // (1 - (1 - d)(1 - f)(1 - g)), and the items' total follows the items the item routine wrote
-// until they are dropped.
+// until they are dropped; a paid position is dropped alone, and the shift written to the header
+// is the one chosen (none for a key that is no shift).
 #include "pos/klasicna/KlasicniRacun.h"
 #include "pos/sale/PopustNaRacunPOS.h"
 #include "pos/sale/UpisStavke.h"
@@ -57,6 +58,45 @@ TEST_F(KlasicniRacunModel, TheTotalFollowsTheItemsUntilTheyAreDropped) {
     racun.ObrisiStavke();
     EXPECT_EQ(racun.IznosUkupno(QString()), 0);
     EXPECT_TRUE(racun.ImaZaglavlje()) << "the header stays for the next receipt";
+}
+
+// A position paid from another screen is dropped with its items; the current one keeps its own.
+TEST_F(KlasicniRacunModel, APaidPositionIsDroppedWithItsItemsOnly) {
+    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
+    pos::UpisStavke(c, b.t, b.uvjeti(), 1).DodajStavku(b.roba("Kava", 1.60, 25), 2, std::nullopt, b.datum);
+    pos::UpisStavke(c, b.t, b.uvjeti(), 2).DodajStavku(b.roba("Sok", 2.99, 13), 1, std::nullopt, b.datum);
+    EXPECT_TRUE(racun.ImaPoziciju(2));
+    EXPECT_EQ(racun.DatumPozicije(2), b.datum);
+    racun.ObrisiPoziciju(2);
+    EXPECT_FALSE(racun.ImaPoziciju(2));
+    EXPECT_FALSE(racun.DatumPozicije(2).isValid());
+    EXPECT_TRUE(racun.ImaPoziciju(1));
+    EXPECT_TRUE(racun.ImaStavki());
+    EXPECT_NEAR(racun.IznosUkupno(QString()), 3.20, 1e-9) << "only the current position's 2 · 1,60";
+}
+
+TEST_F(KlasicniRacunModel, TheShiftChosenIsWrittenToThePositionsHeader) {
+    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    const struct {
+        QString smjena;
+        int oznaka;
+        bool zapisana;
+    } slucajevi[] = {
+        {b.smjena, 2, true},
+        {QStringLiteral("nije-smjena'); DROP TABLE x; --"), 3, false}, // no shift: the header has none
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.smjena.toStdString());
+        racun.PostaviSmjenu(1, s.smjena, s.oznaka);
+        const auto smjena = racun.SmjenaPrekinutog();
+        ASSERT_EQ(smjena.has_value(), s.zapisana);
+        if (smjena) {
+            EXPECT_EQ(QString(smjena->smjenaID).remove('{').remove('}').toLower(),
+                      QString(s.smjena).remove('{').remove('}').toLower());
+            EXPECT_EQ(smjena->smjenaOznaka, s.oznaka);
+        }
+    }
 }
 
 } // namespace
