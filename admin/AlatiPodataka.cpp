@@ -1,7 +1,7 @@
 #include "admin/AlatiPodataka.h"
 
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
@@ -587,24 +587,24 @@ namespace {
 int tablicaIzvjestaja(ado::TADOQuery& q, const QStringList& stupci, const QStringList& polja, int saRazmakom,
                       const std::function<QString(const QString& polje, QString vrijednost)>& prikaz) {
     using namespace framework;
-    RepWrite("<div>&nbsp;</div>");
-    RepWrite("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><thead><tr>");
+    izvjestaj::RepWrite("<div>&nbsp;</div>");
+    izvjestaj::RepWrite("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><thead><tr>");
     for (const QString& s : stupci)
-        RepWrite(
+        izvjestaj::RepWrite(
             "<th class=\"cell\" style=\"text-align: left; border-bottom: 1px solid gray; border-right: 1px "
             "solid gray\">" +
             s + "</th>");
-    RepWrite("</tr></thead>");
+    izvjestaj::RepWrite("</tr></thead>");
     int n = 0;
     for (; !q.Eof(); q.Next(), ++n) {
-        if (!RepStep())
+        if (!izvjestaj::RepStep())
             break;
         QString red = "<tr>";
         for (int i = 0; i < polja.size(); ++i)
             red += "<td class=\"cell\" style=\"text-align: left; vertical-align: top\">" +
-                   prikaz(polja[i], HtmlTekst(q.FieldByName(polja[i]).AsString())) +
+                   prikaz(polja[i], izvjestaj::HtmlTekst(q.FieldByName(polja[i]).AsString())) +
                    (i >= polja.size() - saRazmakom ? "&nbsp;" : "") + "</td>";
-        RepWrite(red + "</tr>");
+        izvjestaj::RepWrite(red + "</tr>");
     }
     return n;
 }
@@ -627,20 +627,21 @@ int ispisiEvidencijuKoristenja(ado::TADOConnection& conn, const ParametriEvidenc
     sql += QString(" ORDER BY Korisnik, Datum ") + (p.silazno ? "DESC" : "ASC");
     q.SQL.SetText(sql);
     q.Open();
-    RepBegin(q.RecordCount(), false);
-    RepPocetakHTML("Administriranje - Evidencija korištenja programa");
+    izvjestaj::RepBegin(q.RecordCount(), false);
+    izvjestaj::RepPocetakHTML("Administriranje - Evidencija korištenja programa");
     const auto parametar = [](const QString& naziv, const QString& vrijednost) {
-        RepAppend("<tr><td><b>" + naziv + "</b></td><td>" + HtmlTekst(vrijednost) + "</td></tr>");
+        izvjestaj::RepAppend("<tr><td><b>" + naziv + "</b></td><td>" + izvjestaj::HtmlTekst(vrijednost) +
+                             "</td></tr>");
     };
-    RepAppend("<table cellspacing=\"0\" cellpadding=\"0\">");
+    izvjestaj::RepAppend("<table cellspacing=\"0\" cellpadding=\"0\">");
     parametar("Od datuma:", p.od.toString("dd.MM.yyyy. HH:mm:ss"));
     parametar("Do datuma:", p.do_.toString("dd.MM.yyyy. HH:mm:ss"));
     if (!p.korisnik.isEmpty())
         parametar("Korisnik:", p.korisnik);
     if (!p.poslovniSubjekt.isEmpty())
         parametar("Poslovni subjekt:", p.poslovniSubjekt);
-    RepAppend("</table>");
-    RepHeader("Administriranje", "Evidencija korištenja programa");
+    izvjestaj::RepAppend("</table>");
+    izvjestaj::RepHeader("Administriranje", "Evidencija korištenja programa");
     QStringList stupci{"Datum", "Vrijeme"};
     QStringList polja{"sDatum", "sVrijeme"};
     if (p.korisnik.isEmpty())
@@ -658,7 +659,7 @@ int ispisiEvidencijuKoristenja(ado::TADOConnection& conn, const ParametriEvidenc
     const int n = tablicaIzvjestaja(q, stupci, polja, 4, [](const QString&, QString v) {
         return v.replace("\r\n", "<br>").replace("\n", "<br>");
     });
-    RepWrite("</table></body></html>");
+    izvjestaj::RepWrite("</table></body></html>");
     return n;
 }
 
@@ -680,17 +681,19 @@ int ispisiEvidencijuSlanjaMailova(ado::TADOConnection& conn, const QDate& od, co
         sql += " AND e.RadnaOrganizacijaID = " + litAlata(ro);
     q.SQL.SetText(sql + " ORDER BY e.InsertUser, e.DatumVrijemeSlanja");
     q.Open();
-    RepBegin(q.RecordCount(), false);
-    RepPocetakHTML("Evidencija slanja mailova");
-    RepAppend("<table cellspacing=\"0\" cellpadding=\"0\">");
-    RepAppend("<tr><td><b>Od datuma:</b></td><td>" + od.toString("dd.MM.yyyy.") + "</td></tr>");
-    RepAppend("<tr><td><b>Do datuma:</b></td><td>" + do_.toString("dd.MM.yyyy.") + "</td></tr>");
+    izvjestaj::RepBegin(q.RecordCount(), false);
+    izvjestaj::RepPocetakHTML("Evidencija slanja mailova");
+    izvjestaj::RepAppend("<table cellspacing=\"0\" cellpadding=\"0\">");
+    izvjestaj::RepAppend("<tr><td><b>Od datuma:</b></td><td>" + od.toString("dd.MM.yyyy.") + "</td></tr>");
+    izvjestaj::RepAppend("<tr><td><b>Do datuma:</b></td><td>" + do_.toString("dd.MM.yyyy.") + "</td></tr>");
     if (!korisnik.isEmpty())
-        RepAppend("<tr><td><b>Korisnik:</b></td><td>" + HtmlTekst(korisnik) + "</td></tr>");
+        izvjestaj::RepAppend("<tr><td><b>Korisnik:</b></td><td>" + izvjestaj::HtmlTekst(korisnik) +
+                             "</td></tr>");
     if (!ro.isEmpty())
-        RepAppend("<tr><td><b>Poslovni subjekt:</b></td><td>" + HtmlTekst(nazivRO) + "</td></tr>");
-    RepAppend("</table>");
-    RepHeader("Administriranje", "Evidencija slanja mailova");
+        izvjestaj::RepAppend("<tr><td><b>Poslovni subjekt:</b></td><td>" + izvjestaj::HtmlTekst(nazivRO) +
+                             "</td></tr>");
+    izvjestaj::RepAppend("</table>");
+    izvjestaj::RepHeader("Administriranje", "Evidencija slanja mailova");
     QStringList stupci{"Datum", "Vrijeme"}, polja{"sDatum", "sVrijeme"};
     if (korisnik.isEmpty())
         stupci << "Korisnik", polja << "Korisnik";
@@ -705,7 +708,7 @@ int ispisiEvidencijuSlanjaMailova(ado::TADOConnection& conn, const QDate& od, co
     const int n = tablicaIzvjestaja(q, stupci, polja, 3, [](const QString& polje, QString v) {
         return polje == "LokacijaINazivPrivitka" ? v.mid(v.lastIndexOf('\\') + 1) : v;
     });
-    RepWrite("</table></body></html>");
+    izvjestaj::RepWrite("</table></body></html>");
     return n;
 }
 
@@ -738,28 +741,31 @@ int ispisiRobuBezCjenikaIliSastavnica(ado::TADOConnection& conn, const QString& 
         uvjet + " ORDER BY r.Naziv, r.Oznaka");
     q.Open();
     const QString naslov = QString::fromUtf8(naslovi[vrsta]);
-    RepBegin(q.RecordCount(), false);
-    RepPocetakHTML("Administriranje - " + naslov);
-    RepAppend("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td nowrap><b>Poslovna jedinica:</b></td><td>" +
-              HtmlTekst(nazivJedinice) + "</td></tr></table>");
-    RepHeader("Administriranje", naslov);
-    RepWrite("<br><br><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><thead><tr>");
+    izvjestaj::RepBegin(q.RecordCount(), false);
+    izvjestaj::RepPocetakHTML("Administriranje - " + naslov);
+    izvjestaj::RepAppend(
+        "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td nowrap><b>Poslovna jedinica:</b></td><td>" +
+        izvjestaj::HtmlTekst(nazivJedinice) + "</td></tr></table>");
+    izvjestaj::RepHeader("Administriranje", naslov);
+    izvjestaj::RepWrite("<br><br><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><thead><tr>");
     const QStringList stupci{"R.br.",  "Oznaka", "Naziv",       "Naziv2",
                              "Naziv3", "Barkod", "Katal. ozn.", "Klasifikator"};
     for (int i = 0; i < stupci.size(); ++i)
-        RepWrite(QString("<th class=\"") + (i == 0 ? "okvirLTRB" : "okvirTRB") + "\">" + stupci[i] + "</th>");
-    RepWrite("</tr></thead>");
+        izvjestaj::RepWrite(QString("<th class=\"") + (i == 0 ? "okvirLTRB" : "okvirTRB") + "\">" +
+                            stupci[i] + "</th>");
+    izvjestaj::RepWrite("</tr></thead>");
     int n = 0;
     for (; !q.Eof(); q.Next()) {
-        if (!RepStep())
+        if (!izvjestaj::RepStep())
             break;
         QString red = "<tr><td class=\"okvirLRB\">" + QString::number(++n) + "</td>";
         for (const char* polje : {"Oznaka", "Naziv", "Naziv2", "Naziv3", "BarCode", "KataloskaOznaka"})
-            red += "<td class=\"okvirRB\">" + HtmlTekst(q.FieldByName(polje).AsString()) + "&nbsp;</td>";
-        RepWrite(red + "<td class=\"okvirRB\">" + HtmlTekst(q.FieldByName("Klasifikator").AsString()) +
-                 "</td></tr>");
+            red += "<td class=\"okvirRB\">" + izvjestaj::HtmlTekst(q.FieldByName(polje).AsString()) +
+                   "&nbsp;</td>";
+        izvjestaj::RepWrite(red + "<td class=\"okvirRB\">" +
+                            izvjestaj::HtmlTekst(q.FieldByName("Klasifikator").AsString()) + "</td></tr>");
     }
-    RepWrite("</table></body></html>");
+    izvjestaj::RepWrite("</table></body></html>");
     return n;
 }
 

@@ -4,7 +4,7 @@
 #include "framework/Cursor.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -130,7 +130,7 @@ bool TfrmEvidencijaKoristenjaPrograma::btnPrikaziClick() {
         return false;
     }
     ispisiEvidencijuKoristenja(conn_, p);
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
     return true;
 }
 
@@ -201,7 +201,7 @@ bool TfrmEvidencijaSlanjaMailova::btnPrikaziClick() {
         return false;
     }
     ispisiEvidencijuSlanjaMailova(conn_, dtOd->date(), dtDo->date(), korisnik, ro, subjekt);
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
     return true;
 }
 
@@ -518,7 +518,7 @@ bool TfrmAdministriranjePregledRobeKojeNemaUCjenikuIliSastavnicama::btnPrikaziCl
         framework::ErrorBox(QString::fromUtf8(e.what()));
         return false;
     }
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
     return true;
 }
 

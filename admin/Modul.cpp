@@ -17,7 +17,7 @@
 #include "admin/TfrmSpajanjeZapisa.h"
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "shell/CommonRights.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/dmMain.h"
@@ -162,13 +162,13 @@ void registriraj(framework::FormRegistry& registar) {
         return new TfrmIzvozPodataka(owner, veza(), a.vrijednostNacina,
                                      a.Modul.isEmpty() ? "Blagajna" : a.Modul,
                                      ro.FieldByName("ID").AsString(), ro.FieldByName("Naziv").AsString(),
-                                     framework::reportEnvironment().saveFolder());
+                                     framework::izvjestaj::reportEnvironment().saveFolder());
     });
     registar.registerForm("TfrmUvozPodataka", [](QWidget* owner, const framework::FormArgs& a) -> QWidget* {
         auto& ro = shell::dmMain->qRadneOrganizacije;
         return new TfrmUvozPodataka(
             owner, veza(), a.vrijednostNacina, a.Modul.isEmpty() ? "Blagajna" : a.Modul,
-            ro.FieldByName("Naziv").AsString(), framework::reportEnvironment().saveFolder());
+            ro.FieldByName("Naziv").AsString(), framework::izvjestaj::reportEnvironment().saveFolder());
     });
     registar.registerForm("TfrmPostavkeMoje", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
         return new TfrmPostavkeMoje(owner, veza());

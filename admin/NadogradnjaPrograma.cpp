@@ -3,7 +3,7 @@
 #include "admin/nadogradnja/SkripteNadogradnje.h"
 #include "fiskal/ProgramLog.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/HttpKlijent.h"
 #include "funkcije/HttpPomocne.h"
 #include "funkcije/IntegritetBaze.h"
@@ -126,7 +126,7 @@ NadogradnjaPrograma::NadogradnjaPrograma(MjestaNadogradnje mjesta, ado::TADOConn
     if (!mjesta_.preuzimanja.isEmpty() && !mjesta_.preuzimanja.endsWith('/'))
         mjesta_.preuzimanja += '/';
     staraVerzija = shell::VerzijaDatoteke(mjesta_.programskaMapa + mjesta_.nazivDatoteke);
-    debug = framework::reportEnvironment().debugMode;
+    debug = framework::izvjestaj::reportEnvironment().debugMode;
 }
 
 void NadogradnjaPrograma::zapisi(const QString& linija) const {

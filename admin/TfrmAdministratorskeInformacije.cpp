@@ -1,8 +1,8 @@
 #include "admin/TfrmAdministratorskeInformacije.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/PrinterList.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/PrinterList.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/IntegritetBaze.h"
 #include "funkcije/Korisnici.h"
 #include "funkcije/Okruzenje.h"
@@ -456,7 +456,8 @@ TfrmAdministratorskeInformacije::TfrmAdministratorskeInformacije(QWidget* owner,
 
 // In the data folder's "backup": the program's folder holds only what the program ships.
 QString TfrmAdministratorskeInformacije::datotekaLogina() const {
-    return framework::reportEnvironment().saveFolder() + "backup/_" + conn_.Params().Database + "-LOGINI.txt";
+    return framework::izvjestaj::reportEnvironment().saveFolder() + "backup/_" + conn_.Params().Database +
+           "-LOGINI.txt";
 }
 
 void TfrmAdministratorskeInformacije::btnIzvozLoginaClick() {
@@ -487,7 +488,7 @@ QWidget* TfrmAdministratorskeInformacije::stranicaPrintera() {
     // The program's printer list, the one every printer choice and every stored index refer to.
     lbPrinteri = new QListWidget(stranica);
     lbPrinteri->addItems(shell::NaziviPrintera());
-    oznaciPrinter(framework::defaultPrinterName());
+    oznaciPrinter(framework::izvjestaj::defaultPrinterName());
     connect(lbPrinteri, &QListWidget::itemClicked, this,
             [](QListWidgetItem* p) { QGuiApplication::clipboard()->setText(p->text()); });
     lijevo->addWidget(lbPrinteri);
@@ -527,7 +528,7 @@ void TfrmAdministratorskeInformacije::btnLocirajPrinterClick(int koji) {
     const StanjeRadnogMjesta s = stanjeRadnogMjesta() ? stanjeRadnogMjesta()() : StanjeRadnogMjesta{};
     const int indeks = koji < 0 ? -1 : koji == 0 ? s.racuni.indeks : s.kuhinja.indeks;
     const QString naziv =
-        indeks < 0 ? framework::defaultPrinterName() : shell::NaziviPrintera().value(indeks);
+        indeks < 0 ? framework::izvjestaj::defaultPrinterName() : shell::NaziviPrintera().value(indeks);
     if (!oznaciPrinter(naziv))
         framework::ErrorBox("Greška u lociranju printera.\r\n" +
                             (naziv.isEmpty()

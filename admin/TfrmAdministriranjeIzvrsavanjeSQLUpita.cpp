@@ -2,7 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
@@ -217,26 +217,27 @@ void TfrmAdministriranjeIzvrsavanjeSQLUpita::actFileSaveAs1Accept(const QString&
 void TfrmAdministriranjeIzvrsavanjeSQLUpita::actIspisiRezultateExecute() {
     if (grdMain->columnCount() == 0)
         return;
-    framework::RepBegin(grdMain->rowCount(), false);
-    framework::RepPocetakHTML("Rezultati SQL upita");
-    framework::RepWrite("<table cellspacing=\"0\" cellpadding=\"0\"><tr>");
+    framework::izvjestaj::RepBegin(grdMain->rowCount(), false);
+    framework::izvjestaj::RepPocetakHTML("Rezultati SQL upita");
+    framework::izvjestaj::RepWrite("<table cellspacing=\"0\" cellpadding=\"0\"><tr>");
     for (int c = 0; c < grdMain->columnCount(); ++c)
-        framework::RepWrite("<th class=\"cell\">" +
-                            framework::HtmlTekst(grdMain->horizontalHeaderItem(c)->text()) + "</th>");
-    framework::RepWrite("</tr>");
+        framework::izvjestaj::RepWrite(
+            "<th class=\"cell\">" +
+            framework::izvjestaj::HtmlTekst(grdMain->horizontalHeaderItem(c)->text()) + "</th>");
+    framework::izvjestaj::RepWrite("</tr>");
     for (int r = 0; r < grdMain->rowCount(); ++r) {
-        if (!framework::RepStep())
+        if (!framework::izvjestaj::RepStep())
             break;
         QString red = "<tr>";
         for (int c = 0; c < grdMain->columnCount(); ++c) {
             const QString v = grdMain->item(r, c) ? grdMain->item(r, c)->text() : QString();
-            red +=
-                "<td class=\"cell\">" + (v.isEmpty() ? QString("&nbsp;") : framework::HtmlTekst(v)) + "</td>";
+            red += "<td class=\"cell\">" +
+                   (v.isEmpty() ? QString("&nbsp;") : framework::izvjestaj::HtmlTekst(v)) + "</td>";
         }
-        framework::RepWrite(red + "</tr>");
+        framework::izvjestaj::RepWrite(red + "</tr>");
     }
-    framework::RepWrite("</table></body></html>");
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite("</table></body></html>");
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 void TfrmAdministriranjeIzvrsavanjeSQLUpita::OsvjeziPoziciju() {
@@ -310,11 +311,11 @@ void TfrmAdministriranjeIzvrsavanjeSQLUpita::actIzvrsiUpitExecute() {
 }
 
 void TfrmAdministriranjeIzvrsavanjeSQLUpita::actIpisiUpitExecute() {
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML("SQL upit");
-    QString tekst = framework::HtmlTekst(mSQL->toPlainText());
-    framework::RepWrite("<code>" + tekst.replace("\n", "<br>") + "</code></body></html>");
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML("SQL upit");
+    QString tekst = framework::izvjestaj::HtmlTekst(mSQL->toPlainText());
+    framework::izvjestaj::RepWrite("<code>" + tekst.replace("\n", "<br>") + "</code></body></html>");
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace admin

@@ -5,7 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/TADOConnection.h"
 
 #include <QDir>
@@ -399,7 +399,8 @@ bool TfrmPostavkeAutomatskogKnjizenja::eventFilter(QObject* o, QEvent* e) {
 
 void TfrmPostavkeAutomatskogKnjizenja::btnPutanjaClick() {
     const QString transfer = QStringLiteral("C:\\TRANSFER\\");
-    const QString pocetak = QDir(transfer).exists() ? transfer : framework::reportEnvironment().saveFolder();
+    const QString pocetak =
+        QDir(transfer).exists() ? transfer : framework::izvjestaj::reportEnvironment().saveFolder();
     const QString mapa =
         IzborMape ? IzborMape(pocetak)
                   : QFileDialog::getExistingDirectory(

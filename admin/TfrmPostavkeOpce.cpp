@@ -11,7 +11,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TajniStupci.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/EMail.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "platform/ado/TADOConnection.h"
@@ -579,7 +579,7 @@ void TfrmPostavkeOpce::dodajGumbe(QFormLayout* fl, const QByteArray& grupa) {
 
 // "...": a folder picked (the data folder proposed) goes into the column, unless refused.
 void TfrmPostavkeOpce::btnMapaClick(const QString& stupac) {
-    const QString pocetak = framework::reportEnvironment().saveFolder();
+    const QString pocetak = framework::izvjestaj::reportEnvironment().saveFolder();
     const QString mapa = IzborMape
                              ? IzborMape(pocetak)
                              : QFileDialog::getExistingDirectory(this, QStringLiteral("Izbor mape"), pocetak);

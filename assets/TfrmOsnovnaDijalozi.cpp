@@ -6,8 +6,8 @@
 #include "framework/PrikazUpita.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -871,7 +871,7 @@ QString TfrmOsnovnaIspis::PutanjaXml() const {
         if (!mapa.endsWith(QLatin1Char('/')))
             mapa += QLatin1Char('/');
     } else
-        mapa = framework::reportEnvironment().saveFolder();
+        mapa = framework::izvjestaj::reportEnvironment().saveFolder();
     return mapa + edtDatotekaNaziv->text() + QStringLiteral(".xml");
 }
 
@@ -1091,17 +1091,17 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
         }
     }
     btnPrikazi->setEnabled(false);
-    framework::RepBegin(qMax(1, redaka), false);
+    framework::izvjestaj::RepBegin(qMax(1, redaka), false);
     try {
         if (!stranica.naziv.isEmpty()) {
-            framework::RepWrite(stranica.glava);
-            framework::RepClear();
-            framework::RepAppend(stranica.parametri);
-            framework::RepHeader(stranica.vrsta, stranica.naziv);
+            framework::izvjestaj::RepWrite(stranica.glava);
+            framework::izvjestaj::RepClear();
+            framework::izvjestaj::RepAppend(stranica.parametri);
+            framework::izvjestaj::RepHeader(stranica.vrsta, stranica.naziv);
         }
-        framework::RepWrite(html);
+        framework::izvjestaj::RepWrite(html);
     } catch (const std::exception& e) {
-        framework::RepClose(this, false);
+        framework::izvjestaj::RepClose(this, false);
         btnPrikazi->setEnabled(true);
         if (Vrsta != VrstaIspisa::PregledKnjizenja)
             throw;
@@ -1109,7 +1109,7 @@ bool TfrmOsnovnaIspis::btnPrikaziClick() {
                                QString::fromUtf8(e.what()));
         return false;
     }
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
     btnPrikazi->setEnabled(true);
     return true;
 }

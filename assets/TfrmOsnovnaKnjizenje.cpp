@@ -4,7 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -293,9 +293,9 @@ void TfrmOsnovnaKnjizenje::IspisStavke() {
         return;
     const QString h =
         HtmlListaStavke(*qMain->Connection(), qStavke->FieldByName(QStringLiteral("ID")).AsString());
-    framework::RepBegin(1, false);
-    framework::RepWrite(h);
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepWrite(h);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 QString TfrmOsnovnaKnjizenje::KnjigaID() const {
@@ -487,9 +487,9 @@ void TfrmOsnovnaKnjizenje::btnIspisiClick() {
     const QString h = HtmlInventarneKartice(
         c, ro_, KarticeIstogBroja(c, ro_, qMain->FieldByName(QStringLiteral("ID")).AsString()),
         QDate::currentDate(), QDate(), QString());
-    framework::RepBegin(1, false);
-    framework::RepWrite(h);
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepWrite(h);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace assets

@@ -7,7 +7,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -372,9 +372,9 @@ void TfrmOsnovnaObracunAmortizacije::btnIspisiClick() {
     for (const Panel& p : Paneli)
         g.push_back({p.grupaID, p.naziv, p.edtStopa->text(), p.cbUbrzana->isChecked()});
     const QString h = HtmlObracunaAmortizacije(*framework::shellHooks().connMain, ro_, m1_, m2_, godina_, g);
-    framework::RepBegin(static_cast<int>(g.size()), false);
-    framework::RepWrite(h);
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepBegin(static_cast<int>(g.size()), false);
+    framework::izvjestaj::RepWrite(h);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 void TfrmOsnovnaObracunAmortizacije::btnKnjiziClick() {

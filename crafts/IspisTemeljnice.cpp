@@ -1,7 +1,7 @@
 #include "crafts/IspisTemeljnice.h"
 
 #include "crafts/Pomocne.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/CommonSql.h"
@@ -27,14 +27,17 @@ QString TijeloIspisaTemeljnice(ado::TADOConnection& conn, const QString& zaglavl
     if (z.IsEmpty())
         return {};
     const QString nbsp = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-    QString h = QStringLiteral("<table class=\"table\" cellspacing=\"0\">\r\n<tr><td colspan=\"8\">&nbsp;</td></tr>\r\n"
-                               "<tr><td class=\"header\" colspan=\"8\">Datum: ") +
-                framework::HtmlTekst(z.FieldByName("Datum").AsString()) + nbsp + QStringLiteral(" Broj: ") +
-                framework::HtmlTekst(z.FieldByName("Broj").AsString()) + nbsp + QStringLiteral(" Dokument: ") +
-                framework::HtmlTekst(z.FieldByName("Naziv").AsString()) + QStringLiteral("</td></tr>\r\n<tr>");
+    QString h =
+        QStringLiteral(
+            "<table class=\"table\" cellspacing=\"0\">\r\n<tr><td colspan=\"8\">&nbsp;</td></tr>\r\n"
+            "<tr><td class=\"header\" colspan=\"8\">Datum: ") +
+        framework::izvjestaj::HtmlTekst(z.FieldByName("Datum").AsString()) + nbsp +
+        QStringLiteral(" Broj: ") + framework::izvjestaj::HtmlTekst(z.FieldByName("Broj").AsString()) + nbsp +
+        QStringLiteral(" Dokument: ") + framework::izvjestaj::HtmlTekst(z.FieldByName("Naziv").AsString()) +
+        QStringLiteral("</td></tr>\r\n<tr>");
     for (const char* naslov : {"Konto", "Naziv konta", "Posl. part.  / Mje. troška", "Opis"})
-        h += QStringLiteral("<td class=\"header\">") + framework::HtmlTekst(QString::fromUtf8(naslov)) +
-             QStringLiteral("</td>");
+        h += QStringLiteral("<td class=\"header\">") +
+             framework::izvjestaj::HtmlTekst(QString::fromUtf8(naslov)) + QStringLiteral("</td>");
     for (const char* naslov : {"Dugovni", "Potražni"})
         h += QStringLiteral("<td class=\"header\" align=\"right\">") + QString::fromUtf8(naslov) +
              QStringLiteral("</td>");
@@ -55,7 +58,8 @@ QString TijeloIspisaTemeljnice(ado::TADOConnection& conn, const QString& zaglavl
         h += QStringLiteral("<tr>");
         for (const char* polje : {"Konto", "Naziv", "Partner", "Opis"})
             h += QStringLiteral("<td class=\"cell\">") +
-                 framework::HtmlTekst(s.FieldByName(QLatin1String(polje)).AsString()) + QStringLiteral("</td>");
+                 framework::izvjestaj::HtmlTekst(s.FieldByName(QLatin1String(polje)).AsString()) +
+                 QStringLiteral("</td>");
         for (const char* polje : {"Dugovni", "Potrazni"})
             h += QStringLiteral("<td class=\"cell\" align=\"right\">") +
                  iznosIspisa(s.FieldByName(QLatin1String(polje))) + QStringLiteral("</td>");
@@ -74,15 +78,17 @@ bool IspisiTemeljnicu(QWidget* forma, ado::TADOConnection& conn, const QString& 
     const QString tijelo = TijeloIspisaTemeljnice(conn, zaglavljeID);
     if (tijelo.isEmpty())
         return false;
-    framework::RepBegin(0, false);
-    framework::RepPocetakHTML(QStringLiteral("Knjigovodstvo obrtnika - Temeljnica"));
-    framework::RepWrite(QStringLiteral("<p class=\"naslov\">KNJIGOVODSTVO OBRTNIKA - TEMELJNICA</p>"));
-    framework::RepWrite(QStringLiteral("<table><tr><td><b>Poslovni subjekt:</b></td><td>") +
-                        framework::HtmlTekst(nazivSubjekta) + QStringLiteral("</td></tr></table>"));
-    framework::RepWrite(tijelo, false);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    return framework::RepEnd(forma, false) != nullptr;
+    framework::izvjestaj::RepBegin(0, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Knjigovodstvo obrtnika - Temeljnica"));
+    framework::izvjestaj::RepWrite(
+        QStringLiteral("<p class=\"naslov\">KNJIGOVODSTVO OBRTNIKA - TEMELJNICA</p>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<table><tr><td><b>Poslovni subjekt:</b></td><td>") +
+                                   framework::izvjestaj::HtmlTekst(nazivSubjekta) +
+                                   QStringLiteral("</td></tr></table>"));
+    framework::izvjestaj::RepWrite(tijelo, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    return framework::izvjestaj::RepEnd(forma, false) != nullptr;
 }
 
 } // namespace crafts

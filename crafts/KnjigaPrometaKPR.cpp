@@ -6,7 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/Knjige.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -36,7 +36,7 @@ QString datum(const QDate& d) {
 }
 
 QString polje(const ado::TADOQuery& q, const char* ime) {
-    return framework::HtmlTekst(q.FieldByName(QLatin1String(ime)).AsString());
+    return framework::izvjestaj::HtmlTekst(q.FieldByName(QLatin1String(ime)).AsString());
 }
 
 } // namespace
@@ -107,9 +107,9 @@ QString TijeloKnjigePrometaKPR(ado::TADOConnection& conn, const ParametriKPR& p)
              QStringLiteral("&nbsp;&nbsp;&nbsp;4. OIB PODUZETNIKA: ") + polje(r, "OIB"));
     h += red(QStringLiteral("okvirLRB"), QStringLiteral("<b>II. PODACI O POSLOVNOJ JEDINICI</b>"));
     h += red(QStringLiteral("okvirLRB"),
-             QStringLiteral("&nbsp;&nbsp;&nbsp;1. NAZIV: ") + framework::HtmlTekst(p.PJNaziv));
+             QStringLiteral("&nbsp;&nbsp;&nbsp;1. NAZIV: ") + framework::izvjestaj::HtmlTekst(p.PJNaziv));
     h += red(QStringLiteral("okvirLRB"),
-             QStringLiteral("&nbsp;&nbsp;&nbsp;2. ADRESA: ") + framework::HtmlTekst(p.PJAdresa));
+             QStringLiteral("&nbsp;&nbsp;&nbsp;2. ADRESA: ") + framework::izvjestaj::HtmlTekst(p.PJAdresa));
     h += QStringLiteral("</table>\r\n<br>\r\n<table width=\"100%\" cellspacing=\"0\">\r\n<thead><tr>");
     const struct {
         const char* naslov;
@@ -288,12 +288,12 @@ void TfrmObrtniciIspisKnjigaPrometaKPR::btnPrikaziClick() {
     p.PJNaziv = edtPJNaziv->text();
     p.PJAdresa = edtPJAdresa->text();
     const QString tijelo = TijeloKnjigePrometaKPR(c, p);
-    framework::RepBegin(0, false);
-    framework::RepPocetakHTML(QStringLiteral("Knjigovodstvo obrtnika"));
-    framework::RepWrite(tijelo, false);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepBegin(0, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Knjigovodstvo obrtnika"));
+    framework::izvjestaj::RepWrite(tijelo, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace crafts

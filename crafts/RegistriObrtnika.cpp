@@ -10,7 +10,7 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/Knjige.h"
 #include "ledger/PravilaKonta.h"
 #include "ledger/Registri.h"
@@ -303,7 +303,7 @@ void TfrmObrtniciKontniPlan::mnuIspisKontnogPlanaClick() {
         QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"), this, args);
     if (!w)
         throw std::logic_error("TfrmDijeljeniMaticniIspisKontnogPlana is not registered");
-    framework::reportEnvironment().openMdiForm(w);
+    framework::izvjestaj::reportEnvironment().openMdiForm(w);
 }
 
 void TfrmObrtniciKontniPlan::FormCreate() {

@@ -1,18 +1,18 @@
 #include "einvoice/Modul.h"
 
 #include "einvoice/TfrmPregledERacuna.h"
-#include "einvoice/ereporting/FinancijskoF1UlazniRacuni.h"
-#include "einvoice/ereporting/FinancijskoeIzvjestavanje.h"
-#include "einvoice/exchange/NaredbeERacunaDokumenta.h"
-#include "einvoice/exchange/ProvjeraKljucevaPosrednika.h"
-#include "einvoice/exchange/RacunPosrednika.h"
-#include "einvoice/exchange/RegistracijaERacuni.h"
-#include "einvoice/exchange/TfrmERacunIzmjenaPodataka.h"
-#include "einvoice/exchange/TfrmSlanjeERacuna.h"
-#include "einvoice/intermediaries/Posrednici.h"
-#include "einvoice/registers/DatotekaKupaca.h"
-#include "einvoice/registers/FinancijskoIzlazniERacuni.h"
-#include "einvoice/registers/FinancijskoUlazniERacuni.h"
+#include "einvoice/eizvjestavanje/FinancijskoF1UlazniRacuni.h"
+#include "einvoice/eizvjestavanje/FinancijskoeIzvjestavanje.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/razmjena/NaredbeERacunaDokumenta.h"
+#include "einvoice/razmjena/ProvjeraKljucevaPosrednika.h"
+#include "einvoice/razmjena/RacunPosrednika.h"
+#include "einvoice/razmjena/RegistracijaERacuni.h"
+#include "einvoice/razmjena/TfrmERacunIzmjenaPodataka.h"
+#include "einvoice/razmjena/TfrmSlanjeERacuna.h"
+#include "einvoice/registri/DatotekaKupaca.h"
+#include "einvoice/registri/FinancijskoIzlazniERacuni.h"
+#include "einvoice/registri/FinancijskoUlazniERacuni.h"
 #include "framework/DialogSeam.h"
 #include "framework/FormRegistry.h"
 #include "framework/PlacanjaERacuna.h"
@@ -25,13 +25,13 @@ namespace einvoice {
 
 void registriraj(framework::FormRegistry& registar) {
     // The ledgers' books ask which intermediary the entity exchanges e-invoices through.
-    framework::placanjaERacuna().NazivPosrednika = [] { return DohvatiNazivPosrednika(); };
+    framework::placanjaERacuna().NazivPosrednika = [] { return posrednici::DohvatiNazivPosrednika(); };
     // The start-up check of the entities' ePoslovanje keys (argument "web": the product web
     // service is in use this run). A database error here does not stop the start.
-    registar.registerRoutine(QString::fromLatin1(kRutinaProvjeraKljucevaERacuna),
+    registar.registerRoutine(QString::fromLatin1(razmjena::kRutinaProvjeraKljucevaERacuna),
                              [](const framework::RoutineCall& poziv) {
                                  try {
-                                     ProvjeriKljuceveERacunaPriPokretanju(
+                                     razmjena::ProvjeriKljuceveERacunaPriPokretanju(
                                          shell::dmMain->connMain, poziv.argument == QLatin1String("web"));
                                  } catch (const std::exception&) {
                                  }
@@ -39,19 +39,19 @@ void registriraj(framework::FormRegistry& registar) {
     // The registers of incoming and outgoing e-invoices (ribbon "Ulazni eRačuni",
     // "Izlazni eRačuni" of the ledgers, purchasing and sales).
     registar.registerForm(QStringLiteral("TfrmUlazniERacuni"), [](QWidget* o, const framework::FormArgs& a) {
-        return new TfrmUlazniERacuni(o, a.Modul);
+        return new registri::TfrmUlazniERacuni(o, a.Modul);
     });
     registar.registerForm(QStringLiteral("TfrmIzlazniERacuni"), [](QWidget* o, const framework::FormArgs& a) {
-        return new TfrmIzlazniERacuni(o, a.Modul);
+        return new registri::TfrmIzlazniERacuni(o, a.Modul);
     });
     // E-reporting of payments (ribbon "eIzvještavanje" of the general ledger and the
     // craftsmen's books).
     registar.registerForm(QStringLiteral("TfrmeIzvjestavanje"), [](QWidget* o, const framework::FormArgs& a) {
-        return new TfrmeIzvjestavanje(o, a.Modul);
+        return new eizvjestavanje::TfrmeIzvjestavanje(o, a.Modul);
     });
     // The F1 receipts (ribbon "F1 ulazni računi" of the general ledger).
     registar.registerForm(QStringLiteral("TfrmF1UlazniRacuni"), [](QWidget* o, const framework::FormArgs& a) {
-        return new TfrmF1UlazniRacuni(o, a.Modul);
+        return new eizvjestavanje::TfrmF1UlazniRacuni(o, a.Modul);
     });
     // The customers file of the sales ribbon: written ("Generiranje datoteke kupaca (eRačun)")
     // and read back ("Import podataka iz datoteke kupaca (eRačun)"); both are dialogs that
@@ -60,8 +60,8 @@ void registriraj(framework::FormRegistry& registar) {
         QStringLiteral("TfrmFakturiranjeERacunGeneriranjeDatoteke"),
         [](QWidget* o, const framework::FormArgs&) -> QWidget* {
             if (framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pristup"), true)) {
-                TfrmFakturiranjeERacunGeneriranjeDatoteke d(vezaPosrednika(), radnaOrganizacijaPosrednika(),
-                                                            o);
+                registri::TfrmFakturiranjeERacunGeneriranjeDatoteke d(
+                    posrednici::vezaPosrednika(), posrednici::radnaOrganizacijaPosrednika(), o);
                 framework::dialogSeam().showModal(d);
             }
             return nullptr;
@@ -70,7 +70,7 @@ void registriraj(framework::FormRegistry& registar) {
         QStringLiteral("TfrmFakturiranjeERacunImportDatotekeKupaca"),
         [](QWidget* o, const framework::FormArgs&) -> QWidget* {
             if (framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pristup"), true)) {
-                TfrmFakturiranjeERacunImportDatotekeKupaca d(vezaPosrednika(), o);
+                registri::TfrmFakturiranjeERacunImportDatotekeKupaca d(posrednici::vezaPosrednika(), o);
                 framework::dialogSeam().showModal(d);
             }
             return nullptr;
@@ -81,38 +81,38 @@ void registriraj(framework::FormRegistry& registar) {
     // Its "Slanje eRačuna": the sending dialog for the current invoice, whose header is read
     // again afterwards.
     registar.registerDocumentDialog(QStringLiteral("SlanjeERacuna"), [](QWidget& forma, double) {
-        return OtvoriSlanjeERacunaDokumenta(forma);
+        return razmjena::OtvoriSlanjeERacunaDokumenta(forma);
     });
     // The sending dialog's "Ažuriraj postavke": the extra e-invoice data of the invoice it
     // names in its "eRacunZaglavljeID" property.
     registar.registerDocumentDialog(QStringLiteral("IzmjenaPodatakaERacuna"), [](QWidget& forma, double) {
         const QString id = forma.property("eRacunZaglavljeID").toString();
-        TfrmERacunIzmjenaPodataka d(vezaPosrednika(), id, &forma);
+        razmjena::TfrmERacunIzmjenaPodataka d(posrednici::vezaPosrednika(), id, &forma);
         return framework::dialogSeam().showModal(d) == framework::mrOk;
     });
     // Its intermediary commands on the current invoice.
     registar.registerDocumentDialog(QStringLiteral("ProvjeraIzlaznogPretinca"), [](QWidget& forma, double) {
-        return ProvjeraIzlaznogPretincaDokumenta(forma);
+        return razmjena::ProvjeraIzlaznogPretincaDokumenta(forma);
     });
     registar.registerDocumentDialog(
         QStringLiteral("DodatnaProvjeraStatusaERacuna"),
-        [](QWidget& forma, double) { return DodatnaProvjeraStatusaDokumenta(forma); });
+        [](QWidget& forma, double) { return razmjena::DodatnaProvjeraStatusaDokumenta(forma); });
     registar.registerDocumentDialog(QStringLiteral("UskladaElectronicIDERacuna"), [](QWidget& forma, double) {
-        return UskladaElectronicIDDokumenta(forma);
+        return razmjena::UskladaElectronicIDDokumenta(forma);
     });
     // The entity register's "api": the API key of an ePoslovanje account. The form hands over
     // the request body and the intermediary's root as properties and reads the key back.
     registar.registerDocumentDialog(QStringLiteral("DohvatiApiKljucERacuna"), [](QWidget& forma, double) {
-        if (postavkeEPoslovanja().root.isEmpty())
-            UcitajPostavkeEPoslovanja();
-        const QString root = postavkeEPoslovanja().root.isEmpty()
+        if (razmjena::postavkeEPoslovanja().root.isEmpty())
+            razmjena::UcitajPostavkeEPoslovanja();
+        const QString root = razmjena::postavkeEPoslovanja().root.isEmpty()
                                  ? forma.property("eRacunApiKorijen").toString()
-                                 : postavkeEPoslovanja().root;
+                                 : razmjena::postavkeEPoslovanja().root;
         const auto tijelo = nlohmann::ordered_json::parse(
             forma.property("eRacunApiZahtjev").toString().toStdString(), nullptr, false);
         if (tijelo.is_discarded())
             return false;
-        forma.setProperty("eRacunApiKljuc", DohvatiApiKljucPosrednika(tijelo, root));
+        forma.setProperty("eRacunApiKljuc", razmjena::DohvatiApiKljucPosrednika(tijelo, root));
         return true;
     });
     // The entity register's "Dravik": the registration for e-invoices. The form hands over the
@@ -123,8 +123,8 @@ void registriraj(framework::FormRegistry& registar) {
             forma.property("eRacunRegistracija").toString().toStdString(), nullptr, false);
         if (registracija.is_discarded() || !registracija.is_object())
             registracija = nlohmann::ordered_json::object();
-        TfrmRegistracijaERacuni d(registracija, forma.property("eRacunRadnaOrganizacijaID").toString(),
-                                  &forma);
+        razmjena::TfrmRegistracijaERacuni d(registracija,
+                                            forma.property("eRacunRadnaOrganizacijaID").toString(), &forma);
         if (framework::dialogSeam().showModal(d) != framework::mrOk)
             return false;
         forma.setProperty("eRacunApiID", d.parametarAPI_eRacunID);

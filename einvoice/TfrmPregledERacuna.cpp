@@ -1,12 +1,12 @@
 #include "einvoice/TfrmPregledERacuna.h"
 
-#include "einvoice/writer/IzvorERacuna.h"
-#include "einvoice/writer/PisacERacuna.h"
-#include "einvoice/writer/ProvjeraERacuna.h"
+#include "einvoice/zapis/IzvorERacuna.h"
+#include "einvoice/zapis/PisacERacuna.h"
+#include "einvoice/zapis/ProvjeraERacuna.h"
 #include "framework/DialogSeam.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QFile>
@@ -56,8 +56,8 @@ void TfrmPregledERacuna::btnSpremiClick() {
     naziv.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
     const QString put =
         QFileDialog::getSaveFileName(this, QStringLiteral("Spremanje eRačuna"),
-                                     framework::reportEnvironment().xmlFolder() + QStringLiteral("eRacun_") +
-                                         naziv + QStringLiteral(".xml"),
+                                     framework::izvjestaj::reportEnvironment().xmlFolder() +
+                                         QStringLiteral("eRacun_") + naziv + QStringLiteral(".xml"),
                                      QStringLiteral("XML (*.xml)"));
     if (put.isEmpty())
         return;
@@ -70,14 +70,14 @@ bool PrikaziERacunDokumenta(QWidget& forma) {
     if (!f || !f->qZaglavlja->Active() || f->qZaglavlja->IsEmpty())
         return false;
     const QString id = f->qZaglavlja->FieldByName(QStringLiteral("ID")).AsString();
-    const IzvorERacuna izvor = UcitajERacun(*f->qZaglavlja->Connection(), id);
+    const zapis::IzvorERacuna izvor = zapis::UcitajERacun(*f->qZaglavlja->Connection(), id);
     if (!izvor.greska.isEmpty()) {
-        framework::ShowMessage(PorukaNedostajucihPodataka(*f->qZaglavlja->Connection(), izvor.greska));
+        framework::ShowMessage(zapis::PorukaNedostajucihPodataka(*f->qZaglavlja->Connection(), izvor.greska));
         return false;
     }
-    const RezultatERacuna rez = NapraviERacun(izvor.racun);
+    const zapis::RezultatERacuna rez = zapis::NapraviERacun(izvor.racun);
     if (!rez.uspjeh()) {
-        framework::ShowMessage(PorukaOdbijanja(*f->qZaglavlja->Connection(), rez));
+        framework::ShowMessage(zapis::PorukaOdbijanja(*f->qZaglavlja->Connection(), rez));
         return false;
     }
     TfrmPregledERacuna d(&forma, rez.xml, izvor.racun.broj);

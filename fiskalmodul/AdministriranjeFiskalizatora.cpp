@@ -20,9 +20,10 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-namespace fiskal {
+namespace fiskalmodul {
 
-TfrmAdministriranjeFiskalizatorModRada::TfrmAdministriranjeFiskalizatorModRada(QWidget* owner, TKWF& kwf)
+TfrmAdministriranjeFiskalizatorModRada::TfrmAdministriranjeFiskalizatorModRada(QWidget* owner,
+                                                                               fiskal::TKWF& kwf)
     : QDialog(owner), kwf_(kwf) {
     setWindowTitle(QStringLiteral("Administriranje - Postavke moda rada fiskalizatora"));
     auto* l = new QVBoxLayout(this);
@@ -54,7 +55,7 @@ void TfrmAdministriranjeFiskalizatorModRada::postavi(bool test) {
 }
 
 TfrmFiskalizatorIzracunZKI::TfrmFiskalizatorIzracunZKI(QWidget* owner, const QString& modul,
-                                                       ado::TADOConnection& veza, TKWF& kwf,
+                                                       ado::TADOConnection& veza, fiskal::TKWF& kwf,
                                                        const QString& ro, const QString& oib)
     : QDialog(owner), FModul(modul), veza_(veza), kwf_(kwf), ro_(ro) {
     setWindowTitle(QStringLiteral("Fiskalizator - Izračun ZKI"));
@@ -145,7 +146,7 @@ TfrmFiskalizatorIzracunZKI::TfrmFiskalizatorIzracunZKI(QWidget* owner, const QSt
 }
 
 void TfrmFiskalizatorIzracunZKI::btnGenerirajZastitniKodIzdavateljaClick() {
-    TRacun r;
+    fiskal::TRacun r;
     r.DatVrijeme = QDateTime(dtpDatumIzdavanja->date(), dtpVrijemeIzdavanja->time());
     r.Oib = edtROOIB->text().trimmed();
     r.BrRac = {edtBrojRacuna->text().trimmed(), edtOznakaProstora->text().trimmed(),
@@ -155,7 +156,7 @@ void TfrmFiskalizatorIzracunZKI::btnGenerirajZastitniKodIzdavateljaClick() {
     r.IznosUkupno = ok ? iznos : 0; // an unreadable amount counts as 0
     // The certificate of the premises whose mark was chosen (the test one in test mode).
     const int i = std::max(0, leOznakaProstora->findText(edtOznakaProstora->text().trimmed()));
-    TCertifikat2 c;
+    fiskal::TCertifikat2 c;
     c.oib = r.Oib;
     if (leOznakaProstora->count() > 0) {
         const PodaciCertifikataJedinice p =
@@ -165,8 +166,8 @@ void TfrmFiskalizatorIzracunZKI::btnGenerirajZastitniKodIzdavateljaClick() {
         c.cert_password = kwf_.TESTmod() ? kwf_.TestCertifikat.cert_password : p.lozinka;
     }
     kwf_.PostaviParametreCertifikata(c);
-    const TGenZastitniKodResult z =
-        TFiskalizacija::GetZastitniKodRacuna(kwf_, r, cbZKIBezDigitalnogPotpisa->isChecked());
+    const fiskal::TGenZastitniKodResult z =
+        fiskal::TFiskalizacija::GetZastitniKodRacuna(kwf_, r, cbZKIBezDigitalnogPotpisa->isChecked());
     cbZKIBezDigitalnogPotpisa->setChecked(z.IzracunBezPotpisa);
     edtZKI->setText(z.ZastitniKod.str());
     framework::shellHooks().UpisiAktivnost(framework::shellHooks().NazivRadneOrganizacije(), "Fiskalizator",
@@ -174,4 +175,4 @@ void TfrmFiskalizatorIzracunZKI::btnGenerirajZastitniKodIzdavateljaClick() {
                                            QString::fromUtf8("Izračunat ZKI"), "ZKI: " + z.ZastitniKod.str());
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -17,23 +17,25 @@ class TADOConnection;
 }
 
 namespace fiskal {
-
 class TKWF;
+} // namespace fiskal
+
+namespace fiskalmodul {
 
 class TfrmAdministriranjeFiskalizatorModRada : public QDialog {
 public:
-    TfrmAdministriranjeFiskalizatorModRada(QWidget* owner, TKWF& kwf);
+    TfrmAdministriranjeFiskalizatorModRada(QWidget* owner, fiskal::TKWF& kwf);
     QRadioButton *rbFiskalizatorModProdukcijski, *rbFiskalizatorModTestni;
 
 private:
     void postavi(bool test);
-    TKWF& kwf_;
+    fiskal::TKWF& kwf_;
 };
 
 class TfrmFiskalizatorIzracunZKI : public QDialog {
 public:
-    TfrmFiskalizatorIzracunZKI(QWidget* owner, const QString& modul, ado::TADOConnection& veza, TKWF& kwf,
-                               const QString& radnaOrganizacijaID, const QString& oib);
+    TfrmFiskalizatorIzracunZKI(QWidget* owner, const QString& modul, ado::TADOConnection& veza,
+                               fiskal::TKWF& kwf, const QString& radnaOrganizacijaID, const QString& oib);
 
     QString FModul;
     QLineEdit *edtROOIB, *edtOznakaProstora, *edtOznakaBlagajne, *edtBrojRacuna, *edtIznosUkupno, *edtZKI;
@@ -46,8 +48,8 @@ public:
 
 private:
     ado::TADOConnection& veza_;
-    TKWF& kwf_;
+    fiskal::TKWF& kwf_;
     QString ro_;
 };
 
-} // namespace fiskal
+} // namespace fiskalmodul

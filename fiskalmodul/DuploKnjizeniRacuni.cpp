@@ -13,7 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 namespace {
 
@@ -142,4 +142,4 @@ void PrikaziDuploKnjizeneRacune(ado::TADOConnection& veza, const QString& knjiga
     framework::ShowModal(dlg);
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -15,7 +15,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace fiskal {
+namespace fiskalmodul {
 
 // The grouping query of the ledger ("Financijsko", "Neprofitno", "Obrtnici") and book ("URA",
 // "IRA"): ROID, PPID, Godina, BrojRacuna, DuplicateCount, newest year first; parameters :RO,
@@ -39,4 +39,4 @@ DuploKnjizeni DohvatiDuploKnjizeneRacune(ado::TADOConnection& veza, const QStrin
 void PrikaziDuploKnjizeneRacune(ado::TADOConnection& veza, const QString& knjiga, const QString& vrstaKnjige,
                                 const QString& ro, const QDate& od, const QDate& doDatuma);
 
-} // namespace fiskal
+} // namespace fiskalmodul

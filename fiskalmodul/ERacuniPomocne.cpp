@@ -12,7 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 ERacunUsluge& eRacunUsluge() {
     static ERacunUsluge u;
@@ -141,4 +141,4 @@ QString OcistiRTFOznake(const QString& tekst) {
     return s;
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

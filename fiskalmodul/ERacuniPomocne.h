@@ -11,7 +11,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace fiskal {
+namespace fiskalmodul {
 
 // One registered e-invoice whose ledger item changed: what the e-invoice service is told.
 struct PlaceniERacun {
@@ -45,4 +45,4 @@ bool PostojiStupac(ado::TADOConnection& veza, const QString& tablica, const QStr
 // (as in JSON text), and unescapes an escaped quote.
 QString OcistiRTFOznake(const QString& tekst);
 
-} // namespace fiskal
+} // namespace fiskalmodul

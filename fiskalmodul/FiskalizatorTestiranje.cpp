@@ -23,7 +23,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 namespace {
 
@@ -45,11 +45,11 @@ void aktivnost(const QString& akcija) {
 
 } // namespace
 
-TestiranjeFiskalizatora::TestiranjeFiskalizatora(ado::TADOConnection& veza, TKWF& kwf, QString ro)
+TestiranjeFiskalizatora::TestiranjeFiskalizatora(ado::TADOConnection& veza, fiskal::TKWF& kwf, QString ro)
     : veza_(veza), kwf_(kwf), ro_(std::move(ro)) {}
 
-TCertifikat2 TestiranjeFiskalizatora::DohvatiCertifikatPoslovneJedinice(const QString& pjID) const {
-    TCertifikat2 c;
+fiskal::TCertifikat2 TestiranjeFiskalizatora::DohvatiCertifikatPoslovneJedinice(const QString& pjID) const {
+    fiskal::TCertifikat2 c;
     ado::TADOQuery q;
     q.SetConnection(&veza_);
     q.SQL.SetText(
@@ -114,9 +114,9 @@ std::vector<RezultatProvjereFiskalizatora> TestiranjeFiskalizatora::Pokreni(cons
     if (polje("FisSOAP_URL").isNull() && upozorenje)
         *upozorenje = QString::fromUtf8(
             "P O Z O R \r\nNisu definirane postavke fiskalizacije u općim postavkama (SOAP)!");
-    TCertifikat2 cert;
+    fiskal::TCertifikat2 cert;
     const bool test = kwf_.TESTmod();
-    TSOAPParametri s = test ? kwf_.SOAPTestParametri() : kwf_.SOAPParametri();
+    fiskal::TSOAPParametri s = test ? kwf_.SOAPTestParametri() : kwf_.SOAPParametri();
     const char* sufiks = test ? "_Test" : "";
     const auto postavka = [&](const char* ime) { return polje((QByteArray(ime) + sufiks).constData()); };
     s.Timeout = postavka("FisSOAP_Timeout").toInt();
@@ -136,12 +136,12 @@ std::vector<RezultatProvjereFiskalizatora> TestiranjeFiskalizatora::Pokreni(cons
     AdresaRoutera = polje("FisAdresaRutera").toString().trimmed();
 
     const QString datoteka = cert.cert_path + cert.cert_file;
-    TX509Podaci x509;
+    fiskal::TX509Podaci x509;
     QString potpis = QStringLiteral("test");
     try {
-        x509 = TFiskalizacija::VratiX509CertifikatIzPCKS12(datoteka, cert.cert_password);
-        potpis = TFiskalizacija::Potpisi_string_RSASHA1(&kwf_, QStringLiteral("test"), datoteka,
-                                                        cert.cert_password);
+        x509 = fiskal::TFiskalizacija::VratiX509CertifikatIzPCKS12(datoteka, cert.cert_password);
+        potpis = fiskal::TFiskalizacija::Potpisi_string_RSASHA1(&kwf_, QStringLiteral("test"), datoteka,
+                                                                cert.cert_password);
     } catch (const std::exception& e) {
         kwf_.LogAddException(e);
     }
@@ -164,19 +164,19 @@ std::vector<RezultatProvjereFiskalizatora> TestiranjeFiskalizatora::Pokreni(cons
         return &out.back();
     };
     provjera(
-        "TCP/IP localhost", [] { return TFiskalizacija::Ping(QStringLiteral("127.0.0.1"), 500); },
+        "TCP/IP localhost", [] { return fiskal::TFiskalizacija::Ping(QStringLiteral("127.0.0.1"), 500); },
         "Računalo ", "može koristiti mrežne protokole.");
     provjera(
-        "Mreža router", [this] { return TFiskalizacija::Ping(AdresaRoutera, 500); }, "Računalo ",
+        "Mreža router", [this] { return fiskal::TFiskalizacija::Ping(AdresaRoutera, 500); }, "Računalo ",
         "može pristupiti mreži/routeru.");
     provjera(
-        "Internet Google DNS", [this] { return TFiskalizacija::Ping(AdresaInternetPing, 500); }, "Računalo ",
-        "može pristupiti Internetu (PING).");
+        "Internet Google DNS", [this] { return fiskal::TFiskalizacija::Ping(AdresaInternetPing, 500); },
+        "Računalo ", "može pristupiti Internetu (PING).");
     provjera(
-        "Internet Google HTTP", [this] { return TFiskalizacija::HTTPPing(AdresaInternetHTTP, 1500); },
+        "Internet Google HTTP", [this] { return fiskal::TFiskalizacija::HTTPPing(AdresaInternetHTTP, 1500); },
         "Računalo ", "može pristupiti Internetu (HTTP).");
     provjera(
-        "ECHO CIS-a.", [this] { return TFiskalizacija::Echo(&kwf_); }, "Porezna uprava ",
+        "ECHO CIS-a.", [this] { return fiskal::TFiskalizacija::Echo(&kwf_); }, "Porezna uprava ",
         "vraća ECHO odgovor.");
     provjera(
         "Dostupnost datoteke certifikata",
@@ -245,13 +245,13 @@ QString TestiranjeFiskalizatora::PostavkeFiskalizatora() const {
         put = kwf_.Putanje().certifikati_dir;
         dat = kwf_.TestCertifikat.cert_file;
     } else {
-        const TCertifikat2 c = DohvatiCertifikatPoslovneJedinice({});
+        const fiskal::TCertifikat2 c = DohvatiCertifikatPoslovneJedinice({});
         oib = c.oib;
         put = c.cert_path;
         dat = c.cert_file;
     }
-    const TSOAPParametri& s = kwf_.TekuciSOAPParametri();
-    return "Mod rada: " + NazivModa(test) + "\r\n\r\nCert. OIB: " + oib + "\r\nCert. path: " + put +
+    const fiskal::TSOAPParametri& s = kwf_.TekuciSOAPParametri();
+    return "Mod rada: " + fiskal::NazivModa(test) + "\r\n\r\nCert. OIB: " + oib + "\r\nCert. path: " + put +
            "\r\nCert. file: " + dat + "\r\n\r\nSOAP URL: " + s.URL +
            "\r\nSOAP Port: " + QString::number(s.Port) + "\r\nSOAP Action: " + s.Action +
            "\r\n\r\nCertifik. dir: " + kwf_.Putanje().certifikati_dir +
@@ -261,7 +261,7 @@ QString TestiranjeFiskalizatora::PostavkeFiskalizatora() const {
 // ---- the dialog ----
 
 TfrmAdministriranjeFiskalizatorTestiranje::TfrmAdministriranjeFiskalizatorTestiranje(
-    QWidget* owner, ado::TADOConnection& veza, TKWF& kwf, const QString& ro, const QString& defaultPJ,
+    QWidget* owner, ado::TADOConnection& veza, fiskal::TKWF& kwf, const QString& ro, const QString& defaultPJ,
     const QString& korisnik)
     : QDialog(owner), test(veza, kwf, ro), veza_(veza), kwf_(kwf), ro_(ro), defaultPJ_(defaultPJ) {
     test.Korisnik = korisnik;
@@ -337,7 +337,7 @@ void TfrmAdministriranjeFiskalizatorTestiranje::FormShow() {
     const bool t = kwf_.TESTmod();
     // The production mode is named only once its settings are entered.
     const QString mod = OpisModaFiskalizacije(veza_, t);
-    const bool bezPostavki = !t && mod != NazivModa(false);
+    const bool bezPostavki = !t && mod != fiskal::NazivModa(false);
     setWindowTitle(bezPostavki ? QStringLiteral("Administriranje - Fiskalizator - Testiranje")
                                : QStringLiteral("Administriranje - Fiskalizator - Testiranje za ") + mod +
                                      QStringLiteral(" fiskalizacije"));
@@ -379,4 +379,4 @@ void TfrmAdministriranjeFiskalizatorTestiranje::labModRadaClick() {
     framework::ShowMessage(test.PostavkeFiskalizatora());
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

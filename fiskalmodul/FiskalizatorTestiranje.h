@@ -24,7 +24,7 @@ class TADOConnection;
 class TADOQuery;
 } // namespace ado
 
-namespace fiskal {
+namespace fiskalmodul {
 
 struct RezultatProvjereFiskalizatora {
     QString naziv; // caption of the check
@@ -35,7 +35,7 @@ struct RezultatProvjereFiskalizatora {
 
 class TestiranjeFiskalizatora {
 public:
-    TestiranjeFiskalizatora(ado::TADOConnection& veza, TKWF& kwf, QString radnaOrganizacijaID);
+    TestiranjeFiskalizatora(ado::TADOConnection& veza, fiskal::TKWF& kwf, QString radnaOrganizacijaID);
 
     QString AdresaRoutera;
     // The public name server and home page of the internet checks.
@@ -49,7 +49,7 @@ public:
                                                        QString* upozorenje = nullptr);
     // The certificate of a unit (or of the first unit with a certificate file); empty when
     // there is none.
-    TCertifikat2 DohvatiCertifikatPoslovneJedinice(const QString& poslovnaJedinicaID) const;
+    fiskal::TCertifikat2 DohvatiCertifikatPoslovneJedinice(const QString& poslovnaJedinicaID) const;
     // Registers whose unit archives receipts into a folder that does not exist, one line each.
     QString ProvjeriArhiviranjeRacuna() const;
     // The current settings as one text ("Mod rada: " ...).
@@ -57,13 +57,13 @@ public:
 
 private:
     ado::TADOConnection& veza_;
-    TKWF& kwf_;
+    fiskal::TKWF& kwf_;
     QString ro_;
 };
 
 class TfrmAdministriranjeFiskalizatorTestiranje : public QDialog {
 public:
-    TfrmAdministriranjeFiskalizatorTestiranje(QWidget* owner, ado::TADOConnection& veza, TKWF& kwf,
+    TfrmAdministriranjeFiskalizatorTestiranje(QWidget* owner, ado::TADOConnection& veza, fiskal::TKWF& kwf,
                                               const QString& radnaOrganizacijaID,
                                               const QString& defaultPoslovnaJedinicaID,
                                               const QString& korisnik);
@@ -86,10 +86,10 @@ protected:
 
 private:
     ado::TADOConnection& veza_;
-    TKWF& kwf_;
+    fiskal::TKWF& kwf_;
     QString ro_, defaultPJ_;
     bool prikazan_ = false;
     std::unique_ptr<ado::TADOQuery> qPoslovneJedinice_;
 };
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -25,7 +25,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 namespace {
 
@@ -88,11 +88,9 @@ std::vector<QTimeEdit*> KontroleRadnogVremena::svaVremena() const {
     return v;
 }
 
-TfrmFiskalnaPromjenaRadnogVremenaNovo::TfrmFiskalnaPromjenaRadnogVremenaNovo(QWidget* owner,
-                                                                             ado::TADOConnection& veza,
-                                                                             TKWF* kwf, const QString& ro,
-                                                                             const QString& oib,
-                                                                             const QString& defaultPJ)
+TfrmFiskalnaPromjenaRadnogVremenaNovo::TfrmFiskalnaPromjenaRadnogVremenaNovo(
+    QWidget* owner, ado::TADOConnection& veza, fiskal::TKWF* kwf, const QString& ro, const QString& oib,
+    const QString& defaultPJ)
     : QDialog(owner), veza_(veza), kwf_(kwf), ro_(ro), oib_(oib), defaultPJ_(defaultPJ) {
     setWindowTitle(u8("Fiskalna promjena radnog vremena - NOVO"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -789,4 +787,4 @@ void TfrmFiskalnaPromjenaRadnogVremenaNovo::PrijavaNovogRadnogVremena() {
                             poljaJedinice.value("FiskalnaOznakaPJ")->text().trimmed(), NoviSkup());
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

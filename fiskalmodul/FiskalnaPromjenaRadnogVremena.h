@@ -30,8 +30,10 @@ class TADOQuery;
 } // namespace ado
 
 namespace fiskal {
-
 class TKWF;
+} // namespace fiskal
+
+namespace fiskalmodul {
 
 // The day pages of a set, in tab order.
 enum StranicaDana { sJednokratno, sDvokratno, sParniNeparni, sIznimkeJednokratno, sIznimkeDvokratno };
@@ -64,7 +66,7 @@ struct KontroleRadnogVremena {
 class TfrmFiskalnaPromjenaRadnogVremenaNovo : public QDialog {
 public:
     // The units listed are those of the entity whose tax number the requests carry.
-    TfrmFiskalnaPromjenaRadnogVremenaNovo(QWidget* owner, ado::TADOConnection& veza, TKWF* kwf,
+    TfrmFiskalnaPromjenaRadnogVremenaNovo(QWidget* owner, ado::TADOConnection& veza, fiskal::TKWF* kwf,
                                           const QString& radnaOrganizacijaID, const QString& oib,
                                           const QString& defaultPoslovnaJedinicaID);
     ~TfrmFiskalnaPromjenaRadnogVremenaNovo() override;
@@ -119,7 +121,7 @@ private:
     void dodajIznimku(bool dvokratno);
 
     ado::TADOConnection& veza_;
-    TKWF* kwf_;
+    fiskal::TKWF* kwf_;
     QString ro_, oib_, defaultPJ_;
     std::unique_ptr<ado::TADOQuery> qPoslovneJedinice_;
     std::unique_ptr<ado::TADOQuery> qNovoRadnoVrijeme_;
@@ -131,4 +133,4 @@ private:
     int brojIznimakaJK_ = 0, brojIznimakaDK_ = 0;
 };
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -7,7 +7,7 @@
 
 #include <QUuid>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 PodaciCertifikataJedinice CitajCertifikatJedinice(ado::TADOConnection& veza, const QString& pjID) {
     PodaciCertifikataJedinice c;
@@ -39,7 +39,7 @@ QDateTime TekstUDatumVrijeme(const QString& tekst) {
     const QDate d = QDate::fromString(tekst.left(10), QStringLiteral("dd.MM.yyyy"));
     const QTime t = QTime::fromString(tekst.right(8), QStringLiteral("HH:mm:ss"));
     if (!d.isValid() || !t.isValid() || tekst.size() != 19)
-        throw EFiskalizacija(tekst + " po formatu dd.mm.yyyyThh:nn:ss nije valjan datum/vrijeme");
+        throw fiskal::EFiskalizacija(tekst + " po formatu dd.mm.yyyyThh:nn:ss nije valjan datum/vrijeme");
     return QDateTime(d, t);
 }
 
@@ -143,4 +143,4 @@ QString OpisModaFiskalizacije(ado::TADOConnection& veza, bool test) {
                                                 : QStringLiteral("PRODUKCIJSKI MOD");
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

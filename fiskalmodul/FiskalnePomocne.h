@@ -11,7 +11,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace fiskal {
+namespace fiskalmodul {
 
 // A business unit's fiscal folders and certificate (the password in clear).
 struct PodaciCertifikataJedinice {
@@ -65,4 +65,4 @@ QStringList NedostajuPostavkeFiskalizacije(ado::TADOConnection& veza, const QStr
 // entered.
 QString OpisModaFiskalizacije(ado::TADOConnection& veza, bool test);
 
-} // namespace fiskal
+} // namespace fiskalmodul

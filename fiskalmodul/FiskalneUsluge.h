@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 struct FiskalneUsluge {
     // Builds and sends the receipt request of a header ("POSBlagajna" or "Fakturiranje"),
@@ -23,4 +23,4 @@ struct FiskalneUsluge {
 
 FiskalneUsluge& fiskalneUsluge();
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -5,7 +5,7 @@
 #include "fiskalmodul/FiskalnePomocne.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -22,12 +22,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 namespace {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString t8(const char* s) {
     return QString::fromUtf8(s);
@@ -282,7 +282,7 @@ void PisiInterniAkt(const PodaciInternogAkta& p, VrstaAkta vrsta) {
     static const char* const nazivi[] = {" - Interni akt o fiskalizaciji",
                                          " - Odluka o blagajničkom minimumu",
                                          " - Odluka o blagajničkom maksimumu"};
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                             "\"http://www.w3.org/TR/html4/loose.dtd\">"));
     RepWrite(QStringLiteral("<html><head>"));
@@ -304,7 +304,7 @@ void PisiInterniAkt(const PodaciInternogAkta& p, VrstaAkta vrsta) {
         break;
     }
     RepWrite(QStringLiteral("</body></html>"));
-    framework::RepStep();
+    framework::izvjestaj::RepStep();
 }
 
 // ---- the form ----
@@ -425,7 +425,7 @@ void TfrmFakturiranjeIspisInterniAktOFiskalizaciji::btnPrikaziClick() {
         ~Omoguci() { b->setEnabled(true); }
     } omoguci{btnPrikazi};
     if (Pisi())
-        framework::RepEnd(this, false);
+        framework::izvjestaj::RepEnd(this, false);
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -23,7 +23,7 @@ class TADOConnection;
 class TADOQuery;
 } // namespace ado
 
-namespace fiskal {
+namespace fiskalmodul {
 
 struct PodaciInternogAkta {
     QString Modul; // "Prodaja" or "POS blagajna"
@@ -93,4 +93,4 @@ private:
     std::unique_ptr<ado::TADOQuery> qPoslovneJedinice_;
 };
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 QHBoxLayout* RedGumbaPrikaziZatvori(QWidget* prozor, QPushButton*& prikazi, QPushButton*& zatvori,
                                     std::function<void()> naPrikazi) {
@@ -44,4 +44,4 @@ bool UcitajPoslovneJedinice(ado::TADOQuery& q, QComboBox* lista, const QString& 
     return filtrirano;
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

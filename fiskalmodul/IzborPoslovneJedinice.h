@@ -17,7 +17,7 @@ namespace ado {
 class TADOQuery;
 }
 
-namespace fiskal {
+namespace fiskalmodul {
 
 // The buttons right-aligned; "Zatvori" closes the window, "Prikaži" runs naPrikazi.
 QHBoxLayout* RedGumbaPrikaziZatvori(QWidget* prozor, QPushButton*& prikazi, QPushButton*& zatvori,
@@ -36,4 +36,4 @@ enum class JediniceZaIzbor {
 bool UcitajPoslovneJedinice(ado::TADOQuery& q, QComboBox* lista, const QString& ro, JediniceZaIzbor koje,
                             const funkcije::PravilaRadneStanice& pravila = {});
 
-} // namespace fiskal
+} // namespace fiskalmodul

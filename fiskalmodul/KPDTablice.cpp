@@ -4,7 +4,7 @@
 #include "framework/Poruke.h"
 #include "net/ApiWelmoWebConnectionThread.h"
 
-namespace fiskal {
+namespace fiskalmodul {
 
 namespace {
 
@@ -113,4 +113,4 @@ bool PostaviKPDSektorSubjekta(ado::TADOConnection& veza, const QString& sifraDje
                   {{"Oznaka", oznaka}}) > 0;
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

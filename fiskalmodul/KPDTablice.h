@@ -9,7 +9,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace fiskal {
+namespace fiskalmodul {
 
 // Loads KPD when it does not hold the current data set (none of its marker rows); true
 // when rows were loaded. A service that is off or sends no rows changes nothing.
@@ -22,4 +22,4 @@ bool KreirajKPDSektore(ado::TADOConnection& veza);
 // sector was marked.
 bool PostaviKPDSektorSubjekta(ado::TADOConnection& veza, const QString& sifraDjelatnosti);
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -32,7 +32,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 void registriraj(framework::FormRegistry& r) {
     // The ledgers' books report their e-invoice payments through the upload of this module.
@@ -55,7 +55,7 @@ void registriraj(framework::FormRegistry& r) {
             throw std::logic_error("the buyer status needs the program's connection");
         return *veza;
     };
-    StatusKupcaUsluge& sk = statusKupcaUsluge();
+    fiskal::StatusKupcaUsluge& sk = fiskal::statusKupcaUsluge();
     sk.DohvatiDokumentZaStatusKupca = [connMain] { return DohvatiDokumentZaStatusKupca(connMain()); };
     sk.OdaberiStatusKupca = [connMain](bool samoTransakcijski, const QString& predlozena,
                                        const QString& dok) {
@@ -166,4 +166,4 @@ void registriraj(framework::FormRegistry& r) {
     });
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

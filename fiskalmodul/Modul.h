@@ -4,10 +4,10 @@ namespace framework {
 class FormRegistry;
 }
 
-namespace fiskal {
+namespace fiskalmodul {
 
 // The registration entry point of the fiscal module: its screens and routines (apps/welmo
 // lists it once).
 void registriraj(framework::FormRegistry& registar);
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -30,7 +30,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 namespace {
 
@@ -44,7 +44,8 @@ bool prazanKljuc(const QString& k) {
 
 } // namespace
 
-NaknadnaFiskalizacija::NaknadnaFiskalizacija(ado::TADOConnection& veza, TKWF& kwf, QString modul, QString ro)
+NaknadnaFiskalizacija::NaknadnaFiskalizacija(ado::TADOConnection& veza, fiskal::TKWF& kwf, QString modul,
+                                             QString ro)
     : veza_(veza), kwf_(kwf), modul_(std::move(modul)), ro_(std::move(ro)) {}
 
 QString NaknadnaFiskalizacija::SelekcijaSQL() const {
@@ -143,7 +144,7 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
     const int soapTimeout = kwf_.TekuciSOAPParametri().Timeout;
     kwf_.setTimeOutStatusa(soapTimeout < 0 ? -1 : soapTimeout + 500);
     // The receipts' progress dialogs run off screen; the caller shows the run's progress.
-    BezPrikazaFiskalnihDijaloga bezPrikaza;
+    fiskal::dijalozi::BezPrikazaFiskalnihDijaloga bezPrikaza;
     int uspjelo = 0;
     int redni = 0;
     // Each unit's folders and certificate are read once per run (receipts come unit by unit).
@@ -166,7 +167,7 @@ int NaknadnaFiskalizacija::Fiskaliziraj(const std::vector<RacunBezJIR>& racuni) 
                     Transakcija t(veza_);
                     const QString dok = q.FieldByName("DokumentFakturiranjaID").AsString();
                     const QString pj = q.FieldByName("PoslovnaJedinicaID").AsString();
-                    const int broj = ZakljucajIDohvatiZadnjiFiskalniBroj(veza_, ro_, dok, pj, true);
+                    const int broj = fiskal::ZakljucajIDohvatiZadnjiFiskalniBroj(veza_, ro_, dok, pj, true);
                     Izvrsi(
                         veza_,
                         "UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = coalesce(CAST(:Status AS uuid),"
@@ -244,10 +245,8 @@ int NaknadnaFiskalizacija::PrijaviStareRacune() const {
 
 // ---- the window ----
 
-TfrmFiskalizatorNaknadnaFiskalizacija::TfrmFiskalizatorNaknadnaFiskalizacija(QWidget* owner,
-                                                                             const QString& modul,
-                                                                             ado::TADOConnection& veza,
-                                                                             TKWF& kwf, const QString& ro)
+TfrmFiskalizatorNaknadnaFiskalizacija::TfrmFiskalizatorNaknadnaFiskalizacija(
+    QWidget* owner, const QString& modul, ado::TADOConnection& veza, fiskal::TKWF& kwf, const QString& ro)
     : QDialog(owner), FModul(modul), veza_(veza), kwf_(kwf), ro_(ro) {
     setWindowTitle(modul + QString::fromUtf8(" - Naknadna fiskalizacija računa"));
     resize(640, 520);
@@ -465,7 +464,7 @@ void TfrmFiskalizatorNaknadnaFiskalizacija::FiskalizirajRacune() {
             nedostaje.join("\r\n"));
         return;
     }
-    if (!TFiskalizacija::Echo(&kwf_)) {
+    if (!fiskal::TFiskalizacija::Echo(&kwf_)) {
         framework::ShowMessage(QString::fromUtf8("Server fiskalizacije trenutno ne obrađuje zahtjeve ili "
                                                  "nije dostupan.\r\nTestiranjem fiskalizatora "
                                                  "utvrdite razlog nedostupnosti\r\ntj. radi li se o "
@@ -505,4 +504,4 @@ void PokreniNaknadnuFiskalizaciju(bool preskociProvjeruPrava, bool provjeriOdmah
     framework::ShowModal(f);
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

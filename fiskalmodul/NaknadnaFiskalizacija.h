@@ -21,8 +21,10 @@ class TADOConnection;
 }
 
 namespace fiskal {
-
 class TKWF;
+} // namespace fiskal
+
+namespace fiskalmodul {
 
 struct RacunBezJIR {
     QString ID, OznakaProstora, OznakaUredjaja, PoslovnaJedinicaID, NazivPJ, GeneriranFakturiranjeZaglavljaID;
@@ -33,7 +35,8 @@ struct RacunBezJIR {
 
 class NaknadnaFiskalizacija {
 public:
-    NaknadnaFiskalizacija(ado::TADOConnection& veza, TKWF& kwf, QString modul, QString radnaOrganizacijaID);
+    NaknadnaFiskalizacija(ado::TADOConnection& veza, fiskal::TKWF& kwf, QString modul,
+                          QString radnaOrganizacijaID);
 
     bool ZaBlagajnu() const { return modul_ == QLatin1String("POS blagajna"); }
     // The selection, in the order of resending (premises mark, register mark, number).
@@ -57,7 +60,7 @@ public:
 
 private:
     ado::TADOConnection& veza_;
-    TKWF& kwf_;
+    fiskal::TKWF& kwf_;
     QString modul_, ro_;
 };
 
@@ -65,7 +68,7 @@ private:
 class TfrmFiskalizatorNaknadnaFiskalizacija : public QDialog {
 public:
     TfrmFiskalizatorNaknadnaFiskalizacija(QWidget* owner, const QString& modul, ado::TADOConnection& veza,
-                                          TKWF& kwf, const QString& radnaOrganizacijaID);
+                                          fiskal::TKWF& kwf, const QString& radnaOrganizacijaID);
 
     QString FModul;
     QString FDefaultPoslovnaJedinicaID, FDefaultBlagajnaID, ignoreID;
@@ -88,7 +91,7 @@ private:
     void postaviMod();
     NaknadnaFiskalizacija posao() const;
     ado::TADOConnection& veza_;
-    TKWF& kwf_;
+    fiskal::TKWF& kwf_;
     QString ro_;
     bool ucitano_ = false;
     bool MapaZaArhiviranjeRacunaPostoji = false; // every listed unit's receipt archive folder exists
@@ -101,4 +104,4 @@ void PokreniNaknadnuFiskalizaciju(bool preskociProvjeruPrava, bool provjeriOdmah
                                   const QString& defaultPoslovnaJedinicaID, const QString& modul,
                                   const QString& ignoreID, const QString& defaultBlagajnaID);
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -21,7 +21,7 @@
 #include <QVariantMap>
 #include <cmath>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 namespace {
 
@@ -285,4 +285,4 @@ void NarudzbeBackend::ZatvoriOtvoreneDijaloge() {
     });
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

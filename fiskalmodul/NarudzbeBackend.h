@@ -15,8 +15,10 @@
 #include <mutex>
 
 namespace fiskal {
-
 class TKWF;
+} // namespace fiskal
+
+namespace fiskalmodul {
 
 class NarudzbeBackend {
 public:
@@ -28,7 +30,7 @@ public:
     // When set, the parameters are taken from it at each request (the program's login).
     std::function<ado::ConnectionParams()> IzvorParametara;
     std::function<QString()> RadnaOrganizacijaID;
-    TKWF* KWF = nullptr;
+    fiskal::TKWF* KWF = nullptr;
 
     QString ProvjeriDatumPozicijeZaNarudzbe(int pozicija);
     // Records a waiter's tip on a receipt and its sales document ("gotovina", "kartica" or
@@ -60,4 +62,4 @@ private:
     QString tablicaZaglavlja_, tablicaStavki_;
 };
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -7,7 +7,7 @@
 
 #include <QDateTime>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 bool PostojiTablicaObavijesti(ado::TADOConnection& veza) {
     return JednaVrijednost(veza, "SELECT count(*) FROM information_schema.columns"
@@ -92,4 +92,4 @@ bool ProvjeriVezuWebAPI() {
     }
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

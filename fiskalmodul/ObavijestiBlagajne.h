@@ -9,7 +9,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace fiskal {
+namespace fiskalmodul {
 
 bool PostojiTablicaObavijesti(ado::TADOConnection& veza);
 void KreirajTablicuObavijesti(ado::TADOConnection& veza);
@@ -22,4 +22,4 @@ bool PosaljiObavijesti(ado::TADOConnection& veza);
 // The product web service answers its connection check with "F_OK".
 bool ProvjeriVezuWebAPI();
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 namespace {
 
@@ -187,4 +187,4 @@ void ZapisiOdvezuPrijavljeneVeze(ado::TADOConnection& veza, const QString& ro, c
             {"StatusPrijave", f("StatusPrijave" + trag).Value()}});
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -12,7 +12,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace fiskal {
+namespace fiskalmodul {
 
 // Every link of the item (as item 1 or 2), each reported track of it giving one unlinking.
 // The ledger word is "Financijsko", "Neprofitno" or "Obrtnici"; ro is the current entity.
@@ -26,4 +26,4 @@ void ProvjeriPrijavuStavke(ado::TADOConnection& veza, const QString& ro, const Q
 void ZapisiOdvezuPrijavljeneVeze(ado::TADOConnection& veza, const QString& ro, const QString& knjiga,
                                  const QString& vezaID, bool iks, bool drugiTrag);
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -4,7 +4,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 QString NazivDanaRadnogVremena(const QString& kod) {
     static const char* const dani[] = {"Ponedjeljak ", "Utorak ", "Srijeda ",  "Četvrtak ",
@@ -119,31 +119,32 @@ void PisiPrijaveRadnogVremena(ado::TADOConnection& veza, const QString& pjID, co
     q.Parameters.ParamByName("PJ").SetValue(pjID);
     q.Open();
     const QString naslov = QStringLiteral("Pregled fiskalne prijave radnog vremena");
-    RepBegin(q.RecordCount(), false);
-    RepPocetakHTML(naslov);
-    RepAppend("<table><tr><td><b>Poslovna jedinica:</b></td><td>" + HtmlTekst(naziv) +
-              "</td></tr></table><br>");
-    RepHeader(QStringLiteral("Prodaja"), naslov);
-    RepWrite(QStringLiteral("<br>"));
-    RepWrite(QStringLiteral("<table width=\"100%\" cellspacing=\"0\"><thead><tr>"));
+    izvjestaj::RepBegin(q.RecordCount(), false);
+    izvjestaj::RepPocetakHTML(naslov);
+    izvjestaj::RepAppend("<table><tr><td><b>Poslovna jedinica:</b></td><td>" + izvjestaj::HtmlTekst(naziv) +
+                         "</td></tr></table><br>");
+    izvjestaj::RepHeader(QStringLiteral("Prodaja"), naslov);
+    izvjestaj::RepWrite(QStringLiteral("<br>"));
+    izvjestaj::RepWrite(QStringLiteral("<table width=\"100%\" cellspacing=\"0\"><thead><tr>"));
     for (const char* h : {"Datum prijave", "Radno vrijeme", "Datum primjene", "Korisnik"})
-        RepWrite(QStringLiteral("<td class=\"okvirTB\" align=\"left\"><b>") + QString::fromUtf8(h) +
-                 "</b></td>");
-    RepWrite(QStringLiteral("</tr></thead><tbody>"));
+        izvjestaj::RepWrite(QStringLiteral("<td class=\"okvirTB\" align=\"left\"><b>") +
+                            QString::fromUtf8(h) + "</b></td>");
+    izvjestaj::RepWrite(QStringLiteral("</tr></thead><tbody>"));
     const auto tekst = [&q](const char* polje) {
         const ado::TField& f = q.FieldByName(QLatin1String(polje));
-        return f.IsNull() ? QString() : HtmlTekst(f.AsString());
+        return f.IsNull() ? QString() : izvjestaj::HtmlTekst(f.AsString());
     };
     for (q.First(); !q.Eof(); q.Next()) {
-        RepWrite(QStringLiteral("<tr>"));
+        izvjestaj::RepWrite(QStringLiteral("<tr>"));
         for (const char* polje : {"UpdateTime", "FisRadnoVrijeme", "FisDatumPocetkaPrimjene", "UpdateUser"})
-            RepWrite(QStringLiteral("<td class=\"cell\" align=\"left\">") + tekst(polje) + "</td>");
-        RepWrite(QStringLiteral("</tr>"));
-        RepStep();
+            izvjestaj::RepWrite(QStringLiteral("<td class=\"cell\" align=\"left\">") + tekst(polje) +
+                                "</td>");
+        izvjestaj::RepWrite(QStringLiteral("</tr>"));
+        izvjestaj::RepStep();
     }
-    RepWrite(QStringLiteral("</tbody></table>"));
-    RepWrite(QStringLiteral("</body>"));
-    RepWrite(QStringLiteral("</html>"));
+    izvjestaj::RepWrite(QStringLiteral("</tbody></table>"));
+    izvjestaj::RepWrite(QStringLiteral("</body>"));
+    izvjestaj::RepWrite(QStringLiteral("</html>"));
 }
 
 TfrmDijeljeniMaticniPrijaveRadnogVremena::TfrmDijeljeniMaticniPrijaveRadnogVremena(QWidget* owner,
@@ -184,8 +185,8 @@ bool TfrmDijeljeniMaticniPrijaveRadnogVremena::btnPrikaziClick() {
     qPoslovneJedinice_->SetRecNo(red + 1);
     PisiPrijaveRadnogVremena(veza_, qPoslovneJedinice_->FieldByName("ID").AsString(),
                              qPoslovneJedinice_->FieldByName("Naziv").AsString());
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
     return true;
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

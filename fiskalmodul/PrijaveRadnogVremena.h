@@ -20,7 +20,7 @@ class TADOConnection;
 class TADOQuery;
 } // namespace ado
 
-namespace fiskal {
+namespace fiskalmodul {
 
 class TfrmPorukaRadnoVrijemeGrid : public QDialog {
 public:
@@ -70,4 +70,4 @@ private:
     std::unique_ptr<ado::TADOQuery> qPoslovneJedinice_;
 };
 
-} // namespace fiskal
+} // namespace fiskalmodul

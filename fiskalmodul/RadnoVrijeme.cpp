@@ -4,7 +4,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
 
-namespace fiskal {
+namespace fiskalmodul {
 
 const std::array<const char*, kBrojDana> kDaniStupci = {"Ponedjeljak", "Utorak", "Srijeda",  "Cetvrtak",
                                                         "Petak",       "Subota", "Nedjelja", "Praznik"};
@@ -358,4 +358,4 @@ bool SkupIzOdgovora(const radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor& o
     return true;
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

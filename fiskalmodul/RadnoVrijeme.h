@@ -16,7 +16,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace fiskal {
+namespace fiskalmodul {
 
 enum class VrstaRadnogVremena { Jednokratno, Dvokratno, ParniNeparni, PoDogovoru };
 
@@ -81,4 +81,4 @@ bool SkupIzOdgovora(const radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor& o
 // A time text of the answer; "24..." reads as 23:59. Invalid when unreadable.
 QTime VrijemeIzTeksta(const QString& tekst);
 
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -4,7 +4,7 @@
 #include "framework/Poruke.h"
 #include "net/ApiWelmoWebConnectionThread.h"
 
-namespace fiskal {
+namespace fiskalmodul {
 
 namespace {
 
@@ -30,7 +30,7 @@ QString TekstGresaka(const std::vector<radnovrijeme::TGreska>& greske) {
     return t;
 }
 
-RezultatDohvataRadnogVremena DohvatiRadnoVrijemeJedinice(TKWF* kwf, ado::TADOConnection& veza,
+RezultatDohvataRadnogVremena DohvatiRadnoVrijemeJedinice(fiskal::TKWF* kwf, ado::TADOConnection& veza,
                                                          const QString& oib, const QString& pjID) {
     RezultatDohvataRadnogVremena r;
     radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor odgovor;
@@ -61,7 +61,7 @@ RezultatDohvataRadnogVremena DohvatiRadnoVrijemeJedinice(TKWF* kwf, ado::TADOCon
     return r;
 }
 
-RezultatPrijaveRadnogVremena PrijaviNovoRadnoVrijeme(TKWF* kwf, ado::TADOConnection& veza,
+RezultatPrijaveRadnogVremena PrijaviNovoRadnoVrijeme(fiskal::TKWF* kwf, ado::TADOConnection& veza,
                                                      const QString& roID, const QString& oib,
                                                      const QString& pjID, const QString& oznPosPr,
                                                      const PodaciRadnogVremena& novo) {
@@ -101,4 +101,4 @@ RezultatPrijaveRadnogVremena PrijaviNovoRadnoVrijeme(TKWF* kwf, ado::TADOConnect
     return r;
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

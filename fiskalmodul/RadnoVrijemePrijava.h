@@ -7,7 +7,7 @@
 
 #include "fiskalmodul/RadnoVrijeme.h"
 
-namespace fiskal {
+namespace fiskalmodul {
 
 struct RezultatDohvataRadnogVremena {
     bool inicijalizirano = false; // an answer without errors (an empty one included)
@@ -15,7 +15,7 @@ struct RezultatDohvataRadnogVremena {
     radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor odgovor;
 };
 
-RezultatDohvataRadnogVremena DohvatiRadnoVrijemeJedinice(TKWF* kwf, ado::TADOConnection& veza,
+RezultatDohvataRadnogVremena DohvatiRadnoVrijemeJedinice(fiskal::TKWF* kwf, ado::TADOConnection& veza,
                                                          const QString& oib, const QString& pjID);
 
 struct RezultatPrijaveRadnogVremena {
@@ -25,7 +25,7 @@ struct RezultatPrijaveRadnogVremena {
     QString idPrijave; // the stored registration row
 };
 
-RezultatPrijaveRadnogVremena PrijaviNovoRadnoVrijeme(TKWF* kwf, ado::TADOConnection& veza,
+RezultatPrijaveRadnogVremena PrijaviNovoRadnoVrijeme(fiskal::TKWF* kwf, ado::TADOConnection& veza,
                                                      const QString& radnaOrganizacijaID, const QString& oib,
                                                      const QString& pjID, const QString& oznPosPr,
                                                      const PodaciRadnogVremena& novo);
@@ -33,4 +33,4 @@ RezultatPrijaveRadnogVremena PrijaviNovoRadnoVrijeme(TKWF* kwf, ado::TADOConnect
 // The error lines of an answer ("\r\n" before each non-empty message).
 QString TekstGresaka(const std::vector<radnovrijeme::TGreska>& greske);
 
-} // namespace fiskal
+} // namespace fiskalmodul

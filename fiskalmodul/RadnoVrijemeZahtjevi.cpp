@@ -19,14 +19,14 @@
 #include <libxml/tree.h>
 #include <memory>
 
-namespace fiskal::radnovrijeme {
+namespace fiskalmodul::radnovrijeme {
 
 bool KopirajXMLuClipboard = false;
 
 namespace {
 
-constexpr const char* kNs = FiskalnePoruke::kNamespace;
-constexpr const char* kSoap = FiskalnePoruke::kSoapNamespace;
+constexpr const char* kNs = fiskal::FiskalnePoruke::kNamespace;
+constexpr const char* kSoap = fiskal::FiskalnePoruke::kSoapNamespace;
 constexpr const char* kXsd = "http://www.w3.org/2001/XMLSchema";
 constexpr const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
 
@@ -59,7 +59,7 @@ void pokaziXML(const QString& naslov, const QByteArray& xml) {
 
 // Writes the envelope and the request element's opening; the caller writes the content.
 void otvori(QXmlStreamWriter& w, const QString& element, const QString& id, const TZaglavlje& z,
-            const TKWF& kwf) {
+            const fiskal::TKWF& kwf) {
     w.setAutoFormatting(true);
     w.writeStartDocument();
     w.writeNamespace(kSoap, "soapenv");
@@ -81,7 +81,7 @@ void otvori(QXmlStreamWriter& w, const QString& element, const QString& id, cons
 QString vrijeme(const QString& t) {
     const QString v = VrijemeHHNN(t);
     if (v.isEmpty())
-        throw EFiskalizacija(t.trimmed() + " nije vrijeme");
+        throw fiskal::EFiskalizacija(t.trimmed() + " nije vrijeme");
     return v;
 }
 
@@ -125,7 +125,7 @@ QString tekst(xmlNode* n) {
 QString obavezno(xmlNode* n, const char* ime) {
     xmlNode* c = dijete(n, kNs, ime);
     if (!c)
-        throw EFiskalizacija(QStringLiteral("nedostaje element ") + ime);
+        throw fiskal::EFiskalizacija(QStringLiteral("nedostaje element ") + ime);
     return tekst(c);
 }
 
@@ -148,8 +148,8 @@ Doc procitaj(const QByteArray& utf8) {
           xmlFreeDoc);
     if (!d) {
         const xmlError* e = xmlGetLastError();
-        throw EFiskalizacija(e && e->message ? QString::fromUtf8(e->message).trimmed()
-                                             : QStringLiteral("XML nije ispravan"));
+        throw fiskal::EFiskalizacija(e && e->message ? QString::fromUtf8(e->message).trimmed()
+                                                     : QStringLiteral("XML nije ispravan"));
     }
     return d;
 }
@@ -183,7 +183,7 @@ void procitajGreske(xmlNode* a, std::vector<TGreska>& greske) {
 
 // The unit's certificate for production-mode requests, loaded into the settings object as for
 // every fiscal request; file and password out. Empty file when there is no such unit.
-void certifikatJedinice(TKWF& kwf, const QString& pjID, QString& datoteka, QString& lozinka) {
+void certifikatJedinice(fiskal::TKWF& kwf, const QString& pjID, QString& datoteka, QString& lozinka) {
     datoteka.clear();
     lozinka.clear();
     if (pjID.trimmed().isEmpty() || !stanje().veza)
@@ -194,7 +194,7 @@ void certifikatJedinice(TKWF& kwf, const QString& pjID, QString& datoteka, QStri
     lozinka = kwf.Certifikat().cert_password;
 }
 
-QByteArray PotpisiZahtjevRadnogVremena(TKWF& kwf, const QByteArray& envelope, const QString& pjID,
+QByteArray PotpisiZahtjevRadnogVremena(fiskal::TKWF& kwf, const QByteArray& envelope, const QString& pjID,
                                        const QString& idVrijednost, const QString& element) {
     QString datoteka, lozinka;
     if (kwf.TESTmod()) {
@@ -205,8 +205,8 @@ QByteArray PotpisiZahtjevRadnogVremena(TKWF& kwf, const QByteArray& envelope, co
     }
     try {
         if (datoteka.isEmpty())
-            throw EFiskalizacija(QStringLiteral("Digitalni potpis: ne mogu otvoriti PFX datoteku."));
-        const QByteArray potpisani = TFiskalizacija::PotpisiXML(
+            throw fiskal::EFiskalizacija(QStringLiteral("Digitalni potpis: ne mogu otvoriti PFX datoteku."));
+        const QByteArray potpisani = fiskal::TFiskalizacija::PotpisiXML(
             kwf, envelope, idVrijednost, kwf.Putanje().certifikati_dir + datoteka, lozinka, element);
         const QString dir = kwf.MapaZahtjeva();
         QDir().mkpath(dir);
@@ -215,7 +215,7 @@ QByteArray PotpisiZahtjevRadnogVremena(TKWF& kwf, const QByteArray& envelope, co
         // leaves no half of it under its name, and the signed request still goes.
         QString razlog;
         if (!rtl::writeWholeFile(put, potpisani, &razlog))
-            kwf.LogAddException(EFiskalizacija("Digitalni potpis: " + put + ": " + razlog));
+            kwf.LogAddException(fiskal::EFiskalizacija("Digitalni potpis: " + put + ": " + razlog));
         return potpisani;
     } catch (const std::exception& e) {
         kwf.LogAddException(e);
@@ -223,17 +223,17 @@ QByteArray PotpisiZahtjevRadnogVremena(TKWF& kwf, const QByteArray& envelope, co
     }
 }
 
-QByteArray PosaljiSOAPZahtjev(TKWF& kwf, const QByteArray& potpisani) {
+QByteArray PosaljiSOAPZahtjev(fiskal::TKWF& kwf, const QByteArray& potpisani) {
     try {
-        return TFiskalizacija::PosaljiSOAP(kwf.TekuciSOAPParametri(), TFiskalizacija::GetSOAPUrl(kwf),
-                                           potpisani);
+        return fiskal::TFiskalizacija::PosaljiSOAP(kwf.TekuciSOAPParametri(),
+                                                   fiskal::TFiskalizacija::GetSOAPUrl(kwf), potpisani);
     } catch (const std::exception& e) {
         framework::ShowMessage("[CIS_SOAP] Greška: " + QString::fromUtf8(e.what()));
         return {};
     }
 }
 
-QString posalji(TKWF* kwf, const QByteArray& envelope, const QString& pjID, const QString& id) {
+QString posalji(fiskal::TKWF* kwf, const QByteArray& envelope, const QString& pjID, const QString& id) {
     pokaziXML(QStringLiteral("XMLZahtjev je u Clipboardu..."), envelope);
     if (!kwf || envelope.trimmed().isEmpty())
         return {};
@@ -263,7 +263,8 @@ QString VrijemeHHNN(const QString& tekst) {
     return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QString();
 }
 
-QByteArray XMLDohvatiRadnoVrijemeZahtjev(const TKWF& kwf, const TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
+QByteArray XMLDohvatiRadnoVrijemeZahtjev(const fiskal::TKWF& kwf,
+                                         const TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
     QByteArray out;
     QXmlStreamWriter w(&out);
     otvori(w, "DohvatiRadnoVrijemeZahtjev", "DohvatAktivnihRadnihVremenaPoslovnogProstoraId", z.Zaglavlje,
@@ -276,7 +277,8 @@ QByteArray XMLDohvatiRadnoVrijemeZahtjev(const TKWF& kwf, const TDohvatAktivnihR
     return out;
 }
 
-QByteArray XMLPrijaviRadnoVrijemeZahtjev(const TKWF& kwf, const TPrijavaNovogRadnogVremenaZahtjev& z) {
+QByteArray XMLPrijaviRadnoVrijemeZahtjev(const fiskal::TKWF& kwf,
+                                         const TPrijavaNovogRadnogVremenaZahtjev& z) {
     try {
         QByteArray out;
         QXmlStreamWriter w(&out);
@@ -359,7 +361,8 @@ QByteArray XMLPrijaviRadnoVrijemeZahtjev(const TKWF& kwf, const TPrijavaNovogRad
     }
 }
 
-QString DohvatiRadnoVrijemePoslovnogProstora(TKWF* kwf, const TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
+QString DohvatiRadnoVrijemePoslovnogProstora(fiskal::TKWF* kwf,
+                                             const TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
     Stanje& s = stanje();
     s.zahtjevElement = QStringLiteral("DohvatiRadnoVrijemeZahtjev");
     s.dohvatZahtjev = z;
@@ -371,7 +374,7 @@ QString DohvatiRadnoVrijemePoslovnogProstora(TKWF* kwf, const TDohvatAktivnihRad
                    QStringLiteral("DohvatAktivnihRadnihVremenaPoslovnogProstoraId"));
 }
 
-QString PrijaviRadnoVrijemePoslovnogProstora(TKWF* kwf, const TPrijavaNovogRadnogVremenaZahtjev& z) {
+QString PrijaviRadnoVrijemePoslovnogProstora(fiskal::TKWF* kwf, const TPrijavaNovogRadnogVremenaZahtjev& z) {
     Stanje& s = stanje();
     s.zahtjevElement = QStringLiteral("PrijaviRadnoVrijemeZahtjev");
     s.prijavaZahtjev = z;
@@ -398,7 +401,7 @@ void ProcitajOdgovorRadnogVremena(const QByteArray& utf8, TDohvatAktivnihRadnihV
                 if (!od.isEmpty()) {
                     r.DatumOd = QDate::fromString(od, QStringLiteral("dd.MM.yyyy"));
                     if (!r.DatumOd.isValid())
-                        throw EFiskalizacija(od + " nije valjan datum");
+                        throw fiskal::EFiskalizacija(od + " nije valjan datum");
                 }
                 const QString nap = tekst(dijete(red, kNs, "Napomena")).trimmed();
                 if (!nap.isEmpty())
@@ -472,4 +475,4 @@ const TPrijavaNovogRadnogVremenaZahtjev& ZadnjiZahtjevPrijave() {
     return stanje().prijavaZahtjev;
 }
 
-} // namespace fiskal::radnovrijeme
+} // namespace fiskalmodul::radnovrijeme

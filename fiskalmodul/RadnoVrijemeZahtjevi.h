@@ -17,8 +17,10 @@ class TADOConnection;
 }
 
 namespace fiskal {
-
 class TKWF;
+} // namespace fiskal
+
+namespace fiskalmodul {
 
 namespace radnovrijeme {
 
@@ -142,8 +144,9 @@ extern bool KopirajXMLuClipboard;
 void PostaviVezu(ado::TADOConnection* veza);
 
 // The answer body, trimmed; empty when nothing could be built, signed or sent.
-QString DohvatiRadnoVrijemePoslovnogProstora(TKWF* kwf, const TDohvatAktivnihRadnihVremenaPPZahtjev& z);
-QString PrijaviRadnoVrijemePoslovnogProstora(TKWF* kwf, const TPrijavaNovogRadnogVremenaZahtjev& z);
+QString DohvatiRadnoVrijemePoslovnogProstora(fiskal::TKWF* kwf,
+                                             const TDohvatAktivnihRadnihVremenaPPZahtjev& z);
+QString PrijaviRadnoVrijemePoslovnogProstora(fiskal::TKWF* kwf, const TPrijavaNovogRadnogVremenaZahtjev& z);
 void ProcitajOdgovorRadnogVremena(const QByteArray& utf8, TDohvatAktivnihRadnihVremenaPPOdgovor& odgovor);
 void ProcitajOdgovorPrijaveRadnogVremena(const QByteArray& utf8, TPrijavaNovogRadnogVremenaOdgovor& odgovor);
 void OcistiGreskeRadnogVremena();
@@ -151,8 +154,9 @@ void OcistiGreskePrijaveRadnogVremena();
 
 // Envelopes as they are signed (exposed for the checks of their shape); empty on a
 // build failure, such as a time that is not a time of day.
-QByteArray XMLDohvatiRadnoVrijemeZahtjev(const TKWF& kwf, const TDohvatAktivnihRadnihVremenaPPZahtjev& z);
-QByteArray XMLPrijaviRadnoVrijemeZahtjev(const TKWF& kwf, const TPrijavaNovogRadnogVremenaZahtjev& z);
+QByteArray XMLDohvatiRadnoVrijemeZahtjev(const fiskal::TKWF& kwf,
+                                         const TDohvatAktivnihRadnihVremenaPPZahtjev& z);
+QByteArray XMLPrijaviRadnoVrijemeZahtjev(const fiskal::TKWF& kwf, const TPrijavaNovogRadnogVremenaZahtjev& z);
 // A time text of the regional format ("7:00:00", "08:05") as "hh:nn"; empty when it is no
 // time of day.
 QString VrijemeHHNN(const QString& tekst);
@@ -161,4 +165,4 @@ const TDohvatAktivnihRadnihVremenaPPZahtjev& ZadnjiZahtjevDohvata();
 const TPrijavaNovogRadnogVremenaZahtjev& ZadnjiZahtjevPrijave();
 
 } // namespace radnovrijeme
-} // namespace fiskal
+} // namespace fiskalmodul

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace fiskal {
+namespace fiskalmodul {
 
 namespace {
 
@@ -123,9 +123,9 @@ QString DohvatiDokumentZaStatusKupca(ado::TADOConnection& veza) {
     }
 }
 
-OdabirKupca OdaberiStatusKupca(ado::TADOConnection& veza, bool samoTransakcijski, const QString& predlozena,
-                               const QString& dokumentID) {
-    OdabirKupca o;
+fiskal::OdabirKupca OdaberiStatusKupca(ado::TADOConnection& veza, bool samoTransakcijski,
+                                       const QString& predlozena, const QString& dokumentID) {
+    fiskal::OdabirKupca o;
     const StatusKupca s = JeKupacGradanin(veza, dokumentID);
     o.gradanin = s.gradanin;
     if (samoTransakcijski) {
@@ -156,4 +156,4 @@ OdabirKupca OdaberiStatusKupca(ado::TADOConnection& veza, bool samoTransakcijski
     return o;
 }
 
-} // namespace fiskal
+} // namespace fiskalmodul

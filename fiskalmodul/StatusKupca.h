@@ -12,7 +12,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace fiskal {
+namespace fiskalmodul {
 
 struct StatusKupca {
     bool gradanin = false; // a private person
@@ -28,7 +28,7 @@ bool PostaviKupcaGradanina(ado::TADOConnection& veza, const QString& dokumentID,
 QString DohvatiDokumentZaStatusKupca(ado::TADOConnection& veza);
 
 // The decision, asking the user in small choice dialogs where needed.
-OdabirKupca OdaberiStatusKupca(ado::TADOConnection& veza, bool samoTransakcijski,
-                               const QString& predlozenaVrsta, const QString& dokumentID);
+fiskal::OdabirKupca OdaberiStatusKupca(ado::TADOConnection& veza, bool samoTransakcijski,
+                                       const QString& predlozenaVrsta, const QString& dokumentID);
 
-} // namespace fiskal
+} // namespace fiskalmodul

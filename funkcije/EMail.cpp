@@ -1,7 +1,7 @@
 #include "funkcije/EMail.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/SmtpMail.h"
+#include "framework/izvjestaj/SmtpMail.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/EDatabaseError.h"
@@ -49,8 +49,8 @@ bool PosaljiEMail(ado::TADOConnection& conn, int userId, const QString& RadnaOrg
             dnevnik(QStringLiteral("* ") + poruka);
         }
     };
-    framework::SmtpSettings postavke;
-    framework::MailMessage poruka;
+    framework::izvjestaj::SmtpSettings postavke;
+    framework::izvjestaj::MailMessage poruka;
     try {
         const QString sql = "SELECT json_build_object("
                             " 'po', (SELECT row_to_json(p) FROM PostavkeOpce p LIMIT 1),"
@@ -101,7 +101,7 @@ bool PosaljiEMail(ado::TADOConnection& conn, int userId, const QString& RadnaOrg
         postavke.user.clear();
         postavke.password.clear();
     }
-    const framework::SmtpResult rezultat = framework::sendSmtp(postavke, poruka);
+    const framework::izvjestaj::SmtpResult rezultat = framework::izvjestaj::sendSmtp(postavke, poruka);
     if (!rezultat.ok)
         zapisi(QStringLiteral("Greška pri slanju e-maila:"), rezultat.errorText);
     return rezultat.ok;

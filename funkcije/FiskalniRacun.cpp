@@ -684,7 +684,7 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
             d.ZastKodPD = kod.ZastitniKod;
             d.ZastKodIzracunat = true;
             d.ZastKodIzracunatBezPotpisa = kod.IzracunBezPotpisa;
-            fiskal::TKWFProgressPrateciDokument dlg;
+            fiskal::dijalozi::TKWFProgressPrateciDokument dlg;
             dlg.IgnorirajGreske = IgnorirajGreske;
             dlg.ObradiPrateciDokumentiZahtjev(&kwf, zahtjev, preskociFiskalizaciju);
             const fiskal::TPrateciDokumentiOdgovor o = dlg.PrateciDokumentiOdgovor;
@@ -726,7 +726,7 @@ bool FiskalizirajRacun(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QStri
             r.ZastKod = kod.ZastitniKod;
             r.ZastKodIzracunat = true;
             r.ZastKodIzracunatBezPotpisa = kod.IzracunBezPotpisa;
-            fiskal::TKWFProgressRacun dlg;
+            fiskal::dijalozi::TKWFProgressRacun dlg;
             dlg.IgnorirajGreske = IgnorirajGreske;
             dlg.ObradiRacunZahtjev(&kwf, zahtjev, preskociFiskalizaciju);
             const fiskal::TRacunOdgovor o = dlg.RacunOdgovor;
@@ -822,7 +822,7 @@ bool FiskalizirajNagradu(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QSt
     r.IznosNagrade = z.UkupnoNagrada.toDouble();
     r.NacinPlacanjaNagrade = nacinPlacanja(slovaNagrade(z), z.PodOstalo);
 
-    fiskal::TKWFProgressNagrada dlg;
+    fiskal::dijalozi::TKWFProgressNagrada dlg;
     dlg.IgnorirajGreske = IgnorirajGreske;
     dlg.tekZKI_Racuna = z.ZKI;
     dlg.tekJIR_Racuna = z.JIR;
@@ -908,17 +908,19 @@ bool posaljiPromjenu(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString
 bool FiskalizirajPromjenuNacinaPlacanja(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks,
                                         const QString& ZaglavljeID, const QString& noviNacinPlacanja,
                                         bool IgnorirajGreske, bool preskociFiskalizaciju) {
-    return posaljiPromjenu<fiskal::TKWFProgressRacunPNP, fiskal::TRacunZahtjevPNP, fiskal::TRacunPNP>(
+    return posaljiPromjenu<fiskal::dijalozi::TKWFProgressRacunPNP, fiskal::TRacunZahtjevPNP,
+                           fiskal::TRacunPNP>(
         conn, kwf, prefiks, ZaglavljeID, IgnorirajGreske, preskociFiskalizaciju,
         [&](fiskal::TRacunPNP& r, const QString&) { r.PromijenjeniNacinPlac = noviNacinPlacanja.left(1); },
-        &fiskal::TKWFProgressRacunPNP::ObradiRacunZahtjevPNP, &fiskal::TRacunZahtjevPNP::RacunPNP,
-        [](const fiskal::TKWFProgressRacunPNP& d) { return d.RacunOdgovorPNP.Odobreno; });
+        &fiskal::dijalozi::TKWFProgressRacunPNP::ObradiRacunZahtjevPNP, &fiskal::TRacunZahtjevPNP::RacunPNP,
+        [](const fiskal::dijalozi::TKWFProgressRacunPNP& d) { return d.RacunOdgovorPNP.Odobreno; });
 }
 
 bool FiskalizirajPromjenuPodatakaRacuna(ado::TADOConnection& conn, fiskal::TKWF& kwf, const QString& prefiks,
                                         const QString& ZaglavljeID, const TPodaciPromjeneRacuna& podaci,
                                         bool IgnorirajGreske, bool preskociFiskalizaciju) {
-    return posaljiPromjenu<fiskal::TKWFProgressRacunPPR, fiskal::TRacunZahtjevPPR, fiskal::TRacunPPR>(
+    return posaljiPromjenu<fiskal::dijalozi::TKWFProgressRacunPPR, fiskal::TRacunZahtjevPPR,
+                           fiskal::TRacunPPR>(
         conn, kwf, prefiks, ZaglavljeID, IgnorirajGreske, preskociFiskalizaciju,
         [&](fiskal::TRacunPPR& r, const QString& slova) {
             // A receipt paid by cheque alone sends the three changes empty.
@@ -927,8 +929,8 @@ bool FiskalizirajPromjenuPodatakaRacuna(ado::TADOConnection& conn, fiskal::TKWF&
             r.PromijenjeniNacinPlac = cek ? QString() : podaci.PromijenjeniNacinPlacanja.left(1).trimmed();
             r.PromijenjeniOibPrim = cek ? QString() : podaci.PromijenjeniOibPrimatelja.left(11).trimmed();
         },
-        &fiskal::TKWFProgressRacunPPR::ObradiRacunZahtjevPPR, &fiskal::TRacunZahtjevPPR::RacunPPR,
-        [](const fiskal::TKWFProgressRacunPPR& d) { return d.RacunOdgovorPPR.Odobreno; });
+        &fiskal::dijalozi::TKWFProgressRacunPPR::ObradiRacunZahtjevPPR, &fiskal::TRacunZahtjevPPR::RacunPPR,
+        [](const fiskal::dijalozi::TKWFProgressRacunPPR& d) { return d.RacunOdgovorPPR.Odobreno; });
 }
 
 } // namespace funkcije

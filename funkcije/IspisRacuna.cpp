@@ -1,6 +1,6 @@
 #include "funkcije/IspisRacuna.h"
 
-#include "framework/report/PrinterList.h"
+#include "framework/izvjestaj/PrinterList.h"
 #include "funkcije/Upiti.h"
 
 #include <QRegularExpression>
@@ -51,15 +51,15 @@ int DohvatiVarijantuIspisaHtmlRacuna(ado::TADOConnection& conn, const QString& P
 }
 
 bool IspisiHTMLDatoteku(const QString& datoteka, int indeksPrintera) {
-    return framework::IspisiHTMLDatoteku(datoteka, indeksPrintera);
+    return framework::izvjestaj::IspisiHTMLDatoteku(datoteka, indeksPrintera);
 }
 
 bool IspisiDatotekuNaZadaniPisac(const QString& datoteka) {
-    return framework::IspisiHTMLDatoteku(datoteka, -1);
+    return framework::izvjestaj::IspisiHTMLDatoteku(datoteka, -1);
 }
 
 bool IspisiDatotekuNaIzabraniPisac(const QString& datoteka, int indeksPrintera) {
-    return framework::IspisiHTMLDatoteku(datoteka, indeksPrintera);
+    return framework::izvjestaj::IspisiHTMLDatoteku(datoteka, indeksPrintera);
 }
 
 bool IspisiHtmlRacunPoVarijanti(int varijanta, int indeksPrintera, const QString& datoteka) {

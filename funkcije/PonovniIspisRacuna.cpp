@@ -1,9 +1,9 @@
 #include "funkcije/PonovniIspisRacuna.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "funkcije/PregledDokumenta.h"
 #include "funkcije/SqlPomocne.h"
@@ -56,23 +56,23 @@ void PonovoIspisiPOSRacun(ado::TADOConnection& conn, const QString& ZaglavljeID,
         return;
     }
     const QString valuta = OznakaDomaceValute(conn, datum);
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     PonovniIspisRacunaUsluge& usluge = ponovniIspisRacunaUsluge();
 
     if (env.indexPosPrintera < 0 || kaoHTML) {
-        framework::RepBegin(0, false);
+        framework::izvjestaj::RepBegin(0, false);
         PocetakStraniceProdaje(false);
         env.ispisNaPosKaoHTML = true;
         try {
             usluge.IspisiPOSRacun(ZaglavljeID, naziv, QStringLiteral("HTML"), valuta, IspisSlika, false);
         } catch (...) {
             env.ispisNaPosKaoHTML = false; // no viewer takes the receipt printer's margins now
-            framework::RepClose(nullptr, false);
+            framework::izvjestaj::RepClose(nullptr, false);
             throw;
         }
-        framework::RepWrite(QStringLiteral("</body>"));
-        framework::RepWrite(QStringLiteral("</html>"));
-        framework::TfrmIzvjestaj* v = framework::RepEnd(nullptr, false);
+        framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+        framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+        framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(nullptr, false);
         if (!v)
             return;
         v->FDefaultEmail.clear();
@@ -83,14 +83,14 @@ void PonovoIspisiPOSRacun(ado::TADOConnection& conn, const QString& ZaglavljeID,
         return;
     }
 
-    framework::RepBegin(0, true);
+    framework::izvjestaj::RepBegin(0, true);
     try {
         usluge.IspisiPOSRacun(ZaglavljeID, naziv, QStringLiteral("TXT"), valuta, IspisSlika, false);
     } catch (...) {
-        framework::RepClose(nullptr, true);
+        framework::izvjestaj::RepClose(nullptr, true);
         throw;
     }
-    framework::RepClose(nullptr, true);
+    framework::izvjestaj::RepClose(nullptr, true);
     shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
 }
 

@@ -1,9 +1,9 @@
 #include "funkcije/PregledDokumenta.h"
 
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -21,7 +21,7 @@ PregledDokumentaUsluge& pregledDokumentaUsluge() {
 }
 
 void PocetakStraniceProdaje(bool redakNaJednojStranici) {
-    framework::RepTrebaSkripte(); // the logo script
+    framework::izvjestaj::RepTrebaSkripte(); // the logo script
     QStringList retci{
         QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                        "\"http://www.w3.org/TR/html4/loose.dtd\">"),
@@ -40,7 +40,7 @@ void PocetakStraniceProdaje(bool redakNaJednojStranici) {
           << FormirajSkriptuZaLogotip() << QStringLiteral("</script>") << QStringLiteral("</head>")
           << QStringLiteral("<body onload=\"resizeAllLogo()\">");
     for (const QString& redak : retci)
-        framework::RepWrite(redak);
+        framework::izvjestaj::RepWrite(redak);
 }
 
 int BrojPrimjerakaZaKlasu(ado::TADOConnection& conn, const QString& klasa) {
@@ -65,8 +65,8 @@ int BrojPrimjerakaIzPostavki(ado::TADOConnection& conn, const QString& stupac) {
     return broj > 0 ? broj : 1;
 }
 
-framework::TfrmIzvjestaj* PregledajDokument(QWidget* forma, ado::TADOConnection& conn,
-                                            const QString& ZaglavljeID) {
+framework::izvjestaj::TfrmIzvjestaj* PregledajDokument(QWidget* forma, ado::TADOConnection& conn,
+                                                       const QString& ZaglavljeID) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
@@ -82,13 +82,13 @@ framework::TfrmIzvjestaj* PregledajDokument(QWidget* forma, ado::TADOConnection&
     const QDateTime datum(QDate::fromString(q.FieldByName("Datum").AsString(), Qt::ISODate), QTime(0, 0));
     const QString valuta = OznakaDomaceValute(conn, datum);
 
-    framework::RepBegin(0, false);
+    framework::izvjestaj::RepBegin(0, false);
     PocetakStraniceProdaje(true);
     const QString email =
         pregledDokumentaUsluge().IspisiDokumentFakturiranja(ZaglavljeID, naziv, primjeraka, valuta);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(forma, false);
     if (v) {
         v->FFooter = QStringLiteral("&b&b&p");
         v->FMarginTop = QStringLiteral("0.39370");

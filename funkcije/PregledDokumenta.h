@@ -15,9 +15,9 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace framework {
+namespace framework::izvjestaj {
 class TfrmIzvjestaj;
-}
+} // namespace framework::izvjestaj
 
 namespace funkcije {
 
@@ -44,7 +44,7 @@ int BrojPrimjerakaIzPostavki(ado::TADOConnection& conn, const QString& stupac);
 
 // Opens the viewer over the form with the document's page; answers the viewer (nullptr when the
 // header does not exist). The report goes through the report writer of framework.
-framework::TfrmIzvjestaj* PregledajDokument(QWidget* forma, ado::TADOConnection& conn,
-                                            const QString& ZaglavljeID);
+framework::izvjestaj::TfrmIzvjestaj* PregledajDokument(QWidget* forma, ado::TADOConnection& conn,
+                                                       const QString& ZaglavljeID);
 
 } // namespace funkcije

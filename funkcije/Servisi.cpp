@@ -1,7 +1,7 @@
 #include "funkcije/Servisi.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/PrinterList.h"
+#include "framework/izvjestaj/PrinterList.h"
 #include "funkcije/Upiti.h"
 
 #include <QListWidget>
@@ -96,11 +96,11 @@ QString TekstGreskePrintera(const QString& greskaPopisa, const QString& greskaZa
 bool UcitajListuPrintera(QListWidget& lista) {
     lista.clear();
     QString greska;
-    const QStringList printeri = framework::installedPrinters(&greska);
+    const QStringList printeri = framework::izvjestaj::installedPrinters(&greska);
     lista.addItems(printeri);
     QString greskaZadanog;
     if (greska.isEmpty()) {
-        const QString zadani = framework::defaultPrinterName();
+        const QString zadani = framework::izvjestaj::defaultPrinterName();
         const QList<QListWidgetItem*> nadjeni = lista.findItems(zadani, Qt::MatchExactly);
         if (!nadjeni.isEmpty())
             lista.setCurrentItem(nadjeni.first());

@@ -1,7 +1,7 @@
 #include "funkcije/TekstRacuna.h"
 
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/IspisRacuna.h"
 #include "funkcije/IznosiDokumenta.h"
 #include "funkcije/KodoviSlike.h"
@@ -1181,10 +1181,10 @@ void IspisiTekstRacuna(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o
     const QString zaglavlje = IspisiPOSRacunZaglavlje(conn, o, zaglavljeID, op);
     const QStringList stavke = IspisiPOSRacunStavke(conn, o, zaglavljeID, op);
     const QString podnozje = IspisiPOSRacunPodnozje(conn, o, zaglavljeID, op);
-    framework::RepWrite(PocetakIspisaPisaca(kodnaStranica(conn, o)) + zaglavlje);
+    framework::izvjestaj::RepWrite(PocetakIspisaPisaca(kodnaStranica(conn, o)) + zaglavlje);
     for (const QString& s : stavke)
-        framework::RepWrite(s);
-    framework::RepWrite(podnozje);
+        framework::izvjestaj::RepWrite(s);
+    framework::izvjestaj::RepWrite(podnozje);
 }
 
 QString FormirajOkvirIzvjestaja(ado::TADOConnection& conn, const OkruzenjeTekstaRacuna& o,
@@ -1195,25 +1195,26 @@ QString FormirajOkvirIzvjestaja(ado::TADOConnection& conn, const OkruzenjeTeksta
 
 void IspisiOdbijenuTransakciju(ado::TADOConnection& conn, const QString& paymentPOSID,
                                const QString& razlog) {
-    framework::RepWrite(TekstOdbijeneTransakcije(conn, paymentPOSID, razlog));
+    framework::izvjestaj::RepWrite(TekstOdbijeneTransakcije(conn, paymentPOSID, razlog));
 }
 
 void IspisiZaglavljeSaldaBlagajne(ado::TADOConnection& conn, bool pocetakPisaca) {
     const OkruzenjeTekstaRacuna o = OkruzenjeTekstaRacunaPrograma();
     const QString zaglavlje = FormirajOkvirIzvjestaja(conn, o, QStringLiteral("POSSaldoZakljucakZaglavlje"));
-    framework::RepWrite(pocetakPisaca ? PocetakIspisaPisaca(kodnaStranica(conn, o)) + zaglavlje : zaglavlje);
+    framework::izvjestaj::RepWrite(pocetakPisaca ? PocetakIspisaPisaca(kodnaStranica(conn, o)) + zaglavlje
+                                                 : zaglavlje);
 }
 
 void IspisiPodnozjeSaldaBlagajne(ado::TADOConnection& conn) {
-    framework::RepWrite(FormirajOkvirIzvjestaja(conn, OkruzenjeTekstaRacunaPrograma(),
-                                                QStringLiteral("POSSaldoZakljucakPodnozje")));
+    framework::izvjestaj::RepWrite(FormirajOkvirIzvjestaja(conn, OkruzenjeTekstaRacunaPrograma(),
+                                                           QStringLiteral("POSSaldoZakljucakPodnozje")));
 }
 
 OkruzenjeTekstaRacuna OkruzenjeTekstaRacunaPrograma() {
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     OkruzenjeTekstaRacuna o;
     o.OznakaPosPrintera = env.oznakaPosPrintera;
-    o.RadnaOrganizacijaID = framework::reportEntityId();
+    o.RadnaOrganizacijaID = framework::izvjestaj::reportEntityId();
     o.PutanjaPrograma = env.programFolder;
     return o;
 }

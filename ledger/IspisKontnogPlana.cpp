@@ -1,7 +1,7 @@
 #include "ledger/IspisKontnogPlana.h"
 
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 
 #include <utility>
@@ -30,19 +30,20 @@ int NapisiKontniPlan(ado::TADOConnection& conn, const Knjiga& knjiga, const Stup
     if (q.IsEmpty())
         return 0;
     const QString modul = modulIspisa.isEmpty() ? QString::fromUtf8(knjiga.modul) : modulIspisa;
-    framework::RepBegin(q.RecordCount(), false);
-    framework::RepPocetakHTML(modul + " - Pregled kontnog plana");
-    framework::RepClear();
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepPocetakHTML(modul + " - Pregled kontnog plana");
+    framework::izvjestaj::RepClear();
     if (raspon) {
         auto naziv = [&](const QString& konto) {
             return framework::Skalar(conn, "SELECT Naziv FROM " + p + " WHERE Konto = CAST(:K AS citext)",
                                      {{"K", konto}})
                 .toString();
         };
-        framework::RepAppend("<table cellspacing=\"0\" cellpadding=\"0\">");
+        framework::izvjestaj::RepAppend("<table cellspacing=\"0\" cellpadding=\"0\">");
         auto redak = [](const char* natpis, const QString& konto, const QString& ime) {
-            framework::RepAppend(QStringLiteral("<tr><td><b>") + QString::fromUtf8(natpis) + "</b></td><td>" +
-                                 framework::HtmlTekst(konto + " " + ime) + "</td></tr>");
+            framework::izvjestaj::RepAppend(
+                QStringLiteral("<tr><td><b>") + QString::fromUtf8(natpis) + "</b></td><td>" +
+                framework::izvjestaj::HtmlTekst(konto + " " + ime) + "</td></tr>");
         };
         if (od == do_)
             redak("Konto:", od, naziv(od));
@@ -50,9 +51,9 @@ int NapisiKontniPlan(ado::TADOConnection& conn, const Knjiga& knjiga, const Stup
             redak("Od konta:", od, naziv(od));
             redak("Do konta:", do_, naziv(do_));
         }
-        framework::RepAppend("</table>");
+        framework::izvjestaj::RepAppend("</table>");
     }
-    framework::RepHeader(modul, "Pregled kontnog plana");
+    framework::izvjestaj::RepHeader(modul, "Pregled kontnog plana");
     const std::vector<std::pair<bool, std::pair<const char*, const char*>>> kolone = {
         {stupci.Konto, {"KONTO", "Konto"}},
         {stupci.Naziv, {"NAZIV KONTA", "Naziv"}},
@@ -60,29 +61,30 @@ int NapisiKontniPlan(ado::TADOConnection& conn, const Knjiga& knjiga, const Stup
         {stupci.Tip, {"TIP", "TipKontaOznaka"}},
         {stupci.PDVPozicija, {"PDV pozicija", "PDVPozicija"}},
         {stupci.Opis, {"OPIS", "OpisKontaNaziv"}}};
-    framework::RepWrite("<table cellspacing=\"0\" style=\"width: 100%\">");
-    framework::RepWrite(" <thead style=\"display: table-header-group\">");
-    framework::RepWrite("  <tr>");
+    framework::izvjestaj::RepWrite("<table cellspacing=\"0\" style=\"width: 100%\">");
+    framework::izvjestaj::RepWrite(" <thead style=\"display: table-header-group\">");
+    framework::izvjestaj::RepWrite("  <tr>");
     for (const auto& [da, k] : kolone)
         if (da)
-            framework::RepWrite("   <th class=\"okvirTRB\"  style=\"text-align: left\">" +
-                                QString::fromUtf8(k.first) + "</th>");
-    framework::RepWrite("  </tr>");
-    framework::RepWrite(" </thead>");
+            framework::izvjestaj::RepWrite("   <th class=\"okvirTRB\"  style=\"text-align: left\">" +
+                                           QString::fromUtf8(k.first) + "</th>");
+    framework::izvjestaj::RepWrite("  </tr>");
+    framework::izvjestaj::RepWrite(" </thead>");
     int n = 0;
     for (; !q.Eof(); q.Next()) {
-        framework::RepWrite("  <tr>");
+        framework::izvjestaj::RepWrite("  <tr>");
         for (const auto& [da, k] : kolone)
             if (da)
-                framework::RepWrite("   <td class=\"okvirB\"  style=\"text-align: left\">" +
-                                    framework::HtmlTekst(q.FieldByName(k.second).AsString()) + "&nbsp;</td>");
-        framework::RepWrite("  </tr>");
-        framework::RepStep();
+                framework::izvjestaj::RepWrite(
+                    "   <td class=\"okvirB\"  style=\"text-align: left\">" +
+                    framework::izvjestaj::HtmlTekst(q.FieldByName(k.second).AsString()) + "&nbsp;</td>");
+        framework::izvjestaj::RepWrite("  </tr>");
+        framework::izvjestaj::RepStep();
         ++n;
     }
-    framework::RepWrite("</table>");
-    framework::RepWrite("</body>");
-    framework::RepWrite("</html>");
+    framework::izvjestaj::RepWrite("</table>");
+    framework::izvjestaj::RepWrite("</body>");
+    framework::izvjestaj::RepWrite("</html>");
     return n;
 }
 

@@ -1,6 +1,6 @@
 #include "ledger/ProvjeraVezaStavki.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
@@ -68,25 +68,25 @@ int NapisiProvjeruVeza(ado::TADOConnection& conn, const Knjiga& knjiga, const QS
     q.Parameters.ParamByName("GODINA").SetValue(godina);
     q.Open();
     const QString naslov = NaslovIzvjestajaProvjereVeza(knjiga, godina, vrsta);
-    framework::RepBegin(q.RecordCount(), false);
-    framework::RepPocetakHTML(naslov);
-    framework::RepClear();
-    framework::RepHeader(QStringLiteral("WELMO"), framework::HtmlTekst(naslov));
-    framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
-    framework::RepWrite(
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepPocetakHTML(naslov);
+    framework::izvjestaj::RepClear();
+    framework::izvjestaj::RepHeader(QStringLiteral("WELMO"), framework::izvjestaj::HtmlTekst(naslov));
+    framework::izvjestaj::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+    framework::izvjestaj::RepWrite(
         QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\" style=\"width: 100%\">"));
-    framework::RepWrite(QStringLiteral("<thead style=\"display: table-header-group\"><tr>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<thead style=\"display: table-header-group\"><tr>"));
     const struct {
         const char* naslov;
         bool desno;
     } kolone[] = {{"Datum", false}, {"Dokument", false},         {"Broj", true},    {"R.br.", true},
                   {"Konto", false}, {"Poslovni partner", false}, {"Dugovni", true}, {"Potražni", true}};
     for (const auto& k : kolone)
-        framework::RepWrite(QStringLiteral("<th class=\"okvirTB\" style=\"text-align: ") +
-                            (k.desno ? QStringLiteral("right") : QStringLiteral("left")) +
-                            QStringLiteral("\"><b>") + QString::fromUtf8(k.naslov) +
-                            QStringLiteral("</b></th>"));
-    framework::RepWrite(QStringLiteral("</tr></thead>"));
+        framework::izvjestaj::RepWrite(QStringLiteral("<th class=\"okvirTB\" style=\"text-align: ") +
+                                       (k.desno ? QStringLiteral("right") : QStringLiteral("left")) +
+                                       QStringLiteral("\"><b>") + QString::fromUtf8(k.naslov) +
+                                       QStringLiteral("</b></th>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</tr></thead>"));
     int n = 0;
     auto celija = [](const QString& tekst, bool desno) {
         return QStringLiteral("<td class=\"cell\"") +
@@ -94,23 +94,23 @@ int NapisiProvjeruVeza(ado::TADOConnection& conn, const Knjiga& knjiga, const QS
                QStringLiteral(">") + tekst + QStringLiteral("</td>");
     };
     for (; !q.Eof(); q.Next(), ++n) {
-        framework::RepWrite(
+        framework::izvjestaj::RepWrite(
             QStringLiteral("<tr>") +
             celija(q.FieldByName("Datum").AsDateTime().date().toString(QStringLiteral("dd.MM.yyyy.")),
                    false) +
-            celija(framework::HtmlTekst(q.FieldByName("NazivDokumenta").AsString()), false) +
+            celija(framework::izvjestaj::HtmlTekst(q.FieldByName("NazivDokumenta").AsString()), false) +
             celija(q.FieldByName("Broj").AsString() + QStringLiteral("."), true) +
             celija(q.FieldByName("RedniBroj").AsString() + QStringLiteral("."), true) +
-            celija(framework::HtmlTekst(q.FieldByName("Konto").AsString()), false) +
-            celija(framework::HtmlTekst(q.FieldByName("Naziv1PP").AsString()), false) +
+            celija(framework::izvjestaj::HtmlTekst(q.FieldByName("Konto").AsString()), false) +
+            celija(framework::izvjestaj::HtmlTekst(q.FieldByName("Naziv1PP").AsString()), false) +
             celija(shell::FormatirajIznos(q.FieldByName("Dugovni").AsCurrency(), 2), true) +
             celija(shell::FormatirajIznos(q.FieldByName("Potrazni").AsCurrency(), 2), true) +
             QStringLiteral("</tr>"));
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
     }
-    framework::RepWrite(QStringLiteral("</table>"));
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</table>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
     return n;
 }
 

@@ -2,8 +2,8 @@
 
 #include "framework/Guard.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -134,7 +134,7 @@ void TfrmDijeljeniMaticniIspisKontnogPlana::btnPrikaziClick() {
     s.Opis = chkOpis->isChecked();
     if (NapisiKontniPlan(conn_, knjiga, s, raspon, od, do_, FModul) == 0)
         return;
-    if (framework::TfrmIzvjestaj* viewer = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* viewer = framework::izvjestaj::RepEnd(this, false)) {
         viewer->FHeader.clear();
         viewer->FFooter = QStringLiteral(" ");
     }

@@ -8,7 +8,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/Podaci.h"
 #include "ledger/TfrmFinancijskoKontniPlanKontoIspravka.h"
 #include "masterdata/Polja.h"
@@ -391,7 +391,7 @@ void TfrmFinancijskoKontniPlan::btnIspisiClick() {
         QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"), nullptr, args);
     if (!w)
         throw std::logic_error("TfrmDijeljeniMaticniIspisKontnogPlana is not registered");
-    framework::reportEnvironment().openMdiForm(w);
+    framework::izvjestaj::reportEnvironment().openMdiForm(w);
 }
 
 } // namespace ledger

@@ -3,7 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/ProvjeraVezaStavki.h"
 
 #include <QDate>
@@ -82,7 +82,7 @@ void TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja::btnPrikaziClick() {
     try {
         NapisiProvjeruVeza(conn_, knjiga, ro_, godina, vrsta);
     } catch (const std::exception& e) {
-        framework::RepClose();
+        framework::izvjestaj::RepClose();
         framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") +
                                QString::fromUtf8(e.what()));
         return;
@@ -90,7 +90,7 @@ void TfrmFinancijskoProvjeraVezaStavkiSOpisimaDokKnjizenja::btnPrikaziClick() {
     framework::UpisiAktivnost(QStringLiteral("Program - Administratorski alati"),
                               NaslovIzvjestajaProvjereVeza(knjiga, godina, vrsta),
                               QStringLiteral("Pregled prikazan"), QString());
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace ledger

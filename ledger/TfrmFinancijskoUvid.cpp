@@ -8,7 +8,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/Podaci.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -284,7 +284,7 @@ void TfrmFinancijskoUvid::btnOtvoriDokumentClick() {
     QWidget* w = framework::FormRegistry::instance().create(klasa, nullptr, args);
     if (!w)
         return;
-    framework::reportEnvironment().openMdiForm(w);
+    framework::izvjestaj::reportEnvironment().openMdiForm(w);
     naTemeljnicu(w);
 }
 

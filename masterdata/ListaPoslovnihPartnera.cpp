@@ -1,6 +1,6 @@
 #include "masterdata/ListaPoslovnihPartnera.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
@@ -82,9 +82,9 @@ QString RedakListePartnera(int redniBroj, const StupciListePartnera& s, const QH
             continue;
         red += "<td class=\"okvirB\" align=\"left\">";
         if (prviIzabran(s, k))
-            red += framework::HtmlTekst(v.value(k.stupacPrvog)) + "&nbsp;";
+            red += framework::izvjestaj::HtmlTekst(v.value(k.stupacPrvog)) + "&nbsp;";
         if (drugiIzabran(s, k))
-            red += "<br>" + framework::HtmlTekst(v.value(k.stupacDrugog)) + "&nbsp;";
+            red += "<br>" + framework::izvjestaj::HtmlTekst(v.value(k.stupacDrugog)) + "&nbsp;";
         red += "</td>";
     }
     return red + "</tr>";
@@ -98,21 +98,21 @@ int NapisiListuPartnera(ado::TADOConnection& conn, const StupciListePartnera& s,
     q.Open();
     if (q.IsEmpty())
         return 0;
-    framework::RepBegin(q.RecordCount(), false);
-    framework::RepPocetakHTML("Matični podaci - Lista poslovnih partnera");
-    framework::RepHeader(" ", "Lista poslovnih partnera");
-    framework::RepWrite("<table width=\"100%\" cellspacing=\"0\">");
-    framework::RepWrite("<thead>" + ZaglavljeListePartnera(s) + "</thead>");
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepPocetakHTML("Matični podaci - Lista poslovnih partnera");
+    framework::izvjestaj::RepHeader(" ", "Lista poslovnih partnera");
+    framework::izvjestaj::RepWrite("<table width=\"100%\" cellspacing=\"0\">");
+    framework::izvjestaj::RepWrite("<thead>" + ZaglavljeListePartnera(s) + "</thead>");
     int rb = 0;
     for (; !q.Eof(); q.Next()) {
         QHash<QString, QString> v;
         for (int c = 0; c < q.FieldCount(); ++c)
             v.insert(q.Fields(c).FieldName(), q.Fields(c).AsString());
-        framework::RepWrite(RedakListePartnera(++rb, s, v));
+        framework::izvjestaj::RepWrite(RedakListePartnera(++rb, s, v));
     }
-    framework::RepWrite("</table>");
-    framework::RepWrite("</body>");
-    framework::RepWrite("</html>");
+    framework::izvjestaj::RepWrite("</table>");
+    framework::izvjestaj::RepWrite("</body>");
+    framework::izvjestaj::RepWrite("</html>");
     return rb;
 }
 
@@ -125,17 +125,18 @@ bool NapisiOmotnicuPartnera(ado::TADOConnection& conn, const QString& partnerID)
     q.Open();
     if (q.IsEmpty())
         return false;
-    const auto v = [&q](int i) { return framework::HtmlTekst(q.Fields(i).AsString()); };
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML("Poslovni partneri - Omotnica");
-    framework::RepWrite("<div style=\"position: absolute; left: 14cm; top: 4.5cm; font-size: 4mm\">");
-    framework::RepWrite("<b>" + v(0) + "</b><br>");
-    framework::RepWrite("<b>" + v(1) + "</b><br>");
-    framework::RepWrite(v(2) + "<br>");
-    framework::RepWrite(v(3) + " " + v(4) + "<br>");
-    framework::RepWrite("</div>");
-    framework::RepWrite("</body>");
-    framework::RepWrite("</html>");
+    const auto v = [&q](int i) { return framework::izvjestaj::HtmlTekst(q.Fields(i).AsString()); };
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML("Poslovni partneri - Omotnica");
+    framework::izvjestaj::RepWrite(
+        "<div style=\"position: absolute; left: 14cm; top: 4.5cm; font-size: 4mm\">");
+    framework::izvjestaj::RepWrite("<b>" + v(0) + "</b><br>");
+    framework::izvjestaj::RepWrite("<b>" + v(1) + "</b><br>");
+    framework::izvjestaj::RepWrite(v(2) + "<br>");
+    framework::izvjestaj::RepWrite(v(3) + " " + v(4) + "<br>");
+    framework::izvjestaj::RepWrite("</div>");
+    framework::izvjestaj::RepWrite("</body>");
+    framework::izvjestaj::RepWrite("</html>");
     return true;
 }
 

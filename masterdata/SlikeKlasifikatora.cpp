@@ -3,7 +3,7 @@
 #include "framework/FieldLink.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "masterdata/DodaciPolja.h"
 #include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
@@ -35,9 +35,9 @@ QString porukaMape(const QString& mapa) {
 }
 
 QString mapaStupca(const QString& stupac) {
-    return framework::reportEnvironment().programFolder + (jeVrstaPosla(stupac) ? kMapaRobe
-                                                           : jeMala(stupac)     ? kMapaIkona
-                                                                                : kMapaSimbola);
+    return framework::izvjestaj::reportEnvironment().programFolder + (jeVrstaPosla(stupac) ? kMapaRobe
+                                                                      : jeMala(stupac)     ? kMapaIkona
+                                                                                           : kMapaSimbola);
 }
 
 // The picture of a column beside its field: the file the column names in its folder, shown
@@ -124,7 +124,8 @@ QString PomocNarudzbeProizvodnji() {
 void UcitajSimbolRobe(TfrmSifarnik& forma, const QString& stupac,
                       const std::function<QString(const QString& filter, const QString& mapa)>& odaberi) {
     const bool mala = jeMala(stupac);
-    const QString mapa = framework::reportEnvironment().programFolder + (mala ? kMapaIkona : kMapaSimbola);
+    const QString mapa =
+        framework::izvjestaj::reportEnvironment().programFolder + (mala ? kMapaIkona : kMapaSimbola);
     const QString datoteka = odaberi(mala ? "bmp slika|*.bmp" : "bmp simbol|*.bmp", mapa);
     if (datoteka.isEmpty() || !JeBmpSlika(datoteka))
         return;

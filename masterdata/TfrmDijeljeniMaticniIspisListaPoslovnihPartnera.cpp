@@ -1,8 +1,8 @@
 #include "masterdata/TfrmDijeljeniMaticniIspisListaPoslovnihPartnera.h"
 
 #include "framework/Guard.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -99,7 +99,7 @@ void TfrmDijeljeniMaticniIspisListaPoslovnihPartnera::btnPrikaziClick() {
     if (NapisiListuPartnera(conn_, Stupci(), raspon, edtOdNaziva->text(), edtDoNaziva->text(),
                             chkUgovorni->isChecked()) == 0)
         return;
-    if (framework::TfrmIzvjestaj* viewer = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* viewer = framework::izvjestaj::RepEnd(this, false)) {
         viewer->FHeader.clear();
         viewer->FFooter = QStringLiteral(" ");
     }

@@ -2,7 +2,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "masterdata/TfrmFakturiranjeCjenikPromjenaCijenaZbogPromjenePDVa.h"
 #include "shell/MdiRegistry.h"
 
@@ -795,7 +795,7 @@ void TfrmFakturiranjeProdajniCjenik::btnOtvoriDokumentClick() {
     args.VrijednostFiltera = vrsta;
     auto* f =
         dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(framework::FormRegistry::instance().create(
-            izvor.klasa, framework::reportEnvironment().mainWindow, args));
+            izvor.klasa, framework::izvjestaj::reportEnvironment().mainWindow, args));
     if (!f)
         return;
     shell::OtvoriMDIFormu(f);

@@ -14,7 +14,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmLookup.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "masterdata/DodaciPolja.h"
@@ -371,7 +371,7 @@ TfrmFakturiranjeRobaUsluge::TfrmFakturiranjeRobaUsluge(QWidget* owner, const QSt
             QStringLiteral("TfrmDijeljeniMaticniIspisListaRobeUsluga"), nullptr, {});
         if (!w)
             throw std::logic_error("TfrmDijeljeniMaticniIspisListaRobeUsluga is not registered");
-        framework::reportEnvironment().openMdiForm(w);
+        framework::izvjestaj::reportEnvironment().openMdiForm(w);
     });
     for (const char* z :
          {"StatusAktivnosti", "TuristickaPristojba", "FiskalizacijaOslobodenoPlacanjaPDVa",
@@ -591,7 +591,7 @@ void TfrmFakturiranjeRobaUsluge::btnSastavniceClick() {
         QStringLiteral("TfrmProizvodnjaSastavniceProizvodnje"), nullptr, args);
     if (!w)
         throw std::logic_error("TfrmProizvodnjaSastavniceProizvodnje is not registered");
-    framework::reportEnvironment().openMdiForm(w);
+    framework::izvjestaj::reportEnvironment().openMdiForm(w);
 }
 
 void TfrmFakturiranjeRobaUsluge::qMainAfterEdit(ado::TDataSet& d) {
@@ -826,7 +826,7 @@ void TfrmFakturiranjeRobaUsluge::OdaberiSliku(bool mala) {
     if (datoteka.isEmpty() || (mala && !datoteka.endsWith(".bmp")))
         return;
     const QString podmapa = mala ? "Roba/Ikone/" : "Roba/";
-    const QString mapa = framework::reportEnvironment().programFolder + podmapa;
+    const QString mapa = framework::izvjestaj::reportEnvironment().programFolder + podmapa;
     const QString naziv = PravilaRobe::KopirajSliku(datoteka, mapa);
     if (!ado::InEditModes(qMain->State()))
         qMain->Edit();
@@ -835,7 +835,7 @@ void TfrmFakturiranjeRobaUsluge::OdaberiSliku(bool mala) {
     (mala ? imgSlikaMala : imgSlika)->setPixmap(slika);
     if (slika.isNull())
         framework::ShowMessage("Provjerite da li postoji mapa " +
-                               framework::reportEnvironment().programFolder + podmapa.toUpper() +
+                               framework::izvjestaj::reportEnvironment().programFolder + podmapa.toUpper() +
                                "\r\nAko ne postoji formirajte je.");
 }
 
@@ -848,7 +848,7 @@ void TfrmFakturiranjeRobaUsluge::ObrisiSliku(bool mala) {
 
 void TfrmFakturiranjeRobaUsluge::prikaziSlike() {
     // Pictures that cannot be read are not shown; nothing is reported while moving.
-    const QString mapa = framework::reportEnvironment().programFolder + "Roba/";
+    const QString mapa = framework::izvjestaj::reportEnvironment().programFolder + "Roba/";
     const bool red = qMain->Active() && !qMain->IsEmpty();
     const QString slika = red ? qMain->FieldByName("Slika").AsString() : QString();
     const QString mala = red ? qMain->FieldByName("SlikaMala").AsString() : QString();

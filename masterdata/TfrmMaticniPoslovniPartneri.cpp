@@ -10,7 +10,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TajniStupci.h"
 #include "framework/TfrmPorukaInput.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ProvjeraOIB.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -536,7 +536,7 @@ void TfrmMaticniPoslovniPartneri::IspisOmotnice() {
     if (qMain->IsEmpty() ||
         !NapisiOmotnicuPartnera(*qMain->Connection(), qMain->FieldByName("ID").AsString()))
         return;
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 void TfrmMaticniPoslovniPartneri::PrikaziLimitNaDokument() {

@@ -478,7 +478,7 @@ void TfrmPoslovneJedinice::btnProvjeraCertifikataClick() {
             "datoteku certifikata, upišite njegovu lozinku i spremite, pa ponovite provjeru."));
         return;
     }
-    fiskal::TKWFPodaciCertifikata dlg(this);
+    fiskal::dijalozi::TKWFPodaciCertifikata dlg(this);
     dlg.CertifikatFileName = shell::DodajZavrsnuKosuCrtu(mapa) + datoteka;
     dlg.CertifikatLozinka = PravilaPoslovneJedinice::LozinkaCertifikata(
         qMain->FieldByName("FisCertifikatPass").AsString(),
@@ -688,7 +688,7 @@ void TfrmPoslovneJedinice::PrijaviPoslovniProstor() {
                           "FisAdresaNaselje", "FisAdresaOpcina", "FisRadnoVrijeme", "FisOznakaZatvaranja"}),
         qMain->FieldByName("FisDatumPocetkaPrimjene").AsVariant().toDate(), oib,
         chkBezFizickeAdrese->isChecked());
-    fiskal::TKWFProgressPP dlg(this);
+    fiskal::dijalozi::TKWFProgressPP dlg(this);
     dlg.ObradiPProstorZahtjev(KWF, zahtjev, true);
     const fiskal::TPoslovniProstorOdgovor& odgovor = dlg.PPOdgovor;
     // An answer with errors leaves the premises unregistered.

@@ -5,7 +5,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/FTPUvoz.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
@@ -76,7 +76,7 @@ void PostaviUslugeRadnogMjesta() {
     u.DajStanjeGlavnogProzora = [] {
         const shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
         StanjeGlavnogProzora s;
-        ribbon::POSKontekst& k = s.kontekst;
+        shell::vrpca::POSKontekst& k = s.kontekst;
         k.DefaultPOSBlagajna = r.DefaultPOSBlagajna;
         k.DefaultPOSBlagajnaID = r.DefaultPOSBlagajnaID;
         k.OznakaPosPrintera = r.OznakaPosPrintera;
@@ -96,7 +96,7 @@ void PostaviUslugeRadnogMjesta() {
         s.korisnik = podaci().korisnikBaze();
         return s;
     };
-    u.SpremiKontekstBlagajne = [](const ribbon::POSKontekst& k) {
+    u.SpremiKontekstBlagajne = [](const shell::vrpca::POSKontekst& k) {
         shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
         r.DefaultPOSBlagajna = k.DefaultPOSBlagajna;
         r.DefaultPOSBlagajnaID = k.DefaultPOSBlagajnaID;
@@ -104,8 +104,8 @@ void PostaviUslugeRadnogMjesta() {
         r.NazivPosPrintera = k.NazivPosPrintera;
         r.IndexPosPrintera = k.IndexPosPrintera;
         // The receipt prints read the workstation's receipt printer from the report environment.
-        framework::reportEnvironment().oznakaPosPrintera = k.OznakaPosPrintera;
-        framework::reportEnvironment().indexPosPrintera = k.IndexPosPrintera;
+        framework::izvjestaj::reportEnvironment().oznakaPosPrintera = k.OznakaPosPrintera;
+        framework::izvjestaj::reportEnvironment().indexPosPrintera = k.IndexPosPrintera;
         r.UvijekIdentificirajDjelatnika = k.UvijekIdentificirajDjelatnika;
         r.DefaultPOSBlagajna_UkljuciTouchScreen = k.DefaultPOSBlagajna_UkljuciTouchScreen;
         r.DefaultPOSBlagajna_KeybNumPad_zoom = k.DefaultPOSBlagajna_KeybNumPad_zoom;
@@ -136,7 +136,7 @@ void PostaviUslugeRadnogMjesta() {
         o.OznakaPosPrinteraKuhinje = r.OznakaPosPrinteraKuhinje;
         o.OznakaPosPrinteraSanka = r.OznakaPosPrinteraSanka;
         o.RadnaOrganizacijaID = radnaOrganizacijaID();
-        o.PutanjaPrograma = framework::reportEnvironment().programFolder;
+        o.PutanjaPrograma = framework::izvjestaj::reportEnvironment().programFolder;
         IspisiNarudzbenicuNaPrinter(veza(), n, o);
     };
     u.OsvjeziRadnuOrganizaciju = [] {
@@ -200,14 +200,14 @@ void PostaviUslugeRadnogMjesta() {
 // One run of the POS tab's opener over the main window's till context, which it reads
 // before and writes back after (also when it fails).
 void otvoriProdaju(framework::IRibbonHost& host,
-                   const std::function<void(ribbon::POSOtvaranjeProdaje&)>& korak) {
+                   const std::function<void(shell::vrpca::POSOtvaranjeProdaje&)>& korak) {
     ado::TADOConnection* conn = framework::shellHooks().connMain;
     if (!conn)
         throw std::logic_error("POSKnjizenjeIzdavanjeNovihRacuna: no main connection");
     UslugeProdaje& u = uslugeProdaje();
     StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
     OkruzenjeOtvaranjaProdaje okruzenje(*conn, host, stanje);
-    ribbon::POSOtvaranjeProdaje otvaranje(okruzenje, stanje.kontekst);
+    shell::vrpca::POSOtvaranjeProdaje otvaranje(okruzenje, stanje.kontekst);
     try {
         korak(otvaranje);
     } catch (...) {
@@ -285,12 +285,13 @@ void registriraj(framework::FormRegistry& registar) {
     static framework::IRibbonHost* domacinProdaje = nullptr;
     registar.registerRoutine("POSKnjizenjeIzdavanjeNovihRacuna", [](const framework::RoutineCall& poziv) {
         domacinProdaje = &poziv.host;
-        otvoriProdaju(poziv.host, [&poziv](ribbon::POSOtvaranjeProdaje& o) { o.izvrsi(poziv.argument); });
+        otvoriProdaju(poziv.host,
+                      [&poziv](shell::vrpca::POSOtvaranjeProdaje& o) { o.izvrsi(poziv.argument); });
     });
     uslugeKlasicneProdaje().OtvoriPoziciju = [](int pozicija) {
         if (!domacinProdaje)
             throw std::logic_error("OtvoriPoziciju: no sale screen was opened");
-        otvoriProdaju(*domacinProdaje, [pozicija](ribbon::POSOtvaranjeProdaje& o) {
+        otvoriProdaju(*domacinProdaje, [pozicija](shell::vrpca::POSOtvaranjeProdaje& o) {
             o.POSKnjizenjeIzdavanjeNovihRacuna(true, pozicija);
         });
     };

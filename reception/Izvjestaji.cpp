@@ -1,6 +1,6 @@
 #include "reception/Izvjestaji.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/ado/TParameters.h"
@@ -17,7 +17,8 @@ QString celija(const QString& v, bool desno = false) {
     return QStringLiteral("<td class=\"okvirB\" style=\"") +
            (desno ? QStringLiteral("border: 1px black; text-align: right")
                   : QStringLiteral("border: 1px black; text-align: left")) +
-           QStringLiteral("\">") + (v.isEmpty() ? QStringLiteral("&nbsp;") : framework::HtmlTekst(v)) +
+           QStringLiteral("\">") +
+           (v.isEmpty() ? QStringLiteral("&nbsp;") : framework::izvjestaj::HtmlTekst(v)) +
            QStringLiteral("</td>");
 }
 
@@ -185,13 +186,13 @@ QStringList HtmlPopunjenosti(const Popunjenost& p) {
     h << glava + QStringLiteral("</tr>");
     for (int i = 0; i < p.sobe.size(); ++i) {
         QString red = QStringLiteral("<tr><td class=\"fontNajmanji okvirLTRB\">") +
-                      framework::HtmlTekst(p.sobe[i]) + QStringLiteral("</td>");
+                      framework::izvjestaj::HtmlTekst(p.sobe[i]) + QStringLiteral("</td>");
         for (const QString& g : p.gosti[i])
             red += g.trimmed().isEmpty()
                        ? QStringLiteral("<td class=\"fontNajmanji okvirTRB\">&nbsp;</td>")
                        : QStringLiteral(
                              "<td class=\"fontNajmanji okvirTRB\" style=\"background-color: lightblue\">") +
-                             framework::HtmlTekst(g) + QStringLiteral("</td>");
+                             framework::izvjestaj::HtmlTekst(g) + QStringLiteral("</td>");
         h << red + QStringLiteral("</tr>");
     }
     h << QStringLiteral("</table>") << tablica
@@ -355,7 +356,7 @@ QStringList HtmlStatusaSmjestajnihJedinica(const QList<StatusSmjestajneJedinice>
         naslov("Status za čišćenje", 30);
     h << QStringLiteral("</tr></thead>");
     const auto c = [](const QString& v) {
-        return QStringLiteral("<td style=\"text-align: left\">") + framework::HtmlTekst(v) +
+        return QStringLiteral("<td style=\"text-align: left\">") + framework::izvjestaj::HtmlTekst(v) +
                QStringLiteral("&nbsp;</td>");
     };
     for (const StatusSmjestajneJedinice& r : redovi)

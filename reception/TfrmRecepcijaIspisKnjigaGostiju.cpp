@@ -6,7 +6,7 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -139,14 +139,15 @@ void TfrmRecepcijaIspisKnjigaGostiju::btnPrikaziClick() {
         ProzorDohvata dohvat(QStringLiteral("Knjiga gostiju"));
         return RedoviKnjigeGostiju(conn_, od.toDate(), do_.toDate(), jedinica);
     }();
-    framework::RepBegin(static_cast<int>(redovi.size()) + 1, false);
-    framework::RepPocetakHTML(modul_ + QStringLiteral(" - Knjiga gostiju"));
-    framework::RepClear();
+    framework::izvjestaj::RepBegin(static_cast<int>(redovi.size()) + 1, false);
+    framework::izvjestaj::RepPocetakHTML(modul_ + QStringLiteral(" - Knjiga gostiju"));
+    framework::izvjestaj::RepClear();
     const auto parametar = [](const QString& naziv, const QString& vrijednost) {
-        framework::RepAppend(QStringLiteral("<tr><td><b>") + naziv + QStringLiteral("</b></td><td>") +
-                             framework::HtmlTekst(vrijednost) + QStringLiteral("</td></tr>"));
+        framework::izvjestaj::RepAppend(
+            QStringLiteral("<tr><td><b>") + naziv + QStringLiteral("</b></td><td>") +
+            framework::izvjestaj::HtmlTekst(vrijednost) + QStringLiteral("</td></tr>"));
     };
-    framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+    framework::izvjestaj::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
     if (jedna)
         parametar(QStringLiteral("Poslovna jedinica:"), poslovnaJedinica->naziv->text().trimmed());
     parametar(QStringLiteral("Od datuma:"), od.toDate().toString(QStringLiteral("dd.MM.yyyy")));
@@ -154,15 +155,15 @@ void TfrmRecepcijaIspisKnjigaGostiju::btnPrikaziClick() {
     if (cbVrijemeIzradeDokumenta->isChecked())
         parametar(QStringLiteral("Dokument izrađen:"),
                   QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-    framework::RepAppend(QStringLiteral("</table><br>"));
-    framework::RepHeader(modul_, QStringLiteral("Knjiga gostiju"));
+    framework::izvjestaj::RepAppend(QStringLiteral("</table><br>"));
+    framework::izvjestaj::RepHeader(modul_, QStringLiteral("Knjiga gostiju"));
     for (const QString& red : HtmlKnjigeGostiju(redovi)) {
-        framework::RepWrite(red);
-        framework::RepStep();
+        framework::izvjestaj::RepWrite(red);
+        framework::izvjestaj::RepStep();
     }
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
     btnPrikazi->setEnabled(true);
 }
 

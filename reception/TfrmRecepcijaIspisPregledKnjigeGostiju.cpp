@@ -6,7 +6,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Izvjestaji.h"
@@ -168,18 +168,19 @@ void TfrmRecepcijaIspisPregledKnjigeGostiju::btnPrikaziClick() {
         ProzorDohvata dohvat(QStringLiteral("Knjiga gostiju"));
         return RedoviPregledaKnjige(conn_, u, [this](const QString& sql) { prikazUpita->Prikazi(sql); });
     }();
-    framework::RepBegin(static_cast<int>(redovi.size()) + 1, false);
-    framework::RepPocetakHTML(QStringLiteral("Recepcija - Pregled knjige gostiju"));
-    framework::RepClear();
+    framework::izvjestaj::RepBegin(static_cast<int>(redovi.size()) + 1, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Recepcija - Pregled knjige gostiju"));
+    framework::izvjestaj::RepClear();
     const auto parametar = [](const QString& naziv, const QString& vrijednost) {
-        framework::RepAppend(QStringLiteral("<tr><td><b>") + naziv + QStringLiteral("</b></td><td>") +
-                             framework::HtmlTekst(vrijednost) + QStringLiteral("</td></tr>"));
+        framework::izvjestaj::RepAppend(
+            QStringLiteral("<tr><td><b>") + naziv + QStringLiteral("</b></td><td>") +
+            framework::izvjestaj::HtmlTekst(vrijednost) + QStringLiteral("</td></tr>"));
     };
     const auto raspon = [](const QDate& a, const QDate& b) {
         return a.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" do ") +
                b.toString(QStringLiteral("dd.MM.yyyy"));
     };
-    framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+    framework::izvjestaj::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
     if (u.poDolasku)
         parametar(QStringLiteral("Datum dolaska:"), raspon(u.dolazakOd, u.dolazakDo));
     if (u.poOdlasku)
@@ -189,15 +190,15 @@ void TfrmRecepcijaIspisPregledKnjigeGostiju::btnPrikaziClick() {
                   u.odSobe + QStringLiteral(" do ") + (u.doSobe.trimmed().isEmpty() ? u.odSobe : u.doSobe));
     if (u.jednaUsluga)
         parametar(QStringLiteral("Vrsta usluge:"), usluga->Tekst());
-    framework::RepAppend(QStringLiteral("</table><br>"));
-    framework::RepHeader(QStringLiteral("Recepcija"), QStringLiteral("Pregled knjige gostiju"));
+    framework::izvjestaj::RepAppend(QStringLiteral("</table><br>"));
+    framework::izvjestaj::RepHeader(QStringLiteral("Recepcija"), QStringLiteral("Pregled knjige gostiju"));
     for (const QString& red : HtmlPregledaKnjige(redovi)) {
-        framework::RepWrite(red);
-        framework::RepStep();
+        framework::izvjestaj::RepWrite(red);
+        framework::izvjestaj::RepStep();
     }
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
     btnPrikazi->setEnabled(true);
 }
 

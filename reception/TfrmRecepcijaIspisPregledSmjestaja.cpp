@@ -5,8 +5,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -101,8 +101,8 @@ void TfrmRecepcijaIspisPregledSmjestaja::btnPrikaziClick() {
     const Popunjenost p =
         PopunjenostSmjestaja(conn_, od, do_, raspon ? odSmjestajneJedinice->Tekst() : QString(),
                              raspon ? doSmjestajneJedinice->Tekst() : QString());
-    framework::RepBegin(1, false);
-    framework::RepWrite(
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepWrite(
         QStringLiteral("<html><head><title>Pregled smještaja</title><style type=\"text/css\">td { "
                        "padding-left: 2mm; padding-top: 2px; padding-right: 1mm; padding-bottom: 2px; "
                        "}</style></head><body>"));
@@ -111,16 +111,16 @@ void TfrmRecepcijaIspisPregledSmjestaja::btnPrikaziClick() {
         naslov += QStringLiteral("OD ") + od.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ');
     if (do_.isValid())
         naslov += QStringLiteral("DO ") + do_.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ');
-    framework::RepWrite(
+    framework::izvjestaj::RepWrite(
         QStringLiteral("<table style=\"width: 100%; border: none;\" cellspacing=\"0\"><tr><td "
                        "class=\"fontVeliki\" style=\"text-align: center\">") +
         naslov + QStringLiteral("</td></tr></table>"));
     for (const QString& red : HtmlPopunjenosti(p))
-        framework::RepWrite(red);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
+        framework::izvjestaj::RepWrite(red);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
     // The grid is printed without a page header or footer, 5 mm from the top and the bottom.
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false)) {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
         pregled->FMarginTop = pregled->FMarginBottom = QStringLiteral("0.19685");

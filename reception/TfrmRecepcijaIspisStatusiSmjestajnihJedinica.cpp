@@ -5,8 +5,8 @@
 #include "framework/PrikazUpita.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "reception/Izvjestaji.h"
@@ -139,25 +139,25 @@ void TfrmRecepcijaIspisStatusiSmjestajnihJedinica::btnPrikaziClick() {
             QStringLiteral("Nisu pronađeni statusi smještajnih jedinica pod zadanim uvjetima."));
         return;
     }
-    framework::RepBegin(static_cast<int>(redovi.size()), false);
-    framework::RepPocetakHTML(QStringLiteral("Recepcija - Pregled statusa smještajnih jedinica"));
-    framework::RepClear();
-    framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+    framework::izvjestaj::RepBegin(static_cast<int>(redovi.size()), false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Recepcija - Pregled statusa smještajnih jedinica"));
+    framework::izvjestaj::RepClear();
+    framework::izvjestaj::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
     if (rbStatusiJedan->isChecked())
-        framework::RepAppend(QStringLiteral("<tr><td><b>Status smještajne jedinice:</b></td><td>") +
-                             framework::HtmlTekst(status->naziv->text().trimmed()) +
-                             QStringLiteral("</td></tr>"));
-    framework::RepAppend(QStringLiteral("</table><br>"));
-    framework::RepHeader(QStringLiteral("Recepcija"), ciscenje
-                                                          ? QStringLiteral("SOBE ZA ČIŠĆENJE")
-                                                          : QStringLiteral("Statusi smještajnih jedinica"));
+        framework::izvjestaj::RepAppend(
+            QStringLiteral("<tr><td><b>Status smještajne jedinice:</b></td><td>") +
+            framework::izvjestaj::HtmlTekst(status->naziv->text().trimmed()) + QStringLiteral("</td></tr>"));
+    framework::izvjestaj::RepAppend(QStringLiteral("</table><br>"));
+    framework::izvjestaj::RepHeader(QStringLiteral("Recepcija"),
+                                    ciscenje ? QStringLiteral("SOBE ZA ČIŠĆENJE")
+                                             : QStringLiteral("Statusi smještajnih jedinica"));
     for (const QString& red : HtmlStatusaSmjestajnihJedinica(redovi, ciscenje))
-        framework::RepWrite(red);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
+        framework::izvjestaj::RepWrite(red);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
     // Printed with the page number at the right of the footer, 1 cm from the top and the bottom;
     // e-mailed by default to the recipient of the sales document printed last.
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false)) {
         pregled->FFooter = QStringLiteral("&b&b&p");
         pregled->FMarginTop = pregled->FMarginBottom = QStringLiteral("0.39370");
         pregled->FDefaultEmail = sales::ispis::emailZadano().Email;

@@ -6,7 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBColorBox.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/Recepcija.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -167,7 +167,7 @@ TfrmRecepcijaPregledSmjestaja::TfrmRecepcijaPregledSmjestaja(QWidget* owner, ado
                 return;
             // Owned by the main window: a form inside the board's frame would be registered in it
             // and never shown.
-            QWidget* vlasnik = framework::reportEnvironment().mainWindow;
+            QWidget* vlasnik = framework::izvjestaj::reportEnvironment().mainWindow;
             if (QWidget* w = framework::FormRegistry::instance().create(
                     k, vlasnik ? vlasnik : this, framework::FormArgs{.Modul = QStringLiteral("Recepcija")}))
                 shell::OtvoriMDIFormu(w);

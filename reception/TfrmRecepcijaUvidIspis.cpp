@@ -1,7 +1,7 @@
 #include "reception/TfrmRecepcijaUvidIspis.h"
 
 #include "framework/Guard.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
@@ -71,7 +71,7 @@ QStringList RedoviIspisaRezervacija(ado::TADOConnection& conn, const QStringList
     }
     q.Open();
     const auto t = [&q](const char* ime) {
-        return framework::HtmlTekst(q.FieldByName(QLatin1String(ime)).AsString());
+        return framework::izvjestaj::HtmlTekst(q.FieldByName(QLatin1String(ime)).AsString());
     };
     const auto f = [&q](const char* ime) -> const ado::TField& { return q.FieldByName(QLatin1String(ime)); };
     const auto l = [engleski](const char* hr, const char* en) {
@@ -188,13 +188,13 @@ void TfrmRecepcijaUvidIspis::IspisRezervacije(const QStringList& kljucevi, int k
     const QStringList redovi = RedoviIspisaRezervacija(conn_, kljucevi, en);
     const QString tablica = QStringLiteral("<table style=\"width: 100%; border: none;\" cellspacing=\"0\">");
     QStringList stranica;
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML(naslov);
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML(naslov);
     for (int k = 1; k <= kopija; ++k) {
-        framework::RepClear();
-        framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepHeader(vrsta, naziv);
+        framework::izvjestaj::RepClear();
+        framework::izvjestaj::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepHeader(vrsta, naziv);
         stranica << QStringLiteral("<div><br><br></div>") << tablica << redovi << QStringLiteral("</table>")
                  << QStringLiteral("<div><br></div>");
         const QString slobodno = memoDodatnoIspisNaKrajuIzvjestaja->toPlainText().trimmed();
@@ -203,19 +203,19 @@ void TfrmRecepcijaUvidIspis::IspisRezervacije(const QStringList& kljucevi, int k
                      << QStringLiteral(
                             "<tr><td width=\"20%\" style=\"text-align: left\"></td><td width=\"80%\" "
                             "style=\"text-align: left\"> ") +
-                            framework::HtmlTekst(slobodno).replace(QLatin1Char('\n'),
-                                                                   QStringLiteral("<br>")) +
+                            framework::izvjestaj::HtmlTekst(slobodno).replace(QLatin1Char('\n'),
+                                                                              QStringLiteral("<br>")) +
                             QStringLiteral("</td></tr>")
                      << QStringLiteral("</table>");
         if (k < kopija)
             stranica << QStringLiteral("<br style=\"page-break-after: always\">");
         for (const QString& s : stranica)
-            framework::RepWrite(s);
+            framework::izvjestaj::RepWrite(s);
         stranica.clear();
     }
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace reception

@@ -2,7 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -103,11 +103,14 @@ void RasponKlasifikatora::parametri() const {
     if (!raspon())
         return;
     if (odOznake() == doOznake()) {
-        Parametar(QStringLiteral("Za klasifikator:"), framework::HtmlTekst(odOznake() + ' ' + odNaziva()));
+        Parametar(QStringLiteral("Za klasifikator:"),
+                  framework::izvjestaj::HtmlTekst(odOznake() + ' ' + odNaziva()));
         return;
     }
-    Parametar(QStringLiteral("Od klasifikatora:"), framework::HtmlTekst(odOznake() + ' ' + odNaziva()));
-    Parametar(QStringLiteral("Do klasifikatora:"), framework::HtmlTekst(doOznake() + ' ' + doNaziva()));
+    Parametar(QStringLiteral("Od klasifikatora:"),
+              framework::izvjestaj::HtmlTekst(odOznake() + ' ' + odNaziva()));
+    Parametar(QStringLiteral("Do klasifikatora:"),
+              framework::izvjestaj::HtmlTekst(doOznake() + ' ' + doNaziva()));
 }
 
 RasponKlasifikatora* DodajKlasifikatore(TfrmDijalogAnalize& f, QWidget* stranica, bool poOznaci) {

@@ -4,7 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "funkcije/SqlPomocne.h"
@@ -333,7 +333,7 @@ QString TfrmDijalogAnalize::OznakaIzabranog(const GrupaFiltera& g) {
 }
 
 QString TfrmDijalogAnalize::RadnaOrganizacijaID() const {
-    return framework::reportEntityId();
+    return framework::izvjestaj::reportEntityId();
 }
 
 QDate TfrmDijalogAnalize::OdDatuma() const {

@@ -1,14 +1,14 @@
 #include "reports/UpitIzvjestaja.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
 
 namespace reports {
 
-using framework::RepAppend;
-using framework::RepWrite;
+using framework::izvjestaj::RepAppend;
+using framework::izvjestaj::RepWrite;
 
 QString KljucSql(const QString& id) {
     const QString k = funkcije::KljucLiteral(id);
@@ -94,7 +94,8 @@ void GlavaStranice(const QString& naslov, const QString& stil) {
     RepWrite(
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
     RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
-    RepWrite(QStringLiteral("<title>") + framework::HtmlTekst(naslov) + QStringLiteral("</title>"));
+    RepWrite(QStringLiteral("<title>") + framework::izvjestaj::HtmlTekst(naslov) +
+             QStringLiteral("</title>"));
     if (!stil.isEmpty()) {
         RepWrite(QStringLiteral("<style type=\"text/css\">"));
         RepWrite(stil);
@@ -102,13 +103,14 @@ void GlavaStranice(const QString& naslov, const QString& stil) {
     }
     RepWrite(QStringLiteral("</head>"));
     RepWrite(QStringLiteral("<body>"));
-    framework::RepClear();
+    framework::izvjestaj::RepClear();
     RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
 }
 
 void Parametar(const QString& oznaka, const QString& vrijednostHtml) {
     RepAppend(QStringLiteral(" <tr>"));
-    RepAppend(QStringLiteral("  <td><b>") + framework::HtmlTekst(oznaka) + QStringLiteral("</b></td>"));
+    RepAppend(QStringLiteral("  <td><b>") + framework::izvjestaj::HtmlTekst(oznaka) +
+              QStringLiteral("</b></td>"));
     RepAppend(QStringLiteral("  <td>") + vrijednostHtml + QStringLiteral("</td>"));
     RepAppend(QStringLiteral(" </tr>"));
 }
@@ -118,7 +120,7 @@ void ParametarPreko(const QString& tekstHtml) {
 }
 
 void KrajParametara(const QString& valuta) {
-    RepAppend(QStringLiteral(" <tr><td><b>Valuta:</b></td><td>") + framework::HtmlTekst(valuta) +
+    RepAppend(QStringLiteral(" <tr><td><b>Valuta:</b></td><td>") + framework::izvjestaj::HtmlTekst(valuta) +
               QStringLiteral("</td></tr>"));
     RepAppend(QStringLiteral("</table>"));
     RepAppend(QStringLiteral("<div>&nbsp;</div>"));

@@ -5,7 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
-#include "framework/report/TfrmIspisOmotnice.h"
+#include "framework/izvjestaj/TfrmIspisOmotnice.h"
 #include "sales/TfrmFakturiranjePostavke.h"
 #include "sales/dokumenti/OmotnicaDokumenta.h"
 #include "sales/dokumenti/OperacijeDokumenata.h"
@@ -76,7 +76,7 @@ void registriraj(framework::FormRegistry& registar) {
             throw std::logic_error("OmotnicaDokumenta: the form has no headers");
         if (!framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true))
             return false;
-        framework::TfrmIspisOmotnice d(&forma);
+        framework::izvjestaj::TfrmIspisOmotnice d(&forma);
         d.memoAdresa->setPlainText(
             dokumenti::AdresaOmotnice(*f->qZaglavlja->Connection(),
                                       f->qZaglavlja->FieldByName("PoslovniPartnerID").AsString())

@@ -298,7 +298,7 @@ bool PopisZipDatoteka(const QString& arhiva, QStringList& imena) {
 
 bool KomprimirajDatoteke(const QString& popis, const QString& arhiva, bool izvijesti, int razina) {
     if (popis.size() <= 5 || arhiva.size() < 8) {
-        common_detail::greska(QStringLiteral("Neispravan naziv ZIP datoteke!"));
+        shell::detail::greska(QStringLiteral("Neispravan naziv ZIP datoteke!"));
         return false;
     }
     int err = 0;
@@ -340,11 +340,11 @@ bool KomprimirajDatoteke(const QString& popis, const QString& arhiva, bool izvij
             zip_discard(z);
     }
     if (!greska.isEmpty()) {
-        common_detail::greska(QStringLiteral("Komprimiranje datoteke nije uspjelo!\n\n") + greska);
+        shell::detail::greska(QStringLiteral("Komprimiranje datoteke nije uspjelo!\n\n") + greska);
         return false;
     }
     if (izvijesti)
-        common_detail::informacija(QStringLiteral("Datoteka je uspješno komprimirana!"));
+        shell::detail::informacija(QStringLiteral("Datoteka je uspješno komprimirana!"));
     return true;
 }
 
@@ -414,7 +414,7 @@ QString GetVolumeLabel(const QString& put) {
         }
         return {};
     } catch (const std::exception& e) {
-        common_detail::greska(QStringLiteral("Problem u funkciji GetVolumeLabel!\n\n") +
+        shell::detail::greska(QStringLiteral("Problem u funkciji GetVolumeLabel!\n\n") +
                               QString::fromUtf8(e.what()));
         return {};
     }

@@ -4,7 +4,7 @@
 
 #include "framework/DialogSeam.h"
 
-namespace common_detail {
+namespace shell::detail {
 
 inline int poruka(framework::MessageKind kind, const QString& text,
                   QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
@@ -23,4 +23,4 @@ inline void greska(const QString& text) {
     poruka(framework::MessageKind::Error, text);
 }
 
-} // namespace common_detail
+} // namespace shell::detail

@@ -2,8 +2,8 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/TfrmIzvjestajPrinter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/TfrmIzvjestajPrinter.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/CodePage.h"
@@ -121,7 +121,7 @@ int DohvatiIndeksPOSPrintera(const QString& nazivPrintera, const QString& vrsta,
         if (indeks < 0 && nazivPrintera.startsWith(QStringLiteral("\\\\")))
             indeks = trazi(nazivPrintera.mid(nazivPrintera.lastIndexOf('\\') + 1));
         if (indeks < 0 && pitaj) {
-            framework::TfrmIzvjestajPrinter dlg(nullptr);
+            framework::izvjestaj::TfrmIzvjestajPrinter dlg(nullptr);
             dlg.setWindowTitle(QStringLiteral("Izbor POS printera ") + vrsta);
             dlg.grpPrinteri->setTitle(QStringLiteral("Izaberite POS printer ") + vrsta);
             dlg.btnIspisi->setText(QStringLiteral("&Prihvati"));
@@ -141,7 +141,7 @@ int DohvatiIndeksPOSPrintera(const QString& nazivPrintera, const QString& vrsta,
             }
         }
     } catch (const std::exception& e) {
-        common_detail::greska(QStringLiteral("Greška pri dohvatu indeksa printera.\n\n") + printError(e));
+        shell::detail::greska(QStringLiteral("Greška pri dohvatu indeksa printera.\n\n") + printError(e));
     }
     return indeks;
 }
@@ -153,7 +153,7 @@ bool IspisiDatotekuNaPrinter(const QString& datoteka, int indeksPrintera) {
     RawPrinter printer;
     const QList<RawPrinter> popis = PopisPrintera();
     if (indeksPrintera < 0 || indeksPrintera >= popis.size()) {
-        common_detail::greska(
+        shell::detail::greska(
             QStringLiteral("Greška u dohvatu podataka o izabranom printeru.\n\nIndeks printera: %1\n%2\n\n%3")
                 .arg(indeksPrintera)
                 .arg(pomoc, QStringLiteral("List index out of bounds (%1)").arg(indeksPrintera)));
@@ -164,7 +164,7 @@ bool IspisiDatotekuNaPrinter(const QString& datoteka, int indeksPrintera) {
     try {
         pisac = std::make_unique<TWinRawPrinter>(printer.name, printer.port);
     } catch (const std::exception& e) {
-        common_detail::greska(
+        shell::detail::greska(
             QStringLiteral("Greška u inicijalizaciji printera [TWinRawPrinter.Create(%1, %2)].\n\n"
                            "Indeks printera: %2\n%3\n\n%4")
                 .arg(printer.name)
@@ -194,7 +194,7 @@ bool IspisiDatotekuNaPrinter(const QString& datoteka, int indeksPrintera) {
         framework::UpisiAktivnost(QStringLiteral("Ispis TXT datoteke"), datoteka.right(50),
                                   QStringLiteral("Indeks printera: %1").arg(indeksPrintera), QString());
     } catch (const std::exception& e) {
-        common_detail::greska(QStringLiteral("Greška pri ispisu TXT datoteke.\n\n") + printError(e));
+        shell::detail::greska(QStringLiteral("Greška pri ispisu TXT datoteke.\n\n") + printError(e));
         return false;
     }
     return true;
@@ -212,20 +212,20 @@ void OtvoriLadicu(ado::TADOConnection& conn, int oznakaPosPrintera, int indexPos
                           .arg(oznakaPosPrintera))
                   .toString();
     } catch (const std::exception& e) {
-        common_detail::greska(
+        shell::detail::greska(
             QStringLiteral("Nije moguće otvoriti POSPrinteri za dohvat ESC koda ladice.\n") + printError(e));
         return;
     }
     if (kod.isEmpty())
         return;
     if (predugoIme(datoteka)) {
-        common_detail::greska(QStringLiteral("Nije moguće formirati datoteku %1.\r\n%2")
+        shell::detail::greska(QStringLiteral("Nije moguće formirati datoteku %1.\r\n%2")
                                   .arg(datoteka, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))));
         return;
     }
     QString razlog;
     if (!rtl::writeWholeFile(datoteka, prevedi(kod), &razlog)) {
-        common_detail::greska(
+        shell::detail::greska(
             QStringLiteral("Nije moguće otvoriti za upis datoteku %1.\r\n%2").arg(datoteka, razlog));
         return;
     }
@@ -290,7 +290,7 @@ QByteArray FormirajESCPosQRKodSlika(const QString& tekst) {
 }
 
 bool IspisiTestQRKoda(int indeksPrintera) {
-    const QString datoteka = framework::reportEnvironment().reportFile(true);
+    const QString datoteka = framework::izvjestaj::reportEnvironment().reportFile(true);
     const QString adresa = QString::fromUtf16(printQrTestAddress);
     QString tekst = QStringLiteral("Test QR koda:\r\n") + FormirajESCPosQRKod(adresa) + adresa;
     for (int i = 0; i < 10; ++i)
@@ -301,7 +301,7 @@ bool IspisiTestQRKoda(int indeksPrintera) {
         bajtovi.append(c.unicode() < 256 ? static_cast<char>(c.unicode()) : '?');
     QString razlog;
     if (!rtl::writeWholeFile(datoteka, bajtovi, &razlog)) {
-        common_detail::greska(
+        shell::detail::greska(
             QStringLiteral("Nije moguće otvoriti za upis datoteku %1.\r\n%2").arg(datoteka, razlog));
         return false;
     }

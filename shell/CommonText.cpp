@@ -30,7 +30,7 @@ QString textYearDate(int godina, int mjesec, int dan) {
         const QDate d = rtl::EncodeDate(g, mjesec, dan);
         return rtl::FormatDateTime(FormatDatuma, QDateTime(d, QTime(0, 0)), PostavkeFormataDatuma);
     } catch (const rtl::EConvertError& e) {
-        common_detail::greska(e.message());
+        shell::detail::greska(e.message());
         return {};
     }
 }
@@ -253,7 +253,7 @@ void NormalizirajFormatDatuma() {
     if (FormatDatuma.contains(' ')) {
         const QString stari = korisnik.ShortDateFormat;
         korisnik.ShortDateFormat = QString(FormatDatuma).remove(' ');
-        common_detail::informacija(
+        shell::detail::informacija(
             QStringLiteral("Pozor!\nLokalne postavke datuma su promijenjene\niz formata ") + stari +
             QStringLiteral(" u format ") + korisnik.ShortDateFormat);
         FormatDatuma = korisnik.ShortDateFormat;

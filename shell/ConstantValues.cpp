@@ -458,7 +458,7 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
     if (!QFile::exists(path) || !UcitajDatotekuKonstanti(path)) {
         ZapisiDogadaj(QStringLiteral("POKRETANJE"),
                       QStringLiteral("Inicijalizacija podataka: nema datoteke ") + path);
-        common_detail::greska(QStringLiteral(
+        shell::detail::greska(QStringLiteral(
             "Nedostaje inicijalizacijska datoteka constantvalues.ini\nNe mogu inicijalizirati podatke."));
         return false;
     }
@@ -636,22 +636,22 @@ bool InicijalizacijaPodataka(ado::TADOConnection& conn, const QString& datoteka)
     } catch (const ado::EDatabaseError& e) {
         ZapisiDogadaj(QStringLiteral("POKRETANJE"),
                       QStringLiteral("Inicijalizacija podataka nije uspjela: ") + e.message());
-        common_detail::greska(e.message());
+        shell::detail::greska(e.message());
         return false;
     } catch (const std::exception& e) {
         ZapisiDogadaj(QStringLiteral("POKRETANJE"),
                       QStringLiteral("Inicijalizacija podataka nije uspjela: ") +
                           QString::fromUtf8(e.what()));
-        common_detail::greska(QString::fromUtf8(e.what()));
+        shell::detail::greska(QString::fromUtf8(e.what()));
         return false;
     }
     ZapisiDogadaj(QStringLiteral("POKRETANJE"), QStringLiteral("Inicijalizacija podataka je obavljena"));
     if (bezKPD.isEmpty()) {
-        common_detail::informacija(QStringLiteral("Inicijalizacija baze je obavljena!"));
+        shell::detail::informacija(QStringLiteral("Inicijalizacija baze je obavljena!"));
         return true;
     }
     ZapisiDogadaj(QStringLiteral("POKRETANJE"), bezKPD);
-    common_detail::informacija(QStringLiteral("Inicijalizacija baze je obavljena!\r\n\r\n") + bezKPD);
+    shell::detail::informacija(QStringLiteral("Inicijalizacija baze je obavljena!\r\n\r\n") + bezKPD);
     return true;
 }
 

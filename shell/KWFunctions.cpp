@@ -81,11 +81,11 @@ void TStopWatch::Stop() {
 }
 
 void TStopWatch::ShowElapsed() const {
-    common_detail::informacija(QStringLiteral("Proteklo tickova: %1 ").arg(ElapsedTicks()));
+    shell::detail::informacija(QStringLiteral("Proteklo tickova: %1 ").arg(ElapsedTicks()));
 }
 
 void TStopWatch::ShowElapsedMiliseconds() const {
-    common_detail::informacija(
+    shell::detail::informacija(
         QStringLiteral("Proteklo vrijeme: %1 .").arg(ElapsedMiliseconds(), 8, 10, QLatin1Char('0')));
 }
 

@@ -15,8 +15,8 @@
 #include "shell/frmOProgramu.h"
 #include "shell/frmPrijava.h"
 #include "shell/frmRadnaOrganizacija.h"
-#include "shell/ribbon/RibbonRutine.h"
-#include "shell/ribbon/RibbonRutineNazivi.h"
+#include "shell/vrpca/RibbonRutine.h"
+#include "shell/vrpca/RibbonRutineNazivi.h"
 
 #include "fiskal/TKWF.h"
 
@@ -37,7 +37,7 @@ TfrmMain& glavni() {
 }
 
 // Logout and change of business entity over the main window and the data module.
-class PrijavaGlavnogProzora : public ribbon::IPrijavaOkruzenje {
+class PrijavaGlavnogProzora : public shell::vrpca::IPrijavaOkruzenje {
 public:
     bool zatvoriSveProzore() override { return ZatvoriSveProzore(); }
     void zapisiOdjavu() override {
@@ -111,11 +111,11 @@ using Poziv = framework::RoutineCall;
 } // namespace
 
 void registriraj(framework::FormRegistry& r) {
-    namespace n = ribbon::rutine;
+    namespace n = shell::vrpca::rutine;
     r.registerRoutine(n::Izlaz, [](const Poziv&) { glavni().close(); });
     r.registerRoutine(n::OdjaviSe, [](const Poziv&) {
         PrijavaGlavnogProzora env;
-        ribbon::odjaviSe(env);
+        shell::vrpca::odjaviSe(env);
         if (frmMain && !ProgramSeZavrsava()) {
             // The period panels of the tab in front are the new user's.
             frmMain->pcRibbonChange();
@@ -124,7 +124,7 @@ void registriraj(framework::FormRegistry& r) {
     });
     r.registerRoutine(n::PromjenaRadneOrganizacije, [](const Poziv&) {
         PrijavaGlavnogProzora env;
-        ribbon::promjenaRadneOrganizacije(env);
+        shell::vrpca::promjenaRadneOrganizacije(env);
         uslugeMreze().PromjenaRadneOrganizacije();
     });
     // The window menu works on the module windows: its actions are enabled while one is open.
@@ -149,7 +149,7 @@ void registriraj(framework::FormRegistry& r) {
     r.registerRoutine(
         n::WindowArrange, [](const Poziv&) { posloziIkone(glavni().mdiArea); }, imaProzora);
     r.registerRoutine(n::OsvjeziIPAdresu, [](const Poziv&) {
-        ribbon::osvjeziIPAdresu(
+        shell::vrpca::osvjeziIPAdresu(
             glavni().DUCPath, [](const QString& program) { QProcess::startDetached("xdg-open", {program}); });
     });
     r.registerRoutine(n::PodesiTouchScreen, [](const Poziv&) { glavni().PodesiTouchScreen(); });

@@ -14,7 +14,7 @@
 #include "shell/UslugeMreze.h"
 #include "shell/UslugePoslovnogSubjekta.h"
 #include "shell/dmMain.h"
-#include "shell/ribbon/Ribbon.h"
+#include "shell/vrpca/Ribbon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -363,7 +363,7 @@ void TfrmMain::izgradiProzor() {
 }
 
 void TfrmMain::izgradiRibbon() {
-    ribbon_ = std::make_unique<ribbon::Ribbon>(*this);
+    ribbon_ = std::make_unique<shell::vrpca::Ribbon>(*this);
     ribbon_->izgradi(pcRibbon);
     // The third band of the Program tab: the thin icon-size button.
     if (QWidget* program = pcRibbon->findChild<QWidget*>("tsProgram")) {

@@ -19,7 +19,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 
-namespace ribbon {
+namespace shell::vrpca {
 class Ribbon;
 }
 
@@ -70,7 +70,7 @@ public:
     QTimer* timerWebApiImportNaWeb = nullptr;
     QTimer* timerWebApiExportSaWeba = nullptr;
     QTimer* timerApiWelmoWebConnection = nullptr;
-    ribbon::Ribbon* ribbonTabs() const { return ribbon_.get(); }
+    shell::vrpca::Ribbon* ribbonTabs() const { return ribbon_.get(); }
 
     // The workstation's state for the run (printers, till defaults, clerk, touch mode).
     StanjeRadnogMjesta& radnoMjesto() override { return radnoMjesto_; }
@@ -193,7 +193,7 @@ private:
 
     struct Startup;
     StanjeRadnogMjesta radnoMjesto_;
-    std::unique_ptr<ribbon::Ribbon> ribbon_;
+    std::unique_ptr<shell::vrpca::Ribbon> ribbon_;
     bool pokreniSlijed_;
     bool slijedPokrenut_ = false;
     bool prijavljen_ = false;

@@ -1,6 +1,6 @@
 #include "tax/HtmlObrascaPDV.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "shell/CommonSql.h"
 #include "tax/RedoviObrascaPDV.h"
 #include "tax/ZbrojeviPDV.h"
@@ -9,8 +9,8 @@ namespace tax {
 
 namespace {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 const char* const kXXXXX = "X X X X X";
 

@@ -28,7 +28,7 @@ MaticniPodaciPDV DohvatiMaticnePodatkePDV(ado::TADOConnection& conn, const QStri
 
 // The folder of the e-filing files: the entity's folder with its trailing separator when the
 // setting has at least three characters and the folder exists, else the default folder given
-// (the data folder's XML folder, framework::ReportEnvironment::xmlFolder).
+// (the data folder's XML folder, framework::izvjestaj::ReportEnvironment::xmlFolder).
 QString MapaEPorezne(const MaticniPodaciPDV& p, const QString& zadanaMapa);
 
 } // namespace tax

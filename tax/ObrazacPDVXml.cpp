@@ -16,7 +16,7 @@ QString ImenskiProstorObrascaPDV(const QString& verzija) {
 }
 
 bool ProvjeravaSeShemomObrascaPDV(const QString& verzija) {
-    return xmlshema::ImaSluzbenuShemu(ImenskiProstorObrascaPDV(verzija));
+    return xml::ImaSluzbenuShemu(ImenskiProstorObrascaPDV(verzija));
 }
 
 Metapodaci MetapodaciObrascaPDV(const QString& verzija) {

@@ -6,9 +6,9 @@
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "shell/CommonFiles.h"
@@ -101,7 +101,7 @@ void TfrmObrazacPDV::postaviTekst(const QString& kontrola, const QString& tekst)
 }
 
 ado::TADOConnection& TfrmObrazacPDV::Veza() const {
-    ado::TADOConnection* c = framework::reportConnection();
+    ado::TADOConnection* c = framework::izvjestaj::reportConnection();
     if (!c)
         throw std::logic_error("the VAT return needs the program's connection");
     return *c;
@@ -390,7 +390,7 @@ QWidget* TfrmObrazacPDV::izgradiPodnozje() {
 void TfrmObrazacPDV::FormShow() {
     TfrmInheritForm::FormShow();
     verzija_ = VerzijaIzgleda();
-    radnaOrganizacijaID_ = framework::reportEntityId();
+    radnaOrganizacijaID_ = framework::izvjestaj::reportEntityId();
     SetCaption(FModul + " - Obrazac " + FObrazac + " (" + verzija_ + ")");
     labNazivObrasca->setText("Obrazac " + FObrazac);
     Label1->setText("[" + verzija_ + "]");
@@ -398,7 +398,7 @@ void TfrmObrazacPDV::FormShow() {
 }
 
 bool TfrmObrazacPDV::ProvjeriSubjekt() {
-    const QString trenutni = framework::reportEntityId();
+    const QString trenutni = framework::izvjestaj::reportEntityId();
     if (QUuid::fromString(trenutni.trimmed()).isNull()) {
         framework::ShowMessage(QStringLiteral("Obrazac PDV nije formiran: nije izabran poslovni subjekt."));
         return false;
@@ -452,7 +452,7 @@ void TfrmObrazacPDV::DohvatiMaticnePodatke() {
     edtKontakt_Email->setText(p.kontaktEmail);
     edtKontakt_Telefon->setText(NormalizirajTelefon(p.kontaktTelefon));
     edtDatotekaNaziv->setText("Obrazac" + FObrazac + (p.imaSufiks ? p.sufiksObrazaca : QString()));
-    mapaXml_ = MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
+    mapaXml_ = MapaEPorezne(p, framework::izvjestaj::reportEnvironment().xmlFolder());
     datotekaXml_ = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
     PodesiZaObracunPremaNaplacenimNaknadama();
 }
@@ -734,9 +734,9 @@ bool TfrmObrazacPDV::FormirajXmlDatoteku() {
 }
 
 void TfrmObrazacPDV::FormirajHTML() {
-    framework::RepBegin(0, false);
+    framework::izvjestaj::RepBegin(0, false);
     UpisiHtmlObrascaPDV(Sadrzaj());
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false)) {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
     }

@@ -3,8 +3,8 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -93,10 +93,10 @@ TfrmZajednickiIspis_ObrazacZP_v202001::TfrmZajednickiIspis_ObrazacZP_v202001(QWi
 
 void TfrmZajednickiIspis_ObrazacZP_v202001::FormShow() {
     TfrmInheritForm::FormShow();
-    ado::TADOConnection& conn = *framework::reportConnection();
-    const MaticniPodaciPDV p = DohvatiMaticnePodatkePDV(conn, framework::reportEntityId());
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
+    const MaticniPodaciPDV p = DohvatiMaticnePodatkePDV(conn, framework::izvjestaj::reportEntityId());
     edtDatotekaNaziv->setText(QStringLiteral("ObrazacZP") + (p.imaSufiks ? p.sufiksObrazaca : QString()));
-    mapaXml_ = MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
+    mapaXml_ = MapaEPorezne(p, framework::izvjestaj::reportEnvironment().xmlFolder());
     datotekaXml_ = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
     ado::TADOQuery q(nullptr, "qKnjigeIRA");
     q.SetConnection(&conn);
@@ -131,7 +131,7 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::btnPrikaziClick() {
         dtpOdDatuma->setFocus();
         return;
     }
-    ado::TADOConnection& conn = *framework::reportConnection();
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
     if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime()), QDateTime(do_, QTime())))
         return;
     if (leKnjigaIRA->currentIndex() < 0) {
@@ -141,7 +141,7 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::btnPrikaziClick() {
     }
     btnPrikazi->setEnabled(false);
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
-    const QString ro = framework::reportEntityId();
+    const QString ro = framework::izvjestaj::reportEntityId();
     MaticniPodaciPDV p;
     try {
         p = DohvatiMaticnePodatkePDV(conn, ro);
@@ -163,7 +163,7 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Ne postoje podaci za tražene uvjete."));
         return;
     }
-    framework::RepBegin(static_cast<int>(redovi.size()), false);
+    framework::izvjestaj::RepBegin(static_cast<int>(redovi.size()), false);
     UpisiHtmlObrascaZP(Caption(), p, do_, redovi);
     if (xml) {
         const QString greske = ProvjeriPodatkePodnositelja(PodnositeljZP(p), true) + ProvjeriRetkeZP(redovi);
@@ -176,7 +176,7 @@ void TfrmZajednickiIspis_ObrazacZP_v202001::btnPrikaziClick() {
             poruka += QStringLiteral("\r\nPronađeni su neispravni podaci:\r\n\r\n") + greske;
         framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + DatotekaXml());
     }
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 void TfrmZajednickiIspis_ObrazacZP_v202001::btnKopirajDatotekuClick() {

@@ -85,11 +85,11 @@ QByteArray XmlRedovi::Sadrzaj() const {
 }
 
 bool XmlRedovi::Spremi(const QString& putanja, QString* greska) const {
-    return xmlshema::SpremiProvjereno(putanja, Sadrzaj(), greska);
+    return xml::SpremiProvjereno(putanja, Sadrzaj(), greska);
 }
 
 QString NapomenaBezSluzbeneSheme(const QString& imenskiProstor) {
-    if (xmlshema::ImaSluzbenuShemu(imenskiProstor))
+    if (xml::ImaSluzbenuShemu(imenskiProstor))
         return {};
     // ".../zahtjevi/ObrazacURA/v1-0": the form, then its version with a point.
     const QStringList dijelovi = imenskiProstor.split(QLatin1Char('/'), Qt::SkipEmptyParts);

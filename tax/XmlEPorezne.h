@@ -32,7 +32,7 @@ public:
     // The file's bytes: byte-order mark, the lines each ended by CR LF.
     QByteArray Sadrzaj() const;
     // Writes the file, overwriting, once its bytes are well-formed XML and valid against the
-    // form's official schema when the program holds it (xmlshema::SpremiProvjereno); false with
+    // form's official schema when the program holds it (xml::SpremiProvjereno); false with
     // the reason (the element and what is wrong, or the system's error text when any of its bytes
     // did not reach the disk; no file of that name is then left, an invalid one is not written).
     bool Spremi(const QString& putanja, QString* greska) const;

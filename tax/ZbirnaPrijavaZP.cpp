@@ -1,6 +1,6 @@
 #include "tax/ZbirnaPrijavaZP.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -188,12 +188,12 @@ XmlRedovi XmlObrascaZP(const MaticniPodaciPDV& p, const QDate& od, const QDate& 
 
 void UpisiHtmlObrascaZP(const QString& naslov, const MaticniPodaciPDV& p, const QDate& do_,
                         const std::vector<RedakZP>& redovi) {
-    using framework::HtmlTekst;
-    using framework::RepWrite;
+    using framework::izvjestaj::HtmlTekst;
+    using framework::izvjestaj::RepWrite;
     const QString zastupnik = p.vodiServis ? p.servisOIB : QString();
     const QString adresa =
         p.adresaUlica + (p.adresaBroj.isEmpty() ? QString() : " " + p.adresaBroj) + p.adresaDodatak;
-    framework::RepPocetakHTML(naslov);
+    framework::izvjestaj::RepPocetakHTML(naslov);
     const QString tablica = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
     RepWrite(
         tablica +
@@ -242,7 +242,7 @@ void UpisiHtmlObrascaZP(const QString& naslov, const MaticniPodaciPDV& p, const 
     rtl::Currency u1, u2, u3, u4;
     int rb = 0;
     for (const RedakZP& r : redovi) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         RepWrite("<tr><td class=\"okvirLRB\" align=\"right\">" + QString::number(++rb) +
                  ". </td><td class=\"okvirRB\">" + HtmlTekst(r.kodDrzave) +
                  "&nbsp;</td><td class=\"okvirRB\">" + HtmlTekst(r.pdvID) +

@@ -5,7 +5,7 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmLookup.h"
 #include "framework/Tipkovnice.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 
 #include <QPointer>
 #include <QSize>
@@ -74,8 +74,8 @@ void postaviNeutralneKuke() {
     d.ProvjeriPravoAzuriranjaPJ = [](const QString&) { return true; };
     framework::TfrmLookup::OtvoriRegistar = [](const QString&, QWidget*) {};
 
-    framework::ReportEnvironment& r = framework::reportEnvironment();
-    r = framework::ReportEnvironment();
+    framework::izvjestaj::ReportEnvironment& r = framework::izvjestaj::reportEnvironment();
+    r = framework::izvjestaj::ReportEnvironment();
     r.currentEntityId = [] { return QString(); };
     r.openMdiForm = [](QWidget* w) {
         prikazani().emplace_back(w);

@@ -15,7 +15,7 @@ set(WELMO_TEST_FOLDERS_PRAVA_MODULA
     fiskal/dijalozi
     fiskalmodul
     framework
-    framework/report
+    framework/izvjestaj
     funkcije
     goods
     goods/alati

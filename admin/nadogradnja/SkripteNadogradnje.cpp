@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-namespace nadogradnja {
+namespace admin::nadogradnja {
 
 namespace {
 
@@ -323,4 +323,4 @@ void Dnevnik::zatvori() {
     d_ = nullptr;
 }
 
-} // namespace nadogradnja
+} // namespace admin::nadogradnja

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace nadogradnja {
+namespace admin::nadogradnja {
 
 inline const QString kPrvaSkripta = QStringLiteral("ScriptLift.sql");
 inline const QString kDrugaSkripta = QStringLiteral("ScriptLift_N2.sql");
@@ -118,4 +118,4 @@ private:
     Datoteka* d_ = nullptr;
 };
 
-} // namespace nadogradnja
+} // namespace admin::nadogradnja

@@ -3,8 +3,8 @@
 // issued receipt), the SQL console on the clerk's own login, the date repair of till receipts,
 // the usage log report, and the small support screens.
 #include "admin/AlatiPodataka.h"
-#include "admin/Modul.h"
 #include "admin/MaleFormeAdministracije.h"
+#include "admin/Modul.h"
 #include "admin/PaketiPodataka.h"
 #include "admin/TfrmAdministratorskeInformacije.h"
 #include "admin/TfrmAdministriranjeIzvrsavanjeSQLUpita.h"
@@ -14,8 +14,8 @@
 #include "fiskal/TKWF.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/DodavanjePoslovnogPartnera.h"
 #include "funkcije/GeneriranjeDokumenata.h"
 #include "funkcije/Servisi.h"
@@ -174,9 +174,9 @@ protected:
     }
 
     // Reports of this test go into the folder's "izvjestaji".
-    static framework::ReportEnvironment& izvjestajiU(const QTemporaryDir& program) {
+    static framework::izvjestaj::ReportEnvironment& izvjestajiU(const QTemporaryDir& program) {
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = "ana";
         env.connection = &conn();
@@ -361,8 +361,8 @@ TEST_F(AlatiAdministracije, PackageGoesByTheTransferServerAndComesBackFromIt) {
 // written beside the program.
 TEST_F(AlatiAdministracije, ThePackageOnDiskIsProposedInTheDataFolder) {
     QTemporaryDir podaci;
-    framework::reportEnvironment().dataFolder = podaci.path() + "/";
-    const auto vrati = qScopeGuard([] { framework::reportEnvironment().dataFolder.clear(); });
+    framework::izvjestaj::reportEnvironment().dataFolder = podaci.path() + "/";
+    const auto vrati = qScopeGuard([] { framework::izvjestaj::reportEnvironment().dataFolder.clear(); });
     shell::TdmMain dm;
     dm.connMain.Open(testsupport::suiteParams());
     dm.qRadneOrganizacije.Close();
@@ -919,7 +919,7 @@ TEST_F(AlatiAdministracije, TimePartOfReceiptDatesFoundAndCutOff) {
 
 TEST_F(AlatiAdministracije, UsageLogShowsWhoDidWhatWithTheServersTimeAndLogin) {
     QTemporaryDir program;
-    framework::ReportEnvironment& env = izvjestajiU(program);
+    framework::izvjestaj::ReportEnvironment& env = izvjestajiU(program);
     testsupport::vlasnikVeze(conn()).Execute(
         "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
     // The rows as the shell's activity log writes them (the clerk's through the log's routine), one
@@ -935,7 +935,7 @@ TEST_F(AlatiAdministracije, UsageLogShowsWhoDidWhatWithTheServersTimeAndLogin) {
     TfrmEvidencijaKoristenjaPrograma frm(nullptr, conn());
     const auto html = [&] {
         QFile file(env.reportFile(false));
-        return file.open(QIODevice::ReadOnly) ? framework::fromCp1250(file.readAll()) : QString();
+        return file.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(file.readAll()) : QString();
     };
     ASSERT_TRUE(frm.btnPrikaziClick());
     const QString svi = html();
@@ -960,7 +960,7 @@ TEST_F(AlatiAdministracije, UsageLogShowsWhoDidWhatWithTheServersTimeAndLogin) {
 
 TEST_F(AlatiAdministracije, EmailLogShowsTheSenderAndTheAttachmentsFileName) {
     QTemporaryDir program;
-    framework::ReportEnvironment& env = izvjestajiU(program);
+    framework::izvjestaj::ReportEnvironment& env = izvjestajiU(program);
     conn().Execute("SELECT UpisiSlanjeMaila(" + lit(f.ro) +
                    "::uuid, 'kupac@primjer.hr', 'Račun 7', 'C:\\Temp\\racun.pdf')");
     TfrmEvidencijaSlanjaMailova frm(nullptr, conn());
@@ -968,7 +968,7 @@ TEST_F(AlatiAdministracije, EmailLogShowsTheSenderAndTheAttachmentsFileName) {
     ASSERT_TRUE(frm.btnPrikaziClick());
     QFile file(env.reportFile(false));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(file.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(file.readAll());
     EXPECT_TRUE(html.contains(">racun.pdf&nbsp;</td>")) << html.toStdString();
     EXPECT_FALSE(html.contains("Temp"));
     EXPECT_TRUE(html.contains(">" + conn().Params().User + "</td>"));
@@ -979,7 +979,7 @@ TEST_F(AlatiAdministracije, EmailLogShowsTheSenderAndTheAttachmentsFileName) {
 // shown, by its key.
 TEST_F(AlatiAdministracije, EmailLogTakesTheChosenRowOfTwoEntitiesOfOneName) {
     QTemporaryDir program;
-    framework::ReportEnvironment& env = izvjestajiU(program);
+    framework::izvjestaj::ReportEnvironment& env = izvjestajiU(program);
     QStringList dvojnici;
     for (const char* primatelj : {"prvi@primjer.hr", "drugi@primjer.hr"}) {
         dvojnici << testsupport::vlasnikVeze(conn())
@@ -998,7 +998,7 @@ TEST_F(AlatiAdministracije, EmailLogTakesTheChosenRowOfTwoEntitiesOfOneName) {
     ASSERT_TRUE(frm.btnPrikaziClick());
     QFile file(env.reportFile(false));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(file.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(file.readAll());
     EXPECT_TRUE(html.contains("drugi@primjer.hr")) << html.toStdString();
     EXPECT_FALSE(html.contains("prvi@primjer.hr"));
     EXPECT_TRUE(html.contains("<b>Poslovni subjekt:</b>"));
@@ -1049,7 +1049,7 @@ TEST_F(AlatiAdministracije, EmailLogRefusalFocusesTheFieldToCorrect) {
 // materials in the centre, bread only in the north; juice is derived goods without any.
 TEST_F(AlatiAdministracije, GoodsCoverageListsWhatTheUnitCannotSellOrMake) {
     QTemporaryDir program;
-    framework::ReportEnvironment& env = izvjestajiU(program);
+    framework::izvjestaj::ReportEnvironment& env = izvjestajiU(program);
     ado::TADOConnection& v = testsupport::vlasnikVeze(conn());
     const QString domaca = funkcije::IDDomaceValute(conn(), QDateTime::currentDateTime());
     ASSERT_FALSE(domaca.isEmpty());
@@ -1107,7 +1107,7 @@ TEST_F(AlatiAdministracije, GoodsCoverageListsWhatTheUnitCannotSellOrMake) {
         ASSERT_TRUE(frm.btnPrikaziClick());
         QFile file(env.reportFile(false));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString html = framework::fromCp1250(file.readAll());
+        const QString html = framework::izvjestaj::fromCp1250(file.readAll());
         EXPECT_TRUE(html.contains(QString::fromUtf8(s.naslov))) << s.vrsta;
         EXPECT_TRUE(html.contains(">Katal. ozn.</th>")) << s.vrsta;
         for (const QString& n : s.ima)
@@ -1366,8 +1366,8 @@ TEST(InformacijePrintera, SpoolerStateFromTheServiceManager) {
 TEST_F(AlatiAdministracije, LoginsExportedWithoutPasswordsForTheOwnerAlone) {
     auto& vlasnik = testsupport::connOwner();
     QTemporaryDir podaci;
-    framework::reportEnvironment().dataFolder = podaci.path() + "/";
-    const auto vrati = qScopeGuard([] { framework::reportEnvironment().dataFolder.clear(); });
+    framework::izvjestaj::reportEnvironment().dataFolder = podaci.path() + "/";
+    const auto vrati = qScopeGuard([] { framework::izvjestaj::reportEnvironment().dataFolder.clear(); });
     const QString ime = "_" + vlasnik.Params().Database + "-LOGINI.txt";
     const QString uProgramu = shell::PutanjaPrograma() + "backup/" + ime;
     QFile::remove(uProgramu);

@@ -9,11 +9,11 @@
 #include "crafts/izvjestaji/Modul.h"
 #include "documents/Modul.h"
 #include "einvoice/Modul.h"
-#include "einvoice/exchange/FakturiranjeERacuni.h"
-#include "einvoice/exchange/RacunPosrednika.h"
-#include "einvoice/exchange/SlanjeERacuna.h"
-#include "einvoice/intermediaries/Posrednici.h"
-#include "einvoice/registers/ERacuniRegistar.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/razmjena/FakturiranjeERacuni.h"
+#include "einvoice/razmjena/RacunPosrednika.h"
+#include "einvoice/razmjena/SlanjeERacuna.h"
+#include "einvoice/registri/ERacuniRegistar.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/FiskalneUsluge.h"
@@ -28,8 +28,8 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmLookup.h"
 #include "framework/Tipkovnice.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportHooks.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportHooks.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/Modul.h"
@@ -114,8 +114,8 @@
 #include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 #include "shell/frmMain.h"
-#include "shell/ribbon/RibbonRutine.h"
-#include "shell/ribbon/RibbonRutineNazivi.h"
+#include "shell/vrpca/RibbonRutine.h"
+#include "shell/vrpca/RibbonRutineNazivi.h"
 #include "tax/Modul.h"
 #include "tax/izjave2013/Modul.h"
 #include "tax/knjige2013/Modul.h"
@@ -160,7 +160,7 @@ const framework::Modul kModuli[] = {
     {"sales/cjenik", &sales::cjenik::registriraj},
     {"sales/izvjestaji", &sales::izvjestaji::registriraj},
     {"sales/analize", &sales::analize::registriraj},
-    {"fiskal", &fiskal::registriraj},
+    {"fiskal", &fiskalmodul::registriraj},
     {"admin", &admin::registriraj},
     {"pos", &pos::registriraj},
     {"goods", &goods::registriraj},
@@ -226,8 +226,9 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
     g.IdentificiraniDjelatnik = [] { return shell::radnoMjesto().DefaultFakturiraDjelatnikID; };
     g.KontekstOtvaranja = [] {
         const shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
-        return ribbon::GotovinskiKontekst{r.DefaultGOTPoslovnaJedinicaID, r.DefaultGOTDokumentFakturiranjaID,
-                                          r.DefaultFakturiraDjelatnikID};
+        return shell::vrpca::GotovinskiKontekst{r.DefaultGOTPoslovnaJedinicaID,
+                                                r.DefaultGOTDokumentFakturiranjaID,
+                                                r.DefaultFakturiraDjelatnikID};
     };
     g.PostaviDjelatnika = [](const QString& id) { shell::radnoMjesto().DefaultFakturiraDjelatnikID = id; };
     g.Obavijest = [&glavni] { glavni.ShowGotovinskiRacuniMessage(); };
@@ -245,8 +246,8 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
                                              QStringLiteral("Fakturiranje"), zaglavljeID, false, false);
     };
     g.FiskalniTestniNacin = [] { return shell::FiskalniObjekt && shell::FiskalniObjekt->TESTmod(); };
-    g.DohvatiRadnoVrijeme = [](const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
-        return fiskal::radnovrijeme::DohvatiRadnoVrijemePoslovnogProstora(shell::FiskalniObjekt, z);
+    g.DohvatiRadnoVrijeme = [](const fiskalmodul::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
+        return fiskalmodul::radnovrijeme::DohvatiRadnoVrijemePoslovnogProstora(shell::FiskalniObjekt, z);
     };
 }
 
@@ -265,8 +266,8 @@ void postaviProdaju(QWidget& glavni) {
         admin::PokreniBackupPoZakljuckuBlagajne(&glavni, podaci().connMain, true, true);
     };
     u.NaknadnaFiskalizacija = [](const QString& pj, const QString& blagajna, bool bezProvjerePrava) {
-        fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("POS blagajna"), {},
-                                             blagajna);
+        fiskalmodul::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("POS blagajna"),
+                                                  {}, blagajna);
     };
     u.PreuzmiFisKatalog = [](QWidget* owner, const QDate& od, const QDate& doDatuma) {
         masterdata::PreuzmiFisKatalog(owner, podaci().connMain, od, doDatuma, nullptr,
@@ -275,13 +276,13 @@ void postaviProdaju(QWidget& glavni) {
     // The notifications of the till go out through the fiscal module's table and web service.
     u.ObavijestiNaCekanju = [] {
         return shell::radnoMjesto().InitWelmoWebServiceFlag &&
-               fiskal::PostojiTablicaObavijesti(podaci().connMain);
+               fiskalmodul::PostojiTablicaObavijesti(podaci().connMain);
     };
     u.SpremiObavijest = [](const QString& radnaOrganizacijaID, const QString& naslov) {
-        fiskal::DodajObavijest(podaci().connMain, radnaOrganizacijaID, naslov);
+        fiskalmodul::DodajObavijest(podaci().connMain, radnaOrganizacijaID, naslov);
     };
     u.PosaljiObavijesti = [] {
-        return fiskal::ProvjeriVezuWebAPI() && fiskal::PosaljiObavijesti(podaci().connMain);
+        return fiskalmodul::ProvjeriVezuWebAPI() && fiskalmodul::PosaljiObavijesti(podaci().connMain);
     };
     // The tip of an issued till receipt, printed with the receipt as the till prints it.
     u.OtvoriNagradu = [](QWidget* owner, const QString& blagajnaID, const QString& poslovnaJedinicaID,
@@ -300,9 +301,9 @@ void postaviProdaju(QWidget& glavni) {
         framework::ShowModal(d);
     };
     // The service's answer is kept for the "Radno vrijeme" dialog that may follow it.
-    static fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor zadnjiOdgovor;
+    static fiskalmodul::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor zadnjiOdgovor;
     u.DohvatiRadnoVrijeme = [](const pos::ZahtjevRadnogVremena& z) {
-        namespace rv = fiskal::radnovrijeme;
+        namespace rv = fiskalmodul::radnovrijeme;
         rv::TDohvatAktivnihRadnihVremenaPPZahtjev zahtjev;
         zahtjev.Oib = z.Oib;
         zahtjev.OibOper = z.OibOper;
@@ -341,7 +342,7 @@ void postaviProdaju(QWidget& glavni) {
 void postaviZastituPodataka(QWidget& glavni) {
     framework::FormRegistry::instance().registerRoutine(
         "ZastitaPodataka", [&glavni](const framework::RoutineCall& poziv) {
-            struct Okolina : ribbon::IZastitaPodataka {
+            struct Okolina : shell::vrpca::IZastitaPodataka {
                 QWidget& glavni;
                 admin::LokacijeZakljucka l;
                 Okolina(QWidget& g)
@@ -352,7 +353,7 @@ void postaviZastituPodataka(QWidget& glavni) {
                     admin::PokreniBackupPoZakljuckuBlagajne(&glavni, shell::dmMain->connMain, true, true);
                 }
             } okolina(glavni);
-            ribbon::zastitaPodataka(okolina, poziv.Modul);
+            shell::vrpca::zastitaPodataka(okolina, poziv.Modul);
         });
 }
 
@@ -360,8 +361,8 @@ void postaviZastituPodataka(QWidget& glavni) {
 // window of the administration module in its tool mode and the system's processes.
 void postaviUdaljenuPodrsku(QWidget& glavni) {
     framework::FormRegistry::instance().registerRoutine(
-        ribbon::rutine::PomocTeamViewer, [&glavni](const framework::RoutineCall&) {
-            struct Okolina : ribbon::IUdaljenaPodrska {
+        shell::vrpca::rutine::PomocTeamViewer, [&glavni](const framework::RoutineCall&) {
+            struct Okolina : shell::vrpca::IUdaljenaPodrska {
                 QWidget& glavni;
                 explicit Okolina(QWidget& g) : glavni(g) {}
                 QString PutanjaPrograma() override { return QCoreApplication::applicationDirPath() + "/"; }
@@ -379,7 +380,7 @@ void postaviUdaljenuPodrsku(QWidget& glavni) {
                 void UgasiProces2(const QString& ime) override { funkcije::UgasiProces2(ime); }
                 void pokreni(const QString& datoteka) override { QProcess::startDetached(datoteka, {}); }
             } okolina(glavni);
-            ribbon::udaljenaPodrska(okolina);
+            shell::vrpca::udaljenaPodrska(okolina);
         });
 }
 
@@ -519,8 +520,8 @@ void Sesija::postaviOkvir() {
 }
 
 void Sesija::postaviIzvjestaje() {
-    framework::installReportHooks(); // the registry print (Pregled) and F1 help
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::installReportHooks(); // the registry print (Pregled) and F1 help
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = shell::PutanjaPrograma();
     env.connection = &dm_->connMain;
     env.mainWindow = main_.get();
@@ -582,7 +583,7 @@ void Sesija::postaviFiskal() {
     kwf().OIBRadneOrganizacije = [] { return podaci().subjektText("PorezniBroj"); };
     // The fiscal module sends receipts and tips through the request builders of the shared
     // functions, on the program's connection and fiscal object.
-    fiskal::FiskalneUsluge& u = fiskal::fiskalneUsluge();
+    fiskalmodul::FiskalneUsluge& u = fiskalmodul::fiskalneUsluge();
     u.FiskalizirajRacun = [](const QString& prefiks, const QString& id, bool ignorirajGreske, bool preskoci) {
         return funkcije::FiskalizirajRacun(podaci().connMain, *shell::FiskalniObjekt, prefiks, id,
                                            ignorirajGreske, preskoci);
@@ -618,46 +619,52 @@ void Sesija::postaviFiskal() {
     };
     // The upload of e-invoice payments reports through the e-invoice module's client of the
     // Dravik service, for the current entity and the program's database.
-    fiskal::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika =
-        [](const QVector<fiskal::PlaceniERacun>& racuni, const QString&) {
-            QList<einvoice::PlaceniERacunPosrednika> l;
-            for (const fiskal::PlaceniERacun& r : racuni)
+    fiskalmodul::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika =
+        [](const QVector<fiskalmodul::PlaceniERacun>& racuni, const QString&) {
+            QList<einvoice::posrednici::PlaceniERacunPosrednika> l;
+            for (const fiskalmodul::PlaceniERacun& r : racuni)
                 l.append({r.eRacunDravikElectronicId, r.BrojRacuna, r.Otvoren, r.Knjizen});
-            return einvoice::OznaciPlaceneERacuneKodPosrednika(l, podaci().connMain.Params().Database);
+            return einvoice::posrednici::OznaciPlaceneERacuneKodPosrednika(
+                l, podaci().connMain.Params().Database);
         };
     // The registers of e-invoices report the ledger state of their book through the fiscal
     // module's upload and filter by the conversations the notification socket knows.
-    einvoice::uslugeRegistara().OsvjeziPlacanjaERacuna = [](const QString& prefiks, const QString& knjiga) {
-        return fiskal::OsvjeziPlacanjaERacuna(podaci().connMain, einvoice::radnaOrganizacijaPosrednika(),
-                                              prefiks, knjiga, false);
+    einvoice::registri::uslugeRegistara().OsvjeziPlacanjaERacuna = [](const QString& prefiks,
+                                                                      const QString& knjiga) {
+        return fiskalmodul::OsvjeziPlacanjaERacuna(
+            podaci().connMain, einvoice::posrednici::radnaOrganizacijaPosrednika(), prefiks, knjiga, false);
     };
-    einvoice::uslugeRegistara().KnjiziPrimkeIzERacuna = [](QWidget* owner, const QString& ro,
-                                                           const QStringList& ids) {
+    einvoice::registri::uslugeRegistara().KnjiziPrimkeIzERacuna = [](QWidget* owner, const QString& ro,
+                                                                     const QStringList& ids) {
         goods::nabava::TfrmFakturiranjeUvozERacuniKnjizenje d(owner, podaci().connMain, ro, ids);
         framework::ShowModal(d);
     };
-    einvoice::uslugeRegistara().OtvoriChat = [](const QString& knjiga, const QString& broj,
-                                                const QString& id) {
+    einvoice::registri::uslugeRegistara().OtvoriChat = [](const QString& knjiga, const QString& broj,
+                                                          const QString& id) {
         net::mrezneUsluge().GlobalniERacuniChatManager.OtvoriChat(knjiga, broj, id);
     };
-    einvoice::uslugeRegistara().OtvoreneKomunikacije = [](const QString& oib, const QString& knjiga) {
+    einvoice::registri::uslugeRegistara().OtvoreneKomunikacije = [](const QString& oib,
+                                                                    const QString& knjiga) {
         const auto& socket = net::mrezneUsluge().GlobalniERacuniSocketIO;
         return socket ? socket->GetERacuni(oib, knjiga) : QStringList();
     };
     // The storno of an advance invoice made before an e-invoice is sent carries the sales
     // module's payment description.
-    einvoice::uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima = [](const QString& id, bool storno) {
+    einvoice::razmjena::uslugeSlanjaERacuna().OpisiPlacanjePoDokumentima = [](const QString& id,
+                                                                              bool storno) {
         return sales::dokumenti::OpisiPlacanjePoDokumentima(podaci().connMain, id, storno);
     };
     // The sending dialog mentions the partner's advance invoices.
-    einvoice::uslugeSlanjaERacuna().UkupniPredujam = [](const QString& ro, const QString& partner) {
-        return fiskal::DohvatiUkupniPredujam(podaci().connMain, ro, partner);
+    einvoice::razmjena::uslugeSlanjaERacuna().UkupniPredujam = [](const QString& ro, const QString& partner) {
+        return fiskalmodul::DohvatiUkupniPredujam(podaci().connMain, ro, partner);
     };
     // The sales overview's "Slanje eRačuna" sends each picked document through the e-invoice road.
-    sales::pregled::uslugeERacunaUvida().NazivPosrednika = [] { return einvoice::DohvatiNazivPosrednika(); };
+    sales::pregled::uslugeERacunaUvida().NazivPosrednika = [] {
+        return einvoice::posrednici::DohvatiNazivPosrednika();
+    };
     sales::pregled::uslugeERacunaUvida().NapraviIPosaljiERacun =
         [](const sales::pregled::ZahtjevERacunaUvida& z) {
-            einvoice::UlazSlanjaERacuna u;
+            einvoice::razmjena::UlazSlanjaERacuna u;
             u.norma = z.nacin.norma;
             u.validacija = z.nacin.validacija;
             u.nazivVrsteDokumenta = z.nazivVrsteDokumenta;
@@ -665,37 +672,40 @@ void Sesija::postaviFiskal() {
             u.pdfKopija = z.pdfPrilog;
             u.slanje = z.slanje;
             u.zaglavlje = z.zaglavlje;
-            return einvoice::NapraviIPosaljiERacun(u);
+            return einvoice::razmjena::NapraviIPosaljiERacun(u);
         };
     // The partners register's "<< Poslovne jedinice " asks ePoslovanje for the partner's units.
     masterdata::uslugePartnera().PoslovneJediniceERacuna = [](const QString& oib) {
-        return einvoice::DohvatiPoslovneJedinicePartnera(einvoice::postavkeEPoslovanja().root, oib);
+        return einvoice::razmjena::DohvatiPoslovneJedinicePartnera(
+            einvoice::razmjena::postavkeEPoslovanja().root, oib);
     };
     // The batch print's "Formiranje xml datoteke za e-Računi" opens the e-invoice batch export
     // on the print's selection.
     sales::ispis::uslugeIspisaDokumenata().OtvoriIzvozERacuna = [](const sales::ispis::OdabirZaERacune& o) {
-        einvoice::OdabirIzvozaERacuna e;
+        einvoice::razmjena::OdabirIzvozaERacuna e;
         e.odDatuma = o.OdDatuma;
         e.doDatuma = o.DoDatuma;
         e.odBroja = o.OdBroja;
         e.doBroja = o.DoBroja;
         e.poslovnaJedinicaID = o.PoslovnaJedinicaID;
         e.dokumentFakturiranjaID = o.DokumentID;
-        einvoice::OtvoriFakturiranjeERacuni(QStringLiteral("Fakturiranje knjizenje"), e);
+        einvoice::razmjena::OtvoriFakturiranjeERacuni(QStringLiteral("Fakturiranje knjizenje"), e);
     };
     // The waiters' server stores card transactions, checks the posting date and tips receipts
     // through the ordering back end (receipts it issues through the payment dialog's classes).
     pos::konobari::UslugeKonobara& konobari = pos::konobari::uslugeKonobara();
     konobari.UpisiKarticnuTransakcijuPOS = [](const QByteArray& tijelo) {
-        return fiskal::NarudzbeBackend::instance().UpisiKarticnuTransakcijuPOS(&tijelo);
+        return fiskalmodul::NarudzbeBackend::instance().UpisiKarticnuTransakcijuPOS(&tijelo);
     };
     konobari.ProvjeriDatumPozicijeZaNarudzbe = [](int pozicija) {
-        return fiskal::NarudzbeBackend::instance().ProvjeriDatumPozicijeZaNarudzbe(pozicija);
+        return fiskalmodul::NarudzbeBackend::instance().ProvjeriDatumPozicijeZaNarudzbe(pozicija);
     };
     konobari.UpisiNagraduDjelatniku = [](const QString& racun, const QString& iznos, const QString& vrsta) {
-        return fiskal::NarudzbeBackend::instance().UpisiNagraduDjelatniku(racun, iznos, vrsta);
+        return fiskalmodul::NarudzbeBackend::instance().UpisiNagraduDjelatniku(racun, iznos, vrsta);
     };
-    konobari.ZatvoriOtvoreneDijaloge = [] { fiskal::NarudzbeBackend::instance().ZatvoriOtvoreneDijaloge(); };
+    konobari.ZatvoriOtvoreneDijaloge = [] {
+        fiskalmodul::NarudzbeBackend::instance().ZatvoriOtvoreneDijaloge();
+    };
 }
 
 void Sesija::osvjeziPrijavu() {
@@ -704,7 +714,7 @@ void Sesija::osvjeziPrijavu() {
         printeriOdabrani_ = true;
         pos::PostaviPrintereSesije(dm_->connMain, shell::commandLine(), *main_);
     }
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.userName = shell::GlobalniParametri ? shell::GlobalniParametri->User : QString();
     env.userId = podaci().qUsers.Active() && !podaci().qUsers.IsEmpty()
                      ? podaci().qUsers.FieldByName("uid").AsInteger()

@@ -10,7 +10,7 @@
 #include "assets/TfrmOsnovnaDijalozi.h"
 #include "assets/TfrmOsnovnaKnjizenje.h"
 #include "assets/TfrmOsnovnaObracunAmortizacije.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/knjizenje/Temeljnica.h"
 
 #include <QApplication>
@@ -260,8 +260,8 @@ TEST_F(Amortizacija, ThePostingBalancesEqualsTheTotalsByAccountAndHappensOnce) {
               0.0);
     // The report's total is the voucher's.
     obr->btnIspisi->click();
-    framework::RepClose();
-    QFile f(framework::reportEnvironment().reportFile(false));
+    framework::izvjestaj::RepClose();
+    QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(f.readAll()).contains("<b>26.606,95</b>"));
     // Posting the same calculation again changes nothing.

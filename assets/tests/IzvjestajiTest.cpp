@@ -6,8 +6,8 @@
 #include "assets/Amortizacija.h"
 #include "assets/Izvjestaji.h"
 #include "assets/TfrmOsnovnaDijalozi.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "tax/XmlEPorezne.h"
 
 #include <QAbstractButton>
@@ -75,11 +75,11 @@ public:
         return r;
     }
     QString izvjestaj() {
-        framework::RepClose();
-        QFile f(framework::reportEnvironment().reportFile(false));
+        framework::izvjestaj::RepClose();
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         if (!f.open(QIODevice::ReadOnly))
             return "(nema izvještaja)";
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
 };
 
@@ -444,7 +444,7 @@ TEST_F(Izvjestaji, ThePostingOverviewSumsTheLinesOfTheRange) {
 // after), the options left at "all" are not named.
 TEST_F(Izvjestaji, ThePrintsNameTheirBookPeriodAndCurrencyInTheCompanyHeader) {
     desetSredstava(*this);
-    framework::reportEnvironment().currentEntityId = [this] { return ro; };
+    framework::izvjestaj::reportEnvironment().currentEntityId = [this] { return ro; };
     const QString danas = "Datum ispisa: " + QDate::currentDate().toString("dd.MM.yyyy");
     const QString knjiga = "Inventarna knjiga: Osnovna sredstva u upotrebi";
     const QString naziv = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());

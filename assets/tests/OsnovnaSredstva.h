@@ -10,7 +10,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -105,7 +105,7 @@ public:
         framework::shellHooks().connMain = &knjigovodja();
         seam.allowUnscriptedNotices(true);
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = "knjigovodja";
         env.connection = &knjigovodja();

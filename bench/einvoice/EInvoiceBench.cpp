@@ -1,20 +1,20 @@
 // The e-invoice of a 100-line invoice written to XML: the mandatory-data check, the amounts
 // and the document (goal: median under 20 ms).
 #include "einvoice/tests/PrimjeriERacuna.h"
-#include "einvoice/writer/PisacERacuna.h"
+#include "einvoice/zapis/PisacERacuna.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-einvoice::ERacun racunSaStotinuStavaka() {
+einvoice::zapis::ERacun racunSaStotinuStavaka() {
     using namespace einvoice;
-    ERacun r = test::OsnovniRacun();
+    zapis::ERacun r = test::OsnovniRacun();
     r.stavke.clear();
     const double stope[] = {25, 13, 5};
     for (int i = 0; i < 100; ++i) {
-        StavkaERacuna s = test::Stavka(QStringLiteral("Artikl broj %1 & opis").arg(i), 1 + i % 7, 3.17 + i * 0.41,
-                                       test::Pdv(stope[i % 3]));
+        zapis::StavkaERacuna s = test::Stavka(QStringLiteral("Artikl broj %1 & opis").arg(i), 1 + i % 7,
+                                              3.17 + i * 0.41, test::Pdv(stope[i % 3]));
         s.barkod = QStringLiteral("38501234%1").arg(i, 5, 10, QLatin1Char('0'));
         s.popust = i % 4 == 0 ? 0.5 : 0;
         r.stavke.append(s);
@@ -24,9 +24,9 @@ einvoice::ERacun racunSaStotinuStavaka() {
 }
 
 void BM_EInvoiceWrite(benchmark::State& state) {
-    const einvoice::ERacun r = racunSaStotinuStavaka();
+    const einvoice::zapis::ERacun r = racunSaStotinuStavaka();
     for (auto _ : state) {
-        const einvoice::RezultatERacuna rez = einvoice::NapraviERacun(r);
+        const einvoice::zapis::RezultatERacuna rez = einvoice::zapis::NapraviERacun(r);
         if (!rez.uspjeh())
             state.SkipWithError("the invoice was refused");
         benchmark::DoNotOptimize(rez.xml.data());

@@ -1,7 +1,7 @@
 // The register of incoming e-invoices over 100,000 rows of one business entity: the window
 // opened until its first rows are shown, and the list alone reopened in each of its orders.
-#include "einvoice/intermediaries/Posrednici.h"
-#include "einvoice/registers/FinancijskoUlazniERacuni.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/registri/FinancijskoUlazniERacuni.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBGrid.h"
 #include "platform/ado/TADOQuery.h"
@@ -54,7 +54,8 @@ void BM_ERacuniRegistarFirstRows(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        auto* form = new einvoice::TfrmUlazniERacuni(nullptr, QStringLiteral("Financijsko knjigovodstvo"));
+        auto* form =
+            new einvoice::registri::TfrmUlazniERacuni(nullptr, QStringLiteral("Financijsko knjigovodstvo"));
         form->RunCreate();
         form->resize(1200, 800);
         form->show();
@@ -76,7 +77,8 @@ BENCHMARK(BM_ERacuniRegistarFirstRows)->Unit(benchmark::kMillisecond)->Iteration
 // The list reopened by "&Prikaži" in each order (0 import date, 1 delivery, 2 e-invoice date)
 // until its first rows are painted, each with its running number.
 void BM_ERacuniRegistarOrder(benchmark::State& state) {
-    auto* form = new einvoice::TfrmUlazniERacuni(nullptr, QStringLiteral("Financijsko knjigovodstvo"));
+    auto* form =
+        new einvoice::registri::TfrmUlazniERacuni(nullptr, QStringLiteral("Financijsko knjigovodstvo"));
     form->RunCreate();
     form->resize(1200, 800);
     form->show();
@@ -118,7 +120,7 @@ int main(int argc, char** argv) {
     prepare();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    einvoice::OslobodiPostavkePosrednika();
+    einvoice::posrednici::OslobodiPostavkePosrednika();
     dm.reset();
     testsupport::dropSuiteObjects();
     return 0;

@@ -40,7 +40,7 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
                            pki.clientOib + "', '2020-01-01') RETURNING ID")
             .toString();
     const QString pj =
-        fiskal::JednaVrijednost(
+        fiskalmodul::JednaVrijednost(
             conn,
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ,"
             " FisOznakaSlijednosti, FisPutanjaCertifikat, FisCertifikatFile, FisCertifikatPass,"
@@ -54,17 +54,18 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
              {"Z", env.path("zahtjevi/")},
              {"O", env.path("odgovori/")}})
             .toString();
-    const QString b =
-        fiskal::JednaVrijednost(conn,
-                                "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID,"
-                                " FiskalnaOznakaBlagajne) VALUES (:RO, :PJ, '1') RETURNING ID",
-                                {{"RO", ro}, {"PJ", pj}})
-            .toString();
-    fiskal::Izvrsi(conn,
-                   "UPDATE PostavkeOpce SET FisSOAP_URL = :U, FisSOAP_Port = :P, FisSOAP_Action = :A,"
-                   " FisSOAP_Timeout = 5000, FisSOAP_CAFile = :CA",
-                   {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}, {"CA", pki.serviceCaPem}});
-    fiskal::fiskalneUsluge().FiskalizirajRacun = [&](const QString&, const QString& id, bool, bool) {
+    const QString b = fiskalmodul::JednaVrijednost(
+                          conn,
+                          "INSERT INTO POSBlagajnaBlagajne (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                          " FiskalnaOznakaBlagajne) VALUES (:RO, :PJ, '1') RETURNING ID",
+                          {{"RO", ro}, {"PJ", pj}})
+                          .toString();
+    fiskalmodul::Izvrsi(
+        conn,
+        "UPDATE PostavkeOpce SET FisSOAP_URL = :U, FisSOAP_Port = :P, FisSOAP_Action = :A,"
+        " FisSOAP_Timeout = 5000, FisSOAP_CAFile = :CA",
+        {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}, {"CA", pki.serviceCaPem}});
+    fiskalmodul::fiskalneUsluge().FiskalizirajRacun = [&](const QString&, const QString& id, bool, bool) {
         return fiskaltest::fiskalizirajPOSRacun(conn, *env.kwf, id);
     };
     int broj = 0;
@@ -73,17 +74,17 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
     double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        fiskal::Izvrsi(conn,
-                       "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
-                       " PosBlagajnaBlagajnaID, Datum, Broj, FisIznosUkupno, FisZastitniKodIzdavatelja)"
-                       " SELECT :RO, :PJ, :B, localtimestamp, :Od + g, 10, 'NEDODIJELJEN' FROM "
-                       "generate_series(1, 100) g",
-                       {{"RO", ro}, {"PJ", pj}, {"B", b}, {"Od", broj}});
+        fiskalmodul::Izvrsi(conn,
+                            "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID,"
+                            " PosBlagajnaBlagajnaID, Datum, Broj, FisIznosUkupno, FisZastitniKodIzdavatelja)"
+                            " SELECT :RO, :PJ, :B, localtimestamp, :Od + g, 10, 'NEDODIJELJEN' FROM "
+                            "generate_series(1, 100) g",
+                            {{"RO", ro}, {"PJ", pj}, {"B", b}, {"Od", broj}});
         broj += 100;
         fake.clearReceived();
         state.ResumeTiming();
         const double cpuPrije = procesCpuMs();
-        fiskal::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
+        fiskalmodul::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
         const int gotovo = n.Fiskaliziraj(n.Ucitaj());
         cpu += procesCpuMs() - cpuPrije;
         if (gotovo != 100) {
@@ -93,7 +94,7 @@ void BM_NaknadnaFiskalizacija(benchmark::State& state) {
             break;
         }
     }
-    fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
+    fiskalmodul::fiskalneUsluge().FiskalizirajRacun.reset();
     state.counters["process_cpu_ms"] = benchmark::Counter(cpu / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_NaknadnaFiskalizacija)->Unit(benchmark::kMillisecond)->Iterations(3);

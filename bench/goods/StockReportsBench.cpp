@@ -3,7 +3,7 @@
 // BM_StockCard: one item's card of the whole year at purchase price (the statement with its
 // opening and running sums, the page written to the report file); goal under 100 ms.
 // BM_InventoryBook: the inventory book of the year, one row per document; goal under 2 s.
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "goods/izvjestaji/KarticaRobe.h"
 #include "goods/izvjestaji/KnjigaPopisa.h"
 #include "platform/ado/TADOConnection.h"
@@ -67,7 +67,7 @@ void prepare(const QString& program) {
             .replace("%%", "%"));
     v.Execute("ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeRoba; ANALYZE "
               "FakturiranjeDokumenti");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     QDir(program).mkdir("izvjestaji");
     env.programFolder = program + "/";
     env.userName = "bench";

@@ -3,7 +3,7 @@
 // VAT-book rows and due dates spread over a year, and one payment that closes half of the
 // first. The whole report is run as the bookkeeper runs it: its one statement and the page.
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/izvjestaji/AnalizaDospjelosti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -142,7 +142,7 @@ BENCHMARK(BM_Ageing)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_AgeingPage(benchmark::State& state) {
     QTemporaryDir program;
     QDir(program.path()).mkdir("izvjestaji");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = program.path() + "/";
     env.userName = "bench";
     env.connection = &c();

@@ -4,7 +4,7 @@
 // file), against the target of half a second, its own statement alone, and the bare aggregate of
 // the same items (summed by account, nothing joined or written) with the report's ratio to it.
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/planovi/Bilanca.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     QTemporaryDir program;
     QDir(program.path()).mkdir(QStringLiteral("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = program.path() + QStringLiteral("/");
     env.userName = QStringLiteral("bench");
     env.connection = &veza();

@@ -3,7 +3,7 @@
 // partner's open-items card and the balances of the whole chart, each the whole run of the
 // report (its statement, the page written to the report file).
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/izvjestaji/Izvjestaj.h"
 #include "ledger/izvjestaji/KarticaKonta.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
@@ -109,7 +109,8 @@ std::vector<double> Mjeri(benchmark::State& state, Izvjestaj& izvjestaj, const F
     state.counters["median_ms"] = testsupport::median(vremena);
     state.counters["p99_ms"] = testsupport::p99(vremena);
     state.counters["page_kb"] =
-        static_cast<double>(QFileInfo(framework::reportEnvironment().reportFile(false)).size()) / 1024.0;
+        static_cast<double>(QFileInfo(framework::izvjestaj::reportEnvironment().reportFile(false)).size()) /
+        1024.0;
     return vremena;
 }
 
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     QTemporaryDir program;
     QDir(program.path()).mkdir(QStringLiteral("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = program.path() + QStringLiteral("/");
     env.userName = QStringLiteral("bench");
     env.connection = &c();

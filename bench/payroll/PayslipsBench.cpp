@@ -2,9 +2,9 @@
 // run, the classic payslips written as one HTML report (a page per employee), and that report
 // turned into one PDF. Target: under 5 s for the HTML and PDF together.
 #include "PlacaBench.h"
-#include "framework/report/HtmlToPdf.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/HtmlToPdf.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "payroll/izvjestaji/PlatniListici.h"
 #include "payroll/obracun/ObracunPlace.h"
 #include "testsupport/NeutralneKuke.h"
@@ -31,7 +31,7 @@ void prepare() {
     if (!calc.Izracunaj(obracun))
         qFatal("%s", qPrintable(calc.Greska()));
     QDir(program->path()).mkdir("izvjestaji");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = program->path() + "/";
     env.userName = "bench";
     env.connection = &c;
@@ -49,15 +49,16 @@ void BM_Payslips(benchmark::State& state) {
         t.start();
         const QList<payroll::izvjestaji::recListaDjelatnika> lista =
             payroll::izvjestaji::ProcitajListice(c, u);
-        framework::RepBegin(static_cast<int>(lista.size()), false);
+        framework::izvjestaj::RepBegin(static_cast<int>(lista.size()), false);
         for (const QString& red : payroll::izvjestaji::IspisiIzvjesce(lista, {}))
-            framework::RepWrite(red);
-        framework::RepClose();
+            framework::izvjestaj::RepWrite(red);
+        framework::izvjestaj::RepClose();
         html.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         listica = static_cast<int>(lista.size());
         QString greska;
-        if (!framework::renderFileToPdf(framework::reportEnvironment().reportFile(false),
-                                        program->path() + "/listici.pdf", false, 10.0, &greska))
+        if (!framework::izvjestaj::renderFileToPdf(
+                framework::izvjestaj::reportEnvironment().reportFile(false), program->path() + "/listici.pdf",
+                false, 10.0, &greska))
             state.SkipWithError(greska.toStdString().c_str());
         pdf.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
@@ -74,7 +75,7 @@ BENCHMARK(BM_Payslips)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    framework::prepareWebEngine();
+    framework::izvjestaj::prepareWebEngine();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     program = &dir;

@@ -2,8 +2,8 @@
 // the query and the whole page written into the report file. One benchmark per report, each
 // repetition one page; the target is under 2 s per report.
 #include "framework/DialogSeam.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "pos/izvjestaji/IzvjestajiPOS.h"
 #include "testsupport/BenchStatistika.h"
 #include "testsupport/NeutralneKuke.h"
@@ -28,7 +28,7 @@ const testsupport::POSProbniRacuni& podaci() {
         // Statistics are the owner's to gather.
         testsupport::connOwner().Execute("ANALYZE");
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = "bench";
         env.connection = &c;
@@ -51,7 +51,7 @@ void BM_PosReports(benchmark::State& state) {
     const testsupport::POSProbniRacuni& f = podaci();
     const pos::izvjestaji::OpisPOSIzvjestaja& opis = pos::izvjestaji::OpisiPOSIzvjestaja().at(state.range(0));
     state.SetLabel(opis.klasa);
-    framework::reportEnvironment().currentEntityId = [&f] { return f.ro; };
+    framework::izvjestaj::reportEnvironment().currentEntityId = [&f] { return f.ro; };
     pos::izvjestaji::ParametriPOS p;
     p.radnaOrganizacijaID = f.ro;
     p.od = QDate(2026, 1, 1);
@@ -66,9 +66,9 @@ void BM_PosReports(benchmark::State& state) {
     if (opis.grupe & pos::izvjestaji::gUvjeti)
         p.uvjeti[0] = {true, "<", "0"};
     for (auto _ : state) {
-        framework::RepBegin(10, false);
+        framework::izvjestaj::RepBegin(10, false);
         opis.pisi(testsupport::connMain(), p, "EUR");
-        framework::RepClose(nullptr, false);
+        framework::izvjestaj::RepClose(nullptr, false);
     }
 }
 

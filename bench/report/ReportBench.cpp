@@ -2,10 +2,10 @@
 // the page head, RepHeader with its database query, one RepStep and four RepWrite calls
 // per row, RepClose), as a report form writes it.
 // BM_ReportPdf10k: the same report converted to PDF by the viewer's PDF path.
-#include "framework/report/HtmlToPdf.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/tests/SampleReport.h"
+#include "framework/izvjestaj/HtmlToPdf.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/tests/SampleReport.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 
@@ -23,12 +23,12 @@ struct Environment {
     QWidget form;
     Environment() {
         QDir(dir.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = dir.path() + "/";
         env.userName = "bench";
         env.connection = &testsupport::connMain();
-        const QString id =
-            reporttest::prepareReportDatabase(*env.connection, framework::defaultReportHeaderTemplate());
+        const QString id = reporttest::prepareReportDatabase(
+            *env.connection, framework::izvjestaj::defaultReportHeaderTemplate());
         env.currentEntityId = [id] { return id; };
         form.setWindowTitle("Financijsko knjigovodstvo - Kartica konta");
     }
@@ -43,22 +43,24 @@ void BM_ReportWrite10k(benchmark::State& state) {
     Environment& e = environment();
     for (auto _ : state) {
         reporttest::writeSampleReport(10000, &e.form);
-        framework::RepClose();
+        framework::izvjestaj::RepClose();
     }
-    state.counters["bytes"] = double(QFileInfo(framework::reportEnvironment().reportFile(false)).size());
+    state.counters["bytes"] =
+        double(QFileInfo(framework::izvjestaj::reportEnvironment().reportFile(false)).size());
 }
 BENCHMARK(BM_ReportWrite10k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReportPdf10k(benchmark::State& state) {
     Environment& e = environment();
     reporttest::writeSampleReport(10000, &e.form);
-    framework::RepClose();
+    framework::izvjestaj::RepClose();
     const QString pdf = e.dir.path() + "/izvjestaji/bench.pdf";
-    framework::renderFileToPdf(framework::reportEnvironment().reportFile(false), pdf); // engine start-up
+    framework::izvjestaj::renderFileToPdf(framework::izvjestaj::reportEnvironment().reportFile(false),
+                                          pdf); // engine start-up
     for (auto _ : state) {
         QString error;
-        if (!framework::renderFileToPdf(framework::reportEnvironment().reportFile(false), pdf, false, 10.0,
-                                        &error))
+        if (!framework::izvjestaj::renderFileToPdf(
+                framework::izvjestaj::reportEnvironment().reportFile(false), pdf, false, 10.0, &error))
             state.SkipWithError(error.toStdString().c_str());
     }
     state.counters["pdf_bytes"] = double(QFileInfo(pdf).size());
@@ -68,7 +70,7 @@ BENCHMARK(BM_ReportPdf10k)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 } // namespace
 
 int main(int argc, char** argv) {
-    framework::prepareWebEngine();
+    framework::izvjestaj::prepareWebEngine();
     QApplication app(argc, argv);
     testsupport::postaviNeutralneKuke();
     benchmark::Initialize(&argc, argv);

@@ -4,7 +4,7 @@
 // its 20,000 rows and the HTML page written to the report file; goal under 0.5 s. The same run
 // times the bare aggregate of the same lines (their amounts and purchase values summed by
 // customer and goods, nothing joined or written) and reports the report's ratio to it.
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/analize/AnalizaPoKupcimaIRobi.h"
@@ -88,7 +88,7 @@ void prepare(const QString& program) {
               "PoslovniPartneri; ANALYZE FakturiranjeKlasifikatori; ANALYZE FakturiranjeDokumenti; ANALYZE "
               "FakturiranjeKlaseDokumenata; ANALYZE "
               "FakturiranjeNamjene; ANALYZE FakturiranjePoslovneJedinice");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     QDir(program).mkdir("izvjestaji");
     env.programFolder = program + "/";
     env.userName = "bench";
@@ -139,7 +139,7 @@ void BM_AnalysisByCustomersAndGoods(benchmark::State& state) {
     if (!mapa.isEmpty()) {
         const QString kopija = mapa + QStringLiteral("/analiza-po-kupcima-i-robi.html");
         QFile::remove(kopija);
-        if (!QFile::copy(framework::reportEnvironment().reportFile(false), kopija))
+        if (!QFile::copy(framework::izvjestaj::reportEnvironment().reportFile(false), kopija))
             state.SkipWithError("the output folder cannot be written");
     }
     state.counters["lines"] = kDokumenata * kStavki;

@@ -1,7 +1,7 @@
 // The print of a sales invoice of 100 lines: its HTML (header, item table, VAT recapitulation,
 // fiscal data and payment codes), and that page rendered to PDF by the browser engine.
-#include "framework/report/Cp1250.h"
-#include "framework/report/HtmlToPdf.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/HtmlToPdf.h"
 #include "platform/ado/TADOConnection.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "testsupport/NeutralneKuke.h"
@@ -95,14 +95,14 @@ void BM_SalesDocumentPdf(benchmark::State& state) {
     const QString html = racun().program.path() + "/racun.html", pdf = racun().program.path() + "/racun.pdf";
     QFile f(html);
     f.open(QIODevice::WriteOnly);
-    f.write(framework::toCp1250(sales::ispis::PocetakStraniceDokumenta(c, false) +
-                                sales::ispis::FormirajDokumentFakturiranja(c, parametri()) +
-                                sales::ispis::KrajStraniceDokumenta()));
+    f.write(framework::izvjestaj::toCp1250(sales::ispis::PocetakStraniceDokumenta(c, false) +
+                                           sales::ispis::FormirajDokumentFakturiranja(c, parametri()) +
+                                           sales::ispis::KrajStraniceDokumenta()));
     f.close();
-    framework::renderFileToPdf(html, pdf); // engine start-up
+    framework::izvjestaj::renderFileToPdf(html, pdf); // engine start-up
     for (auto _ : state) {
         QString greska;
-        if (!framework::renderFileToPdf(html, pdf, false, 10.0, &greska))
+        if (!framework::izvjestaj::renderFileToPdf(html, pdf, false, 10.0, &greska))
             state.SkipWithError(greska.toStdString().c_str());
     }
 }
@@ -111,7 +111,7 @@ BENCHMARK(BM_SalesDocumentPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 } // namespace
 
 int main(int argc, char** argv) {
-    framework::prepareWebEngine();
+    framework::izvjestaj::prepareWebEngine();
     QApplication app(argc, argv);
     testsupport::postaviNeutralneKuke();
     testsupport::ScriptedDialogs noBlockingDialogs;

@@ -1,8 +1,8 @@
 // Sales statistics by period of invoice issue over a year of 100,000 invoice lines (25,000
 // invoices of 4 lines, issued through the year at every hour): the whole page of one kind of
 // statistics (its query, chart and tables), per kind; goal under 2 s.
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "sales/izvjestaji/StatistikaProdaje.h"
 #include "testsupport/NeutralneKuke.h"
@@ -52,7 +52,7 @@ void prepare(const QString& program) {
                   .arg(kStavki));
     testsupport::connOwner().Execute(
         "ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE FakturiranjeRoba");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     QDir(program).mkdir("izvjestaji");
     env.programFolder = program + "/";
     env.userName = "bench";
@@ -68,9 +68,9 @@ void BM_SalesStatistics(benchmark::State& state) {
     p.pocetniSat = "0";
     p.brojSati = "4";
     for (auto _ : state) {
-        framework::RepBegin(100, false);
+        framework::izvjestaj::RepBegin(100, false);
         sales::izvjestaji::IspisiStatistiku(testsupport::connMain(), p, "EUR");
-        framework::RepClose(nullptr, false);
+        framework::izvjestaj::RepClose(nullptr, false);
     }
     state.counters["lines"] = kDokumenata * kStavki;
 }

@@ -2,8 +2,8 @@
 // lines (2,000 receipts and 8,000 invoices of 100 lines, every item on ten of them), at the book
 // sale price with VAT and grouped by 20 classifiers: the grouped statement, the walk of its
 // 100,000 rows and the HTML page written to the report file; goal under 2 s.
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/analize/IspisStanjaZaliha.h"
@@ -78,7 +78,7 @@ void prepare(const QString& program) {
               "FakturiranjeKlasifikatori; ANALYZE FakturiranjeDokumenti; ANALYZE "
               "FakturiranjeKlaseDokumenata; ANALYZE "
               "FakturiranjePoslovneJedinice");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     QDir(program).mkdir("izvjestaji");
     env.programFolder = program + "/";
     env.userName = "bench";
@@ -131,7 +131,7 @@ void BM_StockLevelReport(benchmark::State& state) {
     if (!mapa.isEmpty()) {
         const QString kopija = mapa + QStringLiteral("/stanje-zaliha.html");
         QFile::remove(kopija);
-        if (!QFile::copy(framework::reportEnvironment().reportFile(false), kopija))
+        if (!QFile::copy(framework::izvjestaj::reportEnvironment().reportFile(false), kopija))
             state.SkipWithError("the output folder cannot be written");
     }
     state.counters["goods"] = kRobe;

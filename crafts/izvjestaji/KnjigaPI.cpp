@@ -5,7 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/Knjige.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "platform/ado/TADOQuery.h"
@@ -419,12 +419,13 @@ void TfrmObrtniciIspisKnjigaPI::PrikaziPregled(const Filteri& f, const QString& 
     }
     ParametriPregledaKPI p{f.RadnaOrganizacijaID, knjigaID, konto(), f.Od, f.Do};
     const QString tijelo = TijeloPregledaKPI(c, p);
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML(QStringLiteral("Knjigovodstvo obrtnika - Pregled primitaka i izdataka"));
-    framework::RepWrite(tijelo, false);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML(
+        QStringLiteral("Knjigovodstvo obrtnika - Pregled primitaka i izdataka"));
+    framework::izvjestaj::RepWrite(tijelo, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace crafts::izvjestaji

@@ -8,8 +8,8 @@
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/Knjige.h"
 #include "ledger/neprofitno/Temeljnica.h"
 #include "platform/ado/TADOQuery.h"
@@ -48,7 +48,7 @@ protected:
         };
         razdobljeObrtnika("2026-03-01", "2026-03-31");
         postavkeObrtnika({{"KnjizenjeGodina", "2026"}, {"AutomatskoKnjizenjeR2Racuna", "0"}});
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "knjigovodja";
@@ -62,9 +62,9 @@ protected:
         framework::shellHooks().connMain = &testsupport::connMain();
     }
     QString izvjestaj() const {
-        QFile f(framework::reportEnvironment().reportFile(false));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
     // The rows of the report's voucher table, cells joined by " | ".
     static QStringList redovi(const QString& html) {
@@ -134,7 +134,7 @@ TEST_F(IspisTemeljnice, TheVoucherPrintsItsItemsAndTotalsFromEitherPage) {
         "&nbsp; | 1.250,00 | 1.250,00",
     };
     for (QPushButton* gumb : {form->btnPregledZaglavlja, form->btnPregled}) {
-        QFile::remove(framework::reportEnvironment().reportFile(false));
+        QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
         const size_t prije = preglednici.size();
         gumb->click();
         EXPECT_EQ(preglednici.size(), prije + 1) << gumb->objectName().toStdString();

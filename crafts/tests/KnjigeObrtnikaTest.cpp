@@ -16,7 +16,7 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TfrmTrazenje.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/Knjige.h"
 #include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
 #include "ledger/knjizenje/TfrmFinancijskoKarticaPoslovnihPartnera.h"
@@ -2128,7 +2128,7 @@ TEST_F(KnjigeObrtnika, TheChartPrintsThisLedgersAccounts) {
                 return new ledger::TfrmDijeljeniMaticniIspisKontnogPlana(owner, knjigovodja(), a.Modul);
             });
     std::vector<std::unique_ptr<QWidget>> prozori;
-    framework::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
+    framework::izvjestaj::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
     auto* f = otvori<crafts::TfrmObrtniciKontniPlan>("TfrmObrtniciKontniPlan");
     ASSERT_TRUE(f);
     f->btnIspisiClick();
@@ -2146,7 +2146,7 @@ TEST_F(KnjigeObrtnika, TheChartPrintsThisLedgersAccounts) {
     for (auto& p : prozori)
         p->setParent(nullptr);
     prozori.clear();
-    framework::reportEnvironment().openMdiForm = nullptr;
+    framework::izvjestaj::reportEnvironment().openMdiForm = nullptr;
 }
 
 } // namespace

@@ -24,7 +24,7 @@
 #include "crafts/TfrmObrtniciZatvaranjeRacuna.h"
 #include "crafts/tests/Obrtnik.h"
 #include "einvoice/Modul.h"
-#include "einvoice/exchange/UvozERacuna.h"
+#include "einvoice/razmjena/UvozERacuna.h"
 #include "einvoice/tests/DokumentUvoza.h"
 #include "fiskalmodul/ERacuniPomocne.h"
 #include "fiskalmodul/Modul.h"
@@ -366,12 +366,12 @@ TEST_F(ObrtnikovMjesec, AMonthPostedThroughTheScreenGivesTheHandWorkedBooks) {
 TEST_F(ObrtnikovMjesec, LeavingTheBookOfReceiptsReportsTheEInvoicesPaymentsToTheDravikService) {
     framework::FormRegistry moduli;
     einvoice::registriraj(moduli);
-    fiskal::registriraj(moduli);
+    fiskalmodul::registriraj(moduli);
     // What the e-invoice client would send to the service.
-    const fiskal::ERacunUsluge prije = fiskal::eRacunUsluge();
+    const fiskalmodul::ERacunUsluge prije = fiskalmodul::eRacunUsluge();
     QStringList poslano;
-    fiskal::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika =
-        [&poslano](const QVector<fiskal::PlaceniERacun>& r, const QString& knjiga) {
+    fiskalmodul::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika =
+        [&poslano](const QVector<fiskalmodul::PlaceniERacun>& r, const QString& knjiga) {
             QStringList l;
             for (const auto& x : r)
                 l << x.eRacunDravikElectronicId + " " + x.BrojRacuna + " " +
@@ -410,11 +410,11 @@ TEST_F(ObrtnikovMjesec, LeavingTheBookOfReceiptsReportsTheEInvoicesPaymentsToThe
         skalar(vlasnik(), "SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " + kljuc(obrt.dobavljac));
     d.kupac = QStringLiteral("HR") + oib;
     d.ukupno = QStringLiteral("625.00");
-    einvoice::recObradaERacunDatoteke uvoz;
+    einvoice::posrednici::recObradaERacunDatoteke uvoz;
     uvoz.FeRacunDravikElectronicId = QStringLiteral("e-U-1");
-    ASSERT_EQ(einvoice::UveziERacunUKnjige(uvoz, oib, {}, {}, {"FinancijskoUlazniERacuni"},
-                                           "FinancijskoUlazniERacuni", {}, einvoice::test::xmlUvoza(d), false,
-                                           false, false),
+    ASSERT_EQ(einvoice::razmjena::UveziERacunUKnjige(uvoz, oib, {}, {}, {"FinancijskoUlazniERacuni"},
+                                                     "FinancijskoUlazniERacuni", {},
+                                                     einvoice::test::xmlUvoza(d), false, false, false),
               "");
     ASSERT_EQ(upit("SELECT concat((upper(PoslovniPartnerID::text) = upper(" + kljuc(obrt.dobavljac) +
                    "))::int, ' ', BrojRacuna, ' ', eRacunDravikElectronicId) FROM FinancijskoUlazniERacuni "
@@ -468,7 +468,7 @@ TEST_F(ObrtnikovMjesec, LeavingTheBookOfReceiptsReportsTheEInvoicesPaymentsToThe
     EXPECT_TRUE(zatvoriKnjigu("TfrmObrtniciKnjigaPrimitakaIIzdataka", "Knjiga primitaka i izdataka"));
     EXPECT_TRUE(seam.lastText().contains("PlacanjaERacuna::OsvjeziPlacanjaERacuna"))
         << seam.lastText().toStdString();
-    fiskal::eRacunUsluge() = prije;
+    fiskalmodul::eRacunUsluge() = prije;
 }
 
 // The purchases U-3 and U-4 of 110,00 each typed into the incoming-invoice entry the supplier's item opens,

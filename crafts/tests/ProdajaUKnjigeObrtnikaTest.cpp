@@ -26,8 +26,8 @@
 #include "framework/FormRegistry.h"
 #include "framework/PoljaPostavki.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
@@ -95,7 +95,7 @@ protected:
         framework::dokumentServisi().Korisnik = [] { return ledgertest::knjigovodja(); };
         crafts::registriraj(framework::FormRegistry::instance());
         ledger::automatsko::registriraj(framework::FormRegistry::instance());
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "knjigovodja";
@@ -276,9 +276,9 @@ protected:
         return upit("SELECT ID FROM ObrtniciStavke WHERE RedniBroj = 2 AND ZaglavljeID = " + kljuc(z));
     }
     QString izvjestaj() const {
-        QFile f(framework::reportEnvironment().reportFile(false));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
     // The sales ribbon's period dialog over March, for one kind: the message it ends with.
     QString knjiziMjesec(const char* klasa, const QString& vrsta) {

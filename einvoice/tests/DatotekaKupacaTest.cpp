@@ -2,7 +2,7 @@
 // per tax number and names, most documents first), and read back by column names, storing the
 // e-invoice information of each known partner and naming the partners not found.
 
-#include "einvoice/registers/DatotekaKupaca.h"
+#include "einvoice/registri/DatotekaKupaca.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/tests/VrsteDokumenataERacuna.h"
 #include "platform/ado/TADOConnection.h"
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::registri;
 
 namespace {
 

@@ -2,9 +2,9 @@
 // cleaned names, the attachments written one file each, and the PDF picture made by the
 // Dravik service.
 
-#include "einvoice/exchange/DatotekeERacuna.h"
-#include "einvoice/exchange/SlanjeERacuna.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/razmjena/DatotekeERacuna.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/razmjena/SlanjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::posrednici;
+using namespace einvoice::razmjena;
 
 namespace {
 

@@ -2,10 +2,10 @@
 // e-invoice name within the current entity only; the listing filtered by that name; and the
 // rejection dialog, which closes only with a type and a reason.
 
-#include "einvoice/exchange/ERacunPretinac.h"
-#include "einvoice/exchange/NaredbeERacunaDokumenta.h"
-#include "einvoice/exchange/OdbijanjeDokumenta.h"
-#include "einvoice/intermediaries/PretinacERacuna.h"
+#include "einvoice/razmjena/ERacunPretinac.h"
+#include "einvoice/posrednici/PretinacERacuna.h"
+#include "einvoice/razmjena/NaredbeERacunaDokumenta.h"
+#include "einvoice/razmjena/OdbijanjeDokumenta.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/tests/VrsteDokumenataERacuna.h"
 #include "framework/ModalResult.h"
@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::razmjena;
 
 namespace {
 
@@ -83,7 +84,7 @@ protected:
         dm->qRadneOrganizacije.Close();
         dm->qRadneOrganizacije.Open();
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
-        ASSERT_TRUE(KreirajTablicuPretinca(bazaKutije()));
+        ASSERT_TRUE(posrednici::KreirajTablicuPretinca(bazaKutije()));
         bazaKutije().Execute(
             "INSERT INTO _tempERacunPretinacZaglavlja (ElectronicId, NazivDokumenta, Status, "
             "StatusNaziv, DatumVrijemeSlanja) VALUES "

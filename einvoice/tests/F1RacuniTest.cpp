@@ -2,9 +2,9 @@
 // amounts of a line, the lines and files left out, a file imported twice, hostile files, and
 // the receipts the ledger holds already.
 
-#include "einvoice/ereporting/F1Racuni.h"
-#include "einvoice/ereporting/FinancijskoF1UlazniRacuni.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/eizvjestavanje/F1Racuni.h"
+#include "einvoice/eizvjestavanje/FinancijskoF1UlazniRacuni.h"
+#include "einvoice/posrednici/Posrednici.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::eizvjestavanje;
 
 namespace {
 

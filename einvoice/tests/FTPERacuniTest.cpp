@@ -3,10 +3,10 @@
 // other files, hostile names and folders left alone; a refused login and an entity without
 // business units; the two runs of the additional check in the inbox download.
 
-#include "einvoice/exchange/FTPERacuni.h"
-#include "einvoice/exchange/IzborParametaraPretinca.h"
-#include "einvoice/exchange/PreuzimanjePretinca.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/razmjena/FTPERacuni.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/razmjena/IzborParametaraPretinca.h"
+#include "einvoice/razmjena/PreuzimanjePretinca.h"
 #include "einvoice/tests/DokumentUvoza.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::razmjena;
 using einvoice::test::DokumentUvoza;
 using einvoice::test::xmlUvoza;
 
@@ -82,7 +83,7 @@ protected:
     }
 
     void TearDown() override {
-        OslobodiPostavkePosrednika();
+        posrednici::OslobodiPostavkePosrednika();
         dm.reset();
     }
 

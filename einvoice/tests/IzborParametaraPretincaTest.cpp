@@ -1,7 +1,7 @@
 // The parameter dialogs of an inbox or outbox download: the last import date or a date of
 // the user's, the business-unit mark and the exception check it implies.
 
-#include "einvoice/exchange/IzborParametaraPretinca.h"
+#include "einvoice/razmjena/IzborParametaraPretinca.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "framework/TKWDateEdit.h"
 #include "platform/ado/TADOConnection.h"
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(IzborParametaraPretincaTest, AFirstDownloadAsksForADateAndRefusesAnEmptyOne) {
-    TfrmIzborParametaraERacunUlazniPretinac d(testsupport::connMain(), ro);
+    einvoice::razmjena::TfrmIzborParametaraERacunUlazniPretinac d(testsupport::connMain(), ro);
     d.show();
     EXPECT_EQ(d.windowTitle(), "Izbor parametara ulaznog pretinca");
     EXPECT_TRUE(d.rbOdDatuma->isChecked());
@@ -61,7 +61,7 @@ TEST_F(IzborParametaraPretincaTest, TheMarkDecidesTheExceptionCheckAndTheLastImp
         "INSERT INTO FinancijskoIzlazniERacuni (RadnaOrganizacijaID, InsertTime) VALUES "
         "('" +
         ro + "', '2026-03-05 08:00'), ('" + ro + "', '2026-03-09 17:45')");
-    TfrmIzborParametaraERacunIzlazniPretinac d(testsupport::connMain(), ro);
+    einvoice::razmjena::TfrmIzborParametaraERacunIzlazniPretinac d(testsupport::connMain(), ro);
     d.show();
     EXPECT_EQ(d.windowTitle(), "Izbor parametara izlaznog pretinca");
     EXPECT_TRUE(d.rbZadaniDatumi->isChecked());

@@ -1,13 +1,14 @@
 // The amounts of an e-invoice: line amounts, the VAT of each rate under both pricing modes,
 // the document discounts and charges, and what is left to pay. Expected values by hand.
 
-#include "einvoice/writer/IznosiERacuna.h"
+#include "einvoice/zapis/IznosiERacuna.h"
 #include "einvoice/tests/PrimjeriERacuna.h"
 
 #include <gtest/gtest.h>
 
 using namespace einvoice;
 using namespace einvoice::test;
+using namespace einvoice::zapis;
 
 namespace {
 

@@ -2,10 +2,10 @@
 // reference, lines with their categories, return fees, levies, discounts and references; and
 // the document it gives passes the UBL schema.
 
-#include "einvoice/writer/IzvorERacuna.h"
-#include "einvoice/exchange/IzmjenaPodatakaERacuna.h"
+#include "einvoice/zapis/IzvorERacuna.h"
+#include "einvoice/razmjena/IzmjenaPodatakaERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
-#include "einvoice/writer/PisacERacuna.h"
+#include "einvoice/zapis/PisacERacuna.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "sales/tests/IsporuceniRedovi.h"
@@ -21,6 +21,8 @@
 #include <tuple>
 
 using namespace einvoice;
+using namespace einvoice::razmjena;
+using namespace einvoice::zapis;
 
 namespace {
 

@@ -2,11 +2,11 @@
 // file (valid against the UBL schema) or sent through the intermediary, and what a failed
 // document leaves behind: no file, no row, its fiscal closing given back.
 
-#include "einvoice/exchange/IzvozERacuna.h"
-#include "einvoice/exchange/FakturiranjeERacuni.h"
-#include "einvoice/exchange/RacunPosrednika.h"
-#include "einvoice/exchange/SlanjeERacuna.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/razmjena/IzvozERacuna.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/razmjena/FakturiranjeERacuni.h"
+#include "einvoice/razmjena/RacunPosrednika.h"
+#include "einvoice/razmjena/SlanjeERacuna.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/tests/VrsteDokumenataERacuna.h"
@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::razmjena;
 using testsupport::FakeEInvoiceIntermediary;
 
 namespace {
@@ -120,7 +121,7 @@ protected:
     }
 
     void TearDown() override {
-        OslobodiPostavkePosrednika();
+        posrednici::OslobodiPostavkePosrednika();
         dm.reset();
         testsupport::postaviNeutralneKuke();
     }

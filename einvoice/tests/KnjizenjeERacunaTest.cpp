@@ -6,8 +6,8 @@
 // second posting of the row is refused; missing defaults are named and nothing is written.
 
 #include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
-#include "einvoice/exchange/UvozERacuna.h"
-#include "einvoice/registers/TfrmFinancijskoUvozERacuniKnjizenje.h"
+#include "einvoice/razmjena/UvozERacuna.h"
+#include "einvoice/registri/TfrmFinancijskoUvozERacuniKnjizenje.h"
 #include "einvoice/tests/DokumentUvoza.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
@@ -151,8 +151,10 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(xml.toUtf8());
         f.close();
-        recObradaERacunDatoteke o;
-        ASSERT_EQ(UveziERacunUKnjige(o, oib, {}, {}, {registar}, registar, put, {}, false, false, false), "");
+        posrednici::recObradaERacunDatoteke o;
+        ASSERT_EQ(einvoice::razmjena::UveziERacunUKnjige(o, oib, {}, {}, {registar}, registar, put, {}, false,
+                                                         false, false),
+                  "");
         redak = u("SELECT ID FROM " + registar + " WHERE RadnaOrganizacijaID = '" + ro + "'");
         partner = u("SELECT PoslovniPartnerID FROM " + registar + " WHERE ID = '" + redak + "'");
         ASSERT_FALSE(partner.isEmpty());
@@ -192,7 +194,7 @@ protected:
 
     // The dialog over the row, confirmed: whether it closed with OK.
     bool potvrdi(const QStringList& redovi) {
-        TfrmFinancijskoUvozERacuniKnjizenje d(nullptr, !izlazni);
+        registri::TfrmFinancijskoUvozERacuniKnjizenje d(nullptr, !izlazni);
         d.Inicijaliziraj(redovi, "Financijsko knjigovodstvo");
         d.show();
         d.btnPrikazi->click();
@@ -471,7 +473,7 @@ TEST_F(KnjizenjeERacuna, TheCraftsmansBookChosenInTheDialogPostsThisRunOnly) {
     vlasnik().Execute("DELETE FROM ObrtniciURA; DELETE FROM ObrtniciStavke; DELETE FROM ObrtniciZaglavlja");
     racunURegistru(true);
     dijalozi.allowUnscriptedNotices(true);
-    TfrmFinancijskoUvozERacuniKnjizenje d(nullptr, true);
+    registri::TfrmFinancijskoUvozERacuniKnjizenje d(nullptr, true);
     d.Inicijaliziraj({redak}, "Knjigovodstvo obrtnika");
     d.show();
     // Without a book the run stops with its reason.

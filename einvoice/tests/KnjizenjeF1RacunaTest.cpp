@@ -5,9 +5,9 @@
 // them again posts nothing.
 
 #include "admin/TfrmPostavkeAutomatskogKnjizenja.h"
-#include "einvoice/ereporting/F1Racuni.h"
-#include "einvoice/ereporting/F1RacuniKnjizenje.h"
-#include "einvoice/ereporting/FinancijskoF1UlazniRacuni.h"
+#include "einvoice/eizvjestavanje/F1Racuni.h"
+#include "einvoice/eizvjestavanje/F1RacuniKnjizenje.h"
+#include "einvoice/eizvjestavanje/FinancijskoF1UlazniRacuni.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
@@ -28,6 +28,7 @@
 #include <memory>
 
 using namespace einvoice;
+using namespace einvoice::eizvjestavanje;
 
 namespace {
 

@@ -2,8 +2,8 @@
 // one request for the rows of the entity, the rows the service refused named in the report
 // and left as they were, the others marked; a failed call marks nothing.
 
-#include "einvoice/exchange/LikvidacijaERacuna.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/razmjena/LikvidacijaERacuna.h"
+#include "einvoice/posrednici/Posrednici.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 using namespace einvoice;
+using namespace einvoice::razmjena;
 using testsupport::FakeEInvoiceIntermediary;
 
 namespace {
@@ -29,7 +30,7 @@ protected:
         pravaKnjigovodjeERacuna();
         OkruzenjeERacuna::SetUp();
         posrednik(dravik);
-        postavkePosrednika().dravikFiksniRoot = dravik.root();
+        posrednici::postavkePosrednika().dravikFiksniRoot = dravik.root();
         subjekt(racunPosrednika());
     }
 

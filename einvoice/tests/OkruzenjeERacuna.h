@@ -4,9 +4,9 @@
 // database with the dialog seam, the buyer entity "Kupac d.o.o." made current, its account at an
 // intermediary, the intermediary layer pointed at a loopback fake, and rows written by SQL.
 
-#include "einvoice/exchange/RacunPosrednika.h"
-#include "einvoice/exchange/SlanjeERacuna.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/razmjena/RacunPosrednika.h"
+#include "einvoice/razmjena/SlanjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
@@ -30,16 +30,16 @@ inline void poveziTriPosrednika(testsupport::FakeEInvoiceIntermediary& mer,
                                 testsupport::FakeEInvoiceIntermediary& dravik,
                                 testsupport::FakeEInvoiceIntermediary& eposlovanje, const QString& oib,
                                 const QString& kupac) {
-    postavkePosrednika() = PostavkePosrednika();
-    postavkePosrednika().caDatoteka = mer.server.caFile();
-    postavkePosrednika().resolve = {mer.resolve(), dravik.resolve(), eposlovanje.resolve()};
-    postavkePosrednika().citanjeMs = 1500;
-    korijenDravikServisa() = dravik.root();
+    posrednici::postavkePosrednika() = posrednici::PostavkePosrednika();
+    posrednici::postavkePosrednika().caDatoteka = mer.server.caFile();
+    posrednici::postavkePosrednika().resolve = {mer.resolve(), dravik.resolve(), eposlovanje.resolve()};
+    posrednici::postavkePosrednika().citanjeMs = 1500;
+    razmjena::korijenDravikServisa() = dravik.root();
     eposlovanje.setIntegratorKey("integrator");
     eposlovanje.publishOnAms(kupac);
-    postavkeEPoslovanja() = {eposlovanje.root(), "integrator"};
+    razmjena::postavkeEPoslovanja() = {eposlovanje.root(), "integrator"};
     mer.addAccount("korisnik", "lozinka", "", oib);
-    OslobodiPostavkePosrednika();
+    posrednici::OslobodiPostavkePosrednika();
 }
 
 class OkruzenjeERacuna : public ::testing::Test {
@@ -64,7 +64,7 @@ protected:
     }
 
     void TearDown() override {
-        OslobodiPostavkePosrednika();
+        posrednici::OslobodiPostavkePosrednika();
         dm.reset();
     }
 
@@ -96,9 +96,9 @@ protected:
     // The intermediary layer talks to the fake, whose account "korisnik"/"lozinka" is the
     // entity's.
     void posrednik(testsupport::FakeEInvoiceIntermediary& lazni) {
-        postavkePosrednika() = PostavkePosrednika();
-        postavkePosrednika().caDatoteka = lazni.server.caFile();
-        postavkePosrednika().resolve = {lazni.resolve()};
+        posrednici::postavkePosrednika() = posrednici::PostavkePosrednika();
+        posrednici::postavkePosrednika().caDatoteka = lazni.server.caFile();
+        posrednici::postavkePosrednika().resolve = {lazni.resolve()};
         lazni.addAccount("korisnik", "lozinka", "", oib);
     }
 

@@ -2,9 +2,9 @@
 // intermediary (Moj-eRačun's loopback fake) by the row's identifier or by its number in the box;
 // a row of another intermediary, a refusal and a "No" write nothing.
 
-#include "einvoice/exchange/PonovniDohvatERacuna.h"
-#include "einvoice/exchange/UvozERacuna.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/razmjena/PonovniDohvatERacuna.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/razmjena/UvozERacuna.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
@@ -46,14 +46,14 @@ TEST(PostaviPutanjuXMLERacuna, NamesTheFileByRegisterEntityNumberYearAndSupplier
         {"FinancijskoUlazniERacuni", "/drugdje/racun.xml", "98765432106", "/drugdje/racun.xml"},
     };
     for (const auto& s : slucajevi) {
-        recObradaERacunDatoteke o;
+        posrednici::recObradaERacunDatoteke o;
         o.defERacunPutanjaURAIRADatoteke = "/e/";
         o.FOIBKupca = "12345678901";
         o.FBrojRacuna = "5/1/1";
         o.FDatumIzdavanjaRacuna = QDateTime(QDate(2025, 6, 30), QTime(0, 0));
         o.FtablicaKategorije = s.tablica;
         o.FUlazniPPOIB = s.dobavljac;
-        PostaviPutanjuXMLERacuna(o, s.putanja);
+        einvoice::razmjena::PostaviPutanjuXMLERacuna(o, s.putanja);
         EXPECT_EQ(o.FxmlLokacijaNazivERacunDatoteke.toStdString(), s.ocekivano);
     }
 }
@@ -72,7 +72,7 @@ protected:
                 testsupport::connOwner().Execute(
                     QStringLiteral("INSERT INTO PosredniciZaERacune (Naziv) VALUES ('%1')").arg(naziv));
         posrednik(mer);
-        OslobodiPostavkePosrednika();
+        posrednici::OslobodiPostavkePosrednika();
         Stupci stupci = racunPosrednika();
         stupci << qMakePair(QString("ERacunPutanjaDoURA"), "'" + mapa.path() + "'")
                << qMakePair(QString("parametarAPI_eRacunID"),
@@ -90,9 +90,10 @@ protected:
     }
 
     bool pronadji(const QString& id, const QString& broj, QString* putanja = nullptr) {
-        recObradaERacunDatoteke o;
-        const bool ima = PronadjiDatotekuERacuna(o, oib, id, QDateTime(QDate(2026, 3, 4), QTime(0, 0)),
-                                                 "FinancijskoUlazniERacuni", QString(), broj);
+        posrednici::recObradaERacunDatoteke o;
+        const bool ima =
+            einvoice::razmjena::PronadjiDatotekuERacuna(o, oib, id, QDateTime(QDate(2026, 3, 4), QTime(0, 0)),
+                                                        "FinancijskoUlazniERacuni", QString(), broj);
         if (putanja)
             *putanja = o.FxmlLokacijaNazivERacunDatoteke;
         return ima;

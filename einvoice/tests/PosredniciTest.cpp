@@ -3,8 +3,8 @@
 // (once, also when repeated after a lost answer), status, outbox and inbox listings, and the
 // refusals and broken answers a service can give.
 
-#include "einvoice/intermediaries/Posrednici.h"
-#include "einvoice/intermediaries/KlijentPosrednika.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/posrednici/KlijentPosrednika.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/KWFunctions.h"
@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 using namespace einvoice;
+using namespace einvoice::posrednici;
 using testsupport::FakeEInvoiceIntermediary;
 
 namespace {
@@ -266,7 +267,7 @@ TEST_F(PosrednikBaza, AttachmentsAreSavedByTheirLastNameAndOnlyDocumentsOpened) 
         R"({"attachments":[{"FileName":"../../etc/racun.pdf","FileData":"JVBERi0xLjQ="},)"
         R"({"FileName":"C:\\temp\\alat.exe","FileData":"TVo="}]})"));
     TeRacunPoljaFilterRec f;
-    f.FApiAction = akcija::Prilozi;
+    f.FApiAction = posrednici::akcija::Prilozi;
     f.FDravikElectronicId = "drv-5";
     const QString tekst = PosaljiNaredbuPosredniku(f);
     EXPECT_EQ(tekst, "") << tekst.toStdString();
@@ -376,7 +377,7 @@ protected:
 
     QString posalji(const QString& zaglavlje, const QString& broj) {
         TeRacunPoljaFilterRec f;
-        f.FApiAction = akcija::SlanjeDokumenta;
+        f.FApiAction = posrednici::akcija::SlanjeDokumenta;
         f.FFakturiranjeZaglavljeID = zaglavlje;
         f.FxmlDokument = racunXml(broj, kupac);
         return PosaljiNaredbuPosredniku(f);
@@ -433,7 +434,7 @@ TEST_P(KlijentPosrednikaTest, SendArrivesOnceAndItsStatusComesBack) {
     // The status of the sent document, after the service moved it on.
     fake->setStatus(poslani[0].electronicId, d.vrsta == Vrsta::MojERacun ? 30 : 2);
     TeRacunPoljaFilterRec f;
-    f.FApiAction = akcija::QueryDocProcessStatusOutbox;
+    f.FApiAction = posrednici::akcija::QueryDocProcessStatusOutbox;
     f.FFakturiranjeZaglavljeID = z;
     f.FElectronicId = poslani[0].electronicId;
     f.FDravikElectronicId = poslani[0].dravikId;
@@ -443,7 +444,7 @@ TEST_P(KlijentPosrednikaTest, SendArrivesOnceAndItsStatusComesBack) {
 
     // The outbox listing fills the work table.
     f = {};
-    f.FApiAction = akcija::QueryOutbox;
+    f.FApiAction = posrednici::akcija::QueryOutbox;
     f.FFrom = "2026-03-01";
     f.FTo = "2026-03-31";
     EXPECT_EQ(PosaljiNaredbuPosredniku(f), "");
@@ -521,7 +522,7 @@ TEST_P(KlijentPosrednikaTest, AnswersNeverTouchAnotherCompanysDocuments) {
             .arg(nas.electronicId)
             .arg(nas.dravikId, tudji));
     TeRacunPoljaFilterRec f;
-    f.FApiAction = akcija::QueryOutbox;
+    f.FApiAction = posrednici::akcija::QueryOutbox;
     const QString tekst = PosaljiNaredbuPosredniku(f);
     EXPECT_EQ(stupac(tudji, "eStatusiID"), "") << tekst.toStdString();
     EXPECT_EQ(stupac(tudji, "PosrednikZaSlanjeERacunaID"), "");
@@ -599,7 +600,7 @@ TEST_P(KlijentPosrednikaTest, AListingAnsweredWithAnEInvoiceImportsIt) {
     r.body = d.xml;
     fake->replaceNextReply(r);
     TeRacunPoljaFilterRec f;
-    f.FApiAction = akcija::QueryInbox;
+    f.FApiAction = posrednici::akcija::QueryInbox;
     EXPECT_EQ(PosaljiNaredbuPosredniku(f), "");
     EXPECT_EQ(vrijednost("SELECT string_agg(BrojRacuna, ',') FROM FinancijskoUlazniERacuni WHERE "
                          "RadnaOrganizacijaID = '" +
@@ -691,7 +692,8 @@ TEST_P(PrijavaNaplatePosrednikaTest, TheReportIsRecordedOnItsLinkAndTheAnswerRea
                    veza + "'")
             .toStdString();
     };
-    EXPECT_EQ(PosaljiNaredbuPosredniku(naplata(akcija::PrijaviPlacanjeEIzvjestavanje, "7-P1-1", veza, {})),
+    EXPECT_EQ(PosaljiNaredbuPosredniku(
+                  naplata(posrednici::akcija::PrijaviPlacanjeEIzvjestavanje, "7-P1-1", veza, {})),
               "");
     const QString prijava = vrijednost("SELECT PrijavaID FROM FinancijskoVeze WHERE ID = '" + veza + "'");
     ASSERT_FALSE(prijava.isEmpty());
@@ -701,7 +703,7 @@ TEST_P(PrijavaNaplatePosrednikaTest, TheReportIsRecordedOnItsLinkAndTheAnswerRea
     EXPECT_EQ(redakVeze(), (posrednik + "|" + prijava + "|true|POSLANO IPu").toStdString());
 
     EXPECT_EQ(PosaljiNaredbuPosredniku(
-                  naplata(akcija::ProvjeriPlacanjeEIzvjestavanje, "7-P1-1", veza, {}, prijava)),
+                  naplata(posrednici::akcija::ProvjeriPlacanjeEIzvjestavanje, "7-P1-1", veza, {}, prijava)),
               "");
     const QString zapisana = vrijednost("SELECT PrijavaID FROM FinancijskoVeze WHERE ID = '" + veza + "'");
     if (d.vrsta == Vrsta::EPoslovanje) {
@@ -714,14 +716,15 @@ TEST_P(PrijavaNaplatePosrednikaTest, TheReportIsRecordedOnItsLinkAndTheAnswerRea
 TEST_P(PrijavaNaplatePosrednikaTest, ARefusedReportNamesTheDocumentAndKeepsItsStatus) {
     const QString odveza = noviRedak("INSERT INTO FinancijskoOdveze (BrojDokumenta) VALUES ('8-P1-1')");
     fake->failNextEReport("S005", "Poruka nije u skladu s XML shemom");
-    EXPECT_EQ(PosaljiNaredbuPosredniku(naplata(akcija::PrijaviPlacanjeEIzvjestavanje, "8-P1-1", {}, odveza)),
+    EXPECT_EQ(PosaljiNaredbuPosredniku(
+                  naplata(posrednici::akcija::PrijaviPlacanjeEIzvjestavanje, "8-P1-1", {}, odveza)),
               "");
     const QString prijava =
         vrijednost("SELECT NoviPrijavaID FROM FinancijskoOdveze WHERE ID = '" + odveza + "'");
     EXPECT_EQ(vrijednost("SELECT NoviStatusPrijave FROM FinancijskoOdveze WHERE ID = '" + odveza + "'"),
               "POSLANO IPu");
     const QString tekst = PosaljiNaredbuPosredniku(
-        naplata(akcija::ProvjeriPlacanjeEIzvjestavanje, "8-P1-1", {}, odveza, prijava));
+        naplata(posrednici::akcija::ProvjeriPlacanjeEIzvjestavanje, "8-P1-1", {}, odveza, prijava));
     EXPECT_EQ(tekst,
               "Neuspjela prijava naplate za dokument broj 8-P1-1\r\nOpis greške: Poruka nije u skladu s "
               "XML shemom");

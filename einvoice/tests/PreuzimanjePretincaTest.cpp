@@ -1,9 +1,9 @@
 // The download of the inbox and the outbox: the period from the parameter dialog, the
 // listing, and only the documents that the register of the entity does not hold yet fetched.
 
-#include "einvoice/exchange/PreuzimanjePretinca.h"
-#include "einvoice/exchange/IzborParametaraPretinca.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/razmjena/PreuzimanjePretinca.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/razmjena/IzborParametaraPretinca.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::razmjena;
 using testsupport::FakeEInvoiceIntermediary;
 
 namespace {
@@ -34,7 +35,7 @@ protected:
         bazaTesta().Execute("UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '" +
                             dobavljac + "'");
         posrednik(mer);
-        OslobodiPostavkePosrednika();
+        posrednici::OslobodiPostavkePosrednika();
         Stupci stupci = racunPosrednika();
         stupci << qMakePair(QString("parametarAPI_eRacunID"),
                             "'" + postavkeAPI("Moj-eRačun", mer.root()) + "'");

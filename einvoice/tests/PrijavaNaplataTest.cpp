@@ -4,9 +4,9 @@
 // eIzvjestavanje schema, the answer stored on the link, and a payment reported twice refused
 // before anything is sent.
 
-#include "einvoice/ereporting/PrijavaNaplata.h"
-#include "einvoice/ereporting/FinancijskoeIzvjestavanje.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/eizvjestavanje/PrijavaNaplata.h"
+#include "einvoice/eizvjestavanje/FinancijskoeIzvjestavanje.h"
+#include "einvoice/posrednici/Posrednici.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "framework/TDBGrid.h"
 #include "ledger/knjizenje/Zatvaranje.h"
@@ -32,6 +32,8 @@
 #include <thread>
 
 using namespace einvoice;
+using namespace einvoice::eizvjestavanje;
+using namespace einvoice::posrednici;
 using testsupport::FakeEInvoiceIntermediary;
 
 namespace {

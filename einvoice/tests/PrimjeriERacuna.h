@@ -5,15 +5,16 @@
 // a credit note, document discounts and charges, an advance and the final invoice deducting
 // it, a foreign currency, a deposit return fee).
 
-#include "einvoice/writer/PodaciERacuna.h"
+#include "einvoice/zapis/PodaciERacuna.h"
 
 #include <QList>
 
 namespace einvoice::test {
 
-inline StavkaERacuna Stavka(const QString& naziv, double kolicina, double cijena, const PoreznaKategorija& k,
-                            const QString& kpd = QStringLiteral("25.11.23")) {
-    StavkaERacuna s;
+inline zapis::StavkaERacuna Stavka(const QString& naziv, double kolicina, double cijena,
+                                   const zapis::PoreznaKategorija& k,
+                                   const QString& kpd = QStringLiteral("25.11.23")) {
+    zapis::StavkaERacuna s;
     s.naziv = naziv;
     s.sifra = QStringLiteral("R-") + QString::number(naziv.size());
     s.kolicina = kolicina;
@@ -23,13 +24,13 @@ inline StavkaERacuna Stavka(const QString& naziv, double kolicina, double cijena
     return s;
 }
 
-inline PoreznaKategorija Pdv(double stopa) {
-    return PoreznaKategorija::Za(VrstaKategorije::Standardna, stopa);
+inline zapis::PoreznaKategorija Pdv(double stopa) {
+    return zapis::PoreznaKategorija::Za(zapis::VrstaKategorije::Standardna, stopa);
 }
 
 // A complete domestic invoice at 25 %.
-inline ERacun OsnovniRacun() {
-    ERacun r;
+inline zapis::ERacun OsnovniRacun() {
+    zapis::ERacun r;
     r.poslovniProces = QStringLiteral("P1");
     r.broj = QStringLiteral("12-PP1-1");
     r.datumIzdavanja = QDate(2026, 3, 2);
@@ -66,35 +67,37 @@ inline ERacun OsnovniRacun() {
 
 struct PrimjerERacuna {
     const char* naziv;
-    ERacun racun;
+    zapis::ERacun racun;
 };
 
 inline QList<PrimjerERacuna> ReprezentativniRacuni() {
     QList<PrimjerERacuna> p;
 
-    ERacun stope = OsnovniRacun();
+    zapis::ERacun stope = OsnovniRacun();
     stope.broj = QStringLiteral("13-PP1-1");
     stope.stavke = {
         Stavka(QStringLiteral("Daska hrastova"), 3, 19.99, Pdv(25)),
         Stavka(QStringLiteral("Kruh"), 10, 1.15, Pdv(13)),
         Stavka(QStringLiteral("Dječja hrana"), 7, 3.33, Pdv(5)),
-        Stavka(QStringLiteral("Knjiga"), 2, 15, PoreznaKategorija::Za(VrstaKategorije::NultaStopa)),
+        Stavka(QStringLiteral("Knjiga"), 2, 15,
+               zapis::PoreznaKategorija::Za(zapis::VrstaKategorije::NultaStopa)),
         Stavka(QStringLiteral("Poštanska usluga"), 1, 4.2,
-               PoreznaKategorija::Za(VrstaKategorije::Neoporezivo)),
+               zapis::PoreznaKategorija::Za(zapis::VrstaKategorije::Neoporezivo)),
     };
     stope.stavke[0].popust = 2.97;
     stope.stavke[0].popustPosto = 4.95;
     stope.stavke[1].barkod = QStringLiteral("3850123456789");
     p.append({"cetiri-stope-i-oslobodjenje", stope});
 
-    ERacun ae = OsnovniRacun();
+    zapis::ERacun ae = OsnovniRacun();
     ae.broj = QStringLiteral("14-PP1-1");
     ae.stavke = {Stavka(QStringLiteral("Građevinski radovi"), 120, 35,
-                        PoreznaKategorija::Za(VrstaKategorije::PrijenosObveze), QStringLiteral("43.99.90"))};
+                        zapis::PoreznaKategorija::Za(zapis::VrstaKategorije::PrijenosObveze),
+                        QStringLiteral("43.99.90"))};
     ae.stavke[0].jedinicaMjere = QStringLiteral("HUR");
     p.append({"prijenos-porezne-obveze", ae});
 
-    ERacun cn = OsnovniRacun();
+    zapis::ERacun cn = OsnovniRacun();
     cn.odobrenje = true;
     cn.broj = QStringLiteral("15-PP1-1");
     cn.vrstaRacuna = QStringLiteral("381");
@@ -103,34 +106,34 @@ inline QList<PrimjerERacuna> ReprezentativniRacuni() {
     cn.projekt = QStringLiteral("Projekt Obala");
     p.append({"odobrenje", cn});
 
-    ERacun pt = OsnovniRacun();
+    zapis::ERacun pt = OsnovniRacun();
     pt.broj = QStringLiteral("16-PP1-1");
     pt.stavke = {
         Stavka(QStringLiteral("Ručak"), 4, 25, Pdv(25)),
         Stavka(QStringLiteral("Piće"), 8, 6.25, Pdv(13)),
     };
     pt.popusti = {{QStringLiteral("Popust 1"), 10}, {QStringLiteral("Provizija"), 2}};
-    TrosakZaglavlja pp;
+    zapis::TrosakZaglavlja pp;
     pp.razlog = QStringLiteral("Porez na potrošnju");
     pp.postotak = 3;
     pp.osnovica = 50;
     pp.iznos = 1.5;
-    pp.kategorija = PoreznaKategorija::Za(VrstaKategorije::PorezNaPotrosnju);
-    TrosakZaglavlja tz;
+    pp.kategorija = zapis::PoreznaKategorija::Za(zapis::VrstaKategorije::PorezNaPotrosnju);
+    zapis::TrosakZaglavlja tz;
     tz.razlog = QStringLiteral("#HR:N#Turistička pristojba");
     tz.iznos = 4;
-    tz.kategorija = PoreznaKategorija::Za(VrstaKategorije::TuristickaPristojba);
+    tz.kategorija = zapis::PoreznaKategorija::Za(zapis::VrstaKategorije::TuristickaPristojba);
     pt.troskovi = {pp, tz};
     p.append({"popusti-i-troskovi", pt});
 
-    ERacun predujam = OsnovniRacun();
+    zapis::ERacun predujam = OsnovniRacun();
     predujam.broj = QStringLiteral("17-PP1-1");
     predujam.vrstaRacuna = QStringLiteral("386");
     predujam.racunZaPredujam = true;
     predujam.stavke = {Stavka(QStringLiteral("Predujam za građevinske radove"), 1, 1000, Pdv(25), QString())};
     p.append({"predujam", predujam});
 
-    ERacun konacni = OsnovniRacun();
+    zapis::ERacun konacni = OsnovniRacun();
     konacni.broj = QStringLiteral("18-PP1-1");
     konacni.reference = {
         {QStringLiteral("17-PP1-1"), QDate(2026, 3, 2), QStringLiteral("Račun za predujam"), 1250}};
@@ -138,7 +141,7 @@ inline QList<PrimjerERacuna> ReprezentativniRacuni() {
         Stavka(QStringLiteral("Građevinski radovi"), 1, 3000, Pdv(25), QStringLiteral("43.99.90"))};
     p.append({"konacni-racun", konacni});
 
-    ERacun usd = OsnovniRacun();
+    zapis::ERacun usd = OsnovniRacun();
     usd.broj = QStringLiteral("19-PP1-1");
     usd.valuta = QStringLiteral("USD");
     usd.valutaPoreza = QStringLiteral("EUR");
@@ -146,20 +149,21 @@ inline QList<PrimjerERacuna> ReprezentativniRacuni() {
     usd.stavke = {Stavka(QStringLiteral("Software licence"), 3, 99.99, Pdv(25), QStringLiteral("58.29.11"))};
     p.append({"strana-valuta", usd});
 
-    ERacun povratna = OsnovniRacun();
+    zapis::ERacun povratna = OsnovniRacun();
     povratna.broj = QStringLiteral("20-PP1-1");
-    StavkaERacuna voda = Stavka(QStringLiteral("Voda 0,5 l"), 12, 0.8, Pdv(25), QStringLiteral("11.07.11"));
+    zapis::StavkaERacuna voda =
+        Stavka(QStringLiteral("Voda 0,5 l"), 12, 0.8, Pdv(25), QStringLiteral("11.07.11"));
     voda.ambalazaKolicina = 12;
     voda.ambalazaIznos = 0.1;
     voda.ambalazaKpd = QStringLiteral("22.22.14");
-    StavkaERacuna naknada =
-        Stavka(QStringLiteral("Povratna naknada"), 12, 0.1,
-               PoreznaKategorija::Za(VrstaKategorije::PovratnaNaknada), QStringLiteral("22.22.14"));
+    zapis::StavkaERacuna naknada = Stavka(
+        QStringLiteral("Povratna naknada"), 12, 0.1,
+        zapis::PoreznaKategorija::Za(zapis::VrstaKategorije::PovratnaNaknada), QStringLiteral("22.22.14"));
     povratna.stavke = {voda, naknada};
     p.append({"povratna-naknada", povratna});
 
     // Every extra datum of the header and an advance referenced as prepaid.
-    ERacun dodatni = OsnovniRacun();
+    zapis::ERacun dodatni = OsnovniRacun();
     dodatni.broj = QStringLiteral("21-PP1-1");
     dodatni.narudzba = QStringLiteral("NAR-2026-45");
     dodatni.interniIdentifikatorKupca = QStringLiteral("KUP-778");

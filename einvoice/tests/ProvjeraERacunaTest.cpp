@@ -1,15 +1,16 @@
 // The mandatory-data check: each missing datum gives its Croatian line, and a document that
 // misses anything is refused before a byte is written.
 
-#include "einvoice/writer/ProvjeraERacuna.h"
+#include "einvoice/zapis/ProvjeraERacuna.h"
 #include "einvoice/tests/PrimjeriERacuna.h"
-#include "einvoice/writer/PisacERacuna.h"
+#include "einvoice/zapis/PisacERacuna.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace einvoice;
 using namespace einvoice::test;
+using namespace einvoice::zapis;
 
 namespace {
 

@@ -2,10 +2,10 @@
 // availability, AMS publication, a partner's business units, the API key and the
 // Fiscalization-2.0 settings, with the service's refusals.
 
-#include "einvoice/exchange/RacunPosrednika.h"
+#include "einvoice/razmjena/RacunPosrednika.h"
 #include "einvoice/Modul.h"
-#include "einvoice/exchange/ProvjeraKljucevaPosrednika.h"
-#include "einvoice/intermediaries/PosrednikTipovi.h"
+#include "einvoice/posrednici/PosrednikTipovi.h"
+#include "einvoice/razmjena/ProvjeraKljucevaPosrednika.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "framework/FormRegistry.h"
 #include "platform/ado/TADOConnection.h"
@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::posrednici;
+using namespace einvoice::razmjena;
 using testsupport::FakeEInvoiceIntermediary;
 
 namespace {

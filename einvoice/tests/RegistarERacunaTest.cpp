@@ -2,10 +2,10 @@
 // the invoice found already posted in the VAT books, the export of the marked rows, and the
 // window approving a document at the intermediary, whose answer marks the row.
 
-#include "einvoice/registers/RegistarERacuna.h"
-#include "einvoice/intermediaries/Posrednici.h"
-#include "einvoice/registers/FinancijskoUlazniERacuni.h"
-#include "einvoice/registers/UvozXMLERacuna.h"
+#include "einvoice/registri/RegistarERacuna.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/registri/FinancijskoUlazniERacuni.h"
+#include "einvoice/registri/UvozXMLERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "framework/DialogSeam.h"
 #include "framework/ModalResult.h"
@@ -31,6 +31,8 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::posrednici;
+using namespace einvoice::registri;
 using testsupport::FakeEInvoiceIntermediary;
 
 namespace {

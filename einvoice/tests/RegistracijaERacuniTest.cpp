@@ -2,9 +2,9 @@
 // as the dialog rewrites it, its encryption (checked by decrypting with the openssl tool), the
 // entity's data beside it, and the service's PostavkeAPI row made once and reused.
 
-#include "einvoice/exchange/RegistracijaERacuni.h"
-#include "einvoice/exchange/SlanjeERacuna.h"
-#include "einvoice/intermediaries/PosrednikTipovi.h"
+#include "einvoice/razmjena/RegistracijaERacuni.h"
+#include "einvoice/posrednici/PosrednikTipovi.h"
+#include "einvoice/razmjena/SlanjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "framework/ModalResult.h"
 #include "platform/ado/TADOConnection.h"
@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::razmjena;
 
 namespace {
 

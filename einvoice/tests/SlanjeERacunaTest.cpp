@@ -2,9 +2,9 @@
 // the Dravik service, checked in AMS, sent through the intermediary once, backed up; and the
 // fiscal closing taken back whenever the document was not handed over.
 
-#include "einvoice/exchange/SlanjeERacuna.h"
-#include "einvoice/exchange/RacunPosrednika.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/razmjena/SlanjeERacuna.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/razmjena/RacunPosrednika.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/tests/VrsteDokumenataERacuna.h"
@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::razmjena;
 using testsupport::FakeEInvoiceIntermediary;
 
 namespace {
@@ -173,7 +174,7 @@ protected:
     }
 
     void TearDown() override {
-        OslobodiPostavkePosrednika();
+        posrednici::OslobodiPostavkePosrednika();
         qZaglavlja.reset();
         dm.reset();
         shell::PostavkeIniDatoteka = prijasnjiIni;
@@ -349,7 +350,7 @@ TEST_F(SlanjeERacunaTest, AKindWithoutItsMarkIsRefusedBeforeTheNumberIsGiven) {
 TEST_F(SlanjeERacunaTest, WithoutAnIntermediaryTheSenderSaysWhereToChooseOne) {
     testsupport::vlasnikVeze(bazaSlanja())
         .Execute("UPDATE RadneOrganizacije SET parametarAPI_eRacunID = NULL WHERE ID = '" + ro + "'");
-    OslobodiPostavkePosrednika();
+    posrednici::OslobodiPostavkePosrednika();
     posalji();
     EXPECT_TRUE(dijalozi.lastText().startsWith(
         QString::fromUtf8("Za poslovni subjekt nije izabran informacijski posrednik eRačuna.")))

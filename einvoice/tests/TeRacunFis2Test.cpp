@@ -2,7 +2,7 @@
 // note), a plain European invoice, the tax breakdown by the receiving entity's VAT position,
 // and hostile or foreign XML refused before anything is written.
 
-#include "einvoice/exchange/TeRacunFis2.h"
+#include "einvoice/razmjena/TeRacunFis2.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::razmjena;
 
 namespace {
 

@@ -3,9 +3,9 @@
 // the public-authority shortcut), the closed flag of an invoice already sent, references kept
 // row by row, refusals of bad input, and references chosen from the buyer's advance payments.
 
-#include "einvoice/exchange/TfrmERacunIzmjenaPodataka.h"
+#include "einvoice/razmjena/TfrmERacunIzmjenaPodataka.h"
 #include "einvoice/Modul.h"
-#include "einvoice/exchange/SlanjeERacuna.h"
+#include "einvoice/razmjena/SlanjeERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/tests/VrsteDokumenataERacuna.h"
 #include "framework/FormRegistry.h"
@@ -27,6 +27,7 @@
 #include <memory>
 
 using namespace einvoice;
+using namespace einvoice::razmjena;
 
 namespace {
 

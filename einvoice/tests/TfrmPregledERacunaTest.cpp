@@ -4,7 +4,7 @@
 #include "einvoice/TfrmPregledERacuna.h"
 #include "einvoice/Modul.h"
 #include "einvoice/tests/PrimjeriERacuna.h"
-#include "einvoice/writer/PisacERacuna.h"
+#include "einvoice/zapis/PisacERacuna.h"
 #include "framework/FormRegistry.h"
 
 #include <QFile>
@@ -18,7 +18,7 @@ using namespace einvoice;
 namespace {
 
 TEST(TfrmPregledERacuna, ShowsTheDocumentAndSavesItUnchanged) {
-    const RezultatERacuna rez = NapraviERacun(test::OsnovniRacun());
+    const zapis::RezultatERacuna rez = zapis::NapraviERacun(test::OsnovniRacun());
     ASSERT_TRUE(rez.uspjeh());
     TfrmPregledERacuna d(nullptr, rez.xml, "12-PP1-1");
     EXPECT_EQ(d.memXml->toPlainText().toUtf8(), rez.xml);

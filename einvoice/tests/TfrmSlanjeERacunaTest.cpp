@@ -3,8 +3,8 @@
 // No, without handing over), the attachments collected through their own dialog, and a ready
 // file that is not XML refused with the dialog left open.
 
-#include "einvoice/exchange/TfrmSlanjeERacuna.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/razmjena/TfrmSlanjeERacuna.h"
+#include "einvoice/posrednici/Posrednici.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/tests/VrsteDokumenataERacuna.h"
 #include "framework/ModalResult.h"
@@ -27,6 +27,7 @@
 #include <optional>
 
 using namespace einvoice;
+using namespace einvoice::razmjena;
 
 namespace {
 
@@ -100,7 +101,7 @@ protected:
         dijalozi.allowUnscriptedNotices(true);
     }
     void TearDown() override {
-        OslobodiPostavkePosrednika();
+        posrednici::OslobodiPostavkePosrednika();
         dm.reset();
     }
     QString datoteka(const QString& ime, const QByteArray& sadrzaj = "sadržaj") {

@@ -3,13 +3,13 @@
 // it, a partner of the same name with another number left as it is and the document refused), a
 // document imported twice, a document of another company, and hostile files that change nothing.
 
-#include "einvoice/exchange/UvozERacuna.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/razmjena/UvozERacuna.h"
+#include "einvoice/posrednici/Posrednici.h"
 #include "einvoice/tests/DokumentUvoza.h"
 #include "einvoice/tests/OkruzenjeERacuna.h"
 #include "einvoice/tests/PrimjeriERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
-#include "einvoice/writer/PisacERacuna.h"
+#include "einvoice/zapis/PisacERacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/dmMain.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace einvoice;
+using namespace einvoice::posrednici;
 using einvoice::test::DokumentUvoza;
 using einvoice::test::xmlUvoza;
 
@@ -48,7 +49,8 @@ protected:
 
     QString uvezi(const QString& putanja, const QString& tablica = "FinancijskoUlazniERacuni") {
         recObradaERacunDatoteke o;
-        return UveziERacunUKnjige(o, oib, {}, {}, {tablica}, tablica, putanja, {}, false, false, false);
+        return einvoice::razmjena::UveziERacunUKnjige(o, oib, {}, {}, {tablica}, tablica, putanja, {}, false,
+                                                      false, false);
     }
 
     // A document numbered `broj` of a supplier of that number (in the scheme given) and name, whom
@@ -276,11 +278,11 @@ TEST_F(UvozERacunaTest, PaymentMeansAndCreditNoteSign) {
 TEST_F(UvozERacunaTest, OurOwnCreditNoteIsReadBackWithItsSign) {
     // The credit note as the writer makes it (2 x 12,50 at 25 %: 31,25 credited, written positive
     // as the official sample has it) goes into the outgoing register as a negative amount.
-    ERacun cn;
+    zapis::ERacun cn;
     for (const test::PrimjerERacuna& p : test::ReprezentativniRacuni())
         if (QLatin1String(p.naziv) == QLatin1String("odobrenje"))
             cn = p.racun;
-    const RezultatERacuna rez = NapraviERacun(cn);
+    const zapis::RezultatERacuna rez = zapis::NapraviERacun(cn);
     ASSERT_TRUE(rez.uspjeh()) << rez.greska.toStdString();
     ASSERT_TRUE(QString::fromUtf8(rez.xml).contains("<cbc:PayableAmount currencyID=\"EUR\">31.25<"));
     EXPECT_EQ(uvezi(datoteka("odobrenje.xml", rez.xml), "FinancijskoIzlazniERacuni"), "");
@@ -345,8 +347,9 @@ TEST_F(UvozERacunaTest, HostileFilesChangeNothing) {
 TEST_F(UvozERacunaTest, TheRowOfAnIntermediaryIdentifierIsFound) {
     recObradaERacunDatoteke o;
     o.FeRacunPosrednikElectronicId = "4711";
-    EXPECT_EQ(UveziERacunUKnjige(o, oib, {}, {}, {"FinancijskoUlazniERacuni"}, "FinancijskoUlazniERacuni", {},
-                                 xmlUvoza({}), false, false, false),
+    EXPECT_EQ(einvoice::razmjena::UveziERacunUKnjige(o, oib, {}, {}, {"FinancijskoUlazniERacuni"},
+                                                     "FinancijskoUlazniERacuni", {}, xmlUvoza({}), false,
+                                                     false, false),
               "");
     EXPECT_EQ(DohvatiIDERacunaPoElektronickomID("4711").toUpper(), o.FNoviRedakID.toUpper());
     EXPECT_EQ(DohvatiIDERacunaPoElektronickomID("4712"), "");

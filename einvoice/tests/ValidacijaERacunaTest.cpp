@@ -2,7 +2,7 @@
 // Croatian extension (xmllint) and the EN 16931 and HR CIUS rule sets (Saxon-HE).
 
 #include "einvoice/tests/PrimjeriERacuna.h"
-#include "einvoice/writer/PisacERacuna.h"
+#include "einvoice/zapis/PisacERacuna.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,7 @@
 
 using namespace einvoice;
 using namespace einvoice::test;
+using namespace einvoice::zapis;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace fiskal {
+namespace fiskal::dijalozi {
 
 TKWFPodaciCertifikata::TKWFPodaciCertifikata(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Podaci iz certifikata"));
@@ -111,4 +111,4 @@ bool TKWFPodaciCertifikata::FormShow(const QDateTime& sada) {
     return true;
 }
 
-} // namespace fiskal
+} // namespace fiskal::dijalozi

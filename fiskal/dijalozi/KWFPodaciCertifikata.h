@@ -7,7 +7,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-namespace fiskal {
+namespace fiskal::dijalozi {
 
 // "Podaci iz certifikata": the data of a PKCS#12 certificate file (subject, issuer, serial,
 // organisation, tax number, validity). The business-unit register sets the file and the
@@ -41,4 +41,4 @@ private:
     bool prikazan_ = false;
 };
 
-} // namespace fiskal
+} // namespace fiskal::dijalozi

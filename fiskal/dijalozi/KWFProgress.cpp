@@ -23,7 +23,7 @@
 #include <iterator>
 #include <utility>
 
-namespace fiskal {
+namespace fiskal::dijalozi {
 
 bool FiskalizacijaRacunaUTijeku = false;
 
@@ -683,4 +683,4 @@ int TKWFProgressPP::ObradiPProstorZahtjev(TKWF* aKWF, const TPoslovniProstorZaht
     return pokreni(aKWF, p, {});
 }
 
-} // namespace fiskal
+} // namespace fiskal::dijalozi

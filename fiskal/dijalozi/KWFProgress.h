@@ -18,9 +18,11 @@ class QTreeWidget;
 class QVBoxLayout;
 
 namespace fiskal {
-
 class TKWF;
 class TFiskalProcesor;
+} // namespace fiskal
+
+namespace fiskal::dijalozi {
 
 // True while a receipt fiscalization dialog exists (and while the till's payment dialogs
 // are open); the till's periodic check for unfiscalized receipts skips meanwhile.
@@ -243,4 +245,4 @@ public:
     int ObradiPProstorZahtjev(TKWF* aKWF, const TPoslovniProstorZahtjev& z, bool prijavaPP);
 };
 
-} // namespace fiskal
+} // namespace fiskal::dijalozi

@@ -26,7 +26,7 @@ TEST(Administriranje, ManualProtectiveCodeEqualsTheEnginesAndTheUnsignedMd5) {
             .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('ZKI', '" +
                            pki().clientOib + "') RETURNING ID")
             .toString();
-    fiskal::Izvrsi(
+    fiskalmodul::Izvrsi(
         conn,
         "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ,"
         " FisPutanjaCertifikat, FisCertifikatFile, FisCertifikatPass, FisNoviEncodeDecodePass) VALUES"
@@ -34,7 +34,7 @@ TEST(Administriranje, ManualProtectiveCodeEqualsTheEnginesAndTheUnsignedMd5) {
         {{"RO", ro},
          {"Mapa", env.path("certifikati")},
          {"L", shell::sakrijLozinkuZaPostavke(pki().clientPassword)}});
-    fiskal::TfrmFiskalizatorIzracunZKI d(nullptr, "Prodaja", conn, *env.kwf, ro, pki().clientOib);
+    fiskalmodul::TfrmFiskalizatorIzracunZKI d(nullptr, "Prodaja", conn, *env.kwf, ro, pki().clientOib);
     EXPECT_EQ(d.edtOznakaProstora->text(), "PJ1") << "the only premises is filled in";
     d.edtOznakaBlagajne->setText("3");
     d.edtBrojRacuna->setText("15");
@@ -67,10 +67,10 @@ TEST(Administriranje, ManualProtectiveCodeEqualsTheEnginesAndTheUnsignedMd5) {
     EXPECT_NE(md5, engine.ZastitniKod.str());
 
     // A certificate that cannot be used gives the unsigned code and ticks the box.
-    fiskal::Izvrsi(conn,
-                   "UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = 'nema.pfx' WHERE "
-                   "RadnaOrganizacijaID = :RO",
-                   {{"RO", ro}});
+    fiskalmodul::Izvrsi(conn,
+                        "UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = 'nema.pfx' WHERE "
+                        "RadnaOrganizacijaID = :RO",
+                        {{"RO", ro}});
     d.cbZKIBezDigitalnogPotpisa->setChecked(false);
     d.btnGenerirajZastitniKodIzdavateljaClick();
     EXPECT_TRUE(d.cbZKIBezDigitalnogPotpisa->isChecked());
@@ -87,7 +87,7 @@ TEST(Administriranje, ManualProtectiveCodeEqualsTheEnginesAndTheUnsignedMd5) {
 
 TEST(Administriranje, ModeDialogSwitchesTheRunningEngine) {
     Env env;
-    fiskal::TfrmAdministriranjeFiskalizatorModRada d(nullptr, *env.kwf);
+    fiskalmodul::TfrmAdministriranjeFiskalizatorModRada d(nullptr, *env.kwf);
     EXPECT_TRUE(d.rbFiskalizatorModProdukcijski->isChecked());
     d.rbFiskalizatorModTestni->click();
     EXPECT_TRUE(env.kwf->TESTmod());

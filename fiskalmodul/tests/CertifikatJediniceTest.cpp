@@ -16,12 +16,12 @@ TEST(CertifikatJedinice, OnlyUsersWhoMayReadCredentialsGetThePassword) {
                            "RETURNING ID")
             .toString();
     const QString pj =
-        fiskal::JednaVrijednost(conn,
-                                "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID,"
-                                " Naziv, FiskalnaOznakaPJ, FisCertifikatFile, FisCertifikatPass,"
-                                " FisNoviEncodeDecodePass) VALUES (:RO, 'PJ', 'PJ1', 'fiskal.pfx',"
-                                " :L, 1) RETURNING ID",
-                                {{"RO", ro}, {"L", shell::sakrijLozinkuZaPostavke(lozinka)}})
+        fiskalmodul::JednaVrijednost(conn,
+                                     "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID,"
+                                     " Naziv, FiskalnaOznakaPJ, FisCertifikatFile, FisCertifikatPass,"
+                                     " FisNoviEncodeDecodePass) VALUES (:RO, 'PJ', 'PJ1', 'fiskal.pfx',"
+                                     " :L, 1) RETURNING ID",
+                                     {{"RO", ro}, {"L", shell::sakrijLozinkuZaPostavke(lozinka)}})
             .toString();
 
     const QString pid = QString::number(QCoreApplication::applicationPid());
@@ -41,25 +41,26 @@ TEST(CertifikatJedinice, OnlyUsersWhoMayReadCredentialsGetThePassword) {
         ado::TADOConnection veza;
         veza.Open(p);
         if (k.tajne) {
-            const fiskal::PodaciCertifikataJedinice c = fiskal::CitajCertifikatJedinice(veza, pj);
+            const fiskalmodul::PodaciCertifikataJedinice c = fiskalmodul::CitajCertifikatJedinice(veza, pj);
             EXPECT_TRUE(c.nadjena);
             EXPECT_EQ(c.lozinka, lozinka);
             EXPECT_EQ(c.datoteka, "fiskal.pfx");
             EXPECT_EQ(c.oib, "12345678903");
         } else {
             try {
-                fiskal::CitajCertifikatJedinice(veza, pj);
+                fiskalmodul::CitajCertifikatJedinice(veza, pj);
                 ADD_FAILURE() << "a plain user read the certificate's password";
             } catch (const ado::EDatabaseError& e) {
                 EXPECT_EQ(e.sqlState(), "42501");
             }
             // What it may see of the unit it still sees.
-            EXPECT_EQ(fiskal::JednaVrijednost(veza,
-                                              "SELECT FiskalnaOznakaPJ FROM FakturiranjePoslovneJedinice "
-                                              "WHERE ID = :ID",
-                                              {{"ID", pj}})
-                          .toString(),
-                      "PJ1");
+            EXPECT_EQ(
+                fiskalmodul::JednaVrijednost(veza,
+                                             "SELECT FiskalnaOznakaPJ FROM FakturiranjePoslovneJedinice "
+                                             "WHERE ID = :ID",
+                                             {{"ID", pj}})
+                    .toString(),
+                "PJ1");
         }
     }
 }

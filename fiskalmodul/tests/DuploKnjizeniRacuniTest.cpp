@@ -20,8 +20,8 @@ protected:
     testsupport::ScriptedDialogs seam;
     QString ro;
 
-    QString id(const QString& sql, const fiskal::Parametri& p = {}) {
-        return fiskal::JednaVrijednost(conn, sql + " RETURNING ID", p).toString();
+    QString id(const QString& sql, const fiskalmodul::Parametri& p = {}) {
+        return fiskalmodul::JednaVrijednost(conn, sql + " RETURNING ID", p).toString();
     }
 
     // Bookings of one ledger, each: partner, voucher number and date, item description,
@@ -63,7 +63,7 @@ protected:
             const QString s =
                 id("INSERT INTO " + k + "Stavke (ZaglavljeID, Opis, PoslovniPartnerID) VALUES (:Z, :O, :P)",
                    {{"Z", z}, {"O", x.opis}, {"P", x.partner}});
-            fiskal::Izvrsi(
+            fiskalmodul::Izvrsi(
                 conn,
                 "INSERT INTO " + k +
                     "IRA (StavkaID, KnjigaID, BrojIzlaznogRacuna, DatumDokumenta, UkupanIznos) VALUES"
@@ -85,7 +85,8 @@ protected:
                          QString::number(x.Iznos, 'f', 2);
             return 0;
         });
-        fiskal::PrikaziDuploKnjizeneRacune(conn, knjiga, vrsta, ro, QDate(2026, 1, 1), QDate(2026, 12, 31));
+        fiskalmodul::PrikaziDuploKnjizeneRacune(conn, knjiga, vrsta, ro, QDate(2026, 1, 1),
+                                                QDate(2026, 12, 31));
         if (r.isEmpty())
             seam.clear(); // the scripted handler was not used
         return r;
@@ -112,7 +113,7 @@ TEST_F(DuploKnjizeniRacuni, ABookHoldingAnInvoiceTwiceListsBothBookings) {
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.knjiga);
-        fiskal::Transakcija t(conn); // rolled back
+        fiskalmodul::Transakcija t(conn); // rolled back
         knjizi(s.knjiga);
         EXPECT_EQ(prikazano(s.knjiga, "IRA"), s.ocekivano);
         EXPECT_EQ(prikazano(s.knjiga, "URA"), QStringList{}) << "no received invoices";
@@ -120,6 +121,7 @@ TEST_F(DuploKnjizeniRacuni, ABookHoldingAnInvoiceTwiceListsBothBookings) {
 }
 
 TEST_F(DuploKnjizeniRacuni, OnlyKnownLedgersAndBooksNameTables) {
-    EXPECT_THROW(fiskal::SQLDuploKnjizeniRacuni("Financijsko", "IRA; DROP TABLE x"), std::invalid_argument);
-    EXPECT_THROW(fiskal::SQLDuploKnjizeniRacuni("Placa", "IRA"), std::invalid_argument);
+    EXPECT_THROW(fiskalmodul::SQLDuploKnjizeniRacuni("Financijsko", "IRA; DROP TABLE x"),
+                 std::invalid_argument);
+    EXPECT_THROW(fiskalmodul::SQLDuploKnjizeniRacuni("Placa", "IRA"), std::invalid_argument);
 }

@@ -13,19 +13,19 @@ namespace {
 class ERacunPlacanja : public ::testing::Test {
 protected:
     ado::TADOConnection& conn = fiskaltest::knjigovodja();
-    std::unique_ptr<fiskal::Transakcija> t;
-    fiskal::ERacunUsluge prije = fiskal::eRacunUsluge();
+    std::unique_ptr<fiskalmodul::Transakcija> t;
+    fiskalmodul::ERacunUsluge prije = fiskalmodul::eRacunUsluge();
     QString ro, zaglavlje, drugaStavka;
     QStringList poslano;
     QString odgovorURA = "URA ok", odgovorIRA = QString::fromUtf8("Račun I-2 nije pronađen");
 
-    QString id(const QString& sql, const fiskal::Parametri& p = {}) {
-        return fiskal::JednaVrijednost(conn, sql + " RETURNING ID", p).toString();
+    QString id(const QString& sql, const fiskalmodul::Parametri& p = {}) {
+        return fiskalmodul::JednaVrijednost(conn, sql + " RETURNING ID", p).toString();
     }
 
     void SetUp() override {
         testsupport::oslobodiJedinstvenePodatke(testsupport::connMain());
-        t = std::make_unique<fiskal::Transakcija>(conn); // everything is rolled back
+        t = std::make_unique<fiskalmodul::Transakcija>(conn); // everything is rolled back
         ro = fiskaltest::subjektAdministratora("(Naziv, PorezniBroj) VALUES ('Alfa', '11111111111')");
         const QString pp = id("INSERT INTO PoslovniPartneri (Naziv1) VALUES ('Dobavljac')");
         zaglavlje = id("INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, Broj, Datum) VALUES (:RO, 1,"
@@ -49,12 +49,13 @@ protected:
                            " UpdateTime) VALUES (:Z, :P, CAST(:O AS numeric), 100, '2026-03-05 10:00')")
                        .arg(ulazni ? "PotrazniOtvoren" : "DugovniOtvoren", ulazni ? "Potrazni" : "Dugovni"),
                    {{"Z", zaglavlje}, {"P", pp}, {"O", r.otvoren}});
-            fiskal::Izvrsi(conn,
-                           QString("INSERT INTO Financijsko%1 (StavkaID, %2, DatumDokumenta) VALUES (:S, :B,"
-                                   " '2026-03-01')")
-                               .arg(r.knjiga, ulazni ? "BrojUlaznogRacuna" : "BrojIzlaznogRacuna"),
-                           {{"S", s}, {"B", r.broj}});
-            fiskal::Izvrsi(
+            fiskalmodul::Izvrsi(
+                conn,
+                QString("INSERT INTO Financijsko%1 (StavkaID, %2, DatumDokumenta) VALUES (:S, :B,"
+                        " '2026-03-01')")
+                    .arg(r.knjiga, ulazni ? "BrojUlaznogRacuna" : "BrojIzlaznogRacuna"),
+                {{"S", s}, {"B", r.broj}});
+            fiskalmodul::Izvrsi(
                 conn,
                 QString("INSERT INTO Financijsko%1ERacuni (RadnaOrganizacijaID, PoslovniPartnerID,"
                         " BrojRacuna, Datum, eRacunDravikElectronicId, UploadTime) VALUES (:RO, :P, :B,"
@@ -63,18 +64,18 @@ protected:
                 {{"RO", ro}, {"P", pp}, {"B", r.broj}, {"E", QString("e-") + r.broj}, {"U", r.uploadTime}});
         }
         // Registered, but not in the ledger.
-        fiskal::Izvrsi(
+        fiskalmodul::Izvrsi(
             conn,
             "INSERT INTO FinancijskoUlazniERacuni (RadnaOrganizacijaID, PoslovniPartnerID, BrojRacuna,"
             " Datum, eRacunDravikElectronicId) VALUES (:RO, :P, 'U-3', '2026-03-01', 'e-U-3')",
             {{"RO", ro}, {"P", pp}});
         // An issued invoice whose register row already names another item.
-        drugaStavka = fiskal::NoviKljuc();
-        fiskal::Izvrsi(
+        drugaStavka = fiskalmodul::NoviKljuc();
+        fiskalmodul::Izvrsi(
             conn, "UPDATE FinancijskoIzlazniERacuni SET FinancijskoStavkaID = :S WHERE BrojRacuna = 'I-1'",
             {{"S", drugaStavka}});
-        fiskal::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika =
-            [this](const QVector<fiskal::PlaceniERacun>& r, const QString& knjiga) {
+        fiskalmodul::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika =
+            [this](const QVector<fiskalmodul::PlaceniERacun>& r, const QString& knjiga) {
                 QStringList l;
                 for (const auto& x : r)
                     l << x.eRacunDravikElectronicId + " " + x.BrojRacuna + " " +
@@ -83,12 +84,12 @@ protected:
                 return knjiga == "URA" ? odgovorURA : odgovorIRA;
             };
     }
-    void TearDown() override { fiskal::eRacunUsluge() = prije; }
+    void TearDown() override { fiskalmodul::eRacunUsluge() = prije; }
 
     // Booked flag, item, voucher and whether an upload time is stamped.
     QString zig(const char* registar, const char* broj) {
         const QString knjizen = QString(registar) == "Ulazni" ? "KnjizenjeURA" : "KnjizenjeIRA";
-        return fiskal::JednaVrijednost(
+        return fiskalmodul::JednaVrijednost(
                    conn,
                    QString(
                        "SELECT concat(coalesce(%1::text, '-'), ' ', coalesce(upper("
@@ -101,7 +102,7 @@ protected:
             .toString();
     }
     QString stavka(const char* knjiga, const char* broj) {
-        return fiskal::JednaVrijednost(
+        return fiskalmodul::JednaVrijednost(
                    conn,
                    QString("SELECT upper(StavkaID::text) FROM Financijsko%1 WHERE %2 = :B")
                        .arg(knjiga, QString(knjiga) == "URA" ? "BrojUlaznogRacuna" : "BrojIzlaznogRacuna"),
@@ -113,7 +114,7 @@ protected:
 } // namespace
 
 TEST_F(ERacunPlacanja, ChangedItemsAreReportedAndTheTakenRowsStamped) {
-    EXPECT_EQ(fiskal::OsvjeziPlacanjaERacuna(conn, ro, "Financijsko", "SVE", true),
+    EXPECT_EQ(fiskalmodul::OsvjeziPlacanjaERacuna(conn, ro, "Financijsko", "SVE", true),
               "URA ok\r\n\r\n" + odgovorIRA);
     EXPECT_EQ(poslano, QStringList({"URA: e-U-1 U-1 40.00 0", "IRA: e-I-1 I-1 60.00 0, e-I-2 I-2 15.00 0"}));
     const QString z = zaglavlje.toUpper().remove('{').remove('}');
@@ -126,18 +127,18 @@ TEST_F(ERacunPlacanja, ChangedItemsAreReportedAndTheTakenRowsStamped) {
 
     // Again: only the row the service did not take; then only the received book.
     poslano.clear();
-    EXPECT_EQ(fiskal::OsvjeziPlacanjaERacuna(conn, ro, "Financijsko", "SVE", false), odgovorIRA);
+    EXPECT_EQ(fiskalmodul::OsvjeziPlacanjaERacuna(conn, ro, "Financijsko", "SVE", false), odgovorIRA);
     EXPECT_EQ(poslano, QStringList{"IRA: e-I-2 I-2 15.00 0"});
     poslano.clear();
-    EXPECT_EQ(fiskal::OsvjeziPlacanjaERacuna(conn, ro, "Financijsko", "URA", false), "");
+    EXPECT_EQ(fiskalmodul::OsvjeziPlacanjaERacuna(conn, ro, "Financijsko", "URA", false), "");
     EXPECT_EQ(poslano, QStringList{});
 }
 
 TEST_F(ERacunPlacanja, AFailedCallStampsNothing) {
     odgovorURA = "[Dravik_api] Neuspjelo spajanje";
-    EXPECT_EQ(fiskal::OsvjeziPlacanjaERacuna(conn, ro, "Financijsko", "URA", false), odgovorURA);
+    EXPECT_EQ(fiskalmodul::OsvjeziPlacanjaERacuna(conn, ro, "Financijsko", "URA", false), odgovorURA);
     EXPECT_EQ(poslano, QStringList{"URA: e-U-1 U-1 40.00 0"});
     EXPECT_EQ(zig("Ulazni", "U-1"), "- - - ne");
-    EXPECT_THROW(fiskal::OsvjeziPlacanjaERacuna(conn, ro, "Financijsko", "PDV", false),
+    EXPECT_THROW(fiskalmodul::OsvjeziPlacanjaERacuna(conn, ro, "Financijsko", "PDV", false),
                  std::invalid_argument);
 }

@@ -17,7 +17,8 @@
 #include <QTreeWidget>
 
 using namespace fiskaltest;
-using fiskal::RezultatProvjereFiskalizatora;
+using namespace fiskalmodul;
+using fiskalmodul::RezultatProvjereFiskalizatora;
 using Fake = testsupport::FakeFiscalService;
 
 namespace {
@@ -38,7 +39,7 @@ protected:
                      " VALUES ('Samotest', '" +
                      pki().clientOib + "', '2020-03-01') RETURNING ID")
                  .toString();
-        pj = fiskal::JednaVrijednost(
+        pj = fiskalmodul::JednaVrijednost(
                  conn,
                  "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                  "FiskalnaOznakaPJ,"
@@ -48,10 +49,11 @@ protected:
                   {"Mapa", env.path("certifikati")},
                   {"Lozinka", shell::sakrijLozinkuZaPostavke(pki().clientPassword)}})
                  .toString();
-        fiskal::Izvrsi(testsupport::connOwner(),
-                       "UPDATE PostavkeOpce SET FisSOAP_URL = :U, FisSOAP_Port = :P, FisSOAP_Action = :A,"
-                       " FisSOAP_Timeout = 5000, FisAdresaRutera = '127.0.0.1'",
-                       {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}});
+        fiskalmodul::Izvrsi(
+            testsupport::connOwner(),
+            "UPDATE PostavkeOpce SET FisSOAP_URL = :U, FisSOAP_Port = :P, FisSOAP_Action = :A,"
+            " FisSOAP_Timeout = 5000, FisAdresaRutera = '127.0.0.1'",
+            {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}});
     }
     void TearDown() override {
         // Other suites' self-tests see no missing archive folder of this unit.
@@ -60,7 +62,7 @@ protected:
     }
 
     std::vector<RezultatProvjereFiskalizatora> pokreni(QString* upozorenje = nullptr) {
-        fiskal::TestiranjeFiskalizatora t(conn, *env.kwf, ro);
+        fiskalmodul::TestiranjeFiskalizatora t(conn, *env.kwf, ro);
         // Loopback only: the internet checks probe this machine (the HTTP one a closed port).
         t.AdresaInternetPing = "127.0.0.1";
         t.AdresaInternetHTTP = "http://127.0.0.1:9/";
@@ -123,7 +125,7 @@ TEST_F(Samotest, EveryCheckInOrderWithItsResultLine) {
 }
 
 TEST_F(Samotest, WrongPasswordMissingArchiveFolderAndMissingSettingsFailTheirChecks) {
-    fiskal::Izvrsi(
+    fiskalmodul::Izvrsi(
         conn,
         "UPDATE FakturiranjePoslovneJedinice SET FisCertifikatPass = :L, RobnoRadiExportRacuna = 1,"
         " RobnoPutanjaZaExportRacuna = :M WHERE ID = :ID",
@@ -158,7 +160,7 @@ TEST_F(Samotest, WrongPasswordMissingArchiveFolderAndMissingSettingsFailTheirChe
 }
 
 TEST_F(Samotest, TheDialogListsEveryCheckAndNamesTheMode) {
-    fiskal::TfrmAdministriranjeFiskalizatorTestiranje d(nullptr, conn, *env.kwf, ro, pj, "ana");
+    fiskalmodul::TfrmAdministriranjeFiskalizatorTestiranje d(nullptr, conn, *env.kwf, ro, pj, "ana");
     d.test.AdresaInternetPing = "127.0.0.1";
     d.test.AdresaInternetHTTP = "http://127.0.0.1:9/";
     d.show();
@@ -198,7 +200,7 @@ TEST_F(Samotest, TheSettingsNameTheFoldersTheFilesAreKeptIn) {
         putanje.zahtjev_xml_dir = c.zahtjevi;
         putanje.odgovor_xml_dir = c.odgovori;
         env.kwf->setPutanje(putanje);
-        fiskal::TfrmAdministriranjeFiskalizatorTestiranje d(nullptr, conn, *env.kwf, ro, pj, "ana");
+        fiskalmodul::TfrmAdministriranjeFiskalizatorTestiranje d(nullptr, conn, *env.kwf, ro, pj, "ana");
         d.labModRadaClick();
         EXPECT_TRUE(seam.lastText().endsWith("\r\nZahtjevi dir:  " + c.ocekivaniZ +
                                              "\r\nOdgovori dir:  " + c.ocekivaniO))
@@ -208,7 +210,7 @@ TEST_F(Samotest, TheSettingsNameTheFoldersTheFilesAreKeptIn) {
 
 TEST_F(Samotest, WithoutProductionSettingsTheDialogNamesNoProductionMode) {
     testsupport::connOwner().Execute("UPDATE PostavkeOpce SET FisSOAP_URL = NULL");
-    fiskal::TfrmAdministriranjeFiskalizatorTestiranje d(nullptr, conn, *env.kwf, ro, pj, "ana");
+    fiskalmodul::TfrmAdministriranjeFiskalizatorTestiranje d(nullptr, conn, *env.kwf, ro, pj, "ana");
     d.show();
     EXPECT_EQ(d.windowTitle(), "Administriranje - Fiskalizator - Testiranje");
     EXPECT_EQ(d.labModRada->text(), QString::fromUtf8("Postavke fiskalizacije za produkciju nisu upisane "

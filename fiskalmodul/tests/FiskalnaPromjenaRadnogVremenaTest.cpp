@@ -21,9 +21,10 @@
 #include <QTimeEdit>
 
 using namespace fiskaltest;
-using fiskal::PodaciRadnogVremena;
-using fiskal::TfrmFiskalnaPromjenaRadnogVremenaNovo;
-using fiskal::VrstaRadnogVremena;
+using namespace fiskalmodul;
+using fiskalmodul::PodaciRadnogVremena;
+using fiskalmodul::TfrmFiskalnaPromjenaRadnogVremenaNovo;
+using fiskalmodul::VrstaRadnogVremena;
 using Fake = testsupport::FakeFiscalService;
 
 namespace {
@@ -40,7 +41,7 @@ protected:
 
     void SetUp() override {
         env.pointAt(fake);
-        fiskal::radnovrijeme::PostaviVezu(&conn);
+        fiskalmodul::radnovrijeme::PostaviVezu(&conn);
         // The window opens only for a user who keeps the important fiscal data.
         testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         conn.Execute("DELETE FROM FakturiranjePrijaveRadnogVremenaIznimke; DELETE FROM "
@@ -51,7 +52,7 @@ protected:
                  .toString();
         QDir().mkpath(env.path("zahtjevi"));
         pj =
-            fiskal::JednaVrijednost(
+            fiskalmodul::JednaVrijednost(
                 conn,
                 "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka, "
                 "FiskalnaOznakaPJ,"
@@ -93,8 +94,9 @@ TEST_F(FormaRadnogVremena, RegisteredTwoPeriodHoursAreShownCopiedAndRegisteredCh
     k.dvokratno[kPon] = {{{QTime(8, 0), QTime(12, 0)}, {QTime(16, 0), QTime(20, 0)}}};
     k.dvokratno[kNed] = {{{QTime(9, 0), QTime(11, 0)}, {QTime(17, 0), QTime(21, 0)}}};
     k.chDvokratno[kPon] = k.chDvokratno[kNed] = true;
-    ASSERT_TRUE(fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, oznaka(), k)
-                    .prijavljeno);
+    ASSERT_TRUE(
+        fiskalmodul::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, oznaka(), k)
+            .prijavljeno);
     fake.clearReceived();
     seam.clear();
 
@@ -120,8 +122,8 @@ TEST_F(FormaRadnogVremena, RegisteredTwoPeriodHoursAreShownCopiedAndRegisteredCh
     EXPECT_TRUE(f->novo.kvacice[1][kNed]->isChecked());
     EXPECT_FALSE(f->novo.kvacice[1][kUto]->isChecked());
     EXPECT_FALSE(f->novo.kvacice[0][kPon]->isChecked());
-    EXPECT_EQ(f->novo.pcDani->currentIndex(), fiskal::sDvokratno);
-    EXPECT_FALSE(f->novo.pcDani->isTabVisible(fiskal::sJednokratno));
+    EXPECT_EQ(f->novo.pcDani->currentIndex(), fiskalmodul::sDvokratno);
+    EXPECT_FALSE(f->novo.pcDani->isTabVisible(fiskalmodul::sJednokratno));
     EXPECT_EQ(f->novo.dtpOdDatuma->date(), QDate::currentDate().addDays(1)) << "the start date is not copied";
 
     // Navigation: "Dalje" walks to page 3, where only the registration is offered.
@@ -163,16 +165,16 @@ TEST_F(FormaRadnogVremena, ExceptionPagesFollowTheKindAndTakeTenRowsAtMost) {
     f->pcMain->setCurrentIndex(2);
     f->pcMainChange();
     f->novo.rbParniNeparni->click();
-    EXPECT_EQ(f->novo.pcDani->currentIndex(), fiskal::sParniNeparni);
+    EXPECT_EQ(f->novo.pcDani->currentIndex(), fiskalmodul::sParniNeparni);
     // Exceptions have no even/odd kind: the kind falls back to one period.
     f->novo.rbIznimke->click();
     EXPECT_TRUE(f->novo.rbJednokratno->isChecked());
     EXPECT_TRUE(f->novo.rbParniNeparni->isHidden());
     EXPECT_TRUE(f->novo.rbPoDogovoru->isHidden());
-    EXPECT_EQ(f->novo.pcDani->currentIndex(), fiskal::sIznimkeJednokratno);
-    EXPECT_FALSE(f->novo.pcDani->isTabVisible(fiskal::sParniNeparni));
+    EXPECT_EQ(f->novo.pcDani->currentIndex(), fiskalmodul::sIznimkeJednokratno);
+    EXPECT_FALSE(f->novo.pcDani->isTabVisible(fiskalmodul::sParniNeparni));
     f->novo.rbDvokratno->click();
-    EXPECT_EQ(f->novo.pcDani->currentIndex(), fiskal::sIznimkeDvokratno);
+    EXPECT_EQ(f->novo.pcDani->currentIndex(), fiskalmodul::sIznimkeDvokratno);
 
     const QDate prvi = QDate::currentDate().addDays(2);
     for (int i = 0; i < 11; ++i) {
@@ -180,7 +182,7 @@ TEST_F(FormaRadnogVremena, ExceptionPagesFollowTheKindAndTakeTenRowsAtMost) {
         f->novo.btnDodajIznimkeDvokratne->click();
     }
     EXPECT_EQ(seam.lastText(), "Maksimalno je dozvoljeno 10 iznimci.");
-    EXPECT_EQ(f->novo.grdIznimkeDvokratno->item(9, 0)->text(), fiskal::TekstDatuma(prvi.addDays(9)));
+    EXPECT_EQ(f->novo.grdIznimkeDvokratno->item(9, 0)->text(), fiskalmodul::TekstDatuma(prvi.addDays(9)));
     EXPECT_EQ(f->novo.grdIznimkeDvokratno->item(0, 3)->text(), "15:01:00");
     EXPECT_EQ(f->novo.grdIznimkeJednokratno->item(0, 0), nullptr) << "the grids count separately";
     EXPECT_EQ(f->BrojIznimakaJednokratno(), 0);

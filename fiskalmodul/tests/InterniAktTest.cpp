@@ -2,9 +2,9 @@
 // what the form reads and refuses.
 #include "fiskalmodul/InterniAkt.h"
 #include "fiskalmodul/FiskalnePomocne.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using fiskal::PodaciInternogAkta;
-using fiskal::VrstaAkta;
+using fiskalmodul::PodaciInternogAkta;
+using fiskalmodul::VrstaAkta;
 
 namespace {
 
@@ -28,15 +28,15 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         QDir(dir.path()).mkdir("izvjestaji");
-        framework::reportEnvironment().programFolder = dir.path() + "/";
-        framework::reportEnvironment().userName = "akt";
+        framework::izvjestaj::reportEnvironment().programFolder = dir.path() + "/";
+        framework::izvjestaj::reportEnvironment().userName = "akt";
     }
     QString stranica(const PodaciInternogAkta& p, VrstaAkta v) {
-        fiskal::PisiInterniAkt(p, v);
-        framework::RepClose();
-        QFile f(framework::reportEnvironment().reportFile(false));
+        fiskalmodul::PisiInterniAkt(p, v);
+        framework::izvjestaj::RepClose();
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
     static PodaciInternogAkta podaci() {
         PodaciInternogAkta p;
@@ -143,8 +143,8 @@ TEST_F(InterniAkt, TheFormReadsTheUnitsRegistersAndRefusesWhatIsMissing) {
                 "INSERT INTO RadneOrganizacije (Naziv, Mjesto) VALUES ('Akt', 'Split') RETURNING ID")
             .toString();
     {
-        fiskal::Transakcija t(conn); // rolled back: no operator of other tests is left inactive
-        fiskal::TfrmFakturiranjeIspisInterniAktOFiskalizaciji prazna(nullptr, conn, "POS blagajna", ro);
+        fiskalmodul::Transakcija t(conn); // rolled back: no operator of other tests is left inactive
+        fiskalmodul::TfrmFakturiranjeIspisInterniAktOFiskalizaciji prazna(nullptr, conn, "POS blagajna", ro);
         conn.Execute("UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1");
         EXPECT_FALSE(prazna.Pisi());
         EXPECT_EQ(
@@ -155,16 +155,16 @@ TEST_F(InterniAkt, TheFormReadsTheUnitsRegistersAndRefusesWhatIsMissing) {
     }
 
     const QString pj =
-        fiskal::JednaVrijednost(conn,
-                                "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv,"
-                                " FiskalnaOznakaPJ) VALUES (:RO, 'Riva', 'RV') RETURNING ID",
-                                {{"RO", ro}})
+        fiskalmodul::JednaVrijednost(conn,
+                                     "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv,"
+                                     " FiskalnaOznakaPJ) VALUES (:RO, 'Riva', 'RV') RETURNING ID",
+                                     {{"RO", ro}})
             .toString();
     const QString druga =
-        fiskal::JednaVrijednost(conn,
-                                "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv,"
-                                " FiskalnaOznakaPJ) VALUES (:RO, 'Druga', 'DR') RETURNING ID",
-                                {{"RO", ro}})
+        fiskalmodul::JednaVrijednost(conn,
+                                     "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv,"
+                                     " FiskalnaOznakaPJ) VALUES (:RO, 'Druga', 'DR') RETURNING ID",
+                                     {{"RO", ro}})
             .toString();
     // The registers are the administrator's, made in the tills' register.
     for (const testsupport::PoljaBlagajne& b :
@@ -179,12 +179,12 @@ TEST_F(InterniAkt, TheFormReadsTheUnitsRegistersAndRefusesWhatIsMissing) {
                                      {"FiskalnaOznakaBlagajne", "9"},
                                      {"PologBlagajneEUR", 10}}})
         ASSERT_FALSE(testsupport::blagajnaIzRegistra(b, ro).isEmpty());
-    fiskal::Transakcija t(conn); // rolled back: no operator of other tests is left inactive
+    fiskalmodul::Transakcija t(conn); // rolled back: no operator of other tests is left inactive
     conn.Execute("UPDATE FakturiranjeDjelatnici SET NijeAktivan = 1");
-    fiskal::Izvrsi(
+    fiskalmodul::Izvrsi(
         conn, "INSERT INTO FakturiranjeDjelatnici (Naziv, Oznaka, Identifikator, OIB, NijeAktivan) VALUES"
               " ('Mate', '7', 'M7', '94577403194', 0)");
-    const PodaciInternogAkta p = fiskal::UcitajPodatkeInternogAkta(conn, ro, pj, "POS blagajna");
+    const PodaciInternogAkta p = fiskalmodul::UcitajPodatkeInternogAkta(conn, ro, pj, "POS blagajna");
     ASSERT_EQ(p.uredjaji.size(), 1u) << "only the registers of the chosen unit";
     EXPECT_EQ(p.uredjaji[0].Naziv, "Kasa");
     EXPECT_EQ(p.uredjaji[0].KlasaNaziv, QString::fromUtf8("Gotovinski računi"));
@@ -192,7 +192,7 @@ TEST_F(InterniAkt, TheFormReadsTheUnitsRegistersAndRefusesWhatIsMissing) {
     EXPECT_EQ(p.djelatnici[0].OIB, "94577403194");
     EXPECT_EQ(p.Mjesto, "Split");
 
-    fiskal::TfrmFakturiranjeIspisInterniAktOFiskalizaciji f(nullptr, conn, "POS blagajna", ro);
+    fiskalmodul::TfrmFakturiranjeIspisInterniAktOFiskalizaciji f(nullptr, conn, "POS blagajna", ro);
     ASSERT_EQ(f.lePoslovnaJedinica->count(), 2);
     EXPECT_EQ(f.lePoslovnaJedinica->currentText(), "DR - Druga") << "units by premises mark";
     EXPECT_EQ(f.edtIznosBlagajnickogMaksimuma->text(), "2000");
@@ -201,10 +201,11 @@ TEST_F(InterniAkt, TheFormReadsTheUnitsRegistersAndRefusesWhatIsMissing) {
 
     // A remote-desktop workstation bound to "Riva" without insight into other units lists only
     // it, chosen; one that may see the others lists both.
-    fiskal::Izvrsi(conn,
-                   "INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, IUDPoslovnaJedinicaID,"
-                   " UvidUOstalePoslovneJedinice) VALUES ('SANK', :RO, :PJ, 0), ('URED', :RO, :PJ, 1)",
-                   {{"RO", ro}, {"PJ", pj}});
+    fiskalmodul::Izvrsi(
+        conn,
+        "INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, IUDPoslovnaJedinicaID,"
+        " UvidUOstalePoslovneJedinice) VALUES ('SANK', :RO, :PJ, 0), ('URED', :RO, :PJ, 1)",
+        {{"RO", ro}, {"PJ", pj}});
     const QByteArray sesija = qgetenv("XRDP_SESSION"), klijent = qgetenv("CLIENTNAME");
     qputenv("XRDP_SESSION", "1");
     struct Stanica {
@@ -214,7 +215,7 @@ TEST_F(InterniAkt, TheFormReadsTheUnitsRegistersAndRefusesWhatIsMissing) {
     for (const Stanica& st : stanice) {
         SCOPED_TRACE(st.naziv);
         qputenv("CLIENTNAME", st.naziv);
-        fiskal::TfrmFakturiranjeIspisInterniAktOFiskalizaciji u(nullptr, conn, "POS blagajna", ro);
+        fiskalmodul::TfrmFakturiranjeIspisInterniAktOFiskalizaciji u(nullptr, conn, "POS blagajna", ro);
         QStringList vidljive;
         for (int i = 0; i < u.lePoslovnaJedinica->count(); ++i)
             vidljive << u.lePoslovnaJedinica->itemText(i);

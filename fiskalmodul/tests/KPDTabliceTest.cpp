@@ -47,7 +47,7 @@ protected:
         testsupport::connOwner().Execute(
             "UPDATE FakturiranjeRoba SET KpdID = NULL; DELETE FROM KPD; DELETE FROM KPDSektori;"
             " DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
-        fiskal::Izvrsi(
+        fiskalmodul::Izvrsi(
             testsupport::connOwner(),
             "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) VALUES ('welmoapi',"
             " :R, 'api', :L)",
@@ -85,7 +85,7 @@ TEST_F(KPD, LoadedOnceFromTheServiceAndLeftAloneWhileCurrent) {
             R"("Naziv":"Pšenica \"durum\"","NeKoristiSe":false},)"
             R"({"Sektor":"A","Oznaka":"01.11.12","Naziv":"Ostala pšenica","NeKoristiSe":true,)"
             R"("Nepoznato":"x"}],"broj":2})"));
-    EXPECT_TRUE(fiskal::KreirajKPDTablicu(conn));
+    EXPECT_TRUE(fiskalmodul::KreirajKPDTablicu(conn));
     EXPECT_EQ(seam.lastText(), QString::fromUtf8("KPD tablica kreirana i nadograđena."));
     EXPECT_EQ(
         skalar(
@@ -93,7 +93,7 @@ TEST_F(KPD, LoadedOnceFromTheServiceAndLeftAloneWhileCurrent) {
         QString::fromUtf8("01.11.11|Pšenica  durum|0;01.11.12|Ostala pšenica|1"));
     // Current: a second start changes nothing and asks nothing of the service.
     const int poziva = fake.operations().count("kpd2025");
-    EXPECT_FALSE(fiskal::KreirajKPDTablicu(conn));
+    EXPECT_FALSE(fiskalmodul::KreirajKPDTablicu(conn));
     EXPECT_EQ(fake.operations().count("kpd2025"), poziva);
 }
 
@@ -105,20 +105,20 @@ TEST_F(KPD, AnotherDataSetIsReplacedButCodesInUseStay) {
         "kpd2025",
         testsupport::FakeHttpsServer::Reply::json(
             R"({"kpd":[{"ID":"EA34CCCF-4C3E-40B8-BDA0-08DB40DC2B9C","Oznaka":"01.11.11","Naziv":"P"}]})"));
-    EXPECT_TRUE(fiskal::KreirajKPDTablicu(conn));
+    EXPECT_TRUE(fiskalmodul::KreirajKPDTablicu(conn));
     EXPECT_EQ(skalar("SELECT string_agg(Oznaka, ',' ORDER BY Oznaka) FROM KPD"), "01.11.11,99.99");
 }
 
 TEST_F(KPD, EmptyAnswerChangesNothingAndSectorsLoadOnlyIntoAnEmptyTable) {
     fake.setReply("kpd2025", testsupport::FakeHttpsServer::Reply::json(R"({"kpd":[]})"));
-    EXPECT_FALSE(fiskal::KreirajKPDTablicu(conn));
+    EXPECT_FALSE(fiskalmodul::KreirajKPDTablicu(conn));
     EXPECT_EQ(seam.shown().size(), 0);
     fake.setReply("kpdsektori2025",
                   testsupport::FakeHttpsServer::Reply::json(
                       R"({"s":[{"Oznaka":"A","Naziv":"Poljoprivreda","KoristiSe":"True"}]})"));
-    EXPECT_TRUE(fiskal::KreirajKPDSektore(conn));
+    EXPECT_TRUE(fiskalmodul::KreirajKPDSektore(conn));
     EXPECT_EQ(skalar("SELECT Oznaka || KoristiSe FROM KPDSektori"), "A1");
-    EXPECT_FALSE(fiskal::KreirajKPDSektore(conn));
+    EXPECT_FALSE(fiskalmodul::KreirajKPDSektore(conn));
     EXPECT_EQ(skalar("SELECT count(*) FROM KPDSektori"), "1");
 }
 
@@ -130,7 +130,7 @@ TEST_F(KPD, AtStartUpOnlyAUserWhoMayWriteTheCodeListsLoadsThemAndAClerkIsToldWho
     const QString prodavac = "prodavac_kpd_" + QString::number(QCoreApplication::applicationPid());
     auto veza = testsupport::vezaNovogKorisnika(prodavac, "Prodaja.2026");
     veza.reset();
-    fiskal::registriraj(framework::FormRegistry::instance());
+    fiskalmodul::registriraj(framework::FormRegistry::instance());
     fake.setReply("kpd2025", testsupport::FakeHttpsServer::Reply::json(
                                  R"({"kpd":[{"Sektor":"C","Oznaka":"10.71.11","Naziv":"Svježi kruh"}]})"));
     fake.setReply("kpdsektori2025",

@@ -63,16 +63,17 @@ protected:
         testsupport::connOwner().Execute(
             "UPDATE RadneOrganizacije SET PorezniBroj = '" + pki().clientOib +
             "', DatumPrimjeneFiskalizacije = '2020-01-01' WHERE ID = " + g(b.ro));
-        fiskal::Izvrsi(conn,
-                       "UPDATE FakturiranjePoslovneJedinice SET Naziv = 'Caffe', FiskalnaOznakaPJ = 'PJ1',"
-                       " FisOznakaSlijednosti = 'P', FisPutanjaCertifikat = :Mapa, FisCertifikatFile = "
-                       "'fiskal.pfx', FisCertifikatPass = :Lozinka, FisNoviEncodeDecodePass = 1, "
-                       "FisPutanjaZahtjevXML = :Z, FisPutanjaOdgovorXML = :O WHERE ID = :PJ",
-                       {{"Mapa", env.path("certifikati")},
-                        {"Lozinka", shell::sakrijLozinkuZaPostavke(pki().clientPassword)},
-                        {"Z", env.path("zahtjevi/")},
-                        {"O", env.path("odgovori/")},
-                        {"PJ", pj}});
+        fiskalmodul::Izvrsi(
+            conn,
+            "UPDATE FakturiranjePoslovneJedinice SET Naziv = 'Caffe', FiskalnaOznakaPJ = 'PJ1',"
+            " FisOznakaSlijednosti = 'P', FisPutanjaCertifikat = :Mapa, FisCertifikatFile = "
+            "'fiskal.pfx', FisCertifikatPass = :Lozinka, FisNoviEncodeDecodePass = 1, "
+            "FisPutanjaZahtjevXML = :Z, FisPutanjaOdgovorXML = :O WHERE ID = :PJ",
+            {{"Mapa", env.path("certifikati")},
+             {"Lozinka", shell::sakrijLozinkuZaPostavke(pki().clientPassword)},
+             {"Z", env.path("zahtjevi/")},
+             {"O", env.path("odgovori/")},
+             {"PJ", pj}});
         // The till as the administrator sets it in the tills' register.
         EXPECT_TRUE(testsupport::izmijeniBlagajnuURegistru(b.blagajna,
                                                            {{"PoslovnaJedinicaID", b.pj},
@@ -82,7 +83,7 @@ protected:
                                                            b.ro));
         conn.Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903'");
         // The service settings subsequent fiscalization reads back when it ends.
-        fiskal::Izvrsi(
+        fiskalmodul::Izvrsi(
             testsupport::connOwner(),
             "UPDATE PostavkeOpce SET FisSOAP_URL = :U, FisSOAP_Port = :P, FisSOAP_Action = :A,"
             " FisSOAP_Timeout = 5000, FisSOAP_URL_Test = :U, FisSOAP_Port_Test = :P,"
@@ -90,13 +91,13 @@ protected:
             " FisTimeoutStatusa = 9000, FisSOAP_CAFile = :CA",
             {{"U", fake.url()}, {"P", fake.port()}, {"A", fake.action()}, {"CA", pki().serviceCaPem}});
         // Each receipt goes to the service through the receipt builder, as the program sends it.
-        fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id,
-                                                            bool ignoriraj, bool preskoci) {
+        fiskalmodul::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id,
+                                                                 bool ignoriraj, bool preskoci) {
             EXPECT_EQ(prefiks, "POSBlagajna");
             return funkcije::FiskalizirajRacun(conn, *env.kwf, prefiks, id, ignoriraj, preskoci);
         };
     }
-    void TearDown() override { fiskal::fiskalneUsluge().FiskalizirajRacun.reset(); }
+    void TearDown() override { fiskalmodul::fiskalneUsluge().FiskalizirajRacun.reset(); }
 
     // A coffee of 12,50 rung up on the till's next position, paid in cash (or on a document),
     // issued on `dan` at `izdavanje` (none: the payment dialog set no issue time) as the payment
@@ -109,7 +110,7 @@ protected:
         pos::UpisStavke(conn, b.t, b.uvjeti(), p).DodajStavku(kava, 1, std::nullopt, b.datum);
         pos::ZakljucakProdaje(conn, b.t, p).SpremiUkupanIznos();
         const bool naDokument = kako == Izdan::NaDokument;
-        fiskal::Izvrsi(
+        fiskalmodul::Izvrsi(
             conn,
             "UPDATE " + b.t.Zaglavlja +
                 " SET Gotovina = :G, Kartice = 0, Uplata = 0, Cekovi = 0, IznosNaDokument = :D,"
@@ -155,7 +156,7 @@ TEST_F(NaknadnaFiskalizacijaTest, ReceiptLeftWithoutJirByAnUnreachableServiceIsF
     const QString saJIR = racun(Izdan::SJIR);
     racun(Izdan::NaDokument);
     const auto jir = [this](const QString& id) {
-        return fiskal::JednaVrijednost(
+        return fiskalmodul::JednaVrijednost(
                    conn, "SELECT coalesce(FisJIR, '') FROM POSBlagajnaZaglavlja WHERE ID = :ID", {{"ID", id}})
             .toString();
     };
@@ -163,7 +164,7 @@ TEST_F(NaknadnaFiskalizacijaTest, ReceiptLeftWithoutJirByAnUnreachableServiceIsF
     const QString jirDrugog = jir(saJIR);
     ASSERT_FALSE(jirDrugog.isEmpty());
 
-    fiskal::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
+    fiskalmodul::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
     const auto lista = n.Ucitaj();
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(kljucRacuna(lista[0].ID), a);
@@ -200,10 +201,10 @@ TEST_F(NaknadnaFiskalizacijaTest, AnEmptyServiceTimeOutLeavesTheDialogsTheirDefa
         env.kwf->SOAPParametri().Timeout = s.soap;
         int status = -2;
         seam.onShownDialog([&status](QDialog& d) {
-            status = dynamic_cast<fiskal::TKWFProgressRacun&>(d).TimerOmoguciPrekid->interval();
+            status = dynamic_cast<fiskal::dijalozi::TKWFProgressRacun&>(d).TimerOmoguciPrekid->interval();
             fiskaltest::doKrajaObrade(d);
         });
-        fiskal::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
+        fiskalmodul::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
         EXPECT_EQ(n.Fiskaliziraj(n.Ucitaj()), 1);
         EXPECT_EQ(status, s.status);
     }
@@ -216,7 +217,7 @@ TEST_F(NaknadnaFiskalizacijaTest, TheListShowsEachReceiptsIssueTime) {
     // code and no JIR; the second one's payment gave no issue time.
     racun(Izdan::BezJIR, QDate(2026, 3, 2), QDateTime(QDate(2026, 3, 2), QTime(14, 20)));
     racun(Izdan::BezJIR, QDate(2026, 3, 3), QDateTime());
-    fiskal::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
+    fiskalmodul::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
     f.FDefaultPoslovnaJedinicaID = pj;
     f.FDefaultBlagajnaID = blagajna;
     f.show();
@@ -230,7 +231,7 @@ TEST_F(NaknadnaFiskalizacijaTest, TheListShowsEachReceiptsIssueTime) {
 TEST_F(NaknadnaFiskalizacijaTest, WindowWithBothDefaultsLoadsAtOnceAndReportsAnEmptyList) {
     racun(Izdan::BezJIR);
     racun(Izdan::BezJIR);
-    fiskal::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
+    fiskalmodul::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
     f.FDefaultPoslovnaJedinicaID = pj;
     f.FDefaultBlagajnaID = blagajna;
     f.show();
@@ -256,7 +257,7 @@ TEST_F(NaknadnaFiskalizacijaTest, WithoutAddressAndCertificateTheRunSaysWhatIsMi
         "UPDATE PostavkeOpce SET FisSOAP_URL = NULL; UPDATE FakturiranjePoslovneJedinice SET "
         "FisCertifikatFile = NULL WHERE ID = '" +
         pj + "'");
-    fiskal::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
+    fiskalmodul::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
     f.FDefaultPoslovnaJedinicaID = pj;
     f.FDefaultBlagajnaID = blagajna;
     f.show();
@@ -272,20 +273,20 @@ TEST_F(NaknadnaFiskalizacijaTest, WithoutAddressAndCertificateTheRunSaysWhatIsMi
                                 "Fiskalizacija -> Certifikat i Datoteka"));
     EXPECT_TRUE(fake.received().empty());
     // In test mode only the test address counts: the certificate is the test one.
-    EXPECT_EQ(fiskal::NedostajuPostavkeFiskalizacije(conn, ro, QString(), true), QStringList());
-    EXPECT_EQ(fiskal::NedostajuPostavkeFiskalizacije(conn, ro, QString(), false).size(), 2);
+    EXPECT_EQ(fiskalmodul::NedostajuPostavkeFiskalizacije(conn, ro, QString(), true), QStringList());
+    EXPECT_EQ(fiskalmodul::NedostajuPostavkeFiskalizacije(conn, ro, QString(), false).size(), 2);
 }
 
 TEST_F(NaknadnaFiskalizacijaTest, AUnitWhoseArchiveFolderIsMissingStopsTheRun) {
     racun(Izdan::BezJIR);
-    fiskal::Izvrsi(conn,
-                   "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 1,"
-                   " RobnoPutanjaZaExportRacuna = :M WHERE ID = :PJ",
-                   {{"M", env.path("nema-arhive")}, {"PJ", pj}});
-    fiskal::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
+    fiskalmodul::Izvrsi(conn,
+                        "UPDATE FakturiranjePoslovneJedinice SET RobnoRadiExportRacuna = 1,"
+                        " RobnoPutanjaZaExportRacuna = :M WHERE ID = :PJ",
+                        {{"M", env.path("nema-arhive")}, {"PJ", pj}});
+    fiskalmodul::NaknadnaFiskalizacija n(conn, *env.kwf, "POS blagajna", ro);
     EXPECT_EQ(n.JediniceBezMapeArhive(n.Ucitaj()), QStringList{"Caffe"});
 
-    fiskal::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
+    fiskalmodul::TfrmFiskalizatorNaknadnaFiskalizacija f(nullptr, "POS blagajna", conn, *env.kwf, ro);
     f.FDefaultPoslovnaJedinicaID = pj;
     f.FDefaultBlagajnaID = blagajna;
     f.show();

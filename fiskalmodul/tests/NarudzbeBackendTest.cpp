@@ -24,7 +24,7 @@
 #include <limits>
 #include <thread>
 
-using fiskal::NarudzbeBackend;
+using fiskalmodul::NarudzbeBackend;
 using postest::g;
 
 namespace {
@@ -55,12 +55,13 @@ protected:
         ro = testsupport::connOwner()
                  .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Caffe') RETURNING ID")
                  .toString();
-        pj = fiskal::JednaVrijednost(conn,
-                                     "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv,"
-                                     " FiskalnaOznakaPJ) VALUES (:RO, 'Terasa', 'PJ1') RETURNING ID",
-                                     {{"RO", ro}})
+        pj = fiskalmodul::JednaVrijednost(
+                 conn,
+                 "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv,"
+                 " FiskalnaOznakaPJ) VALUES (:RO, 'Terasa', 'PJ1') RETURNING ID",
+                 {{"RO", ro}})
                  .toString();
-        dok = fiskal::JednaVrijednost(
+        dok = fiskalmodul::JednaVrijednost(
                   conn, "INSERT INTO FakturiranjeDokumenti (Naziv, FiskalnaOznakaBlagajne, Izlazni)"
                         " VALUES ('Računi krajnja potrošnja', '1', 1) RETURNING ID")
                   .toString();
@@ -324,28 +325,28 @@ TEST_F(NarudzbeNagrade, ATipThatCannotBeFiscalizedWaitsWithItsAmountStored) {
     const QString id = racun("11");
     QTemporaryDir mapa;
     fiskal::TKWF kwf(QStringList{mapa.path() + "/welmo"}, mapa.path() + "/welmo", "Welmo.ini");
-    fiskal::Izvrsi(conn,
-                   "UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = 'kafic.pfx' WHERE ID = :PJ",
-                   {{"PJ", b.pj}});
-    fiskal::FiskalneUsluge& u = fiskal::fiskalneUsluge();
-    const fiskal::FiskalneUsluge prije = u;
+    fiskalmodul::Izvrsi(
+        conn, "UPDATE FakturiranjePoslovneJedinice SET FisCertifikatFile = 'kafic.pfx' WHERE ID = :PJ",
+        {{"PJ", b.pj}});
+    fiskalmodul::FiskalneUsluge& u = fiskalmodul::fiskalneUsluge();
+    const fiskalmodul::FiskalneUsluge prije = u;
     QStringList pozvano;
     bool uspjeh = false;
     u.FiskalizirajNagradu = [&](const QString& prefiks, const QString& z) {
         pozvano << prefiks + " " + z;
         if (uspjeh)
-            fiskal::Izvrsi(conn,
-                           "UPDATE POSBlagajnaZaglavlja SET FisNagradaDatumVrijemeIzdavanja ="
-                           " localtimestamp(0) WHERE ID = :Z",
-                           {{"Z", z}});
+            fiskalmodul::Izvrsi(conn,
+                                "UPDATE POSBlagajnaZaglavlja SET FisNagradaDatumVrijemeIzdavanja ="
+                                " localtimestamp(0) WHERE ID = :Z",
+                                {{"Z", z}});
         return uspjeh;
     };
     NarudzbeBackend::instance().KWF = &kwf;
     for (const bool s : {false, true}) {
         SCOPED_TRACE(s);
         uspjeh = s;
-        fiskal::Izvrsi(conn,
-                       "UPDATE POSBlagajnaZaglavlja SET FisNagradaDatumVrijemeIzdavanja = localtimestamp(0)");
+        fiskalmodul::Izvrsi(
+            conn, "UPDATE POSBlagajnaZaglavlja SET FisNagradaDatumVrijemeIzdavanja = localtimestamp(0)");
         EXPECT_EQ(NarudzbeBackend::instance().UpisiNagraduDjelatniku(id, "4", "kartica"), s);
         EXPECT_EQ(polje(id, "NagradaKartice::numeric(10,2)"), "4.00");
         EXPECT_EQ(polje(id, "FisNagradaDatumVrijemeIzdavanja IS NULL"), s ? "false" : "true");

@@ -46,12 +46,12 @@ protected:
         testsupport::connOwner().Execute(
             "DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'; UPDATE PostavkeOpce SET "
             "IskljuciSlanjeObavjestiWelmoWeb = 0");
-        fiskal::Izvrsi(
+        fiskalmodul::Izvrsi(
             testsupport::connOwner(),
             "INSERT INTO PostavkeAPI (Naziv, ApiRootURL, ApiKorisnickoIme, ApiLozinka) VALUES ('welmoapi',"
             " :R, 'api', :L)",
             {{"R", fake.root()}, {"L", shell::sakrijLozinkuZaPostavke("tajna")}});
-        fiskal::ObrisiTablicuObavijesti(conn);
+        fiskalmodul::ObrisiTablicuObavijesti(conn);
         ro = testsupport::connOwner()
                  .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Obavijesti') RETURNING ID")
                  .toString();
@@ -63,13 +63,13 @@ protected:
 } // namespace
 
 TEST_F(Obavijesti, TheFirstNoticeMakesTheTableAndAnAcceptedBatchEmptiesIt) {
-    EXPECT_FALSE(fiskal::PostojiTablicaObavijesti(conn));
-    fiskal::DodajObavijest(conn, ro, "Poništena pozicija 4");
-    EXPECT_TRUE(fiskal::PostojiTablicaObavijesti(conn));
-    fiskal::DodajObavijest(conn, ro, "Poništena pozicija 7");
+    EXPECT_FALSE(fiskalmodul::PostojiTablicaObavijesti(conn));
+    fiskalmodul::DodajObavijest(conn, ro, "Poništena pozicija 4");
+    EXPECT_TRUE(fiskalmodul::PostojiTablicaObavijesti(conn));
+    fiskalmodul::DodajObavijest(conn, ro, "Poništena pozicija 7");
     EXPECT_EQ(redova(), 2);
     fake.setReply("send_welmonotif", Reply::json(R"({"message":"ok"})"));
-    EXPECT_TRUE(fiskal::PosaljiObavijesti(conn));
+    EXPECT_TRUE(fiskalmodul::PosaljiObavijesti(conn));
     EXPECT_EQ(redova(), 0);
     const auto pozivi = fake.calls();
     ASSERT_EQ(pozivi.size(), 2u);
@@ -94,13 +94,13 @@ TEST_F(Obavijesti, TheFirstNoticeMakesTheTableAndAnAcceptedBatchEmptiesIt) {
 }
 
 TEST_F(Obavijesti, ARefusedOrSilencedBatchKeepsItsNotices) {
-    fiskal::DodajObavijest(conn, ro, "Jedna");
+    fiskalmodul::DodajObavijest(conn, ro, "Jedna");
     fake.setReply("send_welmonotif", Reply::json(R"({"message":"greska"})"));
-    EXPECT_FALSE(fiskal::PosaljiObavijesti(conn));
+    EXPECT_FALSE(fiskalmodul::PosaljiObavijesti(conn));
     EXPECT_EQ(redova(), 1);
     testsupport::connOwner().Execute("UPDATE PostavkeOpce SET IskljuciSlanjeObavjestiWelmoWeb = 1");
     fake.setReply("send_welmonotif", Reply::json(R"({"message":"ok"})"));
-    EXPECT_FALSE(fiskal::PosaljiObavijesti(conn));
+    EXPECT_FALSE(fiskalmodul::PosaljiObavijesti(conn));
     EXPECT_EQ(redova(), 1);
     EXPECT_FALSE(fake.operations().contains("welmoobavjesti"));
 }
@@ -118,7 +118,7 @@ TEST_F(Obavijesti, ConnectionCheckWantsFOkAfterTrimming) {
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.odgovor);
         fake.setReply("check_connection", Reply::json(s.odgovor));
-        EXPECT_EQ(fiskal::ProvjeriVezuWebAPI(), s.spojeno);
+        EXPECT_EQ(fiskalmodul::ProvjeriVezuWebAPI(), s.spojeno);
     }
 }
 
@@ -133,17 +133,17 @@ TEST(ERacuniPomocne, RtfControlWordsGoAndEscapedQuotesStay) {
         {R"(bez oznaka)", R"(bez oznaka)"},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(fiskal::OcistiRTFOznake(s.ulaz), QString(s.izlaz)) << s.ulaz;
+        EXPECT_EQ(fiskalmodul::OcistiRTFOznake(s.ulaz), QString(s.izlaz)) << s.ulaz;
 }
 
 TEST(ERacuniPomocne, ColumnCheckAndAdvanceTotal) {
     ado::TADOConnection& conn = testsupport::connMain();
-    EXPECT_TRUE(fiskal::PostojiStupac(conn, "FakturiranjeZaglavlja", "IznosUkupnoPotrazuje"));
-    EXPECT_TRUE(fiskal::PostojiStupac(conn, "FakturiranjeZaglavlja", " "));
-    EXPECT_FALSE(fiskal::PostojiStupac(conn, "FakturiranjeZaglavlja", "NemaTogStupca"));
-    EXPECT_FALSE(fiskal::PostojiStupac(conn, "NemaTeTablice", ""));
+    EXPECT_TRUE(fiskalmodul::PostojiStupac(conn, "FakturiranjeZaglavlja", "IznosUkupnoPotrazuje"));
+    EXPECT_TRUE(fiskalmodul::PostojiStupac(conn, "FakturiranjeZaglavlja", " "));
+    EXPECT_FALSE(fiskalmodul::PostojiStupac(conn, "FakturiranjeZaglavlja", "NemaTogStupca"));
+    EXPECT_FALSE(fiskalmodul::PostojiStupac(conn, "NemaTeTablice", ""));
 
-    fiskal::Transakcija t(conn);
+    fiskalmodul::Transakcija t(conn);
     const QString ro =
         testsupport::connOwner()
             .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Predujam') RETURNING ID")
@@ -157,13 +157,13 @@ TEST(ERacuniPomocne, ColumnCheckAndAdvanceTotal) {
                                              "VALUES ('Račun', 0) RETURNING ID")
                               .toString();
     // Counted: 100 + 50.25; not counted: dated 1 January 2026, another kind, no amount.
-    fiskal::Izvrsi(
+    fiskalmodul::Izvrsi(
         conn,
         "INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovniPartnerID, DokumentFakturiranjaID,"
         " Datum, IznosUkupnoPotrazuje) VALUES (:RO, :PP, :P, '2026-01-02', 100), (:RO, :PP, :P, '2026-03-01',"
         " 50.25), (:RO, :PP, :P, '2026-01-01', 1000), (:RO, :PP, :R, '2026-02-01', 7), (:RO, :PP, :P,"
         " '2026-02-01', NULL)",
         {{"RO", ro}, {"PP", pp}, {"P", predujam}, {"R", racun}});
-    EXPECT_DOUBLE_EQ(fiskal::DohvatiUkupniPredujam(conn, ro, pp), 150.25);
-    EXPECT_DOUBLE_EQ(fiskal::DohvatiUkupniPredujam(conn, ro, ""), 0);
+    EXPECT_DOUBLE_EQ(fiskalmodul::DohvatiUkupniPredujam(conn, ro, pp), 150.25);
+    EXPECT_DOUBLE_EQ(fiskalmodul::DohvatiUkupniPredujam(conn, ro, ""), 0);
 }

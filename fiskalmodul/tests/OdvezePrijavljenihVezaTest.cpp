@@ -30,14 +30,14 @@ class Odveze : public ::testing::Test {
 protected:
     ado::TADOConnection& conn = fiskaltest::knjigovodja();
 
-    QString id(const QString& sql, const fiskal::Parametri& p = {}) {
-        return fiskal::JednaVrijednost(conn, sql + " RETURNING ID", p).toString();
+    QString id(const QString& sql, const fiskalmodul::Parametri& p = {}) {
+        return fiskalmodul::JednaVrijednost(conn, sql + " RETURNING ID", p).toString();
     }
 
     // An invoice of 9.1.2026 (voucher 7 of 10.1.2026) closed by a payment (voucher 3 of
     // 20.1.2026); the unlinkings the case gives, one line each.
     QStringList odveze(const Slucaj& s) {
-        fiskal::Transakcija t(conn); // rolled back
+        fiskalmodul::Transakcija t(conn); // rolled back
         const QString k = s.knjiga;
         // The e-invoice kinds are the shipped ones (380 an invoice, 381 a credit note).
         const QString ro =
@@ -48,8 +48,8 @@ protected:
         const auto vrstaDokumenta = [&](const char* naziv, const char* opis) {
             // The shipped description of the kind (IRA, BI, TEM ...).
             const QString o =
-                fiskal::JednaVrijednost(conn, "SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = :N",
-                                        {{"N", opis}})
+                fiskalmodul::JednaVrijednost(conn, "SELECT ID FROM OpisiDokumenataKnjizenja WHERE Naziv = :N",
+                                             {{"N", opis}})
                     .toString();
             return id("INSERT INTO " + k +
                           "DokumentiKnjizenja (Naziv, OpisDokumentaKnjizenjaID) VALUES (:N, :O)",
@@ -66,7 +66,7 @@ protected:
         };
         const QString s1 = stavka(vrstaDokumenta("Izlazni računi", "IRA"), 7, "2026-01-10", "R-15");
         const QString s2 = stavka(vrstaDokumenta("Izvod", s.opisIzvoda), 3, "2026-01-20", "Uplata");
-        fiskal::Izvrsi(
+        fiskalmodul::Izvrsi(
             conn,
             "INSERT INTO " + k +
                 "IRA (StavkaID, KnjigaID, BrojIzlaznogRacuna, DatumDokumenta, eVrstaDokumenta)"
@@ -86,9 +86,9 @@ protected:
                 {"St1", s.status1},
                 {"St2", s.status2}});
         if (s.prekoStavke)
-            fiskal::ProvjeriPrijavuVezaStavki(conn, ro, k, s1);
+            fiskalmodul::ProvjeriPrijavuVezaStavki(conn, ro, k, s1);
         else
-            fiskal::ProvjeriPrijavuStavke(conn, ro, k, v);
+            fiskalmodul::ProvjeriPrijavuStavke(conn, ro, k, v);
         QStringList retci;
         ado::TADOQuery q;
         q.SetConnection(&conn);
@@ -257,6 +257,7 @@ TEST_F(Odveze, EachReportedTrackOfARemovedLinkGivesItsUnlinking) {
 }
 
 TEST_F(Odveze, AnUnknownLedgerIsRefused) {
-    EXPECT_THROW(fiskal::ProvjeriPrijavuStavke(conn, {}, "Financijsko; DROP TABLE x", fiskal::NoviKljuc()),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        fiskalmodul::ProvjeriPrijavuStavke(conn, {}, "Financijsko; DROP TABLE x", fiskalmodul::NoviKljuc()),
+        std::invalid_argument);
 }

@@ -1,9 +1,9 @@
 // The working hours shown beside a message, and the report of a unit's registrations.
 #include "fiskalmodul/PrijaveRadnogVremena.h"
 #include "fiskalmodul/FiskalnePomocne.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using fiskal::TfrmPorukaRadnoVrijemeGrid;
-using namespace fiskal::radnovrijeme;
+using fiskalmodul::TfrmPorukaRadnoVrijemeGrid;
+using namespace fiskalmodul::radnovrijeme;
 
 namespace {
 
@@ -105,13 +105,13 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         QDir(dir.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = dir.path() + "/";
         env.userName = "izvjestaj";
         env.connection = &conn;
         // The company header of a new database, which places the report's parameters.
-        fiskal::Izvrsi(testsupport::connOwner(), "UPDATE PostavkeOpce SET IzvjestajZaglavlje = :T",
-                       {{"T", framework::defaultReportHeaderTemplate()}});
+        fiskalmodul::Izvrsi(testsupport::connOwner(), "UPDATE PostavkeOpce SET IzvjestajZaglavlje = :T",
+                            {{"T", framework::izvjestaj::defaultReportHeaderTemplate()}});
         // The report opens only for a user who keeps the important fiscal data, whose right writes
         // the registrations too.
         testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
@@ -120,20 +120,20 @@ protected:
         ro = testsupport::connOwner()
                  .ExecuteScalar("INSERT INTO RadneOrganizacije (Naziv) VALUES ('Izvj') RETURNING ID")
                  .toString();
-        pj = fiskal::JednaVrijednost(
+        pj = fiskalmodul::JednaVrijednost(
                  conn,
                  "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka)"
                  " VALUES (:RO, 'Kavana <Zrinjevac>', '1') RETURNING ID",
                  {{"RO", ro}})
                  .toString();
-        pjPrazna = fiskal::JednaVrijednost(
+        pjPrazna = fiskalmodul::JednaVrijednost(
                        conn,
                        "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, Oznaka)"
                        " VALUES (:RO, 'Prazna', '2') RETURNING ID",
                        {{"RO", ro}})
                        .toString();
         // Two registrations, the later one written first.
-        fiskal::Izvrsi(
+        fiskalmodul::Izvrsi(
             conn,
             "INSERT INTO FakturiranjePrijaveRadnogVremena (RadnaOrganizacijaID, PoslovnaJedinicaID,"
             " FisRadnoVrijeme, FisDatumPocetkaPrimjene, UpdateTime, UpdateUser) VALUES"
@@ -143,11 +143,11 @@ protected:
     }
 
     QString izvjestaj(const QString& jedinica, const QString& naziv) {
-        fiskal::PisiPrijaveRadnogVremena(conn, jedinica, naziv);
-        framework::RepClose();
-        QFile f(framework::reportEnvironment().reportFile(false));
+        fiskalmodul::PisiPrijaveRadnogVremena(conn, jedinica, naziv);
+        framework::izvjestaj::RepClose();
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
 };
 
@@ -173,11 +173,11 @@ TEST_F(IzvjestajPrijava, ListsTheUnitsRegistrationsOldestFirst) {
 }
 
 TEST_F(IzvjestajPrijava, WithoutADefaultUnitTheReportIsRefused) {
-    fiskal::TfrmDijeljeniMaticniPrijaveRadnogVremena f(nullptr, conn, ro, QString());
+    fiskalmodul::TfrmDijeljeniMaticniPrijaveRadnogVremena f(nullptr, conn, ro, QString());
     EXPECT_EQ(f.lePoslovnaJedinica->currentIndex(), -1);
     EXPECT_EQ(f.lePoslovnaJedinica->count(), 2);
     EXPECT_FALSE(f.btnPrikaziClick());
     EXPECT_EQ(seam.lastText(), "Morate izabrati poslovnu jedinicu.");
-    fiskal::TfrmDijeljeniMaticniPrijaveRadnogVremena s(nullptr, conn, ro, pj);
+    fiskalmodul::TfrmDijeljeniMaticniPrijaveRadnogVremena s(nullptr, conn, ro, pj);
     EXPECT_EQ(s.lePoslovnaJedinica->currentText(), "1 - Kavana <Zrinjevac>");
 }

@@ -22,9 +22,10 @@
 #include <cstring>
 
 using namespace fiskaltest;
-using namespace fiskal::radnovrijeme;
-using fiskal::PodaciRadnogVremena;
-using fiskal::VrstaRadnogVremena;
+using namespace fiskalmodul::radnovrijeme;
+using namespace fiskalmodul;
+using fiskalmodul::PodaciRadnogVremena;
+using fiskalmodul::VrstaRadnogVremena;
 using Fake = testsupport::FakeFiscalService;
 
 namespace {
@@ -63,7 +64,7 @@ protected:
                                 pki().clientOib + "') RETURNING ID")
                  .toString();
         QDir().mkpath(env.path("zahtjevi"));
-        fiskal::Izvrsi(
+        fiskalmodul::Izvrsi(
             conn,
             "INSERT INTO FakturiranjePoslovneJedinice (RadnaOrganizacijaID, Naziv, FiskalnaOznakaPJ,"
             " FisPutanjaCertifikat, FisCertifikatFile, FisCertifikatPass, FisNoviEncodeDecodePass,"
@@ -90,12 +91,12 @@ TEST(RadnoVrijemeTekst, SummaryOfEachKindAndTheLimitOfItsNote) {
     k.OdDatuma = QDate(2027, 2, 1);
     k.Vrsta = VrstaRadnogVremena::PoDogovoru;
     k.Napomena = " Samo ljeti ";
-    EXPECT_EQ(fiskal::getFisRadnoVrijeme(k),
+    EXPECT_EQ(fiskalmodul::getFisRadnoVrijeme(k),
               "Radno vrijeme: Redovno  Datum: 1.2.2027. Radno vrijeme po dogovoru: DA  Napomena: Samo ljeti");
     k.Vrsta = VrstaRadnogVremena::Jednokratno;
     k.Napomena.clear();
     k.jednokratno[0] = {QTime(7, 0), QTime(15, 30)};
-    const QString s = fiskal::getFisRadnoVrijeme(k);
+    const QString s = fiskalmodul::getFisRadnoVrijeme(k);
     EXPECT_TRUE(
         s.startsWith(QString::fromUtf8("Radno vrijeme: Redovno  Datum: 1.2.2027. Vrsta radnog vremena: "
                                        "Jednokratno  Ponedjeljak: od 7:00:00 do 15:30:00 Utorak: od 0:00:00 "
@@ -103,11 +104,11 @@ TEST(RadnoVrijemeTekst, SummaryOfEachKindAndTheLimitOfItsNote) {
         << s.toStdString();
     EXPECT_TRUE(s.endsWith(QString::fromUtf8("Praznik: od 0:00:00 do 0:00:00")));
     k.Napomena = QString(2000, 'x');
-    const QString dugo = fiskal::getFisRadnoVrijeme(k);
+    const QString dugo = fiskalmodul::getFisRadnoVrijeme(k);
     EXPECT_EQ(dugo.size(), 1000);
     EXPECT_EQ(dugo.left(s.size() + 12), s + " Napomena: x");
     k.Redovno = false;
-    EXPECT_EQ(fiskal::getFisRadnoVrijeme(k), "Radno vrijeme iznimke: DA");
+    EXPECT_EQ(fiskalmodul::getFisRadnoVrijeme(k), "Radno vrijeme iznimke: DA");
 }
 
 TEST(RadnoVrijemeTekst, EnvelopeWritesTimesAsHoursAndMinutesAndRefusesNonTimes) {
@@ -137,8 +138,8 @@ TEST(RadnoVrijemeTekst, EnvelopeWritesTimesAsHoursAndMinutesAndRefusesNonTimes) 
 
 TEST_F(RadnoVrijeme, RegisteredAgainstTheServiceStoredAndFetchedBackEqual) {
     const PodaciRadnogVremena novo = jednokratno(QDate::currentDate().addDays(1));
-    const fiskal::RezultatPrijaveRadnogVremena r =
-        fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7", novo);
+    const fiskalmodul::RezultatPrijaveRadnogVremena r =
+        fiskalmodul::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7", novo);
     ASSERT_TRUE(r.prijavljeno) << r.greska.toStdString();
     EXPECT_TRUE(seam.lastText().contains("Radno vrijeme je prijavljeno.")) << seam.lastText().toStdString();
     auto got = fake.received();
@@ -162,7 +163,7 @@ TEST_F(RadnoVrijeme, RegisteredAgainstTheServiceStoredAndFetchedBackEqual) {
     EXPECT_EQ(polje("SELECT count(*) FROM FakturiranjePrijaveRadnogVremena").toInt(), 1);
     ado::TADOQuery q;
     q.SetConnection(&conn);
-    q.SQL.SetText(fiskal::qNovoRadnoVrijemeSQL(r.idPrijave));
+    q.SQL.SetText(fiskalmodul::qNovoRadnoVrijemeSQL(r.idPrijave));
     q.Open();
     ASSERT_FALSE(q.IsEmpty());
     EXPECT_EQ(q.FieldByName("RedovnoJKPonedjeljakOd").AsString(), "08:00");
@@ -172,7 +173,7 @@ TEST_F(RadnoVrijeme, RegisteredAgainstTheServiceStoredAndFetchedBackEqual) {
     EXPECT_TRUE(q.FieldByName("RedovnoJednokratno").AsBoolean());
     EXPECT_EQ(
         polje("SELECT FisRadnoVrijeme FROM FakturiranjePoslovneJedinice WHERE ID = '" + pj + "'").toString(),
-        fiskal::getFisRadnoVrijeme(novo));
+        fiskalmodul::getFisRadnoVrijeme(novo));
     EXPECT_FALSE(
         polje(
             "SELECT FisDatumVrijemePrijaveNovogRadnogVremena FROM FakturiranjePoslovneJedinice WHERE ID = '" +
@@ -180,22 +181,22 @@ TEST_F(RadnoVrijeme, RegisteredAgainstTheServiceStoredAndFetchedBackEqual) {
             .isNull());
 
     // Fetched back: the service holds exactly the ticked days with their hours.
-    const fiskal::RezultatDohvataRadnogVremena d =
-        fiskal::DohvatiRadnoVrijemeJedinice(env.kwf.get(), conn, pki().clientOib, pj);
+    const fiskalmodul::RezultatDohvataRadnogVremena d =
+        fiskalmodul::DohvatiRadnoVrijemeJedinice(env.kwf.get(), conn, pki().clientOib, pj);
     ASSERT_TRUE(d.inicijalizirano) << d.greska.toStdString();
     got = fake.received();
     ASSERT_EQ(got.size(), 2u);
     EXPECT_TRUE(got[1].schemaValid) << got[1].schemaErrors.toStdString();
     EXPECT_TRUE(got[1].signatureValid);
     PodaciRadnogVremena procitano;
-    ASSERT_TRUE(fiskal::SkupIzOdgovora(d.odgovor, procitano));
+    ASSERT_TRUE(fiskalmodul::SkupIzOdgovora(d.odgovor, procitano));
     EXPECT_EQ(procitano.OdDatuma, novo.OdDatuma);
     EXPECT_EQ(procitano.Napomena, "Ljeti duže");
     EXPECT_EQ(procitano.Vrsta, VrstaRadnogVremena::Jednokratno);
-    for (int dan = 0; dan < fiskal::kBrojDana; ++dan) {
+    for (int dan = 0; dan < fiskalmodul::kBrojDana; ++dan) {
         SCOPED_TRACE(dan);
-        const fiskal::PeriodDana ocekivano =
-            novo.chJednokratno[size_t(dan)] ? novo.jednokratno[size_t(dan)] : fiskal::PeriodDana{};
+        const fiskalmodul::PeriodDana ocekivano =
+            novo.chJednokratno[size_t(dan)] ? novo.jednokratno[size_t(dan)] : fiskalmodul::PeriodDana{};
         EXPECT_EQ(procitano.jednokratno[size_t(dan)].od, ocekivano.od);
         EXPECT_EQ(procitano.jednokratno[size_t(dan)].do_, ocekivano.do_);
     }
@@ -205,15 +206,15 @@ TEST_F(RadnoVrijeme, RegisteredAgainstTheServiceStoredAndFetchedBackEqual) {
 // fetch requests are still kept, as sent, in the program's "zahtjevi" folder (made when missing),
 // never in whatever folder the program was started from.
 TEST_F(RadnoVrijeme, UnitWithoutFoldersKeepsTheSignedRequestsInTheProgramsFolder) {
-    fiskal::Izvrsi(conn,
-                   "UPDATE FakturiranjePoslovneJedinice SET FisPutanjaZahtjevXML = NULL, "
-                   "FisPutanjaOdgovorXML = NULL WHERE ID = :PJ",
-                   {{"PJ", pj}});
+    fiskalmodul::Izvrsi(conn,
+                        "UPDATE FakturiranjePoslovneJedinice SET FisPutanjaZahtjevXML = NULL, "
+                        "FisPutanjaOdgovorXML = NULL WHERE ID = :PJ",
+                        {{"PJ", pj}});
     ASSERT_TRUE(QDir(env.path("zahtjevi")).removeRecursively());
-    const auto r = fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7",
-                                                   jednokratno(QDate::currentDate().addDays(1)));
+    const auto r = fiskalmodul::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7",
+                                                        jednokratno(QDate::currentDate().addDays(1)));
     ASSERT_TRUE(r.prijavljeno) << r.greska.toStdString();
-    const auto d = fiskal::DohvatiRadnoVrijemeJedinice(env.kwf.get(), conn, pki().clientOib, pj);
+    const auto d = fiskalmodul::DohvatiRadnoVrijemeJedinice(env.kwf.get(), conn, pki().clientOib, pj);
     ASSERT_TRUE(d.inicijalizirano) << d.greska.toStdString();
     const auto got = fake.received();
     ASSERT_EQ(got.size(), 2u);
@@ -246,8 +247,8 @@ TEST_F(RadnoVrijeme, ARequestWhoseCopyTheDiskRefusesIsStillSentAndTheFailureLogg
         ASSERT_TRUE(QFile::link("/dev/full", put));
         veze << put;
     }
-    const auto r = fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7",
-                                                   jednokratno(QDate::currentDate().addDays(1)));
+    const auto r = fiskalmodul::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7",
+                                                        jednokratno(QDate::currentDate().addDays(1)));
     EXPECT_TRUE(r.prijavljeno) << r.greska.toStdString();
     const auto got = fake.received();
     ASSERT_EQ(got.size(), 1u);
@@ -272,10 +273,11 @@ TEST_F(RadnoVrijeme, ExceptionsAreSentValidAndStoredOneRowPerFilledLine) {
     k.Redovno = false;
     k.Vrsta = VrstaRadnogVremena::Dvokratno;
     const QDate a = QDate::currentDate().addDays(3), b = QDate::currentDate().addDays(4);
-    k.iznimkeDvokratno = {{fiskal::TekstDatuma(a), "7:00:00", "11:00:00", "15:01:00", "23:00:00"},
-                          {fiskal::TekstDatuma(b), "8:00:00", "12:00:00", "16:00:00", "20:00:00"},
+    k.iznimkeDvokratno = {{fiskalmodul::TekstDatuma(a), "7:00:00", "11:00:00", "15:01:00", "23:00:00"},
+                          {fiskalmodul::TekstDatuma(b), "8:00:00", "12:00:00", "16:00:00", "20:00:00"},
                           {"", "", "", "", ""}};
-    const auto r = fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7", k);
+    const auto r =
+        fiskalmodul::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7", k);
     ASSERT_TRUE(r.prijavljeno) << r.greska.toStdString();
     const auto got = fake.received();
     ASSERT_EQ(got.size(), 1u);
@@ -292,8 +294,8 @@ TEST_F(RadnoVrijeme, ExceptionsAreSentValidAndStoredOneRowPerFilledLine) {
 
 TEST_F(RadnoVrijeme, RefusedRegistrationStoresNothingAndShowsTheError) {
     fake.setMode(Fake::Mode::ServiceError);
-    const auto r = fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7",
-                                                   jednokratno(QDate::currentDate().addDays(1)));
+    const auto r = fiskalmodul::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7",
+                                                        jednokratno(QDate::currentDate().addDays(1)));
     EXPECT_FALSE(r.prijavljeno);
     EXPECT_TRUE(
         seam.lastText().startsWith(QString::fromUtf8("[Prijava novog radnog vremena] Greška: \r\nOIB iz "
@@ -306,7 +308,7 @@ TEST_F(RadnoVrijeme, RefusedRegistrationStoresNothingAndShowsTheError) {
             pj + "'")
             .isNull());
     // A fetch refused the same way is not initialised and shows its error.
-    const auto d = fiskal::DohvatiRadnoVrijemeJedinice(env.kwf.get(), conn, pki().clientOib, pj);
+    const auto d = fiskalmodul::DohvatiRadnoVrijemeJedinice(env.kwf.get(), conn, pki().clientOib, pj);
     EXPECT_FALSE(d.inicijalizirano);
     EXPECT_TRUE(seam.lastText().startsWith(QString::fromUtf8("Greška: OIB iz poruke")));
 }
@@ -320,8 +322,9 @@ TEST_F(RadnoVrijeme, ARegistrationIsWrittenOnlyWithTheImportantFiscalDataRight) 
     k.Redovno = false;
     k.Vrsta = VrstaRadnogVremena::Jednokratno;
     const QDate dan = QDate::currentDate().addDays(2);
-    k.iznimkeJednokratno = {{fiskal::TekstDatuma(dan), "9:00:00", "13:00:00", "", ""}};
-    const auto r = fiskal::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7", k);
+    k.iznimkeJednokratno = {{fiskalmodul::TekstDatuma(dan), "9:00:00", "13:00:00", "", ""}};
+    const auto r =
+        fiskalmodul::PrijaviNovoRadnoVrijeme(env.kwf.get(), conn, ro, pki().clientOib, pj, "PJ7", k);
     ASSERT_TRUE(r.prijavljeno) << r.greska.toStdString();
     const QString prijava = "'" + QString(r.idPrijave).remove('{').remove('}') + "'";
     const QString stanje =

@@ -22,24 +22,24 @@ class StatusKupcaT : public ::testing::Test {
 protected:
     ado::TADOConnection& conn = testsupport::connMain();
     testsupport::ScriptedDialogs seam;
-    std::unique_ptr<fiskal::Transakcija> t;
+    std::unique_ptr<fiskalmodul::Transakcija> t;
 
     void SetUp() override {
         // The suite's user also sets up the document kinds it works on, which are the
         // administration's important data: he holds that right.
         testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
-        t = std::make_unique<fiskal::Transakcija>(conn); // everything is rolled back
+        t = std::make_unique<fiskalmodul::Transakcija>(conn); // everything is rolled back
         testsupport::connOwner().Execute("UPDATE PostavkeOpce SET DefDokumentTransakcijskiID = NULL");
     }
     // A sales document of a new partner; its key.
     QString dokument(const QString& naziv, bool gradanin) {
-        const QString pp =
-            fiskal::JednaVrijednost(conn,
-                                    "INSERT INTO PoslovniPartneri (Naziv1, KupacGradanin) VALUES (:N, :G)"
-                                    " RETURNING ID",
-                                    {{"N", naziv}, {"G", gradanin ? 1 : 0}})
-                .toString();
-        return fiskal::JednaVrijednost(
+        const QString pp = fiskalmodul::JednaVrijednost(
+                               conn,
+                               "INSERT INTO PoslovniPartneri (Naziv1, KupacGradanin) VALUES (:N, :G)"
+                               " RETURNING ID",
+                               {{"N", naziv}, {"G", gradanin ? 1 : 0}})
+                               .toString();
+        return fiskalmodul::JednaVrijednost(
                    conn, "INSERT INTO FakturiranjeZaglavlja (PoslovniPartnerID) VALUES (:P) RETURNING ID",
                    {{"P", pp}})
             .toString();
@@ -73,14 +73,14 @@ TEST_F(StatusKupcaT, CompanyMarkersInTheName) {
                      {"Ivan Horvat", false}, {"  Obrt MARKO ", true}, {"Dd trgovina", false}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        EXPECT_EQ(fiskal::JeKupacGradanin(conn, dokument(s.naziv, false)).vrsta == "firma", s.firma);
+        EXPECT_EQ(fiskalmodul::JeKupacGradanin(conn, dokument(s.naziv, false)).vrsta == "firma", s.firma);
     }
 }
 
 TEST_F(StatusKupcaT, ACompanyFlaggedPrivateIsReportedAndGetsTheF2Choice) {
     const QString d = dokument("Obrt Kovač", true);
     odaberi(1);
-    const fiskal::OdabirKupca o = fiskal::OdaberiStatusKupca(conn, false, kGotovinski, d);
+    const fiskal::OdabirKupca o = fiskalmodul::OdaberiStatusKupca(conn, false, kGotovinski, d);
     EXPECT_EQ(o.vrsta, "Transakcijski");
     EXPECT_FALSE(o.gradanin);
     ASSERT_FALSE(seam.shown().isEmpty());
@@ -88,7 +88,7 @@ TEST_F(StatusKupcaT, ACompanyFlaggedPrivateIsReportedAndGetsTheF2Choice) {
         QString::fromUtf8("Provjerite postavke poslovnog partnera Obrt Kovač. ")));
     // The exception of F2 gives a cash invoice.
     odaberi(2);
-    EXPECT_EQ(fiskal::OdaberiStatusKupca(conn, false, kGotovinski, d).vrsta, kGotovinski);
+    EXPECT_EQ(fiskalmodul::OdaberiStatusKupca(conn, false, kGotovinski, d).vrsta, kGotovinski);
 }
 
 TEST_F(StatusKupcaT, AnUnknownBuyerIsAskedOnceAndStoredAsPrivate) {
@@ -96,7 +96,7 @@ TEST_F(StatusKupcaT, AnUnknownBuyerIsAskedOnceAndStoredAsPrivate) {
     seam.answer(framework::kCustomButtonBase, "Molimo vas da odredite status kupca!");
     bool drugi = false;
     odaberi(1, &drugi);
-    fiskal::OdabirKupca o = fiskal::OdaberiStatusKupca(conn, false, "Transakcijski", d);
+    fiskal::OdabirKupca o = fiskalmodul::OdaberiStatusKupca(conn, false, "Transakcijski", d);
     EXPECT_TRUE(drugi) << "a proposed transaction kind pre-ticks F1 transakcijski";
     EXPECT_EQ(o.vrsta, kGotovinski);
     EXPECT_TRUE(o.gradanin);
@@ -109,16 +109,16 @@ TEST_F(StatusKupcaT, AnUnknownBuyerIsAskedOnceAndStoredAsPrivate) {
     // Next time straight to F1; F1 by transaction account needs the default kind.
     const int pitanja = seam.shown().size();
     odaberi(2);
-    o = fiskal::OdaberiStatusKupca(conn, false, kGotovinski, d);
+    o = fiskalmodul::OdaberiStatusKupca(conn, false, kGotovinski, d);
     EXPECT_EQ(o.vrsta, "");
     EXPECT_EQ(seam.shown().size(), pitanja + 1);
     EXPECT_TRUE(seam.lastText().startsWith("Nije definiran inicijalni dokument krajnja potrošnja"));
     testsupport::connOwner().Execute(
         "UPDATE PostavkeOpce SET DefDokumentTransakcijskiID = gen_random_uuid()");
     odaberi(2);
-    EXPECT_EQ(fiskal::OdaberiStatusKupca(conn, false, kGotovinski, d).vrsta, "Transakcijski");
+    EXPECT_EQ(fiskalmodul::OdaberiStatusKupca(conn, false, kGotovinski, d).vrsta, "Transakcijski");
     odaberi(0);
-    EXPECT_EQ(fiskal::OdaberiStatusKupca(conn, false, kGotovinski, d).vrsta, "") << "Odustani";
+    EXPECT_EQ(fiskalmodul::OdaberiStatusKupca(conn, false, kGotovinski, d).vrsta, "") << "Odustani";
 }
 
 // With no document to take the buyer from (the first bill of a new office), the answer
@@ -126,7 +126,7 @@ TEST_F(StatusKupcaT, AnUnknownBuyerIsAskedOnceAndStoredAsPrivate) {
 TEST_F(StatusKupcaT, AnUnknownBuyerWithoutADocumentGoesOnToThePayment) {
     seam.answer(framework::kCustomButtonBase, "Molimo vas da odredite status kupca!");
     odaberi(1);
-    const fiskal::OdabirKupca o = fiskal::OdaberiStatusKupca(conn, false, kGotovinski, QString());
+    const fiskal::OdabirKupca o = fiskalmodul::OdaberiStatusKupca(conn, false, kGotovinski, QString());
     EXPECT_EQ(o.vrsta, kGotovinski);
     EXPECT_TRUE(o.gradanin);
     EXPECT_EQ(seam.pendingAnswers(), 0);
@@ -134,10 +134,10 @@ TEST_F(StatusKupcaT, AnUnknownBuyerWithoutADocumentGoesOnToThePayment) {
 
 TEST_F(StatusKupcaT, OnlyTransactionAsksNothing) {
     const fiskal::OdabirKupca o =
-        fiskal::OdaberiStatusKupca(conn, true, kGotovinski, dokument("Ivan", false));
+        fiskalmodul::OdaberiStatusKupca(conn, true, kGotovinski, dokument("Ivan", false));
     EXPECT_EQ(o.vrsta, "Transakcijski");
     EXPECT_TRUE(seam.shown().isEmpty());
-    EXPECT_EQ(fiskal::JeKupacGradanin(conn, "").vrsta, "");
+    EXPECT_EQ(fiskalmodul::JeKupacGradanin(conn, "").vrsta, "");
 }
 
 // The generators reach the decision through the hooks the module's entry point sets: the
@@ -146,18 +146,18 @@ TEST_F(StatusKupcaT, TheGeneratorsAskThroughTheModulesHooks) {
     framework::FormRegistry registar;
     ado::TADOConnection* prije = framework::shellHooks().connMain;
     framework::shellHooks().connMain = &conn;
-    fiskal::registriraj(registar);
+    fiskalmodul::registriraj(registar);
     const QString d = dokument("Ivan Horvat", true);
     conn.Execute("UPDATE FakturiranjeDokumenti SET OmogucenaProdajaNaTransakcijski = 1");
     for (const bool gotovinskaVrsta : {false, true}) {
         SCOPED_TRACE(gotovinskaVrsta);
         if (gotovinskaVrsta) {
             const QString klasa =
-                fiskal::JednaVrijednost(conn,
-                                        QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv)"
-                                                          " VALUES ('Gotovinski računi') RETURNING ID"))
+                fiskalmodul::JednaVrijednost(
+                    conn, QString::fromUtf8("INSERT INTO FakturiranjeKlaseDokumenata (Naziv)"
+                                            " VALUES ('Gotovinski računi') RETURNING ID"))
                     .toString();
-            fiskal::Izvrsi(
+            fiskalmodul::Izvrsi(
                 conn,
                 "INSERT INTO FakturiranjeDokumenti (Naziv, KlasaID, OmogucenaProdajaNaTransakcijski)"
                 " VALUES ('GR proba', :K, 0)",

@@ -33,13 +33,13 @@ inline bool fiskalizirajPOSRacun(ado::TADOConnection& veza, fiskal::TKWF& kwf, c
     r.NacinPlac = "G";
     r.OibOper = r.Oib;
     r.NakDost = true;
-    fiskal::TKWFProgressRacun d;
+    fiskal::dijalozi::TKWFProgressRacun d;
     d.IgnorirajGreske = true;
     d.ObradiRacunZahtjev(&kwf, z, false);
     const fiskal::TRacunOdgovor o = d.RacunOdgovor;
     if (o.JIR.isEmpty())
         return false;
-    fiskal::Izvrsi(
+    fiskalmodul::Izvrsi(
         veza,
         "UPDATE POSBlagajnaZaglavlja SET FisJIR = :JIR, FisZastitniKodIzdavatelja = :ZKI WHERE ID = :ID",
         {{"JIR", o.JIR}, {"ZKI", o.ZastKod.str()}, {"ID", id}});

@@ -590,7 +590,7 @@ TEST_F(FiskalniRacun, EmptyTimeOutSettingsGiveTheDialogItsDefaultWaits) {
         int zatvaranje = -2, status = -2;
         QString odbrojavanje;
         seam.onShownDialog([&](QDialog& d) {
-            auto& dlg = dynamic_cast<fiskal::TKWFProgressRacun&>(d);
+            auto& dlg = dynamic_cast<fiskal::dijalozi::TKWFProgressRacun&>(d);
             zatvaranje = dlg.TimerZatvori->interval();
             status = dlg.TimerOmoguciPrekid->interval();
             odbrojavanje = dlg.kontrole().lbOdbrojavanje->text();
@@ -993,8 +993,8 @@ TEST(FiskalizacijaDijete, FiskalizirajIPrekini) {
 }
 
 TEST_F(FiskalniRacun, AProcessKilledAtAnyStepLeavesTheReceiptForOneMoreSending) {
-    fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id, bool ign,
-                                                        bool presk) {
+    fiskalmodul::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id,
+                                                             bool ign, bool presk) {
         pustiDijalog(seam);
         return funkcije::FiskalizirajRacun(db(), *env.kwf, prefiks, id, ign, presk);
     };
@@ -1039,8 +1039,8 @@ TEST_F(FiskalniRacun, AProcessKilledAtAnyStepLeavesTheReceiptForOneMoreSending) 
         EXPECT_EQ(funkcije::BrojNefiskaliziranihRacuna(db(), p.ro, "POSBlagajna", p.pj, p.blagajna, {}, 0),
                   1);
         fake.setMode(Fake::Mode::Normal);
-        fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "POS blagajna", p.ro);
-        const std::vector<fiskal::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
+        fiskalmodul::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "POS blagajna", p.ro);
+        const std::vector<fiskalmodul::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
         ASSERT_EQ(ponudjeni.size(), 1u);
         EXPECT_EQ(QUuid(ponudjeni.front().ID), QUuid(id));
         EXPECT_EQ(naknadna.Fiskaliziraj(ponudjeni), 1);
@@ -1062,7 +1062,7 @@ TEST_F(FiskalniRacun, AProcessKilledAtAnyStepLeavesTheReceiptForOneMoreSending) 
         EXPECT_EQ(fake.received().size(), poslano);
         EXPECT_EQ(stupac("POSBlagajnaZaglavlja", id, "FisJIR").toString(), r.jir);
     }
-    fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
+    fiskalmodul::fiskalneUsluge().FiskalizirajRacun.reset();
 }
 
 } // namespace

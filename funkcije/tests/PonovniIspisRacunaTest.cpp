@@ -5,11 +5,11 @@
 #include "funkcije/PonovniIspisRacuna.h"
 
 #include "IsporuceniPodaci.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/PrinterList.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/PrinterList.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/RawPrint.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -59,9 +59,9 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QString izvjestaj(bool txt) const {
-        QFile f(framework::reportEnvironment().reportFile(txt));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(txt));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
 
     void SetUp() override {
@@ -81,7 +81,7 @@ protected:
             blagajna("INSERT INTO POSBlagajnaBlagajne (Oznaka, POSRacunIspisiKaoHTML) VALUES (8, NULL)");
         vrsta = id("INSERT INTO FakturiranjeDokumenti (Naziv) VALUES ('Gotovinski račun POS')");
 
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "blagajnik";
@@ -103,14 +103,14 @@ protected:
                                                            const QString& f, const QString& v, bool s,
                                                            bool ladica) {
             EXPECT_FALSE(ladica) << "a printed copy opens no drawer";
-            pozivi << Poziv{i, n, f, v, s, framework::reportEnvironment().ispisNaPosKaoHTML};
-            framework::RepWrite("RACUN " + n + " " + f + " " + v);
+            pozivi << Poziv{i, n, f, v, s, framework::izvjestaj::reportEnvironment().ispisNaPosKaoHTML};
+            framework::izvjestaj::RepWrite("RACUN " + n + " " + f + " " + v);
         };
     }
     void TearDown() override {
         ponovniIspisRacunaUsluge().IspisiPOSRacun = nullptr;
-        framework::reportEnvironment().indexA4Printera = -1;
-        framework::reportEnvironment().indexPosPrintera = -1;
+        framework::izvjestaj::reportEnvironment().indexA4Printera = -1;
+        framework::izvjestaj::reportEnvironment().indexPosPrintera = -1;
         shell::PostaviRawPrintere({});
     }
 };
@@ -135,7 +135,7 @@ TEST_F(PonovniIspisRacuna, HtmlOrTextByPrinterAndRegister) {
         pozivi.clear();
         a4.clear();
         QFile::remove(pisac());
-        framework::reportEnvironment().indexPosPrintera = s.indexPosPrintera;
+        framework::izvjestaj::reportEnvironment().indexPosPrintera = s.indexPosPrintera;
         const QString r = racun(s.registarHTML ? blagajnaHTML : blagajnaTekst, s.datum);
 
         PonovoIspisiPOSRacun(conn, r, s.slike);
@@ -151,7 +151,7 @@ TEST_F(PonovniIspisRacuna, HtmlOrTextByPrinterAndRegister) {
             EXPECT_FALSE(pozivi[0].naPosKaoHTML);
             EXPECT_EQ(izvjestaj(true), linija + "\r\n");
             // The text goes raw to the receipt printer, each line ended by CR LF.
-            EXPECT_EQ(framework::fromCp1250(ispisano()), linija + "\r\n");
+            EXPECT_EQ(framework::izvjestaj::fromCp1250(ispisano()), linija + "\r\n");
             EXPECT_TRUE(prozori.isEmpty());
             continue;
         }
@@ -170,19 +170,19 @@ TEST_F(PonovniIspisRacuna, HtmlOrTextByPrinterAndRegister) {
         EXPECT_TRUE(ispisano().isEmpty()); // nothing raw
         // Printed at once on the default printer, never on the A4 printer; the viewer is closed.
         EXPECT_TRUE(a4.isEmpty());
-        if (framework::installedPrinters().isEmpty()) {
-            EXPECT_EQ(dialogs.lastText(), framework::noPrinterMessage());
+        if (framework::izvjestaj::installedPrinters().isEmpty()) {
+            EXPECT_EQ(dialogs.lastText(), framework::izvjestaj::noPrinterMessage());
         }
         ASSERT_EQ(prozori.size(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(prozori[0].isNull());
         prozori.clear();
-        EXPECT_FALSE(framework::reportEnvironment().ispisNaPosKaoHTML); // taken by the viewer
+        EXPECT_FALSE(framework::izvjestaj::reportEnvironment().ispisNaPosKaoHTML); // taken by the viewer
     }
 }
 
 TEST_F(PonovniIspisRacuna, MissingOrUnreadableReceiptPrintsNothing) {
-    framework::reportEnvironment().indexPosPrintera = 0;
+    framework::izvjestaj::reportEnvironment().indexPosPrintera = 0;
     for (const QString& r :
          {QString("{9D7E1A52-0C5B-4F0E-9B7A-2E5C1D3F4A6B}"), QString("nije-kljuc"), QString()}) {
         PonovoIspisiPOSRacun(conn, r, true);
@@ -204,14 +204,14 @@ TEST_F(PonovniIspisRacuna, MissingOrUnreadableReceiptPrintsNothing) {
 TEST_F(PonovniIspisRacuna, UnsetPrintHookFailsByItsName) {
     ponovniIspisRacunaUsluge().IspisiPOSRacun = nullptr;
     for (int printer : {0, -1}) {
-        framework::reportEnvironment().indexPosPrintera = printer;
+        framework::izvjestaj::reportEnvironment().indexPosPrintera = printer;
         try {
             PonovoIspisiPOSRacun(conn, racun(blagajnaTekst, "2024-01-01"), false);
             FAIL() << "an unset hook must raise";
         } catch (const rtl::EHookNotSet& e) {
             EXPECT_EQ(e.hook(), "PonovniIspisRacunaUsluge::IspisiPOSRacun");
         }
-        EXPECT_FALSE(framework::reportEnvironment().ispisNaPosKaoHTML);
+        EXPECT_FALSE(framework::izvjestaj::reportEnvironment().ispisNaPosKaoHTML);
     }
     EXPECT_TRUE(ispisano().isEmpty());
     EXPECT_TRUE(prozori.isEmpty());

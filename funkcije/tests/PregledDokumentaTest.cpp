@@ -6,10 +6,10 @@
 #include "IsporuceniPodaci.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -58,7 +58,7 @@ protected:
         uid = conn.ExecuteScalar("SELECT uid FROM sysusers WHERE login = current_user").toInt();
         conn.Execute(QString("DELETE FROM FakturiranjePostavke WHERE UserID = %1").arg(uid));
 
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = korisnik;
@@ -69,9 +69,9 @@ protected:
     }
 
     QString izvjestaj() {
-        QFile f(framework::reportEnvironment().reportFile(false));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(PregledDokumenta, CopiesCurrencyPageAndViewer) {
     pregledDokumentaUsluge().IspisiDokumentFakturiranja = [&](const QString& d, const QString& n, int p,
                                                               const QString& v) {
         pozivi.push_back({d, n, v, p});
-        framework::RepWrite("<p>TIJELO " + n + "</p>");
+        framework::izvjestaj::RepWrite("<p>TIJELO " + n + "</p>");
         return QStringLiteral("kupac@example.com");
     };
     // Copies: the user's settings for invoices and cash invoices, 1 when empty; other classes 1
@@ -115,7 +115,7 @@ TEST_F(PregledDokumenta, CopiesCurrencyPageAndViewer) {
         const QString zaglavlje = dokument(QString::fromUtf8(s.klasa), QString::fromUtf8(s.vrsta), s.datum);
         pozivi.clear();
         QWidget forma;
-        framework::TfrmIzvjestaj* v = PregledajDokument(&forma, conn, zaglavlje);
+        framework::izvjestaj::TfrmIzvjestaj* v = PregledajDokument(&forma, conn, zaglavlje);
         ASSERT_NE(v, nullptr);
         ASSERT_EQ(pozivi.size(), 1u);
         EXPECT_EQ(pozivi[0].id, zaglavlje);

@@ -5,7 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/StanjeZaliha.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -219,41 +219,43 @@ bool TfrmAzuriranjeStanjaZaliha::obnovi() {
                               QStringLiteral("Ažuriranje obavljeno"), {});
     Promijenjeno = static_cast<int>(promjene.size());
 
-    framework::RepBegin(static_cast<int>(promjene.size()), false);
-    framework::RepPocetakHTML(QStringLiteral("Ažuriranje stanja zaliha"));
-    framework::RepHeader(QStringLiteral("WELMO"), QStringLiteral("Ažuriranje stanja zaliha"));
-    framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
-    framework::RepWrite(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\"><thead><tr>"));
+    framework::izvjestaj::RepBegin(static_cast<int>(promjene.size()), false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Ažuriranje stanja zaliha"));
+    framework::izvjestaj::RepHeader(QStringLiteral("WELMO"), QStringLiteral("Ažuriranje stanja zaliha"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+    framework::izvjestaj::RepWrite(
+        QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\"><thead><tr>"));
     for (const char* n : {"Godina", "Poslovni subjekt", "Poslovna jedinica", "Roba"})
-        framework::RepWrite(
+        framework::izvjestaj::RepWrite(
             QStringLiteral("<th class=\"cell\" rowspan=\"2\" style=\"text-align:left;border-bottom:1px "
                            "solid gray;border-right:1px solid gray;\">%1</th>")
                 .arg(QString::fromUtf8(n)));
-    framework::RepWrite(
+    framework::izvjestaj::RepWrite(
         QStringLiteral("<th class=\"cell\" colspan=\"3\" style=\"border-bottom:1px solid "
                        "gray;border-right:1px solid gray;\">Staro</th><th class=\"cell\" colspan=\"3\" "
                        "style=\"border-bottom:1px solid gray;\">Novo</th></tr><tr>"));
     for (int i = 0; i < 6; ++i)
-        framework::RepWrite(
+        framework::izvjestaj::RepWrite(
             QStringLiteral(
                 "<th class=\"cell\" style=\"text-align:right;border-bottom:1px solid gray;%1\">%2</th>")
                 .arg(i < 5 ? QStringLiteral("border-right:1px solid gray;") : QString(),
                      QString::fromUtf8(i % 3 == 0   ? "Ulaz"
                                        : i % 3 == 1 ? "Izlaz"
                                                     : "Stanje")));
-    framework::RepWrite(QStringLiteral("</tr></thead><tbody>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</tr></thead><tbody>"));
     for (const funkcije::PromjenaStanja& p : promjene) {
-        framework::RepStep();
-        framework::RepWrite(QStringLiteral("<tr>") + celija(QString::number(p.Godina)) +
-                            celija(framework::HtmlTekst(p.RadnaOrganizacija)) +
-                            celija(framework::HtmlTekst(p.PoslovnaJedinica)) +
-                            celija(framework::HtmlTekst(p.Roba)) + celija(kolicina(p.StariUlaz), true) +
-                            celija(kolicina(p.StariIzlaz), true) + celija(kolicina(p.StaroStanje), true) +
-                            celija(kolicina(p.NoviUlaz), true) + celija(kolicina(p.NoviIzlaz), true) +
-                            celija(kolicina(p.NoviUlaz - p.NoviIzlaz), true, true) + QStringLiteral("</tr>"));
+        framework::izvjestaj::RepStep();
+        framework::izvjestaj::RepWrite(
+            QStringLiteral("<tr>") + celija(QString::number(p.Godina)) +
+            celija(framework::izvjestaj::HtmlTekst(p.RadnaOrganizacija)) +
+            celija(framework::izvjestaj::HtmlTekst(p.PoslovnaJedinica)) +
+            celija(framework::izvjestaj::HtmlTekst(p.Roba)) + celija(kolicina(p.StariUlaz), true) +
+            celija(kolicina(p.StariIzlaz), true) + celija(kolicina(p.StaroStanje), true) +
+            celija(kolicina(p.NoviUlaz), true) + celija(kolicina(p.NoviIzlaz), true) +
+            celija(kolicina(p.NoviUlaz - p.NoviIzlaz), true, true) + QStringLiteral("</tr>"));
     }
-    framework::RepWrite(QStringLiteral("</tbody></table></body></html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</tbody></table></body></html>"));
+    framework::izvjestaj::RepEnd(this, false);
     return true;
 }
 

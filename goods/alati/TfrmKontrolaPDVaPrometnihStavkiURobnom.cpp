@@ -6,7 +6,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/alati/KontrolaPoreza.h"
@@ -177,21 +177,22 @@ bool TfrmKontrolaPDVaPrometnihStavkiURobnom::btnPrikaziClick() {
     }
     const QString valuta =
         funkcije::KraticaDomaceValute(veza(), QDateTime(dtpDoDatuma->Date().toDate(), QTime(0, 0)));
-    framework::RepBegin(static_cast<int>(razlike.size()), false);
-    framework::RepPocetakHTML(naslov);
-    framework::RepAppend(QStringLiteral("<table border=\"0\"><tr><td>Poslovna jedinica:</td><td>") +
-                         framework::HtmlTekst(lePoslovnaJedinica->currentText()) +
-                         QStringLiteral("</td></tr><tr><td colspan=\"2\"><b>") +
-                         (u.DokumentID.isEmpty() ? (u.Ulazni ? QStringLiteral("Svi ulazni dokumenti")
-                                                             : QStringLiteral("Svi izlazni dokumenti"))
-                                                 : framework::HtmlTekst(leDokument->currentText())) +
-                         QStringLiteral("</b></td></tr><tr><td>Od datuma:</td><td>") + dtpOdDatuma->text() +
-                         QStringLiteral("</td></tr><tr><td>Do datuma:</td><td>") + dtpDoDatuma->text() +
-                         QStringLiteral("</td></tr><tr><td>Valuta:</td><td>") + framework::HtmlTekst(valuta) +
-                         QStringLiteral("</td></tr></table>"));
-    framework::RepHeader(FModul, QStringLiteral("Kontrola ") + kontrola.porezNaslov() +
-                                     QStringLiteral(" prometnih stavki"));
-    framework::RepWrite(
+    framework::izvjestaj::RepBegin(static_cast<int>(razlike.size()), false);
+    framework::izvjestaj::RepPocetakHTML(naslov);
+    framework::izvjestaj::RepAppend(
+        QStringLiteral("<table border=\"0\"><tr><td>Poslovna jedinica:</td><td>") +
+        framework::izvjestaj::HtmlTekst(lePoslovnaJedinica->currentText()) +
+        QStringLiteral("</td></tr><tr><td colspan=\"2\"><b>") +
+        (u.DokumentID.isEmpty()
+             ? (u.Ulazni ? QStringLiteral("Svi ulazni dokumenti") : QStringLiteral("Svi izlazni dokumenti"))
+             : framework::izvjestaj::HtmlTekst(leDokument->currentText())) +
+        QStringLiteral("</b></td></tr><tr><td>Od datuma:</td><td>") + dtpOdDatuma->text() +
+        QStringLiteral("</td></tr><tr><td>Do datuma:</td><td>") + dtpDoDatuma->text() +
+        QStringLiteral("</td></tr><tr><td>Valuta:</td><td>") + framework::izvjestaj::HtmlTekst(valuta) +
+        QStringLiteral("</td></tr></table>"));
+    framework::izvjestaj::RepHeader(FModul, QStringLiteral("Kontrola ") + kontrola.porezNaslov() +
+                                                QStringLiteral(" prometnih stavki"));
+    framework::izvjestaj::RepWrite(
         QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\"><thead><tr>"
                        "<th class=\"cell\">Roba</th><th class=\"cell\">Oznaka</th><th "
                        "class=\"cell\">Datum</th><th class=\"cell\">Broj</th><th "
@@ -199,19 +200,20 @@ bool TfrmKontrolaPDVaPrometnihStavkiURobnom::btnPrikaziClick() {
                        "class=\"cell\">Roba<br>porez %</th><th class=\"cell\">Proces<br>fiskal.</th>"
                        "</tr></thead><tbody>"));
     for (const RazlikaPoreza& r : razlike) {
-        framework::RepStep();
-        framework::RepWrite(
+        framework::izvjestaj::RepStep();
+        framework::izvjestaj::RepWrite(
             QStringLiteral("<tr><td class=\"cell\">%1</td><td class=\"cell\">%2&nbsp;</td><td "
                            "class=\"cell\">%3</td><td class=\"cell\" align=\"right\">%4</td><td "
                            "class=\"cell\">%5</td><td class=\"cell\" align=\"right\">%6</td><td "
                            "class=\"cell\" align=\"right\">%7</td><td class=\"cell\">%8</td></tr>")
-                .arg(framework::HtmlTekst(r.RobaNaziv), framework::HtmlTekst(r.RobaOznaka),
+                .arg(framework::izvjestaj::HtmlTekst(r.RobaNaziv),
+                     framework::izvjestaj::HtmlTekst(r.RobaOznaka),
                      r.Datum.toString(QStringLiteral("dd.MM.yyyy.")), QString::number(r.Broj),
-                     framework::HtmlTekst(r.DokumentNaziv), stopa(r.StavkePorezPosto),
+                     framework::izvjestaj::HtmlTekst(r.DokumentNaziv), stopa(r.StavkePorezPosto),
                      stopa(r.RobaPorezPosto), r.FisZKI.isEmpty() ? QString() : QStringLiteral("DA")));
     }
-    framework::RepWrite(QStringLiteral("</tbody></table></body></html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</tbody></table></body></html>"));
+    framework::izvjestaj::RepEnd(this, false);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "goods/inventura/InventurnaLista.h"
 
 #include "framework/EAbort.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/inventura/Inventura.h"
 #include "platform/ado/TADOConnection.h"
@@ -11,8 +11,8 @@
 
 namespace goods::inventura {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using reports::DatumSql;
 using reports::Iznos;
 using reports::KljucSql;
@@ -168,7 +168,7 @@ void IspisiInventurnuListu(ado::TADOConnection& conn, QWidget* forma, const Uvje
     const bool visak = u.prikaz == PrikazRazlika::Sve || u.prikaz == PrikazRazlika::SamoVisak;
     const bool manjak = u.prikaz == PrikazRazlika::Sve || u.prikaz == PrikazRazlika::SamoManjak;
     const int kolona = 11 + (visak ? 2 : 0) + (manjak ? 2 : 0);
-    framework::RepBegin(static_cast<int>(redovi.size()), false);
+    framework::izvjestaj::RepBegin(static_cast<int>(redovi.size()), false);
     reports::GlavaStranice(QStringLiteral("SKLADIŠNO - INVENTURNA LISTA"),
                            QStringLiteral("td { padding: 1mm }"));
     reports::ParametarPreko(u.poNabavnoj ? QStringLiteral("Po zadnjoj nabavnoj cijeni")
@@ -176,9 +176,9 @@ void IspisiInventurnuListu(ado::TADOConnection& conn, QWidget* forma, const Uvje
     izvjestaji::ParametarRed(QStringLiteral("Poslovna jedinica:"), HtmlTekst(f.poslovnaJedinicaNaziv));
     izvjestaji::ParametarKlasifikatora(f);
     izvjestaji::KrajParametaraRobe();
-    framework::RepHeader(QStringLiteral("Skladišno poslovanje"),
-                         QStringLiteral("Inventurna lista na dan ") +
-                             f.do_.toString(QStringLiteral("dd.MM.yyyy.")));
+    framework::izvjestaj::RepHeader(QStringLiteral("Skladišno poslovanje"),
+                                    QStringLiteral("Inventurna lista na dan ") +
+                                        f.do_.toString(QStringLiteral("dd.MM.yyyy.")));
     RepWrite(QStringLiteral("<table style=\"width: 100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">"
                             "<thead style=\"display: table-header-group\"><tr>"));
     const auto glava = [](const QString& t, const QString& dodatno, bool prva = false) {
@@ -215,8 +215,8 @@ void IspisiInventurnuListu(ado::TADOConnection& conn, QWidget* forma, const Uvje
     int rb = 0;
     bool prvi = true;
     for (const RedInventurneListe& r : redovi) {
-        if (!framework::RepStep()) {
-            framework::RepEnd(forma, false);
+        if (!framework::izvjestaj::RepStep()) {
+            framework::izvjestaj::RepEnd(forma, false);
             framework::Abort();
         }
         if (prvi || r.klasifikatorOznaka != klasifikator) {
@@ -270,9 +270,9 @@ void IspisiInventurnuListu(ado::TADOConnection& conn, QWidget* forma, const Uvje
     RepWrite(uk + QStringLiteral("</tr></table>"));
     reports::KrajStranice();
     if (uPreglednik)
-        framework::RepEnd(forma, false);
+        framework::izvjestaj::RepEnd(forma, false);
     else
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
 }
 
 } // namespace goods::inventura

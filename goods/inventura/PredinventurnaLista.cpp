@@ -1,7 +1,7 @@
 #include "goods/inventura/PredinventurnaLista.h"
 
 #include "framework/EAbort.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/inventura/Inventura.h"
 #include "platform/ado/TADOConnection.h"
@@ -13,8 +13,8 @@
 
 namespace goods::inventura {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using reports::DatumSql;
 using reports::Iznos;
 using reports::KljucSql;
@@ -102,7 +102,7 @@ bool IspisiPredinventurnuListu(ado::TADOConnection& conn, QWidget* forma, const 
     if (q.IsEmpty())
         return false;
     const izvjestaji::FiltriRobe& f = u.filtri;
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     reports::GlavaStranice(u.modul + QStringLiteral(" - PREDINVENTURNA LISTA"),
                            QStringLiteral("td { padding: 1mm }"));
     izvjestaji::ParametarRed(QStringLiteral("Poslovna jedinica:"), HtmlTekst(f.poslovnaJedinicaNaziv));
@@ -121,9 +121,9 @@ bool IspisiPredinventurnuListu(ado::TADOConnection& conn, QWidget* forma, const 
             QStringLiteral("Za poreznu skupinu:"),
             HtmlTekst(u.porezNaziv + QStringLiteral(" (") + u.porezOznaka + QStringLiteral(")")));
     izvjestaji::KrajParametaraRobe();
-    framework::RepHeader(u.modul, QStringLiteral("Predinventurna lista: ") +
-                                      f.od.toString(QStringLiteral("dd.MM.yyyy.")) + QStringLiteral(" - ") +
-                                      f.do_.toString(QStringLiteral("dd.MM.yyyy.")));
+    framework::izvjestaj::RepHeader(
+        u.modul, QStringLiteral("Predinventurna lista: ") + f.od.toString(QStringLiteral("dd.MM.yyyy.")) +
+                     QStringLiteral(" - ") + f.do_.toString(QStringLiteral("dd.MM.yyyy.")));
     RepWrite(QStringLiteral("<div>&nbsp;</div><table style=\"width: 100%\" border=\"0\" cellpadding=\"0\" "
                             "cellspacing=\"0\"><thead style=\"display: table-header-group\"><tr>"));
     int kolona = 0;
@@ -162,8 +162,8 @@ bool IspisiPredinventurnuListu(ado::TADOConnection& conn, QWidget* forma, const 
     bool prvi = true;
     int rb = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        if (!framework::RepStep()) {
-            framework::RepEnd(forma, false);
+        if (!framework::izvjestaj::RepStep()) {
+            framework::izvjestaj::RepEnd(forma, false);
             framework::Abort();
         }
         const QString ko = q.FieldByName("KlasifikatorOznaka").AsString();
@@ -203,9 +203,9 @@ bool IspisiPredinventurnuListu(ado::TADOConnection& conn, QWidget* forma, const 
     RepWrite(QStringLiteral("<tr><td class=\"okvirT\" colspan=\"%1\">&nbsp;</td></tr></table>").arg(kolona));
     reports::KrajStranice();
     if (uPreglednik)
-        framework::RepEnd(forma, false);
+        framework::izvjestaj::RepEnd(forma, false);
     else
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
     return true;
 }
 

@@ -8,7 +8,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/Roba.h"
 #include "goods/inventura/Inventura.h"
 #include "goods/inventura/TfrmSkladisnoUnosInventurnogStanja.h"
@@ -439,7 +439,7 @@ bool TfrmSkladisnoInventurnaKartica::btnOtvoriDokumentClick() {
         QStringLiteral("TfrmSkladisnoUnosInventurnogStanja"), nullptr, a));
     if (!f)
         return false;
-    framework::reportEnvironment().openMdiForm(f);
+    framework::izvjestaj::reportEnvironment().openMdiForm(f);
     f->PrikaziDokument(zaglavlje);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "goods/izvjestaji/DnevnikKnjizenja.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -8,8 +8,8 @@
 
 namespace goods::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using reports::DatumSql;
 using reports::Iznos;
 using reports::KljucSql;
@@ -125,7 +125,7 @@ void IspisiDnevnik(ado::TADOConnection& conn, QWidget* forma, const ParametriDne
     q.CommandTimeout = 300;
     q.SQL.SetText(SqlDnevnika(p));
     q.Open();
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     reports::GlavaStranice(p.modul + QStringLiteral(" - Dnevnik knjiženja"));
     ParametarRed(QStringLiteral("Poslovna jedinica:"),
                  p.poslovnaJedinicaID.isEmpty() ? QStringLiteral("Sve") : HtmlTekst(p.poslovnaJedinicaNaziv));
@@ -138,7 +138,7 @@ void IspisiDnevnik(ado::TADOConnection& conn, QWidget* forma, const ParametriDne
     if (!p.partnerID.isEmpty())
         ParametarRed(QStringLiteral("Poslovni partner:"), HtmlTekst(p.partnerNaziv));
     KrajParametaraRobe();
-    framework::RepHeader(p.modul, QStringLiteral("Dnevnik knjiženja"));
+    framework::izvjestaj::RepHeader(p.modul, QStringLiteral("Dnevnik knjiženja"));
     RepWrite(QStringLiteral("<br><table style=\"width: 100%\" cellspacing=\"0\">"));
     RepWrite(QStringLiteral("<thead style=\"display: table-header-group\"><tr>"));
     const char* naslovi[] = {"Redni<br>broj",    "Naziv",           "Jedinica<br>mjere",
@@ -170,7 +170,7 @@ void IspisiDnevnik(ado::TADOConnection& conn, QWidget* forma, const ParametriDne
             Iznos(dokSPDVom, 2) + QStringLiteral("</td></tr>"));
     };
     for (q.First(); !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         const auto f = [&](const char* ime) -> ado::TField& {
             return q.FieldByName(QString::fromLatin1(ime));
         };
@@ -216,7 +216,7 @@ void IspisiDnevnik(ado::TADOConnection& conn, QWidget* forma, const ParametriDne
     RepWrite(QStringLiteral("</table>"));
     reports::KrajStranice();
     q.Close();
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace goods::izvjestaji

@@ -1,6 +1,6 @@
 #include "goods/izvjestaji/FiltriRobe.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "reports/StanjeZaliha.h"
 #include "reports/UpitIzvjestaja.h"
@@ -80,9 +80,10 @@ QString UvjetKlasifikatora(const FiltriRobe& f, const QString& klasifikator) {
 }
 
 void ParametarRed(const QString& oznaka, const QString& vrijednostHtml) {
-    framework::RepAppend(QStringLiteral(" <tr><td style=\"white-space: nowrap\"><b>") +
-                         framework::HtmlTekst(oznaka) + QStringLiteral("</b></td><td>") + vrijednostHtml +
-                         QStringLiteral("</td></tr>"));
+    framework::izvjestaj::RepAppend(QStringLiteral(" <tr><td style=\"white-space: nowrap\"><b>") +
+                                    framework::izvjestaj::HtmlTekst(oznaka) +
+                                    QStringLiteral("</b></td><td>") + vrijednostHtml +
+                                    QStringLiteral("</td></tr>"));
 }
 
 namespace {
@@ -99,7 +100,8 @@ void ParametarVrsta(const FiltriRobe& f) {
     QString t;
     for (int k : kRed)
         if (f.vrste[k])
-            t += framework::HtmlTekst(QString::fromUtf8(NatpisiVrsta()[k])) + QStringLiteral(" &nbsp;");
+            t += framework::izvjestaj::HtmlTekst(QString::fromUtf8(NatpisiVrsta()[k])) +
+                 QStringLiteral(" &nbsp;");
     red(QStringLiteral("Vrsta robe:"), t);
 }
 
@@ -112,7 +114,8 @@ void ParametarStatusa(const FiltriRobe& f) {
     QString t;
     for (int k : kRed)
         if (f.statusi[k])
-            t += framework::HtmlTekst(QString::fromUtf8(NatpisiStatusa()[k])) + QStringLiteral(" &nbsp;");
+            t += framework::izvjestaj::HtmlTekst(QString::fromUtf8(NatpisiStatusa()[k])) +
+                 QStringLiteral(" &nbsp;");
     red(QStringLiteral("Status dokumenta:"), t);
 }
 
@@ -121,12 +124,12 @@ void ParametarKlasifikatora(const FiltriRobe& f) {
         return;
     const QString od = f.klasifikatorOd + QStringLiteral(" ") + f.klasifikatorOdNaziv;
     if (f.klasifikatorOd == f.klasifikatorDo) {
-        red(QStringLiteral("Za klasifikator:"), framework::HtmlTekst(od));
+        red(QStringLiteral("Za klasifikator:"), framework::izvjestaj::HtmlTekst(od));
         return;
     }
-    red(QStringLiteral("Od klasifikatora:"), framework::HtmlTekst(od));
+    red(QStringLiteral("Od klasifikatora:"), framework::izvjestaj::HtmlTekst(od));
     red(QStringLiteral("Do klasifikatora:"),
-        framework::HtmlTekst(f.klasifikatorDo + QStringLiteral(" ") + f.klasifikatorDoNaziv));
+        framework::izvjestaj::HtmlTekst(f.klasifikatorDo + QStringLiteral(" ") + f.klasifikatorDoNaziv));
 }
 
 void ParametarRazdoblja(const FiltriRobe& f) {
@@ -136,15 +139,15 @@ void ParametarRazdoblja(const FiltriRobe& f) {
 
 void ParametarValute(ado::TADOConnection& conn, const FiltriRobe& f) {
     red(QStringLiteral("Valuta:"),
-        framework::HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(f.do_, QTime(0, 0)))));
+        framework::izvjestaj::HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(f.do_, QTime(0, 0)))));
     if (f.vrijemeIzrade)
         red(QStringLiteral("Dokument izrađen:"),
             QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
 }
 
 void KrajParametaraRobe() {
-    framework::RepAppend(QStringLiteral("</table>"));
-    framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
+    framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+    framework::izvjestaj::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
 }
 
 QString NemaPodataka() {

@@ -1,7 +1,7 @@
 #include "goods/izvjestaji/IspisSkladisnihDokumenata.h"
 
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -12,8 +12,8 @@
 
 namespace goods::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using reports::DatumSql;
 using reports::Iznos;
 using reports::KljucSql;
@@ -114,7 +114,7 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
         return HtmlTekst(ro.FieldByName(QString::fromLatin1(ime)).AsString());
     };
     q.Last();
-    framework::RepBegin(q.FieldByName(QStringLiteral("RedDokumenta")).AsInteger(), false);
+    framework::izvjestaj::RepBegin(q.FieldByName(QStringLiteral("RedDokumenta")).AsInteger(), false);
     reports::GlavaStranice(QStringLiteral("SKLADIŠNO - Dokumenti"), QStringLiteral("td { padding: 1mm }"));
     if (p.ispisUvjeta) {
         ParametarRed(QStringLiteral("Poslovna jedinica:"), p.poslovnaJedinicaID.isEmpty()
@@ -131,8 +131,8 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
             ParametarRed(QStringLiteral("Do broja:"), QString::number(p.doBroja));
         }
         KrajParametaraRobe();
-        framework::RepHeader(QStringLiteral("Skladišno poslovanje"),
-                             QStringLiteral("Uvjeti ispisa dokumenata"));
+        framework::izvjestaj::RepHeader(QStringLiteral("Skladišno poslovanje"),
+                                        QStringLiteral("Uvjeti ispisa dokumenata"));
         RepWrite(QStringLiteral("<div style=\"page-break-before: always\"></div>"));
     }
     const QString desno = QStringLiteral("<td style=\"text-align: right; white-space: nowrap\">");
@@ -162,7 +162,7 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
             return q.FieldByName(QString::fromLatin1(ime));
         };
         if (f("RedStavke").AsInteger() == 1) {
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             if (f("RedDokumenta").AsInteger() > 1 && p.zasebnaStranica)
                 RepWrite(QStringLiteral("<div style=\"page-break-before: always\"></div>"));
             ulazni = f("Ulazni").AsInteger() == 1;
@@ -256,7 +256,7 @@ bool IspisiSkladisneDokumente(ado::TADOConnection& conn, QWidget* forma, const P
     }
     reports::KrajStranice();
     q.Close();
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(forma, false)) {
         v->FHeader.clear();
         v->FFooter = QStringLiteral(" ");
     }

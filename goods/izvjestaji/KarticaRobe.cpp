@@ -2,8 +2,8 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -13,8 +13,8 @@
 
 namespace goods::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using reports::DatumSql;
 using reports::Iznos;
 using reports::KljucSql;
@@ -498,7 +498,7 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
     const int osnovni = svePJ ? 13 : 12;
     const int tekst = osnovni - 8;
     const int naslov = osnovni + (p.komadi ? 2 : 0) + (p.tezina ? 1 : 0);
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" - Kartica robe (") + oznaka + QStringLiteral(")"));
         ParametarRed(QStringLiteral("Poslovna jedinica:"),
@@ -509,7 +509,8 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
         ParametarVrsta(p);
         ParametarStatusa(p);
         KrajParametaraRobe();
-        framework::RepHeader(p.modul, QStringLiteral("Kartica robe (") + oznaka + QStringLiteral(")"));
+        framework::izvjestaj::RepHeader(p.modul,
+                                        QStringLiteral("Kartica robe (") + oznaka + QStringLiteral(")"));
         RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\">"));
         RepWrite(QStringLiteral("<thead style=\"display: table-header-group\"><tr>"));
         QStringList naslovi{QStringLiteral("Dokument"), QStringLiteral("Broj"), QStringLiteral("Datum")};
@@ -534,7 +535,7 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
                      QStringLiteral("</td></tr>"));
         const QString od = reports::DatumTekst(p.od), do_ = reports::DatumTekst(p.do_);
         for (q.First(); !q.Eof(); q.Next()) {
-            if (!framework::RepStep())
+            if (!framework::izvjestaj::RepStep())
                 throw std::runtime_error("Ispis je prekinut.");
             const bool prva = q.FieldByName(QStringLiteral("RedStavke")).AsInteger() == 1;
             const bool zadnja = q.FieldByName(QStringLiteral("RedStavke")).AsInteger() ==
@@ -627,16 +628,16 @@ void IspisiKarticu(ado::TADOConnection& conn, QWidget* forma, const ParametriKar
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (const std::exception& e) {
-        framework::RepEnd(forma, false);
+        framework::izvjestaj::RepEnd(forma, false);
         framework::ShowMessage(QStringLiteral("Neuspjelo ispisivanje Kartice robe.\r\n\r\n") +
                                QString::fromUtf8(e.what()));
         framework::Abort();
     }
     q.Close();
     if (uPreglednik)
-        framework::RepEnd(forma, false);
+        framework::izvjestaj::RepEnd(forma, false);
     else
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
 }
 
 void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriKartice& p,
@@ -655,7 +656,7 @@ void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriK
                        "RadneOrganizacije WHERE ID = ") +
         KljucSql(p.RadnaOrganizacijaID));
     ro.Open();
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" - Očevidnik o opasnim kemikalijama"));
         if (q.IsEmpty())
@@ -667,7 +668,7 @@ void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriK
         Currency suma;
         bool prvaForma = true;
         for (q.First(); !q.Eof(); q.Next()) {
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             const bool prva = q.FieldByName(QStringLiteral("RedStavke")).AsInteger() == 1;
             const bool zadnja = q.FieldByName(QStringLiteral("RedStavke")).AsInteger() ==
                                 q.FieldByName(QStringLiteral("BrojStavki")).AsInteger();
@@ -768,14 +769,14 @@ void IspisiOcevidnik(ado::TADOConnection& conn, QWidget* forma, const ParametriK
         }
         reports::KrajStranice();
     } catch (const std::exception& e) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         framework::ShowMessage(QStringLiteral("Neuspjelo ispisivanje Očevidnika.\r\n\r\n") +
                                QString::fromUtf8(e.what()));
         framework::Abort();
     }
     q.Close();
     // The printed forms carry no page header or footer text.
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(forma, false)) {
         v->FHeader.clear();
         v->FFooter = QStringLiteral(" ");
     }

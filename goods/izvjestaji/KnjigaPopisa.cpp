@@ -1,7 +1,7 @@
 #include "goods/izvjestaji/KnjigaPopisa.h"
 
 #include "framework/EAbort.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -9,8 +9,8 @@
 
 namespace goods::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using reports::DatumSql;
 using reports::Iznos;
 using reports::KljucSql;
@@ -73,7 +73,7 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriR
     q.CommandTimeout = 300;
     q.SQL.SetText(SqlKnjigePopisa(f));
     q.Open();
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     reports::GlavaStranice(QStringLiteral("Skladišno poslovanje - Knjiga popisa po nabavnoj cijeni"));
     if (!f.poslovnaJedinicaID.isEmpty())
         ParametarRed(QStringLiteral("Poslovna jedinica:"), HtmlTekst(f.poslovnaJedinicaNaziv));
@@ -81,8 +81,8 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriR
     ParametarValute(conn, f);
     ParametarVrsta(f);
     KrajParametaraRobe();
-    framework::RepHeader(QStringLiteral("Skladišno poslovanje"),
-                         QStringLiteral("Knjiga popisa po nabavnoj cijeni"));
+    framework::izvjestaj::RepHeader(QStringLiteral("Skladišno poslovanje"),
+                                    QStringLiteral("Knjiga popisa po nabavnoj cijeni"));
     RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\">"));
     RepWrite(QStringLiteral(
         "<thead style=\"display: table-header-group\"><tr><td class=\"okvirRB\" style=\"text-align: "
@@ -101,8 +101,8 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriR
         QStringLiteral("<td class=\"cell\" style=\"text-align: right; white-space: nowrap\">");
     const QString lijevo = QStringLiteral("<td class=\"cell\">");
     for (q.First(); !q.Eof(); q.Next()) {
-        if (!framework::RepStep()) {
-            framework::RepEnd(forma, false);
+        if (!framework::izvjestaj::RepStep()) {
+            framework::izvjestaj::RepEnd(forma, false);
             framework::Abort();
         }
         duguje = q.FieldByName(QStringLiteral("UkupnoDuguje")).AsCurrency();
@@ -131,9 +131,9 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const FiltriR
     reports::KrajStranice();
     q.Close();
     if (uPreglednik)
-        framework::RepEnd(forma, false);
+        framework::izvjestaj::RepEnd(forma, false);
     else
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
 }
 
 } // namespace goods::izvjestaji

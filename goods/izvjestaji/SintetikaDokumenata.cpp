@@ -1,7 +1,7 @@
 #include "goods/izvjestaji/SintetikaDokumenata.h"
 
 #include "framework/EAbort.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -9,8 +9,8 @@
 
 namespace goods::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using reports::DatumSql;
 using reports::Iznos;
 using reports::KljucSql;
@@ -94,7 +94,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
     q.CommandTimeout = 180;
     q.SQL.SetText(SqlSintetike(p));
     q.Open();
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     reports::GlavaStranice(QStringLiteral("Skladišno poslovanje - Sintetika dokumenata po nabavnoj cijeni"));
     ParametarRazdoblja(p);
     ParametarValute(conn, p);
@@ -109,8 +109,8 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
     ParametarStatusa(p);
     ParametarVrsta(p);
     KrajParametaraRobe();
-    framework::RepHeader(QStringLiteral("Skladišno poslovanje"),
-                         QStringLiteral("Sintetika dokumenata po nabavnoj cijeni"));
+    framework::izvjestaj::RepHeader(QStringLiteral("Skladišno poslovanje"),
+                                    QStringLiteral("Sintetika dokumenata po nabavnoj cijeni"));
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
     RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\">"));
     const QString desno =
@@ -139,8 +139,8 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
                  QStringLiteral("</td></tr><tr><td colspan=\"5\">&nbsp;</td></tr>"));
     };
     for (q.First(); !q.Eof(); q.Next()) {
-        if (!framework::RepStep()) {
-            framework::RepEnd(forma, false);
+        if (!framework::izvjestaj::RepStep()) {
+            framework::izvjestaj::RepEnd(forma, false);
             framework::Abort();
         }
         const QString pj = q.FieldByName(QStringLiteral("PoslovnaJedinica")).AsString();
@@ -191,7 +191,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
     RepWrite(QStringLiteral("</table>"));
     reports::KrajStranice();
     q.Close();
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace goods::izvjestaji

@@ -1,7 +1,7 @@
 #include "goods/nabava/IspisPrijemnogLista.h"
 
 #include "documents/PravilaZaglavljaProdaje.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/nabava/LanacNabavneCijene.h"
@@ -72,7 +72,7 @@ QString slika(const QString& id, const QString& put, const QString& stil) {
 
 OkruzenjeIspisaNabave OkruzenjeIspisaIzSesije() {
     OkruzenjeIspisaNabave o;
-    o.putanjaPrograma = framework::reportEnvironment().programFolder;
+    o.putanjaPrograma = framework::izvjestaj::reportEnvironment().programFolder;
     o.faksimilUkljuci =
         shell::dmMain && shell::dmMain->qPrava.Active() && !shell::dmMain->qPrava.IsEmpty() &&
         shell::dmMain->qPrava.FieldByName("Faksimil_Ukljuci").AsString() == QLatin1String("1");

@@ -1,7 +1,7 @@
 #include "goods/nabava/IspisPrimkePoProdajnojCijeni.h"
 
 #include "documents/PravilaZaglavljaProdaje.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
@@ -103,10 +103,11 @@ void IspisiPrimkuPoProdajnojCijeni(ado::TADOConnection& conn, const QString& Zag
     const int stupci = pnp ? 8 : 7;
     for (int kopija = 0; kopija < BrojPrimjeraka; ++kopija) {
         if (kopija > 0)
-            framework::RepWrite(QStringLiteral("<div style=\"page-break-after: always\"><br></div>"));
+            framework::izvjestaj::RepWrite(
+                QStringLiteral("<div style=\"page-break-after: always\"><br></div>"));
         q.First();
         // The header block above the company header.
-        framework::RepClear();
+        framework::izvjestaj::RepClear();
         QString p = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
         const auto red = [&p](const QString& naslov, const QString& vrijednost, bool vrh = false) {
             const QString v = vrh ? QStringLiteral(" valign=\"top\"") : QString();
@@ -136,8 +137,8 @@ void IspisiPrimkuPoProdajnojCijeni(ado::TADOConnection& conn, const QString& Zag
             }
         }
         p += QStringLiteral("</table>");
-        framework::RepAppend(p);
-        framework::RepHeader(QStringLiteral("Proizvodnja"), NazivDokumenta);
+        framework::izvjestaj::RepAppend(p);
+        framework::izvjestaj::RepHeader(QStringLiteral("Proizvodnja"), NazivDokumenta);
         QString out = QStringLiteral("<div><br><br></div>\n");
         if (!q.IsEmpty() && !q.FieldByName("Opis").AsString().isEmpty())
             out += okvirPrimke(QStringLiteral("Opis: ") + shell::ZamijeniNoveRedoveSBr(t("Opis")), true) +
@@ -234,7 +235,7 @@ void IspisiPrimkuPoProdajnojCijeni(ado::TADOConnection& conn, const QString& Zag
             "<tr><td></td><td style=\"width: 35mm; border-bottom: 1px solid black\">&nbsp;</td><td></td>"
             "<td style=\"width: 35mm\">&nbsp;</td><td></td><td style=\"width: 35mm; border-bottom: 1px solid "
             "black\">&nbsp;</td><td></td></tr></table>\n");
-        framework::RepWrite(out);
+        framework::izvjestaj::RepWrite(out);
     }
 }
 

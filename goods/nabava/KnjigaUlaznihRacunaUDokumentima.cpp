@@ -1,6 +1,6 @@
 #include "goods/nabava/KnjigaUlaznihRacunaUDokumentima.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Currency.h"
 #include "shell/CommonSql.h"
@@ -18,7 +18,7 @@ const std::array<const char*, 12> kIznosiKnjige{"URUkupniIznos", "URNeoporezivo"
                                                 "UROsnovica23",  "URPretporez23MSO", "URPretporez23NMSO"};
 
 QString kuc(const QString& s) {
-    return framework::HtmlTekst(s);
+    return framework::izvjestaj::HtmlTekst(s);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ int IspisiKnjiguUlaznihRacuna(ado::TADOConnection& conn, const UvjetiKnjigeUlazn
     std::array<rtl::Currency, 12> zbroj{};
     int redova = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         ++redova;
         std::array<rtl::Currency, 12> v{};
         for (int i = 0; i < 12; ++i) {
@@ -112,7 +112,7 @@ int IspisiKnjiguUlaznihRacuna(ado::TADOConnection& conn, const UvjetiKnjigeUlazn
                  "nowrap>%2</td><td class=\"sum\" align=\"right\" nowrap>%3</td>")
                  .arg(i2(zbroj[s]), i2(zbroj[s + 1]), i2(zbroj[s + 2]));
     h += QStringLiteral("</tr></table>\n");
-    framework::RepWrite(h);
+    framework::izvjestaj::RepWrite(h);
     return redova;
 }
 

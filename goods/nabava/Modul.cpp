@@ -1,6 +1,6 @@
 #include "goods/nabava/Modul.h"
 
-#include "einvoice/registers/UvozXMLERacuna.h"
+#include "einvoice/registri/UvozXMLERacuna.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
@@ -184,8 +184,8 @@ void registriraj(framework::FormRegistry& registar) {
     // The tab's "Uvoz podataka iz eRačuna": the chosen e-invoice files into the register of incoming
     // e-invoices; the ribbon asks the right and shows it modally.
     registar.registerForm("TfrmNabavaUvozPodatakaIzERacuna", [](QWidget* owner, const framework::FormArgs&) {
-        return new einvoice::TfrmNabavaUvozPodatakaIzERacuna(owner,
-                                                             QStringLiteral("FinancijskoUlazniERacuni"));
+        return new einvoice::registri::TfrmNabavaUvozPodatakaIzERacuna(
+            owner, QStringLiteral("FinancijskoUlazniERacuni"));
     });
 }
 

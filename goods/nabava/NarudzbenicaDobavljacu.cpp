@@ -1,6 +1,6 @@
 #include "goods/nabava/NarudzbenicaDobavljacu.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
@@ -14,7 +14,7 @@ namespace goods::nabava {
 namespace {
 
 QString h(const QString& s) {
-    return framework::HtmlTekst(s);
+    return framework::izvjestaj::HtmlTekst(s);
 }
 
 // Line ends of a memo as line breaks, the text escaped.
@@ -113,7 +113,7 @@ void IspisiNarudzbenicuDobavljacu(ado::TADOConnection& conn, const QString& Zagl
             out += "<tr><td><b>Datum:</b></td><td>" + datumTxt + "</td></tr><tr><td><b>Valuta:</b></td><td>" +
                    valuta + "</td></tr><tr><td><b>Broj:</b></td><td>" + t("Broj") + "</td></tr></table>\n";
         } else {
-            framework::RepClear();
+            framework::izvjestaj::RepClear();
             QString p = QStringLiteral("<table border=\"0\"><tr><td><b>Poslovna jedinica:</b></td><td>") +
                         jedinica + "</td></tr>";
             for (const QString& red : jedinicaRedovi)
@@ -123,10 +123,10 @@ void IspisiNarudzbenicuDobavljacu(ado::TADOConnection& conn, const QString& Zagl
             p += QStringLiteral("<tr><td valign=\"top\"><b>Poslovni partner:</b></td><td>") + t("Naziv1") +
                  "<br>" + t("Adresa") + " " + t("Mjesto") + "<br>Telefon: " + t("Telefon") + " " +
                  t("KontaktOsoba") + "<br>Telefax: " + t("Telefax") + " " + t("EMail") + "</td></tr></table>";
-            framework::RepAppend(p);
-            framework::RepWrite(out);
+            framework::izvjestaj::RepAppend(p);
+            framework::izvjestaj::RepWrite(out);
             out.clear();
-            framework::RepHeader(QStringLiteral("Nabava"), NazivDokumenta);
+            framework::izvjestaj::RepHeader(QStringLiteral("Nabava"), NazivDokumenta);
         }
         out += QStringLiteral("<br><br>\n");
         if (!q.FieldByName("Opis").AsString().isEmpty())
@@ -174,7 +174,7 @@ void IspisiNarudzbenicuDobavljacu(ado::TADOConnection& conn, const QString& Zagl
         if (kopija < BrojPrimjeraka)
             out += QStringLiteral("<div style=\"page-break-after: always\"><br></div>\n");
     }
-    framework::RepWrite(out);
+    framework::izvjestaj::RepWrite(out);
 }
 
 } // namespace goods::nabava

@@ -2,7 +2,7 @@
 
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "documents/Zajednicko.h"
-#include "einvoice/exchange/TeRacunFis2.h"
+#include "einvoice/razmjena/TeRacunFis2.h"
 #include "framework/Upit.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -143,9 +143,9 @@ ERacunZaPrimku UcitajERacunZaPrimku(ado::TADOConnection& conn, const QString& ra
     QString xml, vrsta;
     // The reader's tables are its connection's own and empty again when it ends: the lines are
     // taken while it lives.
-    einvoice::TeRacunFis2 citac(conn, radnaOrganizacijaID, QString(), QStringLiteral("FinancijskoURA"),
-                                registarID, QString(), putanja, QString(), QDateTime::currentDateTime(), xml,
-                                e.greska, vrsta);
+    einvoice::razmjena::TeRacunFis2 citac(conn, radnaOrganizacijaID, QString(),
+                                          QStringLiteral("FinancijskoURA"), registarID, QString(), putanja,
+                                          QString(), QDateTime::currentDateTime(), xml, e.greska, vrsta);
     e.greska = e.greska.trimmed();
     e.odobrenje = vrsta == QLatin1String("CreditNote");
     if (citac.qTempERacun->Active())

@@ -1,7 +1,7 @@
 #include "goods/nabava/ProvjeraUskladjenostiDBF.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "goods/nabava/TablicaDBF.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
@@ -16,7 +16,7 @@ namespace goods::nabava {
 namespace {
 
 QString hd(const QString& s) {
-    return framework::HtmlTekst(s);
+    return framework::izvjestaj::HtmlTekst(s);
 }
 
 // A numeric code as the five-character right-aligned text the two tables are matched on; a longer
@@ -178,7 +178,7 @@ void ProvjeraUskladjenostiDBF::Ispisi(const UvjetiProvjereDBF& u) {
                     "</table>\n")
                     .arg(mdfPrazan ? QStringLiteral("Tablica FakturiranjeRoba je prazna")
                                    : QStringLiteral("Tablica ROB.DBF je prazna"));
-            framework::RepWrite(h);
+            framework::izvjestaj::RepWrite(h);
             continue;
         }
         h += QStringLiteral(
@@ -197,7 +197,7 @@ void ProvjeraUskladjenostiDBF::Ispisi(const UvjetiProvjereDBF& u) {
         };
         if (vodiMDF) {
             for (const RobaMDF& r : roba) {
-                framework::RepStep();
+                framework::izvjestaj::RepStep();
                 const auto d = poOznaci.constFind(r.oznaka);
                 if (p == 0) {
                     if (d != poOznaci.constEnd())
@@ -255,7 +255,7 @@ void ProvjeraUskladjenostiDBF::Ispisi(const UvjetiProvjereDBF& u) {
             }
         } else {
             for (int i : redoslijed) {
-                framework::RepStep();
+                framework::izvjestaj::RepStep();
                 if (!mdfPoOznaci.contains(petZnakova(dbf->Vrijednost(i, "ROB_X"))))
                     red({dbf->Vrijednost(i, "ROB_X"), dbf->Vrijednost(i, "NAZIV"), QString()});
             }
@@ -265,7 +265,7 @@ void ProvjeraUskladjenostiDBF::Ispisi(const UvjetiProvjereDBF& u) {
                      .arg(pg.stupci.size() + 1)
                      .arg(hd(QString::fromUtf8(pg.bezNalaza)));
         h += QStringLiteral("</table>\n");
-        framework::RepWrite(h);
+        framework::izvjestaj::RepWrite(h);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "goods/nabava/RekapitulacijaPoreza.h"
 
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Currency.h"
 #include "shell/CommonSql.h"
@@ -133,13 +133,15 @@ void RekapitulacijaPoreza::IspisiIzvjestaj(const QList<RedakRekapitulacije>& red
     const bool naknada = !redovi.isEmpty() && redovi.first().pjPovratnaNaknada;
     const bool pnp = !naknada && !redovi.isEmpty() && redovi.first().pjPorezNaPotrosnju;
     const int stupaca = naknada ? 7 : pnp ? 8 : 6;
-    const auto iznos = [](rtl::Currency c) { return framework::HtmlTekst(shell::FormatirajIznos(c, 2)); };
+    const auto iznos = [](rtl::Currency c) {
+        return framework::izvjestaj::HtmlTekst(shell::FormatirajIznos(c, 2));
+    };
     QString h =
         QStringLiteral(
             "<br>\n<table width=\"100%\" border=\"0\" cellspacing=\"0\"><thead><tr><td colspan=\"%1\">"
             "<b>%2</b></td></tr><tr>")
             .arg(redovi.isEmpty() ? 0 : stupaca)
-            .arg(framework::HtmlTekst(naslov));
+            .arg(framework::izvjestaj::HtmlTekst(naslov));
     QStringList glave{"Oznaka", "Naziv", "PDV<br>osnovica", "PDV<br>stopa", "PDV<br>iznos"};
     if (naknada)
         glave << "Povratna<br>naknada";
@@ -156,7 +158,7 @@ void RekapitulacijaPoreza::IspisiIzvjestaj(const QList<RedakRekapitulacije>& red
     rtl::Currency osnovica, pdv, pnpOsnovica, pnpIznos, ukupno;
     QSet<double> stope;
     for (const RedakRekapitulacije& r : redovi) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         stope.insert(r.PDVPosto);
         osnovica += r.Osnovica;
         pdv += r.Iznos;
@@ -165,8 +167,10 @@ void RekapitulacijaPoreza::IspisiIzvjestaj(const QList<RedakRekapitulacije>& red
         ukupno += r.Ukupno;
         h += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td><td align=\"right\">%4</td>"
                             "<td align=\"right\">%5</td>")
-                 .arg(framework::HtmlTekst(r.PDVOznaka), framework::HtmlTekst(r.PDVNaziv), iznos(r.Osnovica),
-                      framework::HtmlTekst(shell::FormatirajIznos(static_cast<long double>(r.PDVPosto), 2)),
+                 .arg(framework::izvjestaj::HtmlTekst(r.PDVOznaka),
+                      framework::izvjestaj::HtmlTekst(r.PDVNaziv), iznos(r.Osnovica),
+                      framework::izvjestaj::HtmlTekst(
+                          shell::FormatirajIznos(static_cast<long double>(r.PDVPosto), 2)),
                       iznos(r.Iznos));
         if (naknada)
             h += QStringLiteral("<td align=\"right\">%1</td>").arg(iznos(r.PovratnaNaknada));
@@ -187,7 +191,7 @@ void RekapitulacijaPoreza::IspisiIzvjestaj(const QList<RedakRekapitulacije>& red
                  "<td class=\"sum\" align=\"right\">%1</td><td class=\"sum\" align=\"right\">%2</td>")
                  .arg(jednaStopa ? iznos(pnpOsnovica) : QString(), iznos(pnpIznos));
     h += QStringLiteral("<td class=\"sum\" align=\"right\">%1</td></tr></table>\n").arg(iznos(ukupno));
-    framework::RepWrite(h);
+    framework::izvjestaj::RepWrite(h);
 }
 
 namespace {

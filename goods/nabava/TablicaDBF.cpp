@@ -1,6 +1,6 @@
 #include "goods/nabava/TablicaDBF.h"
 
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 
 #include <QDir>
 #include <shapefil.h>
@@ -38,7 +38,7 @@ TablicaDBF::TablicaDBF(const QString& putanja, const QStringList& stupci) : stup
         for (int i : polja)
             red << (DBFIsAttributeNULL(h, r, i)
                         ? QString()
-                        : framework::fromCp1250(QByteArray(DBFReadStringAttribute(h, r, i))));
+                        : framework::izvjestaj::fromCp1250(QByteArray(DBFReadStringAttribute(h, r, i))));
         redovi_ << red;
     }
     DBFClose(h);

@@ -13,7 +13,7 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "goods/nabava/KnjizenjeUlaznihERacuna.h"
 #include "masterdata/TfrmFakturiranjeRobaUslugeDodaj.h"
 #include "platform/ado/EDatabaseError.h"
@@ -345,7 +345,8 @@ void TfrmFakturiranjeUvozERacuniKnjizenje::sljedeci(const QString& greska) {
     args.VrijednostFiltera = DokumentZ.Prazan() ? QString() : DokumentZ.naziv->text().trimmed();
     if (framework::FormRegistry::instance().hasForm(QStringLiteral("TfrmNabavaKnjizenje")))
         if (QWidget* w = framework::FormRegistry::instance().create(
-                QStringLiteral("TfrmNabavaKnjizenje"), framework::reportEnvironment().mainWindow, args))
+                QStringLiteral("TfrmNabavaKnjizenje"), framework::izvjestaj::reportEnvironment().mainWindow,
+                args))
             shell::OtvoriMDIFormu(w);
     done(framework::mrCancel);
 }

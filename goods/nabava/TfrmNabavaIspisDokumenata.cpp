@@ -5,8 +5,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/nabava/GumbiDatuma.h"
 #include "goods/nabava/IspisNabavnihDokumenata.h"
@@ -211,8 +211,8 @@ void TfrmNabavaIspisDokumenata::btnPrikaziClick() {
     btnPrikazi->setEnabled(false);
     const QStringList dokumenti =
         IspisNabavnihDokumenata(conn).Dokumenti(roIspisa(), dok, pj, od, doD, odBroja, doBroja);
-    framework::RepBegin(static_cast<int>(dokumenti.size()), false);
-    framework::RepPocetakHTML(QStringLiteral("Nabava"));
+    framework::izvjestaj::RepBegin(static_cast<int>(dokumenti.size()), false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Nabava"));
     VarijantaIspisa v;
     v.nabavne = cbIspisiNabavneCijene->isChecked();
     v.prodajne = cbIspisiProdajneCijene->isChecked();
@@ -222,14 +222,15 @@ void TfrmNabavaIspisDokumenata::btnPrikaziClick() {
     const OkruzenjeIspisaNabave okruzenje = OkruzenjeIspisaIzSesije();
     bool prvi = true;
     for (const QString& id : dokumenti) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         if (!std::exchange(prvi, false))
-            framework::RepWrite(QStringLiteral("<div style=\"page-break-after: always\"><br></div>"));
-        framework::RepWrite(pravila.IspisHTML(id, naziv, v, okruzenje));
+            framework::izvjestaj::RepWrite(
+                QStringLiteral("<div style=\"page-break-after: always\"><br></div>"));
+        framework::izvjestaj::RepWrite(pravila.IspisHTML(id, naziv, v, okruzenje));
     }
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    if (framework::izvjestaj::TfrmIzvjestaj* w = framework::izvjestaj::RepEnd(this, false)) {
         w->FFooter = QStringLiteral(" ");
         w->FMarginTop = w->FMarginBottom = QStringLiteral("0.39370");
     }

@@ -6,7 +6,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/nabava/GumbiDatuma.h"
 #include "goods/nabava/KnjigaUlaznihRacunaUDokumentima.h"
@@ -214,29 +214,32 @@ void TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::btnPrikaziClick() {
         }
     }
     btnPrikazi->setEnabled(false);
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML(FModul +
-                              QStringLiteral(" - Pregled knjige ulaznih računa u dokumentima ulaza "));
-    QString p = QStringLiteral("<table border=\"0\"><tr><td>Poslovna jedinica:</td><td>") +
-                (u.PoslovnaJedinicaID.isEmpty() ? QStringLiteral("Sve")
-                                                : framework::HtmlTekst(lePoslovnaJedinicaNaziv->text())) +
-                QStringLiteral("</td></tr><tr><td>Datum knjiženja:</td><td>od ") +
-                framework::HtmlTekst(dtpOdDatuma->Text()) + QStringLiteral(" do ") +
-                framework::HtmlTekst(dtpDoDatuma->Text()) +
-                QStringLiteral("</td></tr><tr><td>Dokument knjiženja:</td><td>") +
-                (u.DokumentID.isEmpty() ? QStringLiteral("Svi") : framework::HtmlTekst(leDokument->text())) +
-                QStringLiteral("</td></tr>");
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML(
+        FModul + QStringLiteral(" - Pregled knjige ulaznih računa u dokumentima ulaza "));
+    QString p =
+        QStringLiteral("<table border=\"0\"><tr><td>Poslovna jedinica:</td><td>") +
+        (u.PoslovnaJedinicaID.isEmpty() ? QStringLiteral("Sve")
+                                        : framework::izvjestaj::HtmlTekst(lePoslovnaJedinicaNaziv->text())) +
+        QStringLiteral("</td></tr><tr><td>Datum knjiženja:</td><td>od ") +
+        framework::izvjestaj::HtmlTekst(dtpOdDatuma->Text()) + QStringLiteral(" do ") +
+        framework::izvjestaj::HtmlTekst(dtpDoDatuma->Text()) +
+        QStringLiteral("</td></tr><tr><td>Dokument knjiženja:</td><td>") +
+        (u.DokumentID.isEmpty() ? QStringLiteral("Svi")
+                                : framework::izvjestaj::HtmlTekst(leDokument->text())) +
+        QStringLiteral("</td></tr>");
     if (!u.PoslovniPartnerID.isEmpty())
         p += QStringLiteral("<tr><td>Poslovni partner:</td><td>") +
-             framework::HtmlTekst(lePoslovniPartner->text()) + QStringLiteral("</td></tr>");
+             framework::izvjestaj::HtmlTekst(lePoslovniPartner->text()) + QStringLiteral("</td></tr>");
     p += QStringLiteral("</table>");
-    framework::RepAppend(p);
-    framework::RepHeader(FModul, QStringLiteral("Pregled knjige ulaznih računa u dokumentima ulaza"));
-    framework::RepWrite(QStringLiteral("<br>"));
+    framework::izvjestaj::RepAppend(p);
+    framework::izvjestaj::RepHeader(FModul,
+                                    QStringLiteral("Pregled knjige ulaznih računa u dokumentima ulaza"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<br>"));
     IspisiKnjiguUlaznihRacuna(conn, u);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
     btnPrikazi->setEnabled(true);
 }
 

@@ -5,7 +5,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/nabava/GumbiDatuma.h"
 #include "goods/nabava/RekapitulacijaPoreza.h"
@@ -218,39 +218,41 @@ void TfrmNabavaIspisRekapitulacijaPoreza::btnPrikaziClick() {
         if (vrste_[i]->isChecked()) {
             const VrstaRobe& v = VrsteRobe()[i];
             u.Vrste << (v.polje ? QString::fromLatin1(v.polje) : QString());
-            natpisi << framework::HtmlTekst(vrste_[i]->text()) + QStringLiteral(" &nbsp;");
+            natpisi << framework::izvjestaj::HtmlTekst(vrste_[i]->text()) + QStringLiteral(" &nbsp;");
         }
     btnPrikazi->setEnabled(false);
     RekapitulacijaPoreza r(conn);
     bool otvoren = false;
     try {
         const QList<RedakRekapitulacije> svi = r.Redovi(u);
-        framework::RepBegin(static_cast<int>(svi.size()), false);
+        framework::izvjestaj::RepBegin(static_cast<int>(svi.size()), false);
         otvoren = true;
-        framework::RepPocetakHTML(QStringLiteral("Nabava - Rekapitulacija poreza"));
+        framework::izvjestaj::RepPocetakHTML(QStringLiteral("Nabava - Rekapitulacija poreza"));
         const QString kratki = QLocale().dateFormat(QLocale::ShortFormat);
         QString p = QStringLiteral("<table border=\"0\"><tr><td>Poslovna jedinica:</td><td>") +
-                    framework::HtmlTekst(jedinica) + QStringLiteral("</td></tr>");
+                    framework::izvjestaj::HtmlTekst(jedinica) + QStringLiteral("</td></tr>");
         if (!u.KlasaID.isEmpty())
-            p += QStringLiteral("<tr><td>Klasa dokumenta:</td><td>") + framework::HtmlTekst(leKlasa->text()) +
-                 QStringLiteral("</td></tr>");
+            p += QStringLiteral("<tr><td>Klasa dokumenta:</td><td>") +
+                 framework::izvjestaj::HtmlTekst(leKlasa->text()) + QStringLiteral("</td></tr>");
         p += QStringLiteral("<tr><td colspan=\"2\"><b>") +
-             (u.DokumentID.isEmpty() ? QStringLiteral("ULAZNI DOKUMENTI")
-                                     : framework::HtmlTekst(shell::VelikaSlova(leDokument->text()))) +
+             (u.DokumentID.isEmpty()
+                  ? QStringLiteral("ULAZNI DOKUMENTI")
+                  : framework::izvjestaj::HtmlTekst(shell::VelikaSlova(leDokument->text()))) +
              QStringLiteral("</b></td></tr>");
         p += QStringLiteral("<tr><td>Od datuma:</td><td>") +
-             framework::HtmlTekst(QLocale().toString(od, kratki)) +
+             framework::izvjestaj::HtmlTekst(QLocale().toString(od, kratki)) +
              QStringLiteral("</td></tr><tr><td>Do datuma:</td><td>") +
-             framework::HtmlTekst(QLocale().toString(doD, kratki)) + QStringLiteral("</td></tr>");
-        p += QStringLiteral("<tr><td>Valuta:</td><td>") +
-             framework::HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(doD, QTime(0, 0)))) +
-             QStringLiteral("</td></tr>");
+             framework::izvjestaj::HtmlTekst(QLocale().toString(doD, kratki)) + QStringLiteral("</td></tr>");
+        p +=
+            QStringLiteral("<tr><td>Valuta:</td><td>") +
+            framework::izvjestaj::HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(doD, QTime(0, 0)))) +
+            QStringLiteral("</td></tr>");
         if (!natpisi.isEmpty())
             p += QStringLiteral("<tr><td>Vrsta robe:</td><td>") + natpisi.join(QString()) +
                  QStringLiteral("</td></tr>");
         p += QStringLiteral("</table><br>");
-        framework::RepAppend(p);
-        framework::RepHeader(QStringLiteral("Nabava"), QStringLiteral("Rekapitulacija poreza"));
+        framework::izvjestaj::RepAppend(p);
+        framework::izvjestaj::RepHeader(QStringLiteral("Nabava"), QStringLiteral("Rekapitulacija poreza"));
         RekapitulacijaPoreza::IspisiIzvjestaj(svi, QStringLiteral("UKUPNA REKAPITULACIJA"));
         const QList<RedakRekapitulacije> proizvodi = r.Redovi(u, 1);
         const QList<RedakRekapitulacije> roba = r.Redovi(u, 2);
@@ -264,9 +266,9 @@ void TfrmNabavaIspisRekapitulacijaPoreza::btnPrikaziClick() {
                                QString::fromUtf8(e.what()));
     }
     if (otvoren) {
-        framework::RepWrite(QStringLiteral("</body>"));
-        framework::RepWrite(QStringLiteral("</html>"));
-        framework::RepEnd(this, false);
+        framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+        framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+        framework::izvjestaj::RepEnd(this, false);
     }
     btnPrikazi->setEnabled(true);
 }

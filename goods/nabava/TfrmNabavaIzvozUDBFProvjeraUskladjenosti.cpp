@@ -4,7 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "goods/nabava/ProvjeraUskladjenostiDBF.h"
 #include "shell/CommonRights.h"
 #include "shell/ProgramskiZapisnik.h"
@@ -101,21 +101,21 @@ void TfrmNabavaIzvozUDBFProvjeraUskladjenosti::btnPrikaziClick() {
     }
     u.ObrisiRobuKojeNemaUDBF = cbObrisiRobuKojeNemaUDBF->isChecked();
     try {
-        framework::RepBegin(1, false);
+        framework::izvjestaj::RepBegin(1, false);
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo otvaranje izvješća.\n") +
                                QString::fromUtf8(e.what()));
         return;
     }
-    framework::RepPocetakHTML(QStringLiteral("Provjera usklađenosti .DBF tablica"));
-    framework::RepWrite(
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Provjera usklađenosti .DBF tablica"));
+    framework::izvjestaj::RepWrite(
         QStringLiteral("<table width=\"100%\" border=\"0\"><tr><td><h2>PROVJERA USKLAĐENOSTI .DBF I "
                        ".MDF TABLICA</h2></td></tr></table><br>"));
     ProvjeraUskladjenostiDBF(*framework::shellHooks().connMain).Ispisi(u);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
     try {
-        framework::RepEnd(this, false);
+        framework::izvjestaj::RepEnd(this, false);
     } catch (const std::exception& e) {
         framework::ShowMessage(QStringLiteral("Neuspjelo zatvaranje izvješća.\n") +
                                QString::fromUtf8(e.what()));

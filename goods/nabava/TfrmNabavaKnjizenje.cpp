@@ -1,6 +1,6 @@
 #include "goods/nabava/TfrmNabavaKnjizenje.h"
 
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 
 #include "framework/FormHelpers.h"
 #include "framework/FormRegistry.h"
@@ -15,7 +15,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Djelatnici.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
@@ -1411,14 +1411,14 @@ void TfrmNabavaKnjizenje::Ispisi(const VarijantaIspisa& v) {
         return;
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
     const PravilaNabavnogDokumenta p(*qZaglavlja->Connection());
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML(QStringLiteral("Nabava - ") + naziv);
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Nabava - ") + naziv);
     QString email;
-    framework::RepWrite(
+    framework::izvjestaj::RepWrite(
         p.IspisHTML(qZaglavlja->FieldByName("ID").AsString(), naziv, v, OkruzenjeIspisaIzSesije(), &email));
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    if (framework::izvjestaj::TfrmIzvjestaj* w = framework::izvjestaj::RepEnd(this, false)) {
         w->FDefaultEmail = email;
         w->FFooter = QStringLiteral(" ");
         w->FMarginTop = w->FMarginBottom = QStringLiteral("0.39370");

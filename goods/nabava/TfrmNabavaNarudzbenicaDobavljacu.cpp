@@ -6,8 +6,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "goods/nabava/NapredakNabave.h"
 #include "goods/nabava/NarudzbenicaDobavljacu.h"
 #include "goods/nabava/TfrmNabavaGeneriranjeDokumentaProdaje.h"
@@ -137,14 +137,14 @@ void TfrmNabavaNarudzbenicaDobavljacu::btnZaglavljaIspisiClick() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->FieldByName("ID").IsNull())
         return;
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML(QStringLiteral("Nabava - ") + naziv);
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Nabava - ") + naziv);
     QString email;
     IspisiNarudzbenicuDobavljacu(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(), naziv,
                                  1, email, QDir(shell::PutanjaPrograma()).filePath(QStringLiteral("Logo")));
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    if (framework::izvjestaj::TfrmIzvjestaj* w = framework::izvjestaj::RepEnd(this, false)) {
         w->FFooter = QStringLiteral(" ");
         w->FMarginTop = w->FMarginBottom = QStringLiteral("0.39370");
         w->FDefaultEmail = email;

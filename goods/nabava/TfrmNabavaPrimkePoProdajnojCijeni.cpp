@@ -11,8 +11,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/AtributiRobe.h"
 #include "funkcije/Roba.h"
 #include "funkcije/Sastavnice.h"
@@ -604,13 +604,13 @@ void TfrmNabavaPrimkePoProdajnojCijeni::btnPregledClick() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->FieldByName("ID").IsNull())
         return;
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML(QStringLiteral("Nabava - ") + naziv);
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Nabava - ") + naziv);
     IspisiPrimkuPoProdajnojCijeni(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(), naziv,
                                   false, true, 1);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace goods::nabava

@@ -1,7 +1,7 @@
 #include "goods/naljepnice/IzgledNaljepnice.h"
 
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "goods/naljepnice/PoljaNaljepnice.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/WholeFile.h"
@@ -177,7 +177,7 @@ bool CitajIzgled(const QStringList& linije, Izgled& izgled, QString& izvor, QStr
 }
 
 QString MapaIzgleda() {
-    return framework::reportEnvironment().reportFolder();
+    return framework::izvjestaj::reportEnvironment().reportFolder();
 }
 
 namespace {
@@ -243,7 +243,7 @@ bool SpremiIzgled(const QString& datoteka, Izgled izgled, const QString& izvor, 
     }
     QByteArray sadrzaj;
     for (const QString& l : ZapisIzgleda(izgled, izvor))
-        sadrzaj += framework::toCp1250(l) + "\r\n";
+        sadrzaj += framework::izvjestaj::toCp1250(l) + "\r\n";
     QString razlog;
     if (!rtl::writeWholeFile(datoteka, sadrzaj, &razlog)) {
         if (greska)
@@ -266,7 +266,7 @@ bool OtvoriIzgled(const QString& datoteka, Izgled& izgled, QString& izvor, QStri
                       kCRLF + f.errorString();
         return false;
     }
-    QString tekst = framework::fromCp1250(f.readAll());
+    QString tekst = framework::izvjestaj::fromCp1250(f.readAll());
     tekst.replace(kCRLF, QStringLiteral("\n"));
     QStringList linije = tekst.split('\n');
     if (!linije.isEmpty() && linije.last().isEmpty())

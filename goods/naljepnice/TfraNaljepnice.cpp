@@ -2,7 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "goods/naljepnice/ListNaljepnica.h"
 #include "goods/naljepnice/TfrmNaljepnicePomoc.h"
 
@@ -345,7 +345,7 @@ bool TfraNaljepnice::OtvoriNaljepnicu(const QString& nazivDatoteke) {
 QString TfraNaljepnice::FormirajHTML(const QList<RedNaljepnice>& redovi) {
     ProvjeriVrijednosti();
     funkcije::PostavkeKodova kodovi;
-    kodovi.PutanjaPrograma = framework::reportEnvironment().programFolder;
+    kodovi.PutanjaPrograma = framework::izvjestaj::reportEnvironment().programFolder;
     // The sheet names the font as the box shows it.
     Izgled i = Vrijednosti();
     i.Font = cmbFont->currentText();

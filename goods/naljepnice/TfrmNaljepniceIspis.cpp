@@ -7,9 +7,9 @@
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "goods/naljepnice/IzgledNaljepnice.h"
 #include "goods/naljepnice/TfraNaljepnice.h"
@@ -352,8 +352,9 @@ QWidget* TfrmNaljepniceIspis::osnovnoPoIzboru() {
 }
 
 QString TfrmNaljepniceIspis::radnaOrganizacija() const {
-    return framework::reportEnvironment().currentEntityId ? framework::reportEnvironment().currentEntityId()
-                                                          : QString();
+    return framework::izvjestaj::reportEnvironment().currentEntityId
+               ? framework::izvjestaj::reportEnvironment().currentEntityId()
+               : QString();
 }
 
 QString TfrmNaljepniceIspis::postavka(const QString& stupac) const {
@@ -885,7 +886,7 @@ bool TfrmNaljepniceIspis::DohvatiPodatke() {
     return true;
 }
 
-framework::TfrmIzvjestaj* TfrmNaljepniceIspis::btnPrikaziClick() {
+framework::izvjestaj::TfrmIzvjestaj* TfrmNaljepniceIspis::btnPrikaziClick() {
     if (profil_.Izvor == IzvorIspisa::PoPrijemu) {
         int od = 0, doBroja = 0;
         if (lePoslovnaJedinicaNaziv->currentIndex() < 0 || leFakturiranjeDokumenti->currentIndex() < 0)
@@ -926,13 +927,13 @@ framework::TfrmIzvjestaj* TfrmNaljepniceIspis::btnPrikaziClick() {
     if (izBaze && !DohvatiPodatke())
         return nullptr;
     // The sheet: the mode set again, the page written as the user's report and shown.
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     if (framework::frmProgress)
         framework::frmProgress->Label1->setText(QStringLiteral("Priprema za ispis..."));
     IzvorTeksta() = izBaze ? kIzBaze : kJedna;
-    framework::RepWrite(fraNaljepnice1->FormirajHTML(podaci_), true);
-    framework::RepStep();
-    framework::TfrmIzvjestaj* viewer = framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(fraNaljepnice1->FormirajHTML(podaci_), true);
+    framework::izvjestaj::RepStep();
+    framework::izvjestaj::TfrmIzvjestaj* viewer = framework::izvjestaj::RepEnd(this, false);
     if (viewer) {
         viewer->FMarginLeft = viewer->FMarginTop = viewer->FMarginRight = viewer->FMarginBottom =
             QStringLiteral("0");

@@ -25,9 +25,9 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace framework {
+namespace framework::izvjestaj {
 class TfrmIzvjestaj;
-}
+} // namespace framework::izvjestaj
 
 namespace goods::naljepnice {
 
@@ -117,7 +117,7 @@ public:
     bool DohvatiPodatke();
     const QList<RedNaljepnice>& Podaci() const { return podaci_; }
     // "&Prikaži": the checks, the rows and the sheet in the viewer; the viewer, or nullptr.
-    framework::TfrmIzvjestaj* btnPrikaziClick();
+    framework::izvjestaj::TfrmIzvjestaj* btnPrikaziClick();
 
 private:
     QWidget* osnovnoPoPrijemu();

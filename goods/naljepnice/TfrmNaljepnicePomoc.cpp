@@ -1,6 +1,6 @@
 #include "goods/naljepnice/TfrmNaljepnicePomoc.h"
 
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "goods/naljepnice/IzgledNaljepnice.h"
 #include "goods/naljepnice/PoljaNaljepnice.h"
 
@@ -55,7 +55,7 @@ TfrmNaljepnicePomoc::TfrmNaljepnicePomoc(QWidget* owner, const QString& Modul)
             tekst(220, i * 12, QStringLiteral("|"));
     }
     const QString mapa =
-        framework::reportEnvironment().programFolder + QStringLiteral("Resources/Naljepnice/");
+        framework::izvjestaj::reportEnvironment().programFolder + QStringLiteral("Resources/Naljepnice/");
     const int pocetak = izBaze ? 200 : 0;
     int i = 0;
     for (const SimbolNaljepnice& s : SimboliNaljepnice()) {

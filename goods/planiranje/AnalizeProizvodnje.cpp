@@ -4,7 +4,7 @@
 #include "documents/Zajednicko.h"
 #include "framework/StatusKnjizenja.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/Sastavnice.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -77,7 +77,7 @@ void glava(const Redak& pisi, const QString& naslov, bool padding) {
     pisi(QStringLiteral(
         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
         "charset=windows-1250\"><link href=\"print.css\" rel=\"stylesheet\" type=\"text/css\">"));
-    pisi(QStringLiteral("<title>%1</title>").arg(framework::HtmlTekst(naslov)));
+    pisi(QStringLiteral("<title>%1</title>").arg(framework::izvjestaj::HtmlTekst(naslov)));
     if (padding)
         pisi(QStringLiteral("<style type=\"text/css\">td { padding: 0.3mm; }</style>"));
     pisi(QStringLiteral("</head><body>"));
@@ -475,17 +475,19 @@ void IspisiAnalizuRazduzenja(const QList<RedAnalize>& redovi, const ZahtjevAnali
             QString red = QStringLiteral("<tr>");
             if (rb == 0)
                 red += QStringLiteral("<td class=\"okvirRB\"><b>%1</b></td><td class=\"okvirRB\">%2</td>")
-                           .arg(framework::HtmlTekst(a.sastavnica), framework::HtmlTekst(a.sastavnicaJM)) +
+                           .arg(framework::izvjestaj::HtmlTekst(a.sastavnica),
+                                framework::izvjestaj::HtmlTekst(a.sastavnicaJM)) +
                        d.arg(n3(a.ulaz)) + d.arg(n3(a.izlaz)) + d.arg(n3(a.stanje));
             else
                 red += QStringLiteral("<td class=\"okvirR\" colspan=\"5\">&nbsp;</td>");
             red += d.arg(QString::number(++rb) + ".") +
-                   QStringLiteral("<td class=\"okvirRB\">%1</td>").arg(framework::HtmlTekst(a.proizvod)) +
+                   QStringLiteral("<td class=\"okvirRB\">%1</td>")
+                       .arg(framework::izvjestaj::HtmlTekst(a.proizvod)) +
                    (z.poDanima ? d.arg(a.datum.toString(QStringLiteral("dd.MM.yyyy")))
                                : d.arg(a.odDatuma.toString(QStringLiteral("dd.MM.yyyy"))) +
                                      d.arg(a.doDatuma.toString(QStringLiteral("dd.MM.yyyy")))) +
                    QStringLiteral("<td class=\"okvirRB\">%1</td>")
-                       .arg(framework::HtmlTekst(a.pjSastavnica.left(8))) +
+                       .arg(framework::izvjestaj::HtmlTekst(a.pjSastavnica.left(8))) +
                    d.arg(n3(a.proizvedeno)) + d.arg(n6(a.normativ)) + d.arg(n6(a.normativ * a.proizvedeno)) +
                    QStringLiteral("</tr>");
             pisi(red);
@@ -493,11 +495,12 @@ void IspisiAnalizuRazduzenja(const QList<RedAnalize>& redovi, const ZahtjevAnali
         }
         const RedAnalize& zadnji = redovi[i - 1];
         const double razlika = r3(zbroj) - r3(z.razlikaUlazna ? zadnji.ulaz : zadnji.izlaz);
-        QString ukupno = QStringLiteral("Ukupno za ") + framework::HtmlTekst(prvi.sastavnica) + " ";
+        QString ukupno =
+            QStringLiteral("Ukupno za ") + framework::izvjestaj::HtmlTekst(prvi.sastavnica) + " ";
         if (razlika != 0)
             ukupno +=
                 QStringLiteral("<span style=\"color: red; font-weight: normal\"> (razlika: %1 %2) </span>")
-                    .arg(n3(razlika), framework::HtmlTekst(prvi.sastavnicaJM));
+                    .arg(n3(razlika), framework::izvjestaj::HtmlTekst(prvi.sastavnicaJM));
         pisi(QStringLiteral(
                  "<tr><td colspan=\"%1\" align=\"right\" style=\"padding: 3mm 0\"><b>%2</b></td><td "
                  "align=\"right\" nowrap style=\"padding: 3mm 0\"><b>%3</b></td></tr>")
@@ -784,14 +787,16 @@ void IspisiKEUB(ado::TADOConnection& conn, const ZahtjevKEUB& z, const Redak& pi
     pisi(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\">"));
     pisi(QStringLiteral("<tr><td width=\"50%\" nowrap>1. NAZIV / IME I PREZIME: %1</td><td width=\"40%\">4. "
                         "POGON: %2</td><td colspan=\"2\" align=\"right\">Serijski broj: 000000</td></tr>")
-             .arg(framework::HtmlTekst(tx(o, "naziv")), framework::HtmlTekst(z.nazivPogona)));
+             .arg(framework::izvjestaj::HtmlTekst(tx(o, "naziv")),
+                  framework::izvjestaj::HtmlTekst(z.nazivPogona)));
     pisi(QStringLiteral(
              "<tr><td>2. ADRESA: %1, %2</td><td>5. MJESEC: %3./%4.</td><td colspan=\"2\"></td></tr>")
-             .arg(framework::HtmlTekst(tx(o, "mjesto")), framework::HtmlTekst(tx(o, "adresa")))
+             .arg(framework::izvjestaj::HtmlTekst(tx(o, "mjesto")),
+                  framework::izvjestaj::HtmlTekst(tx(o, "adresa")))
              .arg(z.mjesec)
              .arg(z.godina));
     pisi(QStringLiteral("<tr><td>3. MB / MBG: %1</td><td></td><td colspan=\"2\"></td></tr>")
-             .arg(framework::HtmlTekst(tx(o, "mb"))));
+             .arg(framework::izvjestaj::HtmlTekst(tx(o, "mb"))));
     pisi(QStringLiteral(
              "<tr><td colspan=\"2\" rowspan=\"2\" align=\"center\"><b>EVIDENCIJA PEKARSKE PROIZVODNJE, "
              "NABAVE I POTROŠNJE BRAŠNA</b></td><td>u kg*</td>") +
@@ -865,9 +870,9 @@ void IspisiKEUB(ado::TADOConnection& conn, const ZahtjevKEUB& z, const Redak& pi
     for (const RedUpita& u : qUlaz)
         pisi(QStringLiteral(
                  "<tr><td>%1&nbsp;</td><td>%2&nbsp;</td><td align=\"right\">%3&nbsp;</td><td>%4</td></tr>")
-                 .arg(framework::HtmlTekst(tx(u, "dobavljac")),
+                 .arg(framework::izvjestaj::HtmlTekst(tx(u, "dobavljac")),
                       dt(u, "datum").toString(QStringLiteral("dd.MM.yyyy")), n2(br(u, "kolicina")),
-                      framework::HtmlTekst(tx(u, "roba"))));
+                      framework::izvjestaj::HtmlTekst(tx(u, "roba"))));
     if (qUlaz.isEmpty())
         pisi(QStringLiteral("<tr><td>&nbsp;</td><td></td><td></td><td></td></tr>").repeated(6));
     pisi(QStringLiteral(
@@ -949,7 +954,7 @@ void IspisiSpecifikacijuKEUB(const QList<RedSpecifikacije>& redovi, const Redak&
             }
             grupa = r.grupa;
             pisi(QStringLiteral("<tr><td colspan=\"18\" align=\"left\"><b>GRUPA: %1</b></td></tr>")
-                     .arg(framework::HtmlTekst(grupa)));
+                     .arg(framework::izvjestaj::HtmlTekst(grupa)));
             QString h2 = QStringLiteral("<tr>");
             for (const char* v : vrste)
                 h2 += QStringLiteral("<td class=\"okvirTRB bojaSiva\" align=\"right\">Norm.</td><td "
@@ -964,8 +969,9 @@ void IspisiSpecifikacijuKEUB(const QList<RedSpecifikacije>& redovi, const Redak&
                  h2 + QStringLiteral("</tr>"));
         }
         const QString k = QStringLiteral("okvirRB");
-        QString red = QStringLiteral("<tr><td class=\"okvirRB\">%1</td>").arg(framework::HtmlTekst(r.roba)) +
-                      c.arg(k, nbsp3(r.kolicina)) + c.arg(k, nbsp3(r.koeficijent)) + c.arg(k, nbsp3(r.kg));
+        QString red =
+            QStringLiteral("<tr><td class=\"okvirRB\">%1</td>").arg(framework::izvjestaj::HtmlTekst(r.roba)) +
+            c.arg(k, nbsp3(r.kolicina)) + c.arg(k, nbsp3(r.koeficijent)) + c.arg(k, nbsp3(r.kg));
         for (int i = 0; i < 7; ++i) {
             const double potreba = r.kolicina * r.normativ[i];
             red += c.arg(k, nbsp3(r.normativ[i])) + c.arg(k, nbsp3(potreba));

@@ -2,7 +2,7 @@
 
 #include "documents/Zajednicko.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "goods/proizvodnja/GeneriranjeZaduzenjaIzSastavnica.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/EDatabaseError.h"
@@ -380,10 +380,10 @@ QString ModelAnalizaProizvodnje::ParametriAnalize(const ZahtjevAnalize& z,
                  z.doDatuma.toString(QStringLiteral("dd.MM.yyyy")));
     if (!z.pjRepromaterijala.isEmpty())
         par += QStringLiteral("<tr><td><b>PJ repromaterijala:</b></td><td>%1</td></tr>")
-                   .arg(framework::HtmlTekst(jedinicaRepromaterijala));
+                   .arg(framework::izvjestaj::HtmlTekst(jedinicaRepromaterijala));
     if (!z.pjProizvodnje.isEmpty())
         par += QStringLiteral("<tr><td><b>PJ proizvodnje:</b></td><td>%1</td></tr>")
-                   .arg(framework::HtmlTekst(jedinicaProizvodnje));
+                   .arg(framework::izvjestaj::HtmlTekst(jedinicaProizvodnje));
     // The ticked kinds joined as the parameter block lists them.
     const auto popis = [](const auto& kv, const QList<int>& redoslijed, const QStringList& nazivi) {
         QString r;

@@ -12,9 +12,9 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/ModelAnalizaProizvodnje.h"
@@ -69,7 +69,7 @@ QFormLayout* oblik(QWidget* g) {
 }
 // The report viewer as the analyses leave it: a blank footer and narrow margins.
 void zavrsiIzvjestaj(QWidget* w, const QString& podnozje) {
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(w, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(w, false)) {
         v->FFooter = podnozje;
         v->FMarginTop = QStringLiteral("0.19685");
         v->FMarginBottom = QStringLiteral("0.19685");
@@ -111,7 +111,7 @@ private:
     std::function<void()> ulaz_;
 };
 Redak pisacAnalize() {
-    return [](const QString& t) { framework::RepWrite(t); };
+    return [](const QString& t) { framework::izvjestaj::RepWrite(t); };
 }
 
 } // namespace
@@ -677,7 +677,7 @@ void TfrmProizvodnjaUvid::btnOtvoriDokumentClick() {
         framework::FormRegistry::instance().create(cilj, nullptr, args));
     if (!f)
         return;
-    framework::reportEnvironment().openMdiForm(f);
+    framework::izvjestaj::reportEnvironment().openMdiForm(f);
     f->qZaglavlja->Locate(QStringLiteral("ID"), zaglavlje);
 }
 
@@ -1142,25 +1142,26 @@ void TfrmProizvodnjaIspisAnalizaRazduzenjaRepromaterijala::btnPrikaziClick() {
                                tekstGreske(e));
         return;
     }
-    framework::RepBegin(static_cast<int>(redovi.size()), false);
+    framework::izvjestaj::RepBegin(static_cast<int>(redovi.size()), false);
     if (framework::frmProgress) {
         framework::frmProgress->setWindowTitle(QStringLiteral("Analiza razduženja repromaterijala"));
         framework::frmProgress->Label1->setText(QStringLiteral("Generiranje izvješća..."));
     }
-    framework::RepPocetakHTML(QStringLiteral("Proizvodnja - Analiza razduženja repromaterijala"));
-    framework::RepAppend(M::ParametriAnalize(z, lePoslovnaJedinicaRepromaterijalaNaziv->Naziv(),
-                                             lePoslovnaJedinicaProizvodnjeNaziv->Naziv()));
-    framework::RepHeader(QStringLiteral("Proizvodnja"), QStringLiteral("Analiza razduženja repromaterijala"));
-    framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Proizvodnja - Analiza razduženja repromaterijala"));
+    framework::izvjestaj::RepAppend(M::ParametriAnalize(z, lePoslovnaJedinicaRepromaterijalaNaziv->Naziv(),
+                                                        lePoslovnaJedinicaProizvodnjeNaziv->Naziv()));
+    framework::izvjestaj::RepHeader(QStringLiteral("Proizvodnja"),
+                                    QStringLiteral("Analiza razduženja repromaterijala"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
     IspisiAnalizuRazduzenja(redovi, z, pisacAnalize(), [] {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         // Painted at once, as the progress windows of the runs: no input and no timer runs meanwhile.
         if (framework::frmProgress) {
             framework::frmProgress->repaint();
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
         }
     });
-    framework::RepWrite(QStringLiteral("</body></html>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</body></html>"));
     zavrsiIzvjestaj(this, QStringLiteral(" "));
 }
 
@@ -1455,16 +1456,17 @@ void TfrmProizvodnjaIspisKEUB::btnPrikaziClick() {
                                    tekstGreske(e));
             return;
         }
-        framework::RepBegin(static_cast<int>(redovi.size()), false);
-        framework::RepPocetakHTML(QStringLiteral("Proizvodnja - Specifikacija evidencije utroška brašna"));
-        framework::RepAppend(
+        framework::izvjestaj::RepBegin(static_cast<int>(redovi.size()), false);
+        framework::izvjestaj::RepPocetakHTML(
+            QStringLiteral("Proizvodnja - Specifikacija evidencije utroška brašna"));
+        framework::izvjestaj::RepAppend(
             QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Period:</b> %1 - "
                            "%2</td></tr></table>")
                 .arg(z.odDatuma.toString(QStringLiteral("dd.MM.yyyy")),
                      z.doDatuma.toString(QStringLiteral("dd.MM.yyyy"))));
-        framework::RepHeader(QStringLiteral("Proizvodnja"),
-                             QStringLiteral("Specifikacija evidencije utroška brašna"));
-        framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+        framework::izvjestaj::RepHeader(QStringLiteral("Proizvodnja"),
+                                        QStringLiteral("Specifikacija evidencije utroška brašna"));
+        framework::izvjestaj::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         IspisiSpecifikacijuKEUB(redovi, pisacAnalize());
         zavrsiIzvjestaj(this, QStringLiteral("&b&bStranica &p / &P"));
         return;
@@ -1476,11 +1478,11 @@ void TfrmProizvodnjaIspisKEUB::btnPrikaziClick() {
         (o.polje == QLatin1String("Mjesec") ? edtZaMjesec : edtZaGodinu)->setFocus();
         return;
     }
-    framework::RepBegin(31, false);
+    framework::izvjestaj::RepBegin(31, false);
     try {
         IspisiKEUB(conn(), z, pisacAnalize());
     } catch (const std::exception& e) {
-        framework::RepClose(this, false);
+        framework::izvjestaj::RepClose(this, false);
         framework::ShowMessage(QStringLiteral("Došlo je do greške u dohvatu podataka: \r\n\r\n") +
                                tekstGreske(e));
         return;

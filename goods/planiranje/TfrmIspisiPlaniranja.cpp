@@ -7,8 +7,8 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/planiranje/IspisiPlaniranja.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
@@ -43,7 +43,7 @@ QString vrste(const QStringList& klase) {
         .arg(klase.join(QStringLiteral("', '")));
 }
 Pisac uIzvjestaj() {
-    return [](const QString& t, bool noviRed) { framework::RepWrite(t, noviRed); };
+    return [](const QString& t, bool noviRed) { framework::izvjestaj::RepWrite(t, noviRed); };
 }
 // The kind of the list named so, when it is there.
 void postaviVrstu(framework::TKWLookupEdit* e, ado::TADOQuery* parametri, const QString& naziv) {
@@ -85,7 +85,7 @@ bool TfrmIspisPlaniranja::oznacen(int i) const {
 }
 
 void TfrmIspisPlaniranja::zavrsi(bool tekst) {
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, tekst)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(this, tekst)) {
         v->FFooter = QStringLiteral(" ");
         v->FMarginTop = QStringLiteral("0.39370");
         v->FMarginBottom = QStringLiteral("0.39370");
@@ -114,12 +114,12 @@ void TfrmProizvodnjaIspisNarudzbenice::btnPrikaziClick() {
     if (!shell::ProvjeriDatumKontrole(dtpOdDatuma) || !datumIspisa(dtpOdDatuma).isValid() ||
         DokumentID().isEmpty() || jedinicaNijeOdabrana())
         return;
-    framework::RepBegin(1, true);
+    framework::izvjestaj::RepBegin(1, true);
     try {
         IspisiNarudzbenice(*qParametri->Connection(), RadnaOrganizacijaID(), PoslovnaJedinicaID(),
                            DokumentID(), leDokument->text(), datumIspisa(dtpOdDatuma), uIzvjestaj());
     } catch (const std::exception& e) {
-        framework::RepClose(this, true);
+        framework::izvjestaj::RepClose(this, true);
         framework::ShowMessage(QStringLiteral("Dohvat podataka iz zaglavlja nije uspio!\r\n\r\n") +
                                ado::messageOf(e));
         return;
@@ -149,7 +149,7 @@ void TfrmProizvodnjaIspisRadnogNaloga::btnPrikaziClick() {
     if (!shell::ProvjeriRazdobljeDatuma(dtpOdDatuma, dtpDoDatuma) || PoslovnaJedinicaID().isEmpty() ||
         !(oznacen(0) || oznacen(1) || oznacen(2)))
         return;
-    framework::RepBegin(1, true);
+    framework::izvjestaj::RepBegin(1, true);
     // The work orders by work period and the workers' form have no page of their own.
     if (oznacen(0))
         IspisiRadniNalog(*qParametri->Connection(), RadnaOrganizacijaID(), PoslovnaJedinicaID(),
@@ -177,7 +177,7 @@ void TfrmProizvodnjaIspisPripremaIzdatniceRepromaterijala::btnPrikaziClick() {
     if (!shell::ProvjeriDatumKontrole(dtpOdDatuma) || !datumIspisa(dtpOdDatuma).isValid() ||
         PoslovnaJedinicaID().isEmpty() || !(oznacen(0) || oznacen(1)))
         return;
-    framework::RepBegin(1, true);
+    framework::izvjestaj::RepBegin(1, true);
     IspisiPripremuIzdatnice(*qParametri->Connection(), RadnaOrganizacijaID(), PoslovnaJedinicaID(),
                             datumIspisa(dtpOdDatuma), oznacen(0), oznacen(1), uIzvjestaj());
     zavrsi(true);
@@ -205,7 +205,7 @@ void TfrmProizvodnjaIspisIzdatnicaPoPlanuDostave::btnPrikaziClick() {
     if (!shell::ProvjeriDatumKontrole(dtpOdDatuma) || !datumIspisa(dtpOdDatuma).isValid() ||
         PoslovnaJedinicaID().isEmpty() || !(oznacen(0) || oznacen(1) || oznacen(2) || oznacen(3)))
         return;
-    framework::RepBegin(1, true);
+    framework::izvjestaj::RepBegin(1, true);
     IspisiIzdatnicePoPlanuDostave(*qParametri->Connection(), RadnaOrganizacijaID(), PoslovnaJedinicaID(),
                                   datumIspisa(dtpOdDatuma), {oznacen(0), oznacen(1), oznacen(2), oznacen(3)},
                                   uIzvjestaj(), [](const QString& t) { framework::ShowMessage(t); });
@@ -349,7 +349,7 @@ void TfrmProizvodnjaIspisDostavniceOtpremnice::btnPrikaziClick() {
     const int doBroja = rbBrojOdDo->isChecked() ? edtDoBroja->text().trimmed().toInt() : 0;
     if (rbBrojOdDo->isChecked() && (od <= 0 || doBroja < od))
         return;
-    framework::RepBegin(1, true);
+    framework::izvjestaj::RepBegin(1, true);
     IspisiDostavnice(*qParametri->Connection(),
                      {RadnaOrganizacijaID(), DokumentID(), leDokument->text(), PoslovnaJedinicaID(),
                       PeriodDostave(), PoslovniPartner(), datumIspisa(dtpOdDatuma), od, doBroja,
@@ -462,7 +462,7 @@ void TfrmProizvodnjaIspisDokumenata::btnPrikaziClick() {
          {QStringLiteral("b2"), doBroja},
          {QStringLiteral("pj"),
           PoslovnaJedinicaID().isEmpty() ? QVariant() : QVariant(PoslovnaJedinicaID())}});
-    framework::RepBegin(static_cast<int>(dokumenti.size()), false);
+    framework::izvjestaj::RepBegin(static_cast<int>(dokumenti.size()), false);
     for (const char* l :
          {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">", "<html>", "<head>",
           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">",
@@ -470,7 +470,7 @@ void TfrmProizvodnjaIspisDokumenata::btnPrikaziClick() {
           "<style>th { padding: 0.5mm; background: #E4E4E4; } td { padding: 0.5mm; } td.sum { padding: "
           "0.5mm; }</style>",
           "</head>", "<body>"})
-        framework::RepWrite(QString::fromUtf8(l));
+        framework::izvjestaj::RepWrite(QString::fromUtf8(l));
     for (int i = 0; i < dokumenti.size(); ++i) {
         const RedUpita& d = dokumenti[i];
         proizvodnja::IspisiDokumentProizvodnje(conn, documents::ID(d.value(QStringLiteral("id"))),
@@ -478,10 +478,10 @@ void TfrmProizvodnjaIspisDokumenata::btnPrikaziClick() {
                                                d.value(QStringLiteral("ulazni")).toInt() == 1,
                                                d.value(QStringLiteral("izlazni")).toInt() == 1, false);
         if (i + 1 < dokumenti.size())
-            framework::RepWrite(QStringLiteral("<br style=\"page-break-after: always\">"));
+            framework::izvjestaj::RepWrite(QStringLiteral("<br style=\"page-break-after: always\">"));
     }
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
     zavrsi(false);
 }
 

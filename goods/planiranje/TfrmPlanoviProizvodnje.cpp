@@ -9,7 +9,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "goods/planiranje/PlaniranjeProizvodnje.h"
 #include "goods/proizvodnja/PostavkeProizvodnje.h"
 #include "goods/skladiste/TfrmSkladisnoKnjizenje.h"
@@ -274,7 +274,7 @@ void TfrmPlanProizvodnje::btnOtvoriDokumentClick() {
     auto* f = qobject_cast<goods::skladiste::TfrmSkladisnoKnjizenje*>(w);
     if (!f)
         return;
-    framework::reportEnvironment().openMdiForm(f);
+    framework::izvjestaj::reportEnvironment().openMdiForm(f);
     f->qZaglavlja->Locate(QStringLiteral("ID"), zaglavlje);
 }
 

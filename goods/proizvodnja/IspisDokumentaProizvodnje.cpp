@@ -1,6 +1,6 @@
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Currency.h"
@@ -11,7 +11,7 @@
 
 namespace goods::proizvodnja {
 
-using framework::RepWrite;
+using framework::izvjestaj::RepWrite;
 using rtl::Currency;
 
 namespace {
@@ -20,7 +20,7 @@ QString emailPartneraIspisa;
 
 // A text of the database as HTML, its line breaks as <br>.
 QString tekstIspisa(const QString& t) {
-    QString h = framework::HtmlTekst(t);
+    QString h = framework::izvjestaj::HtmlTekst(t);
     h.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return shell::ZamijeniNoveRedoveSBr(h);
@@ -122,14 +122,15 @@ void IspisiDokumentProizvodnje(ado::TADOConnection& conn, const QString& Zaglavl
         }
         parametri += QStringLiteral("</table>");
         if (predlozak) {
-            framework::RepClear();
-            framework::RepAppend(parametri);
-            framework::RepHeader(QStringLiteral("Proizvodnja"), framework::HtmlTekst(NazivDokumenta));
+            framework::izvjestaj::RepClear();
+            framework::izvjestaj::RepAppend(parametri);
+            framework::izvjestaj::RepHeader(QStringLiteral("Proizvodnja"),
+                                            framework::izvjestaj::HtmlTekst(NazivDokumenta));
         } else {
             // An installation without a report header template would print none of the document's
             // data: the kind, the title and the parameter block stand at the top of the page instead.
-            RepWrite(QStringLiteral("<h3>Proizvodnja</h3>\n<h2>") + framework::HtmlTekst(NazivDokumenta) +
-                     QStringLiteral("</h2>\n") + parametri);
+            RepWrite(QStringLiteral("<h3>Proizvodnja</h3>\n<h2>") +
+                     framework::izvjestaj::HtmlTekst(NazivDokumenta) + QStringLiteral("</h2>\n") + parametri);
         }
         RepWrite(QStringLiteral("<div><br><br></div>"));
         if (ima && !s("Opis").isEmpty()) {

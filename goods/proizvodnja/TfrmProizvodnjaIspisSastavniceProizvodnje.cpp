@@ -5,7 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/proizvodnja/KalkulacijaSastavnice.h"
@@ -22,8 +22,8 @@
 
 namespace goods::proizvodnja {
 
-using framework::HtmlTekst;
 using framework::ShowMessage;
+using framework::izvjestaj::HtmlTekst;
 
 namespace {
 
@@ -322,8 +322,8 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
     t += QStringLiteral("</table>");
     tijelo_ = t;
 
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML(QStringLiteral("Proizvodnja - Sastavnice proizvodnje"));
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Proizvodnja - Sastavnice proizvodnje"));
     QString param = QStringLiteral("<table><tr><td>Na datum:</td><td>") +
                     naDatum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("</td></tr>");
     if (raspon) {
@@ -347,12 +347,12 @@ void TfrmProizvodnjaIspisSastavniceProizvodnje::Izvrsi() {
         param += QStringLiteral("<tr><td>Poslovna jedinica:</td><td>") +
                  HtmlTekst(NazivIzabranog(*grpJedinica)) + QStringLiteral("</td></tr>");
     param += QStringLiteral("</table>");
-    framework::RepAppend(param);
-    framework::RepHeader(QStringLiteral("Proizvodnja"), QStringLiteral("Sastavnice proizvodnje"));
-    framework::RepWrite(t);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepAppend(param);
+    framework::izvjestaj::RepHeader(QStringLiteral("Proizvodnja"), QStringLiteral("Sastavnice proizvodnje"));
+    framework::izvjestaj::RepWrite(t);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace goods::proizvodnja

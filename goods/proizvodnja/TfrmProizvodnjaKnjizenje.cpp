@@ -6,7 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/proizvodnja/InternaPrimkaProizvodnje.h"
@@ -348,13 +348,13 @@ void TfrmProizvodnjaKnjizenje::btnPregledClick() {
         return;
     auto& conn = *qZaglavlja->Connection();
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML(QStringLiteral("Proizvodnja - ") + naziv);
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Proizvodnja - ") + naziv);
     IspisiDokumentProizvodnje(conn, qZaglavlja->FieldByName("ID").AsString(), naziv, 1, ulazni(), izlazni(),
                               false);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace goods::proizvodnja

@@ -13,8 +13,8 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/proizvodnja/IspisDokumentaProizvodnje.h"
@@ -866,16 +866,16 @@ void TfrmProizvodnjaNarudzbeniceProizvodnji::btnPregledClick() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty() || qZaglavlja->FieldByName("ID").IsNull())
         return;
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML(QStringLiteral("Proizvodnja"));
-    framework::RepWrite(
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Proizvodnja"));
+    framework::izvjestaj::RepWrite(
         QStringLiteral("<style type=\"text/css\">th { padding: 0.5mm; background: #E4E4E4; }\n"
                        "td { padding: 0.5mm; }\ntd.sum { padding: 0.5mm; }</style>"));
     IspisiDokumentProizvodnje(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(), naziv, 1,
                               false, true, false);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    if (framework::TfrmIzvjestaj* w = framework::RepEnd(this, false)) {
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    if (framework::izvjestaj::TfrmIzvjestaj* w = framework::izvjestaj::RepEnd(this, false)) {
         w->FFooter = QStringLiteral("&b&b&p");
         w->FMarginTop = w->FMarginBottom = QStringLiteral("0.39370");
         // The customer's e-mail address the print found, for sending it.

@@ -7,7 +7,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/Sastavnice.h"
@@ -395,13 +395,13 @@ void TfrmProizvodnjaPredatnice::btnPregledClick() {
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
-    framework::RepBegin(1, false);
-    framework::RepPocetakHTML(QStringLiteral("Proizvodnja - ") + naziv);
+    framework::izvjestaj::RepBegin(1, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Proizvodnja - ") + naziv);
     IspisiDokumentProizvodnje(*qZaglavlja->Connection(), qZaglavlja->FieldByName("ID").AsString(), naziv, 1,
                               true, false, false);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace goods::proizvodnja

@@ -1,7 +1,7 @@
 #include "goods/skladiste/IspisSkladisnogDokumenta.h"
 
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "masterdata/PravaKorisnika.h"
@@ -110,12 +110,12 @@ Dokument procitaj(ado::TADOConnection& conn, const QString& id) {
 }
 
 QString h(const QString& t) {
-    return framework::HtmlTekst(t);
+    return framework::izvjestaj::HtmlTekst(t);
 }
 
 // A text of the data in a block: escaped, its line breaks as "<br>".
 QString hBr(const QString& t) {
-    return shell::ZamijeniNoveRedoveSBr(framework::HtmlTekst(t));
+    return shell::ZamijeniNoveRedoveSBr(framework::izvjestaj::HtmlTekst(t));
 }
 
 QString iznos(long double x, int n) {
@@ -415,26 +415,26 @@ void IspisiSkladisniDokumentHTML(ado::TADOConnection& conn, const QString& zagla
         const IspisSkladisnogHTML r =
             SkladisniDokumentHTML(conn, zaglavljeID, nazivDokumenta, 1, ulazni, izlazni, vidiNabavne);
         if (predlozak) {
-            framework::RepAppend(r.parametri);
-            framework::RepHeader(QStringLiteral("Skladišno poslovanje"),
-                                 framework::HtmlTekst(nazivDokumenta));
+            framework::izvjestaj::RepAppend(r.parametri);
+            framework::izvjestaj::RepHeader(QStringLiteral("Skladišno poslovanje"),
+                                            framework::izvjestaj::HtmlTekst(nazivDokumenta));
         } else {
             // An installation without a report header template would print no document data: the
             // kind and the parameter block stand at the top of the page instead.
-            framework::RepWrite(QStringLiteral("<h3>Skladišno poslovanje</h3>\n<h2>") +
-                                framework::HtmlTekst(nazivDokumenta) + QStringLiteral("</h2>\n") +
-                                r.parametri);
+            framework::izvjestaj::RepWrite(QStringLiteral("<h3>Skladišno poslovanje</h3>\n<h2>") +
+                                           framework::izvjestaj::HtmlTekst(nazivDokumenta) +
+                                           QStringLiteral("</h2>\n") + r.parametri);
         }
-        framework::RepWrite(r.tijelo);
+        framework::izvjestaj::RepWrite(r.tijelo);
     }
 }
 
 void IspisiSkladisniDokumentTekst(ado::TADOConnection& conn, const QString& zaglavljeID,
                                   const QString& nazivDokumenta, int kopija, bool ulazni, bool izlazni) {
-    framework::RepWrite(
+    framework::izvjestaj::RepWrite(
         SkladisniDokumentTekst(conn, zaglavljeID, nazivDokumenta, kopija, ulazni, izlazni,
                                !masterdata::ImaZabranu(conn, QStringLiteral("NeUvidNabavneCijene")),
-                               framework::reportEnvironment().oznakaPosPrintera),
+                               framework::izvjestaj::reportEnvironment().oznakaPosPrintera),
         false);
 }
 

@@ -12,8 +12,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/NabavnaCijena.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
@@ -1313,20 +1313,20 @@ void TfrmSkladisnoKnjizenje::btnPregledClick() {
     const bool txt = model().IspisUTekstu();
     const QString naziv = qFilter->FieldByName("Naziv").AsString();
     const QString id = qZaglavlja->FieldByName("ID").AsString();
-    framework::RepBegin(1, txt);
+    framework::izvjestaj::RepBegin(1, txt);
     if (txt) {
         IspisiSkladisniDokumentTekst(conn, id, naziv, 1, ulazni(), izlazni());
-        if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, true)) {
+        if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(this, true)) {
             v->FFooter = QStringLiteral(" ");
             v->FMarginTop = v->FMarginBottom = QStringLiteral("0.39370");
         }
         return;
     }
-    framework::RepPocetakHTML(QStringLiteral("Skladišno poslovanje - ") + naziv);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Skladišno poslovanje - ") + naziv);
     IspisiSkladisniDokumentHTML(conn, id, naziv, 1, ulazni(), izlazni());
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 void TfrmSkladisnoKnjizenje::btnUnosRabataClick() {

@@ -15,7 +15,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "goods/Modul.h"
 #include "goods/nabava/TfrmNabavaPostavke.h"
@@ -168,7 +168,7 @@ protected:
         };
         framework::dokumentServisi().Korisnik = [] { return korisnikSkladista(); };
         framework::dokumentServisi().ProvjeriPravoAzuriranjaPJ = [](const QString&) { return true; };
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = korisnikSkladista();

@@ -7,8 +7,8 @@
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "goods/skladiste/TfrmSkladisnoUnosRabata.h"
 #include "masterdata/TfrmMaticniPoslovniPartneriDodaj.h"
 
@@ -34,8 +34,8 @@ using goods::skladiste::TfrmSkladisnoKnjizenje;
 class SkladisnoKnjizenje : public SkladisniDokumentFixture {
 protected:
     QString izvjestaj() {
-        QFile f(framework::reportEnvironment().reportFile(false));
-        return f.open(QIODevice::ReadOnly) ? framework::fromCp1250(f.readAll()) : QString();
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return f.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(f.readAll()) : QString();
     }
     // The stored input figures of a line of the goods, joined by "/".
     QString ulaz(const QString& robaID) {

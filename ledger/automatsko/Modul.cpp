@@ -6,7 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/KnjizenjeRobnihDokumenata.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/Knjige.h"
@@ -70,7 +70,7 @@ OkruzenjeKnjizenja okruzenjeSesije(const QString& napredak) {
         auto* k = qobject_cast<TfrmFinancijskoKarticaOtvorenihStavaka*>(w);
         if (!k)
             return;
-        framework::reportEnvironment().openMdiForm(k);
+        framework::izvjestaj::reportEnvironment().openMdiForm(k);
         // Only the item just written is offered for closing; when the card does not list it (the
         // user's display period), the card stays on its list and says so.
         if (k->OdaberiKonto(konto) && k->OdaberiPartnera(partner) && k->OdaberiStavku(stavka))

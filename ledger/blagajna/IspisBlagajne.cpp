@@ -1,7 +1,7 @@
 #include "ledger/blagajna/IspisBlagajne.h"
 
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -9,8 +9,8 @@
 
 namespace ledger::blagajna {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -68,7 +68,7 @@ bool IspisiBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaI
                        "s.ZaglavljeID = CAST(:id AS uuid) ORDER BY s.RedniBroj"),
         {{QStringLiteral("id"), ZaglavljeID}});
     auto t = [&z](const char* ime) { return z.FieldByName(QString::fromLatin1(ime)).AsString(); };
-    framework::RepPocetakHTML(QStringLiteral("Glavna blagajna - Ispis"));
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Glavna blagajna - Ispis"));
     QString adresa = t("Mjesto");
     if (!t("Adresa").isEmpty())
         adresa += (adresa.isEmpty() ? QString() : QStringLiteral(", ")) + t("Adresa");
@@ -88,7 +88,7 @@ bool IspisiBlagajnu(ado::TADOConnection& conn, const QString& RadnaOrganizacijaI
                        "<th>Cijena</th><th>Količina</th><th>Iznos</th></tr>"));
     rtl::Currency ukupno;
     for (; !s.Eof(); s.Next()) {
-        if (!framework::RepStep())
+        if (!framework::izvjestaj::RepStep())
             return false;
         const rtl::Currency iznos = s.FieldByName(QStringLiteral("Iznos")).AsCurrency();
         ukupno += iznos;
@@ -162,22 +162,23 @@ bool IspisiBlagajnickiIzvjestaj(ado::TADOConnection& conn, const ParametriIzvjes
          {QStringLiteral("od"), QDateTime(p.od, QTime(0, 0))},
          {QStringLiteral("do1"), QDateTime(p.do_.addDays(1), QTime(0, 0))},
          {QStringLiteral("mt"), kljucIliNull(p.MjestoTroskaID)}});
-    framework::RepPocetakHTML(QStringLiteral("Glavna blagajna - Blagajnički izvještaj"));
-    framework::RepAppend("<table><tr><td><b>Poslovni subjekt:</b></td><td>" +
-                         HtmlTekst(nazivSubjektaBlagajne(conn, p.RadnaOrganizacijaID)) +
-                         "</td></tr><tr><td><b>Od datuma:</b></td><td>" + datumBlagajne(p.od) +
-                         "</td></tr><tr><td><b>Do datuma:</b></td><td>" + datumBlagajne(p.do_) +
-                         "</td></tr><tr><td><b>Valuta:</b></td><td>" + HtmlTekst(p.Valuta) +
-                         "</td></tr><tr><td><b>Blagajna:</b></td><td>" + HtmlTekst(p.BlagajnaNaziv) +
-                         "</td></tr></table>");
-    framework::RepHeader(QStringLiteral("Glavna blagajna"), QStringLiteral("Blagajnički izvještaj"));
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Glavna blagajna - Blagajnički izvještaj"));
+    framework::izvjestaj::RepAppend("<table><tr><td><b>Poslovni subjekt:</b></td><td>" +
+                                    HtmlTekst(nazivSubjektaBlagajne(conn, p.RadnaOrganizacijaID)) +
+                                    "</td></tr><tr><td><b>Od datuma:</b></td><td>" + datumBlagajne(p.od) +
+                                    "</td></tr><tr><td><b>Do datuma:</b></td><td>" + datumBlagajne(p.do_) +
+                                    "</td></tr><tr><td><b>Valuta:</b></td><td>" + HtmlTekst(p.Valuta) +
+                                    "</td></tr><tr><td><b>Blagajna:</b></td><td>" +
+                                    HtmlTekst(p.BlagajnaNaziv) + "</td></tr></table>");
+    framework::izvjestaj::RepHeader(QStringLiteral("Glavna blagajna"),
+                                    QStringLiteral("Blagajnički izvještaj"));
     RepWrite(QStringLiteral(
         "<table width=\"100%\" border=\"1\" cellspacing=\"0\"><thead><tr><th>Datum</th>"
         "<th>Vrsta</th><th>Broj</th><th>Konto</th><th>Usluga</th><th>Opis</th><th>Primitak</th>"
         "<th>Izdatak</th></tr></thead><tbody>"));
     rtl::Currency r1, p1;
     for (; !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         const rtl::Currency primitak = q.FieldByName(QStringLiteral("Primitak")).AsCurrency();
         const rtl::Currency izdatak = q.FieldByName(QStringLiteral("Izdatak")).AsCurrency();
         r1 += primitak;
@@ -230,14 +231,14 @@ bool IspisiNapomene(ado::TADOConnection& conn, const ParametriIzvjestajaBlagajne
          {QStringLiteral("do1"), QDateTime(p.do_.addDays(1), QTime(0, 0))},
          {QStringLiteral("vd"), kljucIliNull(p.VrstaDokumentaID)},
          {QStringLiteral("mt"), kljucIliNull(p.MjestoTroskaID)}});
-    framework::RepPocetakHTML(QStringLiteral("Glavna blagajna - Ispis napomena"));
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Glavna blagajna - Ispis napomena"));
     const QString tablica = QStringLiteral("<table width=\"100%\" cellspacing=\"0\">");
     const QString prijelom = QStringLiteral("</table><div style=\"page-break-after: always\"></div>");
     RepWrite(tablica);
     bool prvi = true;
     QString mjesto, vrsta;
     for (; !q.Eof(); q.Next()) {
-        if (!framework::RepStep())
+        if (!framework::izvjestaj::RepStep())
             return false;
         const QString m = q.FieldByName(QStringLiteral("MjestoTroska")).AsString();
         const QString v = q.FieldByName(QStringLiteral("VrstaDokumenta")).AsString();
@@ -285,12 +286,13 @@ bool IspisiTemeljnicuBlagajne(ado::TADOConnection& conn, Knjigovodstvo k, const 
                                                  : QStringLiteral("Neprofitno"))
             .replace(QStringLiteral("FinancijskoKontniPlan"), QStringLiteral("KontniPlan")),
         {{QStringLiteral("id"), ZaglavljeID}});
-    framework::RepPocetakHTML(k == Knjigovodstvo::Neprofitno
-                                  ? QStringLiteral("Neprofitno knjigovodstvo - Temeljnica")
-                                  : QStringLiteral("Financijsko knjigovodstvo - Temeljnica"));
-    framework::RepAppend("<table><tr><td><b>Poslovni subjekt:</b></td><td>" +
-                         HtmlTekst(nazivSubjektaBlagajne(conn, RadnaOrganizacijaID)) + "</td></tr></table>");
-    framework::RepHeader(knjigovodstvo, QStringLiteral("Temeljnica"));
+    framework::izvjestaj::RepPocetakHTML(k == Knjigovodstvo::Neprofitno
+                                             ? QStringLiteral("Neprofitno knjigovodstvo - Temeljnica")
+                                             : QStringLiteral("Financijsko knjigovodstvo - Temeljnica"));
+    framework::izvjestaj::RepAppend("<table><tr><td><b>Poslovni subjekt:</b></td><td>" +
+                                    HtmlTekst(nazivSubjektaBlagajne(conn, RadnaOrganizacijaID)) +
+                                    "</td></tr></table>");
+    framework::izvjestaj::RepHeader(knjigovodstvo, QStringLiteral("Temeljnica"));
     RepWrite(
         QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\"><tr><td colspan=\"8\">&nbsp;"
                        "</td></tr>"));
@@ -306,7 +308,7 @@ bool IspisiTemeljnicuBlagajne(ado::TADOConnection& conn, Knjigovodstvo k, const 
         "<th>Opis</th><th>Dugovni</th><th>Potražni</th></tr>"));
     rtl::Currency dug, pot;
     for (; !q.Eof(); q.Next()) {
-        if (!framework::RepStep())
+        if (!framework::izvjestaj::RepStep())
             return false;
         const rtl::Currency d = q.FieldByName(QStringLiteral("Dugovni")).AsCurrency();
         const rtl::Currency p = q.FieldByName(QStringLiteral("Potrazni")).AsCurrency();

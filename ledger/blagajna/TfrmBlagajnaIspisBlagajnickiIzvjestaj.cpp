@@ -7,7 +7,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/blagajna/PravilaBlagajne.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -154,13 +154,13 @@ void TfrmBlagajnaIspisBlagajnickiIzvjestaj::btnPrikaziClick() {
         return;
     ado::TADOConnection& conn = *framework::shellHooks().connMain;
     framework::HourglassCursor();
-    framework::RepBegin(Napomene ? 0 : BrojRedovaBlagajnickogIzvjestaja(conn, p), false);
+    framework::izvjestaj::RepBegin(Napomene ? 0 : BrojRedovaBlagajnickogIzvjestaja(conn, p), false);
     const bool gotovo = Napomene ? IspisiNapomene(conn, p) : IspisiBlagajnickiIzvjestaj(conn, p);
     framework::NormalCursor();
     if (gotovo)
-        framework::RepEnd(this, false);
+        framework::izvjestaj::RepEnd(this, false);
     else
-        framework::RepClose(this, false);
+        framework::izvjestaj::RepClose(this, false);
 }
 
 } // namespace ledger::blagajna

@@ -9,7 +9,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/blagajna/IspisBlagajne.h"
 #include "ledger/blagajna/PravilaBlagajne.h"
 #include "platform/ado/TADOQuery.h"
@@ -437,12 +437,12 @@ void TfrmBlagajnaKnjizenje::btnPregledClick() {
         return;
     if (!qZaglavlja->Active() || qZaglavlja->IsEmpty())
         return;
-    framework::RepBegin(qStavke->RecordCount(), false);
+    framework::izvjestaj::RepBegin(qStavke->RecordCount(), false);
     if (IspisiBlagajnu(*framework::shellHooks().connMain, RadnaOrganizacijaID,
                        qZaglavlja->FieldByName(QStringLiteral("ID")).AsString()))
-        framework::RepEnd(this, false);
+        framework::izvjestaj::RepEnd(this, false);
     else
-        framework::RepClose(this, false);
+        framework::izvjestaj::RepClose(this, false);
 }
 
 } // namespace ledger::blagajna

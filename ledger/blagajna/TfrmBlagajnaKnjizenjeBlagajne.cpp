@@ -6,7 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/blagajna/IspisBlagajne.h"
 #include "ledger/blagajna/PravilaBlagajne.h"
 #include "shell/CommonForms.h"
@@ -141,11 +141,11 @@ void TfrmBlagajnaKnjizenjeBlagajne::btnPotvrdiClick() {
     if (!zadnjeKnjizenje.Upozorenje.isEmpty())
         ShowMessage(zadnjeKnjizenje.Upozorenje);
     accept();
-    framework::RepBegin(zadnjeKnjizenje.Stavaka, false);
+    framework::izvjestaj::RepBegin(zadnjeKnjizenje.Stavaka, false);
     if (IspisiTemeljnicuBlagajne(conn, k, RadnaOrganizacijaID, zadnjeKnjizenje.ZaglavljeID))
-        framework::RepEnd(this, false);
+        framework::izvjestaj::RepEnd(this, false);
     else
-        framework::RepClose(this, false);
+        framework::izvjestaj::RepClose(this, false);
 }
 
 } // namespace ledger::blagajna

@@ -1,6 +1,6 @@
 #include "ledger/gfipod/IspisGfiPod.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,8 +9,8 @@ namespace ledger::gfipod {
 
 namespace {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString polje(const OpciPodaci& p, const char* kontrola) {
     return p.value(QString::fromLatin1(kontrola));
@@ -277,7 +277,7 @@ void tablicaStavki(const IznosiGfiPod& iznosi, const NaziviPozicija& nazivi, int
                    QString::number(k) + "</th>";
     RepWrite(brojevi + "</tr></thead><tbody>");
     for (int n = od; n <= doPozicije; ++n) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         if (const QString t = traka(n); !t.isEmpty())
             RepWrite("<tr><td colspan=\"" + QString::number(stupaca) +
                      "\" class=\"okvirLRB bojaSiva fontSrednji\" style=\"padding: 2px\"><b>" + HtmlTekst(t) +

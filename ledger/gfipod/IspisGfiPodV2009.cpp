@@ -1,13 +1,13 @@
 #include "ledger/gfipod/IspisGfiPodV2009.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 
 namespace ledger::gfipod::v2009 {
 
 namespace {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString t(const char* s) {
     return QString::fromUtf8(s);
@@ -311,7 +311,7 @@ void tablica(const IznosiGfiPod& iznosi, const NaziviPozicija& nazivi, int od, i
         for (const QString& traka : trake(n))
             RepWrite("<tr><td colspan=\"5\" class=\"bojaSiva fontSrednji okvirLRB\"><b>" + HtmlTekst(traka) +
                      "</b></td></tr>");
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         const QString naziv = HtmlTekst(nazivi[size_t(n)]);
         QString r =
             "<tr><td class=\"okvirLRB fontSrednji\" style=\"padding-left: " + QString::number(uvlaka(n)) +

@@ -1,6 +1,6 @@
 #include "ledger/gfipod/ObrazacGPRIZNPF.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/gfipod/Punjenje.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -14,8 +14,8 @@ namespace ledger::gfipod::npf {
 
 namespace {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 const char* const kPozicije[kBrojPozicija][2] = {
     {"1.", "Primici od prodaje roba i pružanja usluga"},

@@ -1,6 +1,6 @@
 #include "ledger/gfipod/ObrazacPPPI.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/gfipod/Punjenje.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -13,8 +13,8 @@ namespace ledger::gfipod::pppi {
 
 namespace {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 const char* const kPozicije[kBrojPozicija][2] = {
     {"1.", "Primici u gotovini"},

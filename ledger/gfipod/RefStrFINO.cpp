@@ -1,6 +1,6 @@
 #include "ledger/gfipod/RefStrFINO.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/gfipod/ObrazacGPRIZNPF.h"
 #include "ledger/gfipod/Punjenje.h"
 #include "platform/ado/TADOConnection.h"
@@ -14,8 +14,8 @@ namespace ledger::gfipod::fino {
 
 namespace {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 const int kBilZbrojevi[] = {1,   2,   3,   4,   8,   18,  19,  23,  31,  34,  39,  42,  47,  48,  51,
                             55,  59,  64,  65,  70,  74,  75,  76,  83,  84,  89,  95,  100, 105, 106,

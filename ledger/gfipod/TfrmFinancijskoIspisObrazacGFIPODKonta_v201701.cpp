@@ -1,7 +1,7 @@
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPODKonta_v201701.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/knjizenje/Postavke.h"
 
@@ -22,7 +22,7 @@ namespace ledger::gfipod {
 namespace {
 
 ado::TADOConnection& veza() {
-    ado::TADOConnection* c = framework::reportConnection();
+    ado::TADOConnection* c = framework::izvjestaj::reportConnection();
     if (!c)
         throw std::logic_error("the AOP mapping needs the program's connection");
     return *c;
@@ -142,7 +142,7 @@ void TfrmFinancijskoIspisObrazacGFIPODKonta_v201701::osvjezi() {
     const knjizenje::PostavkeKnjizenja postavke = knjizenje::UcitajPostavke(veza(), knjiga_);
     const auto [od, do_] =
         RazdobljeMapiranja(godina_, postavke.KnjizenjeOdDatuma, postavke.KnjizenjeDoDatuma);
-    slobodna_ = mapiranje_.Slobodna(framework::reportEntityId(), od, do_);
+    slobodna_ = mapiranje_.Slobodna(framework::izvjestaj::reportEntityId(), od, do_);
     leKonto->clear();
     leNazivKonta->clear();
     for (const KontoMapiranja& k : slobodna_)

@@ -1,7 +1,7 @@
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201001.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/gfipod/PozicijeV2009.h"
 
 #include <QComboBox>
@@ -25,7 +25,7 @@ TfrmFinancijskoIspisObrazacGFIPODKonta_v201001::TfrmFinancijskoIspisObrazacGFIPO
     : TfrmFinancijskoIspisObrazacGFIPODKonta_v201701(
           owner, aopOznaka, godinaObrasca,
           QStringLiteral("Financijsko knjigovodstvo - Obrazac GFI-POD - Konta (v.2010.01)"),
-          MapiranjeAop(*framework::reportConnection(), aopOznaka,
+          MapiranjeAop(*framework::izvjestaj::reportConnection(), aopOznaka,
                        v2009::StupacMapiranja(aopOznaka.toInt()))) {
     setObjectName(QStringLiteral("frmFinancijskoIspisObrazacGFIPODKonta_v201001"));
 }

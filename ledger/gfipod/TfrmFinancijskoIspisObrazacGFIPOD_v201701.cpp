@@ -4,9 +4,9 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TCalcEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "ledger/gfipod/IspisGfiPod.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
 #include "ledger/gfipod/ObrazacPomocno.h"
@@ -563,7 +563,7 @@ QWidget* TfrmFinancijskoIspisObrazacGFIPOD_v201701::izgradiStranicu(int od, int 
 }
 
 ado::TADOConnection& TfrmFinancijskoIspisObrazacGFIPOD_v201701::Veza() const {
-    ado::TADOConnection* c = framework::reportConnection();
+    ado::TADOConnection* c = framework::izvjestaj::reportConnection();
     if (!c)
         throw std::logic_error("the annual statement needs the program's connection");
     return *c;
@@ -644,7 +644,7 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
         "FROM RadneOrganizacije RO LEFT JOIN Poste P ON P.ID = RO.PostaID "
         "LEFT JOIN Opcine O ON O.ID = RO.OpcinaID LEFT JOIN Zupanije Z ON Z.ID = RO.ZupanijaID "
         "WHERE RO.ID = :RO"));
-    q.Parameters.ParamByName("RO").SetValue(framework::reportEntityId());
+    q.Parameters.ParamByName("RO").SetValue(framework::izvjestaj::reportEntityId());
     q.Open();
     const auto t = [&](const char* polje) {
         return q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(polje)).AsString();
@@ -709,17 +709,17 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::DajOpcePodatke() {
     }
     // The head counts of both years from the entity's payroll runs.
     // Without the right to view payroll the counts stay empty, with the reason.
-    PopuniBrojeveZaposlenih(Veza(), framework::reportEntityId(), godina, postavi);
+    PopuniBrojeveZaposlenih(Veza(), framework::izvjestaj::reportEntityId(), godina, postavi);
     // The spreadsheet: the entity's e-filing folder when it exists, else the data folder's files
     // the user hands on (made when it is first proposed; never the program's folder); the
     // program's reports only where no data folder is set up.
     QString mapa = t("EPoreznaPutanjaDoObrazaca").trimmed();
     if (mapa.length() < 3 || !QDir(mapa).exists())
-        mapa = !framework::reportEnvironment().filingFolder.isEmpty()
-                   ? QDir(framework::reportEnvironment().xmlFolder()).path()
-                   : QDir(framework::reportEnvironment().programFolder.isEmpty()
+        mapa = !framework::izvjestaj::reportEnvironment().filingFolder.isEmpty()
+                   ? QDir(framework::izvjestaj::reportEnvironment().xmlFolder()).path()
+                   : QDir(framework::izvjestaj::reportEnvironment().programFolder.isEmpty()
                               ? shell::PutanjaPrograma()
-                              : framework::reportEnvironment().programFolder)
+                              : framework::izvjestaj::reportEnvironment().programFolder)
                          .filePath(QStringLiteral("izvjestaji"));
     // The official workbook is an .xls one; a folder holding only its .xlsx form proposes that.
     const QString ime = "ObrazacGFI-POD303" + t("EPoreznaSufiksNazivaObrazaca");
@@ -776,9 +776,9 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnUcitajClick() {
     } kursor;
     ObrisiPodatke();
     IznosiGfiPod i = Iznosi();
-    PopuniIzKnjiga(Veza(), framework::reportEntityId(), *godina, i);
+    PopuniIzKnjiga(Veza(), framework::izvjestaj::reportEntityId(), *godina, i);
     PostaviIznose(i);
-    const QString rezultat = NeprenesenRezultat(Veza(), framework::reportEntityId(), *godina);
+    const QString rezultat = NeprenesenRezultat(Veza(), framework::izvjestaj::reportEntityId(), *godina);
     if (!rezultat.isEmpty())
         framework::WarningBox(rezultat);
 }
@@ -800,7 +800,7 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPrikaziClick() {
     NaziviPozicija nazivi;
     for (int n = 1; n <= kBrojPozicija; ++n)
         nazivi[size_t(n)] = findChild<QLabel*>("labAOP" + Oznaka(n))->text();
-    framework::RepBegin(kBrojPozicija, false);
+    framework::izvjestaj::RepBegin(kBrojPozicija, false);
     UpisiHtmlGfiPod(podaci, iznosi, nazivi);
     if (cbUpisUXLSdatoteku->isChecked()) {
         if (nalaz.bilancaNijeUskladjena) {
@@ -812,12 +812,12 @@ void TfrmFinancijskoIspisObrazacGFIPOD_v201701::btnPrikaziClick() {
             framework::ShowMessage(ishod.poruka);
             // A workbook that could not be filled ends the print: no preview as if it were done.
             if (ishod.neuspjelo) {
-                framework::RepClose();
+                framework::izvjestaj::RepClose();
                 return;
             }
         }
     }
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false)) {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
     }

@@ -4,9 +4,9 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TCalcEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "ledger/gfipod/IspisGfiPodV2009.h"
 #include "ledger/gfipod/ObrazacPomocno.h"
 #include "ledger/gfipod/PunjenjeV2009.h"
@@ -415,7 +415,7 @@ void TfrmGfiPodStariIzgled::izgradiStavke(QGridLayout* g, int& red) {
 }
 
 ado::TADOConnection& TfrmGfiPodStariIzgled::Veza() const {
-    ado::TADOConnection* c = framework::reportConnection();
+    ado::TADOConnection* c = framework::izvjestaj::reportConnection();
     if (!c)
         throw std::logic_error("the annual statement needs the program's connection");
     return *c;
@@ -463,7 +463,7 @@ void TfrmGfiPodStariIzgled::DajOpcePodatke() {
         "FROM RadneOrganizacije RO LEFT JOIN Poste P ON P.ID = RO.PostaID "
         "LEFT JOIN Opcine O ON O.ID = RO.OpcinaID LEFT JOIN Zupanije Z ON Z.ID = RO.ZupanijaID "
         "WHERE RO.ID = :RO"));
-    q.Parameters.ParamByName("RO").SetValue(framework::reportEntityId());
+    q.Parameters.ParamByName("RO").SetValue(framework::izvjestaj::reportEntityId());
     q.Open();
     const auto t = [&](const char* polje) {
         return q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(polje)).AsString();
@@ -535,7 +535,7 @@ void TfrmGfiPodStariIzgled::DajOpcePodatke() {
         postavi(k, t("ImeOdgovorneOsobe"));
     postavi("edtDodatnoZaGodinu", cbGodina->currentText());
     // Without the right to view payroll the counts stay empty, with the reason.
-    PopuniBrojeveZaposlenih(Veza(), framework::reportEntityId(), godina, postavi);
+    PopuniBrojeveZaposlenih(Veza(), framework::izvjestaj::reportEntityId(), godina, postavi);
 }
 
 IznosiGfiPod TfrmGfiPodStariIzgled::Iznosi() const {
@@ -578,7 +578,7 @@ void TfrmGfiPodStariIzgled::btnUcitajClick() {
         ~Kursor() { framework::NormalCursor(); }
     } kursor;
     IznosiGfiPod i;
-    v2009::PopuniIzKnjiga(Veza(), framework::reportEntityId(), *godina, i);
+    v2009::PopuniIzKnjiga(Veza(), framework::izvjestaj::reportEntityId(), *godina, i);
     PostaviIznose(i);
 }
 
@@ -597,9 +597,9 @@ void TfrmGfiPodStariIzgled::btnPrikaziClick() {
     NaziviPozicija nazivi;
     for (int n = 1; n <= v2009::kBrojPozicija; ++n)
         nazivi[size_t(n)] = findChild<QLabel*>("labAOP" + Oznaka(n))->text();
-    framework::RepBegin(v2009::kBrojPozicija, false);
+    framework::izvjestaj::RepBegin(v2009::kBrojPozicija, false);
     v2009::UpisiHtml(podaci, Iznosi(), nazivi, izgled_);
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false)) {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
     }

@@ -4,9 +4,9 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TCalcEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "ledger/gfipod/ObrazacGPRIZNPF.h"
 #include "ledger/gfipod/ObrazacPomocno.h"
 
@@ -116,7 +116,7 @@ QLineEdit* TfrmNeprofitniObrazac::edit(const QString& ime) {
 }
 
 ado::TADOConnection& TfrmNeprofitniObrazac::Veza() const {
-    ado::TADOConnection* c = framework::reportConnection();
+    ado::TADOConnection* c = framework::izvjestaj::reportConnection();
     if (!c)
         throw std::logic_error("the non-profit statement needs the program's connection");
     return *c;
@@ -128,7 +128,7 @@ void TfrmNeprofitniObrazac::FormShow() {
         return;
     prikazano_ = true;
     edtGodina->setText(QString::number(QDate::currentDate().year() + pomakGodine_));
-    postaviPodatke(npf::OpciPodaciNeprofitne(Veza(), framework::reportEntityId()));
+    postaviPodatke(npf::OpciPodaciNeprofitne(Veza(), framework::izvjestaj::reportEntityId()));
     cbRazdobljeChange();
     sbPozicije->verticalScrollBar()->setValue(0);
 }
@@ -195,9 +195,9 @@ void TfrmNeprofitniObrazac::prikazi(const QString& upozorenja, const std::functi
         QPushButton* gumb;
         ~Omoguci() { gumb->setEnabled(true); }
     } omoguci{btnPrikazi};
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     pisanje();
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false)) {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
         if (margine) {

@@ -3,7 +3,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/gfipod/ObrazacGPRIZNPF.h"
 
 #include <QGridLayout>
@@ -97,7 +97,7 @@ void TfrmNeprofitnoIspisObrazacFINORefStr::btnUcitajClick() {
             if (napredak)
                 napredak->close();
         });
-        const auto [lijevo, desno] = fino::IzKnjiga(Veza(), framework::reportEntityId(), godina);
+        const auto [lijevo, desno] = fino::IzKnjiga(Veza(), framework::izvjestaj::reportEntityId(), godina);
         PostaviPokazatelje(lijevo, desno);
         if (napredak)
             napredak->Progress->setValue(napredak->Progress->maximum());

@@ -2,7 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/gfipod/ObrazacPomocno.h"
 
 #include <QCheckBox>
@@ -134,7 +134,8 @@ void TfrmNeprofitnoIspisObrazacGPRIZNPF::btnUcitajClick() {
     popuni([this](int godina) {
         ObrisiPodatke();
         npf::IznosiNpf i;
-        npf::PopuniIzKnjiga(Veza(), framework::reportEntityId(), godina, cbStupac4->isChecked(), i);
+        npf::PopuniIzKnjiga(Veza(), framework::izvjestaj::reportEntityId(), godina, cbStupac4->isChecked(),
+                            i);
         PostaviIznose(i);
     });
 }
@@ -171,8 +172,9 @@ TfrmNeprofitnoIspisObrazacGPRIZNPFKonta::TfrmNeprofitnoIspisObrazacGPRIZNPFKonta
     : TfrmFinancijskoIspisObrazacGFIPODKonta_v201701(
           owner, aop, godinaMapiranja(godina),
           QStringLiteral("Neprofitno knjigovodstvo - Obrazac G-PR-IZ-NPF - Konta"),
-          MapiranjeAop(*framework::reportConnection(), aop, QStringLiteral("AopOznakaObrazacPRIZNPF"),
-                       Neprofitno(), QStringLiteral("ObrazacPRIZNPF")),
+          MapiranjeAop(*framework::izvjestaj::reportConnection(), aop,
+                       QStringLiteral("AopOznakaObrazacPRIZNPF"), Neprofitno(),
+                       QStringLiteral("ObrazacPRIZNPF")),
           Neprofitno()) {
     setObjectName(QStringLiteral("frmNeprofitnoIspisObrazacGPRIZNPFKonta"));
 }

@@ -7,9 +7,9 @@
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/gfipod/ObrazacPomocno.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -35,7 +35,7 @@ namespace ledger::gfipod {
 namespace {
 
 ado::TADOConnection& vezaPPPI() {
-    ado::TADOConnection* c = framework::reportConnection();
+    ado::TADOConnection* c = framework::izvjestaj::reportConnection();
     if (!c)
         throw std::logic_error("the P-PPI form needs the program's connection");
     return *c;
@@ -168,7 +168,7 @@ void TfrmObrtniciIspisObrazacPPPI::FormShow() {
     edtNadnevak->setText(DatumObrasca(danas));
     // What cannot be read leaves the edits and the book list empty.
     try {
-        const pppi::Obveznik o = pppi::ProcitajObveznika(vezaPPPI(), framework::reportEntityId());
+        const pppi::Obveznik o = pppi::ProcitajObveznika(vezaPPPI(), framework::izvjestaj::reportEntityId());
         for (const auto& [e, v] :
              {std::pair{edtImePrezime, o.ime}, {edtAdresaPrebivalista, o.adresa}, {edtOIB, o.oib}})
             if (!v.isEmpty())
@@ -239,7 +239,7 @@ void TfrmObrtniciIspisObrazacPPPI::btnUcitajClick() {
     }
     framework::HourglassCursor();
     pppi::UvjetiPunjenja u;
-    u.radnaOrganizacijaID = framework::reportEntityId();
+    u.radnaOrganizacijaID = framework::izvjestaj::reportEntityId();
     const int k = cbKnjiga->currentIndex();
     u.knjigaID = k >= 0 && k < int(knjige_.size()) ? knjige_[size_t(k)].id : QString();
     u.kontoAmortizacijeID = kontoAmortizacije();
@@ -262,10 +262,10 @@ void TfrmObrtniciIspisObrazacPPPI::btnPrikaziClick() {
         QPushButton* gumb;
         ~Omoguci() { gumb->setEnabled(true); }
     } omoguci{btnPrikazi};
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     pppi::UpisiHtml({edtImePrezime->text(), edtAdresaPrebivalista->text(), edtOIB->text()}, doDatuma.year(),
                     Iznosi(), edtNadnevak->text());
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false)) {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
         pregled->FMarginTop = QStringLiteral("0.8");

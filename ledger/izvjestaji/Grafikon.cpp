@@ -1,7 +1,7 @@
 #include "ledger/izvjestaji/Grafikon.h"
 
 #include "framework/SlikaUDatoteku.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -95,7 +95,7 @@ bool Grafikon::Spremi(const QString& datoteka) const {
 }
 
 void SpremiUMapuIzvjestaja(const Grafikon& g) {
-    const QString put = QFileInfo(framework::reportEnvironment().reportFile(false))
+    const QString put = QFileInfo(framework::izvjestaj::reportEnvironment().reportFile(false))
                             .dir()
                             .filePath(QStringLiteral("chart1.bmp"));
     if (!g.Spremi(put))

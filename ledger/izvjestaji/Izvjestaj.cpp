@@ -3,8 +3,8 @@
 #include "framework/Cursor.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -15,8 +15,8 @@
 
 namespace ledger::izvjestaji {
 
-using framework::RepAppend;
-using framework::RepWrite;
+using framework::izvjestaj::RepAppend;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -101,11 +101,11 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
     upit.postavi(*q);
     q->Open();
     izvjestaj.PrviRed(q->Eof() ? nullptr : q.get());
-    framework::RepBegin(izvjestaj.BrojKoraka(*q), false);
+    framework::izvjestaj::RepBegin(izvjestaj.BrojKoraka(*q), false);
     try {
         GlavaStranice(modul, izvjestaj.NaslovStranice(), izvjestaj.OmotanaStranica(),
                       izvjestaj.StilStranice());
-        framework::RepClear();
+        framework::izvjestaj::RepClear();
         if (izvjestaj.ZaglavljeIzvjestaja(f)) {
             RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
             izvjestaj.ParametriPrije(conn, f);
@@ -113,7 +113,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
                 ParametriOkvira(f);
             izvjestaj.Parametri(f);
             RepAppend(QStringLiteral("</table>"));
-            framework::RepHeader(modul, izvjestaj.Naziv());
+            framework::izvjestaj::RepHeader(modul, izvjestaj.Naziv());
             RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         }
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"") +
@@ -126,12 +126,12 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
             const bool korak = prvi || k.isEmpty() || k.compare(kljuc, Qt::CaseInsensitive) != 0;
             kljuc = k;
             // A row within its group takes no step, but a cancel is seen at once.
-            const bool prekid =
-                korak ? !framework::RepStep() : framework::frmProgress && framework::frmProgress->FAbrt;
+            const bool prekid = korak ? !framework::izvjestaj::RepStep()
+                                      : framework::frmProgress && framework::frmProgress->FAbrt;
             if (prekid) {
                 KrajStranice(izvjestaj.OmotanaStranica());
                 q->Close();
-                framework::RepEnd(forma, false);
+                framework::izvjestaj::RepEnd(forma, false);
                 return Ishod::Prekinut;
             }
             izvjestaj.Redak(*q, f);
@@ -139,12 +139,12 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
         izvjestaj.Kraj(f);
         KrajStranice(izvjestaj.OmotanaStranica());
     } catch (const ado::EAbort&) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     } catch (const std::exception& e) {
         const QString poruka = izvjestaj.PorukaNeuspjeleIzrade();
         if (poruka.isEmpty()) {
-            framework::RepClose(forma, false);
+            framework::izvjestaj::RepClose(forma, false);
             throw;
         }
         framework::ShowMessage(poruka + QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
@@ -155,11 +155,11 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
         } catch (const std::exception&) {
         }
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
     q->Close();
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(forma, false)) {
         v->FDefaultEmail = izvjestaj.Primatelj();
         izvjestaj.Preglednik(*v);
     }
@@ -185,7 +185,7 @@ QString TecajTekst(double tecaj) {
 }
 
 QString Html(const QString& tekst) {
-    return framework::HtmlTekst(tekst);
+    return framework::izvjestaj::HtmlTekst(tekst);
 }
 
 rtl::Currency Novac(const ado::TDataSet& r, const QString& polje) {

@@ -18,9 +18,9 @@ class TADOConnection;
 class TDataSet;
 } // namespace ado
 
-namespace framework {
+namespace framework::izvjestaj {
 class TfrmIzvjestaj;
-}
+} // namespace framework::izvjestaj
 
 namespace ledger::izvjestaji {
 
@@ -65,7 +65,7 @@ public:
     virtual QString StilStranice() const { return {}; }
     virtual QString StilTablice() const { return QStringLiteral("width: 100%"); }
     // The viewer opened at the end of a run, for a report that sets its page itself.
-    virtual void Preglednik(framework::TfrmIzvjestaj&) const {}
+    virtual void Preglednik(framework::izvjestaj::TfrmIzvjestaj&) const {}
     // The text a failure while the page is written shows, after which the viewer opens with
     // what was written; with none the failure goes back to the caller, as one of the query.
     virtual QString PorukaNeuspjeleIzrade() const { return {}; }

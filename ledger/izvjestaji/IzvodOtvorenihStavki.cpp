@@ -1,6 +1,6 @@
 #include "ledger/izvjestaji/IzvodOtvorenihStavki.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/Knjige.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 #include "platform/ado/TDataSet.h"
@@ -82,8 +82,8 @@ void IzvodOtvorenihStavki::Parametri(const Filteri& f) const {
         Parametar(QStringLiteral("Poslovni partner"),
                   f.PartnerNaziv.isEmpty() ? prviNeprofitnog_.value(0) : Html(f.PartnerNaziv));
         for (int i = 1; i <= 2; ++i)
-            framework::RepAppend(QStringLiteral("<tr><td>&nbsp;</td><td>") + prviNeprofitnog_.value(i) +
-                                 QStringLiteral("</td></tr>"));
+            framework::izvjestaj::RepAppend(QStringLiteral("<tr><td>&nbsp;</td><td>") +
+                                            prviNeprofitnog_.value(i) + QStringLiteral("</td></tr>"));
         ParametriKonta(f);
         if (f.Opcija(QStringLiteral("cbAnalizaDoDatumaValute")))
             Parametar(QStringLiteral("Do datuma dospjeća"),
@@ -98,8 +98,8 @@ void IzvodOtvorenihStavki::Parametri(const Filteri& f) const {
     const QStringList& partner = obrtnicki ? prviObrtnika_ : prviPartner_;
     Parametar(QStringLiteral("Poslovni partner"), partner.value(0));
     for (int i = 1; i <= (obrtnicki ? 2 : 3); ++i)
-        framework::RepAppend(QStringLiteral("<tr><td>&nbsp;</td><td>") + partner.value(i) +
-                             QStringLiteral("</td></tr>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<tr><td>&nbsp;</td><td>") + partner.value(i) +
+                                        QStringLiteral("</td></tr>"));
 }
 
 void IzvodOtvorenihStavki::Pocetak(const Filteri&) {

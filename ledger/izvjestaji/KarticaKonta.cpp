@@ -1,6 +1,6 @@
 #include "ledger/izvjestaji/KarticaKonta.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
@@ -79,13 +79,13 @@ void KarticaKonta::Parametri(const Filteri& f) const {
     const bool d = Dugovni(f), p = Potrazni(f);
     if (d && p)
         return;
-    framework::RepAppend(QStringLiteral("<tr>"));
-    framework::RepAppend(
+    framework::izvjestaj::RepAppend(QStringLiteral("<tr>"));
+    framework::izvjestaj::RepAppend(
         d   ? QStringLiteral("<td><b>Ispisuju se samo stavke sa DUGOVNIM IZNOSOM <> 0</b></td>")
         : p ? QStringLiteral("<td><b>Ispisuju se samo stavke sa POTRAŽNIM IZNOSOM <> 0</b></td>")
             : QStringLiteral("<td><b>Ispisuju se samo stavke sa DUGOVNIM IZNOSOM <> 0 i POTRAŽNIM IZNOSOM <> "
                              "0</b></td>"));
-    framework::RepAppend(QStringLiteral("</tr>"));
+    framework::izvjestaj::RepAppend(QStringLiteral("</tr>"));
 }
 
 void KarticaKonta::Pocetak(const Filteri& f) {

@@ -1,6 +1,6 @@
 #include "ledger/izvjestaji/KarticaPartnera.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 #include "platform/ado/TDataSet.h"
 
@@ -122,7 +122,7 @@ void KarticaPartnera::Parametri(const Filteri& f) const {
     }
     // The craftsmen's card names the partner by the block of its first row, none without rows.
     if (!f.PartnerID.isEmpty())
-        framework::RepAppend(
+        framework::izvjestaj::RepAppend(
             QStringLiteral("<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td><td "
                            "style=\"vertical-align: top\">") +
             (Obrtnicka(f)             ? prviPartnerObrtnika_

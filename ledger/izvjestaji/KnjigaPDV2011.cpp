@@ -1,7 +1,7 @@
 #include "ledger/izvjestaji/KnjigaPDV2011.h"
 
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSet.h"
 #include "shell/CommonSql.h"
@@ -180,7 +180,8 @@ void KnjigaPDV2011::Parametri(const Filteri&) const {
         Parametar(QStringLiteral("Neplaćeni do datuma"), DatumTekst(postavke_.doValute));
     }
     if (ulazna_ && postavke_.kriterij == Kriterij::Neplaceni)
-        framework::RepAppend(QStringLiteral("<tr><td colspan=\"2\"><b>Neplaćeni računi</b></td></tr>"));
+        framework::izvjestaj::RepAppend(
+            QStringLiteral("<tr><td colspan=\"2\"><b>Neplaćeni računi</b></td></tr>"));
 }
 
 // The book's sums from the start of the posting period to the day before the period (of the
@@ -862,7 +863,7 @@ QString KnjigaPDV2011::StilTablice() const {
 
 // The craftsmen's books print without the viewer's header and footer, within 10 mm at the sides
 // and 5 mm at the top and bottom.
-void KnjigaPDV2011::Preglednik(framework::TfrmIzvjestaj& v) const {
+void KnjigaPDV2011::Preglednik(framework::izvjestaj::TfrmIzvjestaj& v) const {
     if (!Obrtnicke())
         return;
     v.FHeader.clear();

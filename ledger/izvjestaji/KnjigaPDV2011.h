@@ -72,7 +72,7 @@ public:
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;
     void Kraj(const Filteri& f) override;
-    void Preglednik(framework::TfrmIzvjestaj& v) const override;
+    void Preglednik(framework::izvjestaj::TfrmIzvjestaj& v) const override;
     QString StilStranice() const override;
     QString StilTablice() const override;
 

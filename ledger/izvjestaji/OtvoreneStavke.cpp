@@ -1,6 +1,6 @@
 #include "ledger/izvjestaji/OtvoreneStavke.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TDataSet.h"
 
 namespace ledger::izvjestaji {
@@ -181,7 +181,7 @@ void OtvoreneStavke::Parametri(const Filteri& f) const {
     if (f.Knjiga_ == &Neprofitno() && !f.PartnerID.isEmpty())
         Parametar(QStringLiteral("Poslovni partner"), prviPartner_);
     if (ObrtnickaKnjiga(f) && !f.PartnerID.isEmpty())
-        framework::RepAppend(
+        framework::izvjestaj::RepAppend(
             QStringLiteral("<tr><td style=\"vertical-align: top\"><b>Poslovni partner:</b></td><td "
                            "style=\"vertical-align: top\">") +
             prviPartnerObrtnika_ + QStringLiteral("</td></tr>"));

@@ -1,6 +1,6 @@
 #include "ledger/izvjestaji/PredlozakZavrsnihIzvjestaja.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/excel/Workbook.h"
 #include "platform/rtl/FormatFloat.h"
 #include "shell/CommonSql.h"
@@ -254,7 +254,7 @@ QString ZamijeniReference(excel::Workbook& knjiga, QString t, const QStringList&
         else if (kune)
             vrijednost = shell::FormatirajIznos(static_cast<long double>(broj(vrijednost)), 0);
         else
-            vrijednost = framework::HtmlTekst(vrijednost);
+            vrijednost = framework::izvjestaj::HtmlTekst(vrijednost);
         t.replace(QLatin1Char('#') + r + QLatin1Char('#'), vrijednost);
     }
     return t;

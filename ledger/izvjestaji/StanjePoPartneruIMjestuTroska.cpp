@@ -1,6 +1,6 @@
 #include "ledger/izvjestaji/StanjePoPartneruIMjestuTroska.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/izvjestaji/StanjePoMjestuTroska.h"
 #include "platform/ado/TDataSet.h"
 
@@ -86,7 +86,7 @@ void StanjePoPartneruIMjestuTroska::Redak(const ado::TDataSet& r, const Filteri&
         ZatvoriBlok(true, f);
         // With a page per block the entity's header heads every block (the first has it).
         if (f.Opcija(kNovaStranica) && !prvi) {
-            framework::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), Naziv());
+            framework::izvjestaj::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), Naziv());
             Red(QStringLiteral("<div>&nbsp;</div>"));
         }
         konto_ = konto;

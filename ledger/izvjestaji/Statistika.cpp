@@ -1,6 +1,6 @@
 #include "ledger/izvjestaji/Statistika.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TDataSet.h"
 
 #include <QRegularExpression>
@@ -79,8 +79,8 @@ Upit StatistikaTroskova::Sastavi(const Filteri& f) const {
 void StatistikaTroskova::Parametri(const Filteri& f) const {
     ParametriKonta(f);
     if (o_.prvih > 0)
-        framework::RepAppend(QStringLiteral("<tr><td><b>Prvih ") + QString::number(o_.prvih) +
-                             QStringLiteral(" konta</b></td></tr>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<tr><td><b>Prvih ") + QString::number(o_.prvih) +
+                                        QStringLiteral(" konta</b></td></tr>"));
 }
 
 void StatistikaTroskova::Pocetak(const Filteri&) {

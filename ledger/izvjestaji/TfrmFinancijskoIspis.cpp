@@ -5,7 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/izvjestaji/Izvjestaj.h"
@@ -47,7 +47,7 @@ void Na(Sender* sender, Signal signal, const QObject* context, Fn handler) {
 
 // The current business entity of the session (its braced ID).
 QString TrenutnaRadnaOrganizacija() {
-    return framework::reportEnvironment().currentEntityId();
+    return framework::izvjestaj::reportEnvironment().currentEntityId();
 }
 
 ado::TADOConnection& veza() {

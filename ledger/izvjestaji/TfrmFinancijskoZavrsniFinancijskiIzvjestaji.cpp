@@ -5,7 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/TDBGrid.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/izvjestaji/UrediHtml.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -224,20 +224,21 @@ void TfrmFinancijskoZavrsniFinancijskiIzvjestaji::PrikaziIzvjestaj(bool zaPDF) {
     const QString tekst = RtfToHTMLIspisa(izvor);
     if (tekst.isEmpty())
         return;
-    framework::RepBegin(0, false);
-    framework::RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                                       "\"http://www.w3.org/TR/html4/loose.dtd\">"));
-    framework::RepWrite(QStringLiteral("<html>"));
-    framework::RepWrite(QStringLiteral("<head>"));
-    framework::RepWrite(
+    framework::izvjestaj::RepBegin(0, false);
+    framework::izvjestaj::RepWrite(
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                       "\"http://www.w3.org/TR/html4/loose.dtd\">"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<html>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<head>"));
+    framework::izvjestaj::RepWrite(
         QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
-    framework::RepWrite(QStringLiteral("<title>Završni financijski izvještaji</title>"));
-    framework::RepWrite(QStringLiteral("</head>"));
-    framework::RepWrite(QStringLiteral("<body>"));
-    framework::RepWrite(tekst);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("<title>Završni financijski izvještaji</title>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</head>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<body>"));
+    framework::izvjestaj::RepWrite(tekst);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace ledger::izvjestaji

@@ -1,7 +1,7 @@
 #include "ledger/izvodi/Kompenzacije.h"
 
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/Knjige.h"
@@ -17,10 +17,10 @@
 
 namespace ledger::izvodi {
 
-using framework::HtmlTekst;
 using framework::Izvrsi;
-using framework::RepWrite;
 using framework::Skalar;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString TablicaStrane(Strana s) {
     return s == Strana::Izlazi ? QStringLiteral("FinancijskoKompenzacijeStavkeIzlazi")

@@ -1,7 +1,7 @@
 #include "ledger/izvodi/MNIzvadak.h"
 
 #include "framework/Upit.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -87,7 +87,7 @@ GreskaMNIzvatka::GreskaMNIzvatka(int linija, const QString& poruka)
 
 MNIzvadak ProcitajMNIzvadak(const QByteArray& sadrzaj) {
     MNIzvadak r;
-    QString tekst = framework::fromCp1250(sadrzaj);
+    QString tekst = framework::izvjestaj::fromCp1250(sadrzaj);
     tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList linije = tekst.split(QLatin1Char('\n'));
     rtl::Currency dugovni, potrazni;

@@ -12,8 +12,8 @@
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/izvodi/TfrmFinancijskoKompenzacijeKnjizenje.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "platform/ado/TADOQuery.h"
@@ -461,9 +461,9 @@ void TfrmFinancijskoKompenzacije::btnIspisiClick() {
     const QString z = TrenutnaKompenzacija();
     if (z.isEmpty() || !provjeriJednakeIznose())
         return;
-    framework::RepBegin(0, false);
+    framework::izvjestaj::RepBegin(0, false);
     IspisiKompenzaciju(*qMain->Connection(), z, RadnaOrganizacijaID, kMjestoIzdavanja);
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 void TfrmFinancijskoKompenzacije::btnZaglavljaProknjiziClick() {
@@ -541,7 +541,7 @@ void TfrmFinancijskoKompenzacije::btnZaglavljaTemeljnicaClick() {
     QWidget* w = framework::FormRegistry::instance().create(klasa, nullptr, args);
     if (!w)
         return;
-    framework::reportEnvironment().openMdiForm(w);
+    framework::izvjestaj::reportEnvironment().openMdiForm(w);
     naTemeljnicu(w);
 }
 

@@ -1,7 +1,7 @@
 #include "ledger/kamate/ObracunKamata.h"
 
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -186,8 +186,8 @@ QString UpozorenjeBezStope(const std::vector<StopaKamate>& stope) {
 }
 
 bool IspisiObracunKamata(ado::TADOConnection& conn, const QString& ZaglavljeID, QString* upozorenje) {
-    using framework::HtmlTekst;
-    using framework::RepWrite;
+    using framework::izvjestaj::HtmlTekst;
+    using framework::izvjestaj::RepWrite;
     ado::TADOQuery z;
     z.SetConnection(&conn);
     z.SQL.SetText(QStringLiteral(
@@ -204,7 +204,7 @@ bool IspisiObracunKamata(ado::TADOConnection& conn, const QString& ZaglavljeID, 
         return false;
     const QDate od = z.FieldByName(QStringLiteral("OdDatuma")).AsDateTime().date();
     const QDate do_ = z.FieldByName(QStringLiteral("DoDatuma")).AsDateTime().date();
-    framework::RepPocetakHTML(QStringLiteral("Kamate - Obračun"));
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Kamate - Obračun"));
     QString param = "<table><tr><td><b>Poslovni partner:</b></td><td>" +
                     HtmlTekst(z.FieldByName(QStringLiteral("Partner")).AsString()) +
                     "</td></tr><tr><td><b>Kamatna stopa:</b></td><td>" +
@@ -217,8 +217,8 @@ bool IspisiObracunKamata(ado::TADOConnection& conn, const QString& ZaglavljeID, 
     if (z.FieldByName(QStringLiteral("PDV")).AsInteger() == 1)
         param += "<tr><td><b>PDV:</b></td><td>" +
                  HtmlTekst(z.FieldByName(QStringLiteral("PDVNaziv")).AsString()) + "</td></tr>";
-    framework::RepAppend(param + "</table>");
-    framework::RepHeader(QStringLiteral("Kamate"), QStringLiteral("Obračun"));
+    framework::izvjestaj::RepAppend(param + "</table>");
+    framework::izvjestaj::RepHeader(QStringLiteral("Kamate"), QStringLiteral("Obračun"));
     RepWrite(QStringLiteral(
         "<table width=\"100%\" cellspacing=\"0\" border=\"1\" style=\"border-color: #C0C0C0\"><tr>"
         "<th align=\"center\">Datum</th><th align=\"center\">Datum dospijeća</th><th "
@@ -228,7 +228,7 @@ bool IspisiObracunKamata(ado::TADOConnection& conn, const QString& ZaglavljeID, 
     bool bezStope = false;
     for (const RedakObracuna& r : ObracunajKamate(conn, ZaglavljeID)) {
         bezStope = bezStope || r.bezStope;
-        if (!framework::RepStep())
+        if (!framework::izvjestaj::RepStep())
             return false;
         iznos += r.iznos;
         otvoreno += r.otvoreno;

@@ -11,7 +11,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/kamate/ObracunKamata.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -344,15 +344,15 @@ void TfrmKamateKnjizenje::btnPregledClick() {
         return;
     if (!qMain->Active() || qMain->IsEmpty())
         return;
-    framework::RepBegin(qRacuni->Active() ? qRacuni->RecordCount() : 0, false);
+    framework::izvjestaj::RepBegin(qRacuni->Active() ? qRacuni->RecordCount() : 0, false);
     QString upozorenje;
     if (IspisiObracunKamata(*qMain->Connection(), qMain->FieldByName(QStringLiteral("ID")).AsString(),
                             &upozorenje)) {
-        framework::RepEnd(this, false);
+        framework::izvjestaj::RepEnd(this, false);
         if (!upozorenje.isEmpty())
             ShowMessage(upozorenje);
     } else
-        framework::RepClose(this, false);
+        framework::izvjestaj::RepClose(this, false);
 }
 
 } // namespace ledger::kamate

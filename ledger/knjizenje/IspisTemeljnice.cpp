@@ -1,6 +1,6 @@
 #include "ledger/knjizenje/IspisTemeljnice.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "shell/CommonSql.h"
 
@@ -23,11 +23,12 @@ QString TijeloIspisaTemeljnice(ado::TADOConnection& conn, const QString& zaglavl
     if (z.IsEmpty())
         return {};
     const QString nbsp = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-    QString h = QStringLiteral("<p><b>Datum: ") + framework::HtmlTekst(z.FieldByName("Datum").AsString()) +
-                nbsp + QStringLiteral(" Broj: ") + framework::HtmlTekst(z.FieldByName("Broj").AsString()) +
-                nbsp + QStringLiteral(" Dokument: ") +
-                framework::HtmlTekst(z.FieldByName("Naziv").AsString()) +
-                QStringLiteral("</b></p>\r\n<table class=\"table\" cellspacing=\"0\"><tr>");
+    QString h =
+        QStringLiteral("<p><b>Datum: ") + framework::izvjestaj::HtmlTekst(z.FieldByName("Datum").AsString()) +
+        nbsp + QStringLiteral(" Broj: ") + framework::izvjestaj::HtmlTekst(z.FieldByName("Broj").AsString()) +
+        nbsp + QStringLiteral(" Dokument: ") +
+        framework::izvjestaj::HtmlTekst(z.FieldByName("Naziv").AsString()) +
+        QStringLiteral("</b></p>\r\n<table class=\"table\" cellspacing=\"0\"><tr>");
     for (const char* naslov :
          {"Konto", "Naziv konta", "Posl. part. / Mje. troška / prof. centar", "Opis", "Dugovni", "Potražni"})
         h += QStringLiteral("<td class=\"header\">") + QString::fromUtf8(naslov) + QStringLiteral("</td>");
@@ -51,7 +52,7 @@ QString TijeloIspisaTemeljnice(ado::TADOConnection& conn, const QString& zaglavl
         h += QStringLiteral("<tr>");
         for (const char* polje : {"Konto", "Naziv", "Partner", "Opis"})
             h += QStringLiteral("<td class=\"cell\">") +
-                 framework::HtmlTekst(s.FieldByName(QLatin1String(polje)).AsString()) +
+                 framework::izvjestaj::HtmlTekst(s.FieldByName(QLatin1String(polje)).AsString()) +
                  QStringLiteral("</td>");
         for (const char* polje : {"Dugovni", "Potrazni"})
             h += QStringLiteral("<td class=\"cell\" align=\"right\">") +
@@ -71,16 +72,18 @@ bool IspisiTemeljnicu(QWidget* forma, ado::TADOConnection& conn, const QString& 
     const QString tijelo = TijeloIspisaTemeljnice(conn, zaglavljeID);
     if (tijelo.isEmpty())
         return false;
-    framework::RepBegin(0, false);
-    framework::RepPocetakHTML(QStringLiteral("Financijsko knjigovodstvo - Temeljnica"));
-    framework::RepClear();
-    framework::RepAppend(QStringLiteral("<table><tr><td><b>Poslovni subjekt:</b></td><td>") +
-                         framework::HtmlTekst(nazivSubjekta) + QStringLiteral("</td></tr></table>"));
-    framework::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Temeljnica"));
-    framework::RepWrite(tijelo, false);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    return framework::RepEnd(forma, false) != nullptr;
+    framework::izvjestaj::RepBegin(0, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Financijsko knjigovodstvo - Temeljnica"));
+    framework::izvjestaj::RepClear();
+    framework::izvjestaj::RepAppend(QStringLiteral("<table><tr><td><b>Poslovni subjekt:</b></td><td>") +
+                                    framework::izvjestaj::HtmlTekst(nazivSubjekta) +
+                                    QStringLiteral("</td></tr></table>"));
+    framework::izvjestaj::RepHeader(QStringLiteral("Financijsko knjigovodstvo"),
+                                    QStringLiteral("Temeljnica"));
+    framework::izvjestaj::RepWrite(tijelo, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    return framework::izvjestaj::RepEnd(forma, false) != nullptr;
 }
 
 } // namespace ledger::knjizenje

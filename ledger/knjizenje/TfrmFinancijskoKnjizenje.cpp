@@ -1,7 +1,7 @@
 #include "ledger/knjizenje/TfrmFinancijskoKnjizenje.h"
 
-#include "einvoice/exchange/UvozERacuna.h"
-#include "einvoice/intermediaries/Posrednici.h"
+#include "einvoice/posrednici/Posrednici.h"
+#include "einvoice/razmjena/UvozERacuna.h"
 #include "fiskalmodul/ERacuniPomocne.h"
 #include "framework/DataSetModel.h"
 #include "framework/EAbort.h"
@@ -285,10 +285,10 @@ void TfrmFinancijskoKnjizenje::FormClose(framework::TCloseAction& action) {
     }
     // The payments of e-invoices booked by the bank statements go to the product's own
     // e-invoice service when the entity works with it.
-    if (BankovniIzvodi && einvoice::DohvatiNazivPosrednika() == QLatin1String("Dravik")) {
+    if (BankovniIzvodi && einvoice::posrednici::DohvatiNazivPosrednika() == QLatin1String("Dravik")) {
         const QString dnevnik =
-            fiskal::OsvjeziPlacanjaERacuna(*qZaglavlja->Connection(), RadnaOrganizacijaID,
-                                           QStringLiteral("Financijsko"), QStringLiteral("SVE"), true);
+            fiskalmodul::OsvjeziPlacanjaERacuna(*qZaglavlja->Connection(), RadnaOrganizacijaID,
+                                                QStringLiteral("Financijsko"), QStringLiteral("SVE"), true);
         Q_UNUSED(dnevnik);
     }
     TfrmInheritZaglavljaStavkeGrid::FormClose(action);
@@ -1215,14 +1215,14 @@ void TfrmFinancijskoKnjizenje::PrikaziERacun(NacinERacuna nacin) {
     const bool ulazni = !e.FieldByName("FinancijskoUlazniERacuni_ID").IsNull();
     const QString tablica =
         ulazni ? QStringLiteral("FinancijskoUlazniERacuni") : QStringLiteral("FinancijskoIzlazniERacuni");
-    einvoice::recObradaERacunDatoteke o;
+    einvoice::posrednici::recObradaERacunDatoteke o;
     (ulazni ? o.FFinancijskoUlazniERacuniID : o.FFinancijskoIzlazniERacuniID) =
         e.FieldByName("ID").AsString();
     o.FeRacunPosrednikElectronicId = e.FieldByName("eRacunPosrednikElectronicId").AsString();
     o.FeRacunDravikElectronicId = e.FieldByName("eRacunDravikElectronicId").AsString();
     const QString oib = dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("OIB"));
     const QString t = nacin == NacinERacuna::Prilog ? QStringLiteral("FinancijskoIzlazniERacuni") : tablica;
-    const QString poruka = einvoice::UveziERacunUKnjige(
+    const QString poruka = einvoice::razmjena::UveziERacunUKnjige(
         o, oib, e.FieldByName("BrojRacuna").AsString(), e.FieldByName("Datum").AsDateTime(),
         nacin == NacinERacuna::Vizualizacija ? QStringList{tablica} : QStringList{}, t, {}, {},
         nacin == NacinERacuna::Vizualizacija, nacin == NacinERacuna::Prilog, nacin == NacinERacuna::XML);

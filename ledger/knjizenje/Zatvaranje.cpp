@@ -202,7 +202,7 @@ void ZatvoriStavke(ado::TADOConnection& conn, const QString& s1, const QString& 
 void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& ro, const QString& vezaID,
                      const Knjiga& knjiga) {
     framework::UTransakciji(conn, [&] {
-        fiskal::ProvjeriPrijavuStavke(conn, ro, QString::fromLatin1(knjiga.prefiks), vezaID);
+        fiskalmodul::ProvjeriPrijavuStavke(conn, ro, QString::fromLatin1(knjiga.prefiks), vezaID);
         ledger::OtvoriVezu(conn, knjiga, vezaID);
     });
 }
@@ -210,7 +210,7 @@ void OtvoriJednuVezu(ado::TADOConnection& conn, const QString& ro, const QString
 void OtvoriSveVeze(ado::TADOConnection& conn, const QString& ro, const QString& stavkaID,
                    const Knjiga& knjiga) {
     framework::UTransakciji(conn, [&] {
-        fiskal::ProvjeriPrijavuVezaStavki(conn, ro, QString::fromLatin1(knjiga.prefiks), stavkaID);
+        fiskalmodul::ProvjeriPrijavuVezaStavki(conn, ro, QString::fromLatin1(knjiga.prefiks), stavkaID);
         ledger::OtvoriStavku(conn, knjiga, stavkaID);
     });
 }

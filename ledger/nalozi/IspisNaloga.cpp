@@ -3,9 +3,9 @@
 #include "framework/FormRegistry.h"
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/KodoviSlike.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -25,8 +25,8 @@
 
 namespace ledger::nalozi {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -227,7 +227,7 @@ RezultatIspisaNaloga IspisiNalogeZaPlacanje(ado::TADOConnection& conn, const QLi
     const double velicinaSlova = post.IsEmpty() ? 0 : post.FieldByName(QStringLiteral("Velicina")).AsFloat();
     const bool opisNaTalonu = !post.IsEmpty() && post.FieldByName(QStringLiteral("Talon")).AsInteger() == 1;
 
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     funkcije::PostavkeKodova kodovi;
     kodovi.PutanjaPrograma = env.programFolder;
     const bool hub3a = vrsta == QStringLiteral("HUB3A");
@@ -248,15 +248,15 @@ RezultatIspisaNaloga IspisiNalogeZaPlacanje(ado::TADOConnection& conn, const QLi
         pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
     }
 
-    framework::RepBegin(broj, false);
-    framework::RepPocetakHTML(QStringLiteral("Nalog za plaćanje"));
+    framework::izvjestaj::RepBegin(broj, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Nalog za plaćanje"));
     if (velicinaSlova != 0)
         RepWrite("<style type=\"text/css\">span.fontIzPostavki { font-size: " + mmNaloga(velicinaSlova) +
                  "mm }</style>");
     const ReciNaloga red = reciNaloga(vrsta);
     const QString nbsp = QStringLiteral("&nbsp;");
     for (int i = 0; i < broj && i < nalozi.size(); ++i) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         const TNalogZaPlacanje& n = nalozi[i];
         PolozajNaloga p = (*polozaji)[hub3a ? i % 3 : 0];
         double T = p.T, L = p.L - 6.32, H = p.H;
@@ -361,7 +361,7 @@ RezultatIspisaNaloga IspisiNalogeZaPlacanje(ado::TADOConnection& conn, const QLi
     }
     if (!r.pdf.isEmpty())
         env.openFile(r.pdf);
-    if (framework::TfrmIzvjestaj* viewer = framework::RepEnd(forma, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* viewer = framework::izvjestaj::RepEnd(forma, false)) {
         viewer->FFooter = QStringLiteral(" ");
         viewer->FMarginTop = viewer->FMarginBottom = viewer->FMarginLeft = viewer->FMarginRight =
             QStringLiteral("0.17008");

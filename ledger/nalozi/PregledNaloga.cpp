@@ -6,7 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -22,9 +22,9 @@
 
 namespace ledger::nalozi {
 
-using framework::HtmlTekst;
 using framework::On;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 int IspisiPregledNaloga(ado::TADOConnection& conn, const ParametriPregledaNaloga& p) {
     ado::TADOQuery q;
@@ -48,7 +48,7 @@ int IspisiPregledNaloga(ado::TADOConnection& conn, const ParametriPregledaNaloga
     if (q.IsEmpty())
         return 0;
     const char* const statusi[] = {"Izvršeni", "Neizvršeni", "Svi"};
-    framework::RepPocetakHTML(QStringLiteral("Nalozi za plaćanje - Pregled naloga"));
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Nalozi za plaćanje - Pregled naloga"));
     QString param =
         "<table><tr><td><b>Od datuma:</b></td><td>" + p.od.toString(QStringLiteral("dd.MM.yyyy")) +
         "</td></tr><tr><td><b>Do datuma:</b></td><td>" + p.do_.toString(QStringLiteral("dd.MM.yyyy")) +
@@ -58,8 +58,8 @@ int IspisiPregledNaloga(ado::TADOConnection& conn, const ParametriPregledaNaloga
             "<tr><td><b>Poslovni partner:</b></td><td>" + HtmlTekst(p.PoslovniPartnerNaziv) + "</td></tr>";
     param += "<tr><td colspan=\"2\"><b>" + QString::fromUtf8(statusi[static_cast<int>(p.status)]) +
              "</b></td></tr></table>";
-    framework::RepAppend(param);
-    framework::RepHeader(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Pregled naloga"));
+    framework::izvjestaj::RepAppend(param);
+    framework::izvjestaj::RepHeader(QStringLiteral("Nalozi za plaćanje"), QStringLiteral("Pregled naloga"));
     RepWrite(QStringLiteral(
         "<table width=\"100%\" cellspacing=\"0\" border=\"1\" style=\"border-color: #C0C0C0\">"
         "<thead><tr><th align=\"left\">Datum valute</th><th align=\"left\">Primatelj</th><th "
@@ -68,7 +68,7 @@ int IspisiPregledNaloga(ado::TADOConnection& conn, const ParametriPregledaNaloga
     int n = 0;
     rtl::Currency ukupno;
     for (; !q.Eof(); q.Next(), ++n) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         const rtl::Currency iznos = q.FieldByName(QStringLiteral("Iznos")).AsCurrency();
         ukupno += iznos;
         auto t = [&q](const char* ime) {
@@ -167,13 +167,13 @@ void TfrmNaloziIspisPregledNaloga::btnPrikaziClick() {
                : rbNeizvrseni->isChecked() ? StatusNaloga::Neizvrseni
                                            : StatusNaloga::Svi;
     p.Valuta = funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)));
-    framework::RepBegin(0, false);
+    framework::izvjestaj::RepBegin(0, false);
     if (IspisiPregledNaloga(conn, p) == 0) {
-        framework::RepClose(this, false);
+        framework::izvjestaj::RepClose(this, false);
         framework::ShowMessage(QStringLiteral("Po zadanim uvjetima nema stavki za ispis."));
         return;
     }
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace ledger::nalozi

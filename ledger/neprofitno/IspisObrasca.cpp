@@ -1,6 +1,6 @@
 #include "ledger/neprofitno/IspisObrasca.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
 
 #include "platform/excel/TemplateFiller.h"
@@ -9,8 +9,8 @@ namespace ledger::neprofitno {
 
 namespace {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString s(const char* t) {
     return QString::fromUtf8(t);

@@ -1,4 +1,4 @@
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/gfipod/Pozicije.h"
 #include "ledger/neprofitno/IspisObrasca.h"
 
@@ -11,8 +11,8 @@ namespace ledger::neprofitno {
 
 namespace {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using gfipod::Vrijednost;
 
 QString u8(const char* t) {

@@ -1,6 +1,6 @@
 #include "ledger/neprofitno/IspisTemeljnice.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/izvjestaji/Izvjestaj.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -36,22 +36,25 @@ bool IspisiTemeljnicu(QWidget* forma, ado::TADOConnection& conn, const QString& 
     s.Open();
     if (s.IsEmpty())
         return false;
-    framework::RepBegin(s.RecordCount(), false);
-    framework::RepPocetakHTML(QStringLiteral("Neprofitno knjigovodstvo - Temeljnica"));
-    framework::RepClear();
-    framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Neprofitna "
-                                        "organizacija:</b></td><td>") +
-                         framework::HtmlTekst(nazivSubjekta) + QStringLiteral("</td></tr></table>"));
-    framework::RepHeader(QStringLiteral("Neprofitno knjigovodstvo"), QStringLiteral("Temeljnica"));
+    framework::izvjestaj::RepBegin(s.RecordCount(), false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Neprofitno knjigovodstvo - Temeljnica"));
+    framework::izvjestaj::RepClear();
+    framework::izvjestaj::RepAppend(
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Neprofitna "
+                       "organizacija:</b></td><td>") +
+        framework::izvjestaj::HtmlTekst(nazivSubjekta) + QStringLiteral("</td></tr></table>"));
+    framework::izvjestaj::RepHeader(QStringLiteral("Neprofitno knjigovodstvo"), QStringLiteral("Temeljnica"));
     const QString nbsp = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
-    framework::RepWrite(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%\">"));
-    framework::RepWrite(QStringLiteral("<tr><td colspan=\"8\">&nbsp;</td></tr>"));
-    framework::RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"8\"><b>Datum: ") +
-                        izvjestaji::DatumTekst(s.FieldByName("Datum").AsDateTime().date()) + nbsp +
-                        QStringLiteral(" Broj: ") + framework::HtmlTekst(s.FieldByName("Broj").AsString()) +
-                        nbsp + QStringLiteral(" Dokument: ") +
-                        framework::HtmlTekst(s.FieldByName("Dokument").AsString()) +
-                        QStringLiteral("</b></td></tr>"));
+    framework::izvjestaj::RepWrite(
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%\">"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<tr><td colspan=\"8\">&nbsp;</td></tr>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<tr><td class=\"cell\" colspan=\"8\"><b>Datum: ") +
+                                   izvjestaji::DatumTekst(s.FieldByName("Datum").AsDateTime().date()) + nbsp +
+                                   QStringLiteral(" Broj: ") +
+                                   framework::izvjestaj::HtmlTekst(s.FieldByName("Broj").AsString()) + nbsp +
+                                   QStringLiteral(" Dokument: ") +
+                                   framework::izvjestaj::HtmlTekst(s.FieldByName("Dokument").AsString()) +
+                                   QStringLiteral("</b></td></tr>"));
     QString glava = QStringLiteral("<tr>");
     for (const char* naslov : {"Konto", "Naziv konta", "Posl. part.  / Mje. troška", "Opis"})
         glava += QStringLiteral("<th class=\"cell\" align=\"left\">") + QString::fromUtf8(naslov) +
@@ -59,34 +62,34 @@ bool IspisiTemeljnicu(QWidget* forma, ado::TADOConnection& conn, const QString& 
     for (const char* naslov : {"Dugovni", "Potražni"})
         glava += QStringLiteral("<th class=\"cell\" align=\"right\">") + QString::fromUtf8(naslov) +
                  QStringLiteral("</th>");
-    framework::RepWrite(glava + QStringLiteral("</tr>"));
+    framework::izvjestaj::RepWrite(glava + QStringLiteral("</tr>"));
     rtl::Currency dug, pot;
     for (; !s.Eof(); s.Next()) {
-        if (!framework::RepStep()) {
-            framework::RepClose(forma, false);
+        if (!framework::izvjestaj::RepStep()) {
+            framework::izvjestaj::RepClose(forma, false);
             return false;
         }
         QString red = QStringLiteral("<tr>");
         for (const char* polje : {"Konto", "NazivKonta", "Partner", "Opis"})
             red += QStringLiteral("<td class=\"cell\">") +
-                   framework::HtmlTekst(s.FieldByName(QLatin1String(polje)).AsString()) +
+                   framework::izvjestaj::HtmlTekst(s.FieldByName(QLatin1String(polje)).AsString()) +
                    QStringLiteral("</td>");
         for (const char* polje : {"Dugovni", "Potrazni"})
             red += QStringLiteral("<td class=\"cell\" align=\"right\" style=\"white-space: nowrap\">") +
                    iznosIspisa(s.FieldByName(QLatin1String(polje))) + QStringLiteral("</td>");
-        framework::RepWrite(red + QStringLiteral("</tr>"));
+        framework::izvjestaj::RepWrite(red + QStringLiteral("</tr>"));
         dug = dug + s.FieldByName("Dugovni").AsCurrency();
         pot = pot + s.FieldByName("Potrazni").AsCurrency();
     }
-    framework::RepWrite(QStringLiteral("<tr><td class=\"sum\" colspan=\"4\">&nbsp;</td><td class=\"sum\" "
-                                       "align=\"right\"><b>") +
-                        izvjestaji::Iznos(dug) +
-                        QStringLiteral("</b></td><td class=\"sum\" align=\"right\"><b>") +
-                        izvjestaji::Iznos(pot) + QStringLiteral("</b></td></tr>"));
-    framework::RepWrite(QStringLiteral("</table>"));
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    return framework::RepEnd(forma, false) != nullptr;
+    framework::izvjestaj::RepWrite(
+        QStringLiteral("<tr><td class=\"sum\" colspan=\"4\">&nbsp;</td><td class=\"sum\" "
+                       "align=\"right\"><b>") +
+        izvjestaji::Iznos(dug) + QStringLiteral("</b></td><td class=\"sum\" align=\"right\"><b>") +
+        izvjestaji::Iznos(pot) + QStringLiteral("</b></td></tr>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</table>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    return framework::izvjestaj::RepEnd(forma, false) != nullptr;
 }
 
 } // namespace ledger::neprofitno

@@ -4,7 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWLookupButton.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/izvjestaji/BrutoBilanca.h"
 #include "ledger/izvjestaji/IzvjestajiII.h"
 #include "ledger/izvjestaji/Opisi.h"
@@ -32,7 +32,7 @@ class BrutoBilancaNeprofitnog : public izvjestaji::BrutoBilanca {
 public:
     void Kraj(const izvjestaji::Filteri& f) override {
         BrutoBilanca::Kraj(f);
-        ado::TADOConnection* conn = framework::reportConnection();
+        ado::TADOConnection* conn = framework::izvjestaj::reportConnection();
         if (!f.Opcija(QStringLiteral("cbPrikazProfitnogKonta")) || !conn)
             return;
         izvjestaji::Upit u;

@@ -7,7 +7,7 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/izvjestaji/KnjigaPDV2011.h"
 #include "ledger/knjizenje/Postavke.h"
@@ -342,8 +342,8 @@ void TfrmNeprofitnoIspisKnjigaPDV::FormShow() {
     const QDate kraj = dtpDoDatuma->Date().toDate().addDays(ulazna_ || obrtnici ? 1 : 0);
     // Both options of the tax on consumption follow the entity's liability to it.
     if (sPorezomNaPotrosnju(ulazna_, Knjiga_)) {
-        const bool potrosnja =
-            UpitiIspisa(*framework::shellHooks().connMain).PorezNaPotrosnju(framework::reportEntityId());
+        const bool potrosnja = UpitiIspisa(*framework::shellHooks().connMain)
+                                   .PorezNaPotrosnju(framework::izvjestaj::reportEntityId());
         cbIspisKolonaPorezNaPotrosnju->setChecked(potrosnja);
         cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->setChecked(potrosnja);
     }

@@ -6,9 +6,9 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "ledger/Knjige.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
 #include "ledger/gfipod/Pozicije.h"
@@ -388,7 +388,7 @@ QLineEdit* TfrmNeprofitnoIspisObrazac::Edit(const QString& ime) const {
 }
 
 ado::TADOConnection& TfrmNeprofitnoIspisObrazac::veza() const {
-    ado::TADOConnection* c = framework::reportConnection();
+    ado::TADOConnection* c = framework::izvjestaj::reportConnection();
     if (!c)
         throw std::logic_error("the statement needs the program's connection");
     return *c;
@@ -460,7 +460,7 @@ void TfrmNeprofitnoIspisObrazac::FormClose(framework::TCloseAction& action) {
 void TfrmNeprofitnoIspisObrazac::dajPodatkeSubjekta() {
     ado::TADOQuery q(nullptr, QStringLiteral("qRadnaOrganizacija"));
     q.SetConnection(&veza());
-    UpitiIspisa::PripremiPodatkeSubjekta(q, framework::reportEntityId());
+    UpitiIspisa::PripremiPodatkeSubjekta(q, framework::izvjestaj::reportEntityId());
     q.Open();
     const auto t = [&](const char* polje) {
         return q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(polje)).AsString();
@@ -660,7 +660,7 @@ void TfrmNeprofitnoIspisObrazac::btnUcitajClick() {
         dajPodatkeSubjekta();
     IznosiObrasca i = Iznosi();
     const int godina = Opis.slovniStupci ? edtGodina->text().trimmed().toInt() : Godina();
-    PopuniIzKnjiga(veza(), framework::reportEntityId(), Opis,
+    PopuniIzKnjiga(veza(), framework::izvjestaj::reportEntityId(), Opis,
                    Rasponi(Opis, godina, cbRazdoblje ? cbRazdoblje->currentIndex() : 0), i,
                    !cbStupac4 || cbStupac4->isChecked());
     PostaviIznose(i);
@@ -759,7 +759,7 @@ void TfrmNeprofitnoIspisObrazac::btnPrikaziClick() {
                      Rasponi(Opis, edtDatumDoGodina->text().toInt(), cbRazdoblje->currentIndex())
                          .do5.toString(QStringLiteral("dd.MM.yyyy")));
     const IznosiObrasca iznosi = Iznosi();
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     if (Opis.ispis)
         Opis.ispis(Opis, z, iznosi);
     else
@@ -771,11 +771,11 @@ void TfrmNeprofitnoIspisObrazac::btnPrikaziClick() {
         const IshodUpisa ishod = SpremiXLSObrasca(edtNazivDatoteke->text(), CelijeObrasca(Opis, z, iznosi));
         framework::ShowMessage(ishod.poruka);
         if (ishod.neuspjelo) {
-            framework::RepClose();
+            framework::izvjestaj::RepClose();
             return;
         }
     }
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false)) {
         if (Opis.decimale)
             return;
         pregled->FHeader.clear();

@@ -2,7 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/ValutaZaDatum.h"
 
 #include <QCheckBox>
@@ -21,7 +21,7 @@ namespace ledger::neprofitno {
 namespace {
 
 ado::TADOConnection& vezaMapiranja() {
-    ado::TADOConnection* c = framework::reportConnection();
+    ado::TADOConnection* c = framework::izvjestaj::reportConnection();
     if (!c)
         throw std::logic_error("the statement's mapping needs the program's connection");
     return *c;
@@ -107,7 +107,7 @@ void TfrmNeprofitnoIspisObrazacKonta::FormShow() {
     osvjezi();
     // The free accounts' turnover is shown as stored: a period across a change of the home
     // currency is named (the dialog opens all the same).
-    funkcije::RazdobljeUKunama(*framework::reportConnection(), QDateTime(od_, QTime(0, 0)),
+    funkcije::RazdobljeUKunama(*framework::izvjestaj::reportConnection(), QDateTime(od_, QTime(0, 0)),
                                QDateTime(do_, QTime(0, 0)));
 }
 
@@ -124,7 +124,7 @@ void TfrmNeprofitnoIspisObrazacKonta::osvjezi() {
     }
     if (!dodijeljena_.empty())
         grdKonta->selectRow(0);
-    slobodna_ = mapiranje_.Slobodna(framework::reportEntityId(), od_, do_);
+    slobodna_ = mapiranje_.Slobodna(framework::izvjestaj::reportEntityId(), od_, do_);
     const QSignalBlocker b1(leKonto), b2(leNazivKonta);
     leKonto->clear();
     leNazivKonta->clear();

@@ -10,7 +10,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/Podaci.h"
 #include "ledger/Registri.h"
 #include "ledger/neprofitno/PravilaKonta.h"
@@ -159,7 +159,7 @@ void TfrmNeprofitnoKontniPlan::mnuIspisKontnogPlanaClick() {
         QStringLiteral("TfrmDijeljeniMaticniIspisKontnogPlana"), this, args);
     if (!w)
         throw std::logic_error("TfrmDijeljeniMaticniIspisKontnogPlana is not registered");
-    framework::reportEnvironment().openMdiForm(w);
+    framework::izvjestaj::reportEnvironment().openMdiForm(w);
 }
 
 void TfrmNeprofitnoKontniPlan::stranicaPromijenjena(int indeks) {

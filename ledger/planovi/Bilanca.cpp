@@ -1,6 +1,6 @@
 #include "ledger/planovi/Bilanca.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TDataSet.h"
 
 #include <xlsxwriter.h>

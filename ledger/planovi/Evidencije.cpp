@@ -9,7 +9,7 @@
 #include "framework/StatusKnjizenja.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/Numeracija.h"
 #include "funkcije/PlaceDatumi.h"
 #include "ledger/Podaci.h"
@@ -681,7 +681,7 @@ void RegistrirajEvidencije(framework::FormRegistry& registar) {
             QString::fromLatin1(klasa), [vrsta](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
                 auto* f = new TfrmEvidencija(
                     owner, args.Modul.isEmpty() ? QStringLiteral("Financijsko knjigovodstvo") : args.Modul,
-                    vrsta, framework::reportEnvironment().currentEntityId());
+                    vrsta, framework::izvjestaj::reportEnvironment().currentEntityId());
                 f->RunCreate();
                 return f;
             });

@@ -1,8 +1,8 @@
 #include "ledger/planovi/Izvjestaji.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TDataSet.h"
 
@@ -82,15 +82,16 @@ void PregledUgovora::Redak(const ado::TDataSet& r, const Filteri&) {
         if (!prethodni_.isNull())
             Red(QStringLiteral("</table>") + kPrijelom +
                 QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
-        framework::RepClear();
-        framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+        framework::izvjestaj::RepClear();
+        framework::izvjestaj::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
         Parametar(QStringLiteral("Konto:"),
                   Html(polje(r, "Konto") + QStringLiteral(" - ") + polje(r, "KontoNaziv")));
         Parametar(QStringLiteral("Naziv ugovora:"), Html(naziv));
         Parametar(QStringLiteral("Oznaka ugovora:"), Html(polje(r, "OznakaUgovora")));
-        framework::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
         Red(QStringLiteral("</table>"));
-        framework::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), QStringLiteral("Pregled ugovora"));
+        framework::izvjestaj::RepHeader(QStringLiteral("Financijsko knjigovodstvo"),
+                                        QStringLiteral("Pregled ugovora"));
         Red(QStringLiteral(
             "<div>&nbsp;</div><table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
         auto red = [](const QString& a, const QString& b, const QString& c, const QString& d,
@@ -143,7 +144,7 @@ int BrojKorakaReda(const ado::TDataSet& q) {
     return q.Eof() ? 0 : q.FieldByName(QStringLiteral("BrojKoraka")).AsInteger();
 }
 
-void BezZaglavljaIPodnozja(framework::TfrmIzvjestaj& v) {
+void BezZaglavljaIPodnozja(framework::izvjestaj::TfrmIzvjestaj& v) {
     v.FHeader.clear();
     v.FFooter = QStringLiteral(" ");
 }
@@ -171,12 +172,12 @@ QString RekapitulacijaKredita::KljucKoraka(const ado::TDataSet& r) const {
            r.FieldByName(QStringLiteral("NazivKredita")).AsString();
 }
 
-void PregledUgovora::Preglednik(framework::TfrmIzvjestaj& v) const {
+void PregledUgovora::Preglednik(framework::izvjestaj::TfrmIzvjestaj& v) const {
     if (ugovor_.isEmpty())
         BezZaglavljaIPodnozja(v);
 }
 
-void RekapitulacijaKredita::Preglednik(framework::TfrmIzvjestaj& v) const {
+void RekapitulacijaKredita::Preglednik(framework::izvjestaj::TfrmIzvjestaj& v) const {
     if (!mjeseci_)
         BezZaglavljaIPodnozja(v);
 }
@@ -258,8 +259,8 @@ void RekapitulacijaKredita::Parametri(const Filteri& f) const {
                                                 : QStringLiteral("ANALIZA PO MJESECIMA"))
                                    : (detaljno_ ? QStringLiteral("ANALIZA PO DUŽNICIMA")
                                                 : QStringLiteral("ANALIZA PO KUPCIMA"));
-    framework::RepAppend(QStringLiteral("<tr><td colspan=\"2\"><b>") + nacin +
-                         QStringLiteral("</b></td></tr>"));
+    framework::izvjestaj::RepAppend(QStringLiteral("<tr><td colspan=\"2\"><b>") + nacin +
+                                    QStringLiteral("</b></td></tr>"));
     Parametar(QStringLiteral("Od datuma"), DatumTekst(f.Od));
     Parametar(QStringLiteral("Do datuma"), DatumTekst(f.Do));
     Parametar(QStringLiteral("Valuta"), Html(f.DomacaValuta));
@@ -327,8 +328,8 @@ void RekapitulacijaKredita::Redak(const ado::TDataSet& r, const Filteri& f) {
         if (!mjeseci_) {
             // Each customer's section has its own parameter block and the entity's header.
             Red(QStringLiteral("</table>"));
-            framework::RepClear();
-            framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+            framework::izvjestaj::RepClear();
+            framework::izvjestaj::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
             Parametri(f);
             if (!f.PartnerID.isEmpty()) {
                 Parametar(QStringLiteral("Kupac"), Html(f.PartnerNaziv));
@@ -336,8 +337,8 @@ void RekapitulacijaKredita::Redak(const ado::TDataSet& r, const Filteri& f) {
                 Parametar(QStringLiteral("Molimo Vas da u pozivu na broj navedete:"),
                           Html(polje(r, "OznakaKupca") + QStringLiteral("-") + polje(r, "Oznaka")));
             }
-            framework::RepAppend(QStringLiteral("</table>"));
-            framework::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), Naziv());
+            framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+            framework::izvjestaj::RepHeader(QStringLiteral("Financijsko knjigovodstvo"), Naziv());
             Red(QStringLiteral(
                 "<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\"><tr><td>&nbsp;</td></tr>"));
             if (f.PartnerID.isEmpty()) {

@@ -28,7 +28,7 @@ public:
     QString PorukaNeuspjeleIzrade() const override { return QStringLiteral("Izrada izvješća nije uspjela!"); }
     // The overview prints without the viewer's header, with a blank footer; one contract's
     // sheet keeps the viewer's own.
-    void Preglednik(framework::TfrmIzvjestaj& v) const override;
+    void Preglednik(framework::izvjestaj::TfrmIzvjestaj& v) const override;
     // The overview's bar steps once per contract (by name); one contract's sheet once per row.
     int BrojKoraka(const ado::TDataSet& q) const override;
     QString KljucKoraka(const ado::TDataSet& r) const override;
@@ -56,7 +56,7 @@ public:
     QString PorukaNeuspjeleIzrade() const override { return QStringLiteral("Izrada izvješća nije uspjela!"); }
     // The recap by customers prints without the viewer's header, with a blank footer; the
     // recap by months keeps the viewer's own.
-    void Preglednik(framework::TfrmIzvjestaj& v) const override;
+    void Preglednik(framework::izvjestaj::TfrmIzvjestaj& v) const override;
     // The detailed recaps' bar steps once per credit (by customer) or once per month; the sums
     // once per row.
     int BrojKoraka(const ado::TDataSet& q) const override;

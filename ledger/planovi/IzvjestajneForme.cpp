@@ -4,7 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/Knjige.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/Izvjestaji.h"
@@ -270,7 +270,8 @@ void TfrmNeprofitnoIspisAnalizaIzvrsenjaFinancijskogPlana::NapuniPlanove() {
         "SELECT ID, Naziv, CAST(Proracun AS text) FROM NeprofitnoPlanZaglavlja WHERE "
         "RadnaOrganizacijaID = CAST(:ro AS uuid) AND OdDatuma >= :od AND DoDatuma < :do ORDER BY "
         "Proracun"));
-    q.Parameters.ParamByName(QStringLiteral("ro")).SetValue(framework::reportEnvironment().currentEntityId());
+    q.Parameters.ParamByName(QStringLiteral("ro"))
+        .SetValue(framework::izvjestaj::reportEnvironment().currentEntityId());
     q.Parameters.ParamByName(QStringLiteral("od")).SetValue(QDateTime(DatumIz(dtpOdDatuma), QTime()));
     q.Parameters.ParamByName(QStringLiteral("do"))
         .SetValue(QDateTime(DatumIz(dtpDoDatuma).addDays(1), QTime()));

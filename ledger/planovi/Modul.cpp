@@ -2,7 +2,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/planovi/Evidencije.h"
 #include "ledger/planovi/IzvjestajneForme.h"
 #include "ledger/planovi/Planovi.h"
@@ -24,7 +24,7 @@ ado::TADOConnection& veza() {
 
 // The session's current business entity.
 QString entitet() {
-    return framework::reportEnvironment().currentEntityId();
+    return framework::izvjestaj::reportEnvironment().currentEntityId();
 }
 
 template <class F> void forma(framework::FormRegistry& r, const char* klasa, F stvori) {

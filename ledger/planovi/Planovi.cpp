@@ -9,8 +9,8 @@
 #include "framework/TKWDBGrid.h"
 #include "framework/TfrmLookup.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "platform/ado/EAbort.h"
 #include "platform/ado/TADOQuery.h"
@@ -869,7 +869,7 @@ void RegistrirajPlanove(framework::FormRegistry& registar) {
         [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
             auto* f = new TfrmFinancijskoPlanProracun(
                 owner, args.Modul.isEmpty() ? QStringLiteral("Financijsko knjigovodstvo") : args.Modul,
-                framework::reportEnvironment().currentEntityId());
+                framework::izvjestaj::reportEnvironment().currentEntityId());
             f->RunCreate();
             return f;
         });
@@ -877,7 +877,7 @@ void RegistrirajPlanove(framework::FormRegistry& registar) {
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
                               auto* f = new TfrmFinancijskoPlanProracun(
                                   owner, QStringLiteral("Neprofitno knjigovodstvo"),
-                                  framework::reportEnvironment().currentEntityId(), Neprofitno());
+                                  framework::izvjestaj::reportEnvironment().currentEntityId(), Neprofitno());
                               f->RunCreate();
                               return f;
                           });

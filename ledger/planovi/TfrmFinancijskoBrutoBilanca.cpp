@@ -5,7 +5,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/knjizenje/Postavke.h"
 #include "ledger/planovi/Bilanca.h"
 #include "platform/ado/TADOQuery.h"
@@ -239,7 +239,7 @@ void TfrmFinancijskoBrutoBilanca::PrikaziDokumentUKnjizenju(const QString& dokum
     QWidget* w = framework::FormRegistry::instance().create(klasa, nullptr, args);
     if (!w)
         return;
-    framework::reportEnvironment().openMdiForm(w);
+    framework::izvjestaj::reportEnvironment().openMdiForm(w);
     if (auto* z = qobject_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(w); z && z->qZaglavlja->Active())
         z->qZaglavlja->Locate(QStringLiteral("ID"), zaglavljeID, {});
 }

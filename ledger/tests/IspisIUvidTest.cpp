@@ -4,8 +4,8 @@
 #include "KorisnikKnjigovodstva.h"
 #include "framework/FormRegistry.h"
 #include "framework/TDBGrid.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/IspisKontnogPlana.h"
 #include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
 #include "ledger/TfrmFinancijskoUvid.h"
@@ -36,7 +36,7 @@ protected:
         framework::shellHooks().connMain = &korisnik();
         seam.allowUnscriptedNotices(true);
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = "knjigovodja";
         env.connection = &korisnik();
@@ -52,8 +52,8 @@ QString redoviIspisa(ado::TADOConnection& c, const ledger::Knjiga& k, const QStr
     s.Naziv = s.Vrsta = s.Tip = s.PDVPozicija = s.Opis = false;
     if (ledger::NapisiKontniPlan(c, k, s, true, od, do_) == 0)
         return {};
-    framework::RepClose();
-    QFile f(framework::reportEnvironment().reportFile(false));
+    framework::izvjestaj::RepClose();
+    QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
     if (!f.open(QIODevice::ReadOnly))
         return "(no report)";
     static const QRegularExpression celija(
@@ -88,9 +88,9 @@ TEST_F(IspisIUvid, TheChartPrintTakesTheRangeAsTextAndTheLedgerByItsModule) {
     EXPECT_TRUE(f.rbRaspon->isChecked());
     EXPECT_EQ(f.lblOdNaziv->text(), "b");
     EXPECT_EQ(ledger::NapisiKontniPlan(c, f.knjiga, {}, true, "120", "120"), 1);
-    EXPECT_TRUE(framework::reportParameters().contains("<b>Konto:</b></td><td>120 b</td>"))
-        << framework::reportParameters().toStdString();
-    framework::RepClose();
+    EXPECT_TRUE(framework::izvjestaj::reportParameters().contains("<b>Konto:</b></td><td>120 b</td>"))
+        << framework::izvjestaj::reportParameters().toStdString();
+    framework::izvjestaj::RepClose();
     f.rbSva->click();
     EXPECT_TRUE(f.edtOdKonta->text().isEmpty());
     EXPECT_TRUE(f.rbSva->isChecked());
@@ -100,12 +100,12 @@ TEST_F(IspisIUvid, TheChartPrintTakesTheRangeAsTextAndTheLedgerByItsModule) {
 TEST_F(IspisIUvid, TheChartPrintIsTitledByTheModuleThatOpensIt) {
     ado::TADOConnection& c = korisnik();
     std::vector<std::unique_ptr<QWidget>> prozori;
-    framework::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
+    framework::izvjestaj::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
     ledger::TfrmDijeljeniMaticniIspisKontnogPlana f(nullptr, c, "Kamate");
     f.edtOdKonta->setText("1200");
     f.btnPrikaziClick();
     ASSERT_EQ(prozori.size(), 1u) << seam.lastText().toStdString();
-    QFile izvjestaj(framework::reportEnvironment().reportFile(false));
+    QFile izvjestaj(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(izvjestaj.open(QIODevice::ReadOnly));
     const QString tekst = QString::fromUtf8(izvjestaj.readAll());
     EXPECT_TRUE(tekst.contains("Kamate - Pregled kontnog plana")) << tekst.left(400).toStdString();
@@ -221,7 +221,7 @@ TEST_F(IspisIUvid, OpeningTheDocumentOpensTheJournalOnTheVouchersKind) {
         GTEST_SKIP() << "the journal is registered in this build";
     int otvoreno = 0;
     std::vector<std::unique_ptr<QWidget>> prozori;
-    framework::reportEnvironment().openMdiForm = [&](QWidget* w) {
+    framework::izvjestaj::reportEnvironment().openMdiForm = [&](QWidget* w) {
         ++otvoreno;
         prozori.emplace_back(w);
     };

@@ -15,7 +15,7 @@
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
-#include "shell/ribbon/Ribbon.h"
+#include "shell/vrpca/Ribbon.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QComboBox>
@@ -450,7 +450,7 @@ TEST_F(KontniPlan, TheRibbonActionsOpenTheLedgerScreens) {
     } host;
     framework::FormRegistry registar;
     ledger::registriraj(registar);
-    ribbon::Ribbon traka(host, &registar);
+    shell::vrpca::Ribbon traka(host, &registar);
     EXPECT_FALSE(traka.izvrsi("actFinancijskoKontniPlan") && !host.mdi.subWindowList().isEmpty());
     EXPECT_TRUE(host.mdi.subWindowList().isEmpty());
     host.prava = {"Financijsko knjigovodstvo/Pristup", "Kamate/Pristup", "Glavna blagajna/Pristup"};

@@ -58,8 +58,8 @@ int OtvoriKarticu(ado::TADOConnection& conn, const OdabirKartice& o, QString* za
             povezane << q.Fields(0).AsString();
         q.Close();
         for (const QString& id : povezane)
-            fiskal::ProvjeriPrijavuVezaStavki(conn, o.RadnaOrganizacijaID,
-                                              QString::fromLatin1(o.Knjiga_->prefiks), id);
+            fiskalmodul::ProvjeriPrijavuVezaStavki(conn, o.RadnaOrganizacijaID,
+                                                   QString::fromLatin1(o.Knjiga_->prefiks), id);
         if (zadnjaStavka)
             *zadnjaStavka =
                 framework::Skalar(conn, QStringLiteral("SELECT '{' || upper(ID::text) || '}' FROM "

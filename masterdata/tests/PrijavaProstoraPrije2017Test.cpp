@@ -84,7 +84,7 @@ protected:
     // The premises dialog stays open after the answer; the user closes it.
     void zatvoriNakonOdgovora() {
         seam.onShownDialog([](QDialog& d) {
-            auto& pp = dynamic_cast<fiskal::TKWFProgressPP&>(d);
+            auto& pp = dynamic_cast<fiskal::dijalozi::TKWFProgressPP&>(d);
             testsupport::posluzujDok([&pp] { return !pp.kontrole().lbUspjeh->text().isEmpty(); }, 20000);
             pp.kontrole().btnZatvori->click();
             if (pp.isVisible())

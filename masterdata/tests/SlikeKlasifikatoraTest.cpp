@@ -4,7 +4,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -54,8 +54,8 @@ protected:
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
         h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
-        staraMapa = framework::reportEnvironment().programFolder;
-        framework::reportEnvironment().programFolder = program.path() + "/";
+        staraMapa = framework::izvjestaj::reportEnvironment().programFolder;
+        framework::izvjestaj::reportEnvironment().programFolder = program.path() + "/";
         QDir(program.path()).mkpath("Resources/Naljepnice");
         QFile izvor(drugdje.path() + "/znak.bmp");
         ASSERT_TRUE(izvor.open(QIODevice::WriteOnly));
@@ -72,7 +72,7 @@ protected:
             framework::Guard([this] { forma->qMain->Cancel(); });
         }
         delete forma.data();
-        framework::reportEnvironment().programFolder = staraMapa;
+        framework::izvjestaj::reportEnvironment().programFolder = staraMapa;
         testsupport::postaviNeutralneKuke();
     }
     void ucitaj(const QString& stupac, const QString& datoteka) {
@@ -153,8 +153,8 @@ TEST(SlikaVrstePosla, APictureIsCopiedIntoTheGoodsFolderShownAndCleared) {
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
     QTemporaryDir program, drugdje;
-    const QString staraMapa = framework::reportEnvironment().programFolder;
-    framework::reportEnvironment().programFolder = program.path() + "/";
+    const QString staraMapa = framework::izvjestaj::reportEnvironment().programFolder;
+    framework::izvjestaj::reportEnvironment().programFolder = program.path() + "/";
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
     QImage slika(40, 25, QImage::Format_RGB32);
@@ -203,6 +203,6 @@ TEST(SlikaVrstePosla, APictureIsCopiedIntoTheGoodsFolderShownAndCleared) {
     framework::Guard([&] { forma->qMain->Cancel(); });
     forma.reset();
     db().Execute("DELETE FROM FakturiranjeVrstePoslaZaglavlja WHERE Naziv = 'Test SV servis'");
-    framework::reportEnvironment().programFolder = staraMapa;
+    framework::izvjestaj::reportEnvironment().programFolder = staraMapa;
     testsupport::postaviNeutralneKuke();
 }

@@ -1,6 +1,6 @@
 #include "payroll/hr/IzvjestajiKadrovske.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "payroll/hr/SqlKadrovske.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -15,7 +15,7 @@ namespace payroll::hr {
 
 namespace {
 
-using framework::HtmlTekst;
+using framework::izvjestaj::HtmlTekst;
 
 const QString kNbsp = QStringLiteral("&nbsp;");
 
@@ -110,7 +110,7 @@ int JubilarnaGodina(const QDate& pocetak, const QDate& od, const QDate& do_) {
 // ---- writing ----
 
 void W(const QString& s) {
-    framework::RepWrite(s);
+    framework::izvjestaj::RepWrite(s);
 }
 
 QString Vrijednost(ado::TDataSet& q, const char* ime) {
@@ -257,7 +257,7 @@ void PisiMaticnuKnjigu(ado::TDataSet& q, const ParametriIzvjestaja& p) {
     zaglavlje(false);
     int n = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         ++n;
         if (p.triPoStranici && n % 3 == 0)
             zaglavlje(true);
@@ -322,7 +322,7 @@ void PisiIstekUgovora(ado::TDataSet& q, const ParametriIzvjestaja& p) {
     if (q.IsEmpty())
         W("<tr>" + QString("<td>&nbsp;</td>").repeated(6) + "</tr>");
     for (q.First(); !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         W("<tr><td>" + DatumPolja(q, "DoDatuma") + "</td><td>" + H(q, "Ime") + "</td><td>" + H(q, "Prezime") +
           "</td><td>" + H(q, "OIB") + "</td><td>" + H(q, "OrgJedinica") + "</td><td>" +
           DatumPolja(q, "OdDatuma") + "</td></tr>");
@@ -343,7 +343,7 @@ void PisiZaposlenja(ado::TDataSet& q, const ParametriIzvjestaja& p) {
         "style=\"width: 35mm\">OIB</th><th class=\"cell\" style=\"width: 35mm\">Org. jedinica</th></tr>"));
     int n = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         QString red = "<tr><td style=\"text-align: right\">" + QString::number(++n) + "</td>";
         for (int i = 0; i < q.FieldCount(); ++i) {
             ado::TField& f = q.Fields(i);
@@ -374,7 +374,7 @@ void PisiPopisDjece(ado::TDataSet& q, const ParametriIzvjestaja& p) {
     int n = 0;
     const QString td = QStringLiteral("<td style=\"border-bottom: 1px dashed gray");
     for (q.First(); !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         const QVariant rod = q.FieldByName("DatumRodjenja").AsVariant();
         const int starost = p.doDatuma.year() - rod.toDate().year();
         W("<tr>" + td + "; text-align: right\">" + QString::number(++n) + ". </td>" + td + "\">" +
@@ -403,7 +403,7 @@ void PisiJubilarne(ado::TDataSet& q, const ParametriIzvjestaja& p) {
     int n = 0;
     const QString td = QStringLiteral("<td style=\"border-bottom: 1px dashed gray");
     for (q.First(); !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         const int godina =
             JubilarnaGodina(q.FieldByName("OdDatuma").AsDateTime().date(), p.odDatuma, p.doDatuma);
         if (godina % 5 == 0 && godina >= 5 && godina <= 50)
@@ -481,7 +481,7 @@ void PisiEvidencijuORadnicima(ado::TDataSet& q, const ParametriIzvjestaja& p) {
             QStringLiteral("td { padding: 3px 1mm 3px 2mm; }"));
     int n = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         NovaOsoba(++n);
         W(QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\">"));
         W("<tr><td width=\"50%\"><table border=\"0\"><tr><td colspan=\"2\"><b>" + HtmlTekst(p.nazivRO) +
@@ -564,7 +564,7 @@ void PisiOpcePodatke(ado::TADOConnection& conn, ado::TDataSet& q, const Parametr
     Pocetak("KADROVSKA EVIDENCIJA - EVIDENCIJA O RADNIKU - OPĆI PODACI (" + vrsta + ")", kStilEvidencije);
     int n = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         NovaOsoba(++n);
         ZaglavljePoslodavca(p, "EVIDENCIJA O RADNIKU " + vrsta, QStringLiteral(" (OPĆI PODACI)"), q,
                             "ZaposlenOdDatuma");
@@ -745,7 +745,7 @@ void PisiOstaleOsobe(ado::TDataSet& q, const ParametriIzvjestaja& p) {
     Pocetak(QStringLiteral("KADROVSKA EVIDENCIJA - EVIDENCIJA PODATAKA O OSTALIM OSOBAMA"), kStilEvidencije);
     int n = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         NovaOsoba(++n);
         ZaglavljePoslodavca(p, QStringLiteral("EVIDENCIJA PODATAKA O OSTALIM OSOBAMA"), QString(), q,
                             "OdDatuma");
@@ -832,7 +832,7 @@ void PisiRadnoVrijeme(ado::TDataSet& q, const ParametriIzvjestaja& p) {
     const int ukupno = q.RecordCount();
     int n = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         ++n;
         W("<table width=\"100%\"><tr><td class=\"fontVeliki\" style=\"text-align: center\"><b>" + naslov +
           "</b></td></tr></table>");
@@ -1031,7 +1031,7 @@ int NapisiIzvjestaj(ado::TADOConnection& conn, Izvjestaj i, const ParametriIzvje
     q.SetConnection(&conn);
     q.SQL.SetText(SqlIzvjestaja(i, p));
     q.Open();
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         switch (i) {
         case Izvjestaj::MaticnaKnjiga:

@@ -5,7 +5,7 @@
 #include "framework/TDBEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "payroll/hr/Oslobodjenja.h"
 #include "payroll/hr/PravilaDjelatnika.h"
 #include "payroll/hr/RadnaMjesta.h"
@@ -1195,7 +1195,7 @@ void TfrmKadrovskaDjelatnici::btnKopirajRadnaMjestaClick() {
 }
 
 QString TfrmKadrovskaDjelatnici::PutanjaSlika() const {
-    return framework::reportEnvironment().programFolder + QStringLiteral("Djelatnici/");
+    return framework::izvjestaj::reportEnvironment().programFolder + QStringLiteral("Djelatnici/");
 }
 
 void TfrmKadrovskaDjelatnici::UcitajSliku() {

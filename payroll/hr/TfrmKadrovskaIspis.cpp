@@ -5,8 +5,8 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -499,7 +499,8 @@ void TfrmKadrovskaIspis::btnPrikaziClick() {
     }
     // The records print without the viewer's page header and footer, the time sheet on 5 mm
     // margins.
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false); v && Zapis(Vrsta)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(this, false);
+        v && Zapis(Vrsta)) {
         v->FHeader.clear();
         v->FFooter = QStringLiteral(" ");
         if (Vrsta == Izvjestaj::RadnoVrijeme)

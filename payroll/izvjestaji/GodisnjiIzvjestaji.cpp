@@ -3,8 +3,8 @@
 #include "framework/Cursor.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "payroll/izvjestaji/GodisnjiObracun.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
 #include "platform/ado/EDatabaseError.h"
@@ -24,7 +24,7 @@ namespace payroll::izvjestaji {
 
 namespace {
 
-using framework::HtmlTekst;
+using framework::izvjestaj::HtmlTekst;
 
 const QString kNovaLinija = QStringLiteral("\r\n");
 
@@ -512,10 +512,10 @@ void TfrmPlaceIspisGodisnjaRekapitulacijaObracunaPoreza::btnPrikaziClick() {
         zbroj += Td(QStringLiteral("&nbsp;"));
     h << zbroj + TdD(Iznos(porez)) + TdD(Iznos(prirez)) + Td(QStringLiteral("&nbsp;")) +
              Td(QStringLiteral("&nbsp;")) + "</tr></table></body></html>";
-    framework::RepBegin(redova, false);
+    framework::izvjestaj::RepBegin(redova, false);
     for (const QString& r : h)
-        framework::RepWrite(r);
-    framework::RepEnd(this, false);
+        framework::izvjestaj::RepWrite(r);
+    framework::izvjestaj::RepEnd(this, false);
     close();
 }
 

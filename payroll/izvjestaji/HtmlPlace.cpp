@@ -2,7 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -99,7 +99,7 @@ void GlavaStranice(QStringList& h, const QString& naslov, const QString& stil) {
       << "<head>"
       << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
       << "<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"
-      << "<title>" + framework::HtmlTekst(naslov) + "</title>"
+      << "<title>" + framework::izvjestaj::HtmlTekst(naslov) + "</title>"
       << "<style type=\"text/css\">" + stil + "</style>"
       << "</head>"
       << "<body>";
@@ -139,7 +139,7 @@ PodaciSubjekta ProcitajSubjekt(ado::TADOConnection& conn, const QString& ro) {
 
 QString BlokSubjekta(const PodaciSubjekta& s, const QString& modul, const QString& jedinica,
                      const QString& datumObracuna, const QString& datumIsplate) {
-    const auto e = [](const QString& t) { return framework::HtmlTekst(t); };
+    const auto e = [](const QString& t) { return framework::izvjestaj::HtmlTekst(t); };
     QString naziv = "<b>" + e(s.Naziv) + "&nbsp;</b>";
     if (!s.Naziv1.isEmpty() && s.Naziv1 != s.Naziv)
         naziv += "<br>" + e(s.Naziv1) + "&nbsp;";

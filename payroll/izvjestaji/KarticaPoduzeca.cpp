@@ -1,6 +1,6 @@
 #include "payroll/izvjestaji/KarticaPoduzeca.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
 #include "platform/ado/TADOConnection.h"
@@ -16,7 +16,7 @@ namespace payroll::izvjestaji {
 
 namespace {
 
-using framework::HtmlTekst;
+using framework::izvjestaj::HtmlTekst;
 
 const char* const kGrupe[4] = {"REDOVAN RAD", "BOLOVANJE", "NAKNADE", "OSTALO"};
 const char* const kOstalo[7] = {"Doprinosi NA plaću", "Doprinosi IZ plaće",  "Uplaćeni porez",

@@ -1,7 +1,7 @@
 #include "payroll/izvjestaji/ListeIsplate.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
@@ -14,7 +14,7 @@ namespace payroll::izvjestaji {
 
 namespace {
 
-using framework::HtmlTekst;
+using framework::izvjestaj::HtmlTekst;
 
 const QString kNemaIsplata = QStringLiteral("Ne postoje isplate za tražene uvjete.");
 

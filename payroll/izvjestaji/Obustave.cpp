@@ -4,8 +4,8 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
 #include "platform/ado/TADOConnection.h"
@@ -33,7 +33,7 @@ namespace payroll::izvjestaji {
 
 namespace {
 
-using framework::HtmlTekst;
+using framework::izvjestaj::HtmlTekst;
 
 // A contract with a movement, a loan with an instalment (the lists offer only those).
 const QString kImaPromet =
@@ -830,10 +830,10 @@ void TfrmPlaceIspisRekapitulacijaKreditaObustava::btnPrikaziClick() {
     }
     zatvoriBlok();
     h << QStringLiteral("<p>&nbsp;</p></body></html>");
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     for (const QString& r : h)
-        framework::RepWrite(r);
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
+        framework::izvjestaj::RepWrite(r);
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(this, false)) {
         v->FHeader.clear();
         v->FFooter = QStringLiteral(" ");
     }
@@ -998,10 +998,10 @@ void TfrmPlaceIspisRekapitulacijaKorekcijePoObustavi::btnPrikaziClick() {
                  TdD(Iznos(q.FieldByName("IznosKorekcije").AsFloat()), "class=\"okvirB\"") +
                  Td(QStringLiteral(" &nbsp; "), "class=\"okvirB\"") + "</tr>";
     h << QStringLiteral("</table><p>&nbsp;</p></body></html>");
-    framework::RepBegin(rbr, false);
+    framework::izvjestaj::RepBegin(rbr, false);
     for (const QString& r : h)
-        framework::RepWrite(r);
-    framework::RepEnd(this, false);
+        framework::izvjestaj::RepWrite(r);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace payroll::izvjestaji

@@ -3,7 +3,7 @@
 #include "payroll/izvjestaji/HtmlPlace.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
@@ -19,7 +19,7 @@ namespace payroll::izvjestaji {
 
 namespace {
 
-using framework::HtmlTekst;
+using framework::izvjestaj::HtmlTekst;
 
 QString Iznos3(double v) {
     return shell::FormatirajIznos2(static_cast<long double>(v), 3);

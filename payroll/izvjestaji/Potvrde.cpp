@@ -1,6 +1,6 @@
 #include "payroll/izvjestaji/Potvrde.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
 #include "platform/ado/TADOConnection.h"
@@ -16,7 +16,7 @@ namespace payroll::izvjestaji {
 
 namespace {
 
-using framework::HtmlTekst;
+using framework::izvjestaj::HtmlTekst;
 
 QString PopisKljuceva(const QStringList& kljucevi) {
     return PopisObracuna(kljucevi);

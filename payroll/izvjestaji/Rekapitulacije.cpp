@@ -2,7 +2,7 @@
 
 #include "payroll/izvjestaji/HtmlPlace.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -15,7 +15,7 @@ namespace payroll::izvjestaji {
 
 namespace {
 
-using framework::HtmlTekst;
+using framework::izvjestaj::HtmlTekst;
 
 QString UvjetZaglavlja(const QStringList& obracuni, const QString& ro, const QString& jedinica) {
     return "Z.ObracunID IN " + PopisObracuna(obracuni) + " AND Z.RadnaOrganizacijaID = " + Kljuc(ro) +

@@ -2,8 +2,8 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -21,7 +21,7 @@ namespace payroll::izvjestaji {
 
 namespace {
 
-using framework::HtmlTekst;
+using framework::izvjestaj::HtmlTekst;
 
 const QString kPrijelom = QStringLiteral("<p style=\"page-break-before: always\">&nbsp;</p>");
 const QString kTroRazmak = QStringLiteral("&nbsp;&nbsp;&nbsp;");
@@ -380,10 +380,10 @@ void TfrmPlaceIspisSpecifikacijaPoVrstiZaradeIDjelatnicima::btnPrikaziClick() {
     if (poJedinicama)
         h << ukupnoRed("Ukupno za " + HtmlTekst(prethodnaJedinica), jedinice) << prazanRed;
     h << ukupnoRed(QStringLiteral("UKUPNO:"), ukupno) << "</table></body></html>";
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     for (const QString& red : h)
-        framework::RepWrite(red);
-    framework::RepEnd(this, false);
+        framework::izvjestaj::RepWrite(red);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace payroll::izvjestaji

@@ -4,8 +4,8 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "payroll/izvjestaji/HtmlPlace.h"
@@ -53,12 +53,12 @@ double UpisaniIznos(QString t) {
 
 void Napisi(const QStringList& h) {
     for (const QString& red : h)
-        framework::RepWrite(red);
+        framework::izvjestaj::RepWrite(red);
 }
 
 // The viewer of a payroll report prints without the page header and with one blank as footer.
-framework::TfrmIzvjestaj* Zavrsi(QWidget* dijalog, const QString& email = {}) {
-    framework::TfrmIzvjestaj* v = framework::RepEnd(dijalog, false);
+framework::izvjestaj::TfrmIzvjestaj* Zavrsi(QWidget* dijalog, const QString& email = {}) {
+    framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(dijalog, false);
     if (v) {
         v->FHeader.clear();
         v->FFooter = QStringLiteral(" ");
@@ -392,7 +392,7 @@ void TfrmPlaceIspisDijalog::UcitajDjelatnike() {
 }
 
 void TfrmPlaceIspisDijalog::Prikazi(const QStringList& html, int koraka) {
-    framework::RepBegin(koraka, false);
+    framework::izvjestaj::RepBegin(koraka, false);
     Napisi(html);
     Zavrsi(this);
 }
@@ -706,7 +706,7 @@ void TfrmPlaceIspisPlatniListici::btnPrikaziClick() {
         o.tecaj = funkcije::TecajValuteIskaza(Veza(), false, isplata);
         o.oznakaDrugeValute = funkcije::OznakaValuteIskaza(Veza(), false, isplata);
     }
-    framework::RepBegin(static_cast<int>(Lista.size()), false);
+    framework::izvjestaj::RepBegin(static_cast<int>(Lista.size()), false);
     if (!upozorenja.trimmed().isEmpty())
         framework::ShowMessage(upozorenja.trimmed());
     if (cbIspisiNoviIP1NP1->isChecked())
@@ -806,7 +806,7 @@ void TfrmPlaceIspisRekapitulacijaObracuna::btnPrikaziClick() {
     const PrikazUpita prikaz(prikaziSqlText);
     const QStringList h = IspisRekapitulacije(Veza(), u);
     framework::NormalCursor();
-    framework::RepBegin(5, false);
+    framework::izvjestaj::RepBegin(5, false);
     Napisi(h);
     Zavrsi(this);
 }
@@ -859,7 +859,7 @@ void TfrmPlaceIspisKontrolnaLista::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Ne postoje isplate za tražene uvjete."));
         return;
     }
-    framework::RepBegin(redova, false);
+    framework::izvjestaj::RepBegin(redova, false);
     Napisi(h);
     Zavrsi(this);
 }

@@ -229,7 +229,7 @@ bool SepaXml::SepaXmlKraj(const QString& naziv, const QString& mapa, QString* gr
     if (!QDir(mapa).exists())
         razlog = QStringLiteral("Mapa ne postoji.");
     else
-        xmlshema::SpremiProvjereno(put, sadrzaj, &razlog);
+        xml::SpremiProvjereno(put, sadrzaj, &razlog);
     if (!razlog.isEmpty()) {
         if (greska)
             *greska = "XML datoteka NIJE formirana.\n" + razlog + "\nLokacija: " + put;

@@ -6,9 +6,9 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/Preuzimanje.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -871,7 +871,7 @@ QString TfrmPlaceIspisNalozi::MapaXML() const {
     if (e.size() > 2 && QDir(e).exists())
         return e.endsWith('/') || e.endsWith('\\') ? e : e + "/";
     // The data folder's XML folder, where the other statutory files go.
-    return framework::reportEnvironment().xmlFolder();
+    return framework::izvjestaj::reportEnvironment().xmlFolder();
 }
 
 void TfrmPlaceIspisNalozi::NazivDatotekeXML() {

@@ -3,7 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/Preuzimanje.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "ledger/nalozi/IspisNaloga.h"
@@ -402,7 +402,7 @@ QString TfrmPlaceIspisNaloziZajednicki::mapaXML() const {
     if (e.size() > 2 && QDir(e).exists())
         return e.endsWith('/') || e.endsWith('\\') ? e : e + "/";
     // The data folder's XML folder, where the other statutory files go.
-    return framework::reportEnvironment().xmlFolder();
+    return framework::izvjestaj::reportEnvironment().xmlFolder();
 }
 
 void TfrmPlaceIspisNaloziZajednicki::PodesiNazivDatotekeXML() {

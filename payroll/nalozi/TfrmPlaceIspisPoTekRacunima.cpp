@@ -6,9 +6,9 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/Preuzimanje.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -307,7 +307,7 @@ void TfrmPlaceIspisPoTekRacunima::cbDatotekaClick() {
 }
 
 void TfrmPlaceIspisPoTekRacunima::btnOtvoriMapuDatotekaClick() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(framework::reportEnvironment().xmlFolder()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(framework::izvjestaj::reportEnvironment().xmlFolder()));
 }
 
 void TfrmPlaceIspisPoTekRacunima::natpisNule() {
@@ -365,7 +365,7 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
             QStringLiteral("Ne postoje evidentirane isplate za banke pod zadanim uvjetima."));
         return;
     }
-    const QString mapa = framework::reportEnvironment().xmlFolder();
+    const QString mapa = framework::izvjestaj::reportEnvironment().xmlFolder();
     QStringList html;
     html << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"
             "<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\"><title>" +
@@ -434,7 +434,7 @@ void TfrmPlaceIspisPoTekRacunima::btnPrikaziClick() {
         if (auto* b = findChild<QPushButton*>(QStringLiteral("btnOtvoriMapuDatoteka")))
             b->setEnabled(true);
         framework::ShowMessage("Datoteke zbrojnog naloga su formirane.\r\n[Lokacija: " +
-                               framework::reportEnvironment().xmlFolder() + "]");
+                               framework::izvjestaj::reportEnvironment().xmlFolder() + "]");
     }
     Prikazi(html, static_cast<int>(banke.size()));
 }

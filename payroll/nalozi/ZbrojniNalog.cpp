@@ -1,6 +1,6 @@
 #include "payroll/nalozi/ZbrojniNalog.h"
 
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "funkcije/PlaceDatumi.h"
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
@@ -336,7 +336,7 @@ QStringList IsplataPoTekucimRacunima::Zapisi(const BankaIsplate& b, const Podaci
 QByteArray IsplataPoTekucimRacunima::Datoteka(const QStringList& zapisi) {
     QByteArray r;
     for (const QString& z : zapisi)
-        r += framework::toCp1250(z) + "\r\n";
+        r += framework::izvjestaj::toCp1250(z) + "\r\n";
     return r;
 }
 

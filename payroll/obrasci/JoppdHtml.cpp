@@ -1,6 +1,6 @@
 // The printed JOPPD return: page A laid out like the official form, page B two table rows per
 // line split into printed pages, each with its heading; the text the report writer shows.
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "payroll/obrasci/ObrazacJOPPD.h"
 #include "shell/CommonSql.h"
 
@@ -12,7 +12,7 @@ namespace payroll::obrasci {
 namespace {
 
 QString H(const QString& t) {
-    return framework::HtmlTekst(t);
+    return framework::izvjestaj::HtmlTekst(t);
 }
 
 QString I(const Currency& c) {

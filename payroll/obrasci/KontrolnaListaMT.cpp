@@ -1,6 +1,6 @@
 #include "payroll/obrasci/KontrolnaListaMT.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "payroll/obrasci/ObrasciPomocne.h"
 #include "platform/ado/TADOConnection.h"
@@ -20,7 +20,7 @@ const char* const kStupciKL[] = {"SatiUkupno",          "BrutoUkupno",   "Prizna
                                  "IznosObustava",       "IznosZaIsplatu"};
 
 QString HtmlKL(const QString& t) {
-    return framework::HtmlTekst(t);
+    return framework::izvjestaj::HtmlTekst(t);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -179,14 +179,14 @@ MedijObrasca PanelMedija(const QString& natpisLista, const QString& imePrimjerak
 }
 
 void PrikaziObrazac(QWidget* forma, const QString& html) {
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     for (const QString& redak : html.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        framework::RepWrite(redak);
-    framework::RepEnd(forma, false);
+        framework::izvjestaj::RepWrite(redak);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 QString MapaIzvjestaja() {
-    return framework::reportEnvironment().xmlFolder();
+    return framework::izvjestaj::reportEnvironment().xmlFolder();
 }
 
 bool PonudiZip(QString& naziv, QString& filter) {

@@ -1,6 +1,6 @@
 #include "payroll/obrasci/ObrasciPomocne.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -40,7 +40,7 @@ QString HtmlGlava(const QString& naslov, const QString& padding) {
                "href=\"print.css\">\r\n<title>%1</title>\r\n<style type=\"text/css\">td { padding: %2 "
                "}</style>\r\n"
                "</head>\r\n<body>\r\n")
-        .arg(framework::HtmlTekst(naslov), padding);
+        .arg(framework::izvjestaj::HtmlTekst(naslov), padding);
 }
 
 void ProvjeriDuljinu(QString& provjere, const QString& tekst, int od, int doZnakova, const char* redak) {

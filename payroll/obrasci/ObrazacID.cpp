@@ -1,6 +1,6 @@
 #include "payroll/obrasci/ObrazacID.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "payroll/obrasci/JoppdXml.h"
 #include "platform/ado/TADOConnection.h"
@@ -16,7 +16,7 @@ namespace payroll::obrasci {
 namespace {
 
 QString HtmlID(const QString& t) {
-    return framework::HtmlTekst(t);
+    return framework::izvjestaj::HtmlTekst(t);
 }
 
 // The contributions of the selected rows whose basic contribution's code meets the condition.

@@ -1,6 +1,6 @@
 #include "payroll/obrasci/ObrazacID1.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "payroll/obrasci/JoppdXml.h"
 #include "platform/ado/TADOConnection.h"
@@ -15,7 +15,7 @@ namespace payroll::obrasci {
 namespace {
 
 QString HtmlID1(const QString& t) {
-    return framework::HtmlTekst(t);
+    return framework::izvjestaj::HtmlTekst(t);
 }
 
 // A block: consecutive rows of one recipient and one municipality code.

@@ -1,6 +1,6 @@
 #include "payroll/obrasci/ObrazacIDD.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "payroll/obrasci/JoppdXml.h"
 #include "platform/ado/TADOConnection.h"
@@ -16,7 +16,7 @@ namespace payroll::obrasci {
 namespace {
 
 QString HtmlIDD(const QString& t) {
-    return framework::HtmlTekst(t);
+    return framework::izvjestaj::HtmlTekst(t);
 }
 
 // What a cell of a row shows: the column's figure, the total, a grey or a blank cell.

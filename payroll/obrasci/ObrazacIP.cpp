@@ -1,6 +1,6 @@
 #include "payroll/obrasci/ObrazacIP.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "payroll/obrasci/JoppdXml.h"
 #include "platform/ado/TADOConnection.h"
@@ -16,7 +16,7 @@ namespace payroll::obrasci {
 namespace {
 
 QString HtmlIP(const QString& t) {
-    return framework::HtmlTekst(t);
+    return framework::izvjestaj::HtmlTekst(t);
 }
 
 void DodajIP(MjesecIP& u, const MjesecIP& m) {

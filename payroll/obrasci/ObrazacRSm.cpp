@@ -1,6 +1,6 @@
 #include "payroll/obrasci/ObrazacRSm.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "payroll/obrasci/ObrasciPomocne.h"
 #include "platform/ado/TADOConnection.h"
@@ -43,7 +43,7 @@ QString Polje50(const QString& t, const char* prazno, const char* predugo, QStri
 }
 
 QString HtmlRSm(const QString& t) {
-    return framework::HtmlTekst(t);
+    return framework::izvjestaj::HtmlTekst(t);
 }
 
 // A line of pages B in the fields of the file, each wrong or missing one named among the fatal

@@ -1,6 +1,6 @@
 #include "payroll/obrasci/ObrazacSPL.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "payroll/obrasci/ObrasciPomocne.h"
 #include "platform/ado/TADOConnection.h"
@@ -15,7 +15,7 @@ namespace payroll::obrasci {
 namespace {
 
 QString HtmlSPL(const QString& t) {
-    return framework::HtmlTekst(t);
+    return framework::izvjestaj::HtmlTekst(t);
 }
 
 struct OpisSPL {

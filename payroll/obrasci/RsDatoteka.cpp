@@ -2,7 +2,7 @@
 
 #include "shell/KWFunctions.h"
 
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 
 namespace payroll::obrasci {
 
@@ -30,7 +30,8 @@ bool ZapisRS(QChar tip, const std::vector<PoljeRS>& polja, QString* zapis, QStri
         }
         // The file is written in windows-1250: a character it lacks would become "?" unseen.
         for (const QChar c : p.vrijednost)
-            if (framework::fromCp1250(framework::toCp1250(QStringView(&c, 1))) != QString(c)) {
+            if (framework::izvjestaj::fromCp1250(framework::izvjestaj::toCp1250(QStringView(&c, 1))) !=
+                QString(c)) {
                 *greska = QStringLiteral("RS datoteka nije formirana: podatak \"%1\" zapisa %2 sadrži znak "
                                          "\"%3\" koji se ne može zapisati u kodnoj stranici windows-1250 "
                                          "[%4].")
@@ -119,7 +120,7 @@ bool SadrzajRS(const ZaglavljeRS& z, const std::vector<LinijaRS>& linije, QByteA
         return false;
     QByteArray b;
     for (const QString& r : zapisi) {
-        b += framework::toCp1250(r);
+        b += framework::izvjestaj::toCp1250(r);
         b += "\r\n";
     }
     *sadrzaj = b;

@@ -3,7 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/Upiti.h"
 #include "payroll/obrasci/ObrasciForme.h"
 #include "platform/ado/TADOConnection.h"
@@ -155,7 +155,7 @@ void TfrmPlaceIspisObrazacID::FormShow() {
     pnlDatoteka->setEnabled(false);
     const tax::MaticniPodaciPDV p = tax::DohvatiMaticnePodatkePDV(VezaObrasca(), ro_);
     edtDatotekaNaziv->setText(QStringLiteral("ObrazacID") + (p.imaSufiks ? p.sufiksObrazaca : QString()));
-    mapa_ = tax::MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
+    mapa_ = tax::MapaEPorezne(p, framework::izvjestaj::reportEnvironment().xmlFolder());
     naziv_ = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
     dtpDatumIspisa->SetDate(QDate::currentDate());
     isplate_ = Mjeseci(true);

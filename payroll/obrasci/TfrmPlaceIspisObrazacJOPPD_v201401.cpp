@@ -5,8 +5,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "shell/CommonFiles.h"
 #include "tax/KopiranjeXmlDatoteke.h"
@@ -391,7 +391,7 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::FormShow() {
     TfrmInheritForm::FormShow();
     const tax::MaticniPodaciPDV p = tax::DohvatiMaticnePodatkePDV(Veza(), ro_);
     edtDatotekaNaziv->setText(QStringLiteral("ObrazacJOPPD") + (p.imaSufiks ? p.sufiksObrazaca : QString()));
-    mapaXml_ = tax::MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
+    mapaXml_ = tax::MapaEPorezne(p, framework::izvjestaj::reportEnvironment().xmlFolder());
     if (Veza()
             .ExecuteScalar(
                 "SELECT count(*) FROM PlacaVrsteZarada V JOIN PlacaPrimici_ObvezeDoprinosa P ON P.ID = "
@@ -535,16 +535,16 @@ void TfrmPlaceIspisObrazacJOPPD_v201401::btnPrikaziOsnovnoClick() {
 }
 
 void TfrmPlaceIspisObrazacJOPPD_v201401::PrikaziIspis() {
-    framework::RepBegin(static_cast<int>(obrazac_->Linije().size()), false);
+    framework::izvjestaj::RepBegin(static_cast<int>(obrazac_->Linije().size()), false);
     if (framework::frmProgress)
         framework::frmProgress->setWindowTitle(QStringLiteral("Generiranje Obrasca JOPPD"));
     for (const QString& redak :
          obrazac_->Html(FModul, edtIspisBrojStranicaA->text().toInt(), edtIspisBrojStavkiNaB->text().toInt())
              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        framework::RepWrite(redak);
+        framework::izvjestaj::RepWrite(redak);
     for (const QString& p : obrazac_->ProvjereStraneB())
         framework::ShowMessage(p);
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 bool TfrmPlaceIspisObrazacJOPPD_v201401::ZapisiXml() {

@@ -3,8 +3,8 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "payroll/putni/PutniNalozi.h"
 #include "platform/ado/TADOQuery.h"
@@ -17,8 +17,8 @@ namespace payroll::putni {
 
 namespace {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString polje(ado::TDataSet& q, const char* stupac) {
     return q.FieldByName(QString::fromLatin1(stupac)).AsString();
@@ -135,19 +135,19 @@ void potpis(const char* ispod, const char* sirina = "35mm") {
 void pisiNalog(ado::TDataSet& z, const Pisac& p, ado::TADOConnection& conn, const OpcijeIspisa& o,
                rtl::Currency odobreniPredujam) {
     const QDateTime datumNaloga = z.FieldByName(QStringLiteral("DatumNaloga")).AsDateTime();
-    framework::RepClear();
-    framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+    framework::izvjestaj::RepClear();
+    framework::izvjestaj::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
     auto param = [](const char* oznaka, const QString& v) {
-        framework::RepAppend(QStringLiteral("<tr><td><b>") + QString::fromUtf8(oznaka) +
-                             QStringLiteral("</b></td><td>") + v + QStringLiteral("</td></tr>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<tr><td><b>") + QString::fromUtf8(oznaka) +
+                                        QStringLiteral("</b></td><td>") + v + QStringLiteral("</td></tr>"));
     };
     param("Broj: ",
           HtmlTekst(polje(z, "BrojNaloga")) + QStringLiteral("/") + HtmlTekst(polje(z, "GodinaNaloga")));
     param("Mjesto izdavanja: ", HtmlTekst(polje(z, "NazivMjestaIzdavanja")));
     param("Datum: ", datum(z, "DatumNaloga") + QStringLiteral(" god."));
     param("Valuta: ", HtmlTekst(funkcije::OznakaDomaceValute(conn, datumNaloga)));
-    framework::RepAppend(QStringLiteral("</table>"));
-    framework::RepHeader(QStringLiteral("&nbsp;"), QStringLiteral("Putni nalog"));
+    framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+    framework::izvjestaj::RepHeader(QStringLiteral("&nbsp;"), QStringLiteral("Putni nalog"));
 
     redak(QStringLiteral("Određujem da "), HtmlTekst(polje(z, "DjelatnikImePrezime")));
     redak(QStringLiteral("zanimanje "),
@@ -182,8 +182,8 @@ void pisiNalog(ado::TDataSet& z, const Pisac& p, ado::TADOConnection& conn, cons
 
 void pisiRacun(ado::TADOConnection& conn, ado::TDataSet& z, const QString& id, const Pisac& p,
                const OpcijeIspisa& o) {
-    framework::RepClear();
-    framework::RepHeader(QStringLiteral("&nbsp;"), QStringLiteral("Putni račun"));
+    framework::izvjestaj::RepClear();
+    framework::izvjestaj::RepHeader(QStringLiteral("&nbsp;"), QStringLiteral("Putni račun"));
     // The traveller and the trip's span from the order's first route by departure.
     ado::TADOQuery qIspisStavke;
     upit(qIspisStavke, conn,
@@ -432,16 +432,16 @@ void Ispis(QWidget* forma, ado::TADOConnection& conn, const QString& ro, const Q
         framework::ShowMessage(QStringLiteral("Ne postoje stavke za tražene uvjete."));
         return;
     }
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     PisiPocetakIspisa();
-    framework::RepStep();
+    framework::izvjestaj::RepStep();
     OpcijeIspisa o;
     o.nalog = nalog;
     o.racun = racun;
     PisiPutniNalog(conn, zaglavljeID, o);
     RepWrite(QStringLiteral("</body>"));
     RepWrite(QStringLiteral("</html>"));
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(forma, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(forma, false)) {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
     }
@@ -463,11 +463,11 @@ bool IspisDokumenata(QWidget* forma, ado::TADOConnection& conn, const QString& r
         framework::ShowMessage(QStringLiteral("Ne postoje stavke za tražene uvjete."));
         return false;
     }
-    framework::RepBegin(z.RecordCount(), false);
+    framework::izvjestaj::RepBegin(z.RecordCount(), false);
     PisiPocetakIspisa();
     if (uvjeti) {
-        framework::RepClear();
-        framework::RepAppend(
+        framework::izvjestaj::RepClear();
+        framework::izvjestaj::RepAppend(
             QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>Od datuma:</b></td><td>") +
             od.toString(QStringLiteral("dd.MM.yyyy")) +
             QStringLiteral("</td></tr><tr><td><b>Do datuma:</b></td><td>") +
@@ -475,7 +475,8 @@ bool IspisDokumenata(QWidget* forma, ado::TADOConnection& conn, const QString& r
             QStringLiteral("</td></tr><tr><td><b>Valuta:</b></td><td>") +
             HtmlTekst(funkcije::OznakaDomaceValute(conn, QDateTime(doDatuma, QTime()))) +
             QStringLiteral("</td></tr><tr><td><b>Dokument:</b></td><td>SVI</td></tr></table>"));
-        framework::RepHeader(QStringLiteral("Putni nalozi"), QStringLiteral("Uvjeti ispisa dokumenata"));
+        framework::izvjestaj::RepHeader(QStringLiteral("Putni nalozi"),
+                                        QStringLiteral("Uvjeti ispisa dokumenata"));
         RepWrite(QStringLiteral("<p style=\"page-break-before: always\"></p>"));
     }
     OpcijeIspisa o;
@@ -483,7 +484,7 @@ bool IspisDokumenata(QWidget* forma, ado::TADOConnection& conn, const QString& r
     o.oznaka = OznakaIznosa(z.FieldByName(QStringLiteral("GodinaNaloga")).AsInteger());
     bool prvi = true;
     for (; !z.Eof(); z.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         if (!prvi && zasebnaStranica)
             RepWrite(QStringLiteral("<p style=\"page-break-before: always\"></p>"));
         prvi = false;
@@ -498,7 +499,7 @@ bool IspisDokumenata(QWidget* forma, ado::TADOConnection& conn, const QString& r
     }
     RepWrite(QStringLiteral("</body>"));
     RepWrite(QStringLiteral("</html>"));
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(forma, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(forma, false)) {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
     }

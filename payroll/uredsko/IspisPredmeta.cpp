@@ -1,6 +1,6 @@
 #include "payroll/uredsko/IspisPredmeta.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/SqlPomocne.h"
 #include "payroll/uredsko/Uredsko.h"
 #include "platform/ado/TADOQuery.h"
@@ -12,8 +12,8 @@ namespace payroll::uredsko {
 
 namespace {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString vrijednost(ado::TDataSet& q, const char* stupac) {
     return q.FieldByName(QString::fromLatin1(stupac)).AsString();
@@ -122,7 +122,7 @@ int PisiPregledPredmeta(ado::TADOConnection& conn, const QString& ro, const Uvje
     p.Open();
     if (p.IsEmpty())
         return 0;
-    framework::RepBegin(p.RecordCount(), false);
+    framework::izvjestaj::RepBegin(p.RecordCount(), false);
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                             "\"http://www.w3.org/TR/html4/loose.dtd\">"));
     RepWrite(QStringLiteral(
@@ -134,7 +134,7 @@ int PisiPregledPredmeta(ado::TADOConnection& conn, const QString& ro, const Uvje
     const QString preuzimanje = raspon("A.DatumPreuzimanja", u.preuzimanje, false);
     int n = 0;
     for (; !p.Eof(); p.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         ++n;
         const QString id = vrijednost(p, "ID");
         RepWrite(

@@ -2,7 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "payroll/uredsko/IspisPredmeta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -176,7 +176,7 @@ void TfrmUredskoIspisPredmeta::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Pod zadanim uvjetima nema stavki za prikaz izvješća."));
         return;
     }
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace payroll::uredsko

@@ -16,7 +16,7 @@
 #include <memory>
 #include <mutex>
 
-namespace xmlshema {
+namespace xml {
 
 namespace {
 
@@ -341,4 +341,4 @@ bool SpremiProvjereno(const QString& putanja, const QByteArray& sadrzaj, QString
     return rtl::writeWholeFile(putanja, sadrzaj, greska);
 }
 
-} // namespace xmlshema
+} // namespace xml

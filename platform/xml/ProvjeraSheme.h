@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace xmlshema {
+namespace xml {
 
 // Empty when the bytes hold; else the message: what is wrong, then one line per fault found
 // (at most ten), each "- element <Nm> (redak 12): duljina je veća od dopuštenih 70 znakova".
@@ -26,4 +26,4 @@ bool ImaSluzbenuShemu(const QString& imenskiProstor);
 // the disk refuses them.
 bool SpremiProvjereno(const QString& putanja, const QByteArray& sadrzaj, QString* greska);
 
-} // namespace xmlshema
+} // namespace xml

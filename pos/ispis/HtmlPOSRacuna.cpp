@@ -1,6 +1,6 @@
 #include "pos/ispis/HtmlPOSRacuna.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/KodoviSlike.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
@@ -70,7 +70,7 @@ std::vector<Redak> redovi(ado::TADOConnection& conn, const QString& sql, const Q
 }
 
 QString h(const QString& s) {
-    return framework::HtmlTekst(s);
+    return framework::izvjestaj::HtmlTekst(s);
 }
 // Free texts: escaped, their line breaks as "<br>".
 QString hbr(const QString& s) {

@@ -1,7 +1,7 @@
 #include "pos/ispis/IspisPOSRacuna.h"
 
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/TekstRacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -28,12 +28,12 @@ void IspisiPOSRacun(ado::TADOConnection& conn, const ParametriIspisaPOSRacuna& p
         h.Valuta = p.Valuta;
         h.Tecaj = p.Tecaj;
         h.BezIznosa = p.BezIznosa;
-        h.IspisNaPos = framework::reportEnvironment().ispisNaPosKaoHTML;
-        h.PutanjaPrograma = framework::reportEnvironment().programFolder;
+        h.IspisNaPos = framework::izvjestaj::reportEnvironment().ispisNaPosKaoHTML;
+        h.PutanjaPrograma = framework::izvjestaj::reportEnvironment().programFolder;
         const HtmlPOSRacuna r = FormirajHtmlPOSRacuna(conn, h);
         ZadnjiEmailKupca() = r.emailKupca;
         if (!r.html.isEmpty())
-            framework::RepWrite(r.html);
+            framework::izvjestaj::RepWrite(r.html);
         return;
     }
     ado::TADOQuery q;
@@ -65,7 +65,7 @@ void IspisiPOSRacun(ado::TADOConnection& conn, const ParametriIspisaPOSRacuna& p
         kopija = funkcije::FormirajTekstRacuna(conn, o, p.posZaglavljeID, op);
     }
     for (int i = 0; i < p.BrojPrimjeraka; ++i)
-        framework::RepWrite(i == 0 ? tekst : kopija, false);
+        framework::izvjestaj::RepWrite(i == 0 ? tekst : kopija, false);
 }
 
 bool BezIznosaZaPonovniIspis(ado::TADOConnection& conn, const QString& posZaglavljeID) {

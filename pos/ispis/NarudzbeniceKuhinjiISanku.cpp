@@ -1,6 +1,6 @@
 #include "pos/ispis/NarudzbeniceKuhinjiISanku.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/JezikPredloska.h"
 #include "funkcije/POSRacuniKonstante.h"
 #include "funkcije/PomocniTekstovi.h"
@@ -193,11 +193,11 @@ QString uvjetPozicije(int pozicija) {
 
 void zapisi(const QStringList& dijelovi) {
     for (const QString& d : dijelovi)
-        framework::RepWrite(d);
+        framework::izvjestaj::RepWrite(d);
 }
 
 QString esc(const QString& t) {
-    return framework::HtmlTekst(t);
+    return framework::izvjestaj::HtmlTekst(t);
 }
 
 QString htmlBlok(const QString& velicina, bool podebljano, const QString& tekst) {

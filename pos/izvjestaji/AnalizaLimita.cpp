@@ -1,6 +1,6 @@
 #include "pos/izvjestaji/AnalizaLimita.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 
@@ -8,8 +8,8 @@
 
 namespace pos::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -77,7 +77,7 @@ void IspisiAnalizuLimita(ado::TADOConnection& conn, const ParametriPOS& p, const
         const QString pn = q->FieldByName(QStringLiteral("PPNaziv")).AsString();
         QString red = QStringLiteral("<tr>");
         if (ukupno) {
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             red += CelijaPOS(c, "left", HtmlTekst(pn));
         } else {
             if (prvi || pn != partner) {
@@ -86,7 +86,7 @@ void IspisiAnalizuLimita(ado::TADOConnection& conn, const ParametriPOS& p, const
                 prvi = false;
                 partner = pn;
                 zbroj = {};
-                framework::RepStep();
+                framework::izvjestaj::RepStep();
                 RepWrite(QStringLiteral("<tr>") +
                          CelijaPOS(QStringLiteral("okvirB"), "left",
                                    QStringLiteral("<b>") + HtmlTekst(pn) + QStringLiteral("</b>"),

@@ -1,6 +1,6 @@
 #include "pos/izvjestaji/IzvjestajiPOS.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "pos/izvjestaji/AnalizaLimita.h"
 #include "pos/izvjestaji/KarticaRobePOS.h"
@@ -58,14 +58,14 @@ QString ValutaPOSIzvjestaja(ado::TADOConnection& conn, const QDate& doDatuma) {
 bool PrikaziPOSIzvjestaj(QWidget* forma, ado::TADOConnection& conn, const OpisPOSIzvjestaja& opis,
                          const ParametriPOS& p) {
     const QString valuta = ValutaPOSIzvjestaja(conn, p.do_);
-    framework::RepBegin(100, false);
+    framework::izvjestaj::RepBegin(100, false);
     try {
         opis.pisi(conn, p, valuta);
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    return framework::RepEnd(forma, false) != nullptr;
+    return framework::izvjestaj::RepEnd(forma, false) != nullptr;
 }
 
 } // namespace pos::izvjestaji

@@ -1,6 +1,6 @@
 #include "pos/izvjestaji/KarticaRobePOS.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -21,8 +21,8 @@
 
 namespace pos::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -289,7 +289,7 @@ void IspisiKarticuRobePOS(ado::TADOConnection& conn, const ParametriPOS& p, cons
             prvi = false;
             robaRB = r.roba;
             kolicina = iznos = {};
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             RepWrite(QStringLiteral("<tr>") +
                      CelijaPOS(c, "left",
                                QStringLiteral("<b>") + HtmlTekst(opisRobe.value(fRoba.AsString())) +

@@ -1,6 +1,6 @@
 #include "pos/izvjestaji/ObrazacEKOPG.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
@@ -9,8 +9,8 @@
 
 namespace pos::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QStringList RazloziObrascaEKOPG(const ParametriPOS& p, bool datumiIspravni) {
     QStringList r;
@@ -189,7 +189,7 @@ void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const 
                              ro->FieldByName(QStringLiteral("OIB")).AsString(),
                              ro->FieldByName(QStringLiteral("CarinskiUred")).AsString()};
     GlavaPOSStranice(QStringLiteral("POS blagajna - Obrazac EKO-PG"));
-    framework::RepClear();
+    framework::izvjestaj::RepClear();
     const bool poSmjenama = p.poSmjenama;
     const bool dijelovi = p.poDanima || p.poSmjenama;
     const QString c = QStringLiteral("cell");
@@ -214,7 +214,7 @@ void IspisiObrazacEKOPG(ado::TADOConnection& conn, const ParametriPOS& p, const 
     const ado::TField& fPPNaziv2 = q->FieldByName(QStringLiteral("PPNaziv2"));
     const ado::TField& fPPOIB = q->FieldByName(QStringLiteral("PPOIB"));
     for (q->First(); !q->Eof(); q->Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         const QDate d = fDatum.AsDate();
         const QString sm = fOznakaSmjene.AsString();
         if (dijelovi) {

@@ -2,31 +2,32 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
 
 namespace pos::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 void GlavaPOSStranice(const QString& naslov) {
-    framework::RepPocetakHTML(naslov);
-    framework::RepClear();
-    framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+    framework::izvjestaj::RepPocetakHTML(naslov);
+    framework::izvjestaj::RepClear();
+    framework::izvjestaj::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
 }
 
 void ParametarPOS(const QString& oznaka, const QString& vrijednost, bool gore) {
-    framework::RepAppend(QStringLiteral("<tr><td") + (gore ? QStringLiteral(" valign=\"top\"") : QString()) +
-                         QStringLiteral(" nowrap><b>") + HtmlTekst(oznaka) + QStringLiteral("</b></td><td>") +
-                         HtmlTekst(vrijednost) + QStringLiteral("</td></tr>"));
+    framework::izvjestaj::RepAppend(
+        QStringLiteral("<tr><td") + (gore ? QStringLiteral(" valign=\"top\"") : QString()) +
+        QStringLiteral(" nowrap><b>") + HtmlTekst(oznaka) + QStringLiteral("</b></td><td>") +
+        HtmlTekst(vrijednost) + QStringLiteral("</td></tr>"));
 }
 
 void ZaglavljePOS(const QString& vrsta, const QString& naziv) {
-    framework::RepAppend(QStringLiteral("</table><div>&nbsp;</div>"));
-    framework::RepHeader(vrsta, naziv);
+    framework::izvjestaj::RepAppend(QStringLiteral("</table><div>&nbsp;</div>"));
+    framework::izvjestaj::RepHeader(vrsta, naziv);
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
 }
 

@@ -1,6 +1,6 @@
 #include "pos/izvjestaji/ProdajaPoDokumentima.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 
@@ -9,8 +9,8 @@
 
 namespace pos::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString UvjetProdajePoDokumentima(const ParametriPOS& p) {
     QString w = QStringLiteral("z.RadnaOrganizacijaID = ") + KljucSql(p.radnaOrganizacijaID) +
@@ -107,7 +107,7 @@ void IspisiProdajuPoDokumentima(ado::TADOConnection& conn, const ParametriPOS& p
     rtl::Currency gotovina, kartice, kredit, ostalo, promet;
     int redni = 0;
     for (dani->First(); !dani->Eof(); dani->Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         const QDate dan = dani->FieldByName(QStringLiteral("Datum")).AsDate();
         const rtl::Currency g = dani->FieldByName(QStringLiteral("IznosGotovina")).AsCurrency();
         const rtl::Currency k = dani->FieldByName(QStringLiteral("IznosKartice")).AsCurrency();

@@ -1,14 +1,14 @@
 #include "pos/izvjestaji/ProdajaPoKarticama.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 
 namespace pos::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString UpitProdajePoKarticama(const ParametriPOS& p) {
     QString w = QStringLiteral(" WHERE z.RadnaOrganizacijaID = ") + KljucSql(p.radnaOrganizacijaID) +
@@ -105,7 +105,7 @@ void IspisiProdajuPoKarticama(ado::TADOConnection& conn, const ParametriPOS& p, 
             prvi = false;
             kartica = naziv;
             iznos = provizija = neto = {};
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             RepWrite(QStringLiteral("<tr>") +
                      CelijaPOS(QStringLiteral("okvirB"), "left",
                                QStringLiteral("<b>") + HtmlTekst(naziv) + QStringLiteral("</b>"),

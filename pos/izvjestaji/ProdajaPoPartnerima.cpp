@@ -1,6 +1,6 @@
 #include "pos/izvjestaji/ProdajaPoPartnerima.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 
@@ -9,8 +9,8 @@
 
 namespace pos::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QStringList RazloziProdajePoPartnerima(const IzboriPartnera& i) {
     QStringList r;
@@ -158,8 +158,9 @@ void IspisiProdajuPoPartnerima(ado::TADOConnection& conn, const ParametriPOS& p,
                 nacini += QStringLiteral(" [") + HtmlTekst(p.dokumentPlacanja.naziv) + QStringLiteral("]");
             nacini += QStringLiteral(" &nbsp;");
         }
-        framework::RepAppend(QStringLiteral("<tr><td valign=\"top\" nowrap><b>Način plaćanja:</b></td><td>") +
-                             nacini + QStringLiteral("</td></tr>"));
+        framework::izvjestaj::RepAppend(
+            QStringLiteral("<tr><td valign=\"top\" nowrap><b>Način plaćanja:</b></td><td>") + nacini +
+            QStringLiteral("</td></tr>"));
     }
     const bool ukupno = p.nacin == NacinPrikaza::UkupnoZaPartnera;
     // The page's name by display mode and the analysis by buyers' units.
@@ -191,7 +192,7 @@ void IspisiProdajuPoPartnerima(ado::TADOConnection& conn, const ParametriPOS& p,
     };
     if (ukupno && !p.poJedinicamaKupaca) {
         for (q->First(); !q->Eof(); q->Next()) {
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             RepWrite(QStringLiteral("<tr>") +
                      CelijaPOS(c, "left", HtmlTekst(q->FieldByName(QStringLiteral("PPNaziv")).AsString())) +
                      celijeIznosa(iznosiReda(*q), c, false) + QStringLiteral("</tr>"));
@@ -217,7 +218,7 @@ void IspisiProdajuPoPartnerima(ado::TADOConnection& conn, const ParametriPOS& p,
                     krajPartnera();
                 partner = pn;
                 zaPartnera = {};
-                framework::RepStep();
+                framework::izvjestaj::RepStep();
                 RepWrite(QStringLiteral("<tr>") +
                          CelijaPOS(ukupno ? QStringLiteral("bojaSiva okvirB") : QStringLiteral("okvirB"),
                                    "left", b(pn), preko) +

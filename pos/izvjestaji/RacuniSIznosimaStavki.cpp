@@ -1,6 +1,6 @@
 #include "pos/izvjestaji/RacuniSIznosimaStavki.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 
@@ -8,8 +8,8 @@
 
 namespace pos::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 VrijednostUvjeta ProcitajVrijednostUvjeta(const QString& tekst) {
     QString t = tekst.trimmed();
@@ -104,8 +104,9 @@ void IspisiRacuneSIznosimaStavki(ado::TADOConnection& conn, const ParametriPOS& 
                           ProcitajVrijednostUvjeta(p.uvjeti[i].vrijednost).prikaz) +
                 QStringLiteral("<br>");
     if (!uvjeti.isEmpty())
-        framework::RepAppend(QStringLiteral("<tr><td valign=\"top\" nowrap><b>Uvjeti ispisa:</b></td><td>") +
-                             uvjeti + QStringLiteral("</td></tr>"));
+        framework::izvjestaj::RepAppend(
+            QStringLiteral("<tr><td valign=\"top\" nowrap><b>Uvjeti ispisa:</b></td><td>") + uvjeti +
+            QStringLiteral("</td></tr>"));
     ZaglavljePOS(QStringLiteral("POS blagajna"), QStringLiteral("Pregled računa s iznosima iz stavki"));
     const QString tb = QStringLiteral("okvirTB");
     QString glava = QStringLiteral("<tr>");
@@ -147,7 +148,7 @@ void IspisiRacuneSIznosimaStavki(ado::TADOConnection& conn, const ParametriPOS& 
             ++jedinica_;
             jedinica = naziv;
             stavke = racuni = {};
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             RepWrite(QStringLiteral("<tr>") +
                      CelijaPOS(QStringLiteral("okvirB"), "left",
                                QStringLiteral("<b>") + HtmlTekst(naziv) + QStringLiteral("</b>"),

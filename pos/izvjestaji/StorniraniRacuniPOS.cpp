@@ -1,13 +1,13 @@
 #include "pos/izvjestaji/StorniraniRacuniPOS.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 
 namespace pos::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString UpitStorniranihPOS(const ParametriPOS& p) {
     QString w =
@@ -89,7 +89,7 @@ void IspisiStorniranePOS(ado::TADOConnection& conn, const ParametriPOS& p, const
             prvi = false;
             jedinica = naziv;
             storno = racuni = {};
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             RepWrite(QStringLiteral("<tr>") +
                      CelijaPOS(QStringLiteral("okvirB"), "left",
                                QStringLiteral("<b>") + HtmlTekst(naziv) + QStringLiteral("</b>"),

@@ -1,13 +1,13 @@
 #include "pos/izvjestaji/VrijemeIzdavanja.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 
 namespace pos::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString KraciRazmak(QString razmak) {
     for (int i = 0; i < 2 && razmak.startsWith(QLatin1Char('0')); ++i)
@@ -89,7 +89,7 @@ void IspisiVrijemeIzdavanja(ado::TADOConnection& conn, const ParametriPOS& p, co
             prvi = false;
             djelatnik = d;
             sati = minute = 0;
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
         }
         sati += q->FieldByName(QStringLiteral("RazlikaHH")).AsLargeInt();
         minute += q->FieldByName(QStringLiteral("RazlikaMM")).AsLargeInt();

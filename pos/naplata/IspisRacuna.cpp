@@ -1,9 +1,9 @@
 #include "pos/naplata/IspisRacuna.h"
 
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/IspisRacuna.h"
 #include "funkcije/PonovniIspisRacuna.h"
 #include "funkcije/PregledDokumenta.h"
@@ -66,7 +66,7 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
                  bool racunNaDokumentKaoHTML, bool posRacunKaoHTML) {
     if (funkcije::KljucLiteral(zaglavljeID).isEmpty())
         return false;
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     const PostavkeIspisaRacuna p = ProcitajPostavkeIspisa(conn, zaglavljeID, dokumentID, env.indexPosPrintera,
                                                           racunNaDokumentKaoHTML, posRacunKaoHTML);
     funkcije::PonovniIspisRacunaUsluge& usluge = funkcije::ponovniIspisRacunaUsluge();
@@ -76,18 +76,18 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
             usluge.IspisiPOSRacun(zaglavljeID, p.naziv, format, p.valuta, true, i == 0);
     };
     if (p.html) {
-        framework::RepBegin(0, false);
+        framework::izvjestaj::RepBegin(0, false);
         funkcije::PocetakStraniceProdaje(false);
         env.ispisNaPosKaoHTML = true;
         try {
             racun(QStringLiteral("HTML"));
         } catch (...) {
             env.ispisNaPosKaoHTML = false;
-            framework::RepClose(nullptr, false);
+            framework::izvjestaj::RepClose(nullptr, false);
             throw;
         }
-        framework::RepWrite(QStringLiteral("</body>"));
-        framework::RepWrite(QStringLiteral("</html>"));
+        framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+        framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
         // A till with a print variant of its own prints the written page that way, without the
         // viewer, also when closing the report fails.
         if (const int varijanta = funkcije::DohvatiVarijantuIspisaHtmlRacuna(conn, zaglavljeID);
@@ -95,7 +95,7 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
             env.ispisNaPosKaoHTML = false;
             const QString datoteka = env.reportFile(false);
             try {
-                framework::RepClose(nullptr, false);
+                framework::izvjestaj::RepClose(nullptr, false);
             } catch (...) {
                 funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, datoteka);
                 throw;
@@ -104,7 +104,7 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
                 throw std::runtime_error("Račun nije ispisan na printeru.");
             return true;
         }
-        framework::TfrmIzvjestaj* v = framework::RepEnd(nullptr, false);
+        framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(nullptr, false);
         if (!v)
             return true;
         v->FDefaultEmail.clear();
@@ -115,14 +115,14 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
             throw std::runtime_error(greska.toStdString());
         return true;
     }
-    framework::RepBegin(0, true);
+    framework::izvjestaj::RepBegin(0, true);
     try {
         racun(QStringLiteral("TXT"));
     } catch (...) {
-        framework::RepClose(nullptr, true);
+        framework::izvjestaj::RepClose(nullptr, true);
         throw;
     }
-    framework::RepClose(nullptr, true);
+    framework::izvjestaj::RepClose(nullptr, true);
     // A receipt the printer did not take is a failed print (the routine has said why).
     if (!shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera))
         throw std::runtime_error("Račun nije ispisan na printeru.");

@@ -2,7 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/TfrmIzvjestajPrinter.h"
+#include "framework/izvjestaj/TfrmIzvjestajPrinter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -57,7 +57,7 @@ void POSPrinteriDodaci(TfrmRegistarPOS& forma) {
     izbor->setObjectName("btnIzaberiPrinter");
     QObject::connect(izbor, &QPushButton::clicked, &forma, [&forma] {
         framework::Guard([&forma] {
-            framework::TfrmIzborPrinteraIzWinListe dlg(&forma);
+            framework::izvjestaj::TfrmIzborPrinteraIzWinListe dlg(&forma);
             if (framework::ShowModal(dlg) != QDialog::Accepted || dlg.FNazivIzabranogWinPrintera.isEmpty())
                 return;
             if (!ado::InEditModes(forma.qMain->State()))

@@ -3,7 +3,7 @@
 #include "framework/FieldLink.h"
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/postavke/RegistarPOS.h"
@@ -22,7 +22,7 @@ namespace pos {
 namespace {
 
 QString mapaIkona() {
-    return framework::reportEnvironment().programFolder + kMapaIkonaKartica;
+    return framework::izvjestaj::reportEnvironment().programFolder + kMapaIkonaKartica;
 }
 
 // The picture a column names in "Ikone/", shown again whenever the row or the value changes; a

@@ -5,9 +5,9 @@
 #include "pos/radninalozi/ObracunRadnogNaloga.h"
 #include "pos/sale/SqlVrijednosti.h"
 
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/TekstRacuna.h"
@@ -194,26 +194,29 @@ bool IspisiRadniNalog(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b, 
         r.Format = QStringLiteral("HTML");
         r.BezIznosa = BezIznosaZaPonovniIspis(conn, posZaglavljeID);
         r.Valuta = funkcije::OznakaDomaceValute(conn, datum);
-        framework::RepBegin(1, false);
-        framework::RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                                           "\"http://www.w3.org/TR/html4/loose.dtd\">"));
-        framework::RepWrite(QStringLiteral("<html><head>"));
-        framework::RepWrite(
+        framework::izvjestaj::RepBegin(1, false);
+        framework::izvjestaj::RepWrite(
+            QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                           "\"http://www.w3.org/TR/html4/loose.dtd\">"));
+        framework::izvjestaj::RepWrite(QStringLiteral("<html><head>"));
+        framework::izvjestaj::RepWrite(
             QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
-        framework::RepWrite(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
-        framework::RepWrite(QStringLiteral("<title>POS - Radni nalog</title>"));
-        framework::RepWrite(QStringLiteral("<style>th { padding: 0.5mm; background: #E4E4E4; } td { padding: "
-                                           "0.5mm; } td.sum { padding: 0.5mm; }</style>"));
-        framework::RepWrite(funkcije::FormirajSkriptuZaLogotip());
-        framework::RepWrite(QStringLiteral("</head><body onload=\"resizeAllLogo()\">"));
+        framework::izvjestaj::RepWrite(
+            QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"print.css\">"));
+        framework::izvjestaj::RepWrite(QStringLiteral("<title>POS - Radni nalog</title>"));
+        framework::izvjestaj::RepWrite(
+            QStringLiteral("<style>th { padding: 0.5mm; background: #E4E4E4; } td { padding: "
+                           "0.5mm; } td.sum { padding: 0.5mm; }</style>"));
+        framework::izvjestaj::RepWrite(funkcije::FormirajSkriptuZaLogotip());
+        framework::izvjestaj::RepWrite(QStringLiteral("</head><body onload=\"resizeAllLogo()\">"));
         try {
             IspisiPOSRacun(conn, r);
         } catch (...) {
-            framework::RepClose(nullptr, false);
+            framework::izvjestaj::RepClose(nullptr, false);
             throw;
         }
-        framework::RepWrite(QStringLiteral("</body></html>"));
-        framework::TfrmIzvjestaj* v = framework::RepEnd(nullptr, false);
+        framework::izvjestaj::RepWrite(QStringLiteral("</body></html>"));
+        framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(nullptr, false);
         if (!v)
             return true;
         v->FDefaultEmail = ZadnjiEmailKupca();
@@ -226,18 +229,19 @@ bool IspisiRadniNalog(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b, 
     const QStringList linije = TekstRadnogNaloga(
         p, [&](const QString& t) { return shell::PretvoriZaPOSPrinter(conn, t, oznakaPosPrintera); },
         [&](const QString& t) { return shell::PretvoriZaPOSPrinter(conn, t, 0); });
-    framework::RepBegin(p.stavke.size(), true);
-    framework::RepStep();
+    framework::izvjestaj::RepBegin(p.stavke.size(), true);
+    framework::izvjestaj::RepStep();
     try {
         for (const QString& l : linije)
-            framework::RepWrite(l);
+            framework::izvjestaj::RepWrite(l);
         funkcije::IspisiPodnozjeSaldaBlagajne(conn);
     } catch (...) {
-        framework::RepClose(nullptr, true);
+        framework::izvjestaj::RepClose(nullptr, true);
         throw;
     }
-    framework::RepClose(nullptr, true);
-    return shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true), indexPosPrintera);
+    framework::izvjestaj::RepClose(nullptr, true);
+    return shell::IspisiDatotekuNaPrinter(framework::izvjestaj::reportEnvironment().reportFile(true),
+                                          indexPosPrintera);
 }
 
 } // namespace pos

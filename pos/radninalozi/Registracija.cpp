@@ -15,7 +15,7 @@
 #include "framework/ShellHooks.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "shell/ribbon/RibbonRutineNazivi.h"
+#include "shell/vrpca/RibbonRutineNazivi.h"
 
 #include <stdexcept>
 
@@ -29,8 +29,8 @@ public:
     OkruzenjeRadnihNaloga(ado::TADOConnection& conn, framework::IRibbonHost& host, StanjeGlavnogProzora& s)
         : OkruzenjeOtvaranjaProdaje(conn, host, s), conn_(conn), host_(host), s_(s) {}
 
-    bool zaslonRadiNaTablici(ribbon::ZaslonProdaje zaslon, const QString& tablica) override {
-        if (zaslon != ribbon::ZaslonProdaje::RadniNalozi)
+    bool zaslonRadiNaTablici(shell::vrpca::ZaslonProdaje zaslon, const QString& tablica) override {
+        if (zaslon != shell::vrpca::ZaslonProdaje::RadniNalozi)
             return OkruzenjeOtvaranjaProdaje::zaslonRadiNaTablici(zaslon, tablica);
         for (QWidget* w : framework::OtvoreneForme())
             if (auto* z = qobject_cast<TfrmPOSKnjizenjeRadniNalozi*>(w))
@@ -39,9 +39,9 @@ public:
         return false;
     }
 
-    void otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool noviRacun, const QString& tablica, bool unosPozicije,
-                      int inicPozicija) override {
-        if (zaslon != ribbon::ZaslonProdaje::RadniNalozi) {
+    void otvoriZaslon(shell::vrpca::ZaslonProdaje zaslon, bool noviRacun, const QString& tablica,
+                      bool unosPozicije, int inicPozicija) override {
+        if (zaslon != shell::vrpca::ZaslonProdaje::RadniNalozi) {
             OkruzenjeOtvaranjaProdaje::otvoriZaslon(zaslon, noviRacun, tablica, unosPozicije, inicPozicija);
             return;
         }
@@ -81,23 +81,24 @@ private:
 void RegistrirajRadneNaloge(framework::FormRegistry& registar) {
     // The POS tab's "Izdavanje novih radnih naloga": the register, the clerk, then each
     // interrupted work order of the till in a window of its own, or a new one.
-    registar.registerRoutine(
-        ribbon::rutine::POSKnjizenjeIzdavanjeNovihRadnihNaloga, [](const framework::RoutineCall& poziv) {
-            ado::TADOConnection* conn = framework::shellHooks().connMain;
-            if (!conn)
-                throw std::logic_error("POSKnjizenjeIzdavanjeNovihRadnihNaloga: no main connection");
-            UslugeProdaje& u = uslugeProdaje();
-            StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
-            OkruzenjeRadnihNaloga okruzenje(*conn, poziv.host, stanje);
-            ribbon::POSOtvaranjeProdaje otvaranje(okruzenje, stanje.kontekst);
-            try {
-                otvaranje.izdavanjeNovihRadnihNaloga();
-            } catch (...) {
-                u.SpremiKontekstBlagajne(stanje.kontekst);
-                throw;
-            }
-            u.SpremiKontekstBlagajne(stanje.kontekst);
-        });
+    registar.registerRoutine(shell::vrpca::rutine::POSKnjizenjeIzdavanjeNovihRadnihNaloga,
+                             [](const framework::RoutineCall& poziv) {
+                                 ado::TADOConnection* conn = framework::shellHooks().connMain;
+                                 if (!conn)
+                                     throw std::logic_error(
+                                         "POSKnjizenjeIzdavanjeNovihRadnihNaloga: no main connection");
+                                 UslugeProdaje& u = uslugeProdaje();
+                                 StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
+                                 OkruzenjeRadnihNaloga okruzenje(*conn, poziv.host, stanje);
+                                 shell::vrpca::POSOtvaranjeProdaje otvaranje(okruzenje, stanje.kontekst);
+                                 try {
+                                     otvaranje.izdavanjeNovihRadnihNaloga();
+                                 } catch (...) {
+                                     u.SpremiKontekstBlagajne(stanje.kontekst);
+                                     throw;
+                                 }
+                                 u.SpremiKontekstBlagajne(stanje.kontekst);
+                             });
     // The serial numbers of the current item of a work-order till or of the sale screen; nothing
     // without items.
     registar.registerForm(

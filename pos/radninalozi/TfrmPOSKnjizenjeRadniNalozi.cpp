@@ -968,7 +968,7 @@ void TfrmPOSKnjizenjeRadniNalozi::UnosSerijskihBrojeva() {
 }
 
 void TfrmPOSKnjizenjeRadniNalozi::IzborDjelatnika() {
-    const ribbon::PrijavaDjelatnika p = PrijavaDjelatnikaIdentifikatorom(
+    const shell::vrpca::PrijavaDjelatnika p = PrijavaDjelatnikaIdentifikatorom(
         this, conn_, bl_.RadnaOrganizacijaID, bl_.InicijalnoUkljuciMagnetniIdentifikatorDjelatnika);
     if (p.rezultat == 2) {
         close();

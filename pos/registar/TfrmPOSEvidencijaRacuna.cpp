@@ -6,10 +6,10 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIspisOmotnice.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIspisOmotnice.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/IspisRacuna.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/Tablice.h"
@@ -520,7 +520,8 @@ void TfrmPOSEvidencijaRacuna::Ispisi(NaredbaIspisaEvidencije n) {
             return;
         }
     }
-    switch (NacinIspisa(n, framework::reportEnvironment().indexPosPrintera >= 0, r.blagajnaKaoHTML)) {
+    switch (
+        NacinIspisa(n, framework::izvjestaj::reportEnvironment().indexPosPrintera >= 0, r.blagajnaKaoHTML)) {
     case NacinIspisaEvidencije::HTMLNaPOS:
         ispisiKaoHTML(true);
         break;
@@ -541,7 +542,7 @@ void TfrmPOSEvidencijaRacuna::Ispisi(NaredbaIspisaEvidencije n) {
 void TfrmPOSEvidencijaRacuna::ispisiKaoHTML(bool naPOSPrinter) {
     if (!ProvjeriPravaIspisa())
         return;
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     const RacunZaIspisEvidencije r = tekuciRacun();
     StranicaEvidencije s;
     s.naPOS = naPOSPrinter;
@@ -549,7 +550,7 @@ void TfrmPOSEvidencijaRacuna::ispisiKaoHTML(bool naPOSPrinter) {
     const QString email = FormirajIspisEvidencije(conn_, r, s);
     const int varijanta = funkcije::DohvatiVarijantuIspisaHtmlRacuna(conn_, r.ID);
     if (varijanta <= 0) {
-        if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
+        if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(this, false)) {
             v->FDefaultEmail = email;
             v->FIspisNaDefPrinter = true;
             v->FNeVracajPostavke = funkcije::DajNeVracajPostavkePrintera(
@@ -558,23 +559,23 @@ void TfrmPOSEvidencijaRacuna::ispisiKaoHTML(bool naPOSPrinter) {
         }
     } else {
         // The page is printed even when closing its file failed.
-        framework::Guard([] { framework::RepClose(nullptr, false); });
+        framework::Guard([] { framework::izvjestaj::RepClose(nullptr, false); });
         funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, env.reportFile(false));
     }
     PrijaviIspisKopije(conn_, ro_);
 }
 
 void TfrmPOSEvidencijaRacuna::ispisiTekst(bool prikazi) {
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     if (env.indexPosPrintera < 0 || !ProvjeriPravaIspisa())
         return;
     StranicaEvidencije s;
     s.html = false;
     FormirajIspisEvidencije(conn_, tekuciRacun(), s);
     if (prikazi) {
-        framework::RepEnd(this, true);
+        framework::izvjestaj::RepEnd(this, true);
     } else {
-        framework::RepClose(nullptr, true);
+        framework::izvjestaj::RepClose(nullptr, true);
         shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
     }
     PrijaviIspisKopije(conn_, ro_);
@@ -583,7 +584,7 @@ void TfrmPOSEvidencijaRacuna::ispisiTekst(bool prikazi) {
 void TfrmPOSEvidencijaRacuna::Pregledaj(bool cijeneSPDVom, bool uValuti) {
     if (!ProvjeriPravaIspisa())
         return;
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     const RacunZaIspisEvidencije r = tekuciRacun();
     StranicaEvidencije s;
     s.pregled = true;
@@ -592,7 +593,7 @@ void TfrmPOSEvidencijaRacuna::Pregledaj(bool cijeneSPDVom, bool uValuti) {
     s.uValuti = uValuti;
     s.primjeraka = BrojPrimjerakaEvidencije(conn_, r);
     const QString email = FormirajIspisEvidencije(conn_, r, s);
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(this, false)) {
         v->FDefaultEmail = email;
         v->FIspisNaDefPrinter = true;
         v->FNeVracajPostavke =
@@ -606,7 +607,7 @@ void TfrmPOSEvidencijaRacuna::Omotnica() {
             QString(), QStringLiteral("Modul = 'POS blagajna' AND Pregled = 1"),
             QStringLiteral("Autorizacija korisnika"), QStringLiteral("Pravo pregleda POS blagajne")))
         return;
-    framework::TfrmIspisOmotnice d(this);
+    framework::izvjestaj::TfrmIspisOmotnice d(this);
     d.memoAdresa->setPlainText(AdresaZaOmotnicu(conn_, TekuceZaglavljeID()).join(QLatin1Char('\n')));
     framework::ShowModal(d);
 }

@@ -1,7 +1,7 @@
 #include "pos/sale/IspisIzdanihRacuna.h"
 
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -98,19 +98,19 @@ QString FormirajIspisRacuna(ado::TADOConnection& conn, const ParametriIspisaPOSR
     const bool html = p.Format == QLatin1String("HTML");
     ParametriIspisaPOSRacuna kopija = p; // a receipt issued before: its copy opens no drawer
     kopija.OtvoriLadicu = false;
-    framework::RepBegin(0, !html);
+    framework::izvjestaj::RepBegin(0, !html);
     if (html) {
-        framework::RepPocetakHTML(naslov);
-        framework::RepWrite(
+        framework::izvjestaj::RepPocetakHTML(naslov);
+        framework::izvjestaj::RepWrite(
             QStringLiteral("<style>th { padding: 0.5mm; background: #E4E4E4; } td { padding: 0.5mm; } "
                            "td.sum { padding: 0.5mm; }</style>"));
-        framework::reportEnvironment().ispisNaPosKaoHTML = naPOS;
+        framework::izvjestaj::reportEnvironment().ispisNaPosKaoHTML = naPOS;
     }
     if (!p.posZaglavljeID.isEmpty())
         IspisiPOSRacun(conn, kopija);
     if (html) {
-        framework::RepWrite(QStringLiteral("</body>"));
-        framework::RepWrite(QStringLiteral("</html>"));
+        framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+        framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
     }
     return ZadnjiEmailKupca();
 }

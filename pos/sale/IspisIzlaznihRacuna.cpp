@@ -1,7 +1,7 @@
 #include "pos/sale/IspisIzlaznihRacuna.h"
 
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/StatusBlagajne.h"
 #include "funkcije/TekstRacuna.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -236,25 +236,26 @@ void IspisiOdabraneRacune(ado::TADOConnection& conn, const UvjetiIspisaIzlaznih&
         p.BezIznosa = kolicinaBezIznosa && !saCijenama;
         if (kaoHTML) {
             if (i > 0)
-                framework::RepWrite(QStringLiteral("<div style=\"page-break-after: always\"></div>"));
-            framework::reportEnvironment().ispisNaPosKaoHTML = true;
+                framework::izvjestaj::RepWrite(
+                    QStringLiteral("<div style=\"page-break-after: always\"></div>"));
+            framework::izvjestaj::reportEnvironment().ispisNaPosKaoHTML = true;
         } else {
-            framework::RepWrite(QStringLiteral(" "));
-            framework::RepWrite(QStringLiteral(" "));
+            framework::izvjestaj::RepWrite(QStringLiteral(" "));
+            framework::izvjestaj::RepWrite(QStringLiteral(" "));
         }
         IspisiPOSRacun(conn, p);
         if (!kaoHTML)
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
         // The day's balance after its last receipt, when its till is closed.
         const bool krajDana = i + 1 == racuni.size() || racuni[i + 1].datum != r.datum;
         if (zakljucak && krajDana &&
             funkcije::POSBlagajnaZakljucena(conn, u.poslovnaJedinicaID, u.blagajnaID, r.datum)) {
-            framework::RepWrite(QStringLiteral(" "));
-            framework::RepWrite(QStringLiteral(" "));
+            framework::izvjestaj::RepWrite(QStringLiteral(" "));
+            framework::izvjestaj::RepWrite(QStringLiteral(" "));
             funkcije::IspisiZaglavljeSaldaBlagajne(conn);
-            for (const QString& red :
-                 SaldoBlagajneDana(conn, u, r.datum, framework::reportEnvironment().oznakaPosPrintera))
-                framework::RepWrite(red);
+            for (const QString& red : SaldoBlagajneDana(
+                     conn, u, r.datum, framework::izvjestaj::reportEnvironment().oznakaPosPrintera))
+                framework::izvjestaj::RepWrite(red);
         }
     }
     if (zakljucak && !racuni.empty())

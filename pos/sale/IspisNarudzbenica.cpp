@@ -1,8 +1,8 @@
 #include "pos/sale/IspisNarudzbenica.h"
 
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/TekstRacuna.h"
 #include "shell/CommonPrint.h"
 
@@ -13,7 +13,7 @@ namespace pos {
 void IspisiNarudzbenicuNaPrinter(ado::TADOConnection& conn, const Narudzbenica& n,
                                  const OkruzenjeNarudzbenica& o) {
     const bool tekst = !n.html;
-    framework::RepBegin(0, tekst);
+    framework::izvjestaj::RepBegin(0, tekst);
     try {
         if (n.vrsta == VrstaNarudzbenice::Kuhinja)
             IspisiPOSNarudzbenicaKuhinji(conn, o, n.tablicaZaglavlja, n.nazivPrintera, n.pozicija, tekst);
@@ -23,12 +23,12 @@ void IspisiNarudzbenicuNaPrinter(ado::TADOConnection& conn, const Narudzbenica& 
         if (n.podnozje)
             funkcije::IspisiPodnozjeSaldaBlagajne(conn);
     } catch (...) {
-        framework::RepClose(nullptr, tekst);
+        framework::izvjestaj::RepClose(nullptr, tekst);
         throw;
     }
     if (!tekst) {
         // The page is shown in the report viewer and printed at once on the default printer.
-        framework::TfrmIzvjestaj* v = framework::RepEnd(nullptr, false);
+        framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(nullptr, false);
         if (!v)
             return;
         v->FDefaultEmail.clear();
@@ -37,8 +37,9 @@ void IspisiNarudzbenicuNaPrinter(ado::TADOConnection& conn, const Narudzbenica& 
             throw std::runtime_error(("Narudžbenica nije ispisana.\r\n\r\n" + greska).toStdString());
         return;
     }
-    framework::RepClose(nullptr, tekst);
-    if (!shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true), n.indexPrintera))
+    framework::izvjestaj::RepClose(nullptr, tekst);
+    if (!shell::IspisiDatotekuNaPrinter(framework::izvjestaj::reportEnvironment().reportFile(true),
+                                        n.indexPrintera))
         throw std::runtime_error("Narudžbenica nije ispisana na printeru.");
 }
 

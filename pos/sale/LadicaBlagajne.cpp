@@ -1,6 +1,6 @@
 #include "pos/sale/LadicaBlagajne.h"
 
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/JezikPredloska.h"
 #include "platform/rtl/TextClean.h"
 #include "shell/CommonPrint.h"
@@ -12,7 +12,7 @@ namespace pos {
 QString DatotekaLadice() {
     // Characters file names forbid (path separators among them) are left out of the login
     // name, so the file stays in the report folder.
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     return env.reportFolder() + QStringLiteral("Ladica_") + rtl::UkloniZnakoveNazivaDatoteke(env.userName) +
            QStringLiteral(".txt");
 }

@@ -102,8 +102,8 @@ void OkruzenjeOtvaranjaProdaje::prikaziFitosanitarnuPrijavuProdaje() {
     host_.OtvoriMDIFormu(w);
 }
 
-ribbon::IzborBlagajne OkruzenjeOtvaranjaProdaje::izaberiBlagajnu(int trenutna) {
-    ribbon::IzborBlagajne izbor;
+shell::vrpca::IzborBlagajne OkruzenjeOtvaranjaProdaje::izaberiBlagajnu(int trenutna) {
+    shell::vrpca::IzborBlagajne izbor;
     TfrmIzborPOSBlagajne dijalog(
         host_.ownerWidget(), conn_, s_.RadnaOrganizacijaID, trenutna,
         shell::citajPostavku(QStringLiteral("SCREEN/VelicinaVirtualneTipkovnice")).toString());
@@ -122,10 +122,10 @@ ribbon::IzborBlagajne OkruzenjeOtvaranjaProdaje::izaberiBlagajnu(int trenutna) {
     return izbor;
 }
 
-ribbon::PrinterBlagajne OkruzenjeOtvaranjaProdaje::printerBlagajne(int oznaka) {
+shell::vrpca::PrinterBlagajne OkruzenjeOtvaranjaProdaje::printerBlagajne(int oznaka) {
     // The till's receipt printer by its number in the printer register, and where that
     // printer stands in the workstation's printer list (-1: not installed here).
-    ribbon::PrinterBlagajne p;
+    shell::vrpca::PrinterBlagajne p;
     if (oznaka <= 0)
         return p;
     p.naziv =
@@ -162,17 +162,17 @@ bool MagnetniIdentifikatorBlagajne(ado::TADOConnection& conn, const QString& bla
                .toInt() == 1;
 }
 
-ribbon::PrijavaDjelatnika OkruzenjeOtvaranjaProdaje::prijaviDjelatnika(bool magnetniIdentifikator) {
+shell::vrpca::PrijavaDjelatnika OkruzenjeOtvaranjaProdaje::prijaviDjelatnika(bool magnetniIdentifikator) {
     return PrijavaDjelatnikaIdentifikatorom(host_.ownerWidget(), conn_, s_.RadnaOrganizacijaID,
                                             magnetniIdentifikator);
 }
 
-ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::TADOConnection& conn,
-                                                           const QString& radnaOrganizacijaID,
-                                                           bool magnetni) {
+shell::vrpca::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::TADOConnection& conn,
+                                                                 const QString& radnaOrganizacijaID,
+                                                                 bool magnetni) {
     // The identifier is typed (never shown) or the card swiped; where only signed-in clerks issue
     // receipts the dialog signs in and out on the spot.
-    ribbon::PrijavaDjelatnika p;
+    shell::vrpca::PrijavaDjelatnika p;
     funkcije::TfrmIzborPOSDjelatnika dijalog(owner, conn, radnaOrganizacijaID);
     dijalog.InicijalnoUkljuciMagnetniIdentifikator = magnetni;
     const int rezultat = framework::ShowModal(dijalog);
@@ -212,7 +212,7 @@ void PostaviIdentifikacijuNaPozicijama() {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("IdentificirajDjelatnika: no main connection");
-        const ribbon::PrijavaDjelatnika p =
+        const shell::vrpca::PrijavaDjelatnika p =
             PrijavaDjelatnikaIdentifikatorom(owner, *conn, radnaOrganizacijaID, magnetni);
         IdentifikacijaDjelatnika r;
         // A failed identification (told why) is asked again.
@@ -233,13 +233,15 @@ QStringList OkruzenjeOtvaranjaProdaje::PopisPrekinutihPOSRacuna(const QString& p
     return funkcije::PopisPrekinutihPOSRacuna(conn_, prefiks);
 }
 
-bool OkruzenjeOtvaranjaProdaje::zaslonRadiNaTablici(ribbon::ZaslonProdaje zaslon, const QString& tablica) {
+bool OkruzenjeOtvaranjaProdaje::zaslonRadiNaTablici(shell::vrpca::ZaslonProdaje zaslon,
+                                                    const QString& tablica) {
     // An open screen's tables are its own: neither resumed by a second screen nor dropped as empty.
     for (QWidget* w : framework::OtvoreneForme()) {
         QString zaglavlja;
-        if (auto* n = qobject_cast<TfrmPOSKnjizenjeNovo*>(w); n && zaslon == ribbon::ZaslonProdaje::Novi)
+        if (auto* n = qobject_cast<TfrmPOSKnjizenjeNovo*>(w);
+            n && zaslon == shell::vrpca::ZaslonProdaje::Novi)
             zaglavlja = n->tablice().Zaglavlja;
-        else if (zaslon == ribbon::ZaslonProdaje::Klasicni)
+        else if (zaslon == shell::vrpca::ZaslonProdaje::Klasicni)
             zaglavlja = klasicniZaslonProdaje().TablicaZaglavlja(w);
         if (!zaglavlja.isEmpty() && zaglavlja.compare(tablica, Qt::CaseInsensitive) == 0)
             return true;
@@ -286,9 +288,9 @@ void OkruzenjeOtvaranjaProdaje::prikaziNoviZaslon() {
         }
 }
 
-void OkruzenjeOtvaranjaProdaje::otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool noviRacun,
+void OkruzenjeOtvaranjaProdaje::otvoriZaslon(shell::vrpca::ZaslonProdaje zaslon, bool noviRacun,
                                              const QString& tablica, bool unosPozicije, int inicPozicija) {
-    if (zaslon == ribbon::ZaslonProdaje::RadniNalozi) {
+    if (zaslon == shell::vrpca::ZaslonProdaje::RadniNalozi) {
         framework::WarningBox(QString::fromUtf8(kZaslonNijeDostupan));
         return;
     }
@@ -303,7 +305,7 @@ void OkruzenjeOtvaranjaProdaje::otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool 
     p.korisnik = s_.korisnik;
     p.UvijekIdentificirajDjelatnika = s_.kontekst.UvijekIdentificirajDjelatnika;
     p.DefaultDostava = s_.DefaultDostava;
-    if (zaslon == ribbon::ZaslonProdaje::Klasicni) {
+    if (zaslon == shell::vrpca::ZaslonProdaje::Klasicni) {
         host_.OtvoriMDIFormu(klasicniZaslonProdaje().Otvori(host_.ownerWidget(), conn_, p, inicPozicija,
                                                             unosPozicije, tablica, noviRacun));
         return;

@@ -5,7 +5,7 @@
 // classic screen and the work-order till come with their own parts.
 
 #include "pos/sale/UslugeProdaje.h"
-#include "shell/ribbon/POSOtvaranjeProdaje.h"
+#include "shell/vrpca/POSOtvaranjeProdaje.h"
 
 namespace ado {
 class TADOConnection;
@@ -32,7 +32,7 @@ struct KlasicniZaslonProdaje {
 };
 KlasicniZaslonProdaje& klasicniZaslonProdaje();
 
-class OkruzenjeOtvaranjaProdaje : public ribbon::IPOSOkruzenje {
+class OkruzenjeOtvaranjaProdaje : public shell::vrpca::IPOSOkruzenje {
 public:
     OkruzenjeOtvaranjaProdaje(ado::TADOConnection& conn, framework::IRibbonHost& host,
                               StanjeGlavnogProzora& stanje)
@@ -46,15 +46,15 @@ public:
     bool OpasneKemikalije() override;
     bool PostojeNeprijavljeneFitoProdaje() override;
     void prikaziFitosanitarnuPrijavuProdaje() override;
-    ribbon::IzborBlagajne izaberiBlagajnu(int trenutna) override;
-    ribbon::PrinterBlagajne printerBlagajne(int oznaka) override;
+    shell::vrpca::IzborBlagajne izaberiBlagajnu(int trenutna) override;
+    shell::vrpca::PrinterBlagajne printerBlagajne(int oznaka) override;
     bool FiskProstorZatvoren(const QString& blagajnaID) override;
     bool ProvjeriPravoModula(const QString& modul, const QString& operacija, bool prikaziPoruku) override;
     bool magnetniIdentifikatorBlagajne(const QString& blagajnaID) override;
-    ribbon::PrijavaDjelatnika prijaviDjelatnika(bool magnetniIdentifikator) override;
+    shell::vrpca::PrijavaDjelatnika prijaviDjelatnika(bool magnetniIdentifikator) override;
     void sakrijNumerickuTipkovnicu() override;
     QStringList PopisPrekinutihPOSRacuna(const QString& prefiks) override;
-    bool zaslonRadiNaTablici(ribbon::ZaslonProdaje zaslon, const QString& tablica) override;
+    bool zaslonRadiNaTablici(shell::vrpca::ZaslonProdaje zaslon, const QString& tablica) override;
     bool TablicaPostoji(const QString& tablica) override;
     int BrojZapisaUTablici(const QString& tablica) override;
     int BrojAktivnihPozicija(const QString& tablica) override;
@@ -62,8 +62,8 @@ public:
     QString NoviGUIDBezCrtica() override;
     bool noviZaslonOtvoren() override;
     void prikaziNoviZaslon() override;
-    void otvoriZaslon(ribbon::ZaslonProdaje zaslon, bool noviRacun, const QString& tablica, bool unosPozicije,
-                      int inicPozicija) override;
+    void otvoriZaslon(shell::vrpca::ZaslonProdaje zaslon, bool noviRacun, const QString& tablica,
+                      bool unosPozicije, int inicPozicija) override;
 
 private:
     ado::TADOConnection& conn_;
@@ -74,9 +74,9 @@ private:
 // The clerk's sign-in in "Identifikacija djelatnika" (typed identifier or card) among the staff
 // who may work at the entity's tills: 1 with the clerk's ID, 2 when cancelled, 0 when the
 // identification failed (told why; the caller asks again).
-ribbon::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::TADOConnection& conn,
-                                                           const QString& radnaOrganizacijaID,
-                                                           bool magnetni = false);
+shell::vrpca::PrijavaDjelatnika PrijavaDjelatnikaIdentifikatorom(QWidget* owner, ado::TADOConnection& conn,
+                                                                 const QString& radnaOrganizacijaID,
+                                                                 bool magnetni = false);
 // The position chooser's sign-out identifies the next clerk by that sign-in, on the program's
 // connection (called once by the module's registration).
 void PostaviIdentifikacijuNaPozicijama();

@@ -5,9 +5,9 @@
 #include "framework/ModalResult.h"
 #include "framework/Poruke.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -438,10 +438,10 @@ void TfrmPOSIspisIzlaznihRacuna::potvrdi() {
         btnPotvrdi->setEnabled(true);
         return;
     }
-    framework::RepBegin(kaoHTML ? 0 : static_cast<int>(racuni.size()), !kaoHTML);
+    framework::izvjestaj::RepBegin(kaoHTML ? 0 : static_cast<int>(racuni.size()), !kaoHTML);
     if (kaoHTML) {
-        framework::RepPocetakHTML(QStringLiteral("Prodaja"));
-        framework::RepWrite(
+        framework::izvjestaj::RepPocetakHTML(QStringLiteral("Prodaja"));
+        framework::izvjestaj::RepWrite(
             QStringLiteral("<style>th { padding: 0.5mm; background: #E4E4E4; } td { padding: 0.5mm; } "
                            "td.sum { padding: 0.5mm; }</style>"));
     }
@@ -449,19 +449,19 @@ void TfrmPOSIspisIzlaznihRacuna::potvrdi() {
         IspisiOdabraneRacune(conn_, u, racuni, kaoHTML, naziv, bezIznosa,
                              !u.zaBroj && cbIspisiZakljucak->isChecked());
     } catch (...) {
-        framework::RepClose(this, !kaoHTML);
+        framework::izvjestaj::RepClose(this, !kaoHTML);
         btnPotvrdi->setEnabled(true);
         throw;
     }
     if (kaoHTML) {
-        framework::RepWrite(QStringLiteral("</body>"));
-        framework::RepWrite(QStringLiteral("</html>"));
-        if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false))
+        framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+        framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+        if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(this, false))
             v->FIspisNaDefPrinter = true;
     } else {
-        framework::RepEnd(this, true);
+        framework::izvjestaj::RepEnd(this, true);
         if (u.zaBroj && u.odBroja == u.doBroja)
-            shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true),
+            shell::IspisiDatotekuNaPrinter(framework::izvjestaj::reportEnvironment().reportFile(true),
                                            indexPosPrintera_);
     }
     btnPotvrdi->setEnabled(true);

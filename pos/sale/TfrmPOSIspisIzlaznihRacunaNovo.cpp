@@ -3,9 +3,9 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/IspisRacuna.h"
 #include "funkcije/PonovniIspisRacuna.h"
 #include "funkcije/Tablice.h"
@@ -300,12 +300,12 @@ void TfrmPOSIspisIzlaznihRacunaNovo::potvrdi() {
             return;
         }
         const QString email = FormirajPregledKopije(conn_, x->id);
-        const framework::ReportEnvironment& env = framework::reportEnvironment();
+        const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         // A till that prints its pages by an HTML variant prints the copy so, without the viewer.
         if (const int varijanta = funkcije::DohvatiVarijantuIspisaHtmlRacuna(conn_, x->id); varijanta > 0) {
-            framework::Guard([] { framework::RepClose(nullptr, false); });
+            framework::Guard([] { framework::izvjestaj::RepClose(nullptr, false); });
             funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, env.reportFile(false));
-        } else if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
+        } else if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(this, false)) {
             v->FDefaultEmail = email;
             v->FIspisNaDefPrinter = true;
             v->FNeVracajPostavke =

@@ -473,7 +473,7 @@ bool TfrmPOSKnjizenjeNovo::IzaberiDjelatnika() {
             izbrDjelatnikID + " " + "aktivan.");
     const bool magnetni = MagnetniIdentifikatorBlagajne(conn_, blagajna.ID);
     for (;;) {
-        const ribbon::PrijavaDjelatnika p =
+        const shell::vrpca::PrijavaDjelatnika p =
             PrijavaDjelatnikaIdentifikatorom(this, conn_, blagajna.RadnaOrganizacijaID, magnetni);
         if (p.rezultat == 0)
             continue;

@@ -11,7 +11,7 @@
 #include "pos/sale/StartProdaje.h"
 #include "pos/sale/ZakljucakProdaje.h"
 #include "pos/sale/ZaslonProdaje.h"
-#include "shell/ribbon/POSOtvaranjeProdaje.h"
+#include "shell/vrpca/POSOtvaranjeProdaje.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -27,7 +27,7 @@ class TfrmPOSKnjizenjeNovo;
 
 // What the main window keeps for the till between openings.
 struct StanjeGlavnogProzora {
-    ribbon::POSKontekst kontekst;
+    shell::vrpca::POSKontekst kontekst;
     bool TouchScreen = false;
     QDate DefaultPOSDatum;
     QString RadnaOrganizacijaID; // the current business entity
@@ -39,7 +39,7 @@ struct UslugeProdaje {
     // The main window's till context, read before the POS tab's opener runs and written back
     // after it (the register and clerk it chose).
     rtl::Hook<StanjeGlavnogProzora()> DajStanjeGlavnogProzora{"pos::UslugeProdaje::DajStanjeGlavnogProzora"};
-    rtl::Hook<void(const ribbon::POSKontekst&)> SpremiKontekstBlagajne{
+    rtl::Hook<void(const shell::vrpca::POSKontekst&)> SpremiKontekstBlagajne{
         "pos::UslugeProdaje::SpremiKontekstBlagajne"};
     // The shift and working day chosen at the till, kept by the main window as its defaults.
     rtl::Hook<void(int smjenaOznaka, const QDate& datum)> SpremiSmjenuIDatum{

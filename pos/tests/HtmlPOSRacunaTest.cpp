@@ -5,8 +5,8 @@
 
 #include "BlagajnaTestOkolina.h"
 #include "admin/tests/OpcePostavke.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/blagajne/BlagajnaURegistru.h"
@@ -54,12 +54,12 @@ struct TillHtml : ::testing::Test {
                        QUuid::createUuid().toString(QUuid::WithoutBraces) + "')");
         EXPECT_EQ(testsupport::opcePostavke({{"DatumPocetkaIspisaFiskalnogQrKoda", QDate()}}), "");
         const QString euro = postest::domacaValuta(db());
-        auto& env = framework::reportEnvironment();
+        auto& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
         env.connection = &db();
     }
-    ~TillHtml() override { framework::reportEnvironment().ispisNaPosKaoHTML = false; }
+    ~TillHtml() override { framework::izvjestaj::reportEnvironment().ispisNaPosKaoHTML = false; }
 
     QString racun() {
         const QString id = novi(
@@ -466,10 +466,10 @@ TEST_F(TillHtml, PrintIntoTheOpenReport) {
         p.NazivDokumenta = QString::fromUtf8("Računi blagajne");
         p.Format = format;
         p.Valuta = "EUR";
-        framework::RepBegin(0, false);
+        framework::izvjestaj::RepBegin(0, false);
         pos::IspisiPOSRacun(db(), p);
-        framework::RepClose(nullptr, false);
-        QFile f(framework::reportEnvironment().reportFile(false));
+        framework::izvjestaj::RepClose(nullptr, false);
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().contains("EUR:&nbsp;&nbsp;&nbsp;11,00"), QByteArray(format) == "HTML")
             << format;

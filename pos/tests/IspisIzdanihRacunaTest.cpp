@@ -2,8 +2,8 @@
 // of one kind (newest first, narrowed by dates and partner), the dialog over that list, and the
 // report of a printed copy to the product web service.
 #include "pos/sale/IspisIzdanihRacuna.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "pos/sale/TfrmPOSIspisIzlaznihRacunaNovo.h"
 #include "pos/sale/UslugeProdaje.h"
 
@@ -162,8 +162,8 @@ TEST_F(IssuedReceipts, TheMonitorCopyOfATillWithAnHtmlVariantIsPrintedByTheVaria
     testsupport::ScriptedDialogs seam;
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
-    const framework::ReportEnvironment staro = env;
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment staro = env;
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &db();
@@ -193,7 +193,7 @@ TEST_F(IssuedReceipts, TheMonitorCopyOfATillWithAnHtmlVariantIsPrintedByTheVaria
         dlg.potvrdi();
         EXPECT_EQ(dlg.result(), QDialog::Accepted) << varijanta;
         EXPECT_EQ(ispisano, varijanta ? QStringList{"-1 stranica"} : QStringList{}) << varijanta;
-        framework::RepClose(nullptr, false);
+        framework::izvjestaj::RepClose(nullptr, false);
     }
     u.PravoKorisnika = nullptr;
     u.PozoviWebApi.reset();

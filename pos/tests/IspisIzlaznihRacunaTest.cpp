@@ -7,8 +7,8 @@
 #include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
 
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TField.h"
 #include "testsupport/NeutralneKuke.h"
@@ -39,7 +39,7 @@ struct IssuedReceiptsPrint : ::testing::Test {
         testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::postaviNeutralneKuke();
         QDir().mkpath(mapa.filePath("izvjestaji"));
-        auto& env = framework::reportEnvironment();
+        auto& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
         env.connection = &db();
@@ -150,16 +150,16 @@ TEST_F(IssuedReceiptsPrint, DialogStartsAtTheLastReceiptAndChecksItsInput) {
 TEST_F(IssuedReceiptsPrint, RangePrintsEachReceiptAsAPage) {
     const pos::UvjetiIspisaIzlaznih u = uvjeti(true, 1, 4, QDate(godina, 6, 1), QDate(godina, 6, 1));
     const std::vector<pos::RacunZaIspis> racuni = pos::OdaberiRacuneZaIspis(db(), u);
-    framework::RepBegin(0, false);
+    framework::izvjestaj::RepBegin(0, false);
     pos::IspisiOdabraneRacune(db(), u, racuni, true,
                               db().ExecuteScalar("SELECT Naziv FROM FakturiranjeDokumenti "
                                                  "WHERE ID = " +
                                                  lit(dokument))
                                   .toString(),
                               false);
-    framework::RepClose(nullptr, false);
-    framework::reportEnvironment().ispisNaPosKaoHTML = false;
-    QFile f(framework::reportEnvironment().reportFile(false));
+    framework::izvjestaj::RepClose(nullptr, false);
+    framework::izvjestaj::reportEnvironment().ispisNaPosKaoHTML = false;
+    QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray html = f.readAll();
     EXPECT_TRUE(html.contains("RN br.: 1-PP1-1"));

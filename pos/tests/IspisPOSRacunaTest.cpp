@@ -7,8 +7,8 @@
 
 #include "BlagajnaTestOkolina.h"
 #include "admin/tests/OpcePostavke.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/JezikPredloska.h"
 #include "funkcije/TekstRacuna.h"
 #include "platform/ado/TADOQuery.h"
@@ -121,7 +121,7 @@ struct TillPrinter : ::testing::Test {
         q.Parameters.ParamByName("s").SetValue(QString::fromUtf8(kStavke));
         q.Parameters.ParamByName("p").SetValue(QString::fromUtf8(kPodnozje));
         q.ExecSQL();
-        auto& env = framework::reportEnvironment();
+        auto& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
         env.connection = &db();
@@ -131,7 +131,7 @@ struct TillPrinter : ::testing::Test {
     }
     ~TillPrinter() override {
         shell::PostaviRawPrintere({});
-        auto& env = framework::reportEnvironment();
+        auto& env = framework::izvjestaj::reportEnvironment();
         env.indexPosPrintera = -1;
         env.oznakaPosPrintera = 0;
         env.currentEntityId.reset();
@@ -168,11 +168,12 @@ struct TillPrinter : ::testing::Test {
         p.posZaglavljeID = id;
         p.NazivDokumenta = "Računi blagajne";
         p.BrojPrimjeraka = primjeraka;
-        framework::RepBegin(0, true);
+        framework::izvjestaj::RepBegin(0, true);
         pos::IspisiPOSRacun(db(), p);
-        framework::RepClose(nullptr, true);
+        framework::izvjestaj::RepClose(nullptr, true);
         const int prije = static_cast<int>(printer.jobs().size());
-        EXPECT_TRUE(shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true), 0));
+        EXPECT_TRUE(
+            shell::IspisiDatotekuNaPrinter(framework::izvjestaj::reportEnvironment().reportFile(true), 0));
         const QList<QByteArray> jobs = printer.waitForJobs(prije + 1);
         return jobs.size() > prije ? jobs.last() : QByteArray();
     }
@@ -345,7 +346,7 @@ TEST_F(TillPrinter, BadTemplatePrintsNothingAndNamesLineAndToken) {
         "UPDATE POSPrinteri SET POSRacunPodnozje = 'UKUPNO #ukIzlazniIznos#\r\n#RO_Naziv#[6]\r\n#Ukupno#'");
     pos::ParametriIspisaPOSRacuna p;
     p.posZaglavljeID = id;
-    framework::RepBegin(0, true);
+    framework::izvjestaj::RepBegin(0, true);
     try {
         pos::IspisiPOSRacun(db(), p);
         ADD_FAILURE() << "a bad template must not print";
@@ -353,8 +354,8 @@ TEST_F(TillPrinter, BadTemplatePrintsNothingAndNamesLineAndToken) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
                   "Predložak \"POSRacunPodnozje\", red 3, \"#Ukupno#\": nepoznata oznaka.");
     }
-    framework::RepClose(nullptr, true);
-    QFile f(framework::reportEnvironment().reportFile(true));
+    framework::izvjestaj::RepClose(nullptr, true);
+    QFile f(framework::izvjestaj::reportEnvironment().reportFile(true));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray());
 }
@@ -383,10 +384,10 @@ TEST_F(TillPrinter, CopiesAndMissingReceipts) {
         p.posZaglavljeID = s.id;
         p.BrojPrimjeraka = s.primjeraka;
         p.Format = s.format;
-        framework::RepBegin(0, true);
+        framework::izvjestaj::RepBegin(0, true);
         pos::IspisiPOSRacun(db(), p);
-        framework::RepClose(nullptr, true);
-        QFile f(framework::reportEnvironment().reportFile(true));
+        framework::izvjestaj::RepClose(nullptr, true);
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(true));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), s.ispis);
     }
@@ -419,12 +420,12 @@ TEST_F(TillPrinter, DeclinedCardSlipAndTillReportFrame) {
         {9, "\r\n\r\n"},
     };
     for (const auto& s : slucajevi) {
-        framework::reportEnvironment().oznakaPosPrintera = s.oznaka;
-        framework::RepBegin(0, true);
+        framework::izvjestaj::reportEnvironment().oznakaPosPrintera = s.oznaka;
+        framework::izvjestaj::RepBegin(0, true);
         funkcije::IspisiZaglavljeSaldaBlagajne(db());
         funkcije::IspisiPodnozjeSaldaBlagajne(db());
-        framework::RepClose(nullptr, true);
-        QFile f(framework::reportEnvironment().reportFile(true));
+        framework::izvjestaj::RepClose(nullptr, true);
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(true));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), s.ispis) << s.oznaka;
     }
@@ -469,10 +470,10 @@ TEST_F(TillPrinter, FactoryFootersKeepTheSellersBlockBeforeTheCut) {
         if (QByteArray(s.stupac) == "POSRacunPodnozje") {
             ispis = ispisi(id);
         } else {
-            framework::RepBegin(0, true);
+            framework::izvjestaj::RepBegin(0, true);
             funkcije::IspisiPodnozjeSaldaBlagajne(db());
-            framework::RepClose(nullptr, true);
-            QFile f(framework::reportEnvironment().reportFile(true));
+            framework::izvjestaj::RepClose(nullptr, true);
+            QFile f(framework::izvjestaj::reportEnvironment().reportFile(true));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             ispis = f.readAll();
         }
@@ -580,9 +581,10 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
             p.posZaglavljeID = id;
             p.NazivDokumenta = "Računi blagajne";
             pos::FormirajIspisRacuna(db(), p, QString(), true);
-            framework::RepClose(nullptr, true);
+            framework::izvjestaj::RepClose(nullptr, true);
             const int prije = static_cast<int>(printer.jobs().size());
-            ASSERT_TRUE(shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true), 0));
+            ASSERT_TRUE(shell::IspisiDatotekuNaPrinter(
+                framework::izvjestaj::reportEnvironment().reportFile(true), 0));
             const QList<QByteArray> jobs = printer.waitForJobs(prije + 1);
             ASSERT_GT(jobs.size(), prije);
             ispis = jobs.last();
@@ -629,9 +631,10 @@ TEST_F(TillPrinter, TheBellRingsForTheIssuedReceiptOnly) {
             p.posZaglavljeID = id;
             p.NazivDokumenta = "Računi blagajne";
             pos::FormirajIspisRacuna(db(), p, QString(), true);
-            framework::RepClose(nullptr, true);
+            framework::izvjestaj::RepClose(nullptr, true);
             const int prije = static_cast<int>(printer.jobs().size());
-            ASSERT_TRUE(shell::IspisiDatotekuNaPrinter(framework::reportEnvironment().reportFile(true), 0));
+            ASSERT_TRUE(shell::IspisiDatotekuNaPrinter(
+                framework::izvjestaj::reportEnvironment().reportFile(true), 0));
             const QList<QByteArray> jobs = printer.waitForJobs(prije + 1);
             ASSERT_GT(jobs.size(), prije);
             ispis = jobs.last();

@@ -26,9 +26,9 @@
 #include "fiskalmodul/NaknadnaFiskalizacija.h"
 #include "framework/ShellHooks.h"
 #include "framework/Tipkovnice.h"
-#include "framework/report/PrinterList.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/PrinterList.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/PonovniIspisRacuna.h"
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
@@ -133,13 +133,13 @@ protected:
             fiskaltest::pki().serviceCaPem + "'");
         kartica = postest::id(testsupport::vlasnikVeze(c),
                               "INSERT INTO FakturiranjeKartice (Naziv) VALUES ('Visa')");
-        fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id, bool,
-                                                            bool) {
+        fiskalmodul::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id,
+                                                                 bool, bool) {
             return funkcije::FiskalizirajRacun(c, *env.kwf, prefiks, id, true, false);
         };
     }
     void TearDown() override {
-        fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
+        fiskalmodul::fiskalneUsluge().FiskalizirajRacun.reset();
         funkcije::promatracFiskalizacije() = nullptr;
     }
 
@@ -199,7 +199,7 @@ protected:
         QStringList pozivi;
         QStringList ispisani; // the receipts printed, once per copy
         explicit PisacRacuna(ado::TADOConnection& veza, int indeks = 0) {
-            framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+            framework::izvjestaj::ReportEnvironment& izvjestaj = framework::izvjestaj::reportEnvironment();
             QDir(program.path()).mkdir("izvjestaji");
             izvjestaj.programFolder = program.path() + "/";
             izvjestaj.userName = "blagajnik";
@@ -213,15 +213,15 @@ protected:
                     EXPECT_EQ(ladica, !ispisani.contains(id)) << "copy " << ispisani.count(id) + 1;
                     ispisani << id;
                     pozivi << naziv + " " + format;
-                    framework::RepWrite("RACUN " + format + " " + id);
+                    framework::izvjestaj::RepWrite("RACUN " + format + " " + id);
                 };
             pos::uslugeProdaje().DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
         }
         ~PisacRacuna() {
             funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun = nullptr;
             pos::uslugeProdaje().DajPrintereRadnogMjesta.reset();
-            framework::reportEnvironment().indexPosPrintera = -1;
-            framework::reportEnvironment().ispisiHTMLDatoteku = nullptr;
+            framework::izvjestaj::reportEnvironment().indexPosPrintera = -1;
+            framework::izvjestaj::reportEnvironment().ispisiHTMLDatoteku = nullptr;
             shell::PostaviRawPrintere({});
         }
         // What the raw printer received.
@@ -515,7 +515,7 @@ TEST_F(IzdavanjeRacuna, WithTheServiceDownTheReceiptIsClosedWithoutJirAndOffered
     // The subsequent fiscalization offers it and, with the service back, sends it once.
     fake.setMode(Fake::Mode::Normal);
     fake.clearReceived();
-    fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+    fiskalmodul::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
     const auto lista = naknadna.Ucitaj();
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(QUuid(lista[0].ID), QUuid(ishod.ZaglavljeID));
@@ -588,7 +588,7 @@ TEST_F(IzdavanjeRacuna, ARequestOrAnswerTheDiskRefusesIsLoggedAndOnlyAnUnsentRec
     // The subsequent fiscalization sends only the receipt that was never sent and keeps the
     // service's answer.
     fake.clearReceived();
-    fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+    fiskalmodul::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
     const auto lista = naknadna.Ucitaj();
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(QUuid(lista[0].ID), QUuid(neposlani));
@@ -617,7 +617,7 @@ TEST_F(IzdavanjeRacuna, TheDialogOfAReceiptToBeFiscalizedLaterSendsNothingAndLea
     EXPECT_TRUE(
         QRegularExpression("^[0-9a-f]{32}$").match(stupac(id, "FisZastitniKodIzdavatelja")).hasMatch())
         << stupac(id, "FisZastitniKodIzdavatelja").toStdString();
-    fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+    fiskalmodul::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
     const auto lista = naknadna.Ucitaj();
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(QUuid(lista[0].ID), QUuid(id));
@@ -675,7 +675,7 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
         EXPECT_EQ(fake.received().size(), 0u);
         const QString id = d.ishod.izdavanje.ZaglavljeID;
         EXPECT_TRUE(stupac(id, "FisJIR").isEmpty());
-        fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+        fiskalmodul::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
         const auto lista = naknadna.Ucitaj();
         ASSERT_EQ(lista.size(), ++odgodenih) << "every receipt kept so far";
         EXPECT_TRUE(
@@ -800,7 +800,7 @@ TEST_F(IzdavanjeRacuna, AnIssueStoppedAtAnyStepLeavesTheTemporaryReceiptOrOneRec
         EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = '" + id + "'"), 1);
         EXPECT_EQ(tempStavki(pozicija), 0);
         EXPECT_TRUE(stupac(id, "FisJIR").isEmpty());
-        fiskal::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
+        fiskalmodul::NaknadnaFiskalizacija naknadna(c, *env.kwf, "POS blagajna", b.ro.mid(1, 36).toLower());
         const auto lista = naknadna.Ucitaj();
         ASSERT_EQ(lista.size(), 1u);
         EXPECT_EQ(QUuid(lista[0].ID), QUuid(id));
@@ -1714,7 +1714,7 @@ TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) 
 // unset is told, and the receipt stays issued.
 TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
     QTemporaryDir program;
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     QDir(program.path()).mkdir("izvjestaji");
     env.programFolder = program.path() + "/";
     env.userName = "blagajnik";
@@ -1752,7 +1752,7 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
             usluge.IspisiPOSRacun = [&](const QString& id, const QString& naziv, const QString& format,
                                         const QString&, bool, bool ladica) {
                 pozivi << naziv + " " + format + (ladica ? " (ladica)" : "");
-                framework::RepWrite("RACUN " + id);
+                framework::izvjestaj::RepWrite("RACUN " + id);
             };
         else
             usluge.IspisiPOSRacun = nullptr;
@@ -1796,7 +1796,7 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
 // to that print (variant 3: the receipt printer) without the report viewer.
 TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
     PisacRacuna pisac(c, 2);
-    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& izvjestaj = framework::izvjestaj::reportEnvironment();
     QStringList ispisi;
     izvjestaj.ispisiHTMLDatoteku = [&](const QString& datoteka, int indeks) {
         QFile f(datoteka);
@@ -1819,7 +1819,7 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
 // the print's own box says why, and the outcome says that it was not printed.
 TEST_F(IzdavanjeRacuna, AnHtmlReceiptWhoseVariantsPrinterIsMissingIsReportedAsNotPrinted) {
     PisacRacuna pisac(c, 7);
-    if (framework::installedPrinters().size() > 7)
+    if (framework::izvjestaj::installedPrinters().size() > 7)
         GTEST_SKIP() << "this machine has a printer at that index";
     postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
                                   {{"POSRacunIspisiKaoHTML", 1}, {"VarijantaIspisaHtmlRacuna", 1}}, b.ro);
@@ -1831,7 +1831,7 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptWhoseVariantsPrinterIsMissingIsReportedAsNo
     racun(c, 1, {5.70, 0, 5.70});
     pos::ObradaRacuna obrada(c);
     oznaciPotvrdjene(obrada);
-    seam.answer(QMessageBox::Ok, framework::noPrinterMessage());
+    seam.answer(QMessageBox::Ok, framework::izvjestaj::noPrinterMessage());
     const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
     EXPECT_TRUE(r.uspjeh);
     EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + "Račun nije ispisan na printeru.");
@@ -1843,11 +1843,11 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptWhoseVariantsPrinterIsMissingIsReportedAsNo
 // issued and fiscalized, and the outcome says that it was not printed (it reported success
 // before, after the viewer's own box).
 TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted) {
-    if (!framework::defaultPrinterName().isEmpty())
+    if (!framework::izvjestaj::defaultPrinterName().isEmpty())
         GTEST_SKIP() << "this machine has a printer";
     PisacRacuna pisac(c, -1);
     QList<QPointer<QWidget>> prozori;
-    framework::reportEnvironment().openMdiForm = [&prozori](QWidget* w) {
+    framework::izvjestaj::reportEnvironment().openMdiForm = [&prozori](QWidget* w) {
         prozori << w;
         w->show();
     };
@@ -1855,7 +1855,7 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted)
                                   {{"POSRacunIspisiKaoHTML", 1}, {"VarijantaIspisaHtmlRacuna", QVariant()}},
                                   b.ro);
     const auto vrati = qScopeGuard([this] {
-        framework::reportEnvironment().openMdiForm = [](QWidget* w) { w->show(); };
+        framework::izvjestaj::reportEnvironment().openMdiForm = [](QWidget* w) { w->show(); };
         postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"POSRacunIspisiKaoHTML", 0}}, b.ro);
     });
     racun(c, 1, {5.70, 0, 5.70});
@@ -1863,7 +1863,7 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted)
     oznaciPotvrdjene(obrada);
     const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
     EXPECT_TRUE(r.uspjeh);
-    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + framework::noPrinterMessage());
+    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + framework::izvjestaj::noPrinterMessage());
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 1);
     EXPECT_TRUE(pisac.pozivi.contains("Računi krajnja potrošnja HTML")) << "the page was written";
     EXPECT_TRUE(pisac.ispisano().isEmpty());
@@ -2494,7 +2494,7 @@ TEST_F(IzdavanjeRacuna, TheShippedPrinterPrintsTheWholeReceiptFromItsOwnTemplate
     ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
 
     QTemporaryDir program;
-    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& izvjestaj = framework::izvjestaj::reportEnvironment();
     QDir(program.path()).mkdir("izvjestaji");
     izvjestaj.programFolder = program.path() + "/";
     izvjestaj.userName = "blagajnik";
@@ -2508,9 +2508,9 @@ TEST_F(IzdavanjeRacuna, TheShippedPrinterPrintsTheWholeReceiptFromItsOwnTemplate
     pos::ParametriIspisaPOSRacuna p;
     p.posZaglavljeID = ishod.ZaglavljeID;
     p.NazivDokumenta = ishod.NazivDokumenta;
-    framework::RepBegin(0, true);
+    framework::izvjestaj::RepBegin(0, true);
     pos::IspisiPOSRacun(c, p);
-    framework::RepClose(nullptr, true);
+    framework::izvjestaj::RepClose(nullptr, true);
     QFile f(izvjestaj.reportFile(true));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList redovi = rtl::fromWindows1250(f.readAll()).split("\r\n");

@@ -6,8 +6,8 @@
 // order is worked by hand.
 #include "pos/sale/NarudzbeKuhinjiISanku.h"
 
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/rtl/CodePage.h"
 #include "pos/ispis/NarudzbeniceKuhinjiISanku.h"
 
@@ -205,13 +205,13 @@ TEST_F(NarudzbeTest, HtmlKitchenSlipsMarkOnlyTheGoodsTheirPageLists) {
     // The pages written as the program writes them, each into the user's HTML report.
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    auto& env = framework::reportEnvironment();
+    auto& env = framework::izvjestaj::reportEnvironment();
     struct Vrati {
-        QString programFolder = framework::reportEnvironment().programFolder;
-        QString userName = framework::reportEnvironment().userName;
-        ado::TADOConnection* connection = framework::reportEnvironment().connection;
+        QString programFolder = framework::izvjestaj::reportEnvironment().programFolder;
+        QString userName = framework::izvjestaj::reportEnvironment().userName;
+        ado::TADOConnection* connection = framework::izvjestaj::reportEnvironment().connection;
         ~Vrati() {
-            auto& e = framework::reportEnvironment();
+            auto& e = framework::izvjestaj::reportEnvironment();
             e.programFolder = programFolder;
             e.userName = userName;
             e.connection = connection;
@@ -225,9 +225,9 @@ TEST_F(NarudzbeTest, HtmlKitchenSlipsMarkOnlyTheGoodsTheirPageLists) {
     QStringList stranice;
     const pos::IspisNarudzbenice pisi = [&](const pos::Narudzbenica& x) {
         ispisane.push_back(x);
-        framework::RepBegin(0, false);
+        framework::izvjestaj::RepBegin(0, false);
         pos::IspisiPOSNarudzbenicaKuhinji(c, o, x.tablicaZaglavlja, x.nazivPrintera, x.pozicija, false);
-        framework::RepClose(nullptr, false);
+        framework::izvjestaj::RepClose(nullptr, false);
         QFile f(env.reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         stranice << rtl::fromWindows1250(f.readAll());

@@ -6,8 +6,8 @@
 #include "pos/ispis/NarudzbeniceKuhinjiISanku.h"
 
 #include "BlagajnaTestOkolina.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "platform/rtl/CodePage.h"
 #include "testsupport/SqlKratice.h"
@@ -27,7 +27,7 @@ struct Slips : ::testing::Test {
 
     Slips() {
         QDir().mkpath(mapa.filePath("izvjestaji"));
-        auto& env = framework::reportEnvironment();
+        auto& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
         env.connection = &db();
@@ -132,10 +132,10 @@ struct Slips : ::testing::Test {
     }
 
     QString ispis(const std::function<void()>& f, bool tekst = true) {
-        framework::RepBegin(0, tekst);
+        framework::izvjestaj::RepBegin(0, tekst);
         f();
-        framework::RepClose(nullptr, tekst);
-        QFile file(framework::reportEnvironment().reportFile(tekst));
+        framework::izvjestaj::RepClose(nullptr, tekst);
+        QFile file(framework::izvjestaj::reportEnvironment().reportFile(tekst));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return rtl::fromWindows1250(file.readAll());
     }

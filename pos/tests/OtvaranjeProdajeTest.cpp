@@ -54,7 +54,7 @@ protected:
     testsupport::ScriptedDialogs dijalozi;
     Domacin domacin;
     framework::FormRegistry registar;
-    ribbon::POSKontekst spremljeno;
+    shell::vrpca::POSKontekst spremljeno;
     ado::TADOConnection* prijasnja = framework::shellHooks().connMain;
 
     void SetUp() override {
@@ -90,7 +90,7 @@ protected:
             s.korisnik = "Ana";
             return s;
         };
-        u.SpremiKontekstBlagajne = [this](const ribbon::POSKontekst& k) { spremljeno = k; };
+        u.SpremiKontekstBlagajne = [this](const shell::vrpca::POSKontekst& k) { spremljeno = k; };
         postest::postaviStartZaslona(b);
         pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
     }
@@ -175,7 +175,7 @@ TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesN
     };
     for (const auto& s : slucajevi) {
         prijava(QString::fromUtf8(s.identifikator));
-        const ribbon::PrijavaDjelatnika p = pos::PrijavaDjelatnikaIdentifikatorom(nullptr, c, b.ro);
+        const shell::vrpca::PrijavaDjelatnika p = pos::PrijavaDjelatnikaIdentifikatorom(nullptr, c, b.ro);
         const QString ime =
             p.djelatnikID.isEmpty()
                 ? QString()
@@ -248,7 +248,7 @@ TEST_F(OtvaranjeProdaje, TheTillsPrinterIsFoundInThePrinterList) {
         "(8, 'Stari', 'Nema ga')"));
     pos::StanjeGlavnogProzora stanje;
     pos::OkruzenjeOtvaranjaProdaje okruzenje(c, domacin, stanje);
-    const ribbon::PrinterBlagajne sank = okruzenje.printerBlagajne(7);
+    const shell::vrpca::PrinterBlagajne sank = okruzenje.printerBlagajne(7);
     EXPECT_EQ(sank.naziv, QString::fromUtf8("Šank Epson"));
     EXPECT_EQ(sank.index, 1);
     EXPECT_EQ(okruzenje.printerBlagajne(8).index, -1);

@@ -6,7 +6,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/Modul.h"
@@ -198,8 +198,8 @@ protected:
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         QDir(mapaPrograma.path()).mkdir("izvjestaji");
-        framework::reportEnvironment().programFolder = mapaPrograma.path() + "/";
-        framework::reportEnvironment().userName = "blagajnik";
+        framework::izvjestaj::reportEnvironment().programFolder = mapaPrograma.path() + "/";
+        framework::izvjestaj::reportEnvironment().userName = "blagajnik";
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
     }
@@ -522,8 +522,8 @@ TEST_F(PostavkeForme, CardAddressLosesOneTrailingSlashWhenTheUserAgrees) {
 // the name is written and the folder named; "X" clears the column and the picture.
 TEST_F(PostavkeForme, CardPicturesAreCopiedIntoTheIconsFolderAndShown) {
     QTemporaryDir program, drugdje;
-    const QString staraMapa = framework::reportEnvironment().programFolder;
-    framework::reportEnvironment().programFolder = program.path() + "/";
+    const QString staraMapa = framework::izvjestaj::reportEnvironment().programFolder;
+    framework::izvjestaj::reportEnvironment().programFolder = program.path() + "/";
     QImage ikona(32, 32, QImage::Format_RGB32);
     ikona.fill(Qt::red);
     ASSERT_TRUE(ikona.save(drugdje.path() + "/visa.bmp", "BMP"));
@@ -565,7 +565,7 @@ TEST_F(PostavkeForme, CardPicturesAreCopiedIntoTheIconsFolderAndShown) {
     EXPECT_FALSE(prikazana("SlikaMala"));
     f.dbnPC->Button(framework::nbPost)->click();
     c.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv = 'Test slika'");
-    framework::reportEnvironment().programFolder = staraMapa;
+    framework::izvjestaj::reportEnvironment().programFolder = staraMapa;
 }
 
 TEST_F(PostavkeForme, SavingTheSessionTillRefreshesTheMainWindow) {

@@ -21,8 +21,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmPorukaInput.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/TfrmIzvjestajPrinter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/TfrmIzvjestajPrinter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "shell/RawPrint.h"
@@ -74,15 +74,15 @@ protected:
     testsupport::ScriptedDialogs seam;
     DomacinPostave domacin;
     framework::FormRegistry registar;
-    ribbon::POSKontekst spremljeno;
+    shell::vrpca::POSKontekst spremljeno;
 
     QTemporaryDir program; // the program's folder, with its report folder
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
         QDir(program.path()).mkdir("izvjestaji");
-        framework::reportEnvironment().programFolder = program.path() + "/";
-        framework::reportEnvironment().userName = "blagajnik";
+        framework::izvjestaj::reportEnvironment().programFolder = program.path() + "/";
+        framework::izvjestaj::reportEnvironment().userName = "blagajnik";
         auto& h = framework::shellHooks();
         h.connMain = &c;
         h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
@@ -141,7 +141,7 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
     // The receipt printer: the Epson factory footer, the items edited, previewed, the QR test page.
     testsupport::FakeRawPrinter printer;
     shell::PostaviRawPrintere({{"Šank Epson", printer.uri()}});
-    framework::reportEnvironment().popisPrintera = shell::NaziviPrintera; // as the program sets it
+    framework::izvjestaj::reportEnvironment().popisPrintera = shell::NaziviPrintera; // as the program sets it
     {
         pos::TfrmRegistarPOS f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPOSPrinteri"), b.ro);
         f.RunCreate();
@@ -152,7 +152,7 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
         upisi(f, "Naziv", "Šank");
         // The network printer of the settings is chosen from the list beside the system's queues.
         seam.onShownDialog([](QDialog& d) {
-            auto& izbor = static_cast<framework::TfrmIzborPrinteraIzWinListe&>(d);
+            auto& izbor = static_cast<framework::izvjestaj::TfrmIzborPrinteraIzWinListe&>(d);
             const auto nadjeni = izbor.lbPrinteri->findItems("Šank Epson", Qt::MatchExactly);
             ASSERT_EQ(nadjeni.size(), 1);
             izbor.lbPrinteri->setCurrentItem(nadjeni.front());
@@ -300,7 +300,7 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
         s.korisnik = "Ana";
         return s;
     };
-    u.SpremiKontekstBlagajne = [this](const ribbon::POSKontekst& k) { spremljeno = k; };
+    u.SpremiKontekstBlagajne = [this](const shell::vrpca::POSKontekst& k) { spremljeno = k; };
     // Ana's OIB and mark typed into the clerks' register (she signs in).
     ASSERT_TRUE(
         postest::izmijeniDjelatnikaURegistru(b.djelatnik, {{"OIB", "12345678903"}, {"Oznaka", "11"}}));

@@ -3,7 +3,7 @@
 // and the token request, which waits for a device login.
 #include "BlagajnaTestOkolina.h"
 #include "KukeZaslonaNaplate.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/net/HttpClient.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/sale/UpisStavke.h"

@@ -25,8 +25,8 @@
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Tipkovnice.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOQuery.h"
@@ -1986,8 +1986,8 @@ TEST_F(ZaslonProdaje, TheDayClosedFromTheScreensMenuClosesTheScreenAndKeepsTheCl
               g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE, 0, 50)");
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
-    const framework::ReportEnvironment staro = env;
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment staro = env;
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
@@ -2046,7 +2046,7 @@ TEST_F(ZaslonProdaje, TheDayClosedFromTheScreensMenuClosesTheScreenAndKeepsTheCl
                               g(b.blagajna))
                   .toInt(),
               1);
-    framework::RepClose(nullptr, false);
+    framework::izvjestaj::RepClose(nullptr, false);
     framework::FormRegistry::instance().unregister("TfrmPOSIspisSaldoZakljucakBlagajne");
     u.DajStanjeGlavnogProzora = nullptr;
     h.OtvoreneForme = otvorene;
@@ -2606,8 +2606,8 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
     shell::PostaviRawPrintere({{"Kuhinja", kuhinja.uri()}, {"Blagajna", "/dev/null"}});
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
-    const framework::ReportEnvironment staro = env;
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment staro = env;
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;

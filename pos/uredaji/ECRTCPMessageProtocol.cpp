@@ -2,8 +2,8 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/PlatniTerminal.h"
 #include "funkcije/TekstRacuna.h"
 #include "funkcije/Upiti.h"
@@ -645,14 +645,14 @@ QString TekstSlipa(const eTransactionResponse& o) {
 
 bool FormatSlipHtmlTxt(ado::TADOConnection& conn, const eTransactionResponse& o, const QString& Format,
                        bool PrikaziIzvjesce) {
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     if (Format != QLatin1String("txt") || env.indexPosPrintera < 0)
         return false;
-    framework::RepBegin(1, true);
-    framework::RepWrite(shell::PretvoriZaPOSPrinter(conn, TekstSlipa(o), env.oznakaPosPrintera));
-    framework::RepClose(nullptr, true);
+    framework::izvjestaj::RepBegin(1, true);
+    framework::izvjestaj::RepWrite(shell::PretvoriZaPOSPrinter(conn, TekstSlipa(o), env.oznakaPosPrintera));
+    framework::izvjestaj::RepClose(nullptr, true);
     if (PrikaziIzvjesce) {
-        if (!framework::reportEnvironment().openFile(env.reportFile(true)))
+        if (!framework::izvjestaj::reportEnvironment().openFile(env.reportFile(true)))
             framework::dialogSeam().message({framework::MessageKind::Error,
                                              QStringLiteral("Slip - Ispis"),
                                              QStringLiteral("Prikaz forme izvještaja nije uspio!"),
@@ -787,14 +787,14 @@ void CRTTCP::IspisiOdbijenuTransakciju(const QString& action, const QString& idT
         IspisSlipa(slip);
         return;
     }
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     if (env.indexPosPrintera < 0)
         return;
-    framework::RepBegin(1, true);
+    framework::izvjestaj::RepBegin(1, true);
     // A print of its own: the printer is reset and set to its code page first.
-    framework::RepWrite(funkcije::PocetakIspisaPisaca(conn_, env.oznakaPosPrintera) +
-                        shell::PretvoriZaPOSPrinter(conn_, slip, env.oznakaPosPrintera));
-    framework::RepClose(nullptr, true);
+    framework::izvjestaj::RepWrite(funkcije::PocetakIspisaPisaca(conn_, env.oznakaPosPrintera) +
+                                   shell::PretvoriZaPOSPrinter(conn_, slip, env.oznakaPosPrintera));
+    framework::izvjestaj::RepClose(nullptr, true);
     shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
 }
 

@@ -2,7 +2,7 @@
 
 #include "framework/DialogSeam.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/KeksPayPotpis.h"
 #include "funkcije/SitneFunkcije.h"
 #include "funkcije/Upiti.h"
@@ -219,7 +219,7 @@ QString TeyaSdkConnectionInterface::TSendHttpPost(const QString& url, const QByt
         const QUrl url(adresa, QUrl::StrictMode);
         // Only a web address of the provider's kind is handed to the browser.
         if (!adresa.isEmpty() && url.isValid() && url.scheme() == QLatin1String("https")) {
-            framework::reportEnvironment().openUrl(adresa);
+            framework::izvjestaj::reportEnvironment().openUrl(adresa);
             const int odgovor = framework::dialogSeam().message(
                 {framework::MessageKind::Confirmation,
                  QStringLiteral("[Teya] Prijava"),

@@ -1,6 +1,6 @@
 #include "pos/zakljucak/IzvjestajSalda.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
 
@@ -25,7 +25,7 @@ bool ima(Currency c) {
 
 // HTML pieces: escaped texts, amounts that do not wrap.
 QString htmlSalda(const QString& s) {
-    return framework::HtmlTekst(s);
+    return framework::izvjestaj::HtmlTekst(s);
 }
 const char kSivoDolje[] = "border-bottom: 1px solid #a0a0a0;";
 const char kSivoGore[] = "border-top: 1px solid #a0a0a0;";

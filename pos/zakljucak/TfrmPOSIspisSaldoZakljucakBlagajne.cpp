@@ -5,8 +5,8 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/EMail.h"
 #include "funkcije/FormeIUpiti.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
@@ -578,7 +578,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
         if (!adresa.trimmed().isEmpty() &&
             conn_.ExecuteScalar("SELECT COALESCE(MAX(" + zastavica + "), 0) FROM PostavkeOpce").toInt() ==
                 1) {
-            const framework::ReportEnvironment& r = framework::reportEnvironment();
+            const framework::izvjestaj::ReportEnvironment& r = framework::izvjestaj::reportEnvironment();
             const QString pj = cbPoslovnaJedinica->currentText().section(' ', 1).trimmed();
             funkcije::PosaljiEMail(conn_, r.userId, ro_, adresa, r.reportFile(!zadnjiTekst.isEmpty()),
                                    naslov + (pj.isEmpty() ? QString() : " - " + pj),
@@ -710,32 +710,32 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::ispisi(const UvjetiSalda& u, const QStr
                             KljucIliNull(u.BlagajnaID))
                 .toInt() == 1;
     if (!kaoHtml) {
-        const int oznaka = framework::reportEnvironment().oznakaPosPrintera;
+        const int oznaka = framework::izvjestaj::reportEnvironment().oznakaPosPrintera;
         o.pretvori = [this, oznaka](const QString& s) {
             return shell::PretvoriZaPOSPrinter(conn_, s, oznaka);
         };
         zadnjiTekst = TekstSalda(zadnji, o);
-        framework::RepBegin(0, true);
+        framework::izvjestaj::RepBegin(0, true);
         // The balance is a print of its own: the printer is reset and set to its code page first.
         funkcije::IspisiZaglavljeSaldaBlagajne(conn_, true);
-        framework::RepWrite(QStringLiteral(" "));
+        framework::izvjestaj::RepWrite(QStringLiteral(" "));
         for (const QString& l : zadnjiTekst)
-            framework::RepWrite(l);
+            framework::izvjestaj::RepWrite(l);
         funkcije::IspisiPodnozjeSaldaBlagajne(conn_);
-        framework::RepEnd(this, true);
-        const framework::ReportEnvironment& r = framework::reportEnvironment();
+        framework::izvjestaj::RepEnd(this, true);
+        const framework::izvjestaj::ReportEnvironment& r = framework::izvjestaj::reportEnvironment();
         shell::IspisiDatotekuNaPrinter(r.reportFile(true), indexPosPrintera_);
         return;
     }
     zadnjiHtml = HtmlSalda(zadnji, o);
-    framework::RepBegin(0, false);
-    framework::RepPocetakHTML("POS blagajna - " + naslov);
+    framework::izvjestaj::RepBegin(0, false);
+    framework::izvjestaj::RepPocetakHTML("POS blagajna - " + naslov);
     for (const QString& l : zadnjiHtml)
-        framework::RepWrite(l);
-    framework::RepWrite(QStringLiteral("</body>"));
-    framework::RepWrite(QStringLiteral("</html>"));
-    framework::reportEnvironment().ispisNaPosKaoHTML = true;
-    framework::RepEnd(this, false);
+        framework::izvjestaj::RepWrite(l);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("</html>"));
+    framework::izvjestaj::reportEnvironment().ispisNaPosKaoHTML = true;
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace pos

@@ -22,9 +22,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 
@@ -416,18 +416,18 @@ TEST_F(Planer, ThePrintoutShowsTheReservationAndItsAmounts) {
     dijalozi.allowUnscriptedNotices(true);
     QTemporaryDir mapa;
     QDir(mapa.path()).mkdir("izvjestaji");
-    framework::reportEnvironment().programFolder = mapa.path() + "/";
-    framework::reportEnvironment().userName = "recepcija";
-    framework::reportEnvironment().connection = h.recepcioner;
-    framework::reportEnvironment().currentEntityId = [this] { return h.ro; };
+    framework::izvjestaj::reportEnvironment().programFolder = mapa.path() + "/";
+    framework::izvjestaj::reportEnvironment().userName = "recepcija";
+    framework::izvjestaj::reportEnvironment().connection = h.recepcioner;
+    framework::izvjestaj::reportEnvironment().currentEntityId = [this] { return h.ro; };
     TfrmRecepcijaUvidIspis f(nullptr, *h.recepcioner, QStringLiteral("Recepcija"), {a, b});
     f.RunCreate();
     f.memoDodatnoIspisNaKrajuIzvjestaja->setPlainText(QStringLiteral("Hvala na povjerenju"));
     f.IspisRezervacije({a, b}, 2);
-    framework::RepClose();
-    QFile datoteka(framework::reportEnvironment().reportFile(false));
+    framework::izvjestaj::RepClose();
+    QFile datoteka(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly));
-    const QString stranica = framework::fromCp1250(datoteka.readAll());
+    const QString stranica = framework::izvjestaj::fromCp1250(datoteka.readAll());
     EXPECT_TRUE(stranica.contains(QStringLiteral("Recepcija - Rezervacije")));
     EXPECT_EQ(stranica.count(QStringLiteral("Hvala na povjerenju")), 2); // once a copy
     EXPECT_EQ(stranica.count(QStringLiteral("Naziv gosta: ")), 4);
@@ -443,7 +443,7 @@ TEST_F(Planer, TheBoardsReportsOpenAsWindowsOfTheMainWindow) {
             QStringLiteral("TfrmRecepcijaIspisStatusiSmjestajnihJedinica")))
         reception::registriraj(framework::FormRegistry::instance());
     QWidget glavni;
-    framework::reportEnvironment().mainWindow = &glavni;
+    framework::izvjestaj::reportEnvironment().mainWindow = &glavni;
     TfrmRecepcijaPregledSmjestaja f(nullptr, *h.recepcioner);
     f.RunCreate();
     QAction* statusi = nullptr;
@@ -453,7 +453,7 @@ TEST_F(Planer, TheBoardsReportsOpenAsWindowsOfTheMainWindow) {
     ASSERT_NE(statusi, nullptr);
     ASSERT_TRUE(statusi->isEnabled());
     statusi->trigger();
-    framework::reportEnvironment().mainWindow = nullptr;
+    framework::izvjestaj::reportEnvironment().mainWindow = nullptr;
     testsupport::postaviNeutralneKuke();
     auto* s = glavni.findChild<TfrmRecepcijaIspisStatusiSmjestajnihJedinica*>();
     ASSERT_NE(s, nullptr);

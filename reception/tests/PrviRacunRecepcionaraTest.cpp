@@ -201,7 +201,7 @@ TEST_F(PrviRacunRecepcionara, ACashBillAsksEverythingItIsRefusedForBeforeItsFirs
     ASSERT_EQ(tekst("SELECT count(*) FROM FakturiranjeDjelatnici WHERE ISNULL(NijeAktivan, 0) = 0"), "0");
     auto& s = fiskal::statusKupcaUsluge();
     ado::TADOConnection& r = *h.recepcioner;
-    s.DohvatiDokumentZaStatusKupca = [&r] { return fiskal::DohvatiDokumentZaStatusKupca(r); };
+    s.DohvatiDokumentZaStatusKupca = [&r] { return fiskalmodul::DohvatiDokumentZaStatusKupca(r); };
     bool pitano = false;
     s.OdaberiStatusKupca = [&pitano](bool, const QString&, const QString&) {
         pitano = true;
@@ -341,7 +341,7 @@ TEST_F(PrviRacunRecepcionara, ACashBillIsRefusedWhileNoClerkCanSignInAtTheTill) 
         boravak(h.soba101, QStringLiteral("Ivo"), QStringLiteral("Lasić"), "118300001", rujan);
     auto& s = fiskal::statusKupcaUsluge();
     ado::TADOConnection& r = *h.recepcioner;
-    s.DohvatiDokumentZaStatusKupca = [&r] { return fiskal::DohvatiDokumentZaStatusKupca(r); };
+    s.DohvatiDokumentZaStatusKupca = [&r] { return fiskalmodul::DohvatiDokumentZaStatusKupca(r); };
     bool pitano = false;
     s.OdaberiStatusKupca = [&pitano](bool, const QString&, const QString&) {
         pitano = true;

@@ -19,10 +19,10 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/KnjizenjeUFinancijsko.h"
 #include "ledger/automatsko/Modul.h"
 #include "ledger/tests/RegistriKnjigovodje.h"
@@ -1178,10 +1178,10 @@ struct MapaIzvjestaja {
                                         QStringLiteral("<h1># I Vrsta #: # I Naziv #</h1># I Param #")}}),
             "");
         QDir(mapa.path()).mkdir("izvjestaji");
-        framework::reportEnvironment().programFolder = mapa.path() + "/";
-        framework::reportEnvironment().userName = "recepcija";
-        framework::reportEnvironment().connection = h.recepcioner;
-        framework::reportEnvironment().currentEntityId = [&h] { return h.ro; };
+        framework::izvjestaj::reportEnvironment().programFolder = mapa.path() + "/";
+        framework::izvjestaj::reportEnvironment().userName = "recepcija";
+        framework::izvjestaj::reportEnvironment().connection = h.recepcioner;
+        framework::izvjestaj::reportEnvironment().currentEntityId = [&h] { return h.ro; };
         framework::dokumentServisi().PodatakRadneOrganizacije = [&h](const QString& stupac) {
             return stupac == QLatin1String("ID") ? h.ro : QString();
         };
@@ -1190,12 +1190,12 @@ struct MapaIzvjestaja {
     ~MapaIzvjestaja() {
         EXPECT_EQ(testsupport::opcePostavke({{QStringLiteral("IzvjestajZaglavlje"), QString()}}), "");
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString&) { return QString(); };
-        framework::reportEnvironment().currentEntityId = [] { return QString(); };
+        framework::izvjestaj::reportEnvironment().currentEntityId = [] { return QString(); };
     }
     QString stranica() const {
-        framework::RepClose();
-        QFile f(framework::reportEnvironment().reportFile(false));
-        return f.open(QIODevice::ReadOnly) ? framework::fromCp1250(f.readAll()) : QString();
+        framework::izvjestaj::RepClose();
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return f.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(f.readAll()) : QString();
     }
 };
 
@@ -1392,13 +1392,14 @@ TEST_F(Racuni, TheStatusesAndTheOccupancyGridSetTheirPrintedPages) {
     rezervacija(h.soba101, QDate(2039, 7, 1), QDate(2039, 7, 3), 1, "50", "100", "0", "0");
     MapaIzvjestaja izvjestaj(h);
     std::vector<std::unique_ptr<QWidget>> preglednici;
-    auto& otvaranje = framework::reportEnvironment().openMdiForm;
+    auto& otvaranje = framework::izvjestaj::reportEnvironment().openMdiForm;
     const auto staro = otvaranje;
     const auto vrati = qScopeGuard([&] { otvaranje = staro; });
     otvaranje = [&](QWidget* w) { preglednici.emplace_back(w); };
     const auto zadnji = [&] {
-        return preglednici.empty() ? nullptr
-                                   : dynamic_cast<framework::TfrmIzvjestaj*>(preglednici.back().get());
+        return preglednici.empty()
+                   ? nullptr
+                   : dynamic_cast<framework::izvjestaj::TfrmIzvjestaj*>(preglednici.back().get());
     };
 
     // A bill of room 102 printed by the sales print: its buyer's address is the one the
@@ -1424,7 +1425,7 @@ TEST_F(Racuni, TheStatusesAndTheOccupancyGridSetTheirPrintedPages) {
     statusi.RunCreate();
     statusi.btnPrikazi->click();
     ASSERT_TRUE(izvjestaj.stranica().contains("Promijeniti posteljinu"));
-    framework::TfrmIzvjestaj* v = zadnji();
+    framework::izvjestaj::TfrmIzvjestaj* v = zadnji();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->FFooter, QStringLiteral("&b&b&p"));
     EXPECT_EQ(v->FMarginTop, QStringLiteral("0.39370"));

@@ -2,7 +2,7 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -13,8 +13,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using rtl::Currency;
 
 QString UpitKredita(const ParametriKredita& p) {
@@ -86,13 +86,13 @@ void IspisiAnalizuKredita(ado::TADOConnection& conn, QWidget* forma, const Param
     const QString naziv = p.specifikacija
                               ? QStringLiteral("Analiza prodaje preko kredita - specifikacija po računima")
                               : QStringLiteral("Analiza prodaje preko kredita");
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(QStringLiteral("Analiza prodaje preko kredita"),
                                QStringLiteral("td { padding: 1mm }"));
         if (!p.PoslovnaJedinicaID.isEmpty())
             reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
-        framework::RepAppend(
+        framework::izvjestaj::RepAppend(
             QStringLiteral(" <tr><td colspan=\"2\"><b>") +
             (p.DokumentID.isEmpty() ? QStringLiteral("Svi dokumenti") : HtmlTekst(p.Dokument)) +
             QStringLiteral("</b></td></tr>"));
@@ -103,7 +103,7 @@ void IspisiAnalizuKredita(ado::TADOConnection& conn, QWidget* forma, const Param
         reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
         reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
         reports::KrajParametara(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
-        framework::RepHeader(QStringLiteral("Prodaja"), naziv);
+        framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"), naziv);
         if (!q.IsEmpty()) {
             RepWrite(QStringLiteral("<div>&nbsp;</div>"));
             RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
@@ -162,7 +162,7 @@ void IspisiAnalizuKredita(ado::TADOConnection& conn, QWidget* forma, const Param
                              QStringLiteral("</td></tr>"));
                     if (!p.specifikacija)
                         RepWrite(naslovi);
-                    framework::RepStep();
+                    framework::izvjestaj::RepStep();
                 }
                 if (p.specifikacija) {
                     const bool novi = korisnik.isNull() || s("NazivMT") != korisnik;
@@ -197,10 +197,10 @@ void IspisiAnalizuKredita(ado::TADOConnection& conn, QWidget* forma, const Param
         }
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

@@ -2,7 +2,7 @@
 
 #include "framework/Poruke.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -16,9 +16,9 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepAppend;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepAppend;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -533,10 +533,10 @@ void parametriN(const ParametriAnalizeNarudzbi& p) {
 
 void IspisiAnalizuNarudzbi(ado::TADOConnection& conn, QWidget* forma, const ParametriAnalizeNarudzbi& p) {
     const QString naziv = QStringLiteral("Analiza proizvodnje, narudžbenica, otpremnica i povratnica");
-    framework::RepBegin(0, false);
+    framework::izvjestaj::RepBegin(0, false);
     reports::GlavaStranice(QStringLiteral("Prodaja - ") + naziv);
     parametriN(p);
-    framework::RepHeader(QStringLiteral("Prodaja"), naziv);
+    framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"), naziv);
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
     auto q = std::make_unique<ado::TADOQuery>();
     try {
@@ -551,7 +551,7 @@ void IspisiAnalizuNarudzbi(ado::TADOConnection& conn, QWidget* forma, const Para
         bool prvi = true;
         QString partner;
         for (q->First(); !q->Eof(); q->Next()) {
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             const RedN r = procitajN(*q);
             if (p.uPeriodu && p.samoTeProizvode &&
                 r.value(QStringLiteral("NarudzbeniceUPerioduKolicina")) == 0 &&
@@ -579,7 +579,7 @@ void IspisiAnalizuNarudzbi(ado::TADOConnection& conn, QWidget* forma, const Para
     }
     q.reset();
     reports::KrajStranice();
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

@@ -1,7 +1,7 @@
 #include "sales/analize/AnalizaPoKupcima.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -15,8 +15,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using rtl::Currency;
 
 namespace {
@@ -150,7 +150,7 @@ void IspisiAnalizuPoKupcima(ado::TADOConnection& conn, QWidget* forma, const Par
             QStringLiteral("\r\n\r\n") + q.SQL.Text());
         return;
     }
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(QStringLiteral("Prodaja - Analiza po kupcima"));
         if (!p.PoslovnaJedinicaID.isEmpty())
@@ -174,11 +174,12 @@ void IspisiAnalizuPoKupcima(ado::TADOConnection& conn, QWidget* forma, const Par
             reports::Parametar(QStringLiteral("Kupac:"), HtmlTekst(p.PoslovniPartner));
         if (!p.KontaktID.isEmpty())
             reports::Parametar(QStringLiteral("Poslovna jedinica kupca:"), HtmlTekst(p.Kontakt));
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
-        framework::RepHeader(QStringLiteral("Prodaja"),
-                             p.poJedinicamaKupca ? QStringLiteral("Analiza po poslovnim jedinicama kupaca")
-                                                 : QStringLiteral("Analiza po kupcima"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
+        framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"),
+                                        p.poJedinicamaKupca
+                                            ? QStringLiteral("Analiza po poslovnim jedinicama kupaca")
+                                            : QStringLiteral("Analiza po kupcima"));
         RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
         const bool nc = p.nabavnaCijena;
@@ -240,7 +241,7 @@ void IspisiAnalizuPoKupcima(ado::TADOConnection& conn, QWidget* forma, const Par
             if (!prvi && noviK)
                 krajKupca();
             if (noviK) {
-                framework::RepStep();
+                framework::izvjestaj::RepStep();
                 QString z = QStringLiteral("Kupac: ") + HtmlTekst(k);
                 if (p.ispisiOIBiAdresu) {
                     if (!f("PPOIB").AsString().isEmpty())
@@ -343,10 +344,10 @@ void IspisiAnalizuPoKupcima(ado::TADOConnection& conn, QWidget* forma, const Par
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

@@ -1,6 +1,6 @@
 #include "sales/analize/AnalizaPoKupcimaIRobi.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -16,8 +16,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using rtl::Currency;
 
 namespace {
@@ -227,7 +227,7 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
         const PostavkePlanera planer(conn, QStringLiteral("64MB"), 2, true);
         q.Open();
     }
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" Analiza prodaje po kupcima i robi/uslugama"));
         ParametriKupacRobaZaglavlje(conn, p);
@@ -251,9 +251,10 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
             }
             reports::Parametar(QStringLiteral("Obrada nabavne cijene:"), HtmlTekst(o));
         }
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
-        framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Analiza po kupcima i robi/uslugama"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
+        framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"),
+                                        QStringLiteral("Analiza po kupcima i robi/uslugama"));
         RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
 
@@ -338,7 +339,7 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
                 if (!KorakSOdustajanjem()) {
                     RepWrite(QStringLiteral("</table>"));
                     reports::KrajStranice();
-                    framework::RepEnd(forma, false);
+                    framework::izvjestaj::RepEnd(forma, false);
                     return;
                 }
                 RepWrite(
@@ -409,10 +410,10 @@ void IspisiAnalizuPoKupcimaIRobi(ado::TADOConnection& conn, QWidget* forma, cons
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

@@ -1,6 +1,6 @@
 #include "sales/analize/AnalizaPoRobiIKupcima.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -13,8 +13,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using rtl::Currency;
 
 namespace {
@@ -86,15 +86,16 @@ void IspisiAnalizuPoRobiIKupcima(ado::TADOConnection& conn, QWidget* forma, cons
     q.SetConnection(&conn);
     q.SQL.SetText(UpitAnalizePoRobiIKupcima(p));
     q.Open();
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(QStringLiteral("Prodaja - Analiza po robi/uslugama i kupcima"));
         ParametriKupacRobaZaglavlje(conn, p);
         if (!p.DobavljacID.isEmpty())
             reports::Parametar(QStringLiteral("Dobavljač:"), HtmlTekst(p.Dobavljac));
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
-        framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Analiza po robi/uslugama i kupcima"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
+        framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"),
+                                        QStringLiteral("Analiza po robi/uslugama i kupcima"));
         RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
         const bool nc = p.nabavnaCijena;
@@ -127,7 +128,7 @@ void IspisiAnalizuPoRobiIKupcima(ado::TADOConnection& conn, QWidget* forma, cons
             if (!KorakSOdustajanjem()) {
                 RepWrite(QStringLiteral("</table>"));
                 reports::KrajStranice();
-                framework::RepEnd(forma, false);
+                framework::izvjestaj::RepEnd(forma, false);
                 return;
             }
             const QString r = f("Roba").AsString();
@@ -204,10 +205,10 @@ void IspisiAnalizuPoRobiIKupcima(ado::TADOConnection& conn, QWidget* forma, cons
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

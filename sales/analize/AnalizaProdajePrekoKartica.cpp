@@ -1,6 +1,6 @@
 #include "sales/analize/AnalizaProdajePrekoKartica.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -11,8 +11,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using rtl::Currency;
 
 QString UpitAnalizeKartica(const ParametriKartica& p) {
@@ -56,7 +56,7 @@ void IspisiAnalizuKartica(ado::TADOConnection& conn, QWidget* forma, const Param
     q.SetConnection(&conn);
     q.SQL.SetText(UpitAnalizeKartica(p));
     q.Open();
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(QStringLiteral("Prodaja - Analiza prodaje preko kartica"));
         if (!p.PoslovnaJedinicaID.isEmpty())
@@ -66,10 +66,10 @@ void IspisiAnalizuKartica(ado::TADOConnection& conn, QWidget* forma, const Param
         reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
         reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
         reports::KrajParametara(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
-        framework::RepHeader(QStringLiteral("Prodaja"),
-                             p.poDatumuValute
-                                 ? QStringLiteral("Analiza prodaje preko kartica (po datumu valute)")
-                                 : QStringLiteral("Analiza prodaje preko kartica (po datumu knjiženja)"));
+        framework::izvjestaj::RepHeader(
+            QStringLiteral("Prodaja"),
+            p.poDatumuValute ? QStringLiteral("Analiza prodaje preko kartica (po datumu valute)")
+                             : QStringLiteral("Analiza prodaje preko kartica (po datumu knjiženja)"));
         RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
         RepWrite(QStringLiteral("<thead style=\"display: table-header-group\">"));
@@ -99,7 +99,7 @@ void IspisiAnalizuKartica(ado::TADOConnection& conn, QWidget* forma, const Param
         bool prvi = true;
         Currency ki, kp, kn, si, sp, sn;
         for (q.First(); !q.Eof(); q.Next()) {
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             const QString k = f("NazivKartice").AsString();
             if (prvi || k != kartica) {
                 if (!prvi)
@@ -139,10 +139,10 @@ void IspisiAnalizuKartica(ado::TADOConnection& conn, QWidget* forma, const Param
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

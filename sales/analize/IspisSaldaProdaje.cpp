@@ -1,6 +1,6 @@
 #include "sales/analize/IspisSaldaProdaje.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "reports/UpitIzvjestaja.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonText.h"
@@ -12,7 +12,7 @@ namespace {
 using rtl::Currency;
 
 QString h(const QString& t) {
-    return framework::HtmlTekst(t);
+    return framework::izvjestaj::HtmlTekst(t);
 }
 
 QString pad(const QString& t, int n, const char* strana) {

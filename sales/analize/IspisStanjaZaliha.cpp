@@ -2,9 +2,9 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/TekstRacuna.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -21,8 +21,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using rtl::Currency;
 
 namespace {
@@ -212,14 +212,15 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const reports
                          (p.manjeOdOptimalne ? 2 : 0);
     const int N = 10 + (pj ? 1 : 0) + planskih + (p.analizaNabavnih ? 1 : 0);
     const QString oznaka = reports::OznakaOsnove(p.osnova);
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" - Stanje zaliha (") + oznaka + QStringLiteral(")"),
                                QStringLiteral("td { padding: 1mm }"));
         ParametriIspisa(p);
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
-        framework::RepHeader(p.modul, QStringLiteral("Stanje zaliha (") + oznaka + QStringLiteral(")"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
+        framework::izvjestaj::RepHeader(p.modul,
+                                        QStringLiteral("Stanje zaliha (") + oznaka + QStringLiteral(")"));
         RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         RepWrite(QStringLiteral(
             "<table style=\"width: 100%; border: none\" cellpadding=\"0\" cellspacing=\"0\">"));
@@ -282,7 +283,7 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const reports
         QString r;
         r.reserve(2048);
         for (q.First(); !q.Eof(); q.Next()) {
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             if (zbrojArtikla) {
                 const QString id = robaID->AsString();
                 if (!artikalID.isNull() && id != artikalID)
@@ -402,14 +403,14 @@ bool IspisiStanjeZaliha(ado::TADOConnection& conn, QWidget* forma, const reports
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
     q.Close();
     if (uPreglednik)
-        framework::RepEnd(forma, false);
+        framework::izvjestaj::RepEnd(forma, false);
     else
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
     return true;
 }
 
@@ -454,17 +455,17 @@ QStringList TekstStanjaZaliha(ado::TADOConnection& conn, const reports::Parametr
 }
 
 bool IspisiStanjeZalihaNaPOS(ado::TADOConnection& conn, QWidget* forma, const reports::ParametriStanja& p) {
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     const QStringList redovi = TekstStanjaZaliha(conn, p, env.oznakaPosPrintera);
     if (redovi.size() <= 8) // the head alone: no rows
         return false;
-    framework::RepBegin(1, true);
+    framework::izvjestaj::RepBegin(1, true);
     // A print of its own: the printer is reset and set to its code page first.
     funkcije::IspisiZaglavljeSaldaBlagajne(conn, true);
     for (const QString& r : redovi)
         RepWrite(r);
     funkcije::IspisiPodnozjeSaldaBlagajne(conn);
-    framework::RepEnd(forma, true);
+    framework::izvjestaj::RepEnd(forma, true);
     shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
     return true;
 }
@@ -493,7 +494,7 @@ bool IzveziStanjeZaliha(ado::TADOConnection& conn, const reports::ParametriStanj
     const QStringList redovi = RedoviIzvoza(conn, p, samoCijena0);
     QByteArray sadrzaj;
     for (const QString& r : redovi)
-        sadrzaj += framework::toCp1250(r + QStringLiteral("\r\n"));
+        sadrzaj += framework::izvjestaj::toCp1250(r + QStringLiteral("\r\n"));
     QString razlog;
     if (rtl::writeWholeFile(datoteka, sadrzaj, &razlog))
         return true;
@@ -516,7 +517,7 @@ bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const repo
                        "Poste po ON po.ID = ro.PostaID WHERE ro.ID = ") +
         reports::KljucSql(p.RadnaOrganizacijaID));
     ro.Open();
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" - Zbirni očevidnik o opasnim kemikalijama"));
         RepWrite(QStringLiteral("<table style=\"width: 100%; border: none;\" cellspacing=\"0\">"));
@@ -559,7 +560,7 @@ bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const repo
         const QString lijevo =
             QStringLiteral("<td class=\"okvirRB fontSrednji\" style=\"text-align: left\">");
         for (q.First(); !q.Eof(); q.Next()) {
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             const QString kemikalija = q.FieldByName(QStringLiteral("NazivKemikalije")).IsNull()
                                            ? s(q, "Naziv")
                                            : s(q, "NazivKemikalije");
@@ -593,13 +594,13 @@ bool IspisiZbirniOcevidnik(ado::TADOConnection& conn, QWidget* forma, const repo
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (const std::exception& e) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         framework::ShowMessage(QStringLiteral("Neuspjelo ispisivanje Zbirnog očevidnika.\r\n\r\n") +
                                QString::fromUtf8(e.what()));
         framework::Abort();
     }
     q.Close();
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "sales/analize/KnjigaPopisa.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -14,8 +14,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using rtl::Currency;
 
 namespace {
@@ -138,7 +138,7 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const Paramet
         q.SQL.SetText(UpitKnjigePopisa(p));
         prozor.Otvori(q, QStringLiteral("Dohvat podataka nije uspio."));
     }
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" - Knjiga popisa"));
         reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
@@ -161,9 +161,9 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const Paramet
         else if (p.prikaz == 2)
             reports::Parametar(QStringLiteral("Vrsta prikaza:"),
                                QStringLiteral("Prikaz samo potražnih stavki / iznosa"));
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepAppend(QStringLiteral("<br>"));
-        framework::RepHeader(p.modul, QStringLiteral("Knjiga popisa"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<br>"));
+        framework::izvjestaj::RepHeader(p.modul, QStringLiteral("Knjiga popisa"));
         RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
         QString h = QStringLiteral("<thead style=\"display: table-header-group\"><tr>");
@@ -199,7 +199,7 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const Paramet
             return q.FieldByName(QString::fromLatin1(ime));
         };
         for (q.First(); !q.Eof(); q.Next()) {
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
             const Currency d = shell::ZaokruziNa(2, f("Duguje").AsCurrency());
             const Currency t = shell::ZaokruziNa(2, f("Potrazuje").AsCurrency());
             if ((p.prikaz == 1 && d == Currency()) || (p.prikaz == 2 && t == Currency()))
@@ -250,10 +250,10 @@ void IspisiKnjiguPopisa(ado::TADOConnection& conn, QWidget* forma, const Paramet
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

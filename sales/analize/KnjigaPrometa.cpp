@@ -1,6 +1,6 @@
 #include "sales/analize/KnjigaPrometa.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -14,7 +14,7 @@
 
 namespace sales::analize {
 
-using framework::RepWrite;
+using framework::izvjestaj::RepWrite;
 using rtl::Currency;
 
 namespace {
@@ -230,32 +230,33 @@ void IspisiKnjiguPrometa(ado::TADOConnection& conn, QWidget* forma, const Parame
         if (z[k.prikaz])
             prikazane.push_back(&k);
 
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(QStringLiteral("Prodaja - Knjiga prometa"));
         if (!p.PoslovnaJedinicaID.isEmpty())
             reports::Parametar(QStringLiteral("Poslovna jedinica:"),
-                               framework::HtmlTekst(p.PoslovnaJedinica));
+                               framework::izvjestaj::HtmlTekst(p.PoslovnaJedinica));
         if (!p.KlasaID.isEmpty())
-            reports::Parametar(QStringLiteral("Klasa dokumenta:"), framework::HtmlTekst(p.Klasa));
+            reports::Parametar(QStringLiteral("Klasa dokumenta:"), framework::izvjestaj::HtmlTekst(p.Klasa));
         if (!p.DokumentID.isEmpty())
-            reports::Parametar(QStringLiteral("Dokument:"), framework::HtmlTekst(p.Dokument));
+            reports::Parametar(QStringLiteral("Dokument:"), framework::izvjestaj::HtmlTekst(p.Dokument));
         if (!p.BlagajnaID.isEmpty())
-            reports::Parametar(QStringLiteral("Blagajna:"), framework::HtmlTekst(p.Blagajna));
+            reports::Parametar(QStringLiteral("Blagajna:"), framework::izvjestaj::HtmlTekst(p.Blagajna));
         if (!p.SmjenaID.isEmpty())
-            reports::Parametar(QStringLiteral("Smjena:"), framework::HtmlTekst(p.Smjena));
+            reports::Parametar(QStringLiteral("Smjena:"), framework::izvjestaj::HtmlTekst(p.Smjena));
         if (!p.DjelatnikID.isEmpty())
-            reports::Parametar(QStringLiteral("Djelatnik:"), framework::HtmlTekst(p.Djelatnik));
+            reports::Parametar(QStringLiteral("Djelatnik:"), framework::izvjestaj::HtmlTekst(p.Djelatnik));
         reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
         reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
-        reports::Parametar(QStringLiteral("Valuta:"), framework::HtmlTekst(funkcije::OznakaDomaceValute(
-                                                          conn, QDateTime(p.do_, QTime(0, 0)))));
+        reports::Parametar(QStringLiteral("Valuta:"),
+                           framework::izvjestaj::HtmlTekst(
+                               funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0)))));
         if (p.vrijemeIzrade)
             reports::Parametar(QStringLiteral("Dokument izrađen:"),
                                QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepAppend(QStringLiteral("<br>"));
-        framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Knjiga prometa"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<br>"));
+        framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Knjiga prometa"));
         RepWrite(QStringLiteral("<div><br><br></div>"));
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
         RepWrite(QStringLiteral(" <thead style=\"display: table-header-group\">"));
@@ -273,7 +274,7 @@ void IspisiKnjiguPrometa(ado::TADOConnection& conn, QWidget* forma, const Parame
                 q.First();
                 const QString kao = q.FieldByName(QStringLiteral("PrikaziNacinPlacanjaOstaloKao")).AsString();
                 if (!kao.trimmed().isEmpty())
-                    naslov = framework::HtmlTekst(kao);
+                    naslov = framework::izvjestaj::HtmlTekst(kao);
             }
             RepWrite((k->desniRub ? th : thBezDesnog) + naslov + QStringLiteral("</th>"));
         }
@@ -293,7 +294,7 @@ void IspisiKnjiguPrometa(ado::TADOConnection& conn, QWidget* forma, const Parame
                 RepWrite(td + reports::Iznos(c) + QStringLiteral("</td>"));
             }
             RepWrite(QStringLiteral("  </tr>"));
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
         }
         RepWrite(QStringLiteral("  <tr>"));
         RepWrite(
@@ -312,10 +313,10 @@ void IspisiKnjiguPrometa(ado::TADOConnection& conn, QWidget* forma, const Parame
         }
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

@@ -2,7 +2,7 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -14,8 +14,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString UpitKnjigePoKarticama(const ParametriKnjigePoKarticama& p) {
     // The header table is one of two fixed names, never a text from outside.
@@ -56,11 +56,11 @@ void IspisiKnjiguPoKarticama(ado::TADOConnection& conn, QWidget* forma, const Pa
                              QStringLiteral("Dohvat podataka..."));
         prozor.Otvori(q, QStringLiteral("Greška u dohvatu podataka."));
     }
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" - Knjiga prometa po karticama"));
         if (!p.PoslovnaJedinicaID.isEmpty())
-            framework::RepAppend(
+            framework::izvjestaj::RepAppend(
                 QStringLiteral(" <tr><td style=\"white-space: nowrap\"><b>Poslovna jedinica:</b></td><td>") +
                 HtmlTekst(p.PoslovnaJedinica) + QStringLiteral("</td></tr>"));
         if (!p.KlasaID.isEmpty())
@@ -70,7 +70,7 @@ void IspisiKnjiguPoKarticama(ado::TADOConnection& conn, QWidget* forma, const Pa
         reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
         reports::Parametar(QStringLiteral("Do datuma:"), reports::DatumTekst(p.do_));
         reports::KrajParametara(funkcije::OznakaDomaceValute(conn, QDateTime(p.do_, QTime(0, 0))));
-        framework::RepHeader(p.modul, QStringLiteral("Knjiga prometa po karticama"));
+        framework::izvjestaj::RepHeader(p.modul, QStringLiteral("Knjiga prometa po karticama"));
         RepWrite(QStringLiteral("<div><br><br></div>"));
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
         const QString rub = QStringLiteral("border-right: 1px solid gray; border-bottom: 1px solid gray");
@@ -101,7 +101,7 @@ void IspisiKnjiguPoKarticama(ado::TADOConnection& conn, QWidget* forma, const Pa
                          QStringLiteral("</td></tr>"));
                 RepWrite(QStringLiteral("  <tr><td colspan=\"3\">&nbsp;</td></tr>"));
             }
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
         }
         RepWrite(QStringLiteral("  <tr><td class=\"sum\" colspan=\"2\" style=\"text-align: right\">UKUPNO ZA "
                                 "PERIOD:</td><td class=\"sum\" style=\"text-align: right\">") +
@@ -109,10 +109,10 @@ void IspisiKnjiguPoKarticama(ado::TADOConnection& conn, QWidget* forma, const Pa
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

@@ -47,8 +47,8 @@ void postaviUslugeAnaliza() {
     u.DefaultPOSPoslovnaJedinicaID = [] { return shell::radnoMjesto().DefaultPOSPoslovnaJedinicaID; };
     u.DefaultPOSBlagajnaID = [] { return shell::radnoMjesto().DefaultPOSBlagajnaID; };
     u.PokreniNaknadnuFiskalizaciju = [](bool bezProvjerePrava, const QString& pj, const QString& dokument) {
-        fiskal::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("Prodaja"), {},
-                                             dokument);
+        fiskalmodul::PokreniNaknadnuFiskalizaciju(bezProvjerePrava, true, pj, QStringLiteral("Prodaja"), {},
+                                                  dokument);
     };
 }
 

@@ -3,7 +3,7 @@
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TDataSet.h"
 
@@ -125,7 +125,7 @@ bool KorakSOdustajanjem() {
         QApplication::processEvents();
         qApp->removeEventFilter(&samoNapredak);
     }
-    return framework::RepStep();
+    return framework::izvjestaj::RepStep();
 }
 
 } // namespace sales::analize

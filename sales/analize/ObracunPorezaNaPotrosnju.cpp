@@ -1,6 +1,6 @@
 #include "sales/analize/ObracunPorezaNaPotrosnju.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -10,8 +10,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -185,7 +185,7 @@ void IspisiObracunPorezaNaPotrosnju(ado::TADOConnection& conn, QWidget* forma,
                              QStringLiteral("Dohvat podataka..."));
         prozor.Otvori(q);
     }
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(p.noviObrazac
                                    ? QStringLiteral("Prodaja - Obračun poreza na potrošnju (") + obrazac + ')'
@@ -318,7 +318,7 @@ void IspisiObracunPorezaNaPotrosnju(ado::TADOConnection& conn, QWidget* forma,
                          QStringLiteral("</td><td class=\"okvirRB\" style=\"text-align: right\">") +
                          iznos("PNPIznos") + QStringLiteral("</td></tr>"));
             }
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
         }
         if (p.noviObrazac)
             RepWrite(
@@ -339,10 +339,10 @@ void IspisiObracunPorezaNaPotrosnju(ado::TADOConnection& conn, QWidget* forma,
         IspisiPodnozje(o, p);
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

@@ -2,7 +2,7 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -17,9 +17,9 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepAppend;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepAppend;
+using framework::izvjestaj::RepWrite;
 
 QString NazivPregledaIAnalize(const ParametriPregledaIAnalize& p) {
     if (p.komisionaOdjava)
@@ -239,11 +239,11 @@ void IspisiPregledIAnalizu(ado::TADOConnection& conn, QWidget* forma, const Para
                              QStringLiteral("Dohvat podataka..."));
         prozor.Otvori(*q, QStringLiteral("Dohvat podataka nije uspio!"));
     }
-    framework::RepBegin(q->RecordCount(), false);
+    framework::izvjestaj::RepBegin(q->RecordCount(), false);
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" - Pregled prodaje"));
         parametriPA(conn, p);
-        framework::RepHeader(p.modul, NazivPregledaIAnalize(p));
+        framework::izvjestaj::RepHeader(p.modul, NazivPregledaIAnalize(p));
         RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
         QString glava = QStringLiteral(" <thead style=\"display: table-header-group\">\n  <tr><td "
@@ -291,7 +291,7 @@ void IspisiPregledIAnalizu(ado::TADOConnection& conn, QWidget* forma, const Para
                 red += QStringLiteral("<td class=\"cell\" style=\"text-align: left\">") +
                        HtmlTekst(q->FieldByName(QLatin1String(polje)).AsString()) + QStringLiteral("</td>");
             RepWrite(red + celijePA(p, r, QStringLiteral(" class=\"cell\"")) + QStringLiteral("</tr>"));
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
         }
         RepWrite(QStringLiteral("  <tr><td class=\"okvirT\" colspan=\"4\" style=\"text-align: right\">") +
                  (ijedna ? QStringLiteral("<b>UKUPNO:</b>") : QStringLiteral("&nbsp;")) +
@@ -301,11 +301,11 @@ void IspisiPregledIAnalizu(ado::TADOConnection& conn, QWidget* forma, const Para
     } catch (const ado::EDatabaseError& e) {
         framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + e.message());
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
     reports::KrajStranice();
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

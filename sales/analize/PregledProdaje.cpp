@@ -2,8 +2,8 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/TekstRacuna.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -19,8 +19,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -211,7 +211,7 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
     ado::TADOQuery q;
     otvoriPregled(conn, forma, q, p);
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" - Pregled prodaje"));
         if (!p.PoslovnaJedinicaID.isEmpty())
@@ -264,9 +264,9 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
                                QString::number(p.pnpStopa) + QStringLiteral(" %"));
         else if (p.pnp == ParametriPregledaProdaje::Pnp::Nula)
             reports::Parametar(QStringLiteral("Porez na potrošnju:"), QStringLiteral("0 %"));
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepAppend(QStringLiteral("<br>"));
-        framework::RepHeader(p.modul, QStringLiteral("Pregled prodaje"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<br>"));
+        framework::izvjestaj::RepHeader(p.modul, QStringLiteral("Pregled prodaje"));
 
         const auto th = [](const char* klasa, const char* naslov, bool desno) {
             return QStringLiteral("<td class=\"%1\" style=\"text-align: %2; white-space: nowrap\"><b>")
@@ -341,7 +341,7 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
                        QStringLiteral("<td style=\"white-space: nowrap\"> __________ </td>");
             red += desno(iznos("Cijena")) + desno(iznos("IzlazniIznos"));
             RepWrite(red + QStringLiteral("</tr>"));
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
         }
         if (!grupa.isNull()) {
             zbroj(QStringLiteral("Ukupno za klasifikator:"), grupaKolicina, grupaIznos);
@@ -351,16 +351,16 @@ void IspisiPregledProdaje(ado::TADOConnection& conn, QWidget* forma, const Param
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const ParametriPregledaProdaje& p) {
     ado::TADOQuery q;
     otvoriPregled(conn, forma, q, p);
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     const auto conv = [&](const QString& t) {
         return shell::PretvoriZaPOSPrinter(conn, t, env.oznakaPosPrintera);
     };
@@ -382,7 +382,7 @@ void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const 
     const auto red = [&](const QString& t, const QString& kolicina, const QString& iznos) {
         return pad(conv(t), naziv, "L") + pad(kolicina, broj, "R") + pad(iznos, broj, "R");
     };
-    framework::RepBegin(1, true);
+    framework::izvjestaj::RepBegin(1, true);
     try {
         // A print of its own: the printer is reset and set to its code page first.
         funkcije::IspisiZaglavljeSaldaBlagajne(conn, true);
@@ -467,10 +467,10 @@ void IspisiPregledProdajeNaPOS(ado::TADOConnection& conn, QWidget* forma, const 
         RepWrite(QString());
         funkcije::IspisiPodnozjeSaldaBlagajne(conn);
     } catch (...) {
-        framework::RepClose(forma, true);
+        framework::izvjestaj::RepClose(forma, true);
         throw;
     }
-    framework::RepEnd(forma, true);
+    framework::izvjestaj::RepEnd(forma, true);
     shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
 }
 

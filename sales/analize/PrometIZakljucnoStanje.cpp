@@ -2,9 +2,9 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/TekstRacuna.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -19,8 +19,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -157,7 +157,7 @@ void IspisiPrometIZakljucnoStanjeNaPOS(ado::TADOConnection& conn, QWidget* forma
                                        const ParametriPrometaIZakljucnogStanja& p) {
     ado::TADOQuery q;
     otvoriPromet(conn, forma, q, p);
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     const auto conv = [&](const QString& t) {
         return shell::PretvoriZaPOSPrinter(conn, t, env.oznakaPosPrintera);
     };
@@ -167,7 +167,7 @@ void IspisiPrometIZakljucnoStanjeNaPOS(ado::TADOConnection& conn, QWidget* forma
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
     const auto kol = [&](const char* f) { return pad(reports::Iznos(polje(f).AsCurrency(), 3), 10, "R"); };
     const auto iznos = [&](const char* f) { return pad(reports::Iznos(polje(f).AsCurrency(), 2), 10, "R"); };
-    framework::RepBegin(1, true);
+    framework::izvjestaj::RepBegin(1, true);
     try {
         bool prviDan = true;
         for (q.First(); !q.Eof();) {
@@ -216,10 +216,10 @@ void IspisiPrometIZakljucnoStanjeNaPOS(ado::TADOConnection& conn, QWidget* forma
         }
         funkcije::IspisiPodnozjeSaldaBlagajne(conn);
     } catch (...) {
-        framework::RepClose(forma, true);
+        framework::izvjestaj::RepClose(forma, true);
         throw;
     }
-    framework::RepEnd(forma, true);
+    framework::izvjestaj::RepEnd(forma, true);
     shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
 }
 
@@ -230,7 +230,7 @@ void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
     const auto polje = [&](const char* f) -> ado::TField& { return q.FieldByName(QLatin1String(f)); };
     const auto kol = [&](const char* f) { return reports::Iznos(polje(f).AsCurrency(), 3); };
     const auto iznos = [&](const char* f) { return reports::Iznos(polje(f).AsCurrency(), 2); };
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" - Promet i zaključno stanje"),
                                QStringLiteral("td { padding: 1mm }"));
@@ -273,8 +273,9 @@ void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
                     krajDana();
                     RepWrite(QStringLiteral("<p style=\"page-break-before: always\">&nbsp;</p>"));
                 }
-                framework::RepClear();
-                framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+                framework::izvjestaj::RepClear();
+                framework::izvjestaj::RepAppend(
+                    QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
                 reports::Parametar(QStringLiteral("Vrsta izvješća:"),
                                    p.samoSPrometom ? QStringLiteral("Samo stavke s prometom")
                                                    : QStringLiteral("Sve stavke"));
@@ -290,9 +291,9 @@ void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
                         QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
                 if (!NistaOznaceno(p.vrste))
                     reports::Parametar(QStringLiteral("Vrsta robe:"), PopisVrstaRobe(p.vrste));
-                framework::RepAppend(QStringLiteral(" <tr><td colspan=\"2\">&nbsp;</td></tr>"));
-                framework::RepAppend(QStringLiteral("</table>"));
-                framework::RepHeader(p.modul, QStringLiteral("Promet i zaključno stanje"));
+                framework::izvjestaj::RepAppend(QStringLiteral(" <tr><td colspan=\"2\">&nbsp;</td></tr>"));
+                framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+                framework::izvjestaj::RepHeader(p.modul, QStringLiteral("Promet i zaključno stanje"));
                 RepWrite(QStringLiteral(
                     "<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%; border: 0\">"));
                 RepWrite(QStringLiteral(" <thead style=\"display: table-header-group\">") + glava.mid(2) +
@@ -327,16 +328,16 @@ void IspisiPrometIZakljucnoStanje(ado::TADOConnection& conn, QWidget* forma,
                          desno(QStringLiteral("_______")) + desno(kol("Izlazna_Cijena")) +
                          desno(iznos("Iznos")) + QStringLiteral("</tr>"));
             }
-            framework::RepStep();
+            framework::izvjestaj::RepStep();
         }
         krajDana();
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
     // The printed pages: no page header, a blank footer.
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(forma, false)) {
         v->FHeader.clear();
         v->FFooter = QStringLiteral(" ");
     }

@@ -2,7 +2,7 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -14,8 +14,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -205,7 +205,7 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
         }
         prethodni = z;
     }
-    framework::RepBegin(dokumenata, false);
+    framework::izvjestaj::RepBegin(dokumenata, false);
     try {
         reports::GlavaStranice(QStringLiteral("Prodaja - Rekapitulacija fakturiranja"));
         if (!p.PoslovnaJedinicaID.isEmpty())
@@ -229,9 +229,10 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
             reports::Parametar(QStringLiteral("Grupa poslovnih partnera:"), HtmlTekst(p.Grupa));
         if (!p.KontaktID.isEmpty())
             reports::Parametar(QStringLiteral("Kontakt poslovnog partnera:"), HtmlTekst(p.Kontakt));
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
-        framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Rekapitulacija fakturiranja"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
+        framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"),
+                                        QStringLiteral("Rekapitulacija fakturiranja"));
 
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
         QString glava = QStringLiteral(" <thead style=\"display: table-header-group\"><tr>");
@@ -336,7 +337,7 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
                       lijevo(HtmlTekst(polje("Opis").AsString())) +
                       celija(QStringLiteral("okvirR"), iznos("IznosBezPDVa")) +
                       celija(QStringLiteral("okvirR"), iznos("UkupniPopust"));
-                framework::RepStep();
+                framework::izvjestaj::RepStep();
             }
             red += celija(QStringLiteral("okvirR"), iznos("tekOsnovica")) +
                    celija(QStringLiteral("okvirR"), iznos("tekIznos"));
@@ -359,11 +360,11 @@ void IspisiRekapitulacijuFakturiranja(ado::TADOConnection& conn, QWidget* forma,
     } catch (const ado::EDatabaseError& e) {
         framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + e.message());
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
     reports::KrajStranice();
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

@@ -2,7 +2,7 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -16,8 +16,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -182,7 +182,7 @@ void IspisiDio(ado::TADOQuery& q, const QString& naslov) {
             red += QStringLiteral("<td class=\"cell\" style=\"text-align: right\">") + iznos(c.vrijednost) +
                    QStringLiteral("</td>");
         RepWrite(red + QStringLiteral("</tr>"));
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
     }
     // The totals come with every row; without rows they are zero.
     const bool ima = !q.IsEmpty();
@@ -225,7 +225,7 @@ void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma,
             framework::Abort();
         }
     }
-    framework::RepBegin(q->RecordCount(), false);
+    framework::izvjestaj::RepBegin(q->RecordCount(), false);
     try {
         reports::GlavaStranice(QStringLiteral("Prodaja - Rekapitulacija poreza"));
         reports::Parametar(QStringLiteral("Poslovna jedinica:"), HtmlTekst(p.PoslovnaJedinica));
@@ -243,12 +243,12 @@ void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma,
             reports::Parametar(QStringLiteral("Dokument izrađen:"),
                                QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
         if (!SveOznacene(p.vrste))
-            framework::RepAppend(
+            framework::izvjestaj::RepAppend(
                 QStringLiteral(" <tr><td style=\"vertical-align: top\"><b>Vrsta robe:</b></td><td>") +
                 PopisVrstaRobe(p.vrste) + QStringLiteral("</td></tr>"));
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
-        framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Rekapitulacija poreza"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<div>&nbsp;</div>"));
+        framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Rekapitulacija poreza"));
         IspisiDio(*q, QStringLiteral("UKUPNA REKAPITULACIJA"));
         q2 = otvori(conn, UpitRekapitulacijePoreza(p, DioRekapitulacije::Proizvodi));
         q3 = otvori(conn, UpitRekapitulacijePoreza(p, DioRekapitulacije::Roba));
@@ -259,11 +259,11 @@ void IspisiRekapitulacijuPoreza(ado::TADOConnection& conn, QWidget* forma,
     } catch (const ado::EDatabaseError& e) {
         framework::ShowMessage(QStringLiteral("Dohvat podataka nije uspio!\r\n\r\n") + e.message());
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
     reports::KrajStranice();
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

@@ -1,7 +1,7 @@
 #include "sales/analize/SintetikaDokumenata.h"
 
 #include "framework/Cursor.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -15,8 +15,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 const std::array<OznakaUvjeta, 12> kVrsteRobe = {{
     {"cbVrstaUsluga", "Usluga", "FakturiranjeRoba.Usluga = 1"},
@@ -275,7 +275,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
     }
     // Until the report ends (its end, or its failure, gives the normal cursor back).
     framework::HourglassCursor();
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(p.modul + QStringLiteral(" - Sintetika dokumenata po prodajnoj cijeni"));
         reports::Parametar(QStringLiteral("Od datuma:"), reports::DatumTekst(p.od));
@@ -315,9 +315,9 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
             reports::Parametar(QStringLiteral("Status dokumenta:"), statusi);
         if (!vrste.isEmpty())
             reports::Parametar(QStringLiteral("Vrsta robe:"), vrste);
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepAppend(QStringLiteral("<br>"));
-        framework::RepHeader(p.modul, QStringLiteral("Sintetika dokumenata po prodajnoj cijeni"));
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepAppend(QStringLiteral("<br>"));
+        framework::izvjestaj::RepHeader(p.modul, QStringLiteral("Sintetika dokumenata po prodajnoj cijeni"));
         RepWrite(QStringLiteral("<div>&nbsp;</div>"));
         RepWrite(QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%\">"));
 
@@ -392,7 +392,7 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
             if (!KorakSOdustajanjem()) {
                 RepWrite(QStringLiteral("</table>"));
                 reports::KrajStranice();
-                framework::RepEnd(forma, false);
+                framework::izvjestaj::RepEnd(forma, false);
                 return;
             }
             const QString pjNaziv = f("PoslovnaJedinica").AsString();
@@ -492,10 +492,10 @@ void IspisiSintetiku(ado::TADOConnection& conn, QWidget* forma, const ParametriS
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    framework::RepEnd(forma, false);
+    framework::izvjestaj::RepEnd(forma, false);
 }
 
 } // namespace sales::analize

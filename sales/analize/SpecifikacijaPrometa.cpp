@@ -1,7 +1,7 @@
 #include "sales/analize/SpecifikacijaPrometa.h"
 
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -12,8 +12,8 @@
 
 namespace sales::analize {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 using rtl::Currency;
 
 QString UpitSpecifikacijePrometa(const ParametriSpecifikacije& p) {
@@ -91,7 +91,7 @@ void IspisiSpecifikacijuPrometa(ado::TADOConnection& conn, QWidget* forma, const
     q.SetConnection(&conn);
     q.SQL.SetText(UpitSpecifikacijePrometa(p));
     q.Open();
-    framework::RepBegin(q.RecordCount(), false);
+    framework::izvjestaj::RepBegin(q.RecordCount(), false);
     try {
         reports::GlavaStranice(QStringLiteral("Prodaja - Specifikacija prometa po kupcima i robi"),
                                QStringLiteral("td { padding: 0.3mm; }"));
@@ -103,8 +103,8 @@ void IspisiSpecifikacijuPrometa(ado::TADOConnection& conn, QWidget* forma, const
             reports::Parametar(QStringLiteral("Kupac:"), HtmlTekst(p.PoslovniPartner));
         if (!p.KontaktID.isEmpty())
             reports::Parametar(QStringLiteral("Poslovna jedinica kupca:"), HtmlTekst(p.Kontakt));
-        framework::RepAppend(QStringLiteral("</table>"));
-        framework::RepHeader(
+        framework::izvjestaj::RepAppend(QStringLiteral("</table>"));
+        framework::izvjestaj::RepHeader(
             QStringLiteral("Prodaja"),
             p.poJedinicamaKupca
                 ? QStringLiteral("Specifikacija prometa po poslovnim jedinicama kupaca i robi")
@@ -142,7 +142,7 @@ void IspisiSpecifikacijuPrometa(ado::TADOConnection& conn, QWidget* forma, const
             if (!prvi && noviK)
                 zbroj(QStringLiteral("UKUPNO ZA ") + kNaziv + ':', kupac);
             if (noviK) {
-                framework::RepStep();
+                framework::izvjestaj::RepStep();
                 QString zaglavlje = QStringLiteral("<b>KUPAC: ") + HtmlTekst(k) + QStringLiteral("</b>");
                 if (p.ispisiOIBiAdresu) {
                     if (!f("PPOIB").AsString().isEmpty())
@@ -211,10 +211,10 @@ void IspisiSpecifikacijuPrometa(ado::TADOConnection& conn, QWidget* forma, const
         RepWrite(QStringLiteral("</table>"));
         reports::KrajStranice();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(forma, false)) {
         v->FFooter = QStringLiteral("&b&bStranica &p / &P");
         v->FMarginTop = QStringLiteral("0.19685");
         v->FMarginBottom = QStringLiteral("0.19685");

@@ -5,9 +5,9 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/NefiskaliziraniRacuni.h"
 #include "funkcije/StatusBlagajne.h"
 #include "funkcije/Tablice.h"
@@ -278,7 +278,7 @@ void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::Izvrsi() {
 
 void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::ispisi(const UvjetiBlagajne& u, const QString& naslov) {
     ado::TADOConnection& conn = veza();
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     OpcijeIspisaSaldaProdaje o;
     o.naslov = naslov;
     o.ispisVremena = cbIspisDatumVrijemeZakljuckaBlagajne->isChecked();
@@ -295,27 +295,27 @@ void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::ispisi(const UvjetiBlagajne& u
             return shell::PretvoriZaPOSPrinter(conn, s, oznaka);
         };
         zadnjiTekst = TekstSaldaProdaje(zadnji, o);
-        framework::RepBegin(1, true);
+        framework::izvjestaj::RepBegin(1, true);
         // A print of its own: the printer is reset and set to its code page first.
         funkcije::IspisiZaglavljeSaldaBlagajne(conn, true);
         for (const QString& l : zadnjiTekst)
-            framework::RepWrite(l);
+            framework::izvjestaj::RepWrite(l);
         funkcije::IspisiPodnozjeSaldaBlagajne(conn);
-        framework::RepEnd(this, true);
+        framework::izvjestaj::RepEnd(this, true);
         shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
         return;
     }
     zadnjiHtml = HtmlSaldaProdaje(zadnji, o);
-    framework::RepBegin(3, false);
-    framework::RepStep();
+    framework::izvjestaj::RepBegin(3, false);
+    framework::izvjestaj::RepStep();
     reports::GlavaStranice(QStringLiteral("Prodaja - ") +
                            (zadnji.fiskalna() ? naslov : QStringLiteral("Rekapitulacija prodaje ")));
     for (const QString& l : zadnjiHtml)
-        framework::RepWrite(l);
+        framework::izvjestaj::RepWrite(l);
     reports::KrajStranice();
-    framework::RepStep();
+    framework::izvjestaj::RepStep();
     env.ispisNaPosKaoHTML = env.indexPosPrintera >= 0;
-    framework::TfrmIzvjestaj* viewer = framework::RepEnd(this, false);
+    framework::izvjestaj::TfrmIzvjestaj* viewer = framework::izvjestaj::RepEnd(this, false);
     if (!viewer)
         return;
     viewer->FDefaultEmail.clear();

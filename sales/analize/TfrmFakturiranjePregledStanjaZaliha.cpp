@@ -1,7 +1,7 @@
 #include "sales/analize/TfrmFakturiranjePregledStanjaZaliha.h"
 
 #include "framework/Cursor.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "masterdata/PravaKorisnika.h"
 #include "reports/UpitIzvjestaja.h"

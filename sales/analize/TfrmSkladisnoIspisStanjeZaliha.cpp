@@ -3,7 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/RazdobljeIzvjestaja.h"
 #include "funkcije/Tablice.h"
 #include "masterdata/PravaKorisnika.h"
@@ -468,7 +468,7 @@ void TfrmSkladisnoIspisStanjeZaliha::PostaviZadano() {
         dtpDoDatuma->SetDate(QDate::currentDate());
     }
     dtpDatumIspunjavanjaOcevidnika->SetDate(QDate::currentDate());
-    edtLokacija->setText(framework::reportEnvironment().saveFolder());
+    edtLokacija->setText(framework::izvjestaj::reportEnvironment().saveFolder());
     rbLokacijaDisk->setChecked(true);
     PostaviOsnovu(FModul == QStringLiteral("Skladišno poslovanje") || FModul == QLatin1String("Proizvodnja")
                       ? reports::OsnovaCijene::Nabavna

@@ -5,13 +5,13 @@
 // kind's name. The main window's notice and the remote-desktop client come from the caller.
 
 #include "platform/ado/TADOConnection.h"
-#include "shell/ribbon/GotovinskiRacuni.h"
+#include "shell/vrpca/GotovinskiRacuni.h"
 
 #include <functional>
 
 namespace sales::dokumenti {
 
-class OkruzenjeGotovinskihRacuna : public ribbon::IGotovinskiOkruzenje {
+class OkruzenjeGotovinskihRacuna : public shell::vrpca::IGotovinskiOkruzenje {
 public:
     OkruzenjeGotovinskihRacuna(ado::TADOConnection& conn, QString radnaOrganizacijaID);
 

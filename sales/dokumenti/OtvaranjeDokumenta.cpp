@@ -6,7 +6,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/dokumenti/IzborDjelatnikaProdaje.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
@@ -125,7 +125,7 @@ QWidget* OtvoriDokumentUFormiKlase(ado::TADOConnection& conn, const QString& zag
         // A form whose module is not part of this installation is not registered: nothing opens.
         if (!framework::FormRegistry::instance().hasForm(ime))
             return nullptr;
-        QWidget* glavni = framework::reportEnvironment().mainWindow;
+        QWidget* glavni = framework::izvjestaj::reportEnvironment().mainWindow;
         if (blagajna && !IdentificirajBlagajnika(conn, glavni))
             return nullptr;
         framework::FormArgs args;
@@ -199,8 +199,8 @@ void PosaljiERacunRacunaBlagajne(const QString& zaglavljeID, const QString& posl
     if (!forma) {
         framework::FormArgs args;
         args.Modul = QStringLiteral("Prodaja");
-        QWidget* w =
-            framework::FormRegistry::instance().create(ime, framework::reportEnvironment().mainWindow, args);
+        QWidget* w = framework::FormRegistry::instance().create(
+            ime, framework::izvjestaj::reportEnvironment().mainWindow, args);
         forma = dynamic_cast<TfrmFakturiranjeKnjizenje*>(w);
         if (!forma) {
             delete w;

@@ -10,7 +10,7 @@
 
 namespace sales::dokumenti {
 
-namespace rv = fiskal::radnovrijeme;
+namespace rv = fiskalmodul::radnovrijeme;
 
 namespace {
 
@@ -139,7 +139,7 @@ QString ProvjeriPrijavuZaRacune(ado::TADOConnection& conn, const QString& poslov
     try {
         prijava = ProvjeriPrijavuPoslovnogProstora(
             conn, poslovnaJedinicaID, oib,
-            [](const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
+            [](const fiskalmodul::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
                 return gotovinskiServisi().DohvatiRadnoVrijeme(z);
             });
     } catch (const std::exception&) {
@@ -176,7 +176,7 @@ QString ProvjeriCertifikatServisa(ado::TADOConnection& conn, const QString& posl
 void PrikaziPotvrduRadnogVremena(const ProvjeraPrijaveProstora& prijava, QWidget* owner) {
     if (prijava.potvrda.isEmpty())
         return;
-    fiskal::TfrmPorukaRadnoVrijemeGrid d(owner);
+    fiskalmodul::TfrmPorukaRadnoVrijemeGrid d(owner);
     d.setWindowTitle(QStringLiteral("Radno vrijeme"));
     d.FDohvatAktivnihRadnihVremenaPPOdgovor = prijava.odgovor;
     d.glavna_poruka = prijava.potvrda;

@@ -26,13 +26,13 @@ struct ProvjeraPrijaveProstora {
     // The service's error texts as one line (every "\r\n" removed) for the maker's web API notice
     // ("welmoobavjesti", parameter "Obavjest"); empty when the answer carried no error text.
     QString obavijest;
-    fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor odgovor;
+    fiskalmodul::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor odgovor;
 };
 
 // The fetch of the premises' active working hours from the tax administration: the answer's
 // text, empty when nothing came back (may raise).
 using DohvatRadnogVremena =
-    std::function<QString(const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev&)>;
+    std::function<QString(const fiskalmodul::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev&)>;
 
 // Whether the premises of a business unit and their working hours are registered with the tax
 // administration, asking the service only while the unit lacks either date

@@ -6,7 +6,7 @@
 #include "sales/dokumenti/OkruzenjeGotovinskihRacuna.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
 #include "shell/CommonRights.h"
-#include "shell/ribbon/RibbonRutineNazivi.h"
+#include "shell/vrpca/RibbonRutineNazivi.h"
 
 #include <stdexcept>
 
@@ -15,12 +15,12 @@ namespace sales::dokumenti {
 void registrirajRutinuGotovinskihRacuna(framework::FormRegistry& registar) {
     framework::FormRegistry* r = &registar;
     registar.registerRoutine(
-        QString::fromLatin1(ribbon::rutine::GotovinskiRacuni), [r](const framework::RoutineCall& c) {
+        QString::fromLatin1(shell::vrpca::rutine::GotovinskiRacuni), [r](const framework::RoutineCall& c) {
             ado::TADOConnection* conn = framework::shellHooks().connMain;
             if (!conn)
                 throw std::logic_error("GotovinskiRacuni: the program has no connection");
             GotovinskiServisi& g = gotovinskiServisi();
-            ribbon::GotovinskiKontekst ctx = g.KontekstOtvaranja();
+            shell::vrpca::GotovinskiKontekst ctx = g.KontekstOtvaranja();
             OkruzenjeGotovinskihRacuna env(
                 *conn, framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID")));
             env.Obavijest = [&g] { g.Obavijest(); };
@@ -30,7 +30,7 @@ void registrirajRutinuGotovinskihRacuna(framework::FormRegistry& registar) {
             const rtl::Hook<QString()> glavni = g.IdentificiraniDjelatnik;
             g.IdentificiraniDjelatnik = [&ctx] { return ctx.DefaultFakturiraDjelatnikID; };
             try {
-                ribbon::GotovinskiRacuni(env, ctx, c.host, *r).izvrsi(c.Modul);
+                shell::vrpca::GotovinskiRacuni(env, ctx, c.host, *r).izvrsi(c.Modul);
             } catch (...) {
                 g.IdentificiraniDjelatnik = glavni;
                 throw;

@@ -1,8 +1,8 @@
 #include "sales/dokumenti/TekstRacuna.h"
 
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Tablice.h"
 #include "shell/CommonPrint.h"
 
@@ -29,7 +29,7 @@ bool IspisujeHtmlNaPosPrinter(ado::TADOConnection& conn, const QString& dokument
 }
 
 bool IspisujeTekstNaPosPrinter(ado::TADOConnection& conn, const QString& dokumentFakturiranjaID) {
-    return framework::reportEnvironment().indexPosPrintera >= 0 &&
+    return framework::izvjestaj::reportEnvironment().indexPosPrintera >= 0 &&
            !IspisujeHtmlNaPosPrinter(conn, dokumentFakturiranjaID);
 }
 
@@ -43,7 +43,7 @@ funkcije::OpcijeTekstaRacuna OpcijeTekstaProdaje(bool bezIznosa, bool ladica) {
 
 bool IspisiTekstRacunaNaPOSPrinter(ado::TADOConnection& conn, const QString& zaglavljeID, int kopija,
                                    bool izdavanje, bool bezIznosa) {
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     if (env.indexPosPrintera < 0)
         return false;
     const funkcije::OkruzenjeTekstaRacuna o = funkcije::OkruzenjeTekstaRacunaPrograma();
@@ -54,10 +54,10 @@ bool IspisiTekstRacunaNaPOSPrinter(ado::TADOConnection& conn, const QString& zag
     const QString prvi =
         izdavanje ? funkcije::FormirajTekstRacuna(conn, o, zaglavljeID, OpcijeTekstaProdaje(bezIznosa, true))
                   : kopijaBezLadice;
-    framework::RepBegin(1, true);
+    framework::izvjestaj::RepBegin(1, true);
     for (int i = 0; i < qMax(1, kopija); ++i)
-        framework::RepWrite(i == 0 ? prvi : kopijaBezLadice, false);
-    framework::RepClose(nullptr, true);
+        framework::izvjestaj::RepWrite(i == 0 ? prvi : kopijaBezLadice, false);
+    framework::izvjestaj::RepClose(nullptr, true);
     return shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
 }
 

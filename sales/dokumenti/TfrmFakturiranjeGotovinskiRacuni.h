@@ -3,7 +3,7 @@
 #include "fiskalmodul/RadnoVrijemeZahtjevi.h"
 #include "platform/rtl/Hook.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
-#include "shell/ribbon/GotovinskiRacuni.h"
+#include "shell/vrpca/GotovinskiRacuni.h"
 
 class QCheckBox;
 
@@ -18,11 +18,11 @@ struct GotovinskiServisi {
     rtl::Hook<bool(const QString& poslovnaJedinicaID, const QString& zaglavljeID)> FiskalizirajRacun{
         "GotovinskiServisi::FiskalizirajRacun"};
     rtl::Hook<bool()> FiskalniTestniNacin{"GotovinskiServisi::FiskalniTestniNacin"};
-    rtl::Hook<QString(const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev&)>
+    rtl::Hook<QString(const fiskalmodul::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev&)>
         DohvatiRadnoVrijeme{"GotovinskiServisi::DohvatiRadnoVrijeme"};
     // The ribbon's opener: the main window's "/GOT" unit and kind and its identified clerk, the
     // clerk it identified written back, and the main window's notice before cash invoices.
-    rtl::Hook<ribbon::GotovinskiKontekst()> KontekstOtvaranja{"GotovinskiServisi::KontekstOtvaranja"};
+    rtl::Hook<shell::vrpca::GotovinskiKontekst()> KontekstOtvaranja{"GotovinskiServisi::KontekstOtvaranja"};
     rtl::Hook<void(const QString& djelatnikID)> PostaviDjelatnika{"GotovinskiServisi::PostaviDjelatnika"};
     rtl::Hook<void()> Obavijest{"GotovinskiServisi::Obavijest"};
     // The tip of a receipt reported to the tax administration with the unit's certificate

@@ -4,8 +4,8 @@
 #include "framework/Poruke.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Dokumenti.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
@@ -320,11 +320,11 @@ long double KontekstIspisa::deconv(long double x) const {
 }
 
 QString Html(const QString& tekst) {
-    return framework::HtmlTekst(tekst);
+    return framework::izvjestaj::HtmlTekst(tekst);
 }
 
 QString HtmlRedovi(const QString& tekst) {
-    QString t = framework::HtmlTekst(tekst);
+    QString t = framework::izvjestaj::HtmlTekst(tekst);
     t.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
     t.replace(QLatin1Char('\n'), QLatin1String("<br>"));
     t.replace(QLatin1Char('\r'), QLatin1String("<br>"));
@@ -482,7 +482,7 @@ void IspisiDokumentFakturiranja(const QString& DokumentID, const QString& NazivD
                                 bool NaEngleskom, bool ProvjeriRobuUMinusu, bool SNabavnimIznosima,
                                 bool SamoKolicine, double Tecaj, const QString& OznakaValute, bool CijeneSPDV,
                                 const QString& VrstaIspisa, int GrupirajStavke, int PocetniIDSlike) {
-    ado::TADOConnection* conn = framework::reportConnection();
+    ado::TADOConnection* conn = framework::izvjestaj::reportConnection();
     if (!conn)
         throw std::logic_error("IspisiDokumentFakturiranja: the report has no connection");
     if (VrstaIspisa == QLatin1String("TXT")) {
@@ -496,7 +496,7 @@ void IspisiDokumentFakturiranja(const QString& DokumentID, const QString& NazivD
             funkcije::FormirajTekstRacuna(*conn, funkcije::OkruzenjeTekstaRacunaPrograma(), DokumentID,
                                           sales::dokumenti::OpcijeTekstaProdaje(SamoKolicine));
         for (int primjerak = 1; primjerak <= BrojPrimjeraka; ++primjerak)
-            framework::RepWrite(tekst, false);
+            framework::izvjestaj::RepWrite(tekst, false);
         return;
     }
     const QString html = FormirajDokumentFakturiranja(
@@ -504,7 +504,7 @@ void IspisiDokumentFakturiranja(const QString& DokumentID, const QString& NazivD
         {DokumentID, NazivDokumenta, BrojPrimjeraka, NaEngleskom, ProvjeriRobuUMinusu, SNabavnimIznosima,
          SamoKolicine, Tecaj, OznakaValute, CijeneSPDV, VrstaIspisa, GrupirajStavke, PocetniIDSlike});
     if (!html.isEmpty())
-        framework::RepWrite(html, false);
+        framework::izvjestaj::RepWrite(html, false);
 }
 
 QString PocetakStraniceDokumenta(ado::TADOConnection& conn, bool servis) {

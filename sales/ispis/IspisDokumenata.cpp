@@ -1,6 +1,6 @@
 #include "sales/ispis/IspisDokumenata.h"
 
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"

@@ -2,9 +2,9 @@
 
 #include "framework/Poruke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -18,8 +18,8 @@ namespace sales::ispis {
 
 void OsvjeziOkruzenjeIspisa() {
     OkruzenjeIspisa& o = okruzenjeIspisa();
-    o.PutanjaPrograma = framework::reportEnvironment().programFolder;
-    o.RadnaOrganizacijaID = [] { return framework::reportEntityId(); };
+    o.PutanjaPrograma = framework::izvjestaj::reportEnvironment().programFolder;
+    o.RadnaOrganizacijaID = [] { return framework::izvjestaj::reportEntityId(); };
     if (shell::frmMain) {
         o.KontrolaOdlaskaUMinus = shell::frmMain->radnoMjesto().KontrolaOdlaskaUMinus;
         o.IspisNaPosKaoHTML = shell::frmMain->radnoMjesto().IspisNaPosKaoHTML;
@@ -70,8 +70,9 @@ QString StupacBrojaPrimjeraka(const QString& klasa, const QString& nazivDokument
     return {};
 }
 
-framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
-                                                  const QString& DokumentID, VarijantaPregleda varijanta) {
+framework::izvjestaj::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
+                                                             const QString& DokumentID,
+                                                             VarijantaPregleda varijanta) {
     const QString id = funkcije::GuidLiteral(DokumentID);
     ado::TADOQuery q;
     q.SetConnection(&conn);
@@ -136,12 +137,12 @@ framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConne
     const QString html = FormirajDokumentFakturiranja(conn, p);
     if (html.isEmpty())
         return nullptr;
-    framework::RepBegin(0, false);
-    framework::RepTrebaSkripte();
-    framework::RepWrite(PocetakStraniceDokumenta(conn, servis == QLatin1String("1")), false);
-    framework::RepWrite(html, false);
-    framework::RepWrite(KrajStraniceDokumenta(), false);
-    framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false);
+    framework::izvjestaj::RepBegin(0, false);
+    framework::izvjestaj::RepTrebaSkripte();
+    framework::izvjestaj::RepWrite(PocetakStraniceDokumenta(conn, servis == QLatin1String("1")), false);
+    framework::izvjestaj::RepWrite(html, false);
+    framework::izvjestaj::RepWrite(KrajStraniceDokumenta(), false);
+    framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(forma, false);
     if (v) {
         const EMailZadano& e = emailZadano();
         v->FFooter = QStringLiteral("&b&b&p");

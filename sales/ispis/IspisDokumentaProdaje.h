@@ -9,9 +9,9 @@
 
 class QWidget;
 
-namespace framework {
+namespace framework::izvjestaj {
 class TfrmIzvjestaj;
-}
+} // namespace framework::izvjestaj
 
 namespace sales::ispis {
 
@@ -43,8 +43,9 @@ ValutaPregleda ValutaZaPregled(ado::TADOConnection& conn, const QString& Dokumen
 // and every line on its own. nullptr when nothing was written (no such document, or a currency
 // without a rate, whose message was shown). The preview of a document from the lists is the
 // shared funkcije::PregledajDokument.
-framework::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
-                                                  const QString& DokumentID, VarijantaPregleda varijanta);
+framework::izvjestaj::TfrmIzvjestaj* PregledDokumentaProdaje(QWidget* forma, ado::TADOConnection& conn,
+                                                             const QString& DokumentID,
+                                                             VarijantaPregleda varijanta);
 
 // The user's sales setting that gives the number of copies of a document kind: the retail kind
 // "Računi krajnja potrošnja" its own, other kinds of class "Računi" the invoices' one, other

@@ -1,7 +1,7 @@
 #include "sales/ispis/IspisListeRobe.h"
 
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/ispis/KontekstIspisa.h"
 
@@ -139,17 +139,17 @@ bool IspisiListuRobe(ado::TADOConnection& conn, const OpcijeListeRobe& o, QWidge
     const ListaRobe l = FormirajListuRobe(conn, o);
     if (l.redova == 0)
         return false;
-    framework::RepBegin(l.redova, false);
-    framework::RepWrite(
+    framework::izvjestaj::RepBegin(l.redova, false);
+    framework::izvjestaj::RepWrite(
         QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                        "\"http://www.w3.org/TR/html4/loose.dtd\">\r\n<html>\r\n<head>\r\n"
                        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
                        "<link rel=\"stylesheet\" href=\"print.css\" type=\"text/css\">\r\n"
                        "<title>Matični podaci - Lista robe / usluga</title>\r\n</head>\r\n<body>"));
-    framework::RepHeader(QStringLiteral(" "), QStringLiteral("Lista robe / usluga"));
-    framework::RepWrite(l.html, false);
-    framework::RepWrite(QStringLiteral("</body>\r\n</html>"));
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false)) {
+    framework::izvjestaj::RepHeader(QStringLiteral(" "), QStringLiteral("Lista robe / usluga"));
+    framework::izvjestaj::RepWrite(l.html, false);
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>\r\n</html>"));
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(forma, false)) {
         v->FHeader.clear();
         v->FFooter = QStringLiteral(" ");
     }

@@ -1,6 +1,6 @@
 // The end of a printed sales document: document discounts, totals and the VAT recapitulation
 // per rate, then the footer with the fiscal data, signatures and the payment codes.
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/Hub3.h"
 #include "funkcije/IznosiDokumenta.h"
 #include "funkcije/KodoviSlike.h"

@@ -1,6 +1,6 @@
 #include "sales/ispis/IspisProdajnogCjenika.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"

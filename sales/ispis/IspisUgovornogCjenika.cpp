@@ -5,8 +5,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -15,20 +15,20 @@
 #include "shell/CommonSql.h"
 
 #include <QCheckBox>
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace sales::ispis {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 const QVector<ElementIspisa>& ElementiUgovornogIspisa(bool rabati) {
     static const QVector<ElementIspisa> zajednicki{
@@ -165,7 +165,7 @@ int IspisiUgovorniCjenik(ado::TADOConnection& conn, const OpcijeUgovornogIspisa&
                    QStringLiteral(", '') AS uuid) LIMIT 1"));
     ro.Open();
     const auto f = [&ro](const char* c) { return ro.IsEmpty() ? QString() : ro.FieldByName(c).AsString(); };
-    framework::RepTrebaSkripte();
+    framework::izvjestaj::RepTrebaSkripte();
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                             "\"http://www.w3.org/TR/html4/loose.dtd\">"));
     RepWrite(QStringLiteral("<html>"));
@@ -188,8 +188,8 @@ int IspisiUgovorniCjenik(ado::TADOConnection& conn, const OpcijeUgovornogIspisa&
     };
     const QString datumTekst = datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yyyy")) : QString();
     if (!o.logotip) {
-        framework::RepClear();
-        framework::RepAppend(
+        framework::izvjestaj::RepClear();
+        framework::izvjestaj::RepAppend(
             QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">") +
             red(QStringLiteral("Poslovni partner:"), zf("Partner")) +
             red(QStringLiteral("Naziv:"), zf("Naziv")) + red(QStringLiteral("Oznaka:"), zf("Oznaka")) +
@@ -199,8 +199,9 @@ int IspisiUgovorniCjenik(ado::TADOConnection& conn, const OpcijeUgovornogIspisa&
                       : red(QStringLiteral("Valuta:"),
                             funkcije::OznakaDomaceValute(conn, QDateTime(datum, QTime(0, 0))))) +
             QStringLiteral("</table>"));
-        framework::RepHeader(QStringLiteral("Prodaja"), o.rabati ? QStringLiteral("Ugovorni rabati")
-                                                                 : QStringLiteral("Ugovorni cjenik"));
+        framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"), o.rabati
+                                                                       ? QStringLiteral("Ugovorni rabati")
+                                                                       : QStringLiteral("Ugovorni cjenik"));
     } else {
         const QString naziv1 = f("Naziv1").isEmpty() ? f("Naziv") : f("Naziv1");
         const QString naziv2 = f("Naziv2") == naziv1 ? QString() : f("Naziv2");
@@ -304,7 +305,7 @@ int IspisiUgovorniCjenik(ado::TADOConnection& conn, const OpcijeUgovornogIspisa&
             }
         }
         RepWrite(r + QStringLiteral("</tr>"));
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
     }
     RepWrite(QStringLiteral("</table>"));
     RepWrite(QStringLiteral("</body>"));
@@ -431,19 +432,19 @@ void TfrmFakturiranjeIspisUgovorniCjenik::btnPrikaziClick() {
     o.klasifikatorOd = cmbKlasifikatorOd->currentData().toString();
     o.klasifikatorDo = cmbKlasifikatorDo->currentData().toString();
     o.logotip = cbIspisLogotipa->isChecked();
-    o.putanjaPrograma = framework::reportEnvironment().programFolder;
+    o.putanjaPrograma = framework::izvjestaj::reportEnvironment().programFolder;
     o.radnaOrganizacijaID = framework::dokumentServisi().PodatakRadneOrganizacije(QStringLiteral("ID"));
     btnPrikazi->setEnabled(false);
     const auto kraj = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
     ado::TADOConnection& conn = *PozvanIz->qZaglavlja->Connection();
-    framework::RepBegin(100, false);
+    framework::izvjestaj::RepBegin(100, false);
     try {
         IspisiUgovorniCjenik(conn, o);
     } catch (...) {
-        framework::RepClose(this, false);
+        framework::izvjestaj::RepClose(this, false);
         throw;
     }
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace sales::ispis

@@ -5,7 +5,7 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -15,8 +15,8 @@
 
 namespace sales::ispis {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -46,17 +46,17 @@ Zaglavlje procitajZaglavlje(ado::TADOConnection& conn, const QString& id) {
 void blokZaglavlja(ado::TADOConnection& conn, const Zaglavlje& z, const QString& otvaranje,
                    const QString& naslov) {
     const QString valuta = funkcije::OznakaDomaceValute(conn, QDateTime(z.datum, QTime(0, 0)));
-    framework::RepClear();
-    framework::RepAppend(otvaranje);
+    framework::izvjestaj::RepClear();
+    framework::izvjestaj::RepAppend(otvaranje);
     const std::pair<const char*, QString> redovi[] = {{"Poslovna jedinica:", HtmlTekst(z.jedinica)},
                                                       {"Datum:", funkcije::KratkiDatum(z.datum)},
                                                       {"Valuta:", HtmlTekst(valuta)},
                                                       {"Broj:", HtmlTekst(z.broj)}};
     for (const auto& [oznaka, vrijednost] : redovi)
-        framework::RepAppend("<tr><td><b>" + QString::fromUtf8(oznaka) + "</b></td><td>" + vrijednost +
-                             "</td></tr>");
-    framework::RepAppend("</table>");
-    framework::RepHeader(QStringLiteral("Prodaja"), naslov);
+        framework::izvjestaj::RepAppend("<tr><td><b>" + QString::fromUtf8(oznaka) + "</b></td><td>" +
+                                        vrijednost + "</td></tr>");
+    framework::izvjestaj::RepAppend("</table>");
+    framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"), naslov);
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
 }
 
@@ -146,7 +146,7 @@ void IspisiZapisnikOPromjeniCijena(ado::TADOConnection& conn, const QString& zag
                 sRazlikaPDV = 0, sRazlikaIznos = 0;
     int rb = 0;
     for (; !q->Eof(); q->Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         const long double P = vrijednost(*q, "PNP");
         const long double stariPDVPosto = vrijednost(*q, "StariPDVPosto");
         const long double noviPDVPosto = vrijednost(*q, "NoviPDVPosto");
@@ -258,7 +258,7 @@ void IspisiZapisnikOPromjeniPDVa(ado::TADOConnection& conn, const QString& zagla
                 sRazlikaIznos = 0;
     int rb = 0;
     for (; !q.Eof(); q.Next()) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         // The new amount is not rounded; the old one was rounded by the query.
         const long double noviIznos = vrijednost(q, "NovaCijena") * vrijednost(q, "Kolicina");
         sStariPNP += vrijednost(q, "StariPNPIznos");
@@ -297,28 +297,28 @@ bool PregledZapisnika(QWidget* forma, ado::TADOConnection& conn, const QString& 
         framework::Skalar(conn, "SELECT COUNT(*) FROM FakturiranjeStavke WHERE ZaglavljeID = :id",
                           {{"id", zaglavljeID}})
             .toInt();
-    framework::RepBegin(stavki, false);
-    framework::RepPocetakHTML(QStringLiteral("Prodaja - ") + nazivDokumenta);
+    framework::izvjestaj::RepBegin(stavki, false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Prodaja - ") + nazivDokumenta);
     try {
         if (promjenaPDVa)
             IspisiZapisnikOPromjeniPDVa(conn, zaglavljeID, nazivDokumenta);
         else
             IspisiZapisnikOPromjeniCijena(conn, zaglavljeID, nazivDokumenta);
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
     RepWrite(QStringLiteral("</body>"));
     RepWrite(QStringLiteral("</html>"));
-    return framework::RepEnd(forma, false) != nullptr;
+    return framework::izvjestaj::RepEnd(forma, false) != nullptr;
 }
 
 bool IspisiZapisnikeDokumenata(QWidget* forma, ado::TADOConnection& conn, const QStringList& dokumenti,
                                const QString& nazivDokumenta, bool promjenaPDVa) {
     if (dokumenti.isEmpty())
         return false;
-    framework::RepBegin(static_cast<int>(dokumenti.size()), false);
-    framework::RepPocetakHTML(QStringLiteral("Prodaja - ") + nazivDokumenta);
+    framework::izvjestaj::RepBegin(static_cast<int>(dokumenti.size()), false);
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Prodaja - ") + nazivDokumenta);
     try {
         for (int i = 0; i < dokumenti.size(); ++i) {
             if (promjenaPDVa)
@@ -329,12 +329,12 @@ bool IspisiZapisnikeDokumenata(QWidget* forma, ado::TADOConnection& conn, const 
                 RepWrite(QStringLiteral("<div style=\"page-break-after: always\">&nbsp;</div>"));
         }
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
     RepWrite(QStringLiteral("</body>"));
     RepWrite(QStringLiteral("</html>"));
-    return framework::RepEnd(forma, false) != nullptr;
+    return framework::izvjestaj::RepEnd(forma, false) != nullptr;
 }
 
 } // namespace sales::ispis

@@ -4,7 +4,7 @@
 #include "framework/Poruke.h"
 #include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavkeOsnova.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/DataSetRegistry.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -35,7 +35,7 @@ bool pregledajDokumentForme(QWidget& forma, const char* dijalog, VarijantaPregle
     if (!z || !z->Active() || z->IsEmpty())
         return false;
     OsvjeziOkruzenjeIspisa();
-    ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::reportConnection();
+    ado::TADOConnection* conn = z->Connection() ? z->Connection() : framework::izvjestaj::reportConnection();
     return PregledDokumentaProdaje(&forma, *conn, z->FieldByName("ID").AsString(), varijanta) != nullptr;
 }
 
@@ -45,18 +45,19 @@ void registriraj(framework::FormRegistry& registar) {
     // The batch print of the sales and reception tabs ("Ispis dokumenata").
     registar.registerForm(
         "TfrmFakturiranjeIspisDokumenata", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-            ado::TADOConnection* conn = framework::reportConnection();
+            ado::TADOConnection* conn = framework::izvjestaj::reportConnection();
             if (!conn)
                 throw std::logic_error("TfrmFakturiranjeIspisDokumenata: the program has no connection");
             OsvjeziOkruzenjeIspisa();
-            auto* f = new TfrmFakturiranjeIspisDokumenata(owner, *conn, framework::reportEntityId());
+            auto* f =
+                new TfrmFakturiranjeIspisDokumenata(owner, *conn, framework::izvjestaj::reportEntityId());
             f->RunCreate();
             return f;
         });
     // The goods list print of the goods register's menu.
     registar.registerForm("TfrmDijeljeniMaticniIspisListaRobeUsluga",
                           [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-                              ado::TADOConnection* conn = framework::reportConnection();
+                              ado::TADOConnection* conn = framework::izvjestaj::reportConnection();
                               if (!conn)
                                   throw std::logic_error(
                                       "TfrmDijeljeniMaticniIspisListaRobeUsluga: no connection");
@@ -135,7 +136,8 @@ void registriraj(framework::FormRegistry& registar) {
                 framework::ShowMessage(QString::fromUtf8(odbijanje));
                 return false;
             }
-            ado::TADOConnection* conn = q->Connection() ? q->Connection() : framework::reportConnection();
+            ado::TADOConnection* conn =
+                q->Connection() ? q->Connection() : framework::izvjestaj::reportConnection();
             auto dlg = stvori(&forma, *conn, q->FieldByName("ID").AsString());
             dlg->RunCreate();
             return framework::ShowModal(*dlg) == framework::mrOk;
@@ -161,9 +163,9 @@ void registriraj(framework::FormRegistry& registar) {
                 if (!f)
                     throw std::logic_error("IspisUgovornogCjenika: the form has no headers");
                 auto* prozor = new TfrmFakturiranjeIspisUgovorniCjenik(
-                    framework::reportEnvironment().mainWindow, f, rabati);
+                    framework::izvjestaj::reportEnvironment().mainWindow, f, rabati);
                 prozor->RunCreate();
-                framework::reportEnvironment().openMdiForm(prozor);
+                framework::izvjestaj::reportEnvironment().openMdiForm(prozor);
                 return true;
             });
     registar.registerDocumentDialog(QStringLiteral("IspisProdajnogCjenika"), [](QWidget& forma, double) {
@@ -173,11 +175,12 @@ void registriraj(framework::FormRegistry& registar) {
         ado::TADOQuery* q = f->qMain;
         if (!q || !q->Active() || q->IsEmpty())
             return false;
-        ado::TADOConnection* conn = q->Connection() ? q->Connection() : framework::reportConnection();
-        auto* prozor = new TfrmFakturiranjeIspisProdajniCjenik(framework::reportEnvironment().mainWindow,
-                                                               *conn, q->FieldByName("ID").AsString());
+        ado::TADOConnection* conn =
+            q->Connection() ? q->Connection() : framework::izvjestaj::reportConnection();
+        auto* prozor = new TfrmFakturiranjeIspisProdajniCjenik(
+            framework::izvjestaj::reportEnvironment().mainWindow, *conn, q->FieldByName("ID").AsString());
         prozor->RunCreate();
-        framework::reportEnvironment().openMdiForm(prozor);
+        framework::izvjestaj::reportEnvironment().openMdiForm(prozor);
         return true;
     });
 }

@@ -5,9 +5,9 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PravaPoslovneJedinice.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -317,10 +317,10 @@ void TfrmFakturiranjeIspisDokumenata::btnPrikaziClick() {
     int broj = 0;
     const QString html = FormirajIspisDokumenata(conn_, f, cbIspisiCijeneSaPDVom->isChecked(),
                                                  cbGrupirajStavkaCijena->isChecked(), &broj);
-    framework::RepBegin(broj, false);
-    framework::RepTrebaSkripte();
-    framework::RepWrite(html, false);
-    if (framework::TfrmIzvjestaj* v = framework::RepEnd(this, false)) {
+    framework::izvjestaj::RepBegin(broj, false);
+    framework::izvjestaj::RepTrebaSkripte();
+    framework::izvjestaj::RepWrite(html, false);
+    if (framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(this, false)) {
         const EMailZadano& e = emailZadano();
         v->FFooter = QStringLiteral(" ");
         v->FMarginTop = v->FMarginBottom = QStringLiteral("0.39370");

@@ -2,8 +2,8 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "sales/ispis/IspisProdajnogCjenika.h"
 
 #include <QCheckBox>
@@ -129,7 +129,7 @@ TfrmFakturiranjeIspisProdajniCjenik::TfrmFakturiranjeIspisProdajniCjenik(QWidget
     connect(btnPotraziDatoteku, &QPushButton::clicked, this, [this] {
         const QString f = QFileDialog::getSaveFileName(
             this, QStringLiteral("Otvaranje XLS datoteke za upis podataka"),
-            framework::reportEnvironment().saveFolder(), QStringLiteral("XLSX datoteke (*.xlsx)"));
+            framework::izvjestaj::reportEnvironment().saveFolder(), QStringLiteral("XLSX datoteke (*.xlsx)"));
         if (!f.isEmpty())
             edtNazivDatoteke->setText(f);
     });
@@ -196,7 +196,7 @@ void TfrmFakturiranjeIspisProdajniCjenik::cbUpisUXLSdatotekuClick() {
     if (!ukljuceno)
         edtNazivDatoteke->clear();
     else if (edtNazivDatoteke->text().isEmpty())
-        edtNazivDatoteke->setText(framework::reportEnvironment().saveFolder() +
+        edtNazivDatoteke->setText(framework::izvjestaj::reportEnvironment().saveFolder() +
                                   QStringLiteral("web_cjenik.xlsx"));
 }
 
@@ -221,24 +221,24 @@ void TfrmFakturiranjeIspisProdajniCjenik::btnPrikaziClick() {
                : rbIspisLinijaDonja->isChecked() ? LinijeCjenika::Donja
                                                  : LinijeCjenika::Bez;
     o.SlikaSirina = sirina;
-    o.PutanjaPrograma = framework::reportEnvironment().programFolder;
-    o.RadnaOrganizacijaID = framework::reportEntityId();
+    o.PutanjaPrograma = framework::izvjestaj::reportEnvironment().programFolder;
+    o.RadnaOrganizacijaID = framework::izvjestaj::reportEntityId();
     o.Danas = QDate::currentDate();
     const IspisCjenika ispis = FormirajProdajniCjenik(conn_, o);
-    framework::RepBegin(ispis.redova, false);
-    framework::RepTrebaSkripte();
-    framework::RepWrite(ispis.pocetak, false);
+    framework::izvjestaj::RepBegin(ispis.redova, false);
+    framework::izvjestaj::RepTrebaSkripte();
+    framework::izvjestaj::RepWrite(ispis.pocetak, false);
     if (!ispis.parametri.isEmpty()) {
-        framework::RepAppend(ispis.parametri);
-        framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Prodajni cjenik"));
+        framework::izvjestaj::RepAppend(ispis.parametri);
+        framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Prodajni cjenik"));
     }
-    framework::RepWrite(ispis.html, false);
+    framework::izvjestaj::RepWrite(ispis.html, false);
     if (cbUpisUXLSdatoteku->isChecked() && !edtNazivDatoteke->text().isEmpty()) {
         QString greska;
         if (!ZapisiProdajniCjenikXlsx(conn_, o, edtNazivDatoteke->text(), &greska))
             framework::ShowMessage(greska);
     }
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
     btnPrikazi->setEnabled(true);
 }
 

@@ -1,6 +1,6 @@
 #include "sales/izvjestaji/AnalizaNagrada.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -10,8 +10,8 @@
 
 namespace sales::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -72,8 +72,9 @@ void IspisiNagrade(ado::TADOConnection& conn, const ParametriNagrada& p, const Q
     Parametar(QStringLiteral("Od datuma:"), Datum(p.od));
     Parametar(QStringLiteral("Do datuma:"), Datum(p.do_));
     Parametar(QStringLiteral("Valuta:"), valuta);
-    framework::RepAppend(QStringLiteral("</table><div>&nbsp;</div>"));
-    framework::RepHeader(p.modul, QStringLiteral("Analiza nagrada po djelatnicima (po datumu knjiženja)"));
+    framework::izvjestaj::RepAppend(QStringLiteral("</table><div>&nbsp;</div>"));
+    framework::izvjestaj::RepHeader(p.modul,
+                                    QStringLiteral("Analiza nagrada po djelatnicima (po datumu knjiženja)"));
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
     RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\" cellpadding=\"0\">"));
     const int raspon = pos ? 4 : 3;
@@ -140,7 +141,7 @@ void IspisiNagrade(ado::TADOConnection& conn, const ParametriNagrada& p, const Q
                      QStringLiteral("</td>");
             RepWrite(r + QStringLiteral("</tr>"));
         }
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
     }
     if (ima)
         RepWrite(QStringLiteral("<tr><td class=\"okvirT\" colspan=\"%1\" align=\"right\"><b>UKUPNO ZA ")

@@ -1,7 +1,7 @@
 #include "sales/izvjestaji/ArtikliPoLotBrojevima.h"
 
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/izvjestaji/OkvirIzvjestaja.h"
@@ -11,8 +11,8 @@
 
 namespace sales::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -113,8 +113,8 @@ void IspisiLot(ado::TADOConnection& conn, const ParametriLot& p) {
                       p.klasifikatorOd + QStringLiteral(" ") + p.klasifikatorOdNaziv);
         }
     }
-    framework::RepAppend(QStringLiteral("</table><div>&nbsp;</div>"));
-    framework::RepHeader(p.modul, QStringLiteral("Pregled artikala po LOT brojevima"));
+    framework::izvjestaj::RepAppend(QStringLiteral("</table><div>&nbsp;</div>"));
+    framework::izvjestaj::RepHeader(p.modul, QStringLiteral("Pregled artikala po LOT brojevima"));
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
     RepWrite(
         QStringLiteral("<table style=\"width: 100%; border: none\" cellpadding=\"0\" cellspacing=\"0\">"));
@@ -165,7 +165,7 @@ void IspisiLot(ado::TADOConnection& conn, const ParametriLot& p) {
                  QStringLiteral("</td>");
         }
         RepWrite(r + QStringLiteral("</tr>"));
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
     }
     if (!prvi)
         ukupno();

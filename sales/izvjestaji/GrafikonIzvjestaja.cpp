@@ -2,8 +2,8 @@
 
 #include "framework/SlikaUDatoteku.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -137,13 +137,14 @@ bool NacrtajGrafikon(const QString& datoteka, const IzgledGrafikona& izgled,
 
 void GrafikonNaStranici(const QString& datoteka, const IzgledGrafikona& izgled,
                         const QList<SerijaGrafikona>& serije, const QString& sirina) {
-    const QString put = QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath(datoteka);
+    const QString put =
+        QFileInfo(framework::izvjestaj::reportEnvironment().reportFile(false)).dir().filePath(datoteka);
     if (!NacrtajGrafikon(put, izgled, serije))
         throw std::runtime_error(QStringLiteral("Grafikon nije spremljen: %1").arg(put).toStdString());
-    framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
-    framework::RepWrite(QStringLiteral("<div><img src=\"") + datoteka + QStringLiteral("\" alt=\"\" ") +
-                        sirina + QStringLiteral("></div>"));
-    framework::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<div><img src=\"") + datoteka +
+                                   QStringLiteral("\" alt=\"\" ") + sirina + QStringLiteral("></div>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<div>&nbsp;</div>"));
 }
 
 void DohvatiUzNapredak(const QString& naslov, const std::function<void()>& dohvat) {

@@ -1,14 +1,14 @@
 #include "sales/izvjestaji/KarticaEvidencijeRada.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/izvjestaji/OkvirIzvjestaja.h"
 
 namespace sales::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 QString SatiIMinute(qint64 minute) {
     return QStringLiteral("%1:%2")
@@ -44,8 +44,8 @@ void IspisiKarticu(ado::TADOConnection& conn, const ParametriKartice& p) {
     Parametar(QStringLiteral("Do datuma:"), Datum(p.do_));
     if (!p.djelatnikID.isEmpty())
         Parametar(QStringLiteral("Djelatnik:"), p.djelatnik);
-    framework::RepAppend(QStringLiteral("</table><div>&nbsp;</div>"));
-    framework::RepHeader(p.modul, QStringLiteral(" Kartica evidencija rada "));
+    framework::izvjestaj::RepAppend(QStringLiteral("</table><div>&nbsp;</div>"));
+    framework::izvjestaj::RepHeader(p.modul, QStringLiteral(" Kartica evidencija rada "));
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
     RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\" cellpadding=\"0\">"));
     const bool svi = p.djelatnikID.isEmpty();

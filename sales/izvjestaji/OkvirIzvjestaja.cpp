@@ -1,13 +1,13 @@
 #include "sales/izvjestaji/OkvirIzvjestaja.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "shell/CommonSql.h"
 
 namespace sales::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 void GlavaStranice(const QString& naslov, const QString& extraStil) {
     RepWrite(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
@@ -22,18 +22,19 @@ void GlavaStranice(const QString& naslov, const QString& extraStil) {
         RepWrite(QStringLiteral("<style type=\"text/css\">") + extraStil + QStringLiteral("</style>"));
     RepWrite(QStringLiteral("</head>"));
     RepWrite(QStringLiteral("<body>"));
-    framework::RepClear();
-    framework::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
+    framework::izvjestaj::RepClear();
+    framework::izvjestaj::RepAppend(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"));
 }
 
 void Parametar(const QString& oznaka, const QString& vrijednost) {
-    framework::RepAppend(QStringLiteral("<tr><td><b>") + HtmlTekst(oznaka) + QStringLiteral("</b></td><td>") +
-                         HtmlTekst(vrijednost) + QStringLiteral("</td></tr>"));
+    framework::izvjestaj::RepAppend(QStringLiteral("<tr><td><b>") + HtmlTekst(oznaka) +
+                                    QStringLiteral("</b></td><td>") + HtmlTekst(vrijednost) +
+                                    QStringLiteral("</td></tr>"));
 }
 
 void ParametarPreko(const QString& tekst) {
-    framework::RepAppend(QStringLiteral("<tr><td colspan=\"2\"><b>") + HtmlTekst(tekst) +
-                         QStringLiteral("</b></td></tr>"));
+    framework::izvjestaj::RepAppend(QStringLiteral("<tr><td colspan=\"2\"><b>") + HtmlTekst(tekst) +
+                                    QStringLiteral("</b></td></tr>"));
 }
 
 void KrajStranice() {
@@ -42,14 +43,14 @@ void KrajStranice() {
 }
 
 bool PrikaziStranicu(QWidget* forma, int koraka, const std::function<void()>& pisi) {
-    framework::RepBegin(koraka, false);
+    framework::izvjestaj::RepBegin(koraka, false);
     try {
         pisi();
     } catch (...) {
-        framework::RepClose(forma, false);
+        framework::izvjestaj::RepClose(forma, false);
         throw;
     }
-    return framework::RepEnd(forma, false) != nullptr;
+    return framework::izvjestaj::RepEnd(forma, false) != nullptr;
 }
 
 QString Iznos(rtl::Currency x, int decimala) {

@@ -1,6 +1,6 @@
 #include "sales/izvjestaji/StatistikaProdaje.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -8,8 +8,8 @@
 
 namespace sales::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -326,7 +326,7 @@ void tablicaPerioda(const ParametriStatistike& p, const QList<TockaGrafikona>& t
                                 "align=\"right\">%3</td></tr>")
                      .arg(lijevo ? QStringLiteral("left") : QStringLiteral("right"), HtmlTekst(t.oznaka),
                           Iznos(iznos)));
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
     }
     RepWrite(
         QStringLiteral("<tr><td class=\"okvirT\" align=\"right\"><b>UKUPNO:</b></td><td class=\"okvirT\" "
@@ -363,8 +363,8 @@ void IspisiStatistiku(ado::TADOConnection& conn, const ParametriStatistike& p, c
         Parametar(QStringLiteral("Djelatnik:"), p.djelatnik);
     if (!p.smjenaID.isEmpty())
         Parametar(QStringLiteral("Smjena:"), p.smjena);
-    framework::RepAppend(QStringLiteral("</table><br>"));
-    framework::RepHeader(p.modul, QStringLiteral("Statistika izdavanja računa"));
+    framework::izvjestaj::RepAppend(QStringLiteral("</table><br>"));
+    framework::izvjestaj::RepHeader(p.modul, QStringLiteral("Statistika izdavanja računa"));
     QList<SerijaGrafikona> serije;
     DohvatiUzNapredak(QStringLiteral("Statistika prodaje po periodima izdavanja računa"), [&] {
         serije = QList<SerijaGrafikona>{

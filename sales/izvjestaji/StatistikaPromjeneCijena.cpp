@@ -1,6 +1,6 @@
 #include "sales/izvjestaji/StatistikaPromjeneCijena.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/izvjestaji/GrafikonIzvjestaja.h"
@@ -8,8 +8,8 @@
 
 namespace sales::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -88,8 +88,8 @@ void IspisiPromjeneCijena(ado::TADOConnection& conn, const ParametriPromjeneCije
     Parametar(QStringLiteral("Od datuma:"), Datum(p.od));
     Parametar(QStringLiteral("Do datuma:"), Datum(p.do_));
     Parametar(QStringLiteral("Valuta:"), valuta);
-    framework::RepAppend(QStringLiteral("</table><br>"));
-    framework::RepHeader(p.modul, QStringLiteral("Statistika promjene cijena"));
+    framework::izvjestaj::RepAppend(QStringLiteral("</table><br>"));
+    framework::izvjestaj::RepHeader(p.modul, QStringLiteral("Statistika promjene cijena"));
     QList<PovijestCijene> povijest;
     DohvatiUzNapredak(QStringLiteral("Statistika promjene cijena"),
                       [&] { povijest = DohvatiPromjeneCijena(conn, p); });

@@ -2,7 +2,7 @@
 
 #include "framework/EAbort.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -10,8 +10,8 @@
 
 namespace sales::izvjestaji {
 
-using framework::HtmlTekst;
-using framework::RepWrite;
+using framework::izvjestaj::HtmlTekst;
+using framework::izvjestaj::RepWrite;
 
 namespace {
 
@@ -71,8 +71,8 @@ void IspisiStornirane(ado::TADOConnection& conn, const ParametriStorna& p, const
     Parametar(QStringLiteral("Od datuma:"), Datum(p.od));
     Parametar(QStringLiteral("Do datuma:"), Datum(p.do_));
     Parametar(QStringLiteral("Valuta:"), valuta);
-    framework::RepAppend(QStringLiteral("</table><div>&nbsp;</div>"));
-    framework::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Pregled storniranih računa"));
+    framework::izvjestaj::RepAppend(QStringLiteral("</table><div>&nbsp;</div>"));
+    framework::izvjestaj::RepHeader(QStringLiteral("Prodaja"), QStringLiteral("Pregled storniranih računa"));
     RepWrite(QStringLiteral("<div>&nbsp;</div>"));
     RepWrite(QStringLiteral("<table style=\"width: 100%\" cellspacing=\"0\" cellpadding=\"0\">"));
     RepWrite(QStringLiteral("<thead style=\"display: table-header-group\"><tr>"
@@ -118,7 +118,7 @@ void IspisiStornirane(ado::TADOConnection& conn, const ParametriStorna& p, const
                           q.FieldByName(QStringLiteral("Vrijeme")).AsString(),
                           HtmlTekst(q.FieldByName(QStringLiteral("Djelatnik")).AsString()), Iznos(s),
                           Iznos(r)));
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
     }
     if (!prvi)
         zbroj(jedinica);

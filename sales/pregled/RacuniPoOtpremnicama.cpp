@@ -3,7 +3,7 @@
 #include "documents/PravilaZaglavljaProdaje.h"
 #include "documents/Zajednicko.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -274,19 +274,21 @@ QList<NedostajucaCijena> NedostajuceUgovorneCijene(ado::TADOConnection& conn, co
 }
 
 void IspisiNedostajuceCijene(const QList<NedostajucaCijena>& redovi) {
-    framework::RepPocetakHTML(QStringLiteral("Generiranje računa po otpremnicama"));
-    framework::RepHeader(
+    framework::izvjestaj::RepPocetakHTML(QStringLiteral("Generiranje računa po otpremnicama"));
+    framework::izvjestaj::RepHeader(
         QStringLiteral("Prodaja"),
         QStringLiteral("Generiranje računa po otpremnicama - Podaci koji nedostaju u ugovornom "
                        "cjeniku"));
-    framework::RepWrite(QStringLiteral("<br>"));
-    framework::RepWrite(QStringLiteral("<table><tr><th>Poslovni partner</th><th>Roba - kat. oznaka</th>"
-                                       "<th>Roba - naziv</th></tr>"));
+    framework::izvjestaj::RepWrite(QStringLiteral("<br>"));
+    framework::izvjestaj::RepWrite(
+        QStringLiteral("<table><tr><th>Poslovni partner</th><th>Roba - kat. oznaka</th>"
+                       "<th>Roba - naziv</th></tr>"));
     for (const NedostajucaCijena& r : redovi)
-        framework::RepWrite(QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
-                                .arg(framework::HtmlTekst(r.partner), framework::HtmlTekst(r.kataloskaOznaka),
-                                     framework::HtmlTekst(r.roba)));
-    framework::RepWrite(QStringLiteral("</table></body></html>"));
+        framework::izvjestaj::RepWrite(QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                                           .arg(framework::izvjestaj::HtmlTekst(r.partner),
+                                                framework::izvjestaj::HtmlTekst(r.kataloskaOznaka),
+                                                framework::izvjestaj::HtmlTekst(r.roba)));
+    framework::izvjestaj::RepWrite(QStringLiteral("</table></body></html>"));
 }
 
 int GenerirajRacunePoOtpremnicama(ado::TADOConnection& conn, const PodaciOtpremnica& p,

@@ -1,9 +1,9 @@
 #include "sales/pregled/SlanjeNaMail.h"
 
 #include "documents/Zajednicko.h"
-#include "framework/report/HtmlToPdf.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/HtmlToPdf.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/EMail.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
@@ -98,11 +98,11 @@ QString PosaljiDokumenteNaMail(ado::TADOConnection& conn, const QString& radnaOr
                                const QStringList& ids, const SlanjeOkruzenje& o) {
     const PotpisPoruke potpis = UcitajPotpis(conn, radnaOrganizacijaID, o.korisnik);
     const auto pretvori = o.pretvori ? o.pretvori : [](const QString& html, const QString& pdf) {
-        return framework::renderFileToPdf(html, pdf);
+        return framework::izvjestaj::renderFileToPdf(html, pdf);
     };
     QString izvjestaj;
-    const QString mapa =
-        o.mapaIzvjestaja.isEmpty() ? framework::reportEnvironment().reportFolder() : o.mapaIzvjestaja;
+    const QString mapa = o.mapaIzvjestaja.isEmpty() ? framework::izvjestaj::reportEnvironment().reportFolder()
+                                                    : o.mapaIzvjestaja;
     QDir().mkpath(mapa);
     for (int i = 0; i < ids.size(); ++i) {
         ado::TADOQuery q(nullptr, QStringLiteral("qDokument"));
@@ -144,13 +144,13 @@ QString PosaljiDokumenteNaMail(ado::TADOConnection& conn, const QString& radnaOr
         if (html.isEmpty())
             continue;
         const ispis::EMailZadano zadano = ispis::emailZadano();
-        framework::RepBegin(0, false);
-        framework::RepWrite(ispis::PocetakStraniceDokumenta(conn, false), false);
-        framework::RepWrite(html, false);
-        framework::RepWrite(ispis::KrajStraniceDokumenta(), false);
-        framework::RepClose();
+        framework::izvjestaj::RepBegin(0, false);
+        framework::izvjestaj::RepWrite(ispis::PocetakStraniceDokumenta(conn, false), false);
+        framework::izvjestaj::RepWrite(html, false);
+        framework::izvjestaj::RepWrite(ispis::KrajStraniceDokumenta(), false);
+        framework::izvjestaj::RepClose();
         const QString pdf = mapa + rtl::UkloniDijakritike(o.korisnik) + QStringLiteral("_%1.pdf").arg(i);
-        if (!pretvori(framework::reportEnvironment().reportFile(false), pdf))
+        if (!pretvori(framework::izvjestaj::reportEnvironment().reportFile(false), pdf))
             continue;
         const QString primatelj = zadano.Email.trimmed();
         if (primatelj.isEmpty())

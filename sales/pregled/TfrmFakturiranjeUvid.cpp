@@ -14,7 +14,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/PregledDokumenta.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
@@ -441,8 +441,8 @@ void TfrmFakturiranjeUvid::OtvoriDokument(const QString& dokumentID, const QStri
     framework::FormArgs args;
     args.Modul = QStringLiteral("Prodaja");
     args.VrijednostFiltera = dokumentNaziv;
-    QWidget* w = framework::FormRegistry::instance().create(klasaForme,
-                                                            framework::reportEnvironment().mainWindow, args);
+    QWidget* w = framework::FormRegistry::instance().create(
+        klasaForme, framework::izvjestaj::reportEnvironment().mainWindow, args);
     auto* f = dynamic_cast<framework::TfrmInheritZaglavljaStavkeOsnova*>(w);
     if (!f)
         return;
@@ -616,7 +616,7 @@ void TfrmFakturiranjeUvid::SlanjeNaMail() {
     if (!framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true))
         return;
     ispis::OsvjeziOkruzenjeIspisa();
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     SlanjeOkruzenje o;
     o.mapaIzvjestaja = env.reportFolder();
     o.korisnik = env.userName;

@@ -6,7 +6,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/pregled/SkupNovihRacuna.h"
 
@@ -204,9 +204,9 @@ void TfrmProdajaGeneriranjeRacunaPoOtpremnicama::btnPrikaziClick() {
         if (p.kontrolaUgovornogCjenika) {
             const QList<NedostajucaCijena> nedostaje = NedostajuceUgovorneCijene(conn, p);
             if (!nedostaje.isEmpty()) {
-                framework::RepBegin(0, false);
+                framework::izvjestaj::RepBegin(0, false);
                 IspisiNedostajuceCijene(nedostaje);
-                framework::RepEnd(this, false);
+                framework::izvjestaj::RepEnd(this, false);
                 return;
             }
         }

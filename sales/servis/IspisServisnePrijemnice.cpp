@@ -2,9 +2,9 @@
 
 #include "framework/ShellHooks.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PomocniTekstovi.h"
 #include "funkcije/Upiti.h"
 #include "funkcije/ValutaZaDatum.h"
@@ -19,7 +19,7 @@
 
 namespace sales::servis {
 
-using framework::HtmlTekst;
+using framework::izvjestaj::HtmlTekst;
 
 namespace {
 
@@ -371,9 +371,9 @@ Vrsta vrstaNaloga(ado::TADOConnection& conn, const QString& zaglavljeID) {
     return v;
 }
 
-framework::TfrmIzvjestaj* zavrsi(QWidget* forma, const QString& email) {
-    framework::RepWrite(QStringLiteral("</body>\r\n</html>\r\n"), false);
-    framework::TfrmIzvjestaj* v = framework::RepEnd(forma, false);
+framework::izvjestaj::TfrmIzvjestaj* zavrsi(QWidget* forma, const QString& email) {
+    framework::izvjestaj::RepWrite(QStringLiteral("</body>\r\n</html>\r\n"), false);
+    framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(forma, false);
     if (v) {
         v->FFooter = QStringLiteral("&b&b&p");
         v->FMarginTop = QStringLiteral("0.39370");
@@ -385,8 +385,8 @@ framework::TfrmIzvjestaj* zavrsi(QWidget* forma, const QString& email) {
 
 } // namespace
 
-framework::TfrmIzvjestaj* IspisiServisnuPrijemnicu(QWidget* forma, ado::TADOConnection& conn,
-                                                   const QString& zaglavljeID) {
+framework::izvjestaj::TfrmIzvjestaj* IspisiServisnuPrijemnicu(QWidget* forma, ado::TADOConnection& conn,
+                                                              const QString& zaglavljeID) {
     if (!framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true) ||
         zaglavljeID.isEmpty())
         return nullptr;
@@ -394,12 +394,13 @@ framework::TfrmIzvjestaj* IspisiServisnuPrijemnicu(QWidget* forma, ado::TADOConn
     const int kopije = BrojPrimjeraka(conn, v.klasa, v.naziv, false);
     QString email;
     // The body is formed before the report is opened, so a failed query leaves no report.
-    const QString tijelo = FormirajServisnuPrijemnicu(conn, zaglavljeID, v.naziv, kopije, 1,
-                                                      framework::reportEnvironment().programFolder, &email);
-    framework::RepBegin(0, false);
-    framework::RepTrebaSkripte();
-    framework::RepWrite(PocetakStranicePrijemnice(false), false);
-    framework::RepWrite(tijelo, false);
+    const QString tijelo =
+        FormirajServisnuPrijemnicu(conn, zaglavljeID, v.naziv, kopije, 1,
+                                   framework::izvjestaj::reportEnvironment().programFolder, &email);
+    framework::izvjestaj::RepBegin(0, false);
+    framework::izvjestaj::RepTrebaSkripte();
+    framework::izvjestaj::RepWrite(PocetakStranicePrijemnice(false), false);
+    framework::izvjestaj::RepWrite(tijelo, false);
     return zavrsi(forma, email);
 }
 
@@ -423,17 +424,19 @@ QString FormirajPregledRadnogNaloga(ado::TADOConnection& conn, const QString& za
     return PocetakStranicePrijemnice(true) + html + QStringLiteral("</body>\r\n</html>\r\n");
 }
 
-framework::TfrmIzvjestaj* PregledRadnogNaloga(QWidget* forma, ado::TADOConnection& conn,
-                                              const QString& zaglavljeID, bool cijeneSPDV, bool uValuti) {
+framework::izvjestaj::TfrmIzvjestaj* PregledRadnogNaloga(QWidget* forma, ado::TADOConnection& conn,
+                                                         const QString& zaglavljeID, bool cijeneSPDV,
+                                                         bool uValuti) {
     if (!framework::ProvjeriPravoModula(QStringLiteral("Prodaja"), QStringLiteral("Pregled"), true) ||
         zaglavljeID.isEmpty())
         return nullptr;
     const QString html = FormirajPregledRadnogNaloga(conn, zaglavljeID, cijeneSPDV, uValuti);
     if (html.isEmpty())
         return nullptr;
-    framework::RepBegin(0, false);
-    framework::RepTrebaSkripte();
-    framework::RepWrite(html.left(html.size() - QStringLiteral("</body>\r\n</html>\r\n").size()), false);
+    framework::izvjestaj::RepBegin(0, false);
+    framework::izvjestaj::RepTrebaSkripte();
+    framework::izvjestaj::RepWrite(html.left(html.size() - QStringLiteral("</body>\r\n</html>\r\n").size()),
+                                   false);
     return zavrsi(forma, ispis::emailZadano().Email);
 }
 

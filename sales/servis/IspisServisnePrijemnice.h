@@ -11,9 +11,9 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace framework {
+namespace framework::izvjestaj {
 class TfrmIzvjestaj;
-}
+} // namespace framework::izvjestaj
 
 namespace sales::servis {
 
@@ -33,8 +33,8 @@ QString PocetakStranicePrijemnice(bool radniNalog);
 // "Pregled prijemnice u servis": the whole report of the current work order in the viewer
 // over the form. The right "Pregled" is checked first (its message; nothing without it).
 // Answers the viewer, or nullptr when nothing was shown.
-framework::TfrmIzvjestaj* IspisiServisnuPrijemnicu(QWidget* forma, ado::TADOConnection& conn,
-                                                   const QString& zaglavljeID);
+framework::izvjestaj::TfrmIzvjestaj* IspisiServisnuPrijemnicu(QWidget* forma, ado::TADOConnection& conn,
+                                                              const QString& zaglavljeID);
 
 // The page of a work-order preview: the sales document print of the order with the kind's
 // copies and grouping, prices with or without VAT, the home currency code of the order's date
@@ -44,8 +44,9 @@ QString FormirajPregledRadnogNaloga(ado::TADOConnection& conn, const QString& za
 
 // The four work-order previews: prices with or without VAT, in the home currency of the
 // order's date or with no currency code.
-framework::TfrmIzvjestaj* PregledRadnogNaloga(QWidget* forma, ado::TADOConnection& conn,
-                                              const QString& zaglavljeID, bool cijeneSPDV, bool uValuti);
+framework::izvjestaj::TfrmIzvjestaj* PregledRadnogNaloga(QWidget* forma, ado::TADOConnection& conn,
+                                                         const QString& zaglavljeID, bool cijeneSPDV,
+                                                         bool uValuti);
 
 // How many copies the signed-in user prints of a kind: its class "Računi" takes BrojPrimjerakaRacuna,
 // the retail kind BrojPrimjerakaGotovinskihRacuna (which wins); 1 when unset.

@@ -726,9 +726,9 @@ void TfrmServisKnjizenjeRadnihNaloga::mnuGenerirajDokumentProdajeClick() {
         PostaviStatusKnjizenja(QStringLiteral("F"));
         return;
     }
-    const QString zadano = fiskal::DohvatiDokumentZaStatusKupca(conn);
+    const QString zadano = fiskalmodul::DohvatiDokumentZaStatusKupca(conn);
     try {
-        const fiskal::OdabirKupca odabir = fiskal::OdaberiStatusKupca(conn, false, zadano, id);
+        const fiskal::OdabirKupca odabir = fiskalmodul::OdaberiStatusKupca(conn, false, zadano, id);
         if (odabir.vrsta.trimmed().isEmpty())
             return;
         PozoviFakturiranjeGeneriranjeDokumentaProdaje(odabir.gradanin, odabir.vrsta);

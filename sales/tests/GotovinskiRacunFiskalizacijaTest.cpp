@@ -22,9 +22,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmPorukaInputBroj.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/HtmlToPdf.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/HtmlToPdf.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
 #include "masterdata/Modul.h"
@@ -183,8 +183,8 @@ protected:
             pustiDijalog(seam, 3000);
             return funkcije::FiskalizirajRacun(db(), *env.kwf, "Fakturiranje", zaglavlje, false, false);
         };
-        fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id,
-                                                            bool ign, bool presk) {
+        fiskalmodul::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id,
+                                                                 bool ign, bool presk) {
             pustiDijalog(seam);
             return funkcije::FiskalizirajRacun(db(), *env.kwf, prefiks, id, ign, presk);
         };
@@ -196,7 +196,7 @@ protected:
                     Guard([&] { q->Cancel(); });
             delete form.data();
         }
-        fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
+        fiskalmodul::fiskalneUsluge().FiskalizirajRacun.reset();
         testsupport::postaviNeutralneKuke();
     }
     // The service settings of the program and of the fiscal object point at a port.
@@ -343,10 +343,11 @@ TEST_F(CashSale, PaidInCashAndByCardFiscalizedWithJirOnce) {
         const QString html = env.path("racun.html"), pdf = env.path("racun.pdf");
         QFile f(html);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(framework::toCp1250(stranica));
+        f.write(framework::izvjestaj::toCp1250(stranica));
         f.close();
         QString greska;
-        ASSERT_TRUE(framework::renderFileToPdf(html, pdf, false, 10.0, &greska)) << greska.toStdString();
+        ASSERT_TRUE(framework::izvjestaj::renderFileToPdf(html, pdf, false, 10.0, &greska))
+            << greska.toStdString();
         QProcess::execute(
             "pdftoppm", {"-png", "-r", "90", "-singlefile", "-f", "1", pdf, dir + "/gotovinski-racun-ispis"});
     }
@@ -361,7 +362,7 @@ struct PrinterRacuna {
     PrinterRacuna(const QString& roID) {
         shell::PostaviRawPrintere({{"Epson", printer.uri()}});
         QDir().mkpath(mapa.filePath("izvjestaji"));
-        auto& env = framework::reportEnvironment();
+        auto& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
         env.connection = &db();
@@ -413,7 +414,7 @@ struct PrinterRacuna {
     }
     ~PrinterRacuna() {
         shell::PostaviRawPrintere({});
-        auto& env = framework::reportEnvironment();
+        auto& env = framework::izvjestaj::reportEnvironment();
         env.indexPosPrintera = -1;
         env.oznakaPosPrintera = 0;
         env.currentEntityId.reset();
@@ -448,7 +449,7 @@ TEST_F(CashSale, ReceiptPrintedAsTextOnTheReceiptPrinterByteForByte) {
                                  "UserID = (SELECT uid FROM sysusers WHERE login = current_user LIMIT 1)")
                   .toInt(),
               2);
-    framework::reportEnvironment().userName = db().ExecuteScalar("SELECT current_user").toString();
+    framework::izvjestaj::reportEnvironment().userName = db().ExecuteScalar("SELECT current_user").toString();
     open();
     const QString id = racun(2, true);
     // Paid 25,00 in cash with 30,00 handed over, confirmed with "&Ispiši": closed, fiscalized
@@ -501,7 +502,7 @@ TEST_F(CashSale, ReceiptPrintedAsTextOnTheReceiptPrinterByteForByte) {
 
     // Without a receipt printer Ctrl+I shows the HTML preview instead; nothing more is sent.
     seam.allowUnscriptedNotices(true);
-    framework::reportEnvironment().indexPosPrintera = -1;
+    framework::izvjestaj::reportEnvironment().indexPosPrintera = -1;
     Guard([&] {
         int k = Qt::Key_I;
         form->FormKeyUp(k, Qt::ControlModifier);
@@ -529,8 +530,8 @@ TEST_F(CashSale, ServiceDownLeavesTheReceiptClosedAndSubsequentFiscalizationComp
 
     // The service is back: subsequent fiscalization sends it once, as subsequent delivery.
     usmjeri(fake.port());
-    fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
-    const std::vector<fiskal::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
+    fiskalmodul::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
+    const std::vector<fiskalmodul::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
     ASSERT_EQ(ponudjeni.size(), 1u);
     EXPECT_EQ(ponudjeni.front().ID.toLower().remove('{').remove('}'), id);
     EXPECT_EQ(naknadna.Fiskaliziraj(ponudjeni), 1);
@@ -565,8 +566,8 @@ TEST_F(CashSale, ReceiptStoppedByTheChecksGoesOutLaterAsSubsequentDelivery) {
     // The OIB is set again and subsequent fiscalization sends the receipt after its issue time:
     // it goes out, and stays recorded, as subsequent delivery.
     db().Execute("UPDATE FakturiranjeDjelatnici SET OIB = '12345678903' WHERE ID = " + lit(p.djelatnik));
-    fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
-    const std::vector<fiskal::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
+    fiskalmodul::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
+    const std::vector<fiskalmodul::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
     ASSERT_EQ(ponudjeni.size(), 1u);
     EXPECT_EQ(naknadna.Fiskaliziraj(ponudjeni), 1);
     ASSERT_EQ(fake.received().size(), 1u);
@@ -584,8 +585,8 @@ TEST_F(CashSale, ReceiptStoppedByTheChecksGoesOutLaterAsSubsequentDelivery) {
 TEST_F(CashSale, ReceiptSentOnTimeWhileAnotherRunListedItKeepsItsOnTimeMark) {
     open();
     const QString id = racun(2, true);
-    fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
-    std::vector<fiskal::RacunBezJIR> ponudjeni;
+    fiskalmodul::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
+    std::vector<fiskalmodul::RacunBezJIR> ponudjeni;
     sales::dokumenti::gotovinskiServisi().FiskalizirajRacun = [&](const QString& jedinica,
                                                                   const QString& zaglavlje) {
         if (!funkcije::UcitajFiskalniCertifikatPJ(db(), jedinica, *env.kwf))
@@ -658,8 +659,8 @@ TEST_F(CashSale, ProgramKilledWhileTheRequestWaitsLosesNothingAndGetsOneJir) {
     EXPECT_EQ(stupac("Gotovina", id).toString(), "25.0000");
     EXPECT_TRUE(stupac("NULLIF(FisJIR, '')", id).isNull());
     fake.setMode(Fake::Mode::Normal);
-    fiskal::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
-    const std::vector<fiskal::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
+    fiskalmodul::NaknadnaFiskalizacija naknadna(db(), *env.kwf, "Prodaja", p.ro);
+    const std::vector<fiskalmodul::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
     ASSERT_EQ(ponudjeni.size(), 1u);
     EXPECT_EQ(naknadna.Fiskaliziraj(ponudjeni), 1);
     const Fake::Received r = fake.received().back();
@@ -688,9 +689,9 @@ TEST_F(CashSale, InProductionTheWindowChecksThePremisesHoursWithTheServiceThenIs
         "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = NULL, "
         "FisDatumVrijemePrijaveNovogRadnogVremena = NULL WHERE ID = " +
         lit(p.pj));
-    fiskal::radnovrijeme::PostaviVezu(&db());
+    fiskalmodul::radnovrijeme::PostaviVezu(&db());
     sales::dokumenti::gotovinskiServisi().DohvatiRadnoVrijeme = [this](const auto& z) {
-        return fiskal::radnovrijeme::DohvatiRadnoVrijemePoslovnogProstora(env.kwf.get(), z);
+        return fiskalmodul::radnovrijeme::DohvatiRadnoVrijemePoslovnogProstora(env.kwf.get(), z);
     };
     const auto jedinica = [this](const char* stupac) {
         return db().ExecuteScalar(
@@ -729,10 +730,10 @@ TEST_F(CashSale, InProductionTheWindowChecksThePremisesHoursWithTheServiceThenIs
     fake.registerWorkingHours(fiskaltest::pki().clientOib, "PJ1", QDate(2026, 1, 1));
     fake.clearReceived();
     QString naslov, poruka;
-    fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor prikazano;
+    fiskalmodul::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor prikazano;
     seam.onShownDialog([&](QDialog& d) {
         naslov = d.windowTitle();
-        if (auto* g = dynamic_cast<fiskal::TfrmPorukaRadnoVrijemeGrid*>(&d)) {
+        if (auto* g = dynamic_cast<fiskalmodul::TfrmPorukaRadnoVrijemeGrid*>(&d)) {
             poruka = g->glavna_poruka;
             prikazano = g->FDohvatAktivnihRadnihVremenaPPOdgovor;
         }

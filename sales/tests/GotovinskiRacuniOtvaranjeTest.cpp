@@ -14,7 +14,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
 #include "sales/tests/IsporuceniRedovi.h"
-#include "shell/ribbon/RibbonRutineNazivi.h"
+#include "shell/vrpca/RibbonRutineNazivi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -171,11 +171,11 @@ TEST_F(CashInvoiceOpening, RibbonRoutineSignsTheClerkInAndOpensTheFormWithHim) {
     masterdata::registriraj(registar);
     documents::registriraj(registar);
     sales::registriraj(registar);
-    ASSERT_TRUE(registar.hasRoutine(ribbon::rutine::GotovinskiRacuni));
+    ASSERT_TRUE(registar.hasRoutine(shell::vrpca::rutine::GotovinskiRacuni));
     auto& g = sales::dokumenti::gotovinskiServisi();
     QString glavni = "{00000000-0000-0000-0000-000000000001}";
     int obavijesti = 0;
-    g.KontekstOtvaranja = [&glavni] { return ribbon::GotovinskiKontekst{{}, {}, glavni}; };
+    g.KontekstOtvaranja = [&glavni] { return shell::vrpca::GotovinskiKontekst{{}, {}, glavni}; };
     g.PostaviDjelatnika = [&glavni](const QString& d) { glavni = d; };
     g.IdentificiraniDjelatnik = [&glavni] { return glavni; };
     g.Obavijest = [&obavijesti] { ++obavijesti; };
@@ -193,8 +193,8 @@ TEST_F(CashInvoiceOpening, RibbonRoutineSignsTheClerkInAndOpensTheFormWithHim) {
         });
         return izbor.result();
     });
-    ASSERT_TRUE(
-        registar.run(ribbon::rutine::GotovinskiRacuni, {host, "actProdajaGotovinskiRacuni", "Prodaja", {}}));
+    ASSERT_TRUE(registar.run(shell::vrpca::rutine::GotovinskiRacuni,
+                             {host, "actProdajaGotovinskiRacuni", "Prodaja", {}}));
     EXPECT_EQ(obavijesti, 1);
     ASSERT_EQ(host.otvorene.size(), 1);
     auto* forma = qobject_cast<sales::dokumenti::TfrmFakturiranjeGotovinskiRacuni*>(host.otvorene[0].data());
@@ -213,14 +213,14 @@ TEST_F(CashInvoiceOpening, RibbonRoutineSignsTheClerkInAndOpensTheFormWithHim) {
         izbor.btnZatvori->click();
         return izbor.result();
     });
-    registar.run(ribbon::rutine::GotovinskiRacuni, {host, "actProdajaGotovinskiRacuni", "Prodaja", {}});
+    registar.run(shell::vrpca::rutine::GotovinskiRacuni, {host, "actProdajaGotovinskiRacuni", "Prodaja", {}});
     EXPECT_EQ(host.otvorene.size(), 1);
     EXPECT_TRUE(glavni.isEmpty());
 
     // The unit's default clerk is taken without asking.
     db().Execute("UPDATE FakturiranjePoslovneJedinice SET DefFakturiraID = '" + ana + "'");
     const int upita = seam.pendingAnswers();
-    registar.run(ribbon::rutine::GotovinskiRacuni, {host, "actProdajaGotovinskiRacuni", "Prodaja", {}});
+    registar.run(shell::vrpca::rutine::GotovinskiRacuni, {host, "actProdajaGotovinskiRacuni", "Prodaja", {}});
     EXPECT_EQ(seam.pendingAnswers(), upita);
     EXPECT_EQ(seam.lastText(), "Prijavljen je djelatnik Ana Anić. ");
     EXPECT_EQ(glavni.toUpper(), ana);
@@ -239,7 +239,7 @@ TEST_F(CashInvoiceOpening, TheVATPositionOfTheDayComesFromTheEntitysPeriod) {
     sales::registriraj(registar);
     auto& g = sales::dokumenti::gotovinskiServisi();
     QString glavni;
-    g.KontekstOtvaranja = [&glavni] { return ribbon::GotovinskiKontekst{{}, {}, glavni}; };
+    g.KontekstOtvaranja = [&glavni] { return shell::vrpca::GotovinskiKontekst{{}, {}, glavni}; };
     g.PostaviDjelatnika = [&glavni](const QString& d) { glavni = d; };
     g.IdentificiraniDjelatnik = [&glavni] { return glavni; };
     g.Obavijest = [] {};
@@ -277,7 +277,7 @@ TEST_F(CashInvoiceOpening, TheVATPositionOfTheDayComesFromTheEntitysPeriod) {
         seam.clear();
         // The refusal aborts the routine as the ribbon's action guard meets it.
         Guard([&] {
-            registar.run(ribbon::rutine::GotovinskiRacuni,
+            registar.run(shell::vrpca::rutine::GotovinskiRacuni,
                          {host, "actProdajaGotovinskiRacuni", "Prodaja", {}});
         });
         EXPECT_EQ(host.otvorene.size(), c.otvara ? 1 : 0);

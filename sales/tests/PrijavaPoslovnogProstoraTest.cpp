@@ -52,7 +52,7 @@ protected:
             .toString();
     }
     sales::dokumenti::DohvatRadnogVremena servis(const QString& tekst) {
-        return [this, tekst](const fiskal::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
+        return [this, tekst](const fiskalmodul::radnovrijeme::TDohvatAktivnihRadnihVremenaPPZahtjev& z) {
             ++upita;
             EXPECT_EQ(z.OznPosPr, "PJ1");
             EXPECT_EQ(z.VrstaRadnogVremena, "SVE");
@@ -152,7 +152,7 @@ TEST_F(PrijavaProstora, TheConfirmationShowsTheFoundHoursUnderItsText) {
     int prikazano = 0;
     seam.onShownDialog([&](QDialog& d) {
         ++prikazano;
-        auto* grid = dynamic_cast<fiskal::TfrmPorukaRadnoVrijemeGrid*>(&d);
+        auto* grid = dynamic_cast<fiskalmodul::TfrmPorukaRadnoVrijemeGrid*>(&d);
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(d.windowTitle(), "Radno vrijeme");
         EXPECT_EQ(grid->stPoruka->text(), r.potvrda.trimmed());

@@ -15,8 +15,8 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmLookupForm.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/PreduvjetiIzdavanja.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "masterdata/ERacunRadneOrganizacije.h"
@@ -512,7 +512,7 @@ TEST_F(Registri, PartnerTakesTheEmptyColumnsFromTheCourtRegister) {
 TEST_F(Registri, PartnerEnvelopePrintsItsAddressBlock) {
     QTemporaryDir program;
     ASSERT_TRUE(QDir(program.path()).mkdir("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = program.path() + "/";
     env.userName = "ana";
     env.connection = &db();
@@ -529,7 +529,7 @@ TEST_F(Registri, PartnerEnvelopePrintsItsAddressBlock) {
     f->actIspisOmotnice->trigger();
     QFile datoteka(env.reportFile(false));
     ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(datoteka.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(datoteka.readAll());
     EXPECT_TRUE(html.contains("<title>\r\nPoslovni partneri - Omotnica\r\n</title>")) << html.toStdString();
     EXPECT_TRUE(html.contains("<div style=\"position: absolute; left: 14cm; top: 4.5cm; font-size: 4mm\">\r\n"
                               "<b>Test F &lt;Omotnica&gt; &amp; co</b><br>\r\n<b>Odjel nabave</b><br>\r\n"
@@ -683,7 +683,7 @@ TEST_F(Registri, BusinessUnitsCertificateSetUpThroughThePickers) {
 
     QString oib, podaciGreske, sazetak;
     seam.onShownDialog([&](QDialog& d) {
-        auto& p = dynamic_cast<fiskal::TKWFPodaciCertifikata&>(d);
+        auto& p = dynamic_cast<fiskal::dijalozi::TKWFPodaciCertifikata&>(d);
         oib = p.edOIB->text();
         sazetak = p.labSazetak->text();
         testsupport::SlikaProzora(p, "maticni-poslovna-jedinica-podaci-certifikata.png", QSize(640, 480));
@@ -2327,7 +2327,7 @@ TEST_F(Registri, PriceListPrintOpensFromBothPagesWithTheViewRight) {
     FormRegistry& registar = FormRegistry::instance();
     sales::ispis::registriraj(registar);
     QStringList otvoreni;
-    reportEnvironment().openMdiForm = [&otvoreni](QWidget* w) {
+    izvjestaj::reportEnvironment().openMdiForm = [&otvoreni](QWidget* w) {
         auto* ispis = qobject_cast<sales::ispis::TfrmFakturiranjeIspisProdajniCjenik*>(w);
         otvoreni << (ispis ? ispis->CjenikID.mid(1, 36).toLower() : QStringLiteral("?"));
         delete w;

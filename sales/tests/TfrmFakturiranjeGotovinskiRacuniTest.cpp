@@ -25,7 +25,7 @@
 #include "framework/TfrmPorukaDaNeGrid.h"
 #include "framework/TfrmPorukaInputBroj.h"
 #include "framework/TfrmPorukaLookup.h"
-#include "framework/report/TfrmIspisOmotnice.h"
+#include "framework/izvjestaj/TfrmIspisOmotnice.h"
 #include "funkcije/PologBlagajne.h"
 #include "masterdata/Modul.h"
 #include "masterdata/Sifarnici.h"
@@ -1046,7 +1046,7 @@ TEST_F(CashInvoiceForm, CommandsOfTheMenusAndKeys) {
     Guard([&] { form->qZaglavlja->RefreshRecord(); });
     QString adresa;
     seam.onDialog([&](QDialog& d) {
-        if (auto* o = dynamic_cast<framework::TfrmIspisOmotnice*>(&d))
+        if (auto* o = dynamic_cast<framework::izvjestaj::TfrmIspisOmotnice*>(&d))
             adresa = o->memoAdresa->toPlainText();
         return int(QDialog::Rejected);
     });

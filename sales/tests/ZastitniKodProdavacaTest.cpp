@@ -139,14 +139,14 @@ protected:
         prodavac = testsupport::vezaNovogKorisnika(login, "Prodavac-Zki-1");
         testsupport::dajPravoModulaKorisniku(login, "Prodaja", "Pristup");
         testsupport::dajPravoModulaKorisniku(login, "Prodaja", "Dodavanje");
-        fiskal::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id,
-                                                            bool ign, bool presk) {
+        fiskalmodul::fiskalneUsluge().FiskalizirajRacun = [this](const QString& prefiks, const QString& id,
+                                                                 bool ign, bool presk) {
             zatvoriDijalogProdavaca(seam);
             return funkcije::FiskalizirajRacun(*prodavac, *env.kwf, prefiks, id, ign, presk);
         };
     }
     void TearDown() override {
-        fiskal::fiskalneUsluge().FiskalizirajRacun.reset();
+        fiskalmodul::fiskalneUsluge().FiskalizirajRacun.reset();
         testsupport::postaviNeutralneKuke();
     }
     void usmjeri(int port) {
@@ -219,8 +219,8 @@ TEST_F(ZastitniKodProdavaca, AClerkWithoutTheCertificatesPasswordIssuesAReceiptW
     // Listed for the later fiscalization at its issue time; sent again once the service is back,
     // with the same code and a signature that verifies with the certificate's public key.
     usmjeri(fake.port());
-    fiskal::NaknadnaFiskalizacija naknadna(*prodavac, *env.kwf, "Prodaja", ro);
-    const std::vector<fiskal::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
+    fiskalmodul::NaknadnaFiskalizacija naknadna(*prodavac, *env.kwf, "Prodaja", ro);
+    const std::vector<fiskalmodul::RacunBezJIR> ponudjeni = naknadna.Ucitaj();
     ASSERT_EQ(ponudjeni.size(), 1u);
     EXPECT_EQ(ponudjeni.front().Datum, kIzdanProdavcev);
     naknadna.Fiskaliziraj(ponudjeni);

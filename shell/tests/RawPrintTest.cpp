@@ -3,8 +3,8 @@
 #include "shell/CommonPrint.h"
 
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/TfrmIzvjestajPrinter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/TfrmIzvjestajPrinter.h"
 #include "platform/ado/EAbort.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -110,7 +110,7 @@ TEST_F(RawPrintTest, MissingPrinterIsChosenByTheUser) {
         "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (3, 'Kuhinja', 'Kuhinja')");
     testsupport::ScriptedDialogs dialogs;
     dialogs.onDialog([](QDialog& d) {
-        auto& dlg = dynamic_cast<framework::TfrmIzvjestajPrinter&>(d);
+        auto& dlg = dynamic_cast<framework::izvjestaj::TfrmIzvjestajPrinter&>(d);
         EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("Izbor POS printera kuhinje"));
         EXPECT_EQ(dlg.grpPrinteri->title(), QString::fromUtf8("Izaberite POS printer kuhinje"));
         EXPECT_EQ(dlg.btnIspisi->text(), "&Prihvati");
@@ -219,7 +219,7 @@ TEST(QrKod, EscPosSequences) {
 
 TEST_F(RawPrintTest, QrTestPageAndCashDrawer) {
     // The page goes through the user's text report file in the program's report folder.
-    framework::ReportEnvironment& izvjestaj = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& izvjestaj = framework::izvjestaj::reportEnvironment();
     const auto vrati =
         qScopeGuard([&izvjestaj, prije = izvjestaj.programFolder, korisnik = izvjestaj.userName] {
             izvjestaj.programFolder = prije;

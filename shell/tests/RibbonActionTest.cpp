@@ -4,7 +4,7 @@
 #include "framework/RibbonHost.h"
 #include "framework/Upit.h"
 #include "platform/ado/TADOConnection.h"
-#include "shell/ribbon/Ribbon.h"
+#include "shell/vrpca/Ribbon.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace ribbon;
+using namespace shell::vrpca;
 using namespace framework;
 
 // The main window as the ribbon sees it: rights from sets, MDI children in a QMdiArea, and

@@ -2,7 +2,7 @@
 #include "framework/EAbort.h"
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
-#include "shell/ribbon/GotovinskiRacuni.h"
+#include "shell/vrpca/GotovinskiRacuni.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QMap>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace ribbon;
+using namespace shell::vrpca;
 using namespace framework;
 
 class HostRibbonCash : public IRibbonHost {

@@ -2,9 +2,9 @@
 // transcribed into ribbon_expected.tsv.
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
-#include "shell/ribbon/Ribbon.h"
-#include "shell/ribbon/RibbonData.h"
-#include "shell/ribbon/RibbonRutineNazivi.h"
+#include "shell/vrpca/Ribbon.h"
+#include "shell/vrpca/RibbonData.h"
+#include "shell/vrpca/RibbonRutineNazivi.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,7 +24,7 @@
 
 namespace {
 
-using namespace ribbon;
+using namespace shell::vrpca;
 using namespace framework;
 
 // A host that refuses nothing and opens nothing: the layout does not ask it.

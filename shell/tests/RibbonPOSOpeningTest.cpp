@@ -1,7 +1,7 @@
 // Opening the POS sale screens: the decisions of the opener against a scripted till
 // environment (database tables, dialogs and windows stand in as plain data).
 #include "framework/EAbort.h"
-#include "shell/ribbon/POSOtvaranjeProdaje.h"
+#include "shell/vrpca/POSOtvaranjeProdaje.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QMap>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace ribbon;
+using namespace shell::vrpca;
 using namespace framework;
 
 class TillDouble : public IPOSOkruzenje {

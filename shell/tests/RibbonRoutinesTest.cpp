@@ -2,7 +2,7 @@
 // public address and remote support.
 #include "framework/FormRegistry.h"
 #include "framework/RibbonHost.h"
-#include "shell/ribbon/RibbonRutine.h"
+#include "shell/vrpca/RibbonRutine.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include <QMdiArea>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace ribbon;
+using namespace shell::vrpca;
 using namespace framework;
 
 struct Backup : IZastitaPodataka {

@@ -12,7 +12,7 @@
 #include "shell/VidljivostKartica.h"
 #include "shell/frmPrijava.h"
 #include "shell/frmRadnaOrganizacija.h"
-#include "shell/ribbon/Ribbon.h"
+#include "shell/vrpca/Ribbon.h"
 #include "testsupport/ScriptedDialogs.h"
 
 #include "framework/DialogSeam.h"

@@ -1,13 +1,13 @@
 #include "tax/izjave2013/IspisIzjava.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "shell/CommonSql.h"
 
 namespace tax::izjave2013 {
 
 void UpisiOkvireObveznika(const MaticniPodaciPDV& p, bool pdvBroj, const QString& rub) {
-    using framework::HtmlTekst;
-    using framework::RepWrite;
+    using framework::izvjestaj::HtmlTekst;
+    using framework::izvjestaj::RepWrite;
     // The VAT identification numbers carry the country code in a cell of their own; the OIBs none.
     const QString broj3 =
         pdvBroj ? QStringLiteral("PDV identifikacijski broj (3)") : QStringLiteral("OIB (3)");
@@ -39,12 +39,12 @@ void UpisiOkvireObveznika(const MaticniPodaciPDV& p, bool pdvBroj, const QString
 }
 
 void UpisiHtmlIzjaveEU(const IspisIzjaveEU& i, const MaticniPodaciPDV& p, const QDate& do_) {
-    using framework::HtmlTekst;
-    using framework::RepWrite;
+    using framework::izvjestaj::HtmlTekst;
+    using framework::izvjestaj::RepWrite;
     const QString rub =
         i.lijeviRub ? QStringLiteral(" style=\"border-left: 1px solid darkgray;\"") : QString();
     const QString tablica = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
-    framework::RepPocetakHTML(i.naslov);
+    framework::izvjestaj::RepPocetakHTML(i.naslov);
     RepWrite(tablica + "<tr><td align=\"right\" style=\"font-weight: bold; font-size: 4mm\">" + i.oznaka +
              "</td></tr></table>");
     UpisiOkvireObveznika(p, true, rub);
@@ -64,7 +64,7 @@ void UpisiHtmlIzjaveEU(const IspisIzjaveEU& i, const MaticniPodaciPDV& p, const 
     std::vector<rtl::Currency> ukupno(i.ukupno.size());
     int rb = 0;
     for (const RedakIspisaEU& r : i.redovi) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         QString red = "<tr><td class=\"okvirLRB\"" + rub + " align=\"right\">" + QString::number(++rb) +
                       ". </td><td class=\"okvirRB\">" + HtmlTekst(r.kod) +
                       "&nbsp;</td><td class=\"okvirRB\">" + HtmlTekst(r.broj) + "&nbsp;</td>";

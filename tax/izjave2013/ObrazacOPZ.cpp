@@ -1,4 +1,4 @@
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -424,8 +424,8 @@ XmlRedovi XmlObrascaOPZ(const MetapodaciIZaglavlje& z, const PodaciOPZ& d, const
 
 void UpisiHtmlObrascaOPZ(const QString& modul, bool poKupcima, const MetapodaciIZaglavlje& z,
                          const PodaciOPZ& d) {
-    using framework::HtmlTekst;
-    using framework::RepWrite;
+    using framework::izvjestaj::HtmlTekst;
+    using framework::izvjestaj::RepWrite;
     const auto iznos = [](rtl::Currency c) { return shell::FormatirajIznos(c, 2); };
     const auto danIspisa = [](const QDate& x) { return x.toString("dd.MM.yyyy"); };
     const auto celija = [](const QString& t, bool lijevo = false) {
@@ -434,7 +434,7 @@ void UpisiHtmlObrascaOPZ(const QString& modul, bool poKupcima, const MetapodaciI
     };
     const QString tablica =
         QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">");
-    framework::RepPocetakHTML(modul + QStringLiteral(" - Obrazac OPZ-STAT-1 (v.2015.12)"));
+    framework::izvjestaj::RepPocetakHTML(modul + QStringLiteral(" - Obrazac OPZ-STAT-1 (v.2015.12)"));
     RepWrite("<style>tr {page-break-inside: avoid; page-break-after: auto; }</style>");
     RepWrite(tablica + "<tr><td align=\"right\" style=\"font-weight: bold; font-size: 3mm\">" +
              (poKupcima ? QStringLiteral("Obrazac OPZ-STAT-1") : QStringLiteral("&nbsp;")) +
@@ -488,7 +488,7 @@ void UpisiHtmlObrascaOPZ(const QString& modul, bool poKupcima, const MetapodaciI
     RepWrite(glava + "</tr></thead>");
     RepWrite(brojevi + "</tr>");
     for (const recXmlKupac& k : d.arrXmlKupac) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         const QString raspon = QString::number(k.arrXmlRacun.size() + 1);
         const QString kupac =
             "<td class=\"okvirLRB\" rowspan=\"" + raspon + "\" valign=\"top\" align=\"right\">" +

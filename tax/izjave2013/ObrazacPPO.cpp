@@ -1,4 +1,4 @@
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -133,10 +133,10 @@ XmlRedovi XmlObrascaPPO(const MaticniPodaciPDV& p, const ObrazacPPO& o, const Me
 
 void UpisiHtmlObrascaPPO(const QString& modul, const MaticniPodaciPDV& p, const ObrazacPPO& o,
                          const QString& odTekst, const QString& doTekst) {
-    using framework::HtmlTekst;
-    using framework::RepWrite;
+    using framework::izvjestaj::HtmlTekst;
+    using framework::izvjestaj::RepWrite;
     const QString tablica = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
-    framework::RepPocetakHTML(modul + QStringLiteral(" - Obrazac PPO"));
+    framework::izvjestaj::RepPocetakHTML(modul + QStringLiteral(" - Obrazac PPO"));
     RepWrite(
         tablica +
         "<tr><td align=\"right\" style=\"font-weight: bold; font-size: 4mm\">OBRAZAC PPO</td></tr></table>");
@@ -157,7 +157,7 @@ void UpisiHtmlObrascaPPO(const QString& modul, const MaticniPodaciPDV& p, const 
     rtl::Currency ukupno;
     int linija = 11;
     for (const MjesecPPO& mj : Mjeseci(o)) {
-        framework::RepStep();
+        framework::izvjestaj::RepStep();
         int rb = 0;
         for (const RedakPPO* r : mj.redovi)
             RepWrite("<tr><td class=\"okvirLR\">&nbsp;</td><td class=\"okvirR\" align=\"right\">" +

@@ -2,7 +2,7 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/EDatabaseError.h"
 #include "tax/KopiranjeXmlDatoteke.h"
 #include "tax/MaticniPodaciPDV.h"
@@ -45,7 +45,7 @@ PanelEPorezne::PanelEPorezne(const QString& zadaniNaziv) : QGroupBox(QStringLite
 
 void PanelEPorezne::Pripremi(const MaticniPodaciPDV& p, const QString& osnova, const QString& bezSufiksa) {
     edtDatotekaNaziv->setText(p.imaSufiks ? osnova + p.sufiksObrazaca : bezSufiksa);
-    mapa_ = MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
+    mapa_ = MapaEPorezne(p, framework::izvjestaj::reportEnvironment().xmlFolder());
     naziv_ = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
 }
 

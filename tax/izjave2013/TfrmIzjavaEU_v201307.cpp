@@ -4,8 +4,8 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -56,10 +56,11 @@ QString TfrmIzjavaEU_v201307::DatotekaXml() const {
 
 void TfrmIzjavaEU_v201307::FormShow() {
     TfrmInheritForm::FormShow();
-    ado::TADOConnection& conn = *framework::reportConnection();
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
     const QString osnova =
         Opis.vrsta == VrstaIzjaveEU::ZP ? QStringLiteral("ObrazacZP") : QStringLiteral("ObrazacPDVS");
-    gbEPorezna->Pripremi(DohvatiMaticnePodatkePDV(conn, framework::reportEntityId()), osnova, osnova);
+    gbEPorezna->Pripremi(DohvatiMaticnePodatkePDV(conn, framework::izvjestaj::reportEntityId()), osnova,
+                         osnova);
     ado::TADOQuery q(nullptr, Opis.vrsta == VrstaIzjaveEU::ZP ? "qKnjigeIRA" : "qKnjigeURA");
     q.SetConnection(&conn);
     q.SQL.SetText(
@@ -89,7 +90,7 @@ void TfrmIzjavaEU_v201307::btnPrikaziClick() {
         dtpOdDatuma->setFocus();
         return;
     }
-    ado::TADOConnection& conn = *framework::reportConnection();
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
     if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime()), QDateTime(do_, QTime())))
         return;
     if (leKnjiga->currentIndex() < 0) {
@@ -99,7 +100,7 @@ void TfrmIzjavaEU_v201307::btnPrikaziClick() {
     }
     btnPrikazi->setEnabled(false);
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
-    const QString ro = framework::reportEntityId();
+    const QString ro = framework::izvjestaj::reportEntityId();
     MaticniPodaciPDV p;
     if (!DohvatiPodatkeObveznika(conn, ro, p))
         return;
@@ -132,7 +133,7 @@ void TfrmIzjavaEU_v201307::btnPrikaziClick() {
         framework::ShowMessage(QStringLiteral("Ne postoje podaci za tražene uvjete."));
         return;
     }
-    framework::RepBegin(static_cast<int>(kodovi.size()), false);
+    framework::izvjestaj::RepBegin(static_cast<int>(kodovi.size()), false);
     if (Opis.vrsta == VrstaIzjaveEU::ZP)
         UpisiHtmlObrascaZP(Opis, p, do_, zp);
     else
@@ -153,7 +154,7 @@ void TfrmIzjavaEU_v201307::btnPrikaziClick() {
         const bool spremljeno = x.Spremi(DatotekaXml(), &greska);
         framework::ShowMessage(PorukaIzjave(Opis, spremljeno, greska, nalazi, DatotekaXml()));
     }
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace tax::izjave2013

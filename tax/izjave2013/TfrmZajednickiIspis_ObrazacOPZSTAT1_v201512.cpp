@@ -6,8 +6,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -159,7 +159,7 @@ QString TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DatotekaXml() const {
 
 void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::UcitajPorezneKnjige(const QString& vrsta) {
     ado::TADOQuery q(nullptr, "qPorezneKnjige");
-    q.SetConnection(framework::reportConnection());
+    q.SetConnection(framework::izvjestaj::reportConnection());
     q.SQL.SetText(
         QStringLiteral("SELECT PK.ID AS ID, PK.Naziv AS Naziv FROM PorezneKnjige PK LEFT JOIN "
                        "OpisiPoreznihKnjiga OPK ON PK.OpisPorezneKnjigeID = OPK.ID WHERE OPK.Naziv = :Vrsta "
@@ -176,9 +176,9 @@ void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::UcitajPorezneKnjige(const QStr
 void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::FormShow() {
     TfrmInheritForm::FormShow();
     UcitajPorezneKnjige(QStringLiteral("IRA"));
-    gbEPorezna->Pripremi(
-        DohvatiMaticnePodatkePDV(*framework::reportConnection(), framework::reportEntityId()),
-        QStringLiteral("ObrazacOPZ"), QStringLiteral("ObrazacOPZ-STAT-1"));
+    gbEPorezna->Pripremi(DohvatiMaticnePodatkePDV(*framework::izvjestaj::reportConnection(),
+                                                  framework::izvjestaj::reportEntityId()),
+                         QStringLiteral("ObrazacOPZ"), QStringLiteral("ObrazacOPZ-STAT-1"));
     rbGodisnjiNaDan_31_12->setChecked(true);
     PodesiDatume();
     dtpIzvjestajOdDatuma->setFocus();
@@ -189,12 +189,13 @@ void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::PodesiDatume() {
     int y = QDate::currentDate().year();
     if (!FPrefiksTablice.isEmpty()) {
         ado::TADOQuery q(nullptr, "qPostavke");
-        q.SetConnection(framework::reportConnection());
+        q.SetConnection(framework::izvjestaj::reportConnection());
         q.SQL.SetText(
             QStringLiteral("SELECT p.KnjizenjeOdDatuma FROM %1Postavke p WHERE p.UserID = :uid ORDER BY p.ID "
                            "LIMIT 1")
                 .arg(FPrefiksTablice));
-        q.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*framework::reportConnection()));
+        q.Parameters.ParamByName("uid").SetValue(
+            framework::UidKorisnika(*framework::izvjestaj::reportConnection()));
         q.Open();
         if (!q.Eof() && !q.FieldByName("KnjizenjeOdDatuma").IsNull())
             y = q.FieldByName("KnjizenjeOdDatuma").AsDateTime().date().year();
@@ -237,7 +238,7 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::ProvjeriUpisaneDatume() {
     if (!gbEPorezna->cbFormirajXmlDatoteku->isChecked())
         return true;
     const DatumiOPZ d = datumi();
-    ado::TADOConnection& conn = *framework::reportConnection();
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
     QString r;
     const auto par = [&](const QDate& od, const QDate& do_, const char* redak, bool valuta) {
         if (!od.isValid() || !do_.isValid())
@@ -259,8 +260,9 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::ProvjeriUpisaneDatume() {
 }
 
 bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DohvatiMetapodatkeIZaglavlje() {
-    Zaglavlje = ZaglavljeIzPodataka(
-        DohvatiMaticnePodatkePDV(*framework::reportConnection(), framework::reportEntityId()), datumi());
+    Zaglavlje = ZaglavljeIzPodataka(DohvatiMaticnePodatkePDV(*framework::izvjestaj::reportConnection(),
+                                                             framework::izvjestaj::reportEntityId()),
+                                    datumi());
     const QString nedostaje = ProvjeriMetapodatkeIZaglavlje(Zaglavlje);
     if (nedostaje.isEmpty())
         return true;
@@ -272,7 +274,7 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DohvatiMetapodatkeIZaglavlje()
 bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DohvatiPodatke() {
     const DatumiOPZ d = datumi();
     const UpitOPZ u{FPrefiksTablice,
-                    framework::reportEntityId(),
+                    framework::izvjestaj::reportEntityId(),
                     rbAnalizaZaKnjigu->isChecked() ? lePoreznaKnjigaNaziv->currentData().toString()
                                                    : QString(),
                     rbVrstaAnalizePoKupcima->isChecked(),
@@ -310,7 +312,7 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DohvatiPodatke() {
     };
     PodaciDohvaceni = false;
     try {
-        Podaci = DohvatiPodatkeOPZ(*framework::reportConnection(), u, korak);
+        Podaci = DohvatiPodatkeOPZ(*framework::izvjestaj::reportConnection(), u, korak);
         PodaciDohvaceni = true;
     } catch (const GreskaDohvataOPZ& e) {
         // The statement is then printed empty rather than from an earlier run's data.
@@ -327,9 +329,9 @@ bool TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::DohvatiPodatke() {
 }
 
 void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::FormirajHTML() {
-    framework::RepBegin(static_cast<int>(Podaci.arrXmlKupac.size()), false);
+    framework::izvjestaj::RepBegin(static_cast<int>(Podaci.arrXmlKupac.size()), false);
     UpisiHtmlObrascaOPZ(FModul, rbVrstaAnalizePoKupcima->isChecked(), Zaglavlje, Podaci);
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 void TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512::btnPrikaziClick() {

@@ -4,8 +4,8 @@
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
@@ -146,8 +146,8 @@ void TfrmZajednickiIspis_ObrazacPPO_v201504::PodesiTromjesecje(const QString& oz
 
 void TfrmZajednickiIspis_ObrazacPPO_v201504::FormShow() {
     TfrmInheritForm::FormShow();
-    ado::TADOConnection& conn = *framework::reportConnection();
-    gbEPorezna->Pripremi(DohvatiMaticnePodatkePDV(conn, framework::reportEntityId()),
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
+    gbEPorezna->Pripremi(DohvatiMaticnePodatkePDV(conn, framework::izvjestaj::reportEntityId()),
                          QStringLiteral("ObrazacPPO"), QStringLiteral("ObrazacPPO"));
     ado::TADOQuery q(nullptr, "qKnjigeIRA");
     q.SetConnection(&conn);
@@ -176,7 +176,7 @@ void TfrmZajednickiIspis_ObrazacPPO_v201504::btnPrikaziClick() {
         dtpOdDatuma->setFocus();
         return;
     }
-    ado::TADOConnection& conn = *framework::reportConnection();
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
     if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime()), QDateTime(do_, QTime())))
         return;
     if (leKnjigaIRA->currentIndex() < 0) {
@@ -193,7 +193,7 @@ void TfrmZajednickiIspis_ObrazacPPO_v201504::btnPrikaziClick() {
     }
     btnPrikazi->setEnabled(false);
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
-    const QString ro = framework::reportEntityId();
+    const QString ro = framework::izvjestaj::reportEntityId();
     MaticniPodaciPDV p;
     if (!DohvatiPodatkeObveznika(conn, ro, p))
         return;
@@ -209,7 +209,7 @@ void TfrmZajednickiIspis_ObrazacPPO_v201504::btnPrikaziClick() {
     }
     if (o.redovi.empty())
         framework::ShowMessage(QStringLiteral("Ne postoje podaci za tražene uvjete."));
-    framework::RepBegin(do_.month() - od.month() + 1, false);
+    framework::izvjestaj::RepBegin(do_.month() - od.month() + 1, false);
     UpisiHtmlObrascaPPO(FModul, p, o, dtpOdDatuma->Text(), dtpDoDatuma->Text());
     if (xml) {
         const QString nalazi = ProvjeriPodatkePodnositelja(PodnositeljZP(p), true) + ProvjeriRetkePPO(o);
@@ -226,7 +226,7 @@ void TfrmZajednickiIspis_ObrazacPPO_v201504::btnPrikaziClick() {
         framework::ShowMessage(poruka + QStringLiteral("\r\nLokacija: ") + DatotekaXml() +
                                (spremljeno ? NapomenaBezSluzbeneSheme(ImenskiProstorPPO()) : QString()));
     }
-    framework::RepEnd(this, false);
+    framework::izvjestaj::RepEnd(this, false);
 }
 
 } // namespace tax::izjave2013

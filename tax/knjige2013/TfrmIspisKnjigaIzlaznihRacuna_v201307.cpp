@@ -7,9 +7,9 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -71,10 +71,10 @@ void ponisti(QRadioButton* r) {
 // The book output as the report writer.
 class IzlazIzvjestaja : public tax::ura::IzlazKnjige {
 public:
-    void Pisi(const QString& r) override { framework::RepWrite(r, true); }
-    void Parametar(const QString& t) override { framework::RepAppend(t); }
-    void Zaglavlje(const QString& v, const QString& n) override { framework::RepHeader(v, n); }
-    bool Korak() override { return framework::RepStep(); }
+    void Pisi(const QString& r) override { framework::izvjestaj::RepWrite(r, true); }
+    void Parametar(const QString& t) override { framework::izvjestaj::RepAppend(t); }
+    void Zaglavlje(const QString& v, const QString& n) override { framework::izvjestaj::RepHeader(v, n); }
+    bool Korak() override { return framework::izvjestaj::RepStep(); }
     void Upozorenje(const QString& t) override { framework::ShowMessage(t); }
 };
 
@@ -566,7 +566,7 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::poveziAkcije() {
 void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
     TfrmInheritForm::FormShow();
     pcMain->setCurrentIndex(0);
-    ado::TADOConnection& conn = *framework::reportConnection();
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
     postavke_ = tax::ura::DohvatiPostavkeURA(conn, prefiks_);
     const QDate danas = QDate::currentDate();
     // The general ledger's book opens on the user's display period, the others on the posting period.
@@ -592,7 +592,7 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::FormShow() {
                 conn,
                 QStringLiteral("SELECT coalesce(PorezNaPotrosnju, 0) = 1 FROM RadneOrganizacije "
                                "WHERE ID = CAST(:RO AS uuid)"),
-                {{"RO", framework::reportEntityId()}})
+                {{"RO", framework::izvjestaj::reportEntityId()}})
                 .toBool();
         cbIspisKolonaPorezNaPotrosnju->setChecked(potrosnja);
         // The general ledger's book opens with the total as it is.
@@ -608,9 +608,9 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::PodesiZaObracunPremaNaplacenimNaknad
     if (!financijsko_)
         return;
     const QDate do_ = datum(dtpDoDatuma);
-    if (do_.isValid() &&
-        !funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(),
-                                                        framework::reportEntityId(), QDateTime(do_, QTime())))
+    if (do_.isValid() && !funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
+                             *framework::izvjestaj::reportConnection(),
+                             framework::izvjestaj::reportEntityId(), QDateTime(do_, QTime())))
         odaberi(rbSvi);
 }
 
@@ -636,7 +636,7 @@ OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     OpcijeIRA o;
     o.obrtnici = obrtnici_;
     o.financijsko = financijsko_;
-    o.ro = framework::reportEntityId();
+    o.ro = framework::izvjestaj::reportEntityId();
     o.od = datum(dtpOdDatuma);
     o.do_ = datum(dtpDoDatuma);
     o.knjigaID = knjigaID();
@@ -680,7 +680,8 @@ OpcijeIRA TfrmIspisKnjigaIzlaznihRacuna_v201307::opcije() const {
     o.kolonaPorezNaPotrosnju = (obrtnici_ || financijsko_) && cbIspisKolonaPorezNaPotrosnju->isChecked();
     o.umanjenoZaPorezNaPotrosnju =
         (obrtnici_ || financijsko_) && cbPrikaziUkupnoUmanjenoZaPorezNaPotrosnju->isChecked();
-    o.valuta = funkcije::OznakaDomaceValute(*framework::reportConnection(), QDateTime(o.do_, QTime()));
+    o.valuta =
+        funkcije::OznakaDomaceValute(*framework::izvjestaj::reportConnection(), QDateTime(o.do_, QTime()));
     return o;
 }
 
@@ -719,8 +720,8 @@ bool TfrmIspisKnjigaIzlaznihRacuna_v201307::AzurirajRbrKnjigeIRA() {
             napredak->close();
     });
     const tax::ura::RezultatNumeriranja r = tax::ura::AzurirajRbrKnjige(
-        *framework::reportConnection(), prefiks_, true, framework::reportEntityId(), datum(dtpOdDatuma),
-        datum(dtpDoDatuma),
+        *framework::izvjestaj::reportConnection(), prefiks_, true, framework::izvjestaj::reportEntityId(),
+        datum(dtpOdDatuma), datum(dtpDoDatuma),
         [this, napredak](const QString& sql, const QString& poruka) {
             if (napredak && napredak->Progress->value() < napredak->Progress->maximum())
                 napredak->Progress->setValue(napredak->Progress->value() + 1);
@@ -746,7 +747,7 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
                        "prozoru.\r\nPričekajte da ispis završi pa ponovite."));
     if (!ispis.Zauzet())
         return;
-    ado::TADOConnection& conn = *framework::reportConnection();
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
     if (!ispravan(dtpOdDatuma) || !ispravan(dtpDoDatuma)) {
         if (!obrtnici_)
             framework::ShowMessage(QStringLiteral("Period nije ispravno upisan."));
@@ -794,8 +795,8 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
         QString nedostaje;
         bool naplacene = true;
         if (!obrtnici_)
-            naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(conn, framework::reportEntityId(),
-                                                                       QDateTime(do_, QTime()));
+            naplacene = funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
+                conn, framework::izvjestaj::reportEntityId(), QDateTime(do_, QTime()));
         if (naplacene && !rbPlaceni->isChecked())
             nedostaje += QStringLiteral("- u sekciji Kriterij mora biti označeno Plaćeni\r\n");
         if (!naplacene && !rbSvi->isChecked())
@@ -873,10 +874,10 @@ void TfrmIspisKnjigaIzlaznihRacuna_v201307::btnPrikaziClick() {
         if (financijsko_)
             sqlTextPrikazi = false;
     }
-    framework::RepBegin(static_cast<int>(podaci.redovi.size()), false);
+    framework::izvjestaj::RepBegin(static_cast<int>(podaci.redovi.size()), false);
     IzlazIzvjestaja izlaz;
     IspisiKnjiguIRA(podaci, o, izlaz);
-    framework::TfrmIzvjestaj* v = framework::RepEnd(this, false);
+    framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(this, false);
     // The craftsmen's book prints without the viewer's header and footer, within 10 mm at the
     // sides and 5 mm at the top and bottom.
     if (v && obrtnici_) {

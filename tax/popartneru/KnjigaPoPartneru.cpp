@@ -1,7 +1,7 @@
 #include "tax/popartneru/KnjigaPoPartneru.h"
 
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/Upiti.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -437,7 +437,7 @@ PodaciPoPartneru DohvatiPoPartneru(ado::TADOConnection& conn, const Knjigovodstv
 
 bool IspisiPoPartneru(const PodaciPoPartneru& d, const Knjigovodstvo& k, Vrsta v, const OpcijePoPartneru& o,
                       IzlazPoPartneru& izlaz) {
-    using framework::HtmlTekst;
+    using framework::izvjestaj::HtmlTekst;
     const Stranica s(d, k, v, o);
     const QString naziv = HtmlTekst(o.nazivKnjige) + QStringLiteral(" - po poslovnom partneru");
     for (const QString& r :

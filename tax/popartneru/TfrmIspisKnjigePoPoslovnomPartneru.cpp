@@ -6,9 +6,9 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -53,13 +53,13 @@ bool ispravan(const framework::TKWDateEdit* e) {
 class IzlazIzvjestaja : public IzlazPoPartneru {
 public:
     explicit IzlazIzvjestaja(bool poruke) : poruke_(poruke) {}
-    void Pisi(const QString& r) override { framework::RepWrite(r, true); }
-    void Parametar(const QString& t) override { framework::RepAppend(t); }
-    void Zaglavlje(const QString& v, const QString& n) override { framework::RepHeader(v, n); }
+    void Pisi(const QString& r) override { framework::izvjestaj::RepWrite(r, true); }
+    void Parametar(const QString& t) override { framework::izvjestaj::RepAppend(t); }
+    void Zaglavlje(const QString& v, const QString& n) override { framework::izvjestaj::RepHeader(v, n); }
     bool Korak() override {
         if (poruke_)
             QCoreApplication::processEvents();
-        return framework::RepStep();
+        return framework::izvjestaj::RepStep();
     }
 
 private:
@@ -260,7 +260,7 @@ void TfrmIspisKnjigePoPoslovnomPartneru::postaviPeriod(const QDate& od, const QD
 
 void TfrmIspisKnjigePoPoslovnomPartneru::FormShow() {
     TfrmInheritForm::FormShow();
-    ado::TADOConnection& conn = *framework::reportConnection();
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
     ado::TADOQuery p(nullptr, "qPostavke");
     p.SetConnection(&conn);
     p.SQL.SetText(
@@ -302,7 +302,7 @@ void TfrmIspisKnjigePoPoslovnomPartneru::FormShow() {
         ro.SetConnection(&conn);
         ro.SQL.SetText(QStringLiteral(
             "SELECT coalesce(PorezNaPotrosnju, 0) AS P FROM RadneOrganizacije WHERE ID = CAST(:RO AS uuid)"));
-        ro.Parameters.ParamByName("RO").SetValue(framework::reportEntityId());
+        ro.Parameters.ParamByName("RO").SetValue(framework::izvjestaj::reportEntityId());
         ro.Open();
         const bool pnp = !ro.IsEmpty() && ro.FieldByName("P").AsInteger() != 0;
         cbIspisKolonaPorezNaPotrosnju->setChecked(pnp);
@@ -318,7 +318,7 @@ void TfrmIspisKnjigePoPoslovnomPartneru::btnPrikaziClick() {
         return;
     }
     const QDate od = datum(dtpOdDatuma), do_ = datum(dtpDoDatuma);
-    ado::TADOConnection& conn = *framework::reportConnection();
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
     if (!funkcije::RazdobljeUKunama(conn, QDateTime(od, QTime()), QDateTime(do_, QTime())))
         return;
     if (!qKnjige->Active())
@@ -342,7 +342,7 @@ void TfrmIspisKnjigePoPoslovnomPartneru::btnPrikaziClick() {
     const auto ukljuci = qScopeGuard([this] { btnPrikazi->setEnabled(true); });
 
     OpcijePoPartneru o;
-    o.radnaOrganizacijaID = framework::reportEntityId();
+    o.radnaOrganizacijaID = framework::izvjestaj::reportEntityId();
     o.pocetak = pocetak_;
     o.od = od;
     o.do_ = do_;
@@ -362,10 +362,10 @@ void TfrmIspisKnjigePoPoslovnomPartneru::btnPrikaziClick() {
         framework::ErrorBox(g.Poruka());
         return;
     }
-    framework::RepBegin(static_cast<int>(podaci.redovi.size()), false);
+    framework::izvjestaj::RepBegin(static_cast<int>(podaci.redovi.size()), false);
     IzlazIzvjestaja izlaz(k_.odustajanje);
     IspisiPoPartneru(podaci, k_, v_, o, izlaz);
-    framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false);
+    framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false);
     if (pregled && k_.marginePreglednika) {
         pregled->FHeader.clear();
         pregled->FFooter.clear();

@@ -1,6 +1,6 @@
 #include "tax/stari/IspisObrascaPDVStari.h"
 
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/TekstBrojDatoteke.h"
 #include "platform/rtl/Errors.h"
 #include "shell/CommonSql.h"
@@ -16,7 +16,7 @@ namespace tax::stari {
 
 namespace {
 
-using framework::RepWrite;
+using framework::izvjestaj::RepWrite;
 
 // An amount cell of the page, read as the totals and the file read the edit: every "." groups
 // thousands, "," marks the decimals; two decimals, "&nbsp;" for an empty text or a zero amount.
@@ -75,7 +75,9 @@ void upisiRetke(const SadrzajObrasca& s) {
 
 // The refund choices under row VI.
 void upisiPovrat(const SadrzajObrasca& s) {
-    const auto t = [&s](const char* polje) { return framework::HtmlTekst(s.polje(QLatin1String(polje))); };
+    const auto t = [&s](const char* polje) {
+        return framework::izvjestaj::HtmlTekst(s.polje(QLatin1String(polje)));
+    };
     RepWrite("<div>&nbsp;</div>");
     RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%\">");
     RepWrite("<tr>");
@@ -144,7 +146,9 @@ const char* const kTablica =
 // The page of the annual return "Obrazac PDV-K": the header, parts I to VI, the refund
 // choices and, on a second page, part VII and the signatures.
 void upisiGodisnjuStranicu(const SadrzajObrasca& s) {
-    const auto t = [&s](const char* polje) { return framework::HtmlTekst(s.polje(QLatin1String(polje))); };
+    const auto t = [&s](const char* polje) {
+        return framework::izvjestaj::HtmlTekst(s.polje(QLatin1String(polje)));
+    };
     // A memo's text ends with a line break after its last line.
     const auto memo = [&t](const char* polje) {
         const QString m = t(polje);
@@ -249,7 +253,7 @@ void upisiGodisnjuStranicu(const SadrzajObrasca& s) {
                                  ? QStringLiteral("font-size: 2mm; padding-left: 8mm")
                                  : QStringLiteral("font-weight: bold; padding-left: 5mm; font-size: 2mm");
         const QString sadrzaj = r.vrsta == VrstaRetkaVII::Naslov ? QStringLiteral("&nbsp;")
-                                : tekst ? framework::HtmlTekst(s.polje(r.polje())) + "&nbsp;"
+                                : tekst ? framework::izvjestaj::HtmlTekst(s.polje(r.polje())) + "&nbsp;"
                                 : v2009 ? iznosCelije(s.polje(r.polje()))
                                         : iznosCelije(s.polje(r.polje())) + "&nbsp;";
         vii.push_back({celija("class=\"br\" style=\"" + stil + "\"", QString::fromUtf8(r.natpis)),
@@ -325,7 +329,9 @@ QString brojNekretnina(const SadrzajObrasca& s, const RedObrascaVII& r) {
 // The refund choices of the shared return: mark and amount of the refund, the advance and the
 // assignment of the refund.
 void upisiPovratZajednickog(const SadrzajObrasca& s) {
-    const auto t = [&s](const char* polje) { return framework::HtmlTekst(s.polje(QLatin1String(polje))); };
+    const auto t = [&s](const char* polje) {
+        return framework::izvjestaj::HtmlTekst(s.polje(QLatin1String(polje)));
+    };
     RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%\">");
     QString red;
     for (const auto& [oznaka, iznosPolja] :
@@ -344,7 +350,9 @@ void upisiPovratZajednickog(const SadrzajObrasca& s) {
 // The printed shared return: the header box, lines 000 to 700, the refund choices and, where
 // the layout has it, section VIII on a second sheet, then the signatures.
 void upisiZajednickuStranicu(const SadrzajObrasca& s) {
-    const auto t = [&s](const char* polje) { return framework::HtmlTekst(s.polje(QLatin1String(polje))); };
+    const auto t = [&s](const char* polje) {
+        return framework::izvjestaj::HtmlTekst(s.polje(QLatin1String(polje)));
+    };
     const auto iznos = [&s](const QString& polje) { return shell::FormatirajTekstIznosa(s.polje(polje)); };
     const bool v2013 = MjesecniIzgled(s.izgled) == Izgled::v201307;
     const QString obrazac = "Obrazac " + QString(Godisnji(s.izgled) ? "PDV-K" : "PDV");
@@ -466,7 +474,7 @@ void upisiZajednickuStranicu(const SadrzajObrasca& s) {
             default: {
                 const QString sadrzaj = r.vrsta == VrstaRetkaVII::Kvacica ? QString()
                                         : r.vrsta == VrstaRetkaVII::Tekst
-                                            ? framework::HtmlTekst(s.polje(r.polje())) + "&nbsp;"
+                                            ? framework::izvjestaj::HtmlTekst(s.polje(r.polje())) + "&nbsp;"
                                             : iznos(r.polje()) + "&nbsp;";
                 red = celija("class=\"br\" style=\"font-weight: bold; padding-left: 5mm; font-size: 2mm\"",
                              natpis) +
@@ -694,7 +702,9 @@ void UpisiHtmlObrasca(const SadrzajObrasca& s) {
     }
     const bool v2010 = s.izgled == Izgled::v201001;
     // The user's texts as the page shows them, escaped.
-    const auto t = [&s](const char* polje) { return framework::HtmlTekst(s.polje(QLatin1String(polje))); };
+    const auto t = [&s](const char* polje) {
+        return framework::izvjestaj::HtmlTekst(s.polje(QLatin1String(polje)));
+    };
     upisiGlavu(s);
     RepWrite("<table cellspacing=\"0\" cellpadding=\"0\" style=\"width: 100%; border: none;\">");
     RepWrite(QStringLiteral("<tr><td style=\"") +

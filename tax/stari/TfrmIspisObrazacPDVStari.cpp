@@ -4,9 +4,9 @@
 #include "framework/Poruke.h"
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -53,7 +53,7 @@ QHash<QString, DatotekaKlase>& datotekeKlasa() {
 }
 
 ado::TADOConnection& veza() {
-    ado::TADOConnection* c = framework::reportConnection();
+    ado::TADOConnection* c = framework::izvjestaj::reportConnection();
     if (!c)
         throw std::logic_error("the VAT return needs the program's connection");
     return *c;
@@ -506,12 +506,12 @@ void TfrmIspisObrazacPDVStari::FormShow() {
         DohvatiMaticnePodatke();
         return;
     }
-    const QString ro = framework::reportEntityId();
+    const QString ro = framework::izvjestaj::reportEntityId();
     if (ImaDatoteku(izgled)) {
         pnlDatoteka->setEnabled(false);
         const MaticniPodaciPDV p = DohvatiMaticnePodatkePDV(veza(), ro);
         edtDatotekaNaziv->setText(KorijenDatoteke(izgled) + p.sufiksObrazaca);
-        PutanjaDoXmlDatoteke() = MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
+        PutanjaDoXmlDatoteke() = MapaEPorezne(p, framework::izvjestaj::reportEnvironment().xmlFolder());
         NazivXmlDatoteke() = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
     }
 
@@ -643,10 +643,10 @@ void TfrmIspisObrazacPDVStari::btnOkClick() {
     QMap<QString, QString> iznosi;
     for (int vrijeme = 300;; vrijeme += 300) {
         try {
-            iznosi =
-                pitaj ? NapuniObrazac(veza(), izgled, knjigovodstvo, {framework::reportEntityId(), od, do_},
-                                      vrijeme)
-                      : NapuniObrazac(veza(), izgled, knjigovodstvo, {framework::reportEntityId(), od, do_});
+            iznosi = pitaj ? NapuniObrazac(veza(), izgled, knjigovodstvo,
+                                           {framework::izvjestaj::reportEntityId(), od, do_}, vrijeme)
+                           : NapuniObrazac(veza(), izgled, knjigovodstvo,
+                                           {framework::izvjestaj::reportEntityId(), od, do_});
             break;
         } catch (const ado::EDatabaseError& e) {
             if (!pitaj)
@@ -719,9 +719,9 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
     if (!ImaDatoteku(izgled)) {
         // 2009.03 has no e-filing: the totals and the page only.
         DajZbrojeve();
-        framework::RepBegin(0, false);
+        framework::izvjestaj::RepBegin(0, false);
         UpisiHtmlObrasca(Sadrzaj());
-        if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+        if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false)) {
             pregled->FHeader.clear();
             pregled->FFooter = QStringLiteral(" ");
         }
@@ -753,7 +753,7 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
         if (!Razdoblje(s.od, s.do_))
             throw std::runtime_error(
                 "Razdoblje obrasca nije ispravan datum: upišite dan, mjesec i godinu brojevima.");
-        s.obveznik = DohvatiMaticnePodatkePDV(veza(), framework::reportEntityId());
+        s.obveznik = DohvatiMaticnePodatkePDV(veza(), framework::izvjestaj::reportEntityId());
         const QString nedostaci = ProvjeriObveznika(s.obveznik);
         QString greska;
         const bool spremljeno = XmlObrasca(s, MetapodaciObrasca(izgled)).Spremi(putanja, &greska);
@@ -772,9 +772,9 @@ void TfrmIspisObrazacPDVStari::btnPrikaziClick() {
         framework::ShowMessage(poruka);
     }
     NazivXmlDatoteke() = naziv;
-    framework::RepBegin(0, false);
+    framework::izvjestaj::RepBegin(0, false);
     UpisiHtmlObrasca(s);
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false)) {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
     }

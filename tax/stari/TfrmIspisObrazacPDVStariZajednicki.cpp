@@ -7,9 +7,9 @@
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -44,7 +44,7 @@ const char* const kPrije2015 = "Ovu verziju Obrasca PDV ne možete koristiti za 
                                "Za prethodne periode koristite neku od prethodnih verzija obrasca.";
 
 ado::TADOConnection& vezaZajednickog() {
-    ado::TADOConnection* c = framework::reportConnection();
+    ado::TADOConnection* c = framework::izvjestaj::reportConnection();
     if (!c)
         throw std::logic_error("the VAT return needs the program's connection");
     return *c;
@@ -236,7 +236,8 @@ void TfrmIspisObrazacPDVStari::DohvatiMaticnePodatke() {
     }
     dtpDatumOd->SetDate(od);
     dtpDatumDo->SetDate(do_);
-    const MaticniPodaciPDV p = DohvatiMaticnePodatkePDV(vezaZajednickog(), framework::reportEntityId());
+    const MaticniPodaciPDV p =
+        DohvatiMaticnePodatkePDV(vezaZajednickog(), framework::izvjestaj::reportEntityId());
     edtPorIspostavaBroj->setText(p.ispostavaBroj);
     edtPorIspostavaNaziv->setText(p.ispostavaNaziv);
     edtPorObveznik_Naziv->setText(p.naziv);
@@ -256,7 +257,7 @@ void TfrmIspisObrazacPDVStari::DohvatiMaticnePodatke() {
     edtKontakt_Email->setText(p.kontaktEmail);
     edtKontakt_Telefon->setText(NormalizirajTelefon(p.kontaktTelefon));
     edtDatotekaNaziv->setText("Obrazac" + FObrazac + (p.imaSufiks ? p.sufiksObrazaca : QString()));
-    PutanjaDoXmlDatoteke() = MapaEPorezne(p, framework::reportEnvironment().xmlFolder());
+    PutanjaDoXmlDatoteke() = MapaEPorezne(p, framework::izvjestaj::reportEnvironment().xmlFolder());
     NazivXmlDatoteke() = edtDatotekaNaziv->text() + "." + edtDatotekaEXT->text();
     PodesiZaObracunPremaNaplacenimNaknadama();
 }
@@ -266,9 +267,9 @@ void TfrmIspisObrazacPDVStari::PodesiZaObracunPremaNaplacenimNaknadama() {
         return;
     const QDate do_ = dtpDatumDo->Date().toDate();
     const QSignalBlocker blok(cb870);
-    cb870->setChecked(do_.isValid() &&
-                      funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
-                          vezaZajednickog(), framework::reportEntityId(), QDateTime(do_, QTime())));
+    cb870->setChecked(do_.isValid() && funkcije::ObracunPremaNaplacenimNaknadamaNaDan(
+                                           vezaZajednickog(), framework::izvjestaj::reportEntityId(),
+                                           QDateTime(do_, QTime())));
 }
 
 void TfrmIspisObrazacPDVStari::dtpDatumDoExit() {
@@ -291,7 +292,7 @@ void TfrmIspisObrazacPDVStari::btnPopuniObrazacClick() {
     const QDate od = dtpDatumOd->Date().toDate();
     if (izgled == Izgled::v201501 && od.isValid()) {
         const QString izvodi = ProvjeriBankovneIzvode(vezaZajednickog(), PrefiksTablica(knjigovodstvo),
-                                                      framework::reportEntityId(), od.year());
+                                                      framework::izvjestaj::reportEntityId(), od.year());
         if (!izvodi.isEmpty())
             framework::ShowMessage(izvodi);
     }
@@ -344,7 +345,8 @@ void TfrmIspisObrazacPDVStari::DohvatiIznoseIzBaze() {
         try {
             napredak->Progress->setRange(1, 25);
             iznosi = NapuniZajednickiObrazac(
-                vezaZajednickog(), izgled, knjigovodstvo, nacin, {framework::reportEntityId(), od, do_},
+                vezaZajednickog(), izgled, knjigovodstvo, nacin,
+                {framework::izvjestaj::reportEntityId(), od, do_},
                 [napredak](const QString& tekst) {
                     napredak->Label1->setText(tekst);
                     napredak->Progress->setValue(napredak->Progress->value() + 1);
@@ -433,9 +435,9 @@ void TfrmIspisObrazacPDVStari::prikaziZajednicki() {
             poruka + QStringLiteral("\r\nLokacija: ") + putanja +
             (spremljeno ? NapomenaBezSluzbeneSheme(ImenskiProstorZajednickogObrasca(izgled)) : QString()));
     }
-    framework::RepBegin(0, false);
+    framework::izvjestaj::RepBegin(0, false);
     UpisiHtmlObrasca(s);
-    if (framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false)) {
+    if (framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false)) {
         pregled->FHeader.clear();
         pregled->FFooter = QStringLiteral(" ");
     }

@@ -12,7 +12,7 @@
 #include "framework/ShellHooks.h"
 #include "framework/TCalcEdit.h"
 #include "framework/TDBNavigator.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
 #include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
@@ -100,7 +100,7 @@ protected:
         knjigovodstvo(prefiks);
 
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = "ana";
         env.currentEntityId = [this] { return ro; };
@@ -128,7 +128,7 @@ protected:
     void TearDown() override {
         prozori.clear();
         framework::shellHooks().connMain = &db();
-        framework::reportEnvironment().connection = &db();
+        framework::izvjestaj::reportEnvironment().connection = &db();
     }
 
     QString kontniPlan() const {

@@ -8,7 +8,7 @@
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "platform/ado/EDatabaseError.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202301.h"
 #include "tax/TfrmZajednickiIspis_ObrazacPDV_v202601.h"
@@ -526,14 +526,14 @@ TEST_F(ObrazacPDV, ACraftsmanFilingByInvoicesCountsHisDailyTurnoverByItsBooks) {
 
 TEST_F(ObrazacPDV, TheFileIsWrittenIntoTheDataFoldersXmlFolder) {
     QTemporaryDir podaci;
-    framework::reportEnvironment().filingFolder = podaci.path() + "/XML/";
+    framework::izvjestaj::reportEnvironment().filingFolder = podaci.path() + "/XML/";
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
     dialogs.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(f->DatotekaXml(), podaci.path() + "/XML/ObrazacPDV.xml");
     EXPECT_TRUE(QFile::exists(podaci.path() + "/XML/ObrazacPDV.xml")) << dialogs.lastText().toStdString();
     EXPECT_FALSE(QFile::exists(program.filePath("izvjestaji/ObrazacPDV.xml")));
-    framework::reportEnvironment().filingFolder.clear();
+    framework::izvjestaj::reportEnvironment().filingFolder.clear();
 }
 
 TEST_F(ObrazacPDV, AFileTheDiskCannotTakeIsReportedAsNotWritten) {
@@ -621,7 +621,7 @@ TEST_F(ObrazacPDV, AReturnWithoutTheTaxOfficeIsRefusedAndAValidOneIsRecordedForT
     db().Execute("UPDATE RadneOrganizacije SET PoreznaUpravaIspostavaID = " + lit(ispostava) +
                  " WHERE ID = " + lit(ro));
     const QString uSesiji = "{" + QUuid::fromString(ro).toString(QUuid::WithoutBraces).toUpper() + "}";
-    framework::reportEnvironment().currentEntityId = [uSesiji] { return uSesiji; };
+    framework::izvjestaj::reportEnvironment().currentEntityId = [uSesiji] { return uSesiji; };
     f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();
     EXPECT_EQ(f->edtPorIspostavaBroj->text(), "3401");
     dialogs.clear();
@@ -637,7 +637,7 @@ TEST_F(ObrazacPDV, AReturnWithoutTheTaxOfficeIsRefusedAndAValidOneIsRecordedForT
     // Another entity chosen while the form is open.
     const QString drugi = novi("INSERT INTO RadneOrganizacije (Naziv, PorezniBroj) VALUES ('Drugi obrt', "
                                "'69435151530')");
-    framework::reportEnvironment().currentEntityId = [drugi] { return drugi; };
+    framework::izvjestaj::reportEnvironment().currentEntityId = [drugi] { return drugi; };
     dialogs.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(
@@ -710,9 +710,9 @@ TEST_F(ObrazacPDV, ThePrintedFormShowsTheReturnAndMarksAHandEntry) {
     f->btnPrikazi->click();
     EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
     EXPECT_FALSE(QFile::exists(f->DatotekaXml()));
-    QFile d(framework::reportEnvironment().reportFile(false));
+    QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(d.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(d.readAll());
     for (const char* dio :
          {"<title>Financijsko knjigovodstvo - Obrazac PDV (v.2026.01)</title>",
           "Trgovina Lipa &amp; Hrast d.o.o.", "OD <b>01.01.2026.</b> DO <b>31.01.2026.</b>", "-1.132,98",
@@ -773,7 +773,7 @@ TEST_F(ObrazacPDV, The2023LayoutsFileIsCheckedForFormOnlyAndItsPeriodIsNotMarked
     };
     auto* f = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202301>();
     ASSERT_TRUE(f->cbFormirajXmlDatoteku->isChecked());
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     dialogs.clear();
     f->btnPrikazi->click();
     EXPECT_TRUE(QFile::exists(f->DatotekaXml()));
@@ -783,7 +783,7 @@ TEST_F(ObrazacPDV, The2023LayoutsFileIsCheckedForFormOnlyAndItsPeriodIsNotMarked
                   QString::fromUtf8("\r\n\r\nDatoteka je provjerena samo na ispravnost oblika XML-a: program "
                                     "nema službenu XML shemu obrasca ObrazacPDV 10.0 pa datoteka nije "
                                     "provjerena prema njoj.\r\nObrazac zato NIJE zapisan kao predan."));
-    EXPECT_TRUE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_TRUE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     EXPECT_EQ(tekst(predanih), "0");
 
     auto* f2026 = popunjen<tax::TfrmZajednickiIspis_ObrazacPDV_v202601>();

@@ -4,7 +4,7 @@
 #include "KnjigePDV.h"
 
 #include "framework/TKWDateEdit.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "tax/TfrmZajednickiIspis_ObrazacZP_v202001.h"
 
 #include <QCheckBox>
@@ -85,9 +85,9 @@ TEST_F(ObrazacZP, EUSuppliesOfTheMonthGiveOneLinePerBuyerAndAValidFile) {
           "<Telefon>+38512345678</Telefon>", "<Naziv>Trgovina Lipa &amp; Hrast d.o.o.</Naziv>",
           "<DatumOd>2026-01-01</DatumOd>"})
         EXPECT_TRUE(xml.contains(dio)) << dio;
-    QFile html(framework::reportEnvironment().reportFile(false));
+    QFile html(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-    const QString stranica = framework::fromCp1250(html.readAll());
+    const QString stranica = framework::izvjestaj::fromCp1250(html.readAll());
     for (const char* dio :
          {"za mjesec 1. godine 2026.", "6.500,00<br>(15)", "1.200,00<br>(18)", ">U12345678&nbsp;<"})
         EXPECT_TRUE(stranica.contains(QString::fromUtf8(dio))) << dio;
@@ -151,9 +151,9 @@ TEST_F(ObrazacZP, AVatNumberStoredWithItsCountryPrefixOrBlanksIsFiledWithoutThem
         "      <I2>0.00</I2>\r\n      <I3>0.00</I3>\r\n      <I4>420.00</I4>\r\n"
         "    </IsporukeUkupno>\r\n";
     EXPECT_TRUE(xml.contains(ocekivano)) << xml.toStdString();
-    QFile html(framework::reportEnvironment().reportFile(false));
+    QFile html(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-    const QString stranica = framework::fromCp1250(html.readAll());
+    const QString stranica = framework::izvjestaj::fromCp1250(html.readAll());
     EXPECT_TRUE(stranica.contains(">123456789B01&nbsp;<"));
     EXPECT_FALSE(stranica.contains("DE123456789"));
 }

@@ -7,9 +7,9 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
 #include "framework/Upit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/PostavkeSubjektaNaDan.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -128,12 +128,12 @@ void naDogadaj(QWidget* w, QEvent::Type vrsta, std::function<void(QMouseEvent*)>
 // The report writer as the book's output.
 class IzlazIzvjestaja : public IzlazKnjige {
 public:
-    void Pisi(const QString& r) override { framework::RepWrite(r, true); }
-    void Parametar(const QString& t) override { framework::RepAppend(t); }
-    void Zaglavlje(const QString& v, const QString& n) override { framework::RepHeader(v, n); }
+    void Pisi(const QString& r) override { framework::izvjestaj::RepWrite(r, true); }
+    void Parametar(const QString& t) override { framework::izvjestaj::RepAppend(t); }
+    void Zaglavlje(const QString& v, const QString& n) override { framework::izvjestaj::RepHeader(v, n); }
     bool Korak() override {
         QCoreApplication::processEvents();
-        return framework::RepStep();
+        return framework::izvjestaj::RepStep();
     }
     void Upozorenje(const QString& t) override { framework::ShowMessage(t); }
 };
@@ -685,15 +685,15 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::postaviPeriod(const QDate& od, const 
 void TfrmIspisKnjigaUlaznihRacuna_v202301::FormShow() {
     TfrmInheritForm::FormShow();
     pcOpcije->setCurrentIndex(0);
-    ado::TADOConnection& conn = *framework::reportConnection();
-    subjekt_ = DohvatiSubjektURA(conn, framework::reportEntityId());
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
+    subjekt_ = DohvatiSubjektURA(conn, framework::izvjestaj::reportEntityId());
     postavke_ = DohvatiPostavkeURA(conn, k_.prefiks);
     edtDatotekaNaziv->setText(QStringLiteral("ObrazacURA") + k_.prefiks +
                               (subjekt_.imaSufiks ? subjekt_.sufiks : QString()));
     MaticniPodaciPDV mapa;
     mapa.imaPutanju = subjekt_.imaPutanju;
     mapa.putanjaObrazaca = subjekt_.putanja;
-    XmlPutanja = MapaEPorezne(mapa, framework::reportEnvironment().xmlFolder());
+    XmlPutanja = MapaEPorezne(mapa, framework::izvjestaj::reportEnvironment().xmlFolder());
     const bool obrt = subjekt_.Obrt();
     gbFizickaOsoba->setVisible(obrt);
     edtFizickaOsobaIme->setText(obrt ? subjekt_.fizickaOsobaIme : QString());
@@ -733,8 +733,9 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::PodesiZaObracunPremaNaplacenimNaknada
     const QDate do_ = datum(dtpDoDatuma);
     if (!do_.isValid())
         return;
-    if (!funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(),
-                                                        framework::reportEntityId(), QDateTime(do_, QTime())))
+    if (!funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::izvjestaj::reportConnection(),
+                                                        framework::izvjestaj::reportEntityId(),
+                                                        QDateTime(do_, QTime())))
         odaberi(rbSvi);
 }
 
@@ -764,7 +765,7 @@ QString TfrmIspisKnjigaUlaznihRacuna_v202301::dokumentID() const {
 OpcijeURA TfrmIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     OpcijeURA o;
     o.prefiks = k_.prefiks;
-    o.radnaOrganizacijaID = framework::reportEntityId();
+    o.radnaOrganizacijaID = framework::izvjestaj::reportEntityId();
     o.od = datum(dtpOdDatuma);
     o.do_ = datum(dtpDoDatuma);
     o.kriterij = rbPlaceni->isChecked()     ? Kriterij::Placeni
@@ -794,8 +795,8 @@ OpcijeURA TfrmIspisKnjigaUlaznihRacuna_v202301::opcije() const {
     // non-profit ledger's (rows of the period) an invoice of any earlier day.
     o.placenoUPerioduSvihGodina =
         o.kriterij == Kriterij::Placeni && o.do_.isValid() &&
-        funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::reportConnection(), o.radnaOrganizacijaID,
-                                                       QDateTime(o.do_, QTime()));
+        funkcije::ObracunPremaNaplacenimNaknadamaNaDan(*framework::izvjestaj::reportConnection(),
+                                                       o.radnaOrganizacijaID, QDateTime(o.do_, QTime()));
     return o;
 }
 
@@ -804,7 +805,8 @@ IzgledURA TfrmIspisKnjigaUlaznihRacuna_v202301::izgled(bool naplacene) const {
     IzgledURA i;
     i.od = o.od;
     i.do_ = o.do_;
-    i.valuta = funkcije::OznakaDomaceValute(*framework::reportConnection(), QDateTime(o.do_, QTime()));
+    i.valuta =
+        funkcije::OznakaDomaceValute(*framework::izvjestaj::reportConnection(), QDateTime(o.do_, QTime()));
     i.naplacene = naplacene;
     i.osnovica0 = izdanje_.verzijaObrasca != QLatin1String("1.0");
     i.kriterij = o.kriterij;
@@ -839,7 +841,8 @@ IzgledURA TfrmIspisKnjigaUlaznihRacuna_v202301::izgled(bool naplacene) const {
 }
 
 bool TfrmIspisKnjigaUlaznihRacuna_v202301::DohvatiXmlMetapodatkeIZaglavlje() {
-    const SubjektURA s = DohvatiSubjektURA(*framework::reportConnection(), framework::reportEntityId());
+    const SubjektURA s =
+        DohvatiSubjektURA(*framework::izvjestaj::reportConnection(), framework::izvjestaj::reportEntityId());
     ZaglavljeURA& z = XmlZaglavlje;
     z = ZaglavljeURA();
     z.od = datum(dtpOdDatuma);
@@ -906,8 +909,8 @@ bool TfrmIspisKnjigaUlaznihRacuna_v202301::AzurirajRbrKnjigeURA() {
     napredak->repaint();
     const auto zatvori = qScopeGuard([napredak] { napredak->close(); });
     const RezultatNumeriranja r = tax::ura::AzurirajRbrKnjigeURA(
-        *framework::reportConnection(), k_.prefiks, framework::reportEntityId(), datum(dtpOdDatuma),
-        datum(dtpDoDatuma),
+        *framework::izvjestaj::reportConnection(), k_.prefiks, framework::izvjestaj::reportEntityId(),
+        datum(dtpOdDatuma), datum(dtpDoDatuma),
         [this, napredak](const QString& sql, const QString& poruka) {
             napredak->Progress->setValue(
                 qMin(napredak->Progress->value() + 1, napredak->Progress->maximum()));
@@ -936,8 +939,8 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
                                               "prozoru.\r\nPričekajte da ispis završi pa ponovite."));
     if (!ispis.Zauzet())
         return;
-    ado::TADOConnection& conn = *framework::reportConnection();
-    const QString ro = framework::reportEntityId();
+    ado::TADOConnection& conn = *framework::izvjestaj::reportConnection();
+    const QString ro = framework::izvjestaj::reportEntityId();
     const auto naOsnovno = [this](QWidget* w) {
         pcOpcije->setCurrentWidget(tsOsnovno);
         w->setFocus();
@@ -1099,7 +1102,7 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
         }
     }
     XmlRacuni.Isprazni();
-    framework::RepBegin(static_cast<int>(podaci.redovi.size()), false);
+    framework::izvjestaj::RepBegin(static_cast<int>(podaci.redovi.size()), false);
     IzlazIzvjestaja izlaz;
     const IzgledURA i = izgled(naplacene);
     bool dovrseno = true;
@@ -1114,7 +1117,7 @@ void TfrmIspisKnjigaUlaznihRacuna_v202301::btnPrikaziClick() {
         IspisiKnjiguURAObrtnici(podaci, i, donosPlaceni, izlaz, XmlRacuni);
         break;
     }
-    framework::TfrmIzvjestaj* pregled = framework::RepEnd(this, false);
+    framework::izvjestaj::TfrmIzvjestaj* pregled = framework::izvjestaj::RepEnd(this, false);
     if (!dovrseno)
         return;
     // The craftsmen's book prints with its own margins (inches: 1 cm at the sides, 0.5 cm at

@@ -1,7 +1,7 @@
 #include "tax/ura/OdabirURA.h"
 
 #include "framework/Upit.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
@@ -488,8 +488,8 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             r.broj = fBroj->AsInteger();
             r.redniBroj = fRedniBroj->AsInteger();
             r.rbrKnjigeURA = fRbr->AsInteger();
-            r.tem = framework::HtmlTekst(fTem->AsString());
-            r.br = framework::HtmlTekst(fBr->AsString());
+            r.tem = framework::izvjestaj::HtmlTekst(fTem->AsString());
+            r.br = framework::izvjestaj::HtmlTekst(fBr->AsString());
             if (neprofitno)
                 r.br += QStringLiteral("<br>") + r.tem + QLatin1Char(' ') + QString::number(r.broj);
             r.dugovni = fDugovni->AsCurrency();
@@ -502,10 +502,11 @@ PodaciURA DohvatiPodatkeURA(ado::TADOConnection& conn, const OpcijeURA& o, const
             r.datumDokumenta = imaDatume ? datumBezNula(i.datumRacuna) + QStringLiteral("<br>") +
                                                datumBezNula(datumIzBroja(fDatumValute->AsInteger()))
                                          : QString();
-            r.kupacNaziv = framework::HtmlTekst(fKupacNaziv->AsString());
-            r.kupac = r.kupacNaziv + QStringLiteral("<br>") + framework::HtmlTekst(fKupacPosta->AsString());
-            r.kupacOIB = framework::HtmlTekst(fOIB->AsString());
-            r.kupacKodDrzave = framework::HtmlTekst(fKod->AsString());
+            r.kupacNaziv = framework::izvjestaj::HtmlTekst(fKupacNaziv->AsString());
+            r.kupac = r.kupacNaziv + QStringLiteral("<br>") +
+                      framework::izvjestaj::HtmlTekst(fKupacPosta->AsString());
+            r.kupacOIB = framework::izvjestaj::HtmlTekst(fOIB->AsString());
+            r.kupacKodDrzave = framework::izvjestaj::HtmlTekst(fKod->AsString());
             i.rbrKnjigeURA = r.rbrKnjigeURA;
             i.brojRacuna = fBrojRacuna->AsString();
             i.naziv = fNaziv->AsString();

@@ -12,7 +12,7 @@ namespace scriptlift {
 IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const QStringList& linije,
                                     int timeout, const QString& putanjaDnevnika) {
     IshodNadogradnje ishod;
-    nadogradnja::Dnevnik dnevnik;
+    admin::nadogradnja::Dnevnik dnevnik;
     const QString razlog = dnevnik.otvori(putanjaDnevnika);
     if (!razlog.isEmpty()) {
         ishod.poruka = "Datoteku " + putanjaDnevnika + " nije moguće otvoriti:\n" + razlog;
@@ -35,7 +35,7 @@ IshodNadogradnje PokreniNadogradnju(const ado::ConnectionParams& prijava, const 
         dnevnik.zapisi("-- KRAJ NADOGRADNJE (" + ishodRada + "): " + oBazi + ", " + vrijeme());
     };
     veza.BeginTrans();
-    for (const nadogradnja::Blok& b : nadogradnja::podijeliUBlokove(linije)) {
+    for (const admin::nadogradnja::Blok& b : admin::nadogradnja::podijeliUBlokove(linije)) {
         dnevnik.zapisi("-- IZVRSENJE SQL-a OD LINIJE " + QString::number(b.odLinije) + ". DO LINIJE " +
                        QString::number(b.doLinije) + ".\r\n\r\n" + b.tekst);
         try {

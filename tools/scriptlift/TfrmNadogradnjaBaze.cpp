@@ -321,7 +321,7 @@ bool TfrmNadogradnjaBaze::DohvatiVerzijuBaze() {
     try {
         alati::Veza veza;
         veza.Open(prijava());
-        VerzijaTrenutneBaze = nadogradnja::verzijaBaze(veza);
+        VerzijaTrenutneBaze = admin::nadogradnja::verzijaBaze(veza);
         return true;
     } catch (const std::exception&) {
         framework::WarningBox("Dohvat sa baze nije uspio!");
@@ -333,7 +333,8 @@ bool TfrmNadogradnjaBaze::UcitejSQLDatotekeUListe() {
     bool sve = true;
     for (auto [naziv, lista] : {std::pair{scriptlift_sql_naziv_N1, &TextDatotekeZaNadogradnjuSQL_N1},
                                 std::pair{scriptlift_sql_naziv_N2, &TextDatotekeZaNadogradnjuSQL_N2}}) {
-        const nadogradnja::UcitaneSkripte s = nadogradnja::ucitajSkripte(QDir::currentPath(), {naziv});
+        const admin::nadogradnja::UcitaneSkripte s =
+            admin::nadogradnja::ucitajSkripte(QDir::currentPath(), {naziv});
         if (!s.uspjelo()) {
             framework::WarningBox("Ne postoji datoteka " + naziv);
             sve = false;
@@ -410,7 +411,7 @@ void TfrmNadogradnjaBaze::btnPokreniClick() {
         this, "NADOGRADNJA BAZE", "Nadogradnja baze " + cmbStaraBaza->currentText() + " je u tijeku...");
     const IshodNadogradnje ishod =
         PokreniNadogradnju(prijava(), memoNadogradnja->toPlainText().split('\n'), timeout,
-                           QDir::current().filePath(nadogradnja::kDnevnik));
+                           QDir::current().filePath(admin::nadogradnja::kDnevnik));
     pcMain->setEnabled(true);
     if (ishod.uspjelo && ishod.poruka == "Nadogradnja je obavljena.")
         framework::ShowMessage(ishod.poruka);

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace nadogradnja;
+using namespace admin::nadogradnja;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "admin/TfrmPostavkeOpce.h"
 #include "admin/TfrmPreuzimanjeNoveVerzije.h"
 #include "apps/welmo/Sesija.h"
-#include "einvoice/exchange/FakturiranjeERacuni.h"
-#include "einvoice/registers/UvozXMLERacuna.h"
+#include "einvoice/razmjena/FakturiranjeERacuni.h"
+#include "einvoice/registri/UvozXMLERacuna.h"
 #include "einvoice/tests/DokumentUvoza.h"
 #include "fiskal/TKWF.h"
 #include "fiskalmodul/ERacuniPomocne.h"
@@ -19,11 +19,11 @@
 #include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/IspisPodataka.h"
-#include "framework/report/PrinterList.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/TfrmIzvjestaj.h"
-#include "framework/report/TfrmPomoc.h"
+#include "framework/izvjestaj/IspisPodataka.h"
+#include "framework/izvjestaj/PrinterList.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/TfrmPomoc.h"
 #include "funkcije/PregledDokumenta.h"
 #include "masterdata/Sifarnici.h"
 #include "net/MrezneUsluge.h"
@@ -49,9 +49,9 @@
 #include "shell/frmOProgramu.h"
 #include "shell/frmPrijava.h"
 #include "shell/frmRadnaOrganizacija.h"
-#include "shell/ribbon/Ribbon.h"
-#include "shell/ribbon/RibbonData.h"
 #include "shell/tests/ShellTestDb.h"
+#include "shell/vrpca/Ribbon.h"
+#include "shell/vrpca/RibbonData.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -225,7 +225,7 @@ protected:
         sesija = std::make_unique<welmo::Sesija>(QStringList{postavke.sw(), "/login", ime, lozinka, "/nobg"},
                                                  false);
     }
-    ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
+    shell::vrpca::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
     QList<QWidget*> mdi() { return framework::shellHooks().OtvoreneForme(); }
 
     testsupport::ScriptedDialogs dialogs;
@@ -261,12 +261,12 @@ TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
     EXPECT_EQ(h.GlavniProzor(), &sesija->glavniProzor());
     EXPECT_EQ(h.NazivRadneOrganizacije(), "Alfa");
 
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     EXPECT_EQ(env.mainWindow, &sesija->glavniProzor());
     EXPECT_EQ(env.connection, &sesija->dm().connMain);
     // The user's report file lies in the data folder (where the settings file lies).
     EXPECT_EQ(env.reportFile(false), shell::PutanjaPodataka() + "izvjestaji/" + seed().ime + ".html");
-    EXPECT_EQ(framework::reportEntityId(), seed().alfa);
+    EXPECT_EQ(framework::izvjestaj::reportEntityId(), seed().alfa);
 
     // Fiscal files are named from the current entity's tax number.
     EXPECT_EQ(sesija->kwf().OIBRadneOrganizacije(), "12345678903");
@@ -275,7 +275,7 @@ TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
 
     // The fiscal module's receipt and tip hooks reach the request builders, which read the
     // program's database: a header that is not there is reported in their problem box.
-    const fiskal::FiskalneUsluge& u = fiskal::fiskalneUsluge();
+    const fiskalmodul::FiskalneUsluge& u = fiskalmodul::fiskalneUsluge();
     ASSERT_TRUE(u.FiskalizirajNagradu.isSet());
     EXPECT_FALSE(u.FiskalizirajRacun("POSBlagajna", "{00000000-0000-0000-0000-0000000000F1}", true, false));
     EXPECT_EQ(dialogs.lastText(),
@@ -285,7 +285,7 @@ TEST_F(Composition, EveryHookOfTheBasesReportsAndFiscalEngineIsSet) {
     // The upload of e-invoice payments reaches the e-invoice module's client, which names
     // the missing address of the service as a failure of the service's call.
     const QString placanja =
-        fiskal::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika({}, QStringLiteral("URA"));
+        fiskalmodul::eRacunUsluge().OznaciPlaceneERacuneKodPosrednika({}, QStringLiteral("URA"));
     EXPECT_TRUE(placanja.startsWith("[Dravik_api] Adresa servisa eRačuna nije postavljena"))
         << placanja.toStdString();
 }
@@ -312,7 +312,7 @@ TEST_F(Composition, TheTillAndTheAnalysesReadAndWriteTheMainWindowsWorkstation) 
     EXPECT_EQ(p.OznakaPosPrinteraKuhinje, 2);
     EXPECT_EQ(p.IndexPosPrinteraKuhinje, 1);
 
-    ribbon::POSKontekst izbor = s.kontekst;
+    shell::vrpca::POSKontekst izbor = s.kontekst;
     izbor.DefaultPOSBlagajna = 7;
     izbor.DefaultPOSBlagajnaID = "{B7}";
     izbor.OznakaPosPrintera = 3;
@@ -326,8 +326,8 @@ TEST_F(Composition, TheTillAndTheAnalysesReadAndWriteTheMainWindowsWorkstation) 
     EXPECT_EQ(r.DefaultFakturiraDjelatnikID, "{D1}");
     EXPECT_EQ(r.DefaultPOSSmjena, 2);
     EXPECT_EQ(r.DefaultPOSDatum, QDate(2026, 3, 4));
-    EXPECT_EQ(framework::reportEnvironment().oznakaPosPrintera, 3);
-    EXPECT_EQ(framework::reportEnvironment().indexPosPrintera, 0);
+    EXPECT_EQ(framework::izvjestaj::reportEnvironment().oznakaPosPrintera, 3);
+    EXPECT_EQ(framework::izvjestaj::reportEnvironment().indexPosPrintera, 0);
 
     const reports::UslugeAnaliza& a = reports::uslugeAnaliza();
     EXPECT_EQ(a.DefaultPOSBlagajnaID(), "{B7}");
@@ -349,7 +349,7 @@ TEST_F(Composition, AnUnsetHookRaisesAnErrorNamingIt) {
         EXPECT_EQ(e.hook(), "ShellHooks::GlavniProzor");
     }
     EXPECT_THROW(sesija->kwf().OIBRadneOrganizacije(), rtl::EHookNotSet);
-    EXPECT_THROW(framework::reportEnvironment().openMdiForm(nullptr), rtl::EHookNotSet);
+    EXPECT_THROW(framework::izvjestaj::reportEnvironment().openMdiForm(nullptr), rtl::EHookNotSet);
 }
 
 TEST_F(Composition, TheShellsCommandsAreRegisteredAndModuleWindowsAreNot) {
@@ -381,7 +381,7 @@ TEST_F(Composition, ThePurchasingTabOpensTheEInvoiceFilesImport) {
     bool prikazan = false;
     dialogs.onDialog([&](QDialog& d) {
         prikazan = true;
-        auto* uvoz = dynamic_cast<einvoice::TfrmNabavaUvozPodatakaIzERacuna*>(&d);
+        auto* uvoz = dynamic_cast<einvoice::registri::TfrmNabavaUvozPodatakaIzERacuna*>(&d);
         EXPECT_TRUE(uvoz);
         EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Nabava - Uvoz podataka iz eRačuna"));
         if (uvoz) {
@@ -424,7 +424,7 @@ TEST_F(Composition, APurchasingClerkImportsAnEInvoiceFileFromThePurchasingTab) {
     bool prikazan = false;
     dialogs.onDialog([&](QDialog& d) {
         prikazan = true;
-        auto* uvoz = dynamic_cast<einvoice::TfrmNabavaUvozPodatakaIzERacuna*>(&d);
+        auto* uvoz = dynamic_cast<einvoice::registri::TfrmNabavaUvozPodatakaIzERacuna*>(&d);
         EXPECT_TRUE(uvoz);
         if (uvoz) {
             uvoz->FormShow();
@@ -519,7 +519,7 @@ TEST_F(Composition, ChangeOfEntityMovesTheFiscalTaxNumber) {
     ASSERT_TRUE(vrpca().izvrsi("actRadnaOrganizacija"));
     EXPECT_EQ(sesija->glavniProzor().panel(1), "Poslovni subjekt: Beta");
     EXPECT_EQ(sesija->kwf().OIBRadneOrganizacije(), "98765432106");
-    EXPECT_EQ(framework::reportEntityId(), seed().beta);
+    EXPECT_EQ(framework::izvjestaj::reportEntityId(), seed().beta);
 }
 
 TEST_F(Composition, TheSessionLoadsTheFiscalServiceSettingsAtStartUp) {
@@ -539,7 +539,7 @@ TEST_F(Composition, TheSessionReadsTheRawPrintersOfTheSettingsFile) {
         nadjen = nadjen || (p.name == QString::fromUtf8("Šank") && p.port == "socket://127.0.0.1:9100");
     EXPECT_TRUE(nadjen);
     // Every printer choice and print by index counts in that same list.
-    EXPECT_EQ(framework::installedPrinters().value(0), QString::fromUtf8("Šank"));
+    EXPECT_EQ(framework::izvjestaj::installedPrinters().value(0), QString::fromUtf8("Šank"));
 }
 
 TEST_F(Composition, ChangeOfEntityWarnsOfItsUnfiscalizedReceipts) {
@@ -589,7 +589,7 @@ TEST_F(Composition, LogoutClosesTheWindowsAndLogsInAgain) {
     EXPECT_TRUE(mdi().isEmpty());
     EXPECT_EQ(dialogs.pendingAnswers(), 0);
     EXPECT_EQ(sesija->glavniProzor().panel(0), "Korisnik: " + seed().ime);
-    EXPECT_EQ(framework::reportEnvironment().userName, seed().ime);
+    EXPECT_EQ(framework::izvjestaj::reportEnvironment().userName, seed().ime);
 }
 
 // A window that will not close (its own closing refuses) keeps its user signed in, and no sign-out is
@@ -713,20 +713,20 @@ TEST_F(Composition, RegistryPrintWritesTheUsersReportIntoAWindowOfTheMainWindow)
     q.Open();
     QWidget form;
     dialogs.onDialog([](QDialog& d) {
-        auto& ispis = dynamic_cast<framework::TfrmIspis&>(d);
+        auto& ispis = dynamic_cast<framework::izvjestaj::TfrmIspis&>(d);
         ispis.rbSvi->setChecked(true);
         ispis.rbTablica->setChecked(true);
         ispis.btnPotvrdiClick();
         return ispis.result();
     });
     framework::shellHooks().PrikaziIspis(&form, &q);
-    QFile report(framework::reportEnvironment().reportFile(false));
+    QFile report(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QString html = QString::fromLatin1(report.readAll());
     EXPECT_TRUE(html.contains("Alfa") && html.contains("Beta"));
     const QList<QWidget*> prozori = mdi();
     ASSERT_EQ(prozori.size(), 1);
-    EXPECT_NE(dynamic_cast<framework::TfrmIzvjestaj*>(prozori.first()), nullptr);
+    EXPECT_NE(dynamic_cast<framework::izvjestaj::TfrmIzvjestaj*>(prozori.first()), nullptr);
 }
 
 TEST_F(Composition, HelpKeyOpensTheHelpWindowInTheMainWindow) {
@@ -734,7 +734,7 @@ TEST_F(Composition, HelpKeyOpensTheHelpWindowInTheMainWindow) {
     framework::shellHooks().OtvoriPomoc(&form, nullptr);
     const QList<QWidget*> prozori = mdi();
     ASSERT_EQ(prozori.size(), 1);
-    EXPECT_NE(dynamic_cast<framework::TfrmPomoc*>(prozori.first()), nullptr);
+    EXPECT_NE(dynamic_cast<framework::izvjestaj::TfrmPomoc*>(prozori.first()), nullptr);
 }
 
 TEST_F(Composition, DocumentDialogsAreTheOnesModulesRegister) {
@@ -885,9 +885,9 @@ TEST_F(Composition, TheBatchPrintOpensTheEInvoiceExportOnItsSelection) {
     o.OdBroja = 1;
     o.DoBroja = 7;
     sales::ispis::uslugeIspisaDokumenata().OtvoriIzvozERacuna(o);
-    einvoice::TfrmFakturiranjeERacuni* izvoz = nullptr;
+    einvoice::razmjena::TfrmFakturiranjeERacuni* izvoz = nullptr;
     for (QWidget* w : mdi())
-        if (auto* f = qobject_cast<einvoice::TfrmFakturiranjeERacuni*>(w))
+        if (auto* f = qobject_cast<einvoice::razmjena::TfrmFakturiranjeERacuni*>(w))
             izvoz = f;
     ASSERT_TRUE(izvoz);
     EXPECT_EQ(izvoz->FModul, "Fakturiranje knjizenje");
@@ -919,9 +919,9 @@ TEST_F(Composition, TheSalesRegistersOfANewInstallationAreOnTheirTabs) {
     int akcija = 0;
     for (const char* list : {"tsFakturiranje", "tsPOS", "tsNabava", "tsSkladisno", "tsProizvodnja",
                              "tsRecepcija", "tsGlavnaBlagajna"}) {
-        const ribbon::Kartica* k = ribbon::kartica(list);
+        const shell::vrpca::Kartica* k = shell::vrpca::kartica(list);
         ASSERT_TRUE(k) << list;
-        for (const ribbon::Akcija& a : k->akcije)
+        for (const shell::vrpca::Akcija& a : k->akcije)
             if (a.cilj && registri.contains(QString::fromLatin1(a.cilj))) {
                 ++akcija;
                 EXPECT_TRUE(vrpca().omogucena(QString::fromLatin1(a.naziv))) << a.naziv << " / " << a.cilj;
@@ -1027,7 +1027,7 @@ TEST_F(Composition, AnEntityWithItsOwnPasswordOpensOnlyWithIt) {
     upisi("beta-7");
     ASSERT_TRUE(vrpca().izvrsi("actRadnaOrganizacija"));
     EXPECT_EQ(sesija->glavniProzor().panel(1), "Poslovni subjekt: Alfa");
-    EXPECT_EQ(framework::reportEntityId(), seed().alfa);
+    EXPECT_EQ(framework::izvjestaj::reportEntityId(), seed().alfa);
     EXPECT_EQ(dialogs.lastText(), "Neispravna lozinka za pristup poslovnom subjektu.");
 
     // The right one opens Beta.
@@ -1124,7 +1124,7 @@ TEST_F(Composition, PrinterMarginsReachTheViewerInInchesFromTheirOwnTable) {
         "13, 0), (2, NULL, 10, 1)");
     const auto vrati = qScopeGuard(
         [&administrator] { administrator.Execute("DELETE FROM POSPrinteri; DELETE FROM POSPrinteriA4"); });
-    const framework::ReportEnvironment& env = framework::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     struct Slucaj {
         const char* vrsta;
         const char* margina;

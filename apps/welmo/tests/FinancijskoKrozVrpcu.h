@@ -8,8 +8,8 @@
 #include "framework/ShellHooks.h"
 #include "platform/rtl/Hook.h"
 #include "shell/frmMain.h"
-#include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
+#include "shell/vrpca/Ribbon.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -94,7 +94,7 @@ protected:
 
     // Logs the user in to a new session with its main window shown; its ribbon, or null when the
     // login failed.
-    ribbon::Ribbon* prijava(const QString& korisnik) {
+    shell::vrpca::Ribbon* prijava(const QString& korisnik) {
         sesija.reset();
         sesija = std::make_unique<welmo::Sesija>(
             QStringList{ini.sw(), "/login", korisnik, lozinka(), "/nobg"}, false);

@@ -66,7 +66,7 @@
 #include "framework/TCalcEdit.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/knjizenje/tests/UnosTemeljnice.h"
 #include "ledger/pdv/Modul.h"
@@ -309,7 +309,7 @@ TEST_F(GodinaNoveInstalacije, JanuaryTradeFilesAVatReturnEqualToTheHandTable) {
     // The VAT return of January made by its form as the bookkeeper, its file against the schema.
     QTemporaryDir program;
     QDir(program.path()).mkdir("izvjestaji");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = program.path() + "/";
     env.currentEntityId = [ro] { return "{" + ro.toUpper() + "}"; };
     std::vector<std::unique_ptr<QWidget>> prozori;

@@ -101,8 +101,8 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/automatsko/AutomatskoKnjizenje.h"
 #include "ledger/blagajna/Modul.h"
 #include "ledger/blagajna/TfrmBlagajnaIspisBlagajnickiIzvjestaj.h"
@@ -155,12 +155,12 @@ public:
     void SetUp() override {
         GodinaNoveInstalacije::SetUp();
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
     }
     void TearDown() override {
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.connection = &referent();
         koristi(referent());
         knjige.reset();
@@ -448,7 +448,7 @@ void GodinaNoveInstalacijeZakljucak::postavkeBlagajne() {
     // The main cash desk of June. The bookkeeper's settings window of the cash desk proposes the
     // posting rules a new user's row is made with on the shipped chart; he types the posting year
     // and confirms them as they stand.
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.connection = knjige.get();
     env.currentEntityId = [ro = ro] { return ro; };
     env.userName = knjige->Params().User;
@@ -491,7 +491,7 @@ void GodinaNoveInstalacijeZakljucak::postavkeBlagajne() {
 }
 
 void GodinaNoveInstalacijeZakljucak::blagajnaLipnja() {
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     // The goods sold for cash at 25 % (revenue 7600) and the postage paid in cash (4100, no VAT),
     // on the services' register; the receipt of 12 June and the payout of 15 June on the voucher
     // window.
@@ -512,7 +512,7 @@ void GodinaNoveInstalacijeZakljucak::blagajnaLipnja() {
         ASSERT_EQ(prozori.size(), prije + 1) << seam.lastText().toStdString();
         QFile stranica(env.reportFile(false));
         ASSERT_TRUE(stranica.open(QIODevice::ReadOnly));
-        const QString html = framework::fromCp1250(stranica.readAll());
+        const QString html = framework::izvjestaj::fromCp1250(stranica.readAll());
         const auto zbroj = [&html](const char* natpis) {
             const QRegularExpression r("<b>" + QRegularExpression::escape(QString::fromLatin1(natpis)) +
                                        "</b></td>((?:<td[^>]*>[^<]*</td>)+)</tr>");
@@ -850,7 +850,7 @@ void GodinaNoveInstalacijeZakljucak::pdvK() {
 }
 
 void GodinaNoveInstalacijeZakljucak::prijaveMjeseci() {
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     // The VAT return of every month that holds invoices or cash (January holds the payroll alone,
     // May and the months after June nothing: none is filed empty), each made by its window, its
     // file saved by the validating save and equal to the month's hand table.

@@ -99,8 +99,8 @@
 #include "framework/TCalcEdit.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/gfipod/TfrmObrtniciIspisObrazacPPPI.h"
 #include "ledger/zakljucak/TfrmFinancijskoGodisnjiPrijenos.h"
 #include "platform/ado/TADOQuery.h"
@@ -430,7 +430,7 @@ protected:
         seam.allowUnscriptedNotices(true);
         postaviKuke(obrtnik().ro, [] { return QList<QWidget*>{}; });
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = "knjigovodja";
         env.connection = &knjigovodja();
@@ -569,14 +569,14 @@ TEST_F(GodinaObrtnika, TheMonthsBookOfReceiptsAndExpensesPrintsAsTheHandTableHas
         f->btnPrikazi->click();
         for (const auto& d : seam.shown())
             ADD_FAILURE() << klasa << ": " << d.text.toStdString();
-        QFile d(framework::reportEnvironment().reportFile(false));
+        QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(d.open(QIODevice::ReadOnly));
         static const QRegularExpression red("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression celija("<t[dh][^>]*>(.*?)</t[dh]>",
                                                QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression oznake("<[^>]*>");
         QStringList r;
-        const QString html = framework::fromCp1250(d.readAll());
+        const QString html = framework::izvjestaj::fromCp1250(d.readAll());
         for (auto m = red.globalMatch(html); m.hasNext();) {
             const QString unutra = m.next().captured(1);
             QStringList c;

@@ -65,8 +65,8 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/Knjige.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/Uparivanje.h"
@@ -180,7 +180,7 @@ protected:
         framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
             return k == "ID" ? ro : QStringLiteral("Udruga Zeleni otok");
         };
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = ime;
@@ -387,9 +387,9 @@ protected:
 
     // The page the last print wrote.
     static QString stranica() {
-        QFile d(framework::reportEnvironment().reportFile(false));
+        QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(d.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(d.readAll());
+        return framework::izvjestaj::fromCp1250(d.readAll());
     }
     // A position's printed cells: its number, columns 4 and 5.
     static QString redIspisa(const char* aop, const char* pre, const char* tek) {

@@ -40,7 +40,7 @@ TEST_F(GodisnjiObrazacPDVKrozVrpcu, EachLayoutOfTheAnnualReturnOpensFromItsLedge
         {"actObrtniciIspisObrazacPDVK_v201001", "Knjigovodstvo obrtnika - Obrazac PDV-K (v.2010.01)",
          "btnOk"},
     };
-    ribbon::Ribbon* vrpca = prijava(knjigovoda());
+    shell::vrpca::Ribbon* vrpca = prijava(knjigovoda());
     ASSERT_NE(vrpca, nullptr);
     for (const auto& o : obrasci) {
         SCOPED_TRACE(o.akcija);

@@ -4,8 +4,8 @@
 // (data/iznos_za_platiti.py): document discounts on every kind of row (rates, exempt, margin
 // scheme, consumption tax), mixed rates, both pricing modes, advances and credit notes.
 #include "documents/PravilaZaglavljaProdaje.h"
-#include "einvoice/writer/IznosiERacuna.h"
-#include "einvoice/writer/IzvorERacuna.h"
+#include "einvoice/zapis/IznosiERacuna.h"
+#include "einvoice/zapis/IzvorERacuna.h"
 #include "funkcije/FiskalniRacun.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/tests/PrimjerRacuna.h"
@@ -171,9 +171,9 @@ TEST_F(IznosZaPlatiti, ThePageItsPaymentCodeAndTheEInvoiceAskForTheSameAmount) {
         }
 
         // The e-invoice of the same document.
-        const einvoice::IzvorERacuna izvor = einvoice::UcitajERacun(conn, zaglavlje);
+        const einvoice::zapis::IzvorERacuna izvor = einvoice::zapis::UcitajERacun(conn, zaglavlje);
         ASSERT_TRUE(izvor.greska.isEmpty()) << izvor.greska.toStdString();
-        const einvoice::IznosiERacuna iz = einvoice::IznosiERacuna::Izracunaj(izvor.racun);
+        const einvoice::zapis::IznosiERacuna iz = einvoice::zapis::IznosiERacuna::Izracunaj(izvor.racun);
         EXPECT_EQ(QString::number(iz.sPDV, 'f', 2).toStdString(), d.ukupno.toStdString());
         EXPECT_EQ(QString::number(iz.zaPlatiti, 'f', 2).toStdString(), d.zaPlatiti.toStdString());
     }

@@ -35,7 +35,7 @@ TEST_F(IzvjestajiKrozVrpcu, EveryReportActionOpensItsFormForTheBookkeeperOnly) {
         {"actFinancijskoIzvjestajKontrolaUparenosti", "Kontrola uparenosti"},
         {"actFinancijskoIzvjestajKontrolaPDVa", "Kontrola PDV-a"},
     };
-    ribbon::Ribbon* vrpca = prijava(knjigovoda());
+    shell::vrpca::Ribbon* vrpca = prijava(knjigovoda());
     ASSERT_NE(vrpca, nullptr);
     size_t otvoreno = 0;
     for (const auto& i : izvjestaji) {
@@ -67,7 +67,7 @@ TEST_F(IzvjestajiKrozVrpcu, TheAnnualStatementTemplatesOpenForTheBookkeeperOnly)
         "('Bilješke vrpce', '<p>{BiljeskaRedniBroj}</p>')");
     using ledger::izvjestaji::TfrmFinancijskoMaticniZavrsniFinancijskiIzvjestaj;
     using ledger::izvjestaji::TfrmFinancijskoZavrsniFinancijskiIzvjestaji;
-    ribbon::Ribbon* vrpca = prijava(knjigovoda());
+    shell::vrpca::Ribbon* vrpca = prijava(knjigovoda());
     ASSERT_NE(vrpca, nullptr);
     for (const char* akcija :
          {"actFinancijskoMaticniZavrsniFinancijskiIzvjestaj", "actFinancijskoZavrsniFinancijskiIzvjestaji"}) {

@@ -29,7 +29,7 @@ TEST_F(KnjigaURAKrozVrpcu, TheAccessRightOfTheLedgerDecidesWhetherTheBookOpens) 
     } slucajevi[] = {{knjigovoda(), true}, {bezPrava(), false}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.korisnik.toStdString());
-        ribbon::Ribbon* vrpca = prijava(s.korisnik);
+        shell::vrpca::Ribbon* vrpca = prijava(s.korisnik);
         ASSERT_NE(vrpca, nullptr);
         ASSERT_TRUE(vrpca->omogucena(akcija)) << vrpca->razlogNedostupnosti(akcija).toStdString();
         dialogs.clear();

@@ -40,7 +40,7 @@ TEST_F(Knjige2013KrozVrpcu, EveryBookOfLayout201307OpensForTheBookkeeper) {
          "Financijsko knjigovodstvo - Knjiga izlaznih računa (_v.2011.01)"},
         {"actFinancijskoIspisTSIPOD", "Financijsko knjigovodstvo - Obrazac TSI-POD"},
     };
-    ribbon::Ribbon* vrpca = prijava(knjigovoda());
+    shell::vrpca::Ribbon* vrpca = prijava(knjigovoda());
     ASSERT_NE(vrpca, nullptr);
     for (const auto& k : knjige) {
         SCOPED_TRACE(k.akcija);
@@ -72,7 +72,7 @@ TEST_F(Knjige2013KrozVrpcu, EveryBookOfLayout201307OpensForTheBookkeeper) {
 TEST_F(Knjige2013KrozVrpcu, TheIssuedBookOf201307IsTheCurrentBookOfItsMenu) {
     const QString ro = subjekt("Knjige 2013 izbornik", "Ostalo");
     pravaKnjigovodstava(knjigovoda(), ro, true);
-    ribbon::Ribbon* vrpca = prijava(knjigovoda());
+    shell::vrpca::Ribbon* vrpca = prijava(knjigovoda());
     ASSERT_NE(vrpca, nullptr);
     const struct {
         const char *akcija, *izbornik, *stavka, *naslov;

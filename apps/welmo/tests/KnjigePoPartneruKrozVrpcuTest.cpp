@@ -25,7 +25,7 @@ TEST_F(KnjigePoPartneruKrozVrpcu, TheAccessRightOfTheLedgerDecidesWhetherTheBook
     } slucajevi[] = {{knjigovoda(), true}, {bezPrava(), false}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.korisnik.toStdString());
-        ribbon::Ribbon* vrpca = prijava(s.korisnik);
+        shell::vrpca::Ribbon* vrpca = prijava(s.korisnik);
         ASSERT_NE(vrpca, nullptr);
         for (const QString akcija : {"actFinancijskoIzvjestajKnjigaURAPoPoslovnomPartneru",
                                      "actFinancijskoIzvjestajKnjigaIRAPoPoslovnomPartneru"}) {

@@ -177,7 +177,7 @@
 #include "apps/welmo/Sesija.h"
 #include "apps/welmo/tests/DatotekaKonstanti.h"
 #include "apps/welmo/tests/NovaInstalacija.h"
-#include "einvoice/exchange/IzvozERacuna.h"
+#include "einvoice/razmjena/IzvozERacuna.h"
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -186,8 +186,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmPorukaInputBroj.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/StatusBlagajne.h"
 #include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "goods/alati/TfrmSkladisnoObradaNabavneCijene.h"
@@ -243,8 +243,8 @@
 #include "shell/UslugeMreze.h"
 #include "shell/dmMain.h"
 #include "shell/frmRadnaOrganizacija.h"
-#include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
+#include "shell/vrpca/Ribbon.h"
 #include "tax/PunjenjePDV.h"
 #include "tax/TfrmZajednickiIspis_ObrazacZP_v202001.h"
 #include "testsupport/NeutralneKuke.h"
@@ -361,10 +361,10 @@ protected:
 
     // The report the last "Prikaži" wrote, its main table's rows with their cells joined by " | ".
     static QString tablicaIzvjestaja() {
-        QFile f(framework::reportEnvironment().reportFile(false));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        const QString html = framework::fromCp1250(f.readAll());
+        const QString html = framework::izvjestaj::fromCp1250(f.readAll());
         const QString t = html.mid(html.indexOf(QRegularExpression("<table[^>]*width: 100%")));
         QStringList redovi;
         auto tr = QRegularExpression("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption)
@@ -855,8 +855,8 @@ void MjesecTrgovine::analize() {
 // the UBL schema and both rule sets, its amounts those of the invoice.
 void MjesecTrgovine::eRacun() {
     QTemporaryDir mapa;
-    const einvoice::IshodIzvozaERacuna ishod =
-        einvoice::IzveziERacuneUDatoteke(veza(), {racun}, mapa.path(), "Trgovina", {});
+    const einvoice::razmjena::IshodIzvozaERacuna ishod =
+        einvoice::razmjena::IzveziERacuneUDatoteke(veza(), {racun}, mapa.path(), "Trgovina", {});
     ASSERT_EQ(ishod.izvezeno, 1) << ishod.poruke.join(" | ").toStdString();
     const QString datoteka = ishod.datoteke.value(0);
     const QString izvor = qEnvironmentVariable("WELMO_SOURCE_DIR");
@@ -1282,7 +1282,7 @@ void MjesecTrgovine::banka() {
     QByteArray datoteka;
     for (const QString& z : zapisi) {
         ASSERT_EQ(z.size(), 1000);
-        datoteka += framework::toCp1250(z) + "\r\n";
+        datoteka += framework::izvjestaj::toCp1250(z) + "\r\n";
     }
     // The statement as the statement window reads it: the entity's own account, two transactions.
     const ledger::izvodi::MNIzvadak izvadak = ledger::izvodi::ProcitajMNIzvadak(datoteka);

@@ -43,7 +43,7 @@ TEST_F(MjesecniObrazacPDVKrozVrpcu, EachLayoutOfTheMonthlyReturnOpensFromItsLedg
         {"actObrtniciIzvjestajObrazacPDV201203", "Knjigovodstvo obrtnika - Obrazac PDV (v.2012.03)", "btnOk"},
         {"actObrtniciIzvjestajObrazacPDV201001", "Knjigovodstvo obrtnika - Obrazac PDV (v.2010.01)", "btnOk"},
     };
-    ribbon::Ribbon* vrpca = prijava(knjigovoda());
+    shell::vrpca::Ribbon* vrpca = prijava(knjigovoda());
     ASSERT_NE(vrpca, nullptr);
     for (const auto& o : obrasci) {
         SCOPED_TRACE(o.akcija);

@@ -25,7 +25,7 @@
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenje.h"
 #include "sales/dokumenti/TfrmFakturiranjeKnjizenjeNacinPlacanja.h"
 #include "shell/frmRadnaOrganizacija.h"
-#include "shell/ribbon/Ribbon.h"
+#include "shell/vrpca/Ribbon.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
@@ -57,7 +57,7 @@ protected:
             t << p.text;
         return t.join(" | ").toStdString();
     }
-    ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
+    shell::vrpca::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
 
     // The window the ribbon command opened among the main window's windows.
     template <class T> T* otvori(const char* akcija) {

@@ -27,7 +27,7 @@ TEST_F(ObrazacPDVKrozVrpcu, TheAccessRightOfTheLedgerDecidesWhetherTheFormOpens)
     } slucajevi[] = {{knjigovoda(), true}, {bezPrava(), false}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.korisnik.toStdString());
-        ribbon::Ribbon* vrpca = prijava(s.korisnik);
+        shell::vrpca::Ribbon* vrpca = prijava(s.korisnik);
         ASSERT_NE(vrpca, nullptr);
         ASSERT_TRUE(vrpca->omogucena(akcija)) << vrpca->razlogNedostupnosti(akcija).toStdString();
         dialogs.clear();

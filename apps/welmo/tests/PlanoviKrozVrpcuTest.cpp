@@ -37,7 +37,7 @@ TEST_F(PlanoviKrozVrpcu, EveryActionOfTheTrialBalanceContractsCreditsAndPlansOpe
         {"actFinancijskoIspisAnalizaIzvrsenjaFinancijskogPlana", "Analiza izvrsenja financijskog plana"},
         {"actFinancijskoFinancijskiPlan", "Financijsko knjigovodstvo - Financijski plan - proračun"},
     };
-    ribbon::Ribbon* vrpca = prijava(knjigovoda());
+    shell::vrpca::Ribbon* vrpca = prijava(knjigovoda());
     ASSERT_NE(vrpca, nullptr);
     for (const auto& f : forme) {
         SCOPED_TRACE(f.akcija);

@@ -16,8 +16,8 @@
 #include "platform/rtl/Hook.h"
 #include "shell/IzborAutorizacijaKorisnika.h"
 #include "shell/frmRadnaOrganizacija.h"
-#include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
+#include "shell/vrpca/Ribbon.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
@@ -220,7 +220,7 @@ TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModulesInOneRun) {
         dlg.btnIzaberi->click();
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
     }
-    ribbon::Ribbon& vrpca = *main.ribbonTabs();
+    shell::vrpca::Ribbon& vrpca = *main.ribbonTabs();
     for (const char* akcija : {"actIzlaz", "actOdjaviSe", "actRadnaOrganizacija", "actPomocOProgramu"})
         EXPECT_TRUE(vrpca.omogucena(akcija)) << akcija;
     main.show();
@@ -254,7 +254,7 @@ TEST_F(PrvoPokretanje, FromAnEmptyDatabaseToTheMainWindowOfTheModulesInOneRun) {
     radnik.FormShow();
     radnik.show();
     ASSERT_TRUE(radnik.prijavljen());
-    ribbon::Ribbon& vrpcaRadnika = *radnik.ribbonTabs();
+    shell::vrpca::Ribbon& vrpcaRadnika = *radnik.ribbonTabs();
     const auto zadnji = [](auto* vrsta) {
         decltype(vrsta) f = nullptr;
         for (QWidget* w : framework::shellHooks().OtvoreneForme())

@@ -5,17 +5,17 @@
 #include "apps/welmo/Sesija.h"
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "goods/skladiste/TfrmSkladisnoKnjizenje.h"
 #include "goods/skladiste/TfrmSkladisnoPostavke.h"
 #include "goods/skladiste/TfrmSkladisnoUvid.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
 #include "shell/frmMain.h"
-#include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
+#include "shell/vrpca/Ribbon.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -69,7 +69,7 @@ protected:
         sesija.reset();
         testsupport::postaviNeutralneKuke();
     }
-    ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
+    shell::vrpca::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
     template <class T> T* otvoreni() {
         T* nadjen = nullptr;
         for (QWidget* w : framework::shellHooks().OtvoreneForme())
@@ -219,11 +219,11 @@ TEST_F(SkladisnoNovogKorisnika, AReceiptAndAnIssueNoteThroughTheStockTab) {
     testsupport::SlikaProzora(*f, "skladisno-6-primka-zakljucena.png", QSize(1400, 860));
     // Printed into the report viewer.
     f->btnPregled->click();
-    auto* izvjestaj = otvoreni<framework::TfrmIzvjestaj>();
+    auto* izvjestaj = otvoreni<framework::izvjestaj::TfrmIzvjestaj>();
     ASSERT_TRUE(izvjestaj) << poruke();
-    QFile ispis(framework::reportEnvironment().reportFile(false));
+    QFile ispis(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(ispis.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(ispis.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(ispis.readAll());
     // The number in the stock print's parameter block of the report header.
     EXPECT_TRUE(html.contains(". br. 1</td>")) << html.toStdString();
     EXPECT_TRUE(html.contains("392,86"));

@@ -21,8 +21,8 @@
 #include "shell/frmMain.h"
 #include "shell/frmPrijava.h"
 #include "shell/frmRadnaOrganizacija.h"
-#include "shell/ribbon/Ribbon.h"
 #include "shell/tests/ShellTestDb.h"
+#include "shell/vrpca/Ribbon.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 
@@ -96,7 +96,7 @@ protected:
         sesija->glavniProzor().show();
         ASSERT_TRUE(sesija->glavniProzor().prijavljen()) << poruke();
     }
-    ribbon::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
+    shell::vrpca::Ribbon& vrpca() { return *sesija->glavniProzor().ribbonTabs(); }
     void stranicaVrpce(const char* naziv) {
         QTabWidget* stranice = sesija->glavniProzor().pcRibbon;
         QWidget* s = stranice->findChild<QWidget*>(QString::fromLatin1(naziv));

@@ -33,7 +33,7 @@ TEST_F(ZakljucakKrozVrpcu, TheAccessRightOfTheLedgerDecidesWhetherTheYearEndWork
     for (const QString& korisnik : {knjigovoda(), bezPrava()}) {
         SCOPED_TRACE(korisnik.toStdString());
         const bool smije = korisnik == knjigovoda();
-        ribbon::Ribbon* vrpca = prijava(korisnik);
+        shell::vrpca::Ribbon* vrpca = prijava(korisnik);
         ASSERT_NE(vrpca, nullptr);
         for (const auto& a : akcije) {
             SCOPED_TRACE(a.akcija);

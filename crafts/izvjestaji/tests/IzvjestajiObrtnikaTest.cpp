@@ -22,9 +22,9 @@
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "ledger/Knjige.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/Uparivanje.h"
@@ -82,7 +82,7 @@ protected:
             "ObrtniciPostavke",
             "KnjizenjeOdDatuma = '2026-01-01', KnjizenjeDoDatuma = '2026-12-31', KnjizenjeGodina = 2026");
         otvoriRazdobljeVlasnika();
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = ledgertest::knjigovodja();
@@ -161,9 +161,9 @@ protected:
         f->btnPrikazi->click();
         for (const auto& p : seam.shown())
             ADD_FAILURE() << klasa << ": " << p.text.toStdString();
-        QFile d(framework::reportEnvironment().reportFile(false));
+        QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(d.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(d.readAll());
+        return framework::izvjestaj::fromCp1250(d.readAll());
     }
     static QString red(const QStringList& r, const QString& pocetak) {
         for (const QString& x : r)
@@ -253,9 +253,9 @@ TEST_F(IzvjestajiObrtnika, TheTrialBalanceTakesADayBeforeThePostingPeriod) {
     f->btnPrikazi->click();
     for (const auto& p : seam.shown())
         ADD_FAILURE() << p.text.toStdString();
-    QFile d(framework::reportEnvironment().reportFile(false));
+    QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(d.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(d.readAll());
     EXPECT_TRUE(html.contains("31.12.2025.")) << html.toStdString();
     EXPECT_TRUE(redovi(html).contains("UKUPNO:|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00"))
         << redovi(html).join("\n").toStdString();
@@ -447,9 +447,9 @@ TEST_F(IzvjestajiObrtnika, TheBookOfReceiptsAndExpensesCarriesItsPages) {
     f->edtIspisPortretBrojStavki->setText("1");
     seam.clear();
     f->btnPrikazi->click();
-    QFile d(framework::reportEnvironment().reportFile(false));
+    QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(d.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(d.readAll());
     const QStringList r = redovi(html);
     const char* const ocekivano[] = {
         "DONOS:|62,50|||12,50|50,00||||||",
@@ -506,9 +506,9 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011CarriesItsPageTotals) {
     f->btnPrikazi->click();
     for (const auto& p : seam.shown())
         ADD_FAILURE() << p.text.toStdString();
-    QFile d(framework::reportEnvironment().reportFile(false));
+    QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(d.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(d.readAll());
     const QMap<QString, QString> zbrojevi = zbrojeviKnjige(html);
     const struct {
         const char *oznaka, *ukupno, *porez;
@@ -542,9 +542,9 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011BringsForwardAndKeepsTheR
     f->btnPrikazi->click();
     for (const auto& p : seam.shown())
         ADD_FAILURE() << p.text.toStdString();
-    QFile d(framework::reportEnvironment().reportFile(false));
+    QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(d.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(d.readAll());
     for (const char* broj : {">2-1-1<", ">3-1-1<", ">4-1-1<"})
         EXPECT_TRUE(html.contains(QString::fromLatin1(broj))) << broj;
     EXPECT_FALSE(html.contains(">1-1-1<"));
@@ -650,9 +650,9 @@ TEST_F(IzvjestajiObrtnika, TheIncomingInvoiceBookOf2011TellsPaidClosedAndUnpaid)
         f->btnPrikazi->click();
         for (const auto& p : seam.shown())
             ADD_FAILURE() << p.text.toStdString();
-        QFile d(framework::reportEnvironment().reportFile(false));
+        QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(d.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(d.readAll());
+        return framework::izvjestaj::fromCp1250(d.readAll());
     };
     using F = ledger::neprofitno::TfrmNeprofitnoIspisKnjigaPDV;
     struct Zbroj {
@@ -766,9 +766,9 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011ListsTheUnpaidShares) {
     f->btnPrikazi->click();
     for (const auto& p : seam.shown())
         ADD_FAILURE() << p.text.toStdString();
-    QFile d(framework::reportEnvironment().reportFile(false));
+    QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(d.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(d.readAll());
     const QMap<QString, QString> z = zbrojeviKnjige(html);
     // Total | not taxed | export | domestic | other | 0 % | 25 % base | VAT
     for (const auto& [oznaka, iznosi] :
@@ -791,7 +791,7 @@ TEST_F(IzvjestajiObrtnika, TheOutgoingInvoiceBookOf2011ListsTheUnpaidShares) {
     EXPECT_TRUE(html.contains(">Rbr</th>"));
     // Its viewer prints with the book's own margins and no header or footer.
     ASSERT_FALSE(prozori.empty());
-    auto* v = dynamic_cast<framework::TfrmIzvjestaj*>(prozori.back().get());
+    auto* v = dynamic_cast<framework::izvjestaj::TfrmIzvjestaj*>(prozori.back().get());
     ASSERT_TRUE(v);
     EXPECT_EQ(v->FMarginLeft, "0.39370");
     EXPECT_EQ(v->FMarginTop, "0.19685");
@@ -870,12 +870,12 @@ TEST_F(IzvjestajiObrtnika, TheSummaryOfReceiptsAndExpensesSplitsTheDepreciation)
         f->dtpOdDatuma->SetDate(QDate(2026, 3, 1));
         f->dtpDoDatuma->SetDate(QDate(2026, 3, 31));
         f->btnPrikazi->click();
-        QFile d(framework::reportEnvironment().reportFile(false));
+        QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(d.open(QIODevice::ReadOnly));
         static const QRegularExpression red("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression oznake("<[^>]*>");
         QStringList r;
-        for (auto m = red.globalMatch(framework::fromCp1250(d.readAll())); m.hasNext();) {
+        for (auto m = red.globalMatch(framework::izvjestaj::fromCp1250(d.readAll())); m.hasNext();) {
             QString x = m.next().captured(1);
             r << x.replace("</td><td", "|<td").remove(oznake).replace("&nbsp;", " ").trimmed();
         }
@@ -989,9 +989,9 @@ TEST_F(IzvjestajiObrtnika, ThePlanAgainstThePostingsGivesTheShareRealised) {
     EXPECT_EQ(seam.pendingAnswers(), 0);
     f->leProracun->setCurrentIndex(f->leProracun->findText("2026: 1"));
     f->btnPrikazi->click();
-    QFile d(framework::reportEnvironment().reportFile(false));
+    QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const QStringList r = redovi(framework::fromCp1250(d.readAll()));
+    const QStringList r = redovi(framework::izvjestaj::fromCp1250(d.readAll()));
     const QString s = r.join("\n");
     EXPECT_TRUE(s.contains("|4000|Troškovi materijala i robe|110,01|0,00|110,01|0,00|220,02|50,00"))
         << s.toStdString();
@@ -1027,9 +1027,9 @@ TEST_F(IzvjestajiObrtnika, TheVoucherListShowsTheBookOfEachItem) {
     EXPECT_EQ(f->edtOdBroja->text(), "1");
     EXPECT_EQ(f->edtDoBroja->text(), "2");
     f->btnPrikazi->click();
-    QFile d(framework::reportEnvironment().reportFile(false));
+    QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(d.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(d.readAll());
     const QStringList r = redovi(html);
     const QString s = r.join("\n");
     for (const char* o :
@@ -1061,9 +1061,9 @@ TEST_F(IzvjestajiObrtnika, TheVoucherListNamesThePartnerAndTheCostCentre) {
     ASSERT_TRUE(f);
     f->leDokument->setCurrentIndex(f->leDokument->findText("Temeljnica ulaza"));
     f->btnPrikazi->click();
-    QFile d(framework::reportEnvironment().reportFile(false));
+    QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const QStringList r = redovi(framework::fromCp1250(d.readAll()));
+    const QStringList r = redovi(framework::izvjestaj::fromCp1250(d.readAll()));
     EXPECT_TRUE(r.contains("2200|Dobavljači u zemlji|" + pilana +
                            "Radionica|Stavka|0,00|20,00|Ovaj bankovni izvod nije u knjizi KPI."))
         << r.join("\n").toStdString();

@@ -11,8 +11,8 @@
 #include "crafts/tests/Obrtnik.h"
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
@@ -63,7 +63,7 @@ protected:
         framework::dokumentServisi().PodatakRadneOrganizacije = [ro = obrt.ro](const QString& k) {
             return k == "ID" ? ro : QString();
         };
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = skalar(c, "SELECT current_user");
@@ -148,8 +148,8 @@ protected:
             else
                 ADD_FAILURE() << klasa << ": " << p.text.toStdString();
         }
-        QFile d(framework::reportEnvironment().reportFile(false));
-        return d.open(QIODevice::ReadOnly) ? framework::fromCp1250(d.readAll()) : QString();
+        QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return d.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(d.readAll()) : QString();
     }
     // The rows of the page but the partners' heading rows, each named by its partner's name.
     QStringList bezPartnera(const QString& html) const {

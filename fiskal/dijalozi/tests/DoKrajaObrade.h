@@ -12,7 +12,7 @@ namespace fiskaltest {
 
 // True when the dialog closed or waits for the user within limitMs.
 inline bool doKrajaObrade(QDialog& d, int limitMs = 20000) {
-    const auto* f = dynamic_cast<const fiskal::TKWFProgressOsnova*>(&d);
+    const auto* f = dynamic_cast<const fiskal::dijalozi::TKWFProgressOsnova*>(&d);
     return testsupport::posluzujDok([&d, f] { return !d.isVisible() || (f && f->cekaZatvaranje()); },
                                     limitMs);
 }

@@ -12,7 +12,7 @@ using namespace fiskaltest;
 
 TEST(PodaciCertifikata, ShowsTheFileDataAndItsValidityAtAMoment) {
     testsupport::ScriptedDialogs seam;
-    fiskal::TKWFPodaciCertifikata d;
+    fiskal::dijalozi::TKWFPodaciCertifikata d;
     d.CertifikatFileName = pki().clientPfx;
     d.CertifikatLozinka = pki().clientPassword;
     ASSERT_TRUE(d.FormShow(QDateTime::currentDateTime()));
@@ -43,7 +43,7 @@ TEST(PodaciCertifikata, ShowsTheFileDataAndItsValidityAtAMoment) {
 
 TEST(PodaciCertifikata, AFileThatCannotBeReadIsReported) {
     testsupport::ScriptedDialogs seam;
-    fiskal::TKWFPodaciCertifikata d;
+    fiskal::dijalozi::TKWFPodaciCertifikata d;
     d.CertifikatFileName = pki().clientPfx;
     d.CertifikatLozinka = "kriva";
     EXPECT_FALSE(d.FormShow());

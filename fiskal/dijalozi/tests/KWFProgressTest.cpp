@@ -24,6 +24,7 @@
 #include <QWindow>
 
 using namespace fiskaltest;
+using namespace fiskal::dijalozi;
 using Fake = testsupport::FakeFiscalService;
 
 namespace {

@@ -817,8 +817,8 @@ TEST_F(AlatiSkladista, TheTaxControlListsTheLinesThatDifferAndTheOwnerCorrectsAl
     EXPECT_TRUE(f->btnPrikaziClick());
     EXPECT_EQ(stopa(krivi), "13");
     const QString izvjestaj = [&] {
-        QFile file(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() +
-                   ".html");
+        QFile file(framework::izvjestaj::reportEnvironment().programFolder + "izvjestaji/" +
+                   korisnikSkladista() + ".html");
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }();
     EXPECT_EQ(izvjestaj.count("<td class=\"cell\" align=\"right\">13,00</td>"), 2) << izvjestaj.toStdString();
@@ -861,8 +861,8 @@ TEST_F(AlatiSkladista, TheTaxControlOfTheTillReadsAndCorrectsTheTillsReceiptLine
                     "PorezNaDodanuVrijednostID, PorezNaDodanuVrijednostPosto) VALUES (" +
                     lit(z) + ", 1, " + lit(roba[0]) + ", 1, " + lit(pdv) + ", 13)");
     const auto izvjestaj = [&] {
-        QFile file(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() +
-                   ".html");
+        QFile file(framework::izvjestaj::reportEnvironment().programFolder + "izvjestaji/" +
+                   korisnikSkladista() + ".html");
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     };
     auto f = otvoriAlat<TfrmKontrolaPDVaPrometnihStavkiURobnom>("TfrmKontrolaPDVaPrometnihStavkiURobnom",

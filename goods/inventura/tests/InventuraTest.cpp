@@ -21,7 +21,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookupForm.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "shell/UslugeMreze.h"
 
 #include <QApplication>
@@ -251,9 +251,9 @@ protected:
         return l.join("\n");
     }
     QString izvjestaj() const {
-        QFile f(framework::reportEnvironment().reportFile(false));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
 };
 
@@ -522,7 +522,7 @@ TEST_F(Inventura, TheCardOpensTheEntryFormWhosePurchasePricesComeFromTheReceipts
     db().Execute("UPDATE FakturiranjeStavke SET UlaznaNabavnaCijena = 9, UlaznaNabavnaCijenaIznos = 99 WHERE "
                  "ZaglavljeID = " +
                  lit(z));
-    framework::reportEnvironment().openMdiForm = [this](QWidget* w) {
+    framework::izvjestaj::reportEnvironment().openMdiForm = [this](QWidget* w) {
         prozori.emplace_back(w);
         w->show();
     };
@@ -569,7 +569,7 @@ TEST_F(Inventura, TheCardOpensAStockTakingOfAnotherUnitAndAnEarlierYear) {
     db().Execute("INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, RobaNaziv, UlaznaKolicina) "
                  "VALUES (" +
                  lit(z) + ", 1, " + lit(roba[0]) + ", 'Vijak M8', 3)");
-    framework::reportEnvironment().openMdiForm = [this](QWidget* w) {
+    framework::izvjestaj::reportEnvironment().openMdiForm = [this](QWidget* w) {
         prozori.emplace_back(w);
         w->show();
     };
@@ -923,7 +923,7 @@ TEST_F(Inventura, TheEntryFormStartsALineInTheControlTheUserChose) {
 // buttons mark and unmark every row and keep the current one.
 TEST_F(Inventura, TheCardChoosesAnItemByItsFieldsAndShowsItsStock) {
     generiraj();
-    framework::reportEnvironment().openMdiForm = [this](QWidget* w) {
+    framework::izvjestaj::reportEnvironment().openMdiForm = [this](QWidget* w) {
         prozori.emplace_back(w);
         w->show();
     };

@@ -19,8 +19,8 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "goods/izvjestaji/Modul.h"
 #include "goods/tests/IsporuceneVrste.h"
 #include "platform/ado/TADOConnection.h"
@@ -174,7 +174,7 @@ protected:
         odjel(dIzdatnica, bijela, 1);
         odjel(dIzdatnica, crna, 2);
 
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = conn.ExecuteScalar("SELECT current_user").toString();
@@ -203,9 +203,9 @@ protected:
 
     // The user's report file as the report writer left it.
     QString izvjestaj() const {
-        QFile f(framework::reportEnvironment().reportFile(false));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
 
     // The rows of every attribute table of a card, cells by " | ".

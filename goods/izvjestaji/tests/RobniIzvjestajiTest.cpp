@@ -430,7 +430,7 @@ TEST_F(RobniIzvjestaji, TheSyntheticsNameTheChosenStatusesInTheOrderOfTheirBoxes
 
 TEST_F(RobniIzvjestaji, TheCardStopsSilentlyOnAOneChoiceLeftEmpty) {
     auto f = kartica();
-    const QString izvjestaj = framework::reportEnvironment().reportFile(false);
+    const QString izvjestaj = framework::izvjestaj::reportEnvironment().reportFile(false);
     seam.clear();
     // One unit, one partner, one document kind or the classifier range without a choice: no
     // message and no card written.

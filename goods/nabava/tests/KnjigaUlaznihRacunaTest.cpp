@@ -3,7 +3,7 @@
 // the book's order with a totals row worked by hand; the choices it refuses.
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "goods/nabava/Modul.h"
 #include "goods/nabava/TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
@@ -72,10 +72,10 @@ protected:
         return d;
     }
     QStringList redovi() {
-        QFile f(framework::reportEnvironment().reportFile(false));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        const QString html = framework::fromCp1250(f.readAll());
+        const QString html = framework::izvjestaj::fromCp1250(f.readAll());
         QStringList r;
         static const QRegularExpression red("<tr[^>]*>(.*?)</tr>",
                                             QRegularExpression::DotMatchesEverythingOption);

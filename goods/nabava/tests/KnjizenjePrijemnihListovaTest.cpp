@@ -1387,7 +1387,7 @@ protected:
     void SetUp() override {
         KnjizenjePrijemnihListova::SetUp();
         seam.allowUnscriptedNotices(true);
-        framework::reportEnvironment().openMdiForm = [this](QWidget* w) {
+        framework::izvjestaj::reportEnvironment().openMdiForm = [this](QWidget* w) {
             w->show();
             prozori.emplace_back(w);
         };

@@ -3,7 +3,7 @@
 // a sales document for a buyer, one item per ordered item in the same goods and quantities; an
 // open order refused, and a sales document whose item the price lists refuse leaves nothing.
 #include "framework/Upit.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "goods/nabava/GeneriranjeDokumentaProdaje.h"
 #include "goods/nabava/Modul.h"
 #include "goods/nabava/TfrmNabavaGeneriranjeDokumentaProdaje.h"
@@ -66,8 +66,8 @@ protected:
         QApplication::setActiveWindow(forma);
     }
     QString izvjestaj() {
-        QFile f(framework::reportEnvironment().reportFile(false));
-        return f.open(QIODevice::ReadOnly) ? framework::fromCp1250(f.readAll()) : QString();
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return f.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(f.readAll()) : QString();
     }
     // An order of two goods, saved with its items.
     void narudzbaDvijuRoba() {

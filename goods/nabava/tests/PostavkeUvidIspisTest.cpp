@@ -5,7 +5,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "goods/nabava/Modul.h"
 #include "goods/nabava/TfrmNabavaIspisDokumenata.h"
 #include "goods/nabava/TfrmNabavaKnjizenje.h"
@@ -158,7 +158,7 @@ TEST_F(PostavkeUvidIspis, ANumberRangeOfReceiptNotesIsPrintedOneAfterAnother) {
     d->cbIspisiMarzu->setChecked(true);
     EXPECT_FALSE(d->cbIspisiMarzu->isChecked());
     // A range from 0 or ending below its start prints nothing.
-    const QString datoteka = framework::reportEnvironment().reportFile(false);
+    const QString datoteka = framework::izvjestaj::reportEnvironment().reportFile(false);
     QFile::remove(datoteka);
     for (const auto& [od, doB] : {std::pair{"0", "3"}, std::pair{"3", "2"}}) {
         d->edtOdBroja->setText(od);
@@ -171,7 +171,7 @@ TEST_F(PostavkeUvidIspis, ANumberRangeOfReceiptNotesIsPrintedOneAfterAnother) {
     d->btnPrikazi->click();
     QFile f(datoteka);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(f.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(f.readAll());
     EXPECT_FALSE(html.contains("Prijemni listovi br. 1<"));
     EXPECT_TRUE(html.contains("Prijemni listovi br. 2"));
     EXPECT_TRUE(html.contains("Prijemni listovi br. 3"));

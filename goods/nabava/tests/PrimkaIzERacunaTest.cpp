@@ -9,9 +9,9 @@
 #include "goods/nabava/tests/UBLDokumentDobavljaca.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
 
-#include "einvoice/exchange/TeRacunFis2.h"
-#include "einvoice/registers/ERacuniRegistar.h"
-#include "einvoice/registers/FinancijskoUlazniERacuni.h"
+#include "einvoice/razmjena/TeRacunFis2.h"
+#include "einvoice/registri/ERacuniRegistar.h"
+#include "einvoice/registri/FinancijskoUlazniERacuni.h"
 #include "framework/ModalResult.h"
 #include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
@@ -126,19 +126,19 @@ protected:
         dm->qRadneOrganizacije.Open();
         ASSERT_TRUE(dm->qRadneOrganizacije.Locate("ID", ro));
         // As the program wires it.
-        einvoice::uslugeRegistara().KnjiziPrimkeIzERacuna = [this](QWidget* owner, const QString& r,
-                                                                   const QStringList& ids) {
+        einvoice::registri::uslugeRegistara().KnjiziPrimkeIzERacuna = [this](QWidget* owner, const QString& r,
+                                                                             const QStringList& ids) {
             goods::nabava::TfrmFakturiranjeUvozERacuniKnjizenje d(owner, *veza, r, ids);
             framework::ShowModal(d);
         };
     }
     void TearDown() override {
-        einvoice::uslugeRegistara().KnjiziPrimkeIzERacuna = nullptr;
+        einvoice::registri::uslugeRegistara().KnjiziPrimkeIzERacuna = nullptr;
         SkladisniDokumentFixture::TearDown();
     }
     // The register window with the e-invoice marked, and its command.
     void naredbaRegistra(const std::function<void(QDialog&)>& dijalog) {
-        einvoice::TfrmUlazniERacuni f(nullptr, "Nabava");
+        einvoice::registri::TfrmUlazniERacuni f(nullptr, "Nabava");
         seam.onDialog([](QDialog&) { return framework::mrCancel; }); // the download's period
         f.show();
         QTest::qWait(50); // the download's period is asked once the window shows

@@ -17,7 +17,7 @@
 
 #include "framework/TDBEdit.h"
 #include "framework/TDBGrid.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "platform/ado/EDatabaseError.h"
 
 #include <QAction>
@@ -271,8 +271,8 @@ protected:
             lit(robaID));
     }
     QString izvjestaj() {
-        QFile f(framework::reportEnvironment().reportFile(false));
-        return f.open(QIODevice::ReadOnly) ? framework::fromCp1250(f.readAll()) : QString();
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return f.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(f.readAll()) : QString();
     }
 };
 

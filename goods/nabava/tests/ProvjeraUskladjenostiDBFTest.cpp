@@ -1,7 +1,7 @@
 // The consistency check of goods against the dBASE goods table through its dialog as a program
 // user with the purchasing rights, on a ROB.DBF the test writes with shapelib: every view's
 // findings, goods with codes that are not numbers left out, the delete of goods nothing refers to.
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "goods/nabava/Modul.h"
 #include "goods/nabava/TfrmNabavaIzvozUDBFProvjeraUskladjenosti.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
@@ -58,7 +58,7 @@ protected:
         DBFAddField(h, "POR_X", FTString, 2, 0);
         for (int r = 0; r < redovi.size(); ++r)
             for (int i = 0; i < 4; ++i)
-                DBFWriteStringAttribute(h, r, i, framework::toCp1250(redovi[r][i]).constData());
+                DBFWriteStringAttribute(h, r, i, framework::izvjestaj::toCp1250(redovi[r][i]).constData());
         DBFClose(h);
     }
     std::unique_ptr<TfrmNabavaIzvozUDBFProvjeraUskladjenosti> otvori() {
@@ -75,10 +75,10 @@ protected:
         return d;
     }
     QStringList redovi() {
-        QFile f(framework::reportEnvironment().reportFile(false));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        const QString html = framework::fromCp1250(f.readAll());
+        const QString html = framework::izvjestaj::fromCp1250(f.readAll());
         QStringList r;
         static const QRegularExpression red("<tr[^>]*>(.*?)</tr>",
                                             QRegularExpression::DotMatchesEverythingOption);

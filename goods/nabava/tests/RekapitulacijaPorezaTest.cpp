@@ -3,7 +3,7 @@
 // apart from the other goods, the consumption-tax and return-fee layouts, the refusals.
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "goods/nabava/Modul.h"
 #include "goods/nabava/TfrmNabavaIspisRekapitulacijaPoreza.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
@@ -86,10 +86,10 @@ protected:
     }
     // The page's table rows as their cells' texts joined by "|", one recapitulation after another.
     QStringList redovi() {
-        QFile f(framework::reportEnvironment().reportFile(false));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        const QString html = framework::fromCp1250(f.readAll());
+        const QString html = framework::izvjestaj::fromCp1250(f.readAll());
         QStringList r;
         static const QRegularExpression red("<tr[^>]*>(.*?)</tr>",
                                             QRegularExpression::DotMatchesEverythingOption);

@@ -26,7 +26,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -166,8 +166,8 @@ protected:
             lit(robaID));
     }
     QString izvjestaj() {
-        QFile f(framework::reportEnvironment().reportFile(false));
-        return f.open(QIODevice::ReadOnly) ? framework::fromCp1250(f.readAll()) : QString();
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return f.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(f.readAll()) : QString();
     }
     // The sales side a sales document needs: the invoices' kind, a buyer, a clerk, a payment method.
     struct Prodaja {

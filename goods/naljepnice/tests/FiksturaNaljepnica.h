@@ -22,7 +22,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmLookup.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "goods/naljepnice/Modul.h"
 #include "goods/naljepnice/TfraNaljepnice.h"
 #include "goods/naljepnice/TfrmNaljepniceIspis.h"
@@ -180,7 +180,7 @@ protected:
                 uid + ", ID, 1, 1, 1, 1, 1 FROM Moduli WHERE Naziv = " + naziv);
         }
         framework::shellHooks().connMain = veza.get();
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = korisnik();

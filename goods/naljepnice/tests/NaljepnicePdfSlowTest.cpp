@@ -2,9 +2,9 @@
 // sheet into the report viewer, the page goes to PDF through the viewer's browser engine, and
 // the PDF is read back: its text with pdftotext and every bar code on it with ZXingReader
 // (zxing-cpp-tools), against the goods' data worked by hand (FiksturaNaljepnica.h).
-#include "framework/report/HtmlToPdf.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/HtmlToPdf.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "goods/naljepnice/tests/FiksturaNaljepnica.h"
 
 #include <QCheckBox>
@@ -28,7 +28,7 @@ class NaljepnicePdf : public FiksturaNaljepnica {
 protected:
     // "Prikaži" and the viewer's page as PDF; the viewer's own margins are 0.
     QString ispisi(const QString& ime) {
-        framework::TfrmIzvjestaj* viewer = forma->btnPrikaziClick();
+        framework::izvjestaj::TfrmIzvjestaj* viewer = forma->btnPrikaziClick();
         EXPECT_TRUE(viewer) << seam.lastText().toStdString();
         if (!viewer)
             return {};
@@ -37,8 +37,8 @@ protected:
         EXPECT_EQ(viewer->FFooter, " ");
         const QString pdf = program.path() + "/" + ime + ".pdf";
         QString greska;
-        EXPECT_TRUE(framework::renderFileToPdf(framework::reportEnvironment().reportFile(false), pdf, false,
-                                               0.0, &greska))
+        EXPECT_TRUE(framework::izvjestaj::renderFileToPdf(
+            framework::izvjestaj::reportEnvironment().reportFile(false), pdf, false, 0.0, &greska))
             << greska.toStdString();
         const QString snimka = qEnvironmentVariable("WELMO_NALJEPNICE_SNIMKA");
         if (!snimka.isEmpty())

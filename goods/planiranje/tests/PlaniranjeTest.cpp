@@ -25,8 +25,8 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookupForm.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -571,7 +571,7 @@ namespace {
 
 // The text report a print window wrote (ASCII parts compared; the file is in code page 1250).
 QString izvjestaj() {
-    QFile f(framework::reportEnvironment().reportFile(true));
+    QFile f(framework::izvjestaj::reportEnvironment().reportFile(true));
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
 }
 
@@ -1088,13 +1088,13 @@ TEST_F(Analize, NamesWithMarkupCharactersPrintAsTextInEveryAnalysis) {
     } zaglavlje{testsupport::vlasnikVeze(db())};
     zaglavlje.vlasnik.Execute(
         "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
-    const QString html = framework::reportEnvironment().reportFile(false);
+    const QString html = framework::izvjestaj::reportEnvironment().reportFile(false);
     const auto ispis = [&](QWidget* f, QPushButton* prikazi) {
         QFile::remove(html);
         prikazi->click();
         QFile d(html);
         EXPECT_TRUE(d.open(QIODevice::ReadOnly)) << f->objectName().toStdString();
-        return framework::fromCp1250(d.readAll());
+        return framework::izvjestaj::fromCp1250(d.readAll());
     };
     auto* keub = forma<goods::planiranje::TfrmProizvodnjaIspisKEUB>("TfrmProizvodnjaIspisKEUB");
     auto* spec = forma<goods::planiranje::TfrmProizvodnjaIspisKEUB>(
@@ -1973,7 +1973,7 @@ TEST_F(Planiranje, TheDispatchNotesPrintChoosesItsNotesByUnitPartnerAndNumber) {
     EXPECT_TRUE(f->rbPoslovniPartnerSvi->isChecked() && f->rbBrojSvi->isChecked());
     f->rbPoslovnaJedinicaSve->click();
     EXPECT_EQ(f->lePoslovnaJedinicaOznaka->text() + f->lePoslovnaJedinicaNaziv->text(), "");
-    const QString datoteka = framework::reportEnvironment().reportFile(true);
+    const QString datoteka = framework::izvjestaj::reportEnvironment().reportFile(true);
     const auto ispis = [&] {
         QFile::remove(datoteka);
         f->btnPrikazi->click();

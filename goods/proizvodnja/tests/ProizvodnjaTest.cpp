@@ -33,8 +33,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmLookupForm.h"
-#include "framework/report/ReportWriter.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportWriter.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "goods/skladiste/GrupaNovogDokumenta.h"
 #include "goods/skladiste/TfrmProizvodnjaGeneriranjeInternePrimke.h"
 #include "goods/skladiste/TfrmSkladisnoKnjizenjePerioda.h"
@@ -1594,7 +1594,8 @@ TEST_F(ProizvodnjaDokumenti, TheProductionPrintShowsTheInputColumnsPiecesTextsAn
         "UPDATE PostavkeOpce SET IzvjestajZaglavlje = '<h1># I Vrsta #: # I Naziv #</h1># I Param #'");
     naDokumentu("Prijemni list proizvodnje", primka);
     forma->btnPregledClick();
-    QFile f(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() + ".html");
+    QFile f(framework::izvjestaj::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() +
+            ".html");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray t = f.readAll();
     // By hand: quantities 12,5 + 2 = 14,500, purchase 50 + 20 = 70,00, sales 78,125 + 25 = 103,13 (78,13 for
@@ -1627,10 +1628,11 @@ TEST_F(ProizvodnjaDokumenti, TheProductionPrintShowsTheInputColumnsPiecesTextsAn
     EXPECT_FALSE(t.contains("page-break-after"));
     // The order has the output columns only and carries the partner's e-mail to the viewer.
     db().Execute("UPDATE PoslovniPartneri SET EMail = 'nabava@dobavljac.hr' WHERE ID = " + lit(partner));
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     goods::proizvodnja::IspisiDokumentProizvodnje(*veza, primka, "Narudžbenica", 2, false, true, true);
-    framework::RepClose();
-    QFile f2(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() + ".html");
+    framework::izvjestaj::RepClose();
+    QFile f2(framework::izvjestaj::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() +
+             ".html");
     ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
     const QByteArray t2 = f2.readAll();
     EXPECT_EQ(t2.count("page-break-after"), 1);
@@ -1640,10 +1642,11 @@ TEST_F(ProizvodnjaDokumenti, TheProductionPrintShowsTheInputColumnsPiecesTextsAn
     EXPECT_EQ(goods::proizvodnja::EmailPartneraDokumentaProizvodnje(), "nabava@dobavljac.hr");
     // A document without items: the frame with empty values, an empty item table, no e-mail.
     const QString prazan = zaglavlje(prijemniProizvodnje, pjProizvodnja, 6);
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     goods::proizvodnja::IspisiDokumentProizvodnje(*veza, prazan, "Predatnica", 1, true, false, false);
-    framework::RepClose();
-    QFile f3(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() + ".html");
+    framework::izvjestaj::RepClose();
+    QFile f3(framework::izvjestaj::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() +
+             ".html");
     ASSERT_TRUE(f3.open(QIODevice::ReadOnly));
     const QByteArray t3 = f3.readAll();
     EXPECT_TRUE(t3.contains("<tr><td><b>Broj:</b></td><td></td></tr>"));
@@ -2905,7 +2908,8 @@ TEST_F(ProizvodnjaNarudzbe, AnOrdersPrintIsTheProductionPrintWithItsOutputColumn
     forma->btnPregledClick();
     vlasnik.Execute("UPDATE PostavkeOpce SET IzvjestajZaglavlje = " +
                     (predlozak.isNull() ? QString("NULL") : rtl::QuotedStr(predlozak.toString())));
-    QFile f(framework::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() + ".html");
+    QFile f(framework::izvjestaj::reportEnvironment().programFolder + "izvjestaji/" + korisnikSkladista() +
+            ".html");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString t = QString::fromUtf8(f.readAll());
     // The document's data at the top, the output quantity 3,000 and purchase 40,00 / 120,00, its total.
@@ -2919,7 +2923,7 @@ TEST_F(ProizvodnjaNarudzbe, AnOrdersPrintIsTheProductionPrintWithItsOutputColumn
     EXPECT_EQ(t.count(">120,00<"), 2); // the item and the total
     bool ponudjeno = false;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = dynamic_cast<framework::TfrmIzvjestaj*>(w)) {
+        if (auto* v = dynamic_cast<framework::izvjestaj::TfrmIzvjestaj*>(w)) {
             ponudjeno = ponudjeno || v->FDefaultEmail == "narudzbe@kupac.hr";
             v->close();
         }

@@ -10,9 +10,9 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritAzuriranje.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/blagajna/IspisBlagajne.h"
 #include "ledger/blagajna/Modul.h"
 #include "ledger/blagajna/TfrmBlagajnaIspisBlagajnickiIzvjestaj.h"
@@ -342,7 +342,7 @@ protected:
         };
         ASSERT_TRUE(program.isValid());
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = korisnik->ime;
         env.connection = &korisnik->conn;
@@ -418,9 +418,9 @@ protected:
     }
 
     QString stranica() {
-        QFile file(framework::reportEnvironment().reportFile(false));
+        QFile file(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(file.readAll());
+        return framework::izvjestaj::fromCp1250(file.readAll());
     }
 
     struct Knjiga {

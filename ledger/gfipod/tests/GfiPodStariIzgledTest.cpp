@@ -25,8 +25,8 @@
 // 0292 (credit balance) corrects 0220 and 1290 (credit balance) corrects 1200, as shipped.
 
 #include "framework/FormRegistry.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/gfipod/IspisGfiPodV2009.h"
 #include "ledger/gfipod/Mapiranje.h"
 #include "ledger/gfipod/Modul.h"
@@ -257,7 +257,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
         framework::shellHooks().connMain = &testsupport::connMain();
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "knjigovoda";
@@ -281,9 +281,9 @@ protected:
     }
 
     static QString izvjestaj() {
-        QFile d(framework::reportEnvironment().reportFile(false));
+        QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(d.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(d.readAll());
+        return framework::izvjestaj::fromCp1250(d.readAll());
     }
 };
 

@@ -50,8 +50,8 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/TfrmFinancijskoKontniPlan.h"
 #include "ledger/gfipod/IspisGfiPod.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
@@ -471,7 +471,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
         framework::shellHooks().connMain = &conn;
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "knjigovoda";
@@ -609,9 +609,9 @@ TEST_F(GfiPodKnjige, TheYearFillsEveryPositionAsWorkedByHand) {
 TEST_F(GfiPodKnjige, TheWorkbooksChoosersFollowTheKindOfTheWorkbookNamed) {
     QTemporaryDir podaci;
     struct Vrati {
-        ~Vrati() { framework::reportEnvironment().filingFolder.clear(); }
+        ~Vrati() { framework::izvjestaj::reportEnvironment().filingFolder.clear(); }
     } vrati;
-    framework::reportEnvironment().filingFolder = podaci.path() + "/XML/";
+    framework::izvjestaj::reportEnvironment().filingFolder = podaci.path() + "/XML/";
     ASSERT_TRUE(QDir(podaci.path()).mkpath("XML"));
     const QString xlsx = QDir(podaci.path()).filePath("XML/ObrazacGFI-POD303.xlsx");
     gfipodtest::predlozakGfiPod(xlsx);
@@ -677,10 +677,10 @@ TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOffic
     // The program's data folder for the files the user hands on (its "XML" folder).
     QTemporaryDir podaci;
     struct Vrati {
-        ~Vrati() { framework::reportEnvironment().filingFolder.clear(); }
+        ~Vrati() { framework::izvjestaj::reportEnvironment().filingFolder.clear(); }
     } vrati;
     // A new data folder has no "XML" folder yet: it is made when the workbook is first proposed.
-    framework::reportEnvironment().filingFolder = podaci.path() + "/XML/";
+    framework::izvjestaj::reportEnvironment().filingFolder = podaci.path() + "/XML/";
     auto f = obrazac();
     ASSERT_TRUE(f);
     // The mouse wheel over the accounting standard's list leaves HSFI chosen.
@@ -718,9 +718,9 @@ TEST_F(GfiPodKnjige, ThePrintShowsTheFiguresAndTheSpreadsheetHoldsThemAtTheOffic
     ASSERT_GE(dialogs.shown().size(), 2);
     EXPECT_EQ(dialogs.shown()[0].text, QString::fromUtf8(kA26) + "\r\n");
 
-    QFile d(framework::reportEnvironment().reportFile(false));
+    QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(d.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(d.readAll());
     for (const char* t :
          {"B I L A N C A", "Obrazac POD-RDG", "DODATNI PODACI", "21.220", "13.050", "6.970", "10.020",
           "(iznosi bez decimala)", "stanje na dan 31.12.2026", "Obveznik: 12345678903; ",

@@ -26,8 +26,8 @@
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/gfipod/Mapiranje.h"
 #include "ledger/gfipod/Modul.h"
@@ -307,7 +307,7 @@ protected:
         testsupport::postaviNeutralneKuke();
         dialogs.allowUnscriptedNotices(true);
         framework::shellHooks().connMain = &korisnik();
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "knjigovoda";
@@ -327,9 +327,9 @@ protected:
     }
 
     static QString izvjestaj() {
-        QFile d(framework::reportEnvironment().reportFile(false));
+        QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(d.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(d.readAll());
+        return framework::izvjestaj::fromCp1250(d.readAll());
     }
 };
 

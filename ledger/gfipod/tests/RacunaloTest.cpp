@@ -29,7 +29,7 @@
 #include "assets/TfrmOsnovnaDijalozi.h"
 #include "assets/tests/OsnovnaSredstva.h"
 #include "framework/FormRegistry.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/gfipod/IzvozGfiPod.h"
 #include "ledger/gfipod/Modul.h"
 #include "ledger/gfipod/PunjenjeV2009.h"
@@ -68,7 +68,7 @@ protected:
     }
 
     std::unique_ptr<TfrmFinancijskoIspisObrazacGFIPOD_v201701> obrazac() {
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.currentEntityId = [id = ro] { return id; };
         env.openMdiForm = [this](QWidget* w) { prozori.emplace_back(w); };
         registriraj(registar);

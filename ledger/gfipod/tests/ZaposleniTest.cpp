@@ -18,7 +18,7 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/TfrmInheritForm.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/gfipod/Modul.h"
 #include "ledger/gfipod/TfrmFinancijskoIspisObrazacGFIPOD_v201701.h"
 #include "ledger/gfipod/ZaposleniIzPlaca.h"
@@ -39,7 +39,7 @@ public:
     // The statement's form opened through the forms' registry on the payroll clerk's connection,
     // shown and set to the year.
     static void otvoriObrazac(const QString& godina, std::unique_ptr<ObrazacGFIPOD>& f) {
-        framework::reportEnvironment().connection = &referent();
+        framework::izvjestaj::reportEnvironment().connection = &referent();
         framework::FormRegistry obrasci;
         ledger::gfipod::registriraj(obrasci);
         framework::FormArgs a;
@@ -113,7 +113,7 @@ TEST_F(Zaposleni, TheHeadCountsAndTheUnpaidPersonsComeFromThePayrollRuns) {
 
     // The form shows them: the head counts with the general data, 287 with the fill.
     testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.currentEntityId = [] { return entitet(); };
     std::unique_ptr<ObrazacGFIPOD> f;
     ASSERT_NO_FATAL_FAILURE(otvoriObrazac("2026", f));
@@ -144,7 +144,7 @@ TEST_F(Zaposleni, WithoutTheRightToViewPayrollTheHeadCountsStayEmptyAndSayWhy) {
     testsupport::dajPravoModulaKorisniku(knjigovoda.Params().User, "Financijsko knjigovodstvo", "Pristup");
     EXPECT_EQ(ledger::gfipod::ProcitajPlace(knjigovoda, entitet(), 2026).zaposleni, 0);
     koristi(knjigovoda);
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.currentEntityId = [] { return entitet(); };
     env.connection = &knjigovoda;
     framework::FormRegistry obrasci;
@@ -206,7 +206,7 @@ TEST_F(Zaposleni, TheOlderLayoutsLeaveTheStaffPositionsEmptyWithoutTheRightToVie
     ado::TADOConnection& knjigovoda = bezPrava();
     testsupport::dajPravoModulaKorisniku(knjigovoda.Params().User, "Financijsko knjigovodstvo", "Pristup");
     testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.currentEntityId = [ro] { return ro; };
     framework::FormRegistry obrasci;
     ledger::gfipod::registriraj(obrasci);
@@ -311,7 +311,7 @@ TEST_F(Zaposleni, PaidPublicHolidaysCountAgainstAFundThatHoldsThem) {
 
     // The statement's general data as the bookkeeper's form fills them.
     testsupport::dajPravoModula("Financijsko knjigovodstvo", "Pristup");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.currentEntityId = [ro] { return ro; };
     std::unique_ptr<ObrazacGFIPOD> f;
     ASSERT_NO_FATAL_FAILURE(otvoriObrazac("2026", f));

@@ -6,9 +6,9 @@
 // chart is FiksturaPocetnogPlana.h.
 
 #include "framework/ShellHooks.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "ledger/izvjestaji/Izvjestaj.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/NeutralneKuke.h"

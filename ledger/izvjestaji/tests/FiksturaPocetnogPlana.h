@@ -439,7 +439,7 @@ protected:
         zatvori(racun1, uplata1, 0, 600);
         zatvori(racunBeta, placanjeBeta, 500, 0);
 
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "knjigovoda";
@@ -523,9 +523,9 @@ protected:
         return procitaj();
     }
     static QString procitaj() {
-        QFile d(framework::reportEnvironment().reportFile(false));
+        QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(d.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(d.readAll());
+        return framework::izvjestaj::fromCp1250(d.readAll());
     }
 };
 

@@ -218,11 +218,11 @@ TEST_F(FormeII, VoucherListByNumberListsAYearOutsideTheCurrencyRegister) {
         stavkaIzvana(z, 2, k1200, {}, {}, "Stara", "0", "5");
         f->edtZaGodinu->setText(g);
         EXPECT_EQ(f->edtDoBroja->text(), "1");
-        QFile::remove(framework::reportEnvironment().reportFile(false));
+        QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
         dialogs.clear();
         f->btnPrikazi->click();
         EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.lastText().toStdString();
-        ASSERT_TRUE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+        ASSERT_TRUE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
         const QString html = procitaj();
         EXPECT_TRUE(html.contains("<tr><td><b>Za godinu:</b></td><td>" + g +
                                   "</td></tr><tr><td><b>Valuta:</b></td><td></td>"))
@@ -436,7 +436,7 @@ TEST_F(FormeII, StatisticsParameterBlockNamesTheAccountsAndTheLimit) {
 // a date that is not valid without a message and write nothing; the statistics take a from-date after the
 // to-date as it stands and list nothing.
 TEST_F(FormeII, InvalidPeriodStopsSilentlyAndTheStatisticsTakeAReversedOne) {
-    const QString datoteka = framework::reportEnvironment().reportFile(false);
+    const QString datoteka = framework::izvjestaj::reportEnvironment().reportFile(false);
     for (const char* klasa :
          {"TfrmFinancijskoIspisDnevnikKnjizenja", "TfrmFinancijskoIspisStanjePoKontima",
           "TfrmFinancijskoIspisListaTemeljnica", "TfrmFinancijskoIspisStatistikaTroskova"}) {
@@ -603,7 +603,7 @@ TEST_F(FormeII, FinancialPlanFormAsksForABudgetThenReportsTheChosenOne) {
     ASSERT_TRUE(f);
     f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
     f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
-    const QString datoteka = framework::reportEnvironment().reportFile(false);
+    const QString datoteka = framework::izvjestaj::reportEnvironment().reportFile(false);
     QFile::remove(datoteka);
     dialogs.allowUnscriptedNotices(false);
     dialogs.answer(QMessageBox::Ok, "Niste odabrali proračun.");

@@ -616,7 +616,7 @@ TEST_F(IzvjestajiII, CostStatisticsOfListedAccountsWithComparisonAndItsChart) {
     EXPECT_EQ(s.Slika().serije[0].naslov, "01.01.2026. - 31.12.2026.");
     EXPECT_EQ(s.Slika().serije[1].tocke.value(1), (QPair<QString, double>{"7511", 200.0}));
     const QString slika =
-        QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp");
+        QFileInfo(framework::izvjestaj::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp");
     const QImage img(slika);
     ASSERT_FALSE(img.isNull()) << slika.toStdString();
     EXPECT_EQ(img.size(), QSize(1300, 800));
@@ -638,9 +638,9 @@ TEST_F(IzvjestajiII, CostStatisticsWhoseChartTheDiskRefusesFailAndLeaveNoPicture
     StatistikaTroskova prvi{o};
     stranica(prvi, filteri());
     const QString slika =
-        QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp");
+        QFileInfo(framework::izvjestaj::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp");
     const qint64 velicina = QFileInfo(slika).size();
-    ASSERT_GT(velicina, QFileInfo(framework::reportEnvironment().reportFile(false)).size());
+    ASSERT_GT(velicina, QFileInfo(framework::izvjestaj::reportEnvironment().reportFile(false)).size());
     const struct {
         const char* opis;
         bool punDisk;
@@ -704,9 +704,10 @@ TEST_F(IzvjestajiII, RevenueStatisticsTakesCodesFrom74BelowEightAndTheFirstN) {
     EXPECT_EQ(redovi(html),
               (QStringList{"", "7511|Prihodi po mjestima troška|1.750,00", "Ukupno:|1.750,00"}));
     EXPECT_TRUE(html.contains("<tr><td><b>Prvih 1 konta</b></td></tr>"));
-    EXPECT_FALSE(
-        QImage(QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp"))
-            .isNull());
+    EXPECT_FALSE(QImage(QFileInfo(framework::izvjestaj::reportEnvironment().reportFile(false))
+                            .dir()
+                            .filePath("chart1.bmp"))
+                     .isNull());
 }
 
 // One customer by quarter on the customers' account the shipped chart describes "IRA": the
@@ -858,7 +859,7 @@ TEST_F(IzvjestajiII, StatisticsOfAnEmptyPeriodWriteTheirZeroTotalsAndAnEmptyChar
     f.Od = QDate(2030, 1, 1);
     f.Do = QDate(2030, 12, 31);
     const QString slika =
-        QFileInfo(framework::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp");
+        QFileInfo(framework::izvjestaj::reportEnvironment().reportFile(false)).dir().filePath("chart1.bmp");
     for (const bool torta : {false, true}) {
         StatistikaTroskova::Opcije o;
         o.konta = IzborKonta::Izbor;

@@ -12,7 +12,7 @@
 #include "ledger/izvjestaji/tests/FiksturaPocetnogPlana.h"
 #include "ledger/knjizenje/Modul.h"
 #include "ledger/knjizenje/OsvjezavanjeTemeljnica.h"
-#include "shell/ribbon/Ribbon.h"
+#include "shell/vrpca/Ribbon.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -74,7 +74,7 @@ TEST_F(Obrade, RefreshBringsHeadersInLineWithTheirItemsAndTidiesAmounts) {
     } domacin;
     framework::FormRegistry registar;
     ledger::knjizenje::registriraj(registar);
-    ribbon::Ribbon traka(domacin, &registar);
+    shell::vrpca::Ribbon traka(domacin, &registar);
     // The answer scripted here is left for the first permitted run: the refused one never asks.
     dialogs.answer(QMessageBox::Yes, "Želite osvježiti zaglavlja i stavke?");
     traka.izvrsi("actFinancijskoOsvjeziZaglavljaIStavke");
@@ -260,7 +260,7 @@ TEST_F(Obrade, LinkCheckListsItemsWithoutOrWithMoreThanOneVATBookRow) {
     EXPECT_EQ(ledger::NapisiProvjeruVeza(conn, ledger::Financijsko(), ro, 2026,
                                          ledger::VrstaProvjereVeza::NemajuVezu),
               1);
-    framework::RepClose();
+    framework::izvjestaj::RepClose();
     QString html = procitaj();
     EXPECT_TRUE(html.contains("Financijsko knjiženje 2026. - SVE STAVKE KOJE NEMAJU VEZU NA KNJIGE URA/IRA"))
         << html.toStdString();
@@ -425,7 +425,7 @@ TEST_F(Obrade, LinkCheckWhoseStatementFailsSaysSoAndWritesNoReport) {
     framework::shellHooks().UpisiAktivnost = [&](const QString&, const QString& modul, const QString&,
                                                  const QString& akcija,
                                                  const QString&) { aktivnosti << modul + "|" + akcija; };
-    const QString datoteka = framework::reportEnvironment().reportFile(false);
+    const QString datoteka = framework::izvjestaj::reportEnvironment().reportFile(false);
     QFile::remove(datoteka);
     ado::TADOConnection& vlasnik = testsupport::connOwner();
     vlasnik.Execute("BEGIN");

@@ -7,8 +7,8 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/izvjestaji/Modul.h"
 #include "ledger/izvjestaji/PredlozakZavrsnihIzvjestaja.h"
 #include "ledger/izvjestaji/TfrmFinancijskoMaticniZavrsniFinancijskiIzvjestaj.h"
@@ -43,9 +43,9 @@ std::unique_ptr<excel::Workbook> gfiPod() {
 const QDate kDanas(2025, 3, 31);
 
 QString procitaj() {
-    QFile d(framework::reportEnvironment().reportFile(false));
+    QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
     EXPECT_TRUE(d.open(QIODevice::ReadOnly));
-    return framework::fromCp1250(d.readAll());
+    return framework::izvjestaj::fromCp1250(d.readAll());
 }
 
 QString popuni(const QString& predlozak, const char* knjiga = "gfi-pod.xlsx") {
@@ -270,7 +270,7 @@ protected:
         dialogs.allowUnscriptedNotices(true);
         framework::shellHooks().connMain = &conn;
         testsupport::connOwner().Execute("DELETE FROM FinancijskoZavrsniFinancijskiIzvjestaj");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "knjigovoda";

@@ -12,8 +12,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "funkcije/DodavanjePoslovnogPartnera.h"
 #include "ledger/Podaci.h"
 #include "ledger/izvodi/Kompenzacije.h"
@@ -93,7 +93,7 @@ Zapis transakcija(const char* oznaka, const QString& racun, const QString& iznos
 QByteArray datoteka(const std::vector<QString>& linije) {
     QByteArray b;
     for (const QString& l : linije)
-        b += framework::toCp1250(l) + "\r\n";
+        b += framework::izvjestaj::toCp1250(l) + "\r\n";
     return b;
 }
 
@@ -678,7 +678,7 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
     QTemporaryDir program;
     QDir(program.path()).mkdir("izvjestaji");
     std::vector<std::unique_ptr<QWidget>> prozori;
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = program.path() + "/";
     env.userName = knjigovodja();
     env.connection = &korisnik();
@@ -736,7 +736,7 @@ TEST_F(Izvodi, CompensationsOfThreePartnersArePrintedAndPosted) {
     {
         QFile file(env.reportFile(false));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString html = framework::fromCp1250(file.readAll());
+        const QString html = framework::izvjestaj::fromCp1250(file.readAll());
         EXPECT_TRUE(html.contains("Izjava o prijeboju (kompenzaciji)"));
         EXPECT_TRUE(html.contains("Kompenzator d.o.o.") && html.contains("OIB: 12345678903"));
         EXPECT_TRUE(html.contains("Kompenzacija Beta</span>"));

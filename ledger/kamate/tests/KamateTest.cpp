@@ -8,8 +8,8 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/kamate/Modul.h"
 #include "ledger/kamate/ObracunKamata.h"
 #include "ledger/kamate/TfrmKamateKnjizenje.h"
@@ -247,7 +247,7 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
     QTemporaryDir program;
     QDir(program.path()).mkdir("izvjestaji");
     std::vector<std::unique_ptr<QWidget>> prozori;
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = program.path() + "/";
     env.userName = ime;
     env.connection = &korisnik;
@@ -306,7 +306,7 @@ TEST_F(Kamate, CalculationEnteredAndPrintedByAProgramUser) {
     }
     QFile file(env.reportFile(false));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(file.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(file.readAll());
     QStringList redovi;
     const QRegularExpression red(
         "<tr><td>([^<]*)</td><td>([^<]*)</td><td>([^<]*)</td><td align=\"right\">([^<]*)</td>"
@@ -603,7 +603,9 @@ TEST_F(Kamate, ACalculationWithoutItsRightsIsNeitherStartedNorPrinted) {
         return k == "ID" ? ro : QString();
     };
     std::vector<std::unique_ptr<QWidget>> prozori;
-    framework::reportEnvironment().openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
+    framework::izvjestaj::reportEnvironment().openMdiForm = [&prozori](QWidget* w) {
+        prozori.emplace_back(w);
+    };
     const VratiKuke vrati;
     ledgertest::PravaModulaKorisnika prava(ime, "Tajna-85");
     const QString obracuna = "SELECT count(*) FROM KamateZaglavlja WHERE RadnaOrganizacijaID = " + lit(ro);

@@ -6,7 +6,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/nalozi/IspisNaloga.h"
 #include "ledger/nalozi/PravilaNaloga.h"
 #include "ledger/nalozi/TfrmNaloziKnjizenje.h"
@@ -133,7 +133,7 @@ protected:
         };
         ASSERT_TRUE(program.isValid());
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = korisnik->ime;
         env.connection = &korisnik->conn;
@@ -354,7 +354,7 @@ TEST_F(Nalozi, AHUB3APdfTheDiskRefusesIsToldAndNeitherOpenedNorLeft) {
     unesi({"25", "HR6623400091110651272", "HR01", "25-2026", "SUPP", "Račun 25"});
     ASSERT_EQ(brojNaloga(), "1") << seam.lastText().toStdString();
     QStringList otvoreni;
-    framework::reportEnvironment().openFile = [&otvoreni](const QString& datoteka) {
+    framework::izvjestaj::reportEnvironment().openFile = [&otvoreni](const QString& datoteka) {
         otvoreni << datoteka;
         return true;
     };

@@ -114,12 +114,13 @@ TEST_F(KnjigaPrihodaIRashoda, APeriodOverTwoYearsAndAMissingBankAccountShowNoBoo
     EXPECT_EQ(seam.lastText(), "Period nije ispravno upisan.");
 
     postavke(knjigovodja(), "NeprofitnoPostavke", "KontoZiroRacunaID = NULL");
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     seam.answer(QMessageBox::No, "Nije definiran konto žiro računa.");
     forma->dtpDoDatuma->SetDate(QDate(2025, 12, 31));
     forma->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Nije definiran konto žiro računa.\r\nŽelite ga sada definirati?");
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false))) << "no report was opened";
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)))
+        << "no report was opened";
 
     // "Yes" opens the settings on the page "Jednostavno knjigovodstvo", at the bank account's field;
     // left without it, the question comes again.
@@ -143,7 +144,8 @@ TEST_F(KnjigaPrihodaIRashoda, APeriodOverTwoYearsAndAMissingBankAccountShowNoBoo
     EXPECT_EQ(stranica, "Jednostavno knjigovodstvo");
     EXPECT_TRUE(naPolju);
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false))) << "no report was opened";
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)))
+        << "no report was opened";
 }
 
 } // namespace

@@ -190,12 +190,12 @@ TEST_F(NeprofitnaMjestaTroska, TheCardOfOneCostCentre) {
             .toStdString());
     EXPECT_EQ(Stranica().count(">Datum</th>"), 1);
 
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     forma->MjestoTroska.edit->setCurrentText("");
     seam.clear();
     forma->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Niste odabrali profitni centar / mjesto troška.");
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
 }
 
 // "Sva" after a chosen centre leaves "Ured" in the look-up and prints every centre (Projekt's

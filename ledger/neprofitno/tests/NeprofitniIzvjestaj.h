@@ -7,8 +7,8 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/izvjestaji/tests/FiksturaIzvjestaja.h"
 #include "ledger/neprofitno/Modul.h"
 #include "ledger/neprofitno/tests/NeprofitnoKorisnik.h"
@@ -44,7 +44,7 @@ protected:
         framework::dokumentServisi().PodatakRadneOrganizacije = [this](const QString& k) {
             return k == "ID" ? ro : QString();
         };
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = ledgertest::knjigovodja();
@@ -66,9 +66,9 @@ protected:
         return f;
     }
     static QString Stranica() {
-        QFile d(framework::reportEnvironment().reportFile(false));
+        QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(d.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(d.readAll());
+        return framework::izvjestaj::fromCp1250(d.readAll());
     }
 };
 

@@ -18,7 +18,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupButton.h"
 #include "framework/TfrmLookupForm.h"
-#include "framework/report/HtmlToPdf.h"
+#include "framework/izvjestaj/HtmlToPdf.h"
 #include "ledger/Knjige.h"
 #include "ledger/Registri.h"
 #include "ledger/Uparivanje.h"
@@ -153,7 +153,7 @@ TEST_F(NeprofitniIzvjestaji, TheTrialBalanceSplitsOpeningAndTurnoverByLevel) {
 TEST_F(NeprofitniIzvjestaji, TheTrialBalancePdfSpacesTheGrandTotals) {
     ispis("TfrmNeprofitnoIspisBrutoBilanca");
     const QString pdf = program.path() + "/bilanca.pdf";
-    ASSERT_TRUE(framework::PretvoriHTMLUPDF(pdf, false));
+    ASSERT_TRUE(framework::izvjestaj::PretvoriHTMLUPDF(pdf, false));
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(pdftotext.waitForFinished(60000));
@@ -655,11 +655,11 @@ TEST_F(NeprofitniIzvjestaji, TheStatementOfOnePartnerItsColumnsTotalsAndReplyPar
     EXPECT_TRUE(forma->rbPoslovniPartnerJedan->isChecked());
     EXPECT_EQ(forma->rbPoslovniPartnerJedan->text(), "Naziv:");
     EXPECT_TRUE(forma->findChildren<QCheckBox*>().isEmpty()) << "no options";
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     seam.clear();
     forma->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Niste odabrali poslovnog partnera.");
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     forma->PoslovniPartner.edit->setCurrentText(naziv);
     seam.clear();
     forma->btnPrikazi->click();
@@ -835,12 +835,12 @@ TEST_F(NeprofitniIzvjestaji, TheVoucherListOfOneKindByNumberInThePostingYear) {
 
     // "5a" is no number: the run stops without a word and writes no page.
     postavke(knjigovodja(), "NeprofitnoPostavke", "KnjizenjeGodina = 2025");
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     lista->edtDoBroja->setText("5a");
     seam.clear();
     lista->btnPrikazi->click();
     EXPECT_TRUE(seam.shown().empty());
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
 }
 
 TEST_F(NeprofitniIzvjestaji, TheVoucherControlListsTheVoucherTheOwnerUnbalanced) {

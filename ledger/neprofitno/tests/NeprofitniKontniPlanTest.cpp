@@ -9,7 +9,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/Knjige.h"
 #include "ledger/TfrmDijeljeniMaticniIspisKontnogPlana.h"
 #include "ledger/neprofitno/PravilaKonta.h"
@@ -583,7 +583,7 @@ TEST(NeprofitniKontniPlan, TheChartPrintsThisLedgersAccounts) {
                 return new ledger::TfrmDijeljeniMaticniIspisKontnogPlana(owner, knjigovodja(), a.Modul);
             });
     std::vector<std::unique_ptr<QWidget>> prozori;
-    framework::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
+    framework::izvjestaj::reportEnvironment().openMdiForm = [&](QWidget* w) { prozori.emplace_back(w); };
     {
         ledger::neprofitno::TfrmNeprofitnoKontniPlan f(nullptr, "Neprofitno knjigovodstvo");
         f.RunCreate();
@@ -602,7 +602,7 @@ TEST(NeprofitniKontniPlan, TheChartPrintsThisLedgersAccounts) {
             p->setParent(nullptr);
         prozori.clear();
     }
-    framework::reportEnvironment().openMdiForm = nullptr;
+    framework::izvjestaj::reportEnvironment().openMdiForm = nullptr;
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
 }

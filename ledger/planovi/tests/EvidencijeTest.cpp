@@ -13,7 +13,7 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmLookup.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "ledger/Knjige.h"
 #include "ledger/TfrmFinancijskoPostavke.h"
 #include "ledger/izvjestaji/TfrmFinancijskoIspis.h"
@@ -211,8 +211,9 @@ protected:
     static void spremi(masterdata::TfrmSifarnik& f) { f.dbnPC->Button(framework::nbPost)->click(); }
     // The print header and footer of the last viewer opened, "header|footer" ("?" without one).
     QString podnozje() const {
-        const auto* v =
-            prozori.empty() ? nullptr : dynamic_cast<framework::TfrmIzvjestaj*>(prozori.back().get());
+        const auto* v = prozori.empty()
+                            ? nullptr
+                            : dynamic_cast<framework::izvjestaj::TfrmIzvjestaj*>(prozori.back().get());
         return v ? v->FHeader + QStringLiteral("|") + v->FFooter : QStringLiteral("?");
     }
 };

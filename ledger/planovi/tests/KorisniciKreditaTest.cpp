@@ -9,7 +9,7 @@
 #include "framework/TDBGrid.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/planovi/Evidencije.h"
 #include "ledger/planovi/Modul.h"
 #include "platform/ado/TADOConnection.h"
@@ -61,7 +61,7 @@ protected:
                               ") RETURNING ID");
         kupac = skalar(v, "INSERT INTO PoslovniPartneri (Naziv1, Oznaka) VALUES (" + navod("Agencija " + s) +
                               ", " + navod("AG" + QString::number(n)) + ") RETURNING ID");
-        framework::reportEnvironment().currentEntityId = [this] { return ro; };
+        framework::izvjestaj::reportEnvironment().currentEntityId = [this] { return ro; };
         ledger::planovi::registriraj(registar);
     }
     void TearDown() override {

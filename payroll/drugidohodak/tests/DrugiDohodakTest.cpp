@@ -7,7 +7,7 @@
 #include "framework/Guard.h"
 #include "framework/TKWDBGrid.h"
 #include "framework/TfrmLookup.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
 #include "masterdata/tests/ProzorSubjekta.h"
@@ -504,7 +504,7 @@ TEST_F(DrugiTest, TheBankOrdersOf2016PayEachRecipientToTheOtherIncomeAccount) {
     // The program's folder of reports and files, as the report environment keeps it.
     QTemporaryDir program;
     QDir(program.path()).mkdir("izvjestaji");
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = program.path() + "/";
     env.connection = &referent();
     auto f = std::make_unique<payroll::nalozi::TfrmPlaceIspisNalozi>(nullptr, "Drugi dohoci", entitet(),

@@ -7,9 +7,9 @@
 
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "payroll/hr/TfrmKadrovskaDjelatnici.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -94,7 +94,7 @@ public:
         framework::shellHooks().connMain = &referent();
         seam.allowUnscriptedNotices(true);
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = "kadrovska";
         env.connection = &referent();
@@ -197,11 +197,11 @@ public:
         forma->grab().save(dir + "/" + ime);
     }
     QString izvjestaj() {
-        framework::RepClose();
-        QFile f(framework::reportEnvironment().reportFile(false));
+        framework::izvjestaj::RepClose();
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         if (!f.open(QIODevice::ReadOnly))
             return "(nema izvještaja)";
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
 
     testsupport::ScriptedDialogs seam;

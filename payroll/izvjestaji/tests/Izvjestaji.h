@@ -7,9 +7,9 @@
 // calculation's rule class; the report dialogs opened on the clerk's connection and the page
 // read back from the report file.
 
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "payroll/hr/tests/UpisDjelatnika.h"
 #include "payroll/obracun/ObracunPlace.h"
 #include "payroll/parametri/Registri.h"
@@ -122,7 +122,7 @@ public:
     void SetUp() override {
         PlaceTest::SetUp();
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = "place";
         env.connection = &referent();
@@ -277,11 +277,11 @@ public:
 
     // The page of the last report, as the viewer would show it.
     QString izvjestaj() {
-        framework::RepClose();
-        QFile f(framework::reportEnvironment().reportFile(false));
+        framework::izvjestaj::RepClose();
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         if (!f.open(QIODevice::ReadOnly))
             return QStringLiteral("(nema izvještaja)");
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
 
     // The key of the run's employee of that surname.

@@ -4,7 +4,7 @@
 // the annual tax rates registry; the tax by brackets and the IP1 row labels as tables of cases.
 #include "Izvjestaji.h"
 
-#include "framework/report/HtmlToPdf.h"
+#include "framework/izvjestaj/HtmlToPdf.h"
 #include "masterdata/tests/RegistarOpcina.h"
 #include "payroll/izvjestaji/GodisnjeStope.h"
 #include "payroll/izvjestaji/KarticaPoduzeca.h"
@@ -124,7 +124,7 @@ TEST_F(Listici, ThePayslipsPdfHoldsEachEmployeesNameAndPayoutInTurn) {
     d->findChild<QPushButton*>("btnPrikazi")->click();
     ASSERT_EQ(stranice(izvjestaj()).size(), 3);
     const QString pdf = program.path() + "/listici.pdf";
-    ASSERT_TRUE(framework::PretvoriHTMLUPDF(pdf, false));
+    ASSERT_TRUE(framework::izvjestaj::PretvoriHTMLUPDF(pdf, false));
     QProcess pdftotext;
     pdftotext.start("pdftotext", {pdf, "-"});
     ASSERT_TRUE(pdftotext.waitForFinished(60000));

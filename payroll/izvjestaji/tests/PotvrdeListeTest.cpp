@@ -134,7 +134,7 @@ TEST_F(Potvrde, TheYearBasedChoiceChecks) {
     EXPECT_EQ(d->cbGodina->currentText(), QString::number(QDate::currentDate().year())) << "the current year";
     d->grdObracun->selectAll();
     seam.answer(QMessageBox::No, "Izabrane godine isplate nisu sve iste!");
-    framework::RepClose();
+    framework::izvjestaj::RepClose();
     d->findChild<QPushButton*>("btnPrikazi")->click();
     EXPECT_TRUE(
         seam.lastText().startsWith("Izabrane godine isplate nisu sve iste!\n\rNije moguće generirati"));
@@ -239,7 +239,7 @@ TEST_F(Potvrde, TheBreakdownByWageKindsSumsTheRun) {
     d->cbIspisRekapitulacije->setChecked(false);
     d->cbIspisSpecifikacije->setChecked(false);
     d->grdDjelatnici->selectAll();
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     d->findChild<QPushButton*>("btnPrikazi")->click();
     EXPECT_EQ(izvjestaj(), "(nema izvještaja)");
 }
@@ -359,7 +359,7 @@ TEST_F(Potvrde, ThePayoutListTellsWhichReadOfAnEmployeeFailed) {
             ~Vrati() { v.Execute("GRANT SELECT ON " + tablica + " TO welmo_program"); }
         } vrati{v, tablica};
         v.Execute("REVOKE SELECT ON " + tablica + " FROM welmo_program");
-        QFile::remove(framework::reportEnvironment().reportFile(false));
+        QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
         seam.clear();
         i->findChild<QPushButton*>("btnPrikazi")->click();
         QStringList poruke;

@@ -9,7 +9,7 @@
 #include "framework/Guard.h"
 #include "framework/TDBNavigator.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "masterdata/Modul.h"
 #include "masterdata/PravaKorisnika.h"
 #include "masterdata/Sifarnici.h"
@@ -472,7 +472,7 @@ TEST_F(Nalozi, TheAggregateOrderFileEqualsTheHandWrittenFile) {
     QByteArray ocekivano;
     for (const QString& z : zapisi) {
         ASSERT_EQ(z.size(), 1000);
-        ocekivano += framework::toCp1250(z) + "\r\n";
+        ocekivano += framework::izvjestaj::toCp1250(z) + "\r\n";
     }
     EXPECT_EQ(procitano, ocekivano);
     EXPECT_TRUE(izvjestaj().contains("<td align=\"right\">5.964,58</td>"));
@@ -728,7 +728,7 @@ TEST_F(Nalozi, AWrittenMessageIdentifierIsNeverProposedAgainAfterItsFileIsMoved)
 TEST_F(Nalozi, TheSepaFileGoesToTheDataFoldersXmlFolder) {
     sijecanjSObustavama();
     QTemporaryDir podaci;
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     const QString prije = env.filingFolder;
     env.filingFolder = podaci.path() + "/XML/";
     const auto vrati = qScopeGuard([&] { env.filingFolder = prije; });

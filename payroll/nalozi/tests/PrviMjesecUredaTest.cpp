@@ -37,7 +37,7 @@
 // Zagreb 161,00, Samobor 44,50, Rijeka 1.100,00 (1.305,50); net pay 7.117,00. The JOPPD mark of
 // 10 February 2027: year 27, day 041.
 #include "framework/Guard.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "masterdata/tests/ProzorSubjekta.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/obracun/IzborDjelatnika.h"
@@ -94,7 +94,7 @@ public:
     void SetUp() override {
         JoppdTest::SetUp();
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.filingFolder = program.path() + "/XML/";
         env.userName = "place";

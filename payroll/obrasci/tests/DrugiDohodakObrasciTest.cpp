@@ -4,8 +4,8 @@
 // "Obrazac IDD" against the figures worked by hand, its older layout of 2003 over the same runs,
 // and the annual ID-1 of two recipients of one name with its accompanying sheet and the offer to
 // zip a large file.
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "payroll/drugidohodak/tests/DrugiDohodak.h"
 #include "payroll/obrasci/ObrazacIDD.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacID1.h"
@@ -31,7 +31,7 @@ public:
     void SetUp() override {
         DrugiTest::SetUp();
         QDir(mapa.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "referent";
         env.connection = &referent();
@@ -42,8 +42,8 @@ public:
         DrugiTest::TearDown();
     }
     QString stranica() const {
-        QFile html(framework::reportEnvironment().reportFile(false));
-        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+        QFile html(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(html.readAll()) : QString();
     }
     // The three runs of the hand table of other income of January 2026, paid on the day given
     // (each test pays in a month of its own).

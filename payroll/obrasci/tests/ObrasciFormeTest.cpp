@@ -3,8 +3,8 @@
 // rucni_obracun.py): the return ID and its file summed against the hand table, the control list
 // by cost centre, the R-Sm with its RS file and the refusal of an insured person without OIB, and
 // the net pay to protected accounts calculated, typed and refused.
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/Registri.h"
 #include "masterdata/Modul.h"
 #include "masterdata/TfrmRadneOrganizacije.h"
@@ -52,7 +52,7 @@ public:
     void SetUp() override {
         JoppdTest::SetUp();
         QDir(mapa.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "referent";
         env.connection = &referent();
@@ -63,8 +63,8 @@ public:
         JoppdTest::TearDown();
     }
     QString stranica() const {
-        QFile html(framework::reportEnvironment().reportFile(false));
-        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+        QFile html(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(html.readAll()) : QString();
     }
     template <class F> std::unique_ptr<F> otvoriObrazac(F* f) {
         f->RunCreate();
@@ -408,7 +408,7 @@ TEST_F(StariObrasci, ChoosingACostCentreClearsTheChosenEmployee) {
 
 TEST_F(StariObrasci, TheRSmLinesTotalsAndItsFile) {
     // The file goes into the data folder's statutory files, not beside the program.
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     const QString prije = env.filingFolder;
     env.filingFolder = mapa.path() + "/podaci/XML/";
     const auto vrati = qScopeGuard([&] { env.filingFolder = prije; });

@@ -2,7 +2,7 @@
 // chosen in "Potraži", the employer's data checked, the cells of the worksheet "Podaci" set and
 // read back with the program's workbook reader against the hand table of the January 2026 run,
 // the copy to a medium, and nothing written when there is no spreadsheet program.
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacSPL.h"
 #include "payroll/obrasci/tests/Joppd.h"
 #include "platform/excel/Workbook.h"
@@ -32,7 +32,7 @@ public:
     void SetUp() override {
         JoppdTest::SetUp();
         QDir(mapa.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "referent";
         env.connection = &referent();

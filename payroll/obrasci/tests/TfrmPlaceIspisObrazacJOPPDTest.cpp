@@ -3,8 +3,8 @@
 // schema, the run closed and its designation written; a run with an employee without OIB is
 // refused and no file is written; a correction through its tab; a filed run of one employee
 // supplemented with two more, their lines marked by a click and by Space.
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "payroll/obrasci/TfrmPlaceIspisObrazacJOPPD_v201401.h"
 #include "payroll/obrasci/tests/Joppd.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -31,7 +31,7 @@ public:
     void SetUp() override {
         JoppdTest::SetUp();
         QDir(mapa.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "referent";
         env.connection = &referent();
@@ -61,8 +61,8 @@ public:
         ADD_FAILURE() << "no payout " << run.toStdString();
     }
     QString stranica() const {
-        QFile html(framework::reportEnvironment().reportFile(false));
-        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+        QFile html(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(html.readAll()) : QString();
     }
 
     TfrmPlaceIspisObrazacJOPPD_v201401* f = nullptr;

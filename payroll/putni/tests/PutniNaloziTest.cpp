@@ -837,7 +837,7 @@ TEST_F(PutniNalozi, AClerkOfTravelOrdersAloneSeesTheEmployeesNamesOnly) {
 
     // His windows, on his own login.
     framework::shellHooks().connMain = veza.get();
-    framework::reportEnvironment().connection = veza.get();
+    framework::izvjestaj::reportEnvironment().connection = veza.get();
     {
         payroll::putni::TfrmPutniNaloziPostavke p(nullptr, ro);
         p.RunCreate();

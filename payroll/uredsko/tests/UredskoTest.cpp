@@ -430,7 +430,7 @@ TEST_F(Uredsko, AClerkOfTheRegistryAloneSeesTheHandlersNamesOnly) {
     }
 
     framework::shellHooks().connMain = veza.get();
-    framework::reportEnvironment().connection = veza.get();
+    framework::izvjestaj::reportEnvironment().connection = veza.get();
     otvoriZapisnik();
     const QString id = noviPredmet({2024, 9, 2}, klasa, dosje);
     zapisnik->pcZaglavljaStavke->setCurrentWidget(zapisnik->tsStavke);

@@ -27,11 +27,11 @@ TEST(ProvjeraSheme, AControlCharacterIsRefusedWithItsElementAndLine) {
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.poruka);
-        EXPECT_EQ(xmlshema::Provjeri(dokument(QByteArray("Obrt") + s.znak + "Ana")).toStdString(),
+        EXPECT_EQ(xml::Provjeri(dokument(QByteArray("Obrt") + s.znak + "Ana")).toStdString(),
                   std::string("XML datoteka nije spremljena jer nije ispravno oblikovana:\n") + s.poruka);
     }
     // Tabs, line ends and the escaped specials are text like any other.
-    EXPECT_EQ(xmlshema::Provjeri(dokument("Obrt\tAna &amp; sin\r\nd.o.o.")).toStdString(), "");
+    EXPECT_EQ(xml::Provjeri(dokument("Obrt\tAna &amp; sin\r\nd.o.o.")).toStdString(), "");
 }
 
 TEST(ProvjeraSheme, TheNamespaceChoosesTheOfficialSchema) {
@@ -39,7 +39,7 @@ TEST(ProvjeraSheme, TheNamespaceChoosesTheOfficialSchema) {
     const QByteArray sepa = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Document "
                             "xmlns=\"urn:iso:std:iso:20022:tech:xsd:scthr:pain.001.001.09\">\r\n"
                             "  <CstmrCdtTrfInitn>\r\n  </CstmrCdtTrfInitn>\r\n</Document>\r\n";
-    EXPECT_EQ(xmlshema::Provjeri(sepa).toStdString(),
+    EXPECT_EQ(xml::Provjeri(sepa).toStdString(),
               "XML datoteka nije spremljena jer nije ispravna prema službenoj shemi SEPA pain.001.001.09:\n"
               "- element <CstmrCdtTrfInitn> (redak 3): nedostaje obavezni element GrpHdr");
 }
@@ -49,16 +49,16 @@ TEST(ProvjeraSheme, OnlyAFileThatHoldsIsWritten) {
     ASSERT_TRUE(mapa.isValid());
     const QString put = mapa.filePath("obrazac.xml");
     QString greska;
-    EXPECT_FALSE(xmlshema::SpremiProvjereno(put, dokument("A\x01"), &greska));
+    EXPECT_FALSE(xml::SpremiProvjereno(put, dokument("A\x01"), &greska));
     EXPECT_TRUE(greska.startsWith("XML datoteka nije spremljena jer nije ispravno oblikovana:\n"));
     EXPECT_FALSE(QFile::exists(put));
-    EXPECT_TRUE(xmlshema::SpremiProvjereno(put, dokument("A"), &greska));
+    EXPECT_TRUE(xml::SpremiProvjereno(put, dokument("A"), &greska));
     QFile f(put);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), dokument("A"));
     f.close();
     // A refused file leaves the earlier one of the name as it was.
-    EXPECT_FALSE(xmlshema::SpremiProvjereno(put, dokument("B\x1F"), &greska));
+    EXPECT_FALSE(xml::SpremiProvjereno(put, dokument("B\x1F"), &greska));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), dokument("A"));
 }
@@ -78,5 +78,5 @@ TEST(ProvjeraSheme, TheOfficialSchemasHeldAreKnownByTheirNamespace) {
         {"", false},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(xmlshema::ImaSluzbenuShemu(QString::fromLatin1(s.prostor)), s.ima) << s.prostor;
+        EXPECT_EQ(xml::ImaSluzbenuShemu(QString::fromLatin1(s.prostor)), s.ima) << s.prostor;
 }

@@ -8,9 +8,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOConnection.h"
 #include "pos/dokumenti/Registracija.h"
 #include "pos/izvjestaji/AnalizaLimita.h"
@@ -77,7 +77,7 @@ protected:
             f = testsupport::NapuniPOSProbneRacune(testsupport::connOwner(), 300, 300, QDate(2026, 3, 10));
             napunjeno = true;
         }
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "ana";
@@ -94,12 +94,12 @@ protected:
     }
 
     QString stranica(PisacPOS pisi, const ParametriPOS& p) {
-        framework::RepBegin(10, false);
+        framework::izvjestaj::RepBegin(10, false);
         pisi(conn, p, "EUR");
-        framework::RepClose(nullptr, false);
-        QFile d(framework::reportEnvironment().reportFile(false));
+        framework::izvjestaj::RepClose(nullptr, false);
+        QFile d(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(d.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(d.readAll());
+        return framework::izvjestaj::fromCp1250(d.readAll());
     }
 
     static QString zlatni(const QString& ime, const QString& stvarno) {
@@ -428,9 +428,9 @@ TEST_F(IzvjestajiPOS, AFailedQueryShowsTheDatabaseErrorAndEndsTheRun) {
     p.roba = {"nije-kljuc", "x"};
     p.jedinica = {f.centar, "Centar"};
     p.blagajna = {f.blagajna1, "Blagajna 1"};
-    framework::RepBegin(10, false);
+    framework::izvjestaj::RepBegin(10, false);
     EXPECT_ANY_THROW(IspisiObrazacEKOPG(conn, p, "EUR"));
-    framework::RepClose(nullptr, false);
+    framework::izvjestaj::RepClose(nullptr, false);
     EXPECT_TRUE(dijalozi.lastText().startsWith("Neuspio dohvat podataka.\r\n\r\n"))
         << dijalozi.lastText().toStdString();
 }

@@ -18,8 +18,8 @@
 #include "framework/TfrmProgress.h"
 #include "framework/TfrmTrazenje.h"
 #include "framework/Tipkovnice.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "funkcije/FormeIUpiti.h"
 #include "funkcije/Tablice.h"
 #include "funkcije/TfrmIzborPOSDjelatnika.h"
@@ -125,7 +125,7 @@ protected:
         // offered the interrupted receipts already.
         glavni.kontekst.PostojePrekinutiPOSRacuni = false;
         pos::uslugeProdaje().DajStanjeGlavnogProzora = [this] { return glavni; };
-        pos::uslugeProdaje().SpremiKontekstBlagajne = [this](const ribbon::POSKontekst& k) {
+        pos::uslugeProdaje().SpremiKontekstBlagajne = [this](const shell::vrpca::POSKontekst& k) {
             glavni.kontekst = k;
         };
         // An entity that sells without checking stock (its goods have none); the stock test
@@ -1363,9 +1363,9 @@ TEST_F(KlasicniZaslon, ASecondScreenTakesTheFirstOnesShiftAndTheOpenerLeavesItsT
     BezDomacina domacin;
     pos::StanjeGlavnogProzora stanje;
     pos::OkruzenjeOtvaranjaProdaje okruzenje(c, domacin, stanje);
-    EXPECT_TRUE(okruzenje.zaslonRadiNaTablici(ribbon::ZaslonProdaje::Klasicni, t.Zaglavlja));
-    EXPECT_FALSE(okruzenje.zaslonRadiNaTablici(ribbon::ZaslonProdaje::Novi, t.Zaglavlja));
-    EXPECT_FALSE(okruzenje.zaslonRadiNaTablici(ribbon::ZaslonProdaje::Klasicni, druge.Zaglavlja))
+    EXPECT_TRUE(okruzenje.zaslonRadiNaTablici(shell::vrpca::ZaslonProdaje::Klasicni, t.Zaglavlja));
+    EXPECT_FALSE(okruzenje.zaslonRadiNaTablici(shell::vrpca::ZaslonProdaje::Novi, t.Zaglavlja));
+    EXPECT_FALSE(okruzenje.zaslonRadiNaTablici(shell::vrpca::ZaslonProdaje::Klasicni, druge.Zaglavlja))
         << "a screen the main window does not show";
 }
 
@@ -1532,8 +1532,8 @@ TEST_F(KlasicniZaslon, WithoutPositionsTheOrderButtonPrintsTheKitchenSlipRaw) {
     shell::PostaviRawPrintere({{"Kuhinja", kuhinja.uri()}, {"Blagajna", "/dev/null"}});
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
-    const framework::ReportEnvironment staro = env;
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment staro = env;
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
@@ -1603,14 +1603,14 @@ TEST_F(KlasicniZaslon, WithoutPositionsTheOrderButtonPrintsTheKitchenSlipRaw) {
 TEST_F(KlasicniZaslon, AViewerClosedWhileItsSlipLoadsIsLeftAloneAndTheScreenClosesAfterIt) {
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
-    const framework::ReportEnvironment staro = env;
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment staro = env;
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    QList<QPointer<framework::TfrmIzvjestaj>> pregledi;
+    QList<QPointer<framework::izvjestaj::TfrmIzvjestaj>> pregledi;
     env.openMdiForm = [&pregledi](QWidget* w) {
-        pregledi << dynamic_cast<framework::TfrmIzvjestaj*>(w);
+        pregledi << dynamic_cast<framework::izvjestaj::TfrmIzvjestaj*>(w);
         w->show();
     };
     c.Execute("UPDATE FakturiranjeRoba SET NarudzbaProizvodnji = 1 WHERE Oznaka = '101'");
@@ -1644,7 +1644,7 @@ TEST_F(KlasicniZaslon, AViewerClosedWhileItsSlipLoadsIsLeftAloneAndTheScreenClos
     QTimer esc;
     int zatvoreno = 0;
     QObject::connect(&esc, &QTimer::timeout, [&] {
-        for (const QPointer<framework::TfrmIzvjestaj>& v : pregledi)
+        for (const QPointer<framework::izvjestaj::TfrmIzvjestaj>& v : pregledi)
             if (v && v->isVisible() && !v->commandsEnabled()) {
                 v->findChild<QPushButton*>("btnZatvori")->click();
                 ++zatvoreno;
@@ -1813,8 +1813,8 @@ TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
     // The drawer code goes through the cashier's file in the program folder's reports.
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
-    const framework::ReportEnvironment staro = env;
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment staro = env;
     env.programFolder = mapa.path() + "/";
     env.userName = testsupport::kProgramUserName;
     pos::UslugeProdaje& u = pos::uslugeProdaje();
@@ -1911,8 +1911,8 @@ TEST_F(KlasicniZaslon, TheDrawerCodeGoesThroughTheCashiersFileInTheReportFolder)
         return p;
     };
     QTemporaryDir mapa;
-    framework::ReportEnvironment& env = framework::reportEnvironment();
-    const framework::ReportEnvironment staro = env;
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment staro = env;
     env.userName = testsupport::kProgramUserName;
     const auto vrati = qScopeGuard([&] {
         env = staro;

@@ -4,8 +4,8 @@
 // service); the refusals; a failure half-way leaves nothing; the replacement receipts with a new
 // payment method or today's tax rates; the issued storno on the till's receipt printer.
 #include "IzdaniRacuniOkolina.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "sales/tests/IsporuceniRedovi.h"
@@ -110,7 +110,7 @@ TEST_F(StornoRacuna, TheIssuedStornoPrintsStornoAndTheCancelledReceiptsNumber) {
     testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSRacunZaglavlje, POSRacunStavke, "
         "POSRacunPodnozje) VALUES (1, 'Epson', '852', '#Napomena#', '', '#RezacEpson#')");
-    auto& env = framework::reportEnvironment();
+    auto& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
@@ -121,9 +121,9 @@ TEST_F(StornoRacuna, TheIssuedStornoPrintsStornoAndTheCancelledReceiptsNumber) {
     pos::ParametriIspisaPOSRacuna ispis;
     ispis.posZaglavljeID = storno;
     ispis.NazivDokumenta = "Računi blagajne";
-    framework::RepBegin(0, true);
+    framework::izvjestaj::RepBegin(0, true);
     pos::IspisiPOSRacun(c, ispis);
-    framework::RepClose(nullptr, true);
+    framework::izvjestaj::RepClose(nullptr, true);
     EXPECT_TRUE(shell::IspisiDatotekuNaPrinter(env.reportFile(true), 0));
     const QList<QByteArray> poslovi = printer.waitForJobs(1);
     shell::PostaviRawPrintere({});

@@ -9,7 +9,7 @@
 
 #include "framework/ShellHooks.h"
 #include "framework/TfrmTrazenje.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "shell/RawPrint.h"
@@ -94,7 +94,7 @@ protected:
         framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) {
             return true;
         };
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "blagajnik";

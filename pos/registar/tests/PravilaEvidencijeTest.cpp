@@ -13,7 +13,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/TDataSet.h"
 #include "platform/ado/TField.h"
 #include "pos/tests/IsporuceniRedoviBlagajne.h"
@@ -123,7 +123,7 @@ struct Registar : ::testing::Test {
         testsupport::dajOpcePravo(QStringLiteral("VazniMaticniIFiskalniPodaci"));
         testsupport::postaviNeutralneKuke();
         QDir().mkpath(mapa.filePath("izvjestaji"));
-        auto& env = framework::reportEnvironment();
+        auto& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = mapa.path() + "/";
         env.userName = "ana";
         env.connection = &db();
@@ -210,7 +210,7 @@ struct Registar : ::testing::Test {
     static QString bez(QString s) { return s.remove('{').remove('}').toLower(); }
     // The report file, line ends removed.
     QByteArray izvjestaj(bool txt) const {
-        QFile f(framework::reportEnvironment().reportFile(txt));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(txt));
         return f.open(QIODevice::ReadOnly) ? f.readAll().replace('\r', "").replace('\n', "") : QByteArray();
     }
 };
@@ -286,14 +286,14 @@ TEST_F(Registar, WindowPrintsPagesAndRefusesWhatItMayNot) {
     EXPECT_TRUE(html.contains("RN br.: 1-PP1-1"));
     EXPECT_EQ(prijave.count("send_welmonotif"), 1);
     // The views are no copies: not reported.
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     f.Pregledaj(false, true);
     EXPECT_TRUE(izvjestaj(false).contains("<title>Prodaja</title>"));
     EXPECT_EQ(prijave.count("send_welmonotif"), 1);
     // The interrupted receipt: refused before anything is written.
     f.grdZaglavlja->setCurrentIndex(f.model->index(1, 0));
     ASSERT_EQ(bez(f.TekuceZaglavljeID()), bez(prekinut));
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     f.Ispisi(N::Pregled);
     f.Ispisi(N::KaoHTML);
     EXPECT_TRUE(izvjestaj(false).isEmpty());

@@ -1,7 +1,7 @@
 // Card payments on the ePay terminal against the scripted terminal of testsupport: the
 // request text and its checks, the frames, each way an exchange can end and the journal row
 // it leaves, the confirmation sent back to the terminal, the refused slip.
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/TADOConnection.h"
 #include "pos/uredaji/ECRTCPMessageProtocol.h"
 #include "shell/RawPrint.h"
@@ -300,8 +300,8 @@ TEST_F(KarticnaTransakcija, TheRefusedSlipOnTheReceiptPrinterStartsWithItsResetA
     shell::PostaviRawPrintere({{"Epson", printer.uri()}});
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
-    const framework::ReportEnvironment prije = env;
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
+    const framework::izvjestaj::ReportEnvironment prije = env;
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &testsupport::connMain();

@@ -1,7 +1,7 @@
 // The Teya client against the loopback API of testsupport: the device login (the address
 // handed to the browser opener, the token stored scrambled), payments with the bearer token,
 // the proxy's encrypted bodies, and refusals, time-outs and bad answers that write nothing.
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/net/HttpClient.h"
 #include "pos/uredaji/TeyaSdkConnectionProtocol.h"
@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
-        framework::reportEnvironment().openUrl = [this](const QString& a) {
+        framework::izvjestaj::reportEnvironment().openUrl = [this](const QString& a) {
             otvoreno << a;
             return true;
         };

@@ -6,8 +6,8 @@
 #include "framework/ModalResult.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "pos/sale/UslugeProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "pos/zakljucak/IzvjestajSalda.h"
@@ -563,7 +563,7 @@ TEST_F(ZakljucakBlagajne, RangeLookupsOfTheDaysCashReceipts) {
     testsupport::postaviNeutralneKuke();
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
@@ -621,7 +621,7 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     testsupport::postaviNeutralneKuke();
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
@@ -646,7 +646,7 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     f.btnPrikaziClick();
     EXPECT_FALSE(f.zadnjiHtml.isEmpty());
     EXPECT_EQ(zakljucena(), "1");
-    framework::RepClose(nullptr, false);
+    framework::izvjestaj::RepClose(nullptr, false);
 }
 
 // The balance printed as text on the till's receipt printer is a print of its own: it starts
@@ -659,7 +659,7 @@ TEST_F(ZakljucakBlagajne, TheBalanceOnTheReceiptPrinterStartsWithItsResetAndCode
     shell::PostaviRawPrintere({{"Epson", printer.uri()}});
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
@@ -706,7 +706,7 @@ TEST_F(ZakljucakBlagajne, TheBalanceOnTheReceiptPrinterStartsWithItsResetAndCode
         EXPECT_TRUE(jobs.last().startsWith(s.pocetak)) << jobs.last().left(24).toHex(' ').toStdString();
         EXPECT_EQ(jobs.last().count("\x1B\x40"), 1);
         EXPECT_TRUE(jobs.last().contains("HVALA"));
-        framework::RepClose(nullptr, true);
+        framework::izvjestaj::RepClose(nullptr, true);
     }
 }
 
@@ -731,7 +731,7 @@ TEST_F(ZakljucakBlagajne, AReceiptWrittenWhileTheClosingAsksIsCountedInItsReport
     testsupport::postaviNeutralneKuke();
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
@@ -755,7 +755,7 @@ TEST_F(ZakljucakBlagajne, AReceiptWrittenWhileTheClosingAsksIsCountedInItsReport
     EXPECT_EQ(iz(f.zadnji.UkupnoPromet), "49.88");
     EXPECT_EQ(iz(f.zadnji.IznosGotovina), "20.70");
     EXPECT_EQ(f.zadnji.RasponRacuna, "1 - 10");
-    framework::RepClose(nullptr, false);
+    framework::izvjestaj::RepClose(nullptr, false);
 }
 
 // A remote workstation bound to one unit without insight into the others lists only that unit
@@ -808,7 +808,7 @@ TEST_F(ZakljucakBlagajne, ClosingWithASaleScreenOpenClosesItOrIsRefusedWhileItSt
     testsupport::postaviNeutralneKuke();
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
@@ -854,7 +854,7 @@ TEST_F(ZakljucakBlagajne, ClosingWithASaleScreenOpenClosesItOrIsRefusedWhileItSt
     EXPECT_FALSE(zaslon.isVisible());
     EXPECT_TRUE(ostalo.isVisible());
     EXPECT_EQ(zakljucena(), "1");
-    framework::RepClose(nullptr, false);
+    framework::izvjestaj::RepClose(nullptr, false);
     testsupport::postaviNeutralneKuke();
 }
 
@@ -902,7 +902,7 @@ TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
     testsupport::postaviNeutralneKuke();
     QTemporaryDir mapa;
     QDir().mkpath(mapa.filePath("izvjestaji"));
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
@@ -940,7 +940,7 @@ TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
             .toString(),
         "110.7600/0.0000/265.9700/14.7000");
     EXPECT_TRUE(f.zadnjiHtml.join('\n').contains("110,76 HRK"));
-    framework::RepClose(nullptr, false);
+    framework::izvjestaj::RepClose(nullptr, false);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "FiksturaAnalizaIII.h"
 
 #include "framework/TKWDateEdit.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "reports/OpcijeIzvjestaja.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaNarudzbiOtpremnicaPovratnica.h"
 #include "sales/analize/TfrmFakturiranjeIspisKnjigaPrometaPoKarticama.h"
@@ -695,7 +695,7 @@ TEST_F(AnalizeProdajeIII, TheGoodsTurnoverByDayAndTheClosingStockOnTheToDate) {
           "Ukupno za datum: | | -7,000 | | | -10,00"}},
     };
     std::vector<std::unique_ptr<QWidget>> preglednici;
-    auto& otvaranje = framework::reportEnvironment().openMdiForm;
+    auto& otvaranje = framework::izvjestaj::reportEnvironment().openMdiForm;
     const auto staro = otvaranje;
     const auto vrati = qScopeGuard([&] { otvaranje = staro; });
     otvaranje = [&](QWidget* w) { preglednici.emplace_back(w); };
@@ -722,7 +722,7 @@ TEST_F(AnalizeProdajeIII, TheGoodsTurnoverByDayAndTheClosingStockOnTheToDate) {
         EXPECT_TRUE(html.contains(c.poDanima ? "Samo stavke s prometom" : "Sve stavke")) << c.slucaj;
         // The printed pages have no page header and a blank footer.
         ASSERT_FALSE(preglednici.empty()) << c.slucaj;
-        const auto* v = dynamic_cast<framework::TfrmIzvjestaj*>(preglednici.back().get());
+        const auto* v = dynamic_cast<framework::izvjestaj::TfrmIzvjestaj*>(preglednici.back().get());
         ASSERT_TRUE(v) << c.slucaj;
         EXPECT_EQ(v->FHeader, "") << c.slucaj;
         EXPECT_EQ(v->FFooter, " ") << c.slucaj;
@@ -1325,11 +1325,11 @@ TEST_F(AnalizaNarudzbi, ARunWithoutAFlowKindIsRefusedAndTheDecimalsAreCorrected)
                          f->cbAnalizaRealizacijeNarudzbenica, f->cbAnalizaOtpremnica, f->cbAnalizaPovratnica,
                          f->cbAnalizaIzdatnica})
         c->setChecked(false);
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     seam.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Niste izabrali niti jednu vrstu analize.");
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
     EXPECT_EQ(f->edtBrojDecimalaIznosi->text(), "2");
     EXPECT_EQ(f->edtBrojDecimalaKolicine->text(), "0");
@@ -1362,11 +1362,11 @@ TEST_F(AnalizaNarudzbi, ARunWithoutAFlowKindIsRefusedAndTheDecimalsAreCorrected)
     f->edtDoBroja->setText("2");
     f->grpPoslovnaJedinica->le->setCurrentIndex(-1);
     f->grpPoslovnaJedinica->rbJedna->setChecked(true);
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     seam.clear();
     f->btnPrikazi->click();
     EXPECT_TRUE(seam.shown().isEmpty());
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 }
 
@@ -1434,24 +1434,24 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisSetsThePurchaseValueAgainstTheBaseOfEa
     EXPECT_TRUE(izvjestaj().contains(QString::fromUtf8("Pojedinačni pregled za kupca: Kupac d.o.o.")));
     // A customer left in the edit while all customers are chosen: a silent stop.
     f->pregled->rbPojedinacnoPoslovniPartnerSvi->setChecked(true);
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     seam.clear();
     f->btnPrikazi->click();
     EXPECT_TRUE(seam.shown().isEmpty());
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     f->pregled->rbPregledUkupni->click();
     EXPECT_EQ(f->lePojedinacnoKupac->currentIndex(), -1);
     // An empty to-date: refused, the user put back on the from-date, nothing written.
     f->PageControl1->setCurrentIndex(3);
     f->cbKolicina->setFocus();
     f->dtpDoDatuma->SetDate(QVariant());
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     seam.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(), "Neispravno upisan datum.");
     EXPECT_EQ(f->focusWidget(), f->dtpOdDatuma);
     EXPECT_EQ(f->PageControl1->currentIndex(), 0);
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     // An empty period: the head and zero totals.
     f->dtpOdDatuma->SetDate(QDate(2026, 6, 1));
     f->dtpDoDatuma->SetDate(QDate(2026, 6, 30));
@@ -1541,13 +1541,13 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisAtThePlannedPriceAsksForTheUnitsPriceL
     f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
     // One unit without a planned list: refused with its name.
     f->Izaberi(*f->grpPoslovnaJedinica, centar);
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     seam.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(seam.lastText(),
               QString::fromUtf8("Izabrali ste izvješće po planskoj cijeni\r\na niste definirali "
                                 "planski cjenik u poslovnoj jedinici \r\nCentar"));
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
     // All units: the list of those without one and a question; "No" shows nothing.
     f->grpPoslovnaJedinica->rbSve->click();
@@ -1560,7 +1560,7 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisAtThePlannedPriceAsksForTheUnitsPriceL
         QString::fromUtf8("Izabrali ste izvješće po planskoj cijeni za sve poslovne jedinice\r\na nisu "
                           "definirani planski cjenici u ovim poslovnim jedinicama:\r\n\r\n- Centar\r\n- "
                           "Sjever\r\n\r\nŽelite prikazati izvješće?"));
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     // "Yes": the report at planned prices of none, so no purchase value.
     seam.answer(QMessageBox::Yes);
     f->btnPrikazi->click();
@@ -1634,7 +1634,7 @@ TEST_F(AnalizaNarudzbi, AFailedReadIsReportedAndThePageEnded) {
                          " FROM FakturiranjeDokumenti WHERE Naziv = 'Otpremnica'");
     linija(o, kruh, "NULL", "1", "2", "-100");
     auto f = analiza();
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     seam.clear();
     f->btnPrikazi->click();
     EXPECT_TRUE(seam.lastText().startsWith("Dohvat podataka nije uspio!\r\n\r\n"))
@@ -1691,9 +1691,9 @@ TEST_F(AnalizeProdajeIII, TheReceiptPrinterReportsStartWithThePrintersResetAndCo
     vlasnik().Execute("DELETE FROM POSPrinteri");
     vlasnik().Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSSaldoZakljucakZaglavlje) "
                       "VALUES (1, 'Epson', '1250', 'KAVANA ČAŠA')");
-    framework::reportEnvironment().oznakaPosPrintera = 1;
+    framework::izvjestaj::reportEnvironment().oznakaPosPrintera = 1;
     const auto vrati = qScopeGuard([this] {
-        framework::reportEnvironment().oznakaPosPrintera = 0;
+        framework::izvjestaj::reportEnvironment().oznakaPosPrintera = 0;
         vlasnik().Execute("DELETE FROM POSPrinteri");
     });
     const QByteArray pocetak("\x1B\x40\x1B\x74\x2D"
@@ -1729,7 +1729,7 @@ TEST_F(AnalizeProdajeIII, TheReceiptPrinterReportsStartWithThePrintersResetAndCo
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.izvjestaj);
         s.ispisi();
-        QFile datoteka(framework::reportEnvironment().reportFile(true));
+        QFile datoteka(framework::izvjestaj::reportEnvironment().reportFile(true));
         ASSERT_TRUE(datoteka.open(QIODevice::ReadOnly));
         const QByteArray ispis = datoteka.readAll();
         EXPECT_TRUE(ispis.startsWith(pocetak)) << ispis.left(24).toHex(' ').toStdString();
@@ -1772,7 +1772,7 @@ TEST_F(AnalizeProdajeIII, TheSalesAnalysisReadsUnderItsWindowAndSaysWhenTheReadF
 // leaves "&Prikaži" usable.
 TEST_F(AnalizeProdajeIII, EachReportReadsUnderItsWindowAndSaysWhenTheReadTimesOut) {
     std::vector<std::unique_ptr<QWidget>> preglednici;
-    auto& otvaranje = framework::reportEnvironment().openMdiForm;
+    auto& otvaranje = framework::izvjestaj::reportEnvironment().openMdiForm;
     const auto staro = otvaranje;
     const auto vrati = qScopeGuard([&] { otvaranje = staro; });
     otvaranje = [&](QWidget* w) { preglednici.emplace_back(w); };

@@ -195,7 +195,7 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFailedOrInAnOpenTransactionLeavesThe
         "Ukupno za sve: | 20,000 | 130,00 | -5,00 | 37,00 | 88,00 | 125,00 | 25,00 | 150,00");
     auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama>(kOd, kDo, QStringLiteral("Prodaja"));
     f->nabavna->cbIspisNabavneCijene->setChecked(false);
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     {
         ZakljucanaZaglavlja zakljucana(conn, vlasnik(), "FakturiranjeZaglavlja");
         seam.clear();
@@ -205,7 +205,7 @@ TEST_F(AnalizeProdajeII, ByCustomersAndGoodsFailedOrInAnOpenTransactionLeavesThe
             << seam.lastText().toStdString();
         EXPECT_EQ(postavke(), korisnikove);
     }
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 
     conn.BeginTrans();
@@ -810,7 +810,7 @@ TEST_F(AnalizeProdajeII, TheDocumentSynthesisReadsUnderItsWindowAndSaysWhenTheRe
     }
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
     EXPECT_TRUE(glavnaTablica(izvjestaj()).endsWith("Saldo: | 72,90"));
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     {
         ZakljucanaZaglavlja zakljucana(conn, vlasnik(), "FakturiranjeZaglavlja");
         ProzoriTijekomUpita prozori(conn);
@@ -823,7 +823,7 @@ TEST_F(AnalizeProdajeII, TheDocumentSynthesisReadsUnderItsWindowAndSaysWhenTheRe
                                "poslužitelj baze podataka nije stigao odgovoriti.");
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
 }
 
 // "&Odustani" pressed while the third document is due: the page ends with the two written and is
@@ -876,7 +876,7 @@ TEST_F(AnalizeProdajeII, TheRetailGoodsBookNamesEachReadInItsWindow) {
 TEST_F(AnalizeProdajeII, TheRetailGoodsBooksFailedReadsCloseTheWindowAndLeavePrikaziUsable) {
     auto f = otvori<TfrmFakturiranjeIspisKnjigaPopisa>(QDate(2026, 1, 1), kDo, QStringLiteral("Prodaja"));
     f->grpPoslovnaJedinica->le->setCurrentIndex(nadji(f->grpPoslovnaJedinica->le, "Centar"));
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     {
         ZakljucanaZaglavlja zakljucana(conn, vlasnik(), "FakturiranjeZaglavlja");
         ProzoriTijekomUpita prozori(conn);
@@ -897,7 +897,7 @@ TEST_F(AnalizeProdajeII, TheRetailGoodsBooksFailedReadsCloseTheWindowAndLeavePri
                   "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.");
         EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
         EXPECT_TRUE(f->btnPrikazi->isEnabled());
-        EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+        EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     }
     seam.clear();
     f->btnPrikazi->click();

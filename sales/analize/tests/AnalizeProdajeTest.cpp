@@ -306,7 +306,7 @@ TEST_F(AnalizeProdaje, TheTurnoverBooksFailedReadClosesItsWindowAndLeavesPrikazi
     f->show();
     f->dtpOdDatuma->SetDate(QDate(2026, 3, 10));
     f->dtpDoDatuma->SetDate(QDate(2026, 3, 11));
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     {
         ZakljucanaZaglavlja zakljucana(conn, vlasnik(), "FakturiranjeZaglavlja");
         ProzoriTijekomUpita prozori(conn);
@@ -318,7 +318,7 @@ TEST_F(AnalizeProdaje, TheTurnoverBooksFailedReadClosesItsWindowAndLeavesPrikazi
                   "Vrijeme izvršavanja upita je isteklo, poslužitelj baze podataka nije stigao odgovoriti.");
         EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
         EXPECT_TRUE(f->btnPrikazi->isEnabled());
-        EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+        EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     }
     seam.clear();
     f->btnPrikazi->click();

@@ -187,11 +187,11 @@ TEST_F(AnalizeSpremljenihDokumenata, AClerkBarredFromPurchasePricesGetsNoPurchas
         EXPECT_TRUE(t.endsWith("Ukupno za sve: | 14,000 | 100,00 | -10,00 | 90,00 | 18,90 | 108,90"))
             << t.toStdString();
         f->nabavna->cbIspisNabavneCijene->setChecked(true);
-        QFile::remove(framework::reportEnvironment().reportFile(false));
+        QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
         seam.clear();
         f->btnPrikazi->click();
         EXPECT_EQ(seam.lastText(), odbijeno);
-        EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+        EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     }
     {
         auto f = otvori<TfrmFakturiranjeIspisAnalizaPoKupcima>(kSvibanjOd, kSvibanjDo);
@@ -308,7 +308,7 @@ TEST_F(AnalizeSpremljenihDokumenata, APeriodAcrossTheEuroChangeoverIsRefusedBefo
         SCOPED_TRACE(c.opis);
         auto f = c.otvoriIzvjestaj();
         f->dtpDoDatuma->SetDate(kSvibanjDo);
-        QFile::remove(framework::reportEnvironment().reportFile(false));
+        QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
         QStringList poslano;
         conn.OnWillExecute = [&poslano](const QString& sql) { poslano << sql; };
         seam.clear();
@@ -319,7 +319,7 @@ TEST_F(AnalizeSpremljenihDokumenata, APeriodAcrossTheEuroChangeoverIsRefusedBefo
             << seam.lastText().toStdString();
         for (const QString& sql : poslano)
             EXPECT_FALSE(sql.contains("Stavke", Qt::CaseInsensitive)) << sql.toStdString();
-        EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+        EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     }
 }
 

@@ -19,8 +19,8 @@
 // Stock: Sok in 20 out 4 = 16, Kruh in 50 out 14 = 36, Dostava out 1 (a service).
 
 #include "framework/TfrmProgress.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/ado/TADOConnection.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
@@ -256,7 +256,7 @@ protected:
         status(r3, zK);
         status(r5, zS);
 
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "ana";
@@ -266,8 +266,8 @@ protected:
 
     // The user's report file as the report writer left it.
     QString izvjestaj(bool txt = false) const {
-        QFile f(framework::reportEnvironment().reportFile(txt));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(txt));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
 };

@@ -128,8 +128,8 @@ TEST_F(StanjeZaliha, TheReceiptPrinterGetsEachClassifierWithItsStock) {
     shell::PostaviRawPrintere({{"Epson", printer.uri()}});
     vlasnik().Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSSaldoZakljucakZaglavlje, "
                       "POSSaldoZakljucakPodnozje) VALUES (1, 'Epson', '', 'TRGOVINA DRAVIK', 'HVALA')");
-    framework::reportEnvironment().indexPosPrintera = 0;
-    framework::reportEnvironment().oznakaPosPrintera = 1;
+    framework::izvjestaj::reportEnvironment().indexPosPrintera = 0;
+    framework::izvjestaj::reportEnvironment().oznakaPosPrintera = 1;
     otvori();
     f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
     f->rbVrstaIspisaTXT->setChecked(true);
@@ -159,7 +159,7 @@ TEST_F(StanjeZaliha, TheReceiptPrinterGetsEachClassifierWithItsStock) {
                                    "",
                                    "HVALA",
                                    ""};
-    EXPECT_EQ(framework::fromCp1250(poslano[0]).split("\r\n").join("\n").toStdString(),
+    EXPECT_EQ(framework::izvjestaj::fromCp1250(poslano[0]).split("\r\n").join("\n").toStdString(),
               ocekivano.join("\n").toStdString());
 }
 
@@ -173,9 +173,9 @@ TEST_F(StanjeZaliha, TheExportWritesOneLinePerGoodsItemOfTheUnit) {
     f->Izaberi(*f->grpPoslovnaJedinica, centar);
     f->PostaviOsnovu(OsnovaCijene::KnjigovodstvenaSPDV);
     f->btnPrikazi->click();
-    QFile izvoz(framework::reportEnvironment().reportFolder() + "OSNOVNA_C1.txt");
+    QFile izvoz(framework::izvjestaj::reportEnvironment().reportFolder() + "OSNOVNA_C1.txt");
     ASSERT_TRUE(izvoz.open(QIODevice::ReadOnly));
-    EXPECT_EQ(framework::fromCp1250(izvoz.readAll()).toStdString(),
+    EXPECT_EQ(framework::izvjestaj::fromCp1250(izvoz.readAll()).toStdString(),
               "C1;S1;3850001;Sok;25,156;16;\r\nC1;K2;;Kruh;2,5;36;\r\n");
 }
 
@@ -257,7 +257,7 @@ TEST_F(StanjeZaliha, TheRegisterOfHazardousChemicalsListsWhatWasSold) {
 TEST_F(StanjeZaliha, TheWindowOpensOnThePostingPeriodOfTheModuleThatOpensIt) {
     // The program user's own settings rows: the sales, stock and production settings.
     const QString ja = conn.ExecuteScalar("SELECT current_user").toString();
-    framework::reportEnvironment().userName = ja;
+    framework::izvjestaj::reportEnvironment().userName = ja;
     const int godina = QDate::currentDate().year();
     const QString kraj = q(QString::number(godina) + "-12-31");
     const auto postavke = [&](const char* tablica, const QString& od) {
@@ -321,11 +321,11 @@ TEST_F(StanjeZaliha, AUserBarredFromPurchasePricesGetsNoPurchasePriceBasis) {
         // Even a purchase basis set behind the controls' back does not run for a barred user.
         f->rbCijena[0]->setChecked(true);
         seam.clear();
-        QFile::remove(framework::reportEnvironment().reportFile(false));
+        QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
         f->btnPrikazi->click();
         if (zabranjeno) {
             EXPECT_EQ(seam.lastText(), QString::fromUtf8("Niste ovlašteni za uvid u nabavne cijene."));
-            EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+            EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
         } else {
             EXPECT_TRUE(izvjestaj().contains("(po nabavnoj cijeni)"));
         }
@@ -695,7 +695,7 @@ TEST_F(StanjeZaliha, TheStatementRunsUnderItsReadingWindowWhichClosesAlsoWhenItF
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
     EXPECT_TRUE(redoviStanja(izvjestaj())
                     .endsWith(QString::fromUtf8("UKUPNO (2 stavki): | 140,00 | 31,20 | 108,80")));
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     {
         ZakljucanaZaglavlja zakljucana(conn, vlasnik(), "FakturiranjeZaglavlja");
         ProzoriTijekomUpita prozori(conn);
@@ -709,5 +709,5 @@ TEST_F(StanjeZaliha, TheStatementRunsUnderItsReadingWindowWhichClosesAlsoWhenItF
     }
     EXPECT_EQ(ProzoriTijekomUpita::preostali(), 0);
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
 }

@@ -171,12 +171,12 @@ TEST_F(ZakljucakProdajneBlagajne, TheReceiptPrinterGetsTheFortyColumnClosing) {
     shell::PostaviRawPrintere({{"Epson", printer.uri()}});
     vlasnik().Execute("INSERT INTO POSPrinteri (Oznaka, Naziv, KodnaStranica, POSSaldoZakljucakZaglavlje, "
                       "POSSaldoZakljucakPodnozje) VALUES (1, 'Epson', '', 'TRGOVINA DRAVIK', 'HVALA')");
-    framework::reportEnvironment().indexPosPrintera = 0;
-    framework::reportEnvironment().oznakaPosPrintera = 1;
+    framework::izvjestaj::reportEnvironment().indexPosPrintera = 0;
+    framework::izvjestaj::reportEnvironment().oznakaPosPrintera = 1;
     zakljucak();
     const QList<QByteArray> poslano = printer.waitForJobs(1);
     ASSERT_EQ(poslano.size(), 1);
-    QStringList redovi = framework::fromCp1250(poslano[0]).split("\r\n");
+    QStringList redovi = framework::izvjestaj::fromCp1250(poslano[0]).split("\r\n");
     while (!redovi.isEmpty() && redovi.last().isEmpty())
         redovi.removeLast();
     const auto p = [](const char* t, int n) { return QString::fromUtf8(t).leftJustified(n, ' ', true); };

@@ -1,7 +1,7 @@
 // The batch print: which documents it selects, in which order, and how it joins their pages.
 #include "sales/ispis/IspisDokumenata.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "sales/ispis/TfrmFakturiranjeIspisDokumenata.h"
 #include "sales/ispis/tests/PrimjerRacuna.h"
 
@@ -124,7 +124,7 @@ TEST_F(IspisDokumenata, TheNumberRangeDefaultsToTheHighestNumberOfTheKind) {
 
 TEST_F(IspisDokumenata, TheFormFillsItsFilterOnShow) {
     // The user's posting period of the sales settings.
-    framework::reportEnvironment().userName = testsupport::suiteParams().User;
+    framework::izvjestaj::reportEnvironment().userName = testsupport::suiteParams().User;
     conn.Execute(
         "DELETE FROM FakturiranjePostavke; INSERT INTO FakturiranjePostavke (UserID, KnjizenjeOdDatuma,"
         " KnjizenjeDoDatuma) SELECT uid, '2025-02-01', '2026-03-31' FROM sysusers WHERE login = "
@@ -200,7 +200,7 @@ TEST_F(IspisDokumenata, ThePrintHandsItsSelectionToTheEInvoiceExport) {
     framework::shellHooks().ProvjeriPravoModula = [&](const QString& modul, const QString& p, bool) {
         return pravo && modul == "Prodaja" && p == "Pristup";
     };
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     QDir(program.path()).mkdir("izvjestaji");
     env.programFolder = program.path() + "/";
     env.userName = "ana";

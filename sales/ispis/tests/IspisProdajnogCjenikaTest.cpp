@@ -2,7 +2,7 @@
 // columns worked out by hand, the classifier range, the workbook read back by Python's zipfile
 // and XML reader, and the column order set on the form.
 #include "sales/ispis/IspisProdajnogCjenika.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
@@ -157,7 +157,7 @@ TEST_F(IspisProdajnogCjenika, RowsGroupsAndComputedPrices) {
     // The page parses without errors.
     QFile f(program.path() + "/cjenik.html");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(framework::toCp1250(r.pocetak + r.html));
+    f.write(framework::izvjestaj::toCp1250(r.pocetak + r.html));
     f.close();
     QProcess x;
     x.start("xmllint", {"--html", "--noout", f.fileName()});

@@ -1,8 +1,8 @@
 // The invoice page rendered to PDF by the report viewer's browser engine, read back with
 // pdftotext as a customer would read it. With WELMO_ISPIS_SNIMKA set to a PNG path, the
 // first page is also written there (pdftoppm), as the picture of the documentation.
-#include "framework/report/Cp1250.h"
-#include "framework/report/HtmlToPdf.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/HtmlToPdf.h"
 #include "sales/ispis/tests/PrimjerRacuna.h"
 
 #include <QFile>
@@ -28,11 +28,12 @@ TEST_F(IspisRacunaPdf, ThePdfShowsTheTotalsAndTheVatRecapitulation) {
     const QString html = program.path() + "/racun.html";
     QFile f(html);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(framework::toCp1250(stranica));
+    f.write(framework::izvjestaj::toCp1250(stranica));
     f.close();
     const QString pdf = program.path() + "/racun.pdf";
     QString greska;
-    ASSERT_TRUE(framework::renderFileToPdf(html, pdf, false, 10.0, &greska)) << greska.toStdString();
+    ASSERT_TRUE(framework::izvjestaj::renderFileToPdf(html, pdf, false, 10.0, &greska))
+        << greska.toStdString();
 
     const QString tekst = pokreni("pdftotext", {"-layout", pdf, "-"});
     // Each line as the reader sees it: label and amount on one line.

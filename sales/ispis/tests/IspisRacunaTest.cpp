@@ -4,9 +4,9 @@
 #include "framework/FormRegistry.h"
 #include "framework/ModalResult.h"
 #include "framework/TfrmPorukaDaNeGrid.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
 #include "sales/ispis/Modul.h"
@@ -132,7 +132,7 @@ TEST_F(IspisRacuna, InvoiceMatchesItsGoldenPageAndTheHandWorkedFigures) {
     // The page as the report file holds it parses without errors.
     QFile datoteka(program.path() + "/racun.html");
     ASSERT_TRUE(datoteka.open(QIODevice::WriteOnly));
-    datoteka.write(framework::toCp1250(stranica));
+    datoteka.write(framework::izvjestaj::toCp1250(stranica));
     datoteka.close();
     EXPECT_EQ(greskeHtml(datoteka.fileName()).toStdString(), "");
 
@@ -422,7 +422,7 @@ TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
     EXPECT_FALSE(racun.contains("Poziv na broj:"));
 
     // The preview of a cash invoice shows prices with VAT: the chair at 125,00.
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     QDir(program.path()).mkdir("izvjestaji");
     env.programFolder = program.path() + "/";
     env.userName = "ana";
@@ -432,7 +432,7 @@ TEST_F(IspisRacuna, CashInvoiceShowsItsFiscalStateAndNoSignatures) {
     ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje, VarijantaPregleda::Pregled), nullptr);
     QFile izvjestaj(env.reportFile(false));
     ASSERT_TRUE(izvjestaj.open(QIODevice::ReadOnly));
-    const QString tekst = framework::fromCp1250(izvjestaj.readAll());
+    const QString tekst = framework::izvjestaj::fromCp1250(izvjestaj.readAll());
     EXPECT_TRUE(tekst.contains("<th>Cijena s PDV</th>"));
     EXPECT_TRUE(tekst.contains("nowrap\">125,00</td>"));
     testsupport::postaviNeutralneKuke();
@@ -760,7 +760,7 @@ TEST_F(IspisRacuna, CopiesAreSeparatedByPageBreaksWithTheirOwnImageIds) {
 }
 
 TEST_F(IspisRacuna, ThePreviewWritesTheReportAndTheModuleRegistersIt) {
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     QDir(program.path()).mkdir("izvjestaji");
     env.programFolder = program.path() + "/";
     env.userName = "ana";
@@ -772,7 +772,7 @@ TEST_F(IspisRacuna, ThePreviewWritesTheReportAndTheModuleRegistersIt) {
     ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje, VarijantaPregleda::Pregled), nullptr);
     QFile izvjestaj(env.reportFile(false));
     ASSERT_TRUE(izvjestaj.open(QIODevice::ReadOnly));
-    const QString tekst = framework::fromCp1250(izvjestaj.readAll());
+    const QString tekst = framework::izvjestaj::fromCp1250(izvjestaj.readAll());
     EXPECT_TRUE(tekst.startsWith("<!DOCTYPE HTML PUBLIC"));
     EXPECT_TRUE(tekst.contains("<title>Prodaja</title>"));
     EXPECT_TRUE(tekst.contains(QString::fromUtf8("Račun: 7-POS1-1")));
@@ -789,7 +789,7 @@ TEST_F(IspisRacuna, ThePreviewWritesTheReportAndTheModuleRegistersIt) {
     ASSERT_NE(PregledDokumentaProdaje(&forma, conn, zaglavlje, VarijantaPregleda::Pregled), nullptr);
     QFile dva(env.reportFile(false));
     ASSERT_TRUE(dva.open(QIODevice::ReadOnly));
-    EXPECT_EQ(framework::fromCp1250(dva.readAll()).count("Ukupno za platiti:"), 2);
+    EXPECT_EQ(framework::izvjestaj::fromCp1250(dva.readAll()).count("Ukupno za platiti:"), 2);
 
     framework::FormRegistry registar;
     registriraj(registar);

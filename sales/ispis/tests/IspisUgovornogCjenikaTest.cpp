@@ -4,9 +4,9 @@
 #include "sales/ispis/IspisUgovornogCjenika.h"
 
 #include "framework/ShellHooks.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
@@ -77,7 +77,7 @@ protected:
             "INSERT INTO FakturiranjeUgovorniRabatiStavke (ZaglavljeID, RedniBroj, KlasifikatorID, RobaID, "
             "Rabat) VALUES ('" +
             rabati + "', 1, '" + k1 + "', NULL, 7), ('" + rabati + "', 2, NULL, '" + kruh + "', 3)");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "ana";
@@ -86,12 +86,12 @@ protected:
     }
 
     QString ispis(const OpcijeUgovornogIspisa& o) {
-        framework::RepBegin(10, false);
+        framework::izvjestaj::RepBegin(10, false);
         IspisiUgovorniCjenik(conn, o);
-        framework::RepClose(nullptr, false);
-        QFile f(framework::reportEnvironment().reportFile(false));
+        framework::izvjestaj::RepClose(nullptr, false);
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
     OpcijeUgovornogIspisa opcije(bool r) const {
         OpcijeUgovornogIspisa o;

@@ -2,9 +2,9 @@
 // page, and the figures of its items against values worked out by hand.
 #include "sales/ispis/IspisZapisnika.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
@@ -57,7 +57,7 @@ protected:
         zapisnik = id("INSERT INTO FakturiranjeZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                       "DokumentFakturiranjaID, Datum, Broj) VALUES ('" +
                       ro + "', '" + pj + "', '" + vrsta + "', '2026-03-02', 7)");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "ana";
@@ -95,12 +95,14 @@ protected:
         QWidget forma;
         forma.setWindowTitle("Prodaja - Knjiženje");
         std::vector<std::unique_ptr<QWidget>> prozori;
-        framework::reportEnvironment().openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
+        framework::izvjestaj::reportEnvironment().openMdiForm = [&prozori](QWidget* w) {
+            prozori.emplace_back(w);
+        };
         EXPECT_TRUE(PregledZapisnika(&forma, conn, zapisnik,
                                      pdv ? "Zapisnik o promjeni PDV-a" : "Zapisnik o promjeni cijena", pdv));
-        QFile f(framework::reportEnvironment().reportFile(false));
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
 
     static QString zlatni(const QString& ime, const QString& stvarno) {
@@ -190,7 +192,7 @@ TEST_F(IspisZapisnika, NoRightNoPage) {
     framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return false; };
     QWidget forma;
     EXPECT_FALSE(PregledZapisnika(&forma, conn, zapisnik, "Zapisnik o promjeni cijena", false));
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     testsupport::postaviNeutralneKuke();
 }
 
@@ -203,13 +205,15 @@ TEST_F(IspisZapisnika, TheBatchPutsEachRecordOnItsOwnPage) {
         zapisnik + "'");
     QWidget forma;
     std::vector<std::unique_ptr<QWidget>> prozori;
-    framework::reportEnvironment().openMdiForm = [&prozori](QWidget* w) { prozori.emplace_back(w); };
+    framework::izvjestaj::reportEnvironment().openMdiForm = [&prozori](QWidget* w) {
+        prozori.emplace_back(w);
+    };
     EXPECT_FALSE(IspisiZapisnikeDokumenata(&forma, conn, {}, "Zapisnik o promjeni cijena", false));
     EXPECT_TRUE(
         IspisiZapisnikeDokumenata(&forma, conn, {zapisnik, drugi}, "Zapisnik o promjeni cijena", false));
-    QFile f(framework::reportEnvironment().reportFile(false));
+    QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(f.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(f.readAll());
     EXPECT_EQ(html.count("<h1>Prodaja: Zapisnik o promjeni cijena</h1>"), 2);
     EXPECT_EQ(html.count("page-break-after: always"), 1);
     EXPECT_EQ(html.count("<tr><td><b>Broj:</b></td><td>8</td></tr>"), 1);

@@ -2,8 +2,8 @@
 #include "documents/Modul.h"
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "masterdata/Modul.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/Modul.h"
@@ -36,7 +36,7 @@ protected:
             return kolona == "ID" ? ro : QString();
         };
         framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "ana";
@@ -65,8 +65,8 @@ protected:
         testsupport::postaviNeutralneKuke();
     }
     QString izvjestaj() {
-        QFile f(framework::reportEnvironment().reportFile(false));
-        return f.open(QIODevice::ReadOnly) ? framework::fromCp1250(f.readAll()) : QString();
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return f.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(f.readAll()) : QString();
     }
 };
 

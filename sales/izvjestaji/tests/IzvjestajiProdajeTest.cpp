@@ -6,9 +6,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/izvjestaji/AnalizaNagrada.h"
 #include "sales/izvjestaji/ArtikliPoLotBrojevima.h"
@@ -161,7 +161,7 @@ protected:
         stavka(p1, sok, 0, 0, 10, "L1");
         stavka(p1, kruh, 0, 0, 2.5, "L1");
 
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "ana";
@@ -170,12 +170,12 @@ protected:
     }
 
     template <class F> QString stranica(F pisi) {
-        framework::RepBegin(10, false);
+        framework::izvjestaj::RepBegin(10, false);
         pisi();
-        framework::RepClose(nullptr, false);
-        QFile f(framework::reportEnvironment().reportFile(false));
+        framework::izvjestaj::RepClose(nullptr, false);
+        QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return framework::fromCp1250(f.readAll());
+        return framework::izvjestaj::fromCp1250(f.readAll());
     }
 
     static QString zlatni(const QString& ime, const QString& stvarno) {
@@ -252,7 +252,7 @@ TEST_F(IzvjestajiProdaje, StatisticsWhoseChartTheDiskRefusesFailsAndLeavesNoPict
     const QString grafikon = program.path() + "/izvjestaji/chart1.png";
     ASSERT_TRUE(PrikaziStatistiku(nullptr, conn, statistika(VrstaStatistike::Mjeseci)));
     const qint64 velicina = QFileInfo(grafikon).size();
-    ASSERT_GT(velicina, QFileInfo(framework::reportEnvironment().reportFile(false)).size());
+    ASSERT_GT(velicina, QFileInfo(framework::izvjestaj::reportEnvironment().reportFile(false)).size());
     const struct {
         const char* opis;
         std::function<void()> pripremi;
@@ -737,14 +737,14 @@ TEST_F(IzvjestajiProdaje, TheAttendanceCardTakesAPeriodAcrossTheChangeToEuroAndL
         << "Ivo has no identifier or OIB, Eva is not active";
     f->dtpOdDatuma->SetDate(QDate(2022, 12, 15));
     f->dtpDoDatuma->SetDate(QDate(2023, 1, 15));
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     framework::Guard([&] { f->btnPrikaziClick(); });
     EXPECT_TRUE(dijalozi.shown().isEmpty()) << dijalozi.lastText().toStdString();
-    QFile stranica(framework::reportEnvironment().reportFile(false));
+    QFile stranica(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(stranica.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(stranica.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(stranica.readAll());
     EXPECT_TRUE(html.contains("31.12.2022 07:00:00")) << html.toStdString();
     EXPECT_TRUE(html.contains("Ukupno sati: &nbsp;05:30")); // 7:00 to 12:30
 }
@@ -771,13 +771,13 @@ TEST_F(IzvjestajiProdaje, TheTipsPageNamesTheChosenEmployeeByHisName) {
         if (f->cmbDjelatnik->itemData(i).toString().remove('{').remove('}').toLower() == ivo.toLower())
             f->cmbDjelatnik->setCurrentIndex(i);
     ASSERT_GT(f->cmbDjelatnik->currentIndex(), 0);
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     framework::Guard([&] { f->btnPrikaziClick(); });
-    QFile stranica(framework::reportEnvironment().reportFile(false));
+    QFile stranica(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(stranica.open(QIODevice::ReadOnly)) << dijalozi.lastText().toStdString();
-    const QString html = framework::fromCp1250(stranica.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(stranica.readAll());
     EXPECT_TRUE(html.contains("<tr><td><b>Djelatnik:</b></td><td>Ivo</td></tr>")) << html.toStdString();
     EXPECT_TRUE(html.contains("UKUPNO ZA Ivo:")) << "Ivo received the tip of Ana's invoice";
 }

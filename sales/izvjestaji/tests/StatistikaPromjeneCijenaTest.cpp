@@ -1,9 +1,9 @@
 // The price-change statistics over a small fixture: which items count, one point per distinct
 // price on each date, the unit, goods and classifier choices, and the page with its charts.
 #include "sales/izvjestaji/StatistikaPromjeneCijena.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "sales/izvjestaji/StatistikaProdaje.h"
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
@@ -95,7 +95,7 @@ protected:
         ulaz(ro, a, "2026-01-10", kruh, 2, "0.50");
         ulaz(ro, a, "2026-01-11", kruh, 1, "NULL");
 
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         QDir(program.path()).mkdir("izvjestaji");
         env.programFolder = program.path() + "/";
         env.userName = "ana";
@@ -164,12 +164,12 @@ TEST_F(StatistikaPromjeneCijena, ThePageHasAChartPerGoodsItemOnAPageOfItsOwn) {
     ParametriPromjeneCijena p = parametri();
     p.poslovnaJedinicaID = a;
     p.poslovnaJedinica = "Centar";
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     IspisiPromjeneCijena(conn, p, "EUR");
-    framework::RepClose(nullptr, false);
-    QFile f(framework::reportEnvironment().reportFile(false));
+    framework::izvjestaj::RepClose(nullptr, false);
+    QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString html = framework::fromCp1250(f.readAll());
+    const QString html = framework::izvjestaj::fromCp1250(f.readAll());
     EXPECT_TRUE(html.contains("<title>Prodaja - Statistika promjene cijene</title>")) << html.toStdString();
     EXPECT_TRUE(html.contains("Poslovna jedinica:")) << html.toStdString();
     EXPECT_TRUE(html.contains("01.01.2026")) << html.toStdString();
@@ -185,12 +185,12 @@ TEST_F(StatistikaPromjeneCijena, ThePageHasAChartPerGoodsItemOnAPageOfItsOwn) {
     // Without the unit the row is not there; with no goods, only the head.
     p = parametri();
     p.od = p.do_ = QDate(2026, 2, 1);
-    framework::RepBegin(1, false);
+    framework::izvjestaj::RepBegin(1, false);
     IspisiPromjeneCijena(conn, p, "EUR");
-    framework::RepClose(nullptr, false);
-    QFile g(framework::reportEnvironment().reportFile(false));
+    framework::izvjestaj::RepClose(nullptr, false);
+    QFile g(framework::izvjestaj::reportEnvironment().reportFile(false));
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-    const QString prazna = framework::fromCp1250(g.readAll());
+    const QString prazna = framework::izvjestaj::fromCp1250(g.readAll());
     EXPECT_FALSE(prazna.contains("Poslovna jedinica:"));
     EXPECT_FALSE(prazna.contains("<img"));
     EXPECT_TRUE(prazna.contains("Statistika promjene cijena"));

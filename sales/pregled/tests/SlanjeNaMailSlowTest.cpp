@@ -4,7 +4,7 @@
 #include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/rtl/CodePage.h"
 #include "sales/ispis/tests/PrimjerRacuna.h"
 #include "shell/KWFunctions.h"
@@ -52,7 +52,7 @@ protected:
         };
         drugi = kopija(8, bezAdrese);
         treci = kopija(9, drugiKupac);
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = QStringLiteral("šime");
         testsupport::vlasnikVeze(conn).Execute("DELETE FROM Postavke WHERE UserID = 41");

@@ -13,8 +13,8 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/PregledDokumenta.h"
 #include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "platform/ado/TADOConnection.h"
@@ -459,7 +459,7 @@ TEST_F(Uvid, SendsThePickedDocumentsAsEInvoicesInTheOrderPicked) {
 // document preview; without the right to view sales nothing is written.
 TEST_F(Uvid, PreviewsThePickedDocumentsThroughTheSharedPreview) {
     QTemporaryDir program;
-    framework::ReportEnvironment& env = framework::reportEnvironment();
+    framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     QDir(program.path()).mkdir("izvjestaji");
     env.programFolder = program.path() + "/";
     env.connection = &conn;
@@ -469,7 +469,7 @@ TEST_F(Uvid, PreviewsThePickedDocumentsThroughTheSharedPreview) {
     funkcije::pregledDokumentaUsluge().IspisiDokumentFakturiranja =
         [&](const QString& id, const QString& naziv, int, const QString&) {
             ispisani << kljuc(id);
-            framework::RepWrite("<p>" + naziv + "</p>");
+            framework::izvjestaj::RepWrite("<p>" + naziv + "</p>");
             return QString();
         };
     TfrmFakturiranjeUvid f(nullptr, "Prodaja");

@@ -10,7 +10,7 @@
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/Cp1250.h"
+#include "framework/izvjestaj/Cp1250.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "ledger/izvjestaji/OtvoreneStavke.h"
@@ -81,8 +81,8 @@ protected:
     }
 
     static QString stranica() {
-        QFile html(framework::reportEnvironment().reportFile(false));
-        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+        QFile html(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(html.readAll()) : QString();
     }
     static QByteArray procitaj(const QString& datoteka) {
         QFile f(datoteka);
@@ -578,7 +578,7 @@ TEST_F(OPZSTAT1, UnpaidInvoicesOfTheYearEqualTheOpenItems) {
 // it no date check runs), and nothing is printed.
 TEST_F(OPZSTAT1, AnEmptyDateEndsTheRunWithTheDatesNamed) {
     auto* f = otvori(new TfrmZajednickiIspis_ObrazacOPZSTAT1_v201512(nullptr, "Financijsko knjigovodstvo"));
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     f->gbEPorezna->cbFormirajXmlDatoteku->click();
     f->dtpDospjeliOdDatuma->SetDate(QVariant());
     dialogs.clear();

@@ -9,7 +9,7 @@
 #include "framework/TKWLookupButton.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmProgress.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "ledger/Knjige.h"
 #include "ledger/Uparivanje.h"
 #include "platform/ado/TADOQuery.h"
@@ -469,11 +469,11 @@ TEST_F(Knjige201307, CitateljBezPravaIzmjeneNeNumeriraKnjiguIzlaznih) {
     testsupport::dajPravoModulaKorisniku(citatelj, "Neprofitno knjigovodstvo", "Pristup");
     const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(citatelj, "Lozinka.1");
     framework::shellHooks().connMain = veza.get();
-    framework::reportEnvironment().connection = veza.get();
+    framework::izvjestaj::reportEnvironment().connection = veza.get();
     auto* f = forma<TfrmNeprofitnoIspisKnjigaIzlaznihRacuna_v201307>({2026, 1, 1}, {2026, 1, 31});
     f->rbSvi->click();
     f->cbGenerirajRedneBrojeve->click();
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     dialogs.clear();
     f->btnPrikazi->click();
     EXPECT_EQ(dialogs.lastText(), "Redne brojeve Knjige IRA za Obrazac IRA može dodijeliti samo korisnik s "
@@ -482,7 +482,7 @@ TEST_F(Knjige201307, CitateljBezPravaIzmjeneNeNumeriraKnjiguIzlaznih) {
     EXPECT_EQ(rbrIRA(a), "NULL");
     EXPECT_EQ(stranica(), "");
     framework::shellHooks().connMain = &korisnik;
-    framework::reportEnvironment().connection = &korisnik;
+    framework::izvjestaj::reportEnvironment().connection = &korisnik;
 }
 
 TEST_F(Knjige201307, KnjigaIzlaznihObrtnikaPriznatoNepriznatoDnevniPromet) {
@@ -1089,9 +1089,9 @@ TEST_F(Knjige201307, VlastitaGlavaIPrveCelijeKnjigeIzlaznihObrtnika) {
     EXPECT_TRUE(html.contains(">2</td><td class=\"cell\" style=\"text-align: right\">T-2</td>"));
     EXPECT_TRUE(html.contains("<td class=\"cell\" style=\"\">DE123&nbsp;</td>"));
     // Its viewer prints with the book's own margins and no header.
-    framework::TfrmIzvjestaj* v = nullptr;
+    framework::izvjestaj::TfrmIzvjestaj* v = nullptr;
     for (const auto& w : prozori)
-        if (auto* p = dynamic_cast<framework::TfrmIzvjestaj*>(w.get()))
+        if (auto* p = dynamic_cast<framework::izvjestaj::TfrmIzvjestaj*>(w.get()))
             v = p;
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->FMarginLeft, "0.39370");

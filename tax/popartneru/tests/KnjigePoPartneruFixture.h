@@ -13,9 +13,9 @@
 #include "framework/TDBNavigator.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "masterdata/Sifarnici.h"
 #include "platform/ado/TADOQuery.h"
 #include "tax/popartneru/KnjigePoPoslovnomPartneru.h"
@@ -173,7 +173,7 @@ protected:
                                 "'12345678903', 0) RETURNING ID")
                  .toString();
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = "ana";
         env.currentEntityId = [this] { return ro; };
@@ -189,7 +189,7 @@ protected:
     void TearDown() override {
         prozori.clear();
         framework::shellHooks().connMain = &db();
-        framework::reportEnvironment().connection = &db();
+        framework::izvjestaj::reportEnvironment().connection = &db();
         for (const char* pr : {"Financijsko", "Neprofitno", "Obrtnici"})
             testsupport::vlasnikVeze(db()).Execute(QStringLiteral("DELETE FROM %1Postavke WHERE UserID = %2")
                                                        .arg(QLatin1String(pr))
@@ -269,8 +269,8 @@ protected:
     }
 
     static QString stranica() {
-        QFile html(framework::reportEnvironment().reportFile(false));
-        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+        QFile html(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(html.readAll()) : QString();
     }
 
     // The amounts of every line of the page that holds all the texts, in their order.
@@ -291,9 +291,9 @@ protected:
         return r;
     }
 
-    framework::TfrmIzvjestaj* pregled() const {
+    framework::izvjestaj::TfrmIzvjestaj* pregled() const {
         for (const auto& w : prozori)
-            if (auto* p = dynamic_cast<framework::TfrmIzvjestaj*>(w.get()))
+            if (auto* p = dynamic_cast<framework::izvjestaj::TfrmIzvjestaj*>(w.get()))
                 return p;
         return nullptr;
     }

@@ -142,7 +142,7 @@ TEST_F(KnjigePoPartneru, IzdaniRacuniObrtnikaSPorezomNaPotrosnju) {
     EXPECT_EQ(iznosi(html, {">Ukupno:</td>"}),
               QList<QStringList>({{"350,00", "0,00", "50,00", "240,00", "60,00", "30,00"}}));
     // The craftsmen's viewer prints with its own margins.
-    framework::TfrmIzvjestaj* p = pregled();
+    framework::izvjestaj::TfrmIzvjestaj* p = pregled();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->FMarginTop, "0.19685");
     EXPECT_EQ(p->FMarginLeft, "0.39370");
@@ -212,23 +212,23 @@ TEST_F(KnjigePoPartneru, PogresanUnosNePiseIzvjestaj) {
         SCOPED_TRACE(c.slucaj);
         auto* f = forma<TfrmFinancijskoIspisKnjigaIRAPoPoslovnomPartneru>({2026, 2, 1}, {2026, 2, 28});
         c.postavi(f);
-        QFile::remove(framework::reportEnvironment().reportFile(false));
+        QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
         dialogs.clear();
         f->btnPrikazi->click();
         ASSERT_EQ(dialogs.shown().size(), 1);
         EXPECT_EQ(dialogs.lastText(), c.poruka);
-        EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+        EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
         EXPECT_TRUE(f->btnPrikazi->isEnabled());
     }
     // A period over two home currencies.
     auto* f = forma<TfrmFinancijskoIspisKnjigaURAPoPoslovnomPartneru>({2022, 12, 1}, {2023, 1, 31});
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     dialogs.clear();
     f->btnPrikazi->click();
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_TRUE(dialogs.lastText().contains("U traženom periodu datuma valuta nije ista."))
         << dialogs.lastText().toStdString();
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
 }
 
 // The received-invoice book shares the report file with the books by partner: pressed while a

@@ -3,9 +3,9 @@
 // ObrazacPDV file against its expected file, the totals, the checks and the print.
 
 #include "framework/FormRegistry.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
-#include "framework/report/ReportWriter.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
+#include "framework/izvjestaj/ReportWriter.h"
 #include "tax/stari/Modul.h"
 #include "tax/stari/TfrmIspisObrazacPDVStari.h"
 #include "tax/tests/KnjigePDV.h"
@@ -227,8 +227,8 @@ protected:
         return d.open(QIODevice::ReadOnly) ? QString::fromUtf8(d.readAll()) : "no expected file " + naziv;
     }
     static QString stranica() {
-        QFile html(framework::reportEnvironment().reportFile(false));
-        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+        QFile html(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(html.readAll()) : QString();
     }
 
     // Fills the month, checks every amount, writes the file and compares it.
@@ -640,7 +640,7 @@ TEST_F(ObrazacPDVStari, AFileThatCannotBeWrittenIsReportedAndTheReturnIsStillPri
     f->cbFormirajXmlDatoteku->click();
     // A name typed with a folder stays inside the e-filing folder.
     f->edtDatotekaNaziv->setText("../ObrazacPDV");
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     dialogs.clear();
     f->btnPrikazi->click();
     ASSERT_EQ(dialogs.shown().size(), 1);

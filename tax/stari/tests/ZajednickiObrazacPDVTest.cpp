@@ -6,8 +6,8 @@
 #include "framework/FormRegistry.h"
 #include "framework/PoljaPostavki.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "tax/stari/Modul.h"
 #include "tax/stari/PunjenjeObrascaPDVStari.h"
 #include "tax/stari/TfrmIspisObrazacPDVStari.h"
@@ -173,8 +173,8 @@ protected:
         return d.open(QIODevice::ReadOnly) ? QString::fromUtf8(d.readAll()) : "no expected file " + naziv;
     }
     static QString stranica() {
-        QFile html(framework::reportEnvironment().reportFile(false));
-        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+        QFile html(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(html.readAll()) : QString();
     }
     // A double click on a free spot of the bottom panel, between its buttons.
     static void dvostrukiKlikNaDno(TfrmIspisObrazacPDVStari* f) {

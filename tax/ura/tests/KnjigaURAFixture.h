@@ -12,8 +12,8 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
-#include "framework/report/Cp1250.h"
-#include "framework/report/ReportEnvironment.h"
+#include "framework/izvjestaj/Cp1250.h"
+#include "framework/izvjestaj/ReportEnvironment.h"
 #include "ledger/pdv/TfrmFinancijskoKnjige.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -183,7 +183,7 @@ protected:
             "ObracunPremaNaplacenimNaknadama) "
             "VALUES ('Lipa & Hrast d.o.o.', 'Zagreb', 'Ilica', '12', '12345678903', 'Ana', 'Horvat', 0)");
         QDir(program.path()).mkdir("izvjestaji");
-        framework::ReportEnvironment& env = framework::reportEnvironment();
+        framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
         env.programFolder = program.path() + "/";
         env.userName = "ana";
         env.currentEntityId = [this] { return ro; };
@@ -199,7 +199,7 @@ protected:
     void TearDown() override {
         prozori.clear();
         framework::shellHooks().connMain = &db();
-        framework::reportEnvironment().connection = &db();
+        framework::izvjestaj::reportEnvironment().connection = &db();
     }
 
     QString partner(const QString& naziv, const QString& drzavaID, const QString& oib,
@@ -282,8 +282,8 @@ protected:
     }
 
     static QString stranica() {
-        QFile html(framework::reportEnvironment().reportFile(false));
-        return html.open(QIODevice::ReadOnly) ? framework::fromCp1250(html.readAll()) : QString();
+        QFile html(framework::izvjestaj::reportEnvironment().reportFile(false));
+        return html.open(QIODevice::ReadOnly) ? framework::izvjestaj::fromCp1250(html.readAll()) : QString();
     }
 
     // The amount cells of the book row whose label is the text (the line after it).

@@ -163,7 +163,7 @@ TEST_F(KnjigaURAKvartal, AnEarlierUnnumberedRowOfTheYearStopsTheFileAndNumbersNo
                                            lit(r[9]));
     auto* f = forma({2026, 4, 1}, {2026, 6, 30});
     f->cbFormirajXmlDatoteku->click();
-    QFile::remove(framework::reportEnvironment().reportFile(false));
+    QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
     dialogs.clear();
     f->btnPrikazi->click();
     ASSERT_EQ(dialogs.shown().size(), 1);
@@ -173,7 +173,7 @@ TEST_F(KnjigaURAKvartal, AnEarlierUnnumberedRowOfTheYearStopsTheFileAndNumbersNo
         "Stoga je potrebno inicijalizirati Obrazac URA\r\ntako da prvo izaberite period od 1.1.2026. do "
         "31.03.2026.\r\nNakon toga obavezno provjerite koji su podaci\r\nnaknadno knjiženi u Knjigu URA");
     EXPECT_EQ(rbr(r[0]), "NULL");
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
 
     // Printing the first quarter first numbers its row after the year's highest number.

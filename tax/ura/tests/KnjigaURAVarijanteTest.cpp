@@ -10,7 +10,7 @@
 #include "KnjigaURAFixture.h"
 
 #include "crafts/RegistriObrtnika.h"
-#include "framework/report/TfrmIzvjestaj.h"
+#include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "platform/ado/TADOQuery.h"
 
 using namespace uratest;
@@ -142,9 +142,9 @@ TEST_F(KnjigaURAVarijante, KnjigaObrtnikaPlacenihSDonosomPlacenih) {
               QStringList({"0,00", "96,00", "120,00", "24,00", "24,00", "0,00"}));
     EXPECT_EQ(jedan(html, ">Ukupno nepriznato:</td>"),
               QStringList({"0,00", "8,00", "10,00", "2,00", "2,00", "0,00"}));
-    framework::TfrmIzvjestaj* pregled = nullptr;
+    framework::izvjestaj::TfrmIzvjestaj* pregled = nullptr;
     for (const auto& w : prozori)
-        if (auto* v = dynamic_cast<framework::TfrmIzvjestaj*>(w.get()))
+        if (auto* v = dynamic_cast<framework::izvjestaj::TfrmIzvjestaj*>(w.get()))
             pregled = v;
     ASSERT_NE(pregled, nullptr);
     EXPECT_EQ(pregled->FMarginTop, "0.19685");

@@ -45,7 +45,7 @@ TEST_F(NumeriranjeURA, AReaderWithoutTheRightToChangeIsRefusedInWordsAndNothingI
     testsupport::dajPravoModulaKorisniku(citatelj, "Neprofitno knjigovodstvo", "Pristup");
     const std::unique_ptr<ado::TADOConnection> veza = testsupport::vezaNovogKorisnika(citatelj, "Lozinka.1");
     framework::shellHooks().connMain = veza.get();
-    framework::reportEnvironment().connection = veza.get();
+    framework::izvjestaj::reportEnvironment().connection = veza.get();
     auto* f = forma<FormaNeprofitno>({2026, 1, 1}, {2026, 1, 31});
     f->cbFormirajXmlDatoteku->click();
     dialogs.clear();
@@ -57,7 +57,7 @@ TEST_F(NumeriranjeURA, AReaderWithoutTheRightToChangeIsRefusedInWordsAndNothingI
     EXPECT_EQ(rbrNeprofitno(racun1), "NULL");
     EXPECT_TRUE(f->btnPrikazi->isEnabled());
     framework::shellHooks().connMain = &korisnik;
-    framework::reportEnvironment().connection = &korisnik;
+    framework::izvjestaj::reportEnvironment().connection = &korisnik;
 }
 
 TEST_F(NumeriranjeURA, TheBookkeeperWithTheRightNumbersTheRowsOfThePeriod) {

@@ -53,8 +53,8 @@ TEST_F(ObrazacURA, TheFileOfASmallBookIsTheExpectedFileByteForByte) {
     dialogs.clear();
     f->btnPrikazi->click();
     ASSERT_EQ(dialogs.shown().size(), 1) << dialogs.lastText().toStdString();
-    EXPECT_EQ(f->XmlDatoteka,
-              framework::reportEnvironment().programFolder + "izvjestaji/ObrazacURAFinancijsko.xml");
+    EXPECT_EQ(f->XmlDatoteka, framework::izvjestaj::reportEnvironment().programFolder +
+                                  "izvjestaji/ObrazacURAFinancijsko.xml");
     const QByteArray xml = procitaj(f->XmlDatoteka);
     QXmlStreamReader citac(xml);
     while (!citac.atEnd())

@@ -105,12 +105,12 @@ TEST_F(ProvjereURA, EachCheckRefusesItsCaseWithItsMessage) {
         SCOPED_TRACE(s.slucaj);
         auto* f = forma({2026, 4, 1}, {2026, 6, 30});
         s.postavi(f);
-        QFile::remove(framework::reportEnvironment().reportFile(false));
+        QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
         dialogs.clear();
         f->btnPrikazi->click();
         ASSERT_EQ(dialogs.shown().size(), 1);
         EXPECT_EQ(dialogs.lastText(), s.poruka);
-        EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+        EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
         EXPECT_EQ(rbr(racunStavka), "NULL");
         EXPECT_TRUE(f->btnPrikazi->isEnabled());
     }
@@ -147,7 +147,7 @@ TEST_F(ProvjereURA, TheCraftsmensBookCallsTheDueDateByItsWordAndSaysWhatItsFileF
               QString::fromUtf8("Formira se XML Obrazac URA prema izdanim/primljenim računima"));
     EXPECT_TRUE(dialogs.lastText().endsWith("- u sekciji Kriterij mora biti označeno Svi\r\n"))
         << dialogs.lastText().toStdString();
-    EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+    EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
     // On cash-basis VAT there is nothing to tell.
     db().Execute("UPDATE RadneOrganizacije SET ObracunPremaNaplacenimNaknadama = 1 WHERE ID = " + lit(ro));
     f->rbSvi->click();
@@ -209,7 +209,7 @@ TEST_F(ProvjereURA, APeriodAcrossTheChangeOfCurrencyIsRefused) {
         auto* f = forma(s.od, s.do_);
         f->cbFormirajXmlDatoteku->click();
         s.postavi(f);
-        QFile::remove(framework::reportEnvironment().reportFile(false));
+        QFile::remove(framework::izvjestaj::reportEnvironment().reportFile(false));
         dialogs.clear();
         f->btnPrikazi->click();
         ASSERT_EQ(dialogs.shown().size(), 1);
@@ -222,7 +222,7 @@ TEST_F(ProvjereURA, APeriodAcrossTheChangeOfCurrencyIsRefused) {
                                     "31.12.2022"))
             << poruka.toStdString();
         EXPECT_TRUE(poruka.contains("- za Eure od datuma 01.01.2023")) << poruka.toStdString();
-        EXPECT_FALSE(QFile::exists(framework::reportEnvironment().reportFile(false)));
+        EXPECT_FALSE(QFile::exists(framework::izvjestaj::reportEnvironment().reportFile(false)));
         EXPECT_EQ(rbr(racunStavka), "NULL");
         EXPECT_TRUE(f->btnPrikazi->isEnabled());
     }

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace framework {
-
-// Connects the framework's shell hooks to the report windows: the registry print dialog
-// (Pregled) and the help window (F1). The shell calls it once at start-up.
-void installReportHooks();
-
-} // namespace framework

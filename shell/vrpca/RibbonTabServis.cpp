@@ -1,0 +1,127 @@
+#include "shell/vrpca/RibbonData.h"
+
+namespace shell::vrpca {
+
+namespace tabServis {
+
+constexpr Akcija akcije[] = {
+    {.naziv = "actServisRadniNalozi",
+     .natpis = "Radni nalozi",
+     .oblik = Oblik::FormaFilter,
+     .cilj = "TfrmServisKnjizenjeRadnihNaloga",
+     .filter = "Radni nalozi",
+     .uvjet = "InterniRadniNalog = 1"},
+    {.naziv = "actUvid", .natpis = "&Uvid", .cilj = "TfrmFakturiranjeUvid"},
+    {.naziv = "actZatvori", .natpis = "Zatvori", .oblik = Oblik::Zatvori},
+    {.naziv = "actServisStanjeZaliha", .natpis = "Stanje zaliha", .cilj = "TfrmSkladisnoIspisStanjeZaliha"},
+    {.naziv = "tServisKarticaRobe", .natpis = "Kartica robe", .cilj = "TfrmSkladisnoIspisKarticaRobe"},
+    {.naziv = "actServisRobe",
+     .natpis = "Roba",
+     .cilj = "TfrmFakturiranjeRobaUsluge",
+     .pravo = "MaticniPodaci",
+     .poruka = "Niste ovlašteni za ažuriranje artikala: roba/usluga."},
+    {.naziv = "Action2", .natpis = "Jedinice mjere", .cilj = "TfrmFakturiranjeJediniceMjere"},
+    {.naziv = "Action3", .natpis = "Klasifikatori", .cilj = "TfrmFakturiranjeKlasifikatori"},
+    {.naziv = "Action4", .natpis = "Grupe proizvoda", .cilj = "TfrmFakturiranjeGrupeProizvoda"},
+    {.naziv = "Action5",
+     .natpis = "Porezi na dodanu vrijednost",
+     .cilj = "TfrmMaticniPoreziNaDodanuVrijednost",
+     .provjera = Provjera::Nema,
+     .pravo = "VazniMaticniIFiskalniPodaci",
+     .poruka = "Nemate potrebna prava za ažuriranje važnih matičnih podataka!"},
+    {.naziv = "Action7",
+     .natpis = "Porezi na potrošnju",
+     .cilj = "TfrmMaticniPoreziNaPotrosnju",
+     .provjera = Provjera::Nema,
+     .pravo = "VazniMaticniIFiskalniPodaci",
+     .poruka = "Nemate potrebna prava za ažuriranje važnih matičnih podataka!"},
+    {.naziv = "Action9",
+     .natpis = "Porezi na luksuzne proizvode",
+     .cilj = "TfrmMaticniPoreziNaLuksuzneProizvode",
+     .provjera = Provjera::Nema,
+     .pravo = "VazniMaticniIFiskalniPodaci",
+     .poruka = "Nemate potrebna prava za ažuriranje važnih matičnih podataka!"},
+    {.naziv = "Action10", .natpis = "Carine", .cilj = "TfrmMaticniCarine"},
+    {.naziv = "actPoslovniPartneri", .natpis = "Poslovni partneri", .cilj = "TfrmMaticniPoslovniPartneri"},
+    {.naziv = "actServisMaticniPoste", .natpis = "Pošte", .cilj = "TfrmMaticniPoste"},
+    {.naziv = "actServisMaticniBanke", .natpis = "Banke", .cilj = "TfrmMaticniBanke"},
+    {.naziv = "actServisMaticniOpcine", .natpis = "Općine", .cilj = "TfrmMaticniOpcine"},
+    {.naziv = "actServisMaticniZupanije", .natpis = "Županije", .cilj = "TfrmMaticniZupanije"},
+    {.naziv = "actServisMaticniDrzave", .natpis = "Države", .cilj = "TfrmMaticniDrzave"},
+    {.naziv = "actServisMaticniRabatneSkupine",
+     .natpis = "Rabatne skupine",
+     .cilj = "TfrmMaticniRabatneSkupine"},
+    {.naziv = "actServisMaticniDospijecaPlacanja",
+     .natpis = "Dospijeća plaćanja",
+     .cilj = "TfrmMaticniDospijecaPlacanja"},
+    {.naziv = "actPredmetiradnihNaloga",
+     .natpis = "Predmeti radnih naloga",
+     .cilj = "TfrmServisPredmetiRadnihNaloga"},
+    {.naziv = "actKlasifikatoriPredmetaRadnihNaloga",
+     .natpis = "Klasifikatori predmeta radnih naloga",
+     .cilj = "TfrmServisKlasifikatoriPredmetaRadnihNaloga"},
+    {.naziv = "actVrstePredmetaRadnihNaloga",
+     .natpis = "Vrste predmeta radnih naloga",
+     .cilj = "TfrmServisVrstePredmetaRadnihNaloga"},
+    {.naziv = "actOpisiRadnihNaloga", .natpis = "Opisi radnih naloga", .cilj = "TfrmServisOpisiRadnihNaloga"},
+};
+
+constexpr Stavka izbornik[] = {
+    {0, "&Knjiženje"},
+    {1, "&Radni nalozi", "actServisRadniNalozi"},
+    {1, "&Uvid", "actUvid"},
+    {1, "&Zatvori", "actZatvori"},
+    {0, "&Izvještaji"},
+    {1, "&Stanje zaliha", "actServisStanjeZaliha"},
+    {1, "&Kartica robe", "tServisKarticaRobe"},
+    {0, "&Matični podaci"},
+    {1, "&Artikli / robe - usluge", "actServisRobe"},
+    {1, "     Ma&tični podaci roba / usluga"},
+    {2, "&Jedinice mjere", "Action2"},
+    {2, "&Klasifikatori", "Action3"},
+    {2, "&Grupe proizvoda", "Action4"},
+    {2, "&Porezi na dodanu vrijednost", "Action5"},
+    {2, "P&orezi na potrošnju", "Action7"},
+    {2, "Po&rezi na luksuzne proizvode", "Action9"},
+    {2, "&Carine", "Action10"},
+    {1, "&Poslovni partneri", "actPoslovniPartneri"},
+    {1, "     &Matični podaci poslovnih partnera"},
+    {2, "&Pošte", "actServisMaticniPoste"},
+    {2, "&Banke", "actServisMaticniBanke"},
+    {2, "&Općine", "actServisMaticniOpcine"},
+    {2, "Ž&upanije", "actServisMaticniZupanije"},
+    {2, "Drž&ave", "actServisMaticniDrzave"},
+    {2, "&Rabatne skupine", "actServisMaticniRabatneSkupine"},
+    {2, "&Dospijeća plaćanja", "actServisMaticniDospijecaPlacanja"},
+    {1, "P&redmeti radnih naloga", "actPredmetiradnihNaloga"},
+    {1, "&Grupe predmeta radnih naloga", "actKlasifikatoriPredmetaRadnihNaloga"},
+    {1, "&Vrste predmeta radnih naloga", "actVrstePredmetaRadnihNaloga"},
+    {1, "&Opisi radnih naloga", "actOpisiRadnihNaloga"},
+    {0, "&Pomoć"},
+    {1, "&Sadržaj", "actPomocSadrzaj"},
+    {1, "&O programu", "actPomocOProgramu"},
+    {1, "&Pokreni zahtjev prema korisničkoj podršci", "actZahtjevZaKorisnickuPodrsku"},
+    {1, "Os&vježi IP adresu na Dravik web serveru", "actOsvjeziIPAdresu"},
+    {1, "&Dravik udaljena korisnička podrška", "actPomocTeamViewer"},
+};
+
+constexpr Gumb alatnaTraka[] = {
+    {"&Radni nalozi", "actFakturiranjeRadniNalozi"},
+    {"&Uvid", "actUvid"},
+    {"&Stanje zaliha", "actServisStanjeZaliha"},
+    {"&Kartica robe", "tServisKarticaRobe"},
+    {"R&oba", "actServisRobe"},
+    {"&Poslovni partneri", "actPoslovniPartneri"},
+    {"Pr&edmeti radnih naloga", "actPredmetiradnihNaloga"},
+};
+
+} // namespace tabServis
+
+const Kartica& karticaServis() {
+    using namespace tabServis;
+    static constexpr Kartica k{"tsServis", "Servis", "amServis", "Servis", "Prodaja",
+                               "",         nullptr,  akcije,     izbornik, alatnaTraka};
+    return k;
+}
+
+} // namespace shell::vrpca
