@@ -67,7 +67,7 @@ bool OtvorenoZaBlagajnu(const std::vector<const char*>& klase, const QString& ta
 } // namespace
 
 // Whether the window is of the class or descends from it, by the class's own name: the
-// program's classes live in namespaces ("pos::TfrmPOSKnjizenje"), callers name them bare.
+// program's classes live in namespaces ("pos::klasicna::TfrmPOSKnjizenje"), callers name them bare.
 bool JeKlaseForme(const QWidget* f, const char* klasa) {
     for (const QMetaObject* m = f->metaObject(); m; m = m->superClass()) {
         const QByteArrayView ime(m->className());

@@ -38,7 +38,7 @@ bool OsvjeziTrenutniZapis(ado::TCustomADODataSet& upit);
 bool POSIzdavanjeOtvorenoZaBlagajnu(const QString& nazivTabliceZaglavlja);
 bool POSRadniNaloziOtvorenoZaBlagajnu(const QString& nazivTabliceZaglavlja);
 // Whether the window is of the class or descends from it, by the class's own name: the
-// program's classes live in namespaces ("pos::TfrmPOSKnjizenje"), callers name them bare.
+// program's classes live in namespaces ("pos::klasicna::TfrmPOSKnjizenje"), callers name them bare.
 bool JeKlaseForme(const QWidget* forma, const char* klasa);
 int BrojOtvorenihPOSFormi();
 int BrojOtvorenihPOSFormiNovo();

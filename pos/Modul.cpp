@@ -23,15 +23,15 @@
 #include "pos/naplata/Registracija.h"
 #include "pos/osoblje/RegistracijaOsoblja.h"
 #include "pos/postavke/RegistarPOS.h"
+#include "pos/prodaja/IspisNarudzbenica.h"
+#include "pos/prodaja/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/prodaja/TfrmIzborPOSBojaZaInicijalizaciju.h"
+#include "pos/prodaja/TfrmPOSIspisIzlaznihRacuna.h"
+#include "pos/prodaja/TfrmPOSIspisIzlaznihRacunaNovo.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/radninalozi/Registracija.h"
 #include "pos/registar/Registracija.h"
 #include "pos/rekapitulacija/Registracija.h"
-#include "pos/sale/IspisNarudzbenica.h"
-#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
-#include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
-#include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
-#include "pos/sale/TfrmPOSIspisIzlaznihRacunaNovo.h"
-#include "pos/sale/UslugeProdaje.h"
 #include "pos/uredaji/Registracija.h"
 #include "pos/uvoz/RegistracijaUvoza.h"
 #include "pos/zakljucak/Registracija.h"
@@ -42,6 +42,8 @@
 
 #include <functional>
 #include <stdexcept>
+
+using namespace pos::prodaja;
 
 namespace pos {
 
@@ -132,7 +134,7 @@ void PostaviUslugeRadnogMjesta() {
     // Kitchen and bar slips print on the workstation's slip printers through the raw printing.
     u.IspisiNarudzbenicu = [](const Narudzbenica& n) {
         const shell::StanjeRadnogMjesta& r = shell::radnoMjesto();
-        OkruzenjeNarudzbenica o;
+        ispis::OkruzenjeNarudzbenica o;
         o.OznakaPosPrinteraKuhinje = r.OznakaPosPrinteraKuhinje;
         o.OznakaPosPrinteraSanka = r.OznakaPosPrinteraSanka;
         o.RadnaOrganizacijaID = radnaOrganizacijaID();
@@ -191,8 +193,8 @@ void PostaviUslugeRadnogMjesta() {
     u.PozoviWebApi = [](const QString& operacija, const QString& metoda, const QMap<QString, QString>& p) {
         return shell::uslugeMreze().PozoviWebApi(operacija, metoda, p);
     };
-    uslugeDijaloga().PozoviWebApi = [](const QString& operacija, const QString& metoda,
-                                       const QMap<QString, QString>& p) {
+    dijalozi::uslugeDijaloga().PozoviWebApi = [](const QString& operacija, const QString& metoda,
+                                                 const QMap<QString, QString>& p) {
         return shell::uslugeMreze().PozoviWebApi(operacija, metoda, p);
     };
 }
@@ -221,18 +223,18 @@ void otvoriProdaju(framework::IRibbonHost& host,
 
 void registriraj(framework::FormRegistry& registar) {
     PostaviUslugeRadnogMjesta();
-    RegistrirajRegistrePOS(registar);
-    RegistrirajDijalogePOS(registar);
-    RegistrirajIspravke(registar);
-    RegistrirajUredaje(registar);
-    RegistrirajUvozPodataka(registar);
-    RegistrirajPrijavuDjelatnika(registar);
+    postavke::RegistrirajRegistrePOS(registar);
+    dijalozi::RegistrirajDijalogePOS(registar);
+    nakon::RegistrirajIspravke(registar);
+    uredaji::RegistrirajUredaje(registar);
+    uvoz::RegistrirajUvozPodataka(registar);
+    osoblje::RegistrirajPrijavuDjelatnika(registar);
     PostaviIdentifikacijuNaPozicijama();
-    RegistrirajZakljucak(registar);
-    RegistrirajEvidenciju(registar);
-    RegistrirajRekapitulaciju(registar);
-    RegistrirajRacunIzDokumenata(registar);
-    RegistrirajRadneNaloge(registar);
+    zakljucak::RegistrirajZakljucak(registar);
+    registar::RegistrirajEvidenciju(registar);
+    rekapitulacija::RegistrirajRekapitulaciju(registar);
+    izdokumenata::RegistrirajRacunIzDokumenata(registar);
+    radninalozi::RegistrirajRadneNaloge(registar);
     izvjestaji::RegistrirajIzvjestajePOS(registar);
     dokumenti::RegistrirajDokumenteIzProdaje(registar);
     registar.registerForm("TfrmIzborPOSBojaZaInicijalizaciju", [](QWidget* owner,
@@ -288,15 +290,15 @@ void registriraj(framework::FormRegistry& registar) {
         otvoriProdaju(poziv.host,
                       [&poziv](shell::vrpca::POSOtvaranjeProdaje& o) { o.izvrsi(poziv.argument); });
     });
-    uslugeKlasicneProdaje().OtvoriPoziciju = [](int pozicija) {
+    klasicna::uslugeKlasicneProdaje().OtvoriPoziciju = [](int pozicija) {
         if (!domacinProdaje)
             throw std::logic_error("OtvoriPoziciju: no sale screen was opened");
         otvoriProdaju(*domacinProdaje, [pozicija](shell::vrpca::POSOtvaranjeProdaje& o) {
             o.POSKnjizenjeIzdavanjeNovihRacuna(true, pozicija);
         });
     };
-    RegistrirajNaplatu();
-    PostaviUslugeKlasicneProdaje();
+    naplata::RegistrirajNaplatu();
+    klasicna::PostaviUslugeKlasicneProdaje();
     konobari::RegistrirajPOSHttpServer();
 }
 

@@ -949,8 +949,9 @@ QStringList IzvozPOSPodataka::Izvezi() {
         ZapisiListuTablica(conn_, lista, W, ext);
         labela(QString::fromUtf8("Sažimanje podataka za PJ: ") + jedinice.FieldByName("Oznaka").AsString() +
                "...");
-        const QString P = pos::NazivPaketa(naPOS ? pos::VrstaUvoza::NaPOS : pos::VrstaUvoza::SaPOS, oznaka,
-                                           o_.radnaOrganizacijaID, pjID);
+        const QString P =
+            pos::uvoz::NazivPaketa(naPOS ? pos::uvoz::VrstaUvoza::NaPOS : pos::uvoz::VrstaUvoza::SaPOS,
+                                   oznaka, o_.radnaOrganizacijaID, pjID);
         if (Zapakiraj(W, ext, W + P))
             paketi << P;
     }

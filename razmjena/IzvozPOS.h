@@ -4,7 +4,7 @@
 // from a till to the server ("saPOS") or the first load of an empty till, with the fixed table
 // set of each kind, the rows of the unit changed on this server since the other side last took
 // a package, and (unless cleared) only the predefined columns. The packages are those the till
-// data import reads (pos::UveziPaket): the table list with each table's column definitions,
+// data import reads (pos::uvoz::UveziPaket): the table list with each table's column definitions,
 // every table's file and its identifier files.
 
 #include <QDate>

@@ -75,7 +75,7 @@
 #include "pos/konobari/UslugeKonobara.h"
 #include "pos/naplata/IspisRacuna.h"
 #include "pos/postavke/IzborPrintera.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "razmjena/Modul.h"
 #include "reception/Modul.h"
@@ -253,13 +253,13 @@ void postaviGotovinskeRacune(shell::TfrmMain& glavni) {
 
 // The till's hooks that join it to other modules (the till's own ones are set by its entry point).
 void postaviProdaju(QWidget& glavni) {
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     // An on-document receipt of an e-invoice kind: its invoice sent from the sales documents.
     u.PosaljiERacunDokumenta = [](const QString& id, const QString& pj, const QString& naziv) {
         sales::dokumenti::PosaljiERacunRacunaBlagajne(id, pj, naziv);
     };
     // The backup after a till's or a sales register's closing, on the closing's folders.
-    pos::uslugeZakljucka().PokreniBackupPoZakljuckuBlagajne = [&glavni] {
+    pos::zakljucak::uslugeZakljucka().PokreniBackupPoZakljuckuBlagajne = [&glavni] {
         admin::PokreniBackupPoZakljuckuBlagajne(&glavni, podaci().connMain, true, true);
     };
     reports::uslugeAnaliza().PokreniBackupPoZakljuckuBlagajne = [&glavni] {
@@ -271,7 +271,7 @@ void postaviProdaju(QWidget& glavni) {
     };
     u.PreuzmiFisKatalog = [](QWidget* owner, const QDate& od, const QDate& doDatuma) {
         masterdata::PreuzmiFisKatalog(owner, podaci().connMain, od, doDatuma, nullptr,
-                                      pos::uslugeProdaje().PrikaziFisZahtjevOdgovor);
+                                      pos::prodaja::uslugeProdaje().PrikaziFisZahtjevOdgovor);
     };
     // The notifications of the till go out through the fiscal module's table and web service.
     u.ObavijestiNaCekanju = [] {
@@ -294,15 +294,15 @@ void postaviProdaju(QWidget& glavni) {
         d.DokumentFakturiranjaID = dokumentID;
         d.RadnaOrganizacijaID = radnaOrganizacijaID;
         d.FiskalizirajNagradu = [](const QString& pj, const QString& id) {
-            return pos::uslugeProdaje().FiskalizirajNagradu(pj, id);
+            return pos::prodaja::uslugeProdaje().FiskalizirajNagradu(pj, id);
         };
-        d.IspisiRacun = [](const QString& id) { pos::IspisiRacunSNagradom(podaci().connMain, id); };
+        d.IspisiRacun = [](const QString& id) { pos::naplata::IspisiRacunSNagradom(podaci().connMain, id); };
         d.Otvori();
         framework::ShowModal(d);
     };
     // The service's answer is kept for the "Radno vrijeme" dialog that may follow it.
     static fiskalmodul::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor zadnjiOdgovor;
-    u.DohvatiRadnoVrijeme = [](const pos::ZahtjevRadnogVremena& z) {
+    u.DohvatiRadnoVrijeme = [](const pos::prodaja::ZahtjevRadnogVremena& z) {
         namespace rv = fiskalmodul::radnovrijeme;
         rv::TDohvatAktivnihRadnihVremenaPPZahtjev zahtjev;
         zahtjev.Oib = z.Oib;
@@ -310,7 +310,7 @@ void postaviProdaju(QWidget& glavni) {
         zahtjev.OznPosPr = z.OznPosPr;
         zahtjev.VrstaRadnogVremena = z.VrstaRadnogVremena;
         zahtjev.pjID = z.pjID;
-        pos::OdgovorRadnogVremena o;
+        pos::prodaja::OdgovorRadnogVremena o;
         const QString tekst = rv::DohvatiRadnoVrijemePoslovnogProstora(shell::FiskalniObjekt, zahtjev);
         rv::OcistiGreskeRadnogVremena();
         if (tekst.isEmpty())
@@ -606,16 +606,16 @@ void Sesija::postaviFiskal() {
     funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun = [](const QString& id, const QString& naziv,
                                                              const QString& format, const QString& valuta,
                                                              bool slike, bool ladica) {
-        pos::ParametriIspisaPOSRacuna p;
+        pos::ispis::ParametriIspisaPOSRacuna p;
         p.Format = format;
         p.RezanjePapira = format == QLatin1String("TXT");
         p.Valuta = valuta;
         p.posZaglavljeID = id;
         p.NazivDokumenta = naziv;
-        p.BezIznosa = pos::BezIznosaZaPonovniIspis(podaci().connMain, id);
+        p.BezIznosa = pos::ispis::BezIznosaZaPonovniIspis(podaci().connMain, id);
         p.IspisSlika = slike;
         p.OtvoriLadicu = ladica;
-        pos::IspisiPOSRacun(podaci().connMain, p);
+        pos::ispis::IspisiPOSRacun(podaci().connMain, p);
     };
     // The upload of e-invoice payments reports through the e-invoice module's client of the
     // Dravik service, for the current entity and the program's database.
@@ -712,7 +712,7 @@ void Sesija::osvjeziPrijavu() {
     // The session's printers are chosen once, after the first sign-in.
     if (!printeriOdabrani_) {
         printeriOdabrani_ = true;
-        pos::PostaviPrintereSesije(dm_->connMain, shell::commandLine(), *main_);
+        pos::postavke::PostaviPrintereSesije(dm_->connMain, shell::commandLine(), *main_);
     }
     framework::izvjestaj::ReportEnvironment& env = framework::izvjestaj::reportEnvironment();
     env.userName = shell::GlobalniParametri ? shell::GlobalniParametri->User : QString();

@@ -5,8 +5,8 @@
 #include "fiskal/TKWF.h"
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "pos/naplata/IzdavanjeRacuna.h"
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/BenchStatistika.h"
@@ -24,7 +24,7 @@ struct Okolina {
     testsupport::FakeFiscalService fake;
     fiskaltest::Env env;
     postest::Blagajna b{c};
-    QList<pos::RobaZaStavku> roba;
+    QList<pos::prodaja::RobaZaStavku> roba;
     int pozicija = 0;
 
     Okolina() {
@@ -51,18 +51,18 @@ struct Okolina {
     }
 
     // A new position rung up with 5 items and paid in cash.
-    pos::ZahtjevIzdavanja racun() {
+    pos::naplata::ZahtjevIzdavanja racun() {
         ++pozicija;
-        pos::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
-        pos::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
-        for (const pos::RobaZaStavku& r : roba)
+        pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
+        pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
+        for (const pos::prodaja::RobaZaStavku& r : roba)
             upis.DodajStavku(r, 2, std::nullopt, b.datum);
-        const double ukupno = pos::ZakljucakProdaje(c, b.t, pozicija).SpremiUkupanIznos();
+        const double ukupno = pos::prodaja::ZakljucakProdaje(c, b.t, pozicija).SpremiUkupanIznos();
         c.Execute("UPDATE " + b.t.Zaglavlja + " SET Gotovina = " + QString::number(ukupno) +
                   ", Uplata = " + QString::number(ukupno) +
                   ", FisDatumVrijemeIzdavanja = date_trunc('second', localtimestamp) WHERE Pozicija = " +
                   QString::number(pozicija));
-        pos::ZahtjevIzdavanja z;
+        pos::naplata::ZahtjevIzdavanja z;
         z.tablice = b.t;
         z.pozicija = pozicija;
         return z;
@@ -72,10 +72,10 @@ struct Okolina {
 Okolina* o = nullptr;
 
 void BM_PosIssueReceipt(benchmark::State& state) {
-    pos::IzdavanjeRacuna izdavanje(o->c);
+    pos::naplata::IzdavanjeRacuna izdavanje(o->c);
     for (auto _ : state) {
         state.PauseTiming();
-        const pos::ZahtjevIzdavanja z = o->racun();
+        const pos::naplata::ZahtjevIzdavanja z = o->racun();
         state.ResumeTiming();
         if (!izdavanje.UpisiZaglavljaStavke(z).upisan)
             state.SkipWithError("the receipt was not written");
@@ -83,10 +83,10 @@ void BM_PosIssueReceipt(benchmark::State& state) {
 }
 
 void BM_PosIssueFiscalized(benchmark::State& state) {
-    pos::IzdavanjeRacuna izdavanje(o->c);
+    pos::naplata::IzdavanjeRacuna izdavanje(o->c);
     for (auto _ : state) {
         state.PauseTiming();
-        const pos::ZahtjevIzdavanja z = o->racun();
+        const pos::naplata::ZahtjevIzdavanja z = o->racun();
         state.ResumeTiming();
         if (!izdavanje.Izdaj(z, *o->env.kwf, false).imaJIR)
             state.SkipWithError("the receipt did not receive a JIR");

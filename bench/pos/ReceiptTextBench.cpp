@@ -14,9 +14,9 @@ using funkcije::PredlozakRacuna;
 using V = funkcije::VrijednostPredloska;
 
 QString render() {
-    const QString zaglavlje = pos::NadjiVrstuPredloska("POSRacunZaglavlje")->epson;
-    const QString stavke = pos::NadjiVrstuPredloska("POSRacunStavke")->epson;
-    const QString podnozje = pos::NadjiVrstuPredloska("POSRacunPodnozje")->epson;
+    const QString zaglavlje = pos::postavke::NadjiVrstuPredloska("POSRacunZaglavlje")->epson;
+    const QString stavke = pos::postavke::NadjiVrstuPredloska("POSRacunStavke")->epson;
+    const QString podnozje = pos::postavke::NadjiVrstuPredloska("POSRacunPodnozje")->epson;
     const funkcije::IzlazPisaca izlaz{"852", true};
     funkcije::VrijednostiPredloska firma = {{"RO_Naziv", V::Rasponom("Kavana Dravik d.o.o.", 35)},
                                             {"RO_Naziv1", V::Rasponom("Caffe bar Čaša", 35)},

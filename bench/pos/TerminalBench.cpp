@@ -24,13 +24,13 @@ void BM_CardTerminalRoundTrip(benchmark::State& state) {
              "'62350498', '127.0.0.1', '" +
              terminal.portTekst() + "') RETURNING ID::text")
             .toString();
-    pos::CRTTCP kontrola(c);
+    pos::uredaji::CRTTCP kontrola(c);
     for (auto _ : state) {
         state.PauseTiming();
         terminal.dodaj(testsupport::FakeCardTerminal::odobri());
         state.ResumeTiming();
         bool ok = false;
-        pos::TOdgovor o;
+        pos::uredaji::TOdgovor o;
         kontrola.CRTCPClientControl("Transaction", ok, o, 1, "PRODUCTION", "62350498|010||1250|||||ML||||||",
                                     posId, "ePay");
         if (!ok)

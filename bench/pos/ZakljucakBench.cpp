@@ -74,16 +74,17 @@ void BM_TillClosing(benchmark::State& state) {
         return true;
     }();
     (void)pripremljeno;
-    pos::UvjetiSalda u;
+    pos::zakljucak::UvjetiSalda u;
     u.RadnaOrganizacijaID = b.ro;
     u.PoslovnaJedinicaID = b.pj;
     u.BlagajnaID = b.blagajna;
     u.Datum = QDate(2026, 3, 14);
     u.zakljucak = true;
     for (auto _ : state) {
-        pos::PodaciSalda p = pos::SaldoBlagajne(c).Prikupi(u);
+        pos::zakljucak::PodaciSalda p = pos::zakljucak::SaldoBlagajne(c).Prikupi(u);
         benchmark::DoNotOptimize(p.UkupnoPromet);
-        if (pos::ZakljucakBlagajne(c).Zakljuci(u, p.bioZakljucen) != pos::IshodZakljucka::Zakljucen)
+        if (pos::zakljucak::ZakljucakBlagajne(c).Zakljuci(u, p.bioZakljucen) !=
+            pos::zakljucak::IshodZakljucka::Zakljucen)
             state.SkipWithError("the day was not closed");
         state.PauseTiming();
         testsupport::connOwner().Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
@@ -102,7 +103,7 @@ void BM_ReceiptRegisterOpen(benchmark::State& state) {
         return true;
     }();
     (void)pripremljeno;
-    pos::UvjetiEvidencije u;
+    pos::registar::UvjetiEvidencije u;
     u.RadnaOrganizacijaID = b.ro;
     u.DokumentFakturiranjaID = b.dok;
     u.OdDatuma = QDate(2026, 1, 1);
@@ -110,7 +111,7 @@ void BM_ReceiptRegisterOpen(benchmark::State& state) {
     if (c.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja").toInt() < 100000)
         state.SkipWithError("fewer than 100,000 receipts");
     for (auto _ : state) {
-        pos::ModelZaglavljaEvidencije m(c);
+        pos::registar::ModelZaglavljaEvidencije m(c);
         m.Otvori(u);
         benchmark::DoNotOptimize(m.rowCount());
     }

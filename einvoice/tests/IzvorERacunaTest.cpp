@@ -6,9 +6,9 @@
 #include "einvoice/razmjena/IzmjenaPodatakaERacuna.h"
 #include "einvoice/tests/RedakAdministratora.h"
 #include "einvoice/zapis/PisacERacuna.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/KlasifikacijaKPD.h"
 #include "testsupport/TestDatabase.h"
 

@@ -10,8 +10,8 @@
 #include "fiskalmodul/FiskalneUsluge.h"
 #include "funkcije/FiskalniRacun.h"
 #include "pos/naplata/IzdavanjeRacuna.h"
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -52,7 +52,7 @@ protected:
     Fake fake;
     Env env;
     postest::Blagajna b{conn};
-    pos::RobaZaStavku kava = b.roba("Kava", 12.5, 25);
+    pos::prodaja::RobaZaStavku kava = b.roba("Kava", 12.5, 25);
     QString ro = b.ro, pj = b.pj, blagajna = b.blagajna;
     int pozicija = 0;
 
@@ -106,9 +106,9 @@ protected:
                   const QDateTime& izdavanje = QDateTime::currentDateTime()) {
         const int p = ++pozicija;
         b.datum = dan;
-        EXPECT_EQ(pos::DodajTempZaglavlje(conn, 3, b.pozicija(p)), QString());
-        pos::UpisStavke(conn, b.t, b.uvjeti(), p).DodajStavku(kava, 1, std::nullopt, b.datum);
-        pos::ZakljucakProdaje(conn, b.t, p).SpremiUkupanIznos();
+        EXPECT_EQ(pos::prodaja::DodajTempZaglavlje(conn, 3, b.pozicija(p)), QString());
+        pos::prodaja::UpisStavke(conn, b.t, b.uvjeti(), p).DodajStavku(kava, 1, std::nullopt, b.datum);
+        pos::prodaja::ZakljucakProdaje(conn, b.t, p).SpremiUkupanIznos();
         const bool naDokument = kako == Izdan::NaDokument;
         fiskalmodul::Izvrsi(
             conn,
@@ -120,13 +120,13 @@ protected:
              {"D", naDokument ? 12.5 : 0},
              {"I", izdavanje.isValid() ? QVariant(izdavanje.toString("yyyy-MM-dd HH:mm:ss")) : QVariant()},
              {"P", p}});
-        pos::ZahtjevIzdavanja z;
+        pos::naplata::ZahtjevIzdavanja z;
         z.tablice = b.t;
         z.pozicija = p;
-        pos::IzdavanjeRacuna izdavanje_(conn);
+        pos::naplata::IzdavanjeRacuna izdavanje_(conn);
         if (kako != Izdan::NaDokument)
             dijaloziDoKraja(1);
-        const pos::IshodIzdavanja ishod = izdavanje_.Izdaj(z, *env.kwf, kako != Izdan::SJIR);
+        const pos::naplata::IshodIzdavanja ishod = izdavanje_.Izdaj(z, *env.kwf, kako != Izdan::SJIR);
         fake.clearReceived();
         EXPECT_TRUE(ishod.upisan) << ishod.greske.toStdString();
         EXPECT_EQ(ishod.imaJIR, kako == Izdan::SJIR) << ishod.greske.toStdString();

@@ -178,7 +178,7 @@ namespace {
 class NarudzbeNagrade : public nakontest::IzdaniRacuni {
 protected:
     ado::TADOConnection& conn = c;
-    pos::RobaZaStavku kolac = b.roba("Kolač", 5.25, 25);
+    pos::prodaja::RobaZaStavku kolac = b.roba("Kolač", 5.25, 25);
     int pozicija = 0;
 
     void SetUp() override {
@@ -202,9 +202,9 @@ protected:
     // takes no receipt without its clerk); its key.
     QString racun(const QString& identifikator) {
         const int p = ++pozicija;
-        EXPECT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(p, identifikator)), QString());
-        pos::UpisStavke(c, b.t, b.uvjeti(), p).DodajStavku(kolac, 1, std::nullopt, b.datum);
-        pos::ZakljucakProdaje(c, b.t, p).SpremiUkupanIznos();
+        EXPECT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(p, identifikator)), QString());
+        pos::prodaja::UpisStavke(c, b.t, b.uvjeti(), p).DodajStavku(kolac, 1, std::nullopt, b.datum);
+        pos::prodaja::ZakljucakProdaje(c, b.t, p).SpremiUkupanIznos();
         c.Execute(
             "UPDATE " + b.t.Zaglavlja +
             " SET Gotovina = 5.25, Kartice = 0, Ostalo = 0, Cekovi = 0, Uplata = 0, IznosNaDokument = 0, "
@@ -304,11 +304,11 @@ TEST_F(NarudzbeNagrade, ADevicesTipIsRecordedAndRefusedOnACancelledReceipt) {
     testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO StatusiKnjizenja (Oznaka) SELECT 'Z' WHERE NOT EXISTS (SELECT 1 FROM "
         "StatusiKnjizenja WHERE Oznaka = 'Z')");
-    pos::StorniranjeRacuna storno(c, okvir());
+    pos::nakon::StorniranjeRacuna storno(c, okvir());
     storno.placanje = [this](int p, bool, bool, bool) { return izdajPoziciju(p).upisan; };
     storno.pitaj = [](const QString&) { return true; };
     storno.javi = [](const QString&) {};
-    pos::PostavkeStorna ps;
+    pos::nakon::PostavkeStorna ps;
     ps.godina = b.datum.year();
     ASSERT_EQ(storno.Potvrdi(id, ps), 1);
     try {

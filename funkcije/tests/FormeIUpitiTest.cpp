@@ -15,25 +15,29 @@ using namespace funkcije;
 
 // Stand-ins of the till's sale screens, named and placed as the program's: in the till's
 // namespace, the touch screen beside the classic one, not below it.
-namespace pos {
+namespace pos::klasicna {
 class TfrmPOSKnjizenje : public QWidget {
     Q_OBJECT
 };
+} // namespace pos::klasicna
+namespace pos::prodaja {
 class TfrmPOSKnjizenjeNovo : public QWidget {
     Q_OBJECT
 };
+} // namespace pos::prodaja
+namespace pos::radninalozi {
 class TfrmPOSKnjizenjeRadniNalozi : public QWidget {
     Q_OBJECT
 };
 class TfrmPOSKnjizenjeRadniNaloziPrimke : public TfrmPOSKnjizenjeRadniNalozi {
     Q_OBJECT
 };
-} // namespace pos
+} // namespace pos::radninalozi
 
 namespace {
-using pos::TfrmPOSKnjizenje;
-using pos::TfrmPOSKnjizenjeNovo;
-using pos::TfrmPOSKnjizenjeRadniNalozi;
+using pos::klasicna::TfrmPOSKnjizenje;
+using pos::prodaja::TfrmPOSKnjizenjeNovo;
+using pos::radninalozi::TfrmPOSKnjizenjeRadniNalozi;
 
 class FormeIUpiti : public ::testing::Test {
 protected:
@@ -125,7 +129,7 @@ TEST_F(FormeIUpiti, SaleScreensOfTheTill) {
     prodaja(new TfrmPOSKnjizenje, "_POS_1_Zaglavlja_A");
     prodaja(new TfrmPOSKnjizenjeNovo, "_POS_2_Zaglavlja_B");
     prodaja(new TfrmPOSKnjizenjeRadniNalozi, "_RN_1_Zaglavlja_C");
-    prodaja(new pos::TfrmPOSKnjizenjeRadniNaloziPrimke, "_RN_2_Zaglavlja_D");
+    prodaja(new pos::radninalozi::TfrmPOSKnjizenjeRadniNaloziPrimke, "_RN_2_Zaglavlja_D");
     otvori(new QWidget, "frmOstalo");
     EXPECT_EQ(BrojOtvorenihPOSFormi(), 2); // the classic and the touch screen
     EXPECT_EQ(BrojOtvorenihPOSFormiNovo(), 1);

@@ -14,7 +14,7 @@
 
 using namespace funkcije;
 
-// The classic sale screen in a namespace, as the program has it ("pos::TfrmPOSKnjizenje"; this
+// The classic sale screen in a namespace, as the program has it ("pos::klasicna::TfrmPOSKnjizenje"; this
 // binary's other stand-in takes that name): the screen is known by its class's own name.
 namespace kasa {
 

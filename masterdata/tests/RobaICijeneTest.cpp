@@ -3,8 +3,8 @@
 // (expected values worked by hand, with a conversion rate of 7.53450 kuna to the euro).
 #include "masterdata/CijeneRobe.h"
 #include "masterdata/PravilaRobe.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "masterdata/tests/PravaMaticnihPodataka.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/KlasifikacijaKPD.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"

@@ -2,9 +2,9 @@
 // as in force, the copy of a list (kuna into euro) and of an agreement, and the initialisation of
 // a list from the one in force. Expected prices are worked by hand.
 #include "masterdata/UgovorniCjenik.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "masterdata/tests/PravaMaticnihPodataka.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::dijalozi {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::optional<QString> PitanjeZatvaranjaAtributa(int a, int c) {
            "Želite završiti s upisom atributa robe?";
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -13,7 +13,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::dijalozi {
 
 inline constexpr char kBezKlasifikatora[] = "00000000-0000-0000-0000-000000000000";
 
@@ -46,4 +46,4 @@ int PrijedlogNovogReda(double kolicinaStavke, int upisano);
 // none when they agree or nothing was split.
 std::optional<QString> PitanjeZatvaranjaAtributa(int a, int c);
 
-} // namespace pos
+} // namespace pos::dijalozi

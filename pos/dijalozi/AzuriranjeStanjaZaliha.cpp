@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <memory>
 
-namespace pos {
+namespace pos::dijalozi {
 
 bool AzurirajStanjeZalihaBlagajne(QWidget* blagajna, const QString& PoslovnaJedinicaID,
                                   const QString& RobaID) {
@@ -29,4 +29,4 @@ bool AzurirajStanjeZalihaBlagajne(QWidget* blagajna, const QString& PoslovnaJedi
     return framework::ShowModal(*d) == framework::mrOk;
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -8,11 +8,11 @@
 
 class QWidget;
 
-namespace pos {
+namespace pos::dijalozi {
 
 // Shown modally over the till as a dialog of its own; true when it closed with OK (after a run),
 // when the screen re-reads its goods and lines.
 bool AzurirajStanjeZalihaBlagajne(QWidget* blagajna, const QString& PoslovnaJedinicaID,
                                   const QString& RobaID);
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace pos {
+namespace pos::dijalozi {
 
 std::optional<double> ProcitajBrojUnosa(const QString& tekst) {
     QString t = tekst.trimmed();
@@ -31,4 +31,4 @@ double Zaokruzi(double vrijednost, int n) {
     return static_cast<double>(shell::ZaokruziNa(n, static_cast<long double>(vrijednost)));
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

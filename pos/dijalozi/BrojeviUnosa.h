@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-namespace pos {
+namespace pos::dijalozi {
 
 // The typed text with its thousands points removed (empty counts as 0); none when it is no
 // finite number. Without a comma, one point that groups no three digits is a decimal point
@@ -17,4 +17,4 @@ QString TekstBrojaUnosa(double vrijednost, int n = 2);
 // Rounded half away from zero to n decimals.
 double Zaokruzi(double vrijednost, int n);
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-namespace pos {
+namespace pos::dijalozi {
 
 void RegistrirajDijalogePOS(framework::FormRegistry& registar) {
     registar.registerForm("TfrmPOSPozicijeIzbor", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
@@ -32,4 +32,4 @@ void RegistrirajDijalogePOS(framework::FormRegistry& registar) {
                           });
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

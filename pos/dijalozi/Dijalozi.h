@@ -6,8 +6,8 @@ namespace framework {
 class FormRegistry;
 }
 
-namespace pos {
+namespace pos::dijalozi {
 
 void RegistrirajDijalogePOS(framework::FormRegistry& registar);
 
-} // namespace pos
+} // namespace pos::dijalozi

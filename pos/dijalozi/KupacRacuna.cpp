@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::dijalozi {
 
 namespace {
 
@@ -191,4 +191,4 @@ void SpremiKupca(ado::TADOConnection& conn, const QString& zaglavlja, int pozici
     SpremiKupca(conn, RedKupca::Pozicija(zaglavlja, pozicija), k);
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -11,7 +11,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::dijalozi {
 
 struct KupacR1R2 {
     QString PoslovniPartnerID; // empty: no partner
@@ -61,4 +61,4 @@ KupacR1R2 OpisiZaPartnera(ado::TADOConnection& conn, const QString& zaglavlja, i
 // centre is chosen, else none (the partner stays). Throws when the header cannot be read.
 KupacR1R2 OpisiZaMjestoTroska(ado::TADOConnection& conn, const RedKupca& red, const QString& mjestoTroskaID);
 
-} // namespace pos
+} // namespace pos::dijalozi

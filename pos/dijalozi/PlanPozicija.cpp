@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::dijalozi {
 
 namespace {
 
@@ -162,4 +162,4 @@ bool OdbrojavanjeOdjave::Sekunda(bool fokusiran) {
     return true;
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -16,7 +16,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::dijalozi {
 
 struct StolPlana {
     QString stName; // the table panel's name ("stol...")
@@ -92,4 +92,4 @@ public:
     bool Sekunda(bool fokusiran);
 };
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -4,7 +4,7 @@
 
 #include "platform/rtl/SqlLiteral.h"
 
-namespace pos {
+namespace pos::dijalozi {
 
 IshodUnosa ProvjeriUnosVrijednosti(const UnosVrijednostiStavke& u, const QString& tekst) {
     IshodUnosa r;
@@ -40,4 +40,4 @@ IshodUnosa ProvjeriUnosVrijednosti(const UnosVrijednostiStavke& u, const QString
     return r;
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-namespace pos {
+namespace pos::dijalozi {
 
 struct UnosVrijednostiStavke {
     QString polje; // the item column: IzlaznaKolicina, IzlaznaCijena ...
@@ -29,4 +29,4 @@ struct IshodUnosa {
 
 IshodUnosa ProvjeriUnosVrijednosti(const UnosVrijednostiStavke& u, const QString& tekst);
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -2,7 +2,7 @@
 
 #include "pos/dijalozi/BrojeviUnosa.h"
 
-namespace pos {
+namespace pos::dijalozi {
 
 namespace {
 
@@ -132,4 +132,4 @@ void ProsireniUnos::noviStupac() {
     nova.sPDVomIznos = e;
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

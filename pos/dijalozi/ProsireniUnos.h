@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace pos {
+namespace pos::dijalozi {
 
 // One price column: margin (% per unit, amount), price without VAT, VAT and price with VAT.
 struct StupacCijene {
@@ -62,4 +62,4 @@ private:
     void noviStupac();
 };
 
-} // namespace pos
+} // namespace pos::dijalozi

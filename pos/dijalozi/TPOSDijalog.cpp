@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace pos {
+namespace pos::dijalozi {
 
 TPOSDijalog::TPOSDijalog(QWidget* owner) : TModalDialog(owner) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -49,4 +49,4 @@ QHBoxLayout* TPOSDijalog::GumbiPotvrdiOdustani(QPushButton*& potvrdi, QPushButto
     return gumbi;
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -9,7 +9,7 @@
 class QHBoxLayout;
 class QPushButton;
 
-namespace pos {
+namespace pos::dijalozi {
 
 class TPOSDijalog : public framework::TModalDialog {
     Q_OBJECT
@@ -26,4 +26,4 @@ protected:
     QHBoxLayout* GumbiPotvrdiOdustani(QPushButton*& potvrdi, QPushButton*& odustani);
 };
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace pos {
+namespace pos::dijalozi {
 
 TfrmPOSKnjizenjeNapomena::TfrmPOSKnjizenjeNapomena(QWidget* owner) : TPOSDijalog(owner) {
     setObjectName(QStringLiteral("frmPOSKnjizenjeNapomena"));
@@ -60,4 +60,4 @@ void TfrmPOSKnjizenjeNapomena::done(int r) {
     TPOSDijalog::done(r);
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

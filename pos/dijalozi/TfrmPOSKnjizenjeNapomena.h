@@ -9,7 +9,7 @@
 class QPlainTextEdit;
 class QPushButton;
 
-namespace pos {
+namespace pos::dijalozi {
 
 class TfrmPOSKnjizenjeNapomena : public TPOSDijalog {
     Q_OBJECT
@@ -35,4 +35,4 @@ private:
     QString zapamceniTekst_;
 };
 
-} // namespace pos
+} // namespace pos::dijalozi

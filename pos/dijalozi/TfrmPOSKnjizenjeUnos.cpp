@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace pos {
+namespace pos::dijalozi {
 
 TfrmPOSKnjizenjeUnos::TfrmPOSKnjizenjeUnos(QWidget* owner) : TPOSDijalog(owner) {
     setObjectName(QStringLiteral("frmPOSKnjizenjeUnos"));
@@ -61,4 +61,4 @@ void TfrmPOSKnjizenjeUnos::btnPotvrdiClick() {
     dbeUnos->setFocus();
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace pos {
+namespace pos::dijalozi {
 
 class TfrmPOSKnjizenjeUnos : public TPOSDijalog {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     QString zapamceniTekst_;
 };
 
-} // namespace pos
+} // namespace pos::dijalozi

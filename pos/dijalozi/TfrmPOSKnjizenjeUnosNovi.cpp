@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace pos {
+namespace pos::dijalozi {
 
 namespace {
 
@@ -228,4 +228,4 @@ void TfrmPOSKnjizenjeUnosNovi::btnPotvrdiClick() {
         done(framework::mrOk);
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

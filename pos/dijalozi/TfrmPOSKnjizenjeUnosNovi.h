@@ -15,7 +15,7 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 
-namespace pos {
+namespace pos::dijalozi {
 
 class TfrmPOSKnjizenjeUnosNovi : public TPOSDijalog {
     Q_OBJECT
@@ -56,4 +56,4 @@ private:
     bool iniciran_ = false;
 };
 
-} // namespace pos
+} // namespace pos::dijalozi

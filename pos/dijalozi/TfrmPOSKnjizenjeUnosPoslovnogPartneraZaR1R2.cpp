@@ -20,7 +20,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::dijalozi {
 
 TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2(
     QWidget* owner, ado::TADOConnection& conn, const QString& zaglavlja, int pozicija)
@@ -248,4 +248,4 @@ void UnosKupcaR1R2(QWidget* owner, ado::TADOConnection& conn, const QString& zag
     }
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -23,7 +23,7 @@ namespace framework {
 class TKWLookupEdit;
 }
 
-namespace pos {
+namespace pos::dijalozi {
 
 class TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 : public TPOSDijalog {
     Q_OBJECT
@@ -81,4 +81,4 @@ private:
 // cannot be opened is told.
 void UnosKupcaR1R2(QWidget* owner, ado::TADOConnection& conn, const QString& zaglavlja, int pozicija);
 
-} // namespace pos
+} // namespace pos::dijalozi

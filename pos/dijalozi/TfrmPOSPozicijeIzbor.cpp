@@ -23,7 +23,7 @@
 #include <QScrollArea>
 #include <algorithm>
 
-namespace pos {
+namespace pos::dijalozi {
 
 namespace {
 
@@ -360,4 +360,4 @@ bool TfrmPOSPozicijeIzbor::eventFilter(QObject* o, QEvent* e) {
     return TPOSDijalog::eventFilter(o, e);
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

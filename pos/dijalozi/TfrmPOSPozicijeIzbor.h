@@ -21,7 +21,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::dijalozi {
 
 class TfrmPOSPozicijeIzbor : public TPOSDijalog {
     Q_OBJECT
@@ -94,4 +94,4 @@ private:
     void okvirStola(QFrame* stol, bool tekuci);
 };
 
-} // namespace pos
+} // namespace pos::dijalozi

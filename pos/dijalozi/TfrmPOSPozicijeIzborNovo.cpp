@@ -20,7 +20,7 @@
 #include <QScrollArea>
 #include <QTimer>
 
-namespace pos {
+namespace pos::dijalozi {
 
 OdbrojavanjeOdjave TfrmPOSPozicijeIzborNovo::odbrojavanje;
 
@@ -418,4 +418,4 @@ void TfrmPOSPozicijeIzborNovo::done(int r) {
     TfrmPOSPozicijeIzbor::done(r);
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -10,7 +10,7 @@
 
 class QTimer;
 
-namespace pos {
+namespace pos::dijalozi {
 
 class TfrmPOSPozicijeIzborNovo : public TfrmPOSPozicijeIzbor {
     Q_OBJECT
@@ -77,4 +77,4 @@ private:
     bool zakljucanaNula_ = false;
 };
 
-} // namespace pos
+} // namespace pos::dijalozi

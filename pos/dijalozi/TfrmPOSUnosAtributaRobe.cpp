@@ -18,7 +18,7 @@
 #include <QTableWidget>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::dijalozi {
 
 namespace {
 
@@ -109,7 +109,7 @@ QString TfrmPOSUnosAtributaRobe::Pripremi() {
                                    " WHERE StavkaID = " + uuid(stavka_.stavkaID))
                     .toInt() == 0) {
                 QStringList greske;
-                pos::ObaviInicijalniUpis(conn_, FNazivTabliceAtributa, stavka_, greske);
+                pos::dijalozi::ObaviInicijalniUpis(conn_, FNazivTabliceAtributa, stavka_, greske);
             }
             ucitajRedove();
         }
@@ -205,12 +205,12 @@ void TfrmPOSUnosAtributaRobe::postaviVrijednosti(int red) {
 }
 
 int TfrmPOSUnosAtributaRobe::DajBrojUpisanih() const {
-    return pos::DajBrojUpisanih(conn_, FNazivTabliceAtributa, stavka_.stavkaID);
+    return pos::dijalozi::DajBrojUpisanih(conn_, FNazivTabliceAtributa, stavka_.stavkaID);
 }
 
 void TfrmPOSUnosAtributaRobe::ObaviInicijalniUpis(bool sPorukama) {
     QStringList greske;
-    const QString razlozi = pos::ObaviInicijalniUpis(conn_, FNazivTabliceAtributa, stavka_, greske);
+    const QString razlozi = pos::dijalozi::ObaviInicijalniUpis(conn_, FNazivTabliceAtributa, stavka_, greske);
     if (!razlozi.isEmpty()) {
         if (sPorukama)
             framework::WarningBox("Ne možete obaviti inicijalizaciju iz ovih razloga:\r\n" + razlozi);
@@ -331,4 +331,4 @@ void TfrmPOSUnosAtributaRobe::btnZatvoriClick() {
     }
 }
 
-} // namespace pos
+} // namespace pos::dijalozi

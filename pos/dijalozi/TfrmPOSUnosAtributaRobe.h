@@ -16,7 +16,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::dijalozi {
 
 class TfrmPOSUnosAtributaRobe : public TPOSDijalog {
     Q_OBJECT
@@ -69,4 +69,4 @@ private:
     int noviRed_ = -1;
 };
 
-} // namespace pos
+} // namespace pos::dijalozi

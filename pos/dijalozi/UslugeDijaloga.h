@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace pos {
+namespace pos::dijalozi {
 
 // The identification's answer when the cashier chose to leave the till.
 inline constexpr int kMrContinue = 11;
@@ -35,17 +35,17 @@ struct UslugeDijaloga {
     // may work at the entity's tills.
     rtl::Hook<IdentifikacijaDjelatnika(QWidget* owner, bool InicijalnoUkljuciMagnetniIdentifikator,
                                        const QString& radnaOrganizacijaID)>
-        IdentificirajDjelatnika{"pos::UslugeDijaloga::IdentificirajDjelatnika"};
+        IdentificirajDjelatnika{"pos::dijalozi::UslugeDijaloga::IdentificirajDjelatnika"};
     // One operation of the product web service: the answer object, or none on failure.
     rtl::Hook<std::optional<QJsonObject>(const QString& operacija, const QString& metoda,
                                          const QMap<QString, QString>& parametri)>
-        PozoviWebApi{"pos::UslugeDijaloga::PozoviWebApi"};
+        PozoviWebApi{"pos::dijalozi::UslugeDijaloga::PozoviWebApi"};
     // The review of online orders (TfrmPOSWelmoServiceProvjeraNarudzbi); the table number of the
     // accepted order (its FOutBrojStola), empty when none.
     rtl::Hook<QString(QWidget* owner, const PregledNarudzbi& p)> PregledajNarudzbe{
-        "pos::UslugeDijaloga::PregledajNarudzbe"};
+        "pos::dijalozi::UslugeDijaloga::PregledajNarudzbe"};
 };
 
 UslugeDijaloga& uslugeDijaloga();
 
-} // namespace pos
+} // namespace pos::dijalozi

@@ -8,7 +8,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/Transakcija.h"
 
 #include <QList>
 
@@ -182,7 +182,7 @@ QString DokumentiIzPOSProdaje::UpisiDokumentProdaje(const QString& DokumentID, c
                          QStringLiteral(" AND z.Datum = ") + DatumSqlPOS(dan);
     bool stavke = false; // the header is in; the items are being written
     try {
-        return UTransakciji(conn, [&] {
+        return prodaja::UTransakciji(conn, [&] {
             QString ulazni =
                 conn.ExecuteScalar(QStringLiteral("SELECT ID FROM FakturiranjeUlazniDokumenti WHERE Naziv = "
                                                   "'Interna prijenosnica' LIMIT 1"))

@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace pos {
+namespace pos::ispis {
 namespace {
 
 using Broj = long double;
@@ -1220,4 +1220,4 @@ HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHt
     return rez;
 }
 
-} // namespace pos
+} // namespace pos::ispis

@@ -11,7 +11,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::ispis {
 
 struct ParametriHtmlPOSRacuna {
     QString posZaglavljeID;
@@ -37,4 +37,4 @@ struct HtmlPOSRacuna {
 // Throws with "Neuspio dohvat zaglavlja u POSIspisKnjizenje." when the header cannot be read.
 HtmlPOSRacuna FormirajHtmlPOSRacuna(ado::TADOConnection& conn, const ParametriHtmlPOSRacuna& p);
 
-} // namespace pos
+} // namespace pos::ispis

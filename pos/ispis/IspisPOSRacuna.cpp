@@ -8,7 +8,7 @@
 #include "platform/ado/TField.h"
 #include "pos/ispis/HtmlPOSRacuna.h"
 
-namespace pos {
+namespace pos::ispis {
 
 QString& ZadnjiEmailKupca() {
     static QString e;
@@ -85,4 +85,4 @@ bool BezIznosaZaPonovniIspis(ado::TADOConnection& conn, const QString& posZaglav
     return !fiskaliziran && q.FieldByName("BezIznosa").AsInteger() != 0;
 }
 
-} // namespace pos
+} // namespace pos::ispis

@@ -12,7 +12,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::ispis {
 
 struct ParametriIspisaPOSRacuna {
     QString posZaglavljeID;
@@ -46,4 +46,4 @@ void IspisiPOSRacun(ado::TADOConnection& conn, const ParametriIspisaPOSRacuna& p
 // document), which always prints its amounts.
 bool BezIznosaZaPonovniIspis(ado::TADOConnection& conn, const QString& posZaglavljeID);
 
-} // namespace pos
+} // namespace pos::ispis

@@ -21,7 +21,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::ispis {
 
 namespace {
 
@@ -562,4 +562,4 @@ void IspisiPOSNarudzbenicaSanku(ado::TADOConnection& conn, const OkruzenjeNarudz
     zapisi(ispis);
 }
 
-} // namespace pos
+} // namespace pos::ispis

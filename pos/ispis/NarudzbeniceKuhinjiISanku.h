@@ -15,7 +15,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::ispis {
 
 // The workstation's slip printers (numbers in POSPrinteri) and the session the company
 // placeholders of the kitchen slip are read for.
@@ -39,4 +39,4 @@ void IspisiPOSNarudzbenicaSanku(ado::TADOConnection& conn, const OkruzenjeNarudz
                                 const QString& tablicaZaglavlja, int pozicija, bool rekapitulacija,
                                 bool kaoTekst);
 
-} // namespace pos
+} // namespace pos::ispis

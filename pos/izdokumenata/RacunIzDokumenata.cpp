@@ -8,15 +8,17 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/Transakcija.h"
 #include "shell/CommonSql.h"
 
 #include <QUuid>
 #include <optional>
 #include <stdexcept>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::izdokumenata {
 
 namespace {
 
@@ -256,4 +258,4 @@ QString RacunIzDokumenata::GenerirajDokStorno(const QString& ZaglavljeID) {
     });
 }
 
-} // namespace pos
+} // namespace pos::izdokumenata

@@ -6,8 +6,8 @@
 // shared counter), its status "F", and, for an outgoing document without a link, a storno
 // document of the same kind dated today with negated quantities and amounts, linked to it.
 
-#include "pos/sale/TempTablice.h"
-#include "pos/sale/UpisStavke.h"
+#include "pos/prodaja/TempTablice.h"
+#include "pos/prodaja/UpisStavke.h"
 
 #include <QDate>
 #include <QList>
@@ -18,7 +18,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::izdokumenata {
 
 struct UvjetiDokumenata {
     QString RadnaOrganizacijaID, DokumentFakturiranjaID, PoslovnaJedinicaID, PoslovniPartnerID;
@@ -37,12 +37,12 @@ struct DokumentZaRacun {
 QList<DokumentZaRacun> DohvatiDokumenteZaRacun(ado::TADOConnection& conn, const UvjetiDokumenata& u);
 // The items of a document as they go to the receipt: the unit price is the item's own when its
 // purpose has the tax in the price, else the amount per unit (0 without a quantity).
-QList<GotovaStavka> StavkeDokumentaZaRacun(ado::TADOConnection& conn, const QString& ZaglavljeID);
+QList<prodaja::GotovaStavka> StavkeDokumentaZaRacun(ado::TADOConnection& conn, const QString& ZaglavljeID);
 
 class RacunIzDokumenata {
 public:
-    RacunIzDokumenata(ado::TADOConnection& conn, NaziviTempTablica tablice, UvjetiBlagajne uvjeti,
-                      int pozicija);
+    RacunIzDokumenata(ado::TADOConnection& conn, prodaja::NaziviTempTablica tablice,
+                      prodaja::UvjetiBlagajne uvjeti, int pozicija);
     // The marked documents in order; the numbers of the storno documents made.
     QStringList Prenesi(const QList<DokumentZaRacun>& oznaceni);
     // The storno of one document; its number.
@@ -50,9 +50,9 @@ public:
 
 private:
     ado::TADOConnection& conn_;
-    NaziviTempTablica t_;
-    UvjetiBlagajne uvjeti_;
+    prodaja::NaziviTempTablica t_;
+    prodaja::UvjetiBlagajne uvjeti_;
     int pozicija_;
 };
 
-} // namespace pos
+} // namespace pos::izdokumenata

@@ -3,14 +3,14 @@
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
 #include "pos/izdokumenata/TfrmPOSIzradiRacunIzDokumenata.h"
-#include "pos/sale/ZaslonProdaje.h"
+#include "pos/prodaja/ZaslonProdaje.h"
 
 #include <QWidget>
 
 #include <QDialog>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::izdokumenata {
 
 void RegistrirajRacunIzDokumenata(framework::FormRegistry& registar) {
     // The sale screen's "Izradi račun iz dokumenata": its item table and position; after OK the
@@ -19,11 +19,11 @@ void RegistrirajRacunIzDokumenata(framework::FormRegistry& registar) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("TfrmPOSIzradiRacunIzDokumenata: no main connection");
-        auto* zaslon = dynamic_cast<ZaslonProdaje*>(owner);
+        auto* zaslon = dynamic_cast<prodaja::ZaslonProdaje*>(owner);
         if (!zaslon)
             throw std::logic_error("TfrmPOSIzradiRacunIzDokumenata: no sale screen");
-        const KontekstZaslonaProdaje k = zaslon->KontekstProdaje();
-        UvjetiBlagajne u;
+        const prodaja::KontekstZaslonaProdaje k = zaslon->KontekstProdaje();
+        prodaja::UvjetiBlagajne u;
         u.RadnaOrganizacijaID = k.RadnaOrganizacijaID;
         u.PoslovnaJedinicaID = k.PoslovnaJedinicaID;
         u.roUSustavuPDV = k.roUSustavuPDV;
@@ -33,4 +33,4 @@ void RegistrirajRacunIzDokumenata(framework::FormRegistry& registar) {
     });
 }
 
-} // namespace pos
+} // namespace pos::izdokumenata

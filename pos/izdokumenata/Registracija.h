@@ -4,9 +4,9 @@ namespace framework {
 class FormRegistry;
 }
 
-namespace pos {
+namespace pos::izdokumenata {
 
 // The receipt from open documents by class name (called once from pos::registriraj).
 void RegistrirajRacunIzDokumenata(framework::FormRegistry& registar);
 
-} // namespace pos
+} // namespace pos::izdokumenata

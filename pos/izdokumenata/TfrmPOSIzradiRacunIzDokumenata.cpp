@@ -7,7 +7,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,18 +21,18 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace pos {
+namespace pos::izdokumenata {
 
 TfrmPOSIzradiRacunIzDokumenata::TfrmPOSIzradiRacunIzDokumenata(QWidget* owner, ado::TADOConnection& conn,
-                                                               const UvjetiBlagajne& uvjeti,
-                                                               const NaziviTempTablica& tablice,
+                                                               const prodaja::UvjetiBlagajne& uvjeti,
+                                                               const prodaja::NaziviTempTablica& tablice,
                                                                int FPozicija, const QString& blagID)
     : QDialog(owner), conn_(conn), uvjeti_(uvjeti), t_(tablice), pozicija_(FPozicija) {
     setObjectName(QStringLiteral("frmPOSIzradiRacunIzDokumenata"));
     setWindowTitle(QStringLiteral("POS blagajna - Izrada računa iz dokumenata"));
     pjID_ = conn_
                 .ExecuteScalar("SELECT PoslovnaJedinicaID FROM POSBlagajnaBlagajne WHERE ID = " +
-                               KljucIliNull(blagID))
+                               prodaja::KljucIliNull(blagID))
                 .toString();
     cbDokument = new QComboBox(this);
     {
@@ -146,4 +146,4 @@ void TfrmPOSIzradiRacunIzDokumenata::btnPotvrdiClick() {
     accept();
 }
 
-} // namespace pos
+} // namespace pos::izdokumenata

@@ -14,12 +14,14 @@ class QDateEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace pos {
+namespace pos::izdokumenata {
 
 class TfrmPOSIzradiRacunIzDokumenata : public QDialog {
 public:
-    TfrmPOSIzradiRacunIzDokumenata(QWidget* owner, ado::TADOConnection& conn, const UvjetiBlagajne& uvjeti,
-                                   const NaziviTempTablica& tablice, int FPozicija, const QString& blagID);
+    TfrmPOSIzradiRacunIzDokumenata(QWidget* owner, ado::TADOConnection& conn,
+                                   const prodaja::UvjetiBlagajne& uvjeti,
+                                   const prodaja::NaziviTempTablica& tablice, int FPozicija,
+                                   const QString& blagID);
 
     QComboBox* cbDokument;
     QDateEdit *dtpOd, *dtpDo;
@@ -33,12 +35,12 @@ public:
 
 private:
     ado::TADOConnection& conn_;
-    UvjetiBlagajne uvjeti_;
-    NaziviTempTablica t_;
+    prodaja::UvjetiBlagajne uvjeti_;
+    prodaja::NaziviTempTablica t_;
     int pozicija_;
     QString pjID_;
     QList<DokumentZaRacun> dokumenti_;
     bool eventiAktivni = false;
 };
 
-} // namespace pos
+} // namespace pos::izdokumenata

@@ -15,7 +15,7 @@
 #include "pos/izvjestaji/OkvirPOSIzvjestaja.h"
 #include "pos/izvjestaji/ProdajaPoPartnerima.h"
 #include "pos/izvjestaji/RacuniSIznosimaStavki.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "shell/CommonForms.h"
 
 #include <QCheckBox>
@@ -69,7 +69,7 @@ struct PocetnoPOS {
 
 PocetnoPOS pocetnoPOS(ado::TADOConnection& conn) {
     PocetnoPOS r;
-    r.blagajnaID = uslugeProdaje().DajStanjeGlavnogProzora().kontekst.DefaultPOSBlagajnaID;
+    r.blagajnaID = prodaja::uslugeProdaje().DajStanjeGlavnogProzora().kontekst.DefaultPOSBlagajnaID;
     if (r.blagajnaID.isEmpty())
         return r;
     ado::TADOQuery q;

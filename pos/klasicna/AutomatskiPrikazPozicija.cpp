@@ -1,6 +1,6 @@
 #include "pos/klasicna/AutomatskiPrikazPozicija.h"
 
-namespace pos {
+namespace pos::klasicna {
 
 void AutomatskiPrikazPozicija::Pokreni(std::optional<int> s, std::optional<QPoint> mis) {
     sekundi = s;
@@ -45,4 +45,4 @@ AutomatskiPrikazPozicija::Ishod AutomatskiPrikazPozicija::Otkucaj(bool zaslonFok
     return r;
 }
 
-} // namespace pos
+} // namespace pos::klasicna

@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <optional>
 
-namespace pos {
+namespace pos::klasicna {
 
 // The idle countdown of the classic screen's automatic position display, one tick a second:
 // after `sekundi` seconds in which the screen held the focus and the pointer did not move, the
@@ -30,4 +30,4 @@ public:
     std::optional<QPoint> CurPoint;
 };
 
-} // namespace pos
+} // namespace pos::klasicna

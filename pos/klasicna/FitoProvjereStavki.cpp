@@ -7,7 +7,7 @@
 
 #include <QUuid>
 
-namespace pos {
+namespace pos::klasicna {
 
 namespace {
 
@@ -28,7 +28,7 @@ int kaoBroj(const QString& tekst) {
 
 } // namespace
 
-FitoProvjereStavki::FitoProvjereStavki(ado::TADOConnection& conn, NaziviTempTablica tablice,
+FitoProvjereStavki::FitoProvjereStavki(ado::TADOConnection& conn, prodaja::NaziviTempTablica tablice,
                                        QString radnaOrganizacijaID, std::optional<int> pozicija)
     : conn_(conn), t_(std::move(tablice)), ro_(std::move(radnaOrganizacijaID)), pozicija_(pozicija) {}
 
@@ -119,4 +119,4 @@ void FitoProvjereStavki::Set_FitoVerifikacija(int oznaka, bool sIznimkama, const
     conn_.Execute(sql);
 }
 
-} // namespace pos
+} // namespace pos::klasicna

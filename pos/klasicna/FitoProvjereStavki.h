@@ -6,7 +6,7 @@
 // verified mark (NarudzbaKuhinji) set on the paired items. Works on the items of a receipt
 // without a table position (or of the position given).
 
-#include "pos/sale/TempTablice.h"
+#include "pos/prodaja/TempTablice.h"
 
 #include <QStringList>
 #include <optional>
@@ -15,12 +15,12 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::klasicna {
 
 class FitoProvjereStavki {
 public:
-    FitoProvjereStavki(ado::TADOConnection& conn, NaziviTempTablica tablice, QString radnaOrganizacijaID,
-                       std::optional<int> pozicija = std::nullopt);
+    FitoProvjereStavki(ado::TADOConnection& conn, prodaja::NaziviTempTablica tablice,
+                       QString radnaOrganizacijaID, std::optional<int> pozicija = std::nullopt);
 
     bool OpasneKemikalije() const;
     // May the goods be added? The refusals' messages go to `poruke` (both category messages
@@ -38,9 +38,9 @@ public:
 private:
     QString uvjet(const QString& alias) const;
     ado::TADOConnection& conn_;
-    NaziviTempTablica t_;
+    prodaja::NaziviTempTablica t_;
     QString ro_;
     std::optional<int> pozicija_;
 };
 
-} // namespace pos
+} // namespace pos::klasicna

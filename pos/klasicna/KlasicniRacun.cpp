@@ -1,8 +1,8 @@
 #include "pos/klasicna/KlasicniRacun.h"
 
 #include "pos/dijalozi/KupacRacuna.h"
-#include "pos/sale/PopustNaRacunPOS.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/PopustNaRacunPOS.h"
+#include "pos/prodaja/Transakcija.h"
 
 #include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
@@ -13,7 +13,9 @@
 
 #include <QStringList>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::klasicna {
 
 BlagajnaKlasicneProdaje KlasicniRacun::UcitajBlagajnu(const QString& radnaOrganizacijaID, int oznaka) const {
     ado::TADOQuery q(nullptr, QStringLiteral("qFilter"));
@@ -324,11 +326,11 @@ std::pair<QString, QString> KlasicniRacun::KupacIMjestoPozicije(int pozicija) co
     return {q.Fields(0).AsString(), q.Fields(1).AsString()};
 }
 
-void KlasicniRacun::SpremiKupcaPozicije(int pozicija, const KupacR1R2& kupac,
+void KlasicniRacun::SpremiKupcaPozicije(int pozicija, const dijalozi::KupacR1R2& kupac,
                                         const QString& mjestoTroskaID) const {
-    const RedKupca red = RedKupca::Pozicija(t_.Zaglavlja, pozicija);
+    const dijalozi::RedKupca red = dijalozi::RedKupca::Pozicija(t_.Zaglavlja, pozicija);
     framework::UTransakciji(conn_, [&] {
-        SpremiKupca(conn_, red, kupac);
+        dijalozi::SpremiKupca(conn_, red, kupac);
         framework::Izvrsi(
             conn_,
             QStringLiteral("UPDATE ") + red.tablica +
@@ -426,4 +428,4 @@ ProvjereKlasicneBlagajne KlasicniRacun::PostavkeProvjera(const QString& poslovna
     return r;
 }
 
-} // namespace pos
+} // namespace pos::klasicna

@@ -1,16 +1,16 @@
 #pragma once
 
 // The classic sale screen's receipt: what it reads and writes differently from the touch
-// screen's receipt (sale/POSRacun), which it uses for the rest. One header and its items in the
+// screen's receipt (prodaja/POSRacun), which it uses for the rest. One header and its items in the
 // screen's own temporary tables, without table positions: the till by its mark, the shift of an
 // interrupted receipt, the items (of the course shown) and their total, the item's value of a
 // column, the item's own discount and the rebate it gives, the till's flags, the clerk's name
 // and the clerk written to the header, the till's default buyer. A plain class over the
 // connection; the screen shows the refusals and asks the questions.
 
-#include "pos/sale/DugmadPanela.h"
-#include "pos/sale/TempTablice.h"
-#include "pos/sale/TimeriProdaje.h"
+#include "pos/prodaja/DugmadPanela.h"
+#include "pos/prodaja/TempTablice.h"
+#include "pos/prodaja/TimeriProdaje.h"
 
 #include <QDate>
 #include <QList>
@@ -23,9 +23,11 @@ class TADOConnection;
 class TADOQuery;
 } // namespace ado
 
-namespace pos {
-
+namespace pos::dijalozi {
 struct KupacR1R2;
+} // namespace pos::dijalozi
+
+namespace pos::klasicna {
 
 // The till's row the classic screen starts from (`nadena` false when the entity has no till of
 // that mark).
@@ -46,7 +48,7 @@ struct SmjenaPrekinutogRacuna {
 // automatic position display (0: off).
 struct PostavkeKlasicneBlagajne {
     bool SakrijDugmadRobePoIzboruRobe = false, PrikazFavoriteBar = false, OdmahIspisiRacun = false;
-    RasporedMreze roba, klasifikatori, favoriti;
+    prodaja::RasporedMreze roba, klasifikatori, favoriti;
     QString PaymentPosID;
     int sekundiPrikazaPozicija = 0;
 };
@@ -54,7 +56,7 @@ struct PostavkeKlasicneBlagajne {
 // The background checks' settings of the unit and the till: the intervals, the till's timed sales
 // terms, the product's web service root, and the unit's KEKS Pay terminal.
 struct ProvjereKlasicneBlagajne {
-    PostavkeTimera timeri;
+    prodaja::PostavkeTimera timeri;
     QString keksPayTid;
 };
 
@@ -86,7 +88,7 @@ struct OpisStavkeRacuna {
 
 class KlasicniRacun {
 public:
-    KlasicniRacun(ado::TADOConnection& conn, const NaziviTempTablica& t) : conn_(conn), t_(t) {}
+    KlasicniRacun(ado::TADOConnection& conn, const prodaja::NaziviTempTablica& t) : conn_(conn), t_(t) {}
 
     BlagajnaKlasicneProdaje UcitajBlagajnu(const QString& radnaOrganizacijaID, int oznaka) const;
     // The interrupted receipt's day and shift; none when its header has no day or shift.
@@ -145,7 +147,8 @@ public:
     std::pair<QString, QString> KupacIMjestoPozicije(int pozicija) const;
     // The buyer with his descriptions and the cost centre (empty: none) written to the position's
     // header in one transaction; the buyer's contact is cleared.
-    void SpremiKupcaPozicije(int pozicija, const KupacR1R2& kupac, const QString& mjestoTroskaID) const;
+    void SpremiKupcaPozicije(int pozicija, const dijalozi::KupacR1R2& kupac,
+                             const QString& mjestoTroskaID) const;
     // The position header's number and day; the items (one item, or all for an empty key) in
     // their order.
     BrojIDatumRacuna BrojIDatum(int pozicija) const;
@@ -158,7 +161,7 @@ public:
 
 private:
     ado::TADOConnection& conn_;
-    NaziviTempTablica t_;
+    prodaja::NaziviTempTablica t_;
 };
 
-} // namespace pos
+} // namespace pos::klasicna

@@ -5,15 +5,17 @@
 #include "framework/ShellHooks.h"
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
-#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/prodaja/TfrmPOSKnjizenjeNovo.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "shell/dmMain.h"
 
 #include <QTimer>
 #include <stdexcept>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::klasicna {
 
 void PostaviUslugeKlasicneProdaje() {
     KlasicniZaslonProdaje& zaslon = klasicniZaslonProdaje();
@@ -37,8 +39,8 @@ void PostaviUslugeKlasicneProdaje() {
         u.FiskalizacijaUTijeku = true;
         // The course shown on the screen belongs to its own receipt, not to a storno beside it.
         const bool vlastiti = o.pozicija == zaslon.tekucaPozicija;
-        TfrmPOSKnjizenjeNacinPlacanjaNovo d(&zaslon, *conn, zaslon.tablice(), o.pozicija,
-                                            shell::FiskalniObjekt);
+        naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(&zaslon, *conn, zaslon.tablice(), o.pozicija,
+                                                     shell::FiskalniObjekt);
         d.OdmahIspisiRacun = o.odmahIspisi;
         d.PozivIzStorniranjaRacuna = o.storno;
         d.PromjenaNacinaPlacanjaRacuna = o.promjenaNacinaPlacanja;
@@ -82,4 +84,4 @@ void PostaviUslugeKlasicneProdaje() {
     };
 }
 
-} // namespace pos
+} // namespace pos::klasicna

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace pos {
+namespace pos::klasicna {
 
 // The classic sale screen's payment step: the payment dialog over its receipt.
 void PostaviUslugeKlasicneProdaje();
 
-} // namespace pos
+} // namespace pos::klasicna

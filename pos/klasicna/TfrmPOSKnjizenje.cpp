@@ -16,17 +16,17 @@
 #include "pos/dijalozi/BrojeviUnosa.h"
 #include "pos/klasicna/FitoProvjereStavki.h"
 #include "pos/klasicna/KlasicniRacun.h"
-#include "pos/sale/POSRacun.h"
-#include "pos/sale/PopustNaRacunPOS.h"
-#include "pos/sale/PravaStavki.h"
-#include "pos/sale/PretragaRobeProdaje.h"
-#include "pos/sale/StartProdaje.h"
-#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
-#include "pos/sale/UnosVrijednostiProdaje.h"
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/UslugeProdaje.h"
-#include "pos/sale/ZakljucakProdaje.h"
-#include "pos/sale/ZaliheIAtributiStavke.h"
+#include "pos/prodaja/POSRacun.h"
+#include "pos/prodaja/PopustNaRacunPOS.h"
+#include "pos/prodaja/PravaStavki.h"
+#include "pos/prodaja/PretragaRobeProdaje.h"
+#include "pos/prodaja/StartProdaje.h"
+#include "pos/prodaja/TfrmIzborPOSSmjeneIDatuma.h"
+#include "pos/prodaja/UnosVrijednostiProdaje.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/UslugeProdaje.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
+#include "pos/prodaja/ZaliheIAtributiStavke.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +45,9 @@
 
 #include <tuple>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::klasicna {
 
 namespace {
 
@@ -1171,4 +1173,4 @@ void TfrmPOSKnjizenje::FormClose(framework::TCloseAction& action) {
                               QStringLiteral("Izlaz iz POS knjiženja"), QString());
 }
 
-} // namespace pos
+} // namespace pos::klasicna

@@ -5,15 +5,15 @@
 #include "pos/dijalozi/KupacRacuna.h"
 #include "pos/klasicna/AutomatskiPrikazPozicija.h"
 #include "pos/klasicna/KlasicniRacun.h"
-#include "pos/sale/BrojNarudzbe.h"
-#include "pos/sale/DugmadPanela.h"
-#include "pos/sale/KeksPayZaslona.h"
-#include "pos/sale/ObracunStavkePOS.h"
-#include "pos/sale/PaneliProdaje.h"
-#include "pos/sale/RobaProdaje.h"
-#include "pos/sale/TempTablice.h"
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
-#include "pos/sale/ZaslonProdaje.h"
+#include "pos/prodaja/BrojNarudzbe.h"
+#include "pos/prodaja/DugmadPanela.h"
+#include "pos/prodaja/KeksPayZaslona.h"
+#include "pos/prodaja/ObracunStavkePOS.h"
+#include "pos/prodaja/PaneliProdaje.h"
+#include "pos/prodaja/RobaProdaje.h"
+#include "pos/prodaja/TempTablice.h"
+#include "pos/prodaja/TfrmPOSKnjizenjeNovo.h"
+#include "pos/prodaja/ZaslonProdaje.h"
 
 #include <QDate>
 #include <QObject>
@@ -32,7 +32,7 @@ class QScrollArea;
 class QTableWidget;
 class QTimer;
 
-namespace pos {
+namespace pos::klasicna {
 
 class TfrmPOSKnjizenje;
 
@@ -40,9 +40,9 @@ class TfrmPOSKnjizenje;
 // its tables (true when the receipt was issued), and the opener of a new screen for a table
 // position.
 struct UslugeKlasicneProdaje {
-    rtl::Hook<bool(TfrmPOSKnjizenje& zaslon, const OtvaranjePlacanja& o)> OtvoriNacinPlacanja{
-        "pos::UslugeKlasicneProdaje::OtvoriNacinPlacanja"};
-    rtl::Hook<void(int pozicija)> OtvoriPoziciju{"pos::UslugeKlasicneProdaje::OtvoriPoziciju"};
+    rtl::Hook<bool(TfrmPOSKnjizenje& zaslon, const prodaja::OtvaranjePlacanja& o)> OtvoriNacinPlacanja{
+        "pos::klasicna::UslugeKlasicneProdaje::OtvoriNacinPlacanja"};
+    rtl::Hook<void(int pozicija)> OtvoriPoziciju{"pos::klasicna::UslugeKlasicneProdaje::OtvoriPoziciju"};
 };
 UslugeKlasicneProdaje& uslugeKlasicneProdaje();
 
@@ -60,15 +60,15 @@ int PozicijaIzNaslova(const QString& naslov);
 // without one). The item, discount, course, order and closing rules are the till's
 // (UpisStavke, PopustNaRacunPOS, PozicijeProdaje, NarudzbeKuhinjiISanku, BrojNarudzbe, the
 // phytosanitary checks); the screen only wires them.
-class TfrmPOSKnjizenje : public framework::TfrmInheritForm, public ZaslonProdaje {
+class TfrmPOSKnjizenje : public framework::TfrmInheritForm, public prodaja::ZaslonProdaje {
     Q_OBJECT
 public:
-    TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, PokretanjeProdaje pokretanje,
+    TfrmPOSKnjizenje(QWidget* owner, ado::TADOConnection& conn, prodaja::PokretanjeProdaje pokretanje,
                      int InicPozicija, bool UnosPozicije, const QString& NazivTabliceZaglavlja,
                      bool NoviRacun);
 
     // What the opener gave the screen (the payment dialog reads the workstation's delivery switch).
-    const PokretanjeProdaje& Pokretanje() const { return p_; }
+    const prodaja::PokretanjeProdaje& Pokretanje() const { return p_; }
 
     void FormShow() override;
     void FormActivate() override;
@@ -77,12 +77,12 @@ public:
     void FormKeyPress(QChar& key) override;
     void FormKeyUp(int& key, Qt::KeyboardModifiers shift) override;
 
-    KontekstZaslonaProdaje KontekstProdaje() const override;
+    prodaja::KontekstZaslonaProdaje KontekstProdaje() const override;
     void OsvjeziNakonProzora() override;
     // A storno or replacement receipt that a window built beside this screen's own receipt is
     // paid at its position; one not paid is taken out of the tables again, so the screen keeps
     // its own receipt only and the issued receipt may be cancelled later.
-    bool PlatiPoziciju(const OtvaranjePlacanja& o) override;
+    bool PlatiPoziciju(const prodaja::OtvaranjePlacanja& o) override;
 
     // The top bar: the price list of the goods, goods or classifier search.
     void cbNacinObracunaClick();
@@ -274,7 +274,7 @@ public:
     QTimer* timerProvjeraWelmoServiceNarudzbi = nullptr;
     QLabel* imgNovaNarudzba;
     // KEKS Pay: the till's payments checked every interval of the unit ("Keks PAY aktivan").
-    std::unique_ptr<KeksPayZaslona> keksPay;
+    std::unique_ptr<prodaja::KeksPayZaslona> keksPay;
 
     // The phytosanitary checks (shown when the entity sells plant-protection goods).
     void mnuValidacijaKupcaClick();
@@ -289,7 +289,7 @@ public:
     // entity sells plant-protection goods and some of its items were verified for the buyer.
     bool FitoPotrebnaPrijavaProdaje(int pozicija) const;
 
-    const NaziviTempTablica& tablice() const { return t_; }
+    const prodaja::NaziviTempTablica& tablice() const { return t_; }
     QString blagajnaID() const { return blagajnaID_; }
     double IznosUkupno() const;
 
@@ -324,7 +324,7 @@ public:
     QPointer<QWidget> fokusiranaForma;
     // The form that has the focus: an open modal dialog, else the form of the focused control.
     static QWidget* FokusiranaFormaSada();
-    static inline BrojeviNarudzbe brojeviNarudzbe;
+    static inline prodaja::BrojeviNarudzbe brojeviNarudzbe;
 
     // From the register: the goods buttons go once an item is chosen (with the back button
     // shown); the favourites bar is shown.
@@ -397,7 +397,7 @@ public:
     QPushButton* btnZatvoriDatum;
 
 private:
-    UvjetiBlagajne uvjeti() const;
+    prodaja::UvjetiBlagajne uvjeti() const;
     // The screen's receipt: its queries over the till and its temporary tables.
     KlasicniRacun racun() const { return KlasicniRacun(conn_, t_); }
     QString tekucaStavka() const;
@@ -406,7 +406,7 @@ private:
     // The item's column as the entry dialog shows it ("," before the decimals).
     QString vrijednostStavke(const QString& stavkaID, const QString& stupac) const;
     // A column of the current item through the value entry, after the goods' locks.
-    void promijeniStavku(PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
+    void promijeniStavku(prodaja::PromijenjenaKolona kolona, const QString& stupac, const QString& natpis);
     // The extended entry unless the register keeps the old way (false then: nothing was done).
     bool prosireniUnos(const QString& fokusPolje);
     QString tekucaRobaStavke() const;
@@ -439,24 +439,24 @@ private:
     void ucitajKupce();
     void ucitajMjestaTroska();
     void prikaziKupca();
-    void spremiOpise(const KupacR1R2& k, const QString& mjestoTroskaID);
+    void spremiOpise(const dijalozi::KupacR1R2& k, const QString& mjestoTroskaID);
     bool fokusiranZaslon() const;
 
     ado::TADOConnection& conn_;
-    PokretanjeProdaje p_;
-    NaziviTempTablica t_;
+    prodaja::PokretanjeProdaje p_;
+    prodaja::NaziviTempTablica t_;
     QString blagajnaID_, pjID_, dokumentID_;
     QString paymentPosID_;          // the till's card terminal (PostavkePaymentPOS), empty without one
     bool odmahIspisiRacun_ = false; // the till prints the receipt at once on closing
     QString smjenaID_;
     int smjenaOznaka_ = 0;
     QDate datum_;
-    QList<RobaProdaje> roba_;
-    QList<KlasifikatorProdaje> klasifikatori_;
-    QList<FavoritProdaje> favoriti_;
-    QList<KarticaProdaje> kartice_;
+    QList<prodaja::RobaProdaje> roba_;
+    QList<prodaja::KlasifikatorProdaje> klasifikatori_;
+    QList<prodaja::FavoritProdaje> favoriti_;
+    QList<prodaja::KarticaProdaje> kartice_;
     // The button grids by the register's columns (the defaults where they are empty).
-    RasporedMreze rasporedRobe_, rasporedKlasifikatora_, rasporedFavorita_;
+    prodaja::RasporedMreze rasporedRobe_, rasporedKlasifikatora_, rasporedFavorita_;
     int tekucaRoba_ = -1;
     QPointer<QWidget> napredak_;
     bool punjenjeKupca_ = false;
@@ -467,4 +467,4 @@ private:
     static inline bool pozadinaZauzeta_ = false;
 };
 
-} // namespace pos
+} // namespace pos::klasicna

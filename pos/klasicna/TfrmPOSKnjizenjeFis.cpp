@@ -7,8 +7,8 @@
 #include "net/FisValidacijaKupca.h"
 #include "platform/ado/TADOConnection.h"
 #include "pos/klasicna/FitoProvjereStavki.h"
-#include "pos/sale/FisValidacijaProdaje.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/FisValidacijaProdaje.h"
+#include "pos/prodaja/UslugeProdaje.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -19,13 +19,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace pos {
+namespace pos::klasicna {
 
 namespace {
 
-FisUsluga fisUslugaKlasicne() {
+prodaja::FisUsluga fisUslugaKlasicne() {
     return [](const QString& operacija, const net::TParametriFis& parametri, net::TOdgovorList& odgovori,
-              QString& poruka) { uslugeProdaje().PozoviFisApi(operacija, parametri, odgovori, poruka); };
+              QString& poruka) {
+        prodaja::uslugeProdaje().PozoviFisApi(operacija, parametri, odgovori, poruka);
+    };
 }
 
 void prikaziFis(const QString& poruka) {
@@ -125,7 +127,7 @@ void TfrmPOSKnjizenje::mnuPreuzimanjeFisKatalogaClick() {
 
 void TfrmPOSKnjizenje::btnUveziClick() {
     pnlOdDoDatuma->hide();
-    uslugeProdaje().PreuzmiFisKatalog(this, edtOdDatuma->date(), edtDoDatuma->date());
+    prodaja::uslugeProdaje().PreuzmiFisKatalog(this, edtOdDatuma->date(), edtDoDatuma->date());
     edtRoba->setFocus();
 }
 
@@ -141,8 +143,8 @@ void TfrmPOSKnjizenje::mnuValidacijaKupcaClick() {
     }
     if (oib.trimmed().isEmpty())
         return;
-    FisValidacijaProdaje fis(conn_, t_, tekucaPozicija);
-    const FisValidacijaProdaje::Ishod r = fis.ValidacijaKupca(oib, fisUslugaKlasicne());
+    prodaja::FisValidacijaProdaje fis(conn_, t_, tekucaPozicija);
+    const prodaja::FisValidacijaProdaje::Ishod r = fis.ValidacijaKupca(oib, fisUslugaKlasicne());
     QString tekst = r.poruka;
     if (!r.razinaKod.isEmpty()) {
         tekst += "\r\n- razina " + r.razinaKod + ": " + r.razina;
@@ -154,14 +156,14 @@ void TfrmPOSKnjizenje::mnuValidacijaKupcaClick() {
 
 void TfrmPOSKnjizenje::mnuValidacijaProdavateljaClick() {
     const QString oib = racun().OIBDjelatnika();
-    prikaziFis(FisValidacijaProdaje(conn_, t_, tekucaPozicija)
+    prikaziFis(prodaja::FisValidacijaProdaje(conn_, t_, tekucaPozicija)
                    .ValidacijaProdavatelja(oib, fisUslugaKlasicne())
                    .poruka);
 }
 
 void TfrmPOSKnjizenje::mnuVerifikacijaNarudzbeClick() {
-    const FisValidacijaProdaje::Ishod r =
-        FisValidacijaProdaje(conn_, t_, tekucaPozicija).VerifikacijaNarudzbe(fisUslugaKlasicne());
+    const prodaja::FisValidacijaProdaje::Ishod r =
+        prodaja::FisValidacijaProdaje(conn_, t_, tekucaPozicija).VerifikacijaNarudzbe(fisUslugaKlasicne());
     if (r.pozvano) {
         // The paired items are verified, those the answer refused left out.
         FitoProvjereStavki fito(conn_, t_, p_.RadnaOrganizacijaID, tekucaPozicija);
@@ -175,7 +177,7 @@ void TfrmPOSKnjizenje::mnuVerifikacijaNarudzbeClick() {
 }
 
 void TfrmPOSKnjizenje::mnuPrikazZahtjevaClick() {
-    uslugeProdaje().PrikaziFisZahtjevOdgovor =
+    prodaja::uslugeProdaje().PrikaziFisZahtjevOdgovor =
         framework::AskYesNo(QStringLiteral("Uključi/Isključi prikaz zahtjeva/odgovora?")) == QMessageBox::Yes;
 }
 
@@ -188,4 +190,4 @@ bool TfrmPOSKnjizenje::opasneKemikalije() const {
     return FitoProvjereStavki(conn_, t_, p_.RadnaOrganizacijaID, tekucaPozicija).OpasneKemikalije();
 }
 
-} // namespace pos
+} // namespace pos::klasicna

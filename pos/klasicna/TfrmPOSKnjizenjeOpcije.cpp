@@ -10,7 +10,7 @@
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
-#include "pos/sale/PaneliProdaje.h"
+#include "pos/prodaja/PaneliProdaje.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,7 +22,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-namespace pos {
+namespace pos::klasicna {
 
 namespace {
 
@@ -41,8 +41,8 @@ QWidget* TfrmPOSKnjizenje::FokusiranaFormaSada() {
     return w ? w : QApplication::activeWindow();
 }
 
-KontekstZaslonaProdaje TfrmPOSKnjizenje::KontekstProdaje() const {
-    KontekstZaslonaProdaje k;
+prodaja::KontekstZaslonaProdaje TfrmPOSKnjizenje::KontekstProdaje() const {
+    prodaja::KontekstZaslonaProdaje k;
     k.RadnaOrganizacijaID = p_.RadnaOrganizacijaID;
     k.PoslovnaJedinicaID = pjID_;
     k.BlagajnaID = blagajnaID_;
@@ -131,8 +131,8 @@ void TfrmPOSKnjizenje::PodesiNacinObracuna(bool qRobaRequery, bool postavitiFoku
     if (fokusNaDugmeRobe && ScrollBoxRoba->isVisible())
         UkloniDugmadRobe();
     if (qRobaRequery)
-        roba_ = UcitajRobuProdaje(conn_, p_.RadnaOrganizacijaID, pjID_, datum_,
-                                  std::max(0, cbNacinObracuna->currentIndex()));
+        roba_ = prodaja::UcitajRobuProdaje(conn_, p_.RadnaOrganizacijaID, pjID_, datum_,
+                                           std::max(0, cbNacinObracuna->currentIndex()));
     // Any price list but the sales one is shown in blue.
     const QString stil = cbNacinObracuna->currentIndex() > 0 ? QStringLiteral("color: blue;") : QString();
     labNacinObracuna->setStyleSheet(stil);
@@ -198,7 +198,8 @@ bool TfrmPOSKnjizenje::edtRobaKeyPress(QChar key) {
     // other character picks the classifier of that quick key.
     if (cbNacinPretrage->currentIndex() != 1 || key.isDigit() || !key.isPrint())
         return false;
-    const KlasifikatorProdaje* k = KlasifikatorPoBrzomPristupu(klasifikatori_, QString(key));
+    const prodaja::KlasifikatorProdaje* k =
+        prodaja::KlasifikatorPoBrzomPristupu(klasifikatori_, QString(key));
     if (k) {
         for (int red = 0; red < grdKlasifikatori->rowCount(); ++red)
             if (grdKlasifikatori->item(red, 0) && grdKlasifikatori->item(red, 0)->data(Qt::UserRole) == k->ID)
@@ -246,7 +247,7 @@ void TfrmPOSKnjizenje::prikaziKupca() {
     punjenjeKupca_ = false;
 }
 
-void TfrmPOSKnjizenje::spremiOpise(const KupacR1R2& k, const QString& mjestoTroskaID) {
+void TfrmPOSKnjizenje::spremiOpise(const dijalozi::KupacR1R2& k, const QString& mjestoTroskaID) {
     racun().SpremiKupcaPozicije(tekucaPozicija, k, mjestoTroskaID);
 }
 
@@ -254,7 +255,7 @@ void TfrmPOSKnjizenje::qTempZaglavljaPoslovniPartnerIDChange() {
     const QString partner = lePoslovniPartner->currentData().toString();
     try {
         // A cost centre belongs to its buyer: a new buyer starts without one.
-        spremiOpise(OpisiZaPartnera(conn_, t_.Zaglavlja, tekucaPozicija, partner), QString());
+        spremiOpise(dijalozi::OpisiZaPartnera(conn_, t_.Zaglavlja, tekucaPozicija, partner), QString());
     } catch (const std::exception& e) {
         framework::ErrorBox(QString::fromUtf8(e.what()));
     }
@@ -264,7 +265,8 @@ void TfrmPOSKnjizenje::qTempZaglavljaPoslovniPartnerIDChange() {
 void TfrmPOSKnjizenje::qTempZaglavljaMjestoTroskaIDChange() {
     const QString mjesto = leMjestoTroska->currentData().toString();
     try {
-        spremiOpise(OpisiZaMjestoTroska(conn_, RedKupca::Pozicija(t_.Zaglavlja, tekucaPozicija), mjesto),
+        spremiOpise(dijalozi::OpisiZaMjestoTroska(
+                        conn_, dijalozi::RedKupca::Pozicija(t_.Zaglavlja, tekucaPozicija), mjesto),
                     mjesto);
     } catch (const std::exception& e) {
         framework::ErrorBox(QString::fromUtf8(e.what()));
@@ -337,7 +339,7 @@ void TfrmPOSKnjizenje::PodesiTimerPozicije(int pozicijaZaTimer) {
 
 void TfrmPOSKnjizenje::timerPozicijeIzborTimer() {
     fokusiranaForma = FokusiranaFormaSada();
-    const bool dijalog = qobject_cast<TfrmPOSPozicijeIzbor*>(fokusiranaForma.data()) != nullptr;
+    const bool dijalog = qobject_cast<dijalozi::TfrmPOSPozicijeIzbor*>(fokusiranaForma.data()) != nullptr;
     const AutomatskiPrikazPozicija::Ishod r =
         prikazPozicija.Otkucaj(fokusiranaForma == this, dijalog, QCursor::pos());
     if (r.prikaz)
@@ -348,4 +350,4 @@ void TfrmPOSKnjizenje::timerPozicijeIzborTimer() {
     }
 }
 
-} // namespace pos
+} // namespace pos::klasicna

@@ -5,12 +5,12 @@
 
 #include "framework/Guard.h"
 #include "framework/Poruke.h"
-#include "pos/sale/DugmadKartica.h"
-#include "pos/sale/DugmadPanela.h"
-#include "pos/sale/PaneliProdaje.h"
-#include "pos/sale/PozadinskeProvjere.h"
-#include "pos/sale/TimeriProdaje.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/DugmadKartica.h"
+#include "pos/prodaja/DugmadPanela.h"
+#include "pos/prodaja/PaneliProdaje.h"
+#include "pos/prodaja/PozadinskeProvjere.h"
+#include "pos/prodaja/TimeriProdaje.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "shell/CommonText.h"
 #include "shell/UslugeMreze.h"
 
@@ -37,7 +37,9 @@
 #include <algorithm>
 #include <functional>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::klasicna {
 
 namespace {
 
@@ -823,4 +825,4 @@ void TfrmPOSKnjizenje::timerFTPProvjeriUvozNaPosTimer() {
     imgFTPProvjeriUvozNaPos->setVisible(uslugeProdaje().NoviPodaciNaFTPu(p_.RadnaOrganizacijaID, pjID_));
 }
 
-} // namespace pos
+} // namespace pos::klasicna

@@ -12,14 +12,14 @@
 #include "pos/dijalozi/AzuriranjeStanjaZaliha.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzbor.h"
+#include "pos/prodaja/BrojNarudzbe.h"
+#include "pos/prodaja/LadicaBlagajne.h"
+#include "pos/prodaja/NarudzbeKuhinjiISanku.h"
+#include "pos/prodaja/PozicijeProdaje.h"
+#include "pos/prodaja/StartProdaje.h"
+#include "pos/prodaja/TfrmIzborPOSSmjeneIDatuma.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
-#include "pos/sale/BrojNarudzbe.h"
-#include "pos/sale/LadicaBlagajne.h"
-#include "pos/sale/NarudzbeKuhinjiISanku.h"
-#include "pos/sale/PozicijeProdaje.h"
-#include "pos/sale/StartProdaje.h"
-#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
-#include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonPrint.h"
 
 #include <QApplication>
@@ -33,7 +33,9 @@
 #include <QScrollArea>
 #include <QTableWidget>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::klasicna {
 
 namespace {
 
@@ -75,7 +77,7 @@ bool TfrmPOSKnjizenje::izaberiPocetnuPoziciju() {
     }
     int pozicija = FInicPozicija;
     if (pozicija < 1) {
-        TfrmPOSPozicijeIzbor d(this, conn_, blagajnaID_, p_.RadnaOrganizacijaID);
+        dijalozi::TfrmPOSPozicijeIzbor d(this, conn_, blagajnaID_, p_.RadnaOrganizacijaID);
         if (framework::ShowModal(d) != framework::mrOk) {
             prekini(QStringLiteral("Nije izabrana pozicija.\r\n"));
             return false;
@@ -124,7 +126,7 @@ void TfrmPOSKnjizenje::IzborPozicije() {
         framework::WarningBox(QStringLiteral("Nisu definirane pozicije u POS blagajni."));
         return;
     }
-    TfrmPOSPozicijeIzbor d(this, conn_, blagajnaID_, p_.RadnaOrganizacijaID);
+    dijalozi::TfrmPOSPozicijeIzbor d(this, conn_, blagajnaID_, p_.RadnaOrganizacijaID);
     d.TekucaPozicija = tekucaPozicija;
     if (framework::ShowModal(d) != framework::mrOk)
         return;
@@ -209,13 +211,13 @@ void TfrmPOSKnjizenje::btnRekapitulacijaSlijedaClick() {
 }
 
 void TfrmPOSKnjizenje::InicBrojNarudzbe() {
-    brojeviNarudzbe = pos::InicBrojNarudzbe(conn_, pjID_, QDate::currentDate());
+    brojeviNarudzbe = pos::prodaja::InicBrojNarudzbe(conn_, pjID_, QDate::currentDate());
     lbBrojNarudzbe->setText(QStringLiteral("Narudžba: ") + QString::number(brojeviNarudzbe.broj));
     lbBrojNarudzbe->setVisible(brojeviNarudzbe.aktivni);
 }
 
 void TfrmPOSKnjizenje::PovecajBrojNarudzbe() {
-    pos::PovecajBrojNarudzbe(conn_, pjID_, brojeviNarudzbe, QDate::currentDate());
+    pos::prodaja::PovecajBrojNarudzbe(conn_, pjID_, brojeviNarudzbe, QDate::currentDate());
     lbBrojNarudzbe->setText(QStringLiteral("Narudžba: ") + QString::number(brojeviNarudzbe.broj));
     lbBrojNarudzbe->setVisible(brojeviNarudzbe.aktivni);
 }
@@ -271,7 +273,7 @@ void TfrmPOSKnjizenje::mnuBtnRekapitulacijaPozicijeClick() {
 
 void TfrmPOSKnjizenje::mnuBtnUnosPoslovnogPartneraZaR1R2racuneClick() {
     const QString prije = lePoslovniPartner->currentData().toString();
-    UnosKupcaR1R2(this, conn_, t_.Zaglavlja, tekucaPozicija);
+    dijalozi::UnosKupcaR1R2(this, conn_, t_.Zaglavlja, tekucaPozicija);
     // The dialog may have added the partner; a new buyer writes the description lines.
     ucitajKupce();
     prikaziKupca();
@@ -288,8 +290,8 @@ void TfrmPOSKnjizenje::OtvoriUnosSerijskihBrojeva(bool bezuvjetno) {
         return;
     mnuDodatno->hide();
     pnlIzborKartica->hide();
-    TfrmPOSUnosSerijskihBrojeva d(this, conn_, false, t_.StavkeSerijskiBrojevi, stavka, roba.naziv,
-                                  roba.kolicina);
+    radninalozi::TfrmPOSUnosSerijskihBrojeva d(this, conn_, false, t_.StavkeSerijskiBrojevi, stavka,
+                                               roba.naziv, roba.kolicina);
     framework::ShowModal(d);
     edtRoba->setFocus();
 }
@@ -424,7 +426,8 @@ void TfrmPOSKnjizenje::AzurirajStanjeZaliha() {
     // The rebuild of the till unit's stock (of the current line's goods when the receipt has
     // lines); after a run the goods and items are read again.
     const QString stavka = tekucaStavka();
-    if (!AzurirajStanjeZalihaBlagajne(this, pjID_, grdRacun->rowCount() > 0 ? tekucaRobaStavke() : QString()))
+    if (!dijalozi::AzurirajStanjeZalihaBlagajne(this, pjID_,
+                                                grdRacun->rowCount() > 0 ? tekucaRobaStavke() : QString()))
         return;
     roba_ = UcitajRobuProdaje(conn_, p_.RadnaOrganizacijaID, pjID_, datum_,
                               std::max(0, cbNacinObracuna->currentIndex()));
@@ -516,4 +519,4 @@ bool TfrmPOSKnjizenje::PlatiPoziciju(const OtvaranjePlacanja& o) {
     return izdan;
 }
 
-} // namespace pos
+} // namespace pos::klasicna

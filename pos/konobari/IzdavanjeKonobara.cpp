@@ -7,12 +7,14 @@
 #include "pos/konobari/StoloviKonobara.h"
 #include "pos/nakon/PripremaRacuna.h"
 #include "pos/naplata/ObradaRacuna.h"
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/Transakcija.h"
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/Transakcija.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 
 #include <QUuid>
+
+using namespace pos::prodaja;
 
 namespace pos::konobari {
 
@@ -30,12 +32,12 @@ NaziviTempTablica tabliceBlagajne(const TPodaciPOSBlagajne& b) {
 IshodRacunaKonobara obradi(ado::TADOConnection& veza, const NaziviTempTablica& t, int pozicija,
                            const QString& paymentPOSID, fiskal::TKWF* kwf) {
     IshodRacunaKonobara ishod;
-    ZahtjevIzdavanja z;
+    naplata::ZahtjevIzdavanja z;
     z.tablice = t;
     z.pozicija = pozicija;
     z.PaymentPosID = paymentPOSID;
     z.epayPosTerminal = !funkcije::KljucLiteral(paymentPOSID).isEmpty();
-    const IshodObrade o = ObradaRacuna(veza).Obradi(z, false, kwf, false);
+    const naplata::IshodObrade o = naplata::ObradaRacuna(veza).Obradi(z, false, kwf, false);
     ishod.poruka = o.poruka;
     if (o.uspjeh)
         ishod.ZaglavljeID = o.izdavanje.ZaglavljeID;
@@ -101,7 +103,7 @@ IshodRacunaKonobara IzdajRacunKonobara(ado::TADOConnection& veza, const TPodaciP
 IshodRacunaKonobara StornirajRacunKonobara(ado::TADOConnection& veza, const TPodaciPOSBlagajne& blagajna,
                                            const QString& racunID, const QString& paymentPOSID,
                                            fiskal::TKWF* kwf) {
-    OkvirIspravka okvir;
+    nakon::OkvirIspravka okvir;
     okvir.RadnaOrganizacijaID = blagajna.RadnaOrganizacijaID;
     okvir.PoslovnaJedinicaID = blagajna.PoslovnaJedinicaID;
     okvir.BlagajnaID = blagajna.PosBlagajnaBlagajnaID;
@@ -109,7 +111,7 @@ IshodRacunaKonobara StornirajRacunKonobara(ado::TADOConnection& veza, const TPod
     okvir.DefaultPOSDatum = blagajna.Datum.isValid() ? blagajna.Datum.date() : QDate::currentDate();
     okvir.tablice = tabliceBlagajne(blagajna);
     // The storno carries the cancelled receipt's payments turned round: it is issued as it is.
-    const IshodPripreme p = PripremaRacuna(veza, okvir).StornirajRacun(racunID);
+    const nakon::IshodPripreme p = nakon::PripremaRacuna(veza, okvir).StornirajRacun(racunID);
     if (!p.izgraden) {
         IshodRacunaKonobara ishod;
         ishod.poruka = p.poruka;

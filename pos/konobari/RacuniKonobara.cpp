@@ -7,7 +7,7 @@
 #include "net/WebRestRute.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -130,7 +130,7 @@ const char* const kStavkeRacuna =
 
 // The receipt's key as a literal; a text that is no key names no receipt.
 QString kljucRacuna(const QString& id) {
-    return KljucIliNull(id);
+    return prodaja::KljucIliNull(id);
 }
 
 } // namespace
@@ -196,10 +196,11 @@ bool RacunBlagajne(ado::TADOConnection& veza, const TPodaciPOSBlagajne& blagajna
     const QString k = funkcije::KljucLiteral(zaglavljeID);
     if (k.isEmpty() || funkcije::KljucLiteral(blagajna.PosBlagajnaBlagajnaID).isEmpty())
         return false;
-    return veza.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = " + k +
-                              " AND RadnaOrganizacijaID = " + KljucIliNull(blagajna.RadnaOrganizacijaID) +
-                              " AND PoslovnaJedinicaID = " + KljucIliNull(blagajna.PoslovnaJedinicaID) +
-                              " AND POSBlagajnaBlagajnaID = " + KljucIliNull(blagajna.PosBlagajnaBlagajnaID))
+    return veza.ExecuteScalar(
+                   "SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = " + k +
+                   " AND RadnaOrganizacijaID = " + prodaja::KljucIliNull(blagajna.RadnaOrganizacijaID) +
+                   " AND PoslovnaJedinicaID = " + prodaja::KljucIliNull(blagajna.PoslovnaJedinicaID) +
+                   " AND POSBlagajnaBlagajnaID = " + prodaja::KljucIliNull(blagajna.PosBlagajnaBlagajnaID))
                .toInt() == 1;
 }
 
@@ -225,9 +226,9 @@ Json DohvatiRacune(ado::TADOConnection& veza, const QString& datum, const TPodac
         "s.RobaID"
         " LEFT JOIN POSBlagajnaZaglavljaPaymentPOS p ON p.POSBlagajnaZaglavljaID = z.ID"
         " WHERE z.PoslovnaJedinicaID = " +
-            KljucIliNull(blagajna.PoslovnaJedinicaID) +
-            " AND z.RadnaOrganizacijaID = " + KljucIliNull(blagajna.RadnaOrganizacijaID) +
-            " AND z.POSBlagajnaBlagajnaID = " + KljucIliNull(blagajna.PosBlagajnaBlagajnaID) +
+            prodaja::KljucIliNull(blagajna.PoslovnaJedinicaID) +
+            " AND z.RadnaOrganizacijaID = " + prodaja::KljucIliNull(blagajna.RadnaOrganizacijaID) +
+            " AND z.POSBlagajnaBlagajnaID = " + prodaja::KljucIliNull(blagajna.PosBlagajnaBlagajnaID) +
             " AND z.FisJIR IS NOT NULL AND CAST(z.Datum AS date) = " + dan +
             " ORDER BY z.FisDatumVrijemeIzdavanja");
 }

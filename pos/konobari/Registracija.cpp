@@ -6,9 +6,9 @@
 #include "net/MrezneUsluge.h"
 #include "platform/ado/TADOConnection.h"
 #include "pos/konobari/POSHttpServer.h"
-#include "pos/sale/NarudzbeKuhinjiISanku.h"
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/NarudzbeKuhinjiISanku.h"
+#include "pos/prodaja/TfrmPOSKnjizenjeNovo.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "shell/CommonPrint.h"
 #include "shell/dmMain.h"
 
@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+
+using namespace pos::prodaja;
 
 namespace pos::konobari {
 

@@ -8,9 +8,9 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/konobari/POSHttpServer.h"
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/TempTablice.h"
-#include "pos/sale/UpisStavke.h"
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/TempTablice.h"
+#include "pos/prodaja/UpisStavke.h"
 #include "shell/CommonSql.h"
 
 #include <QDateTime>
@@ -18,6 +18,8 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+
+using namespace pos::prodaja;
 
 namespace pos::konobari {
 

@@ -5,12 +5,12 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/Transakcija.h"
 #include "shell/CommonSql.h"
 
 #include <QDate>
 
-namespace pos {
+namespace pos::nakon {
 
 LimitPartnera::LimitPartnera(ado::TADOConnection& conn) : conn_(conn) {}
 
@@ -57,7 +57,7 @@ bool LimitPartnera::OdobriNoviLimit(const QString& PoslovniPartnerID, const QStr
         return false;
     const QString danas = funkcije::DatumVrijemeLiteral(QDate::currentDate().startOfDay());
     QString akcija;
-    UTransakciji(conn_, [&] {
+    prodaja::UTransakciji(conn_, [&] {
         // One approval of a partner at a time: today's row is found or added under the lock.
         conn_.Execute("SELECT ID FROM PoslovniPartneri WHERE ID = " + id + " FOR UPDATE");
         const int promijenjeno =
@@ -78,4 +78,4 @@ bool LimitPartnera::OdobriNoviLimit(const QString& PoslovniPartnerID, const QStr
     return true;
 }
 
-} // namespace pos
+} // namespace pos::nakon

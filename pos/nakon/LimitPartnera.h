@@ -12,7 +12,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::nakon {
 
 struct PodaciLimitaNaDokument {
     QString Naziv1, Naziv2, adresa, kontakt;
@@ -35,4 +35,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace pos
+} // namespace pos::nakon

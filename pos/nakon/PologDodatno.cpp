@@ -2,7 +2,7 @@
 
 #include "shell/CommonSql.h"
 
-namespace pos {
+namespace pos::nakon {
 
 namespace {
 
@@ -57,4 +57,4 @@ QString PologDodatno::UpozorenjeMinusa() const {
         "POZOR!\r\nNeki iznosi su u minusu!\r\n\r\nŽelite nastaviti s takvim iznosom pologa u minusu?");
 }
 
-} // namespace pos
+} // namespace pos::nakon

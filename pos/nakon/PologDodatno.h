@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QString>
 
-namespace pos {
+namespace pos::nakon {
 
 class PologDodatno {
 public:
@@ -42,4 +42,4 @@ private:
 inline const QDate kPrviDanEura{2023, 1, 1};
 inline const QDate kKrajDvojnogOptjecaja{2023, 1, 15};
 
-} // namespace pos
+} // namespace pos::nakon

@@ -9,15 +9,15 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/Transakcija.h"
 
 #include <QMap>
 #include <QSet>
 #include <stdexcept>
 #include <utility>
 
-namespace pos {
+namespace pos::nakon {
 
 namespace {
 
@@ -221,7 +221,7 @@ PripremaRacuna::PripremaRacuna(ado::TADOConnection& conn, OkvirIspravka okvir)
 IshodPripreme PripremaRacuna::StornirajRacun(const QString& racunID) {
     IshodPripreme ishod;
     try {
-        ishod = UTransakciji(conn_, [&] {
+        ishod = prodaja::UTransakciji(conn_, [&] {
             const Racun r = zakljucajRacun(conn_, racunID);
             const QString odbijeno = ProvjeriStorno(conn_, racunID, okvir_.tablice.Zaglavlja);
             if (!odbijeno.isEmpty())
@@ -296,7 +296,7 @@ namespace {
 // issue time, at the position given; the items copied as they are.
 IshodPripreme novaKopija(ado::TADOConnection& conn, const OkvirIspravka& okvir, const QString& racunID,
                          int pozicija, QMap<QString, QString> izrazi) {
-    return UTransakciji(conn, [&] {
+    return prodaja::UTransakciji(conn, [&] {
         const Racun r = zakljucajRacun(conn, racunID);
         if (pozicija >= 0 || conn.ExecuteScalar("SELECT COUNT(*) FROM " + okvir.tablice.Zaglavlja +
                                                 " WHERE Pozicija = " + QString::number(pozicija))
@@ -389,7 +389,7 @@ IshodPripreme PripremaRacuna::IzdajNoviRacun_NoviNacinPlacanja(const QString& ra
 
 IshodPripreme PripremaRacuna::IzdajNoviRacun_NoviPDV(const QString& racunID, int pozicija) {
     return izvedi([&] {
-        return UTransakciji(conn_, [&] {
+        return prodaja::UTransakciji(conn_, [&] {
             IshodPripreme i = novaKopija(conn_, okvir_, racunID, pozicija, {});
             // Each item of goods takes the goods' VAT and consumption tax with the rates valid
             // today (no rate: NULL); items without goods keep theirs.
@@ -413,4 +413,4 @@ IshodPripreme PripremaRacuna::IzdajNoviRacun_NoviPDV(const QString& racunID, int
     });
 }
 
-} // namespace pos
+} // namespace pos::nakon

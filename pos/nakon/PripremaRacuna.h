@@ -8,7 +8,7 @@
 // The built receipt is then paid, numbered under the till counter's lock, fiscalized and
 // printed by the sale screen's payment flow like any other receipt.
 
-#include "pos/sale/TempTablice.h"
+#include "pos/prodaja/TempTablice.h"
 
 #include <QDate>
 #include <QString>
@@ -17,7 +17,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::nakon {
 
 // What the storno dialog knows: the till whose receipts are corrected and the sale screen's
 // open-receipt tables that receive the new receipts.
@@ -25,7 +25,7 @@ struct OkvirIspravka {
     QString RadnaOrganizacijaID, PoslovnaJedinicaID, BlagajnaID, DokumentID;
     QString FakturiraID;   // the clerk who issues the storno and new receipts
     QDate DefaultPOSDatum; // the till's working date: the date of the new receipts
-    NaziviTempTablica tablice;
+    prodaja::NaziviTempTablica tablice;
 };
 
 // The new payment method of a replacement receipt.
@@ -76,4 +76,4 @@ inline constexpr char kStorniranRacun[] =
     "- Promjena podataka fiskaliziranog računa nije moguća na storniranom računu.";
 inline constexpr char kRacunJeStorno[] = "- Izabrani račun je storno računa.";
 
-} // namespace pos
+} // namespace pos::nakon

@@ -11,10 +11,10 @@
 #include "funkcije/StatusBlagajne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/Transakcija.h"
 
-namespace pos {
+namespace pos::nakon {
 
 namespace {
 
@@ -195,7 +195,7 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
 
     const QString id = KljucLiteral(z.RacunID);
     try {
-        const QString odbijeno = UTransakciji(conn_, [&]() -> QString {
+        const QString odbijeno = prodaja::UTransakciji(conn_, [&]() -> QString {
             // The receipt's till day under the lock its closing takes, read again: a closing that
             // ran while the request was on its way holds the receipt's money as it was paid, and
             // one that starts now waits for this change.
@@ -256,4 +256,4 @@ IshodPromjene PromjenaNacinaPlacanja::PromijeniDanasnjiNacinPlacanja(const Zahtj
     return ishod;
 }
 
-} // namespace pos
+} // namespace pos::nakon

@@ -18,7 +18,7 @@ namespace fiskal {
 class TKWF;
 }
 
-namespace pos {
+namespace pos::nakon {
 
 struct ZahtjevPromjeneNacina {
     QString RacunID;
@@ -63,4 +63,4 @@ inline constexpr char kCekNeMijenja[] =
     "Način plaćanja računa plaćenog čekom ne može se promijeniti. Račun stornirajte i izdajte novi.";
 inline constexpr char kPromjenaNapravljena[] = "Napravljena je promjena podataka fiskaliziranom računu.";
 
-} // namespace pos
+} // namespace pos::nakon

@@ -10,11 +10,11 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/nakon/PripremaRacuna.h"
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/Transakcija.h"
 
 #include <QDate>
 
-namespace pos {
+namespace pos::nakon {
 
 namespace {
 
@@ -109,7 +109,7 @@ IshodPromjenePartnera PromjenaPartnera::Promijeni(const QString& racunID, const 
     const QString partner = KljucLiteral(PoslovniPartnerID);
 
     try {
-        UTransakciji(conn_, [&] {
+        prodaja::UTransakciji(conn_, [&] {
             if (izmjene && !partner.isEmpty()) {
                 try {
                     conn_.Execute("UPDATE PoslovniPartneri SET Naziv1 = " + rtl::QuotedStr(izmjene->Naziv1) +
@@ -149,4 +149,4 @@ IshodPromjenePartnera PromjenaPartnera::Promijeni(const QString& racunID, const 
     return ishod;
 }
 
-} // namespace pos
+} // namespace pos::nakon

@@ -15,7 +15,7 @@ namespace fiskal {
 class TKWF;
 }
 
-namespace pos {
+namespace pos::nakon {
 
 // The partner's data as corrected in the dialog's panel.
 struct IzmjenePartnera {
@@ -45,4 +45,4 @@ private:
 
 inline constexpr char kNeMozetePartnera[] = "Ne možete nastaviti s promjenom poslovnog partnera:\r\n";
 
-} // namespace pos
+} // namespace pos::nakon

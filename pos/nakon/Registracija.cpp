@@ -12,13 +12,13 @@
 #include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
 #include "pos/nakon/TfrmPologBlagajneDodatno.h"
-#include "pos/sale/UslugeProdaje.h"
-#include "pos/sale/ZaslonProdaje.h"
+#include "pos/prodaja/UslugeProdaje.h"
+#include "pos/prodaja/ZaslonProdaje.h"
 #include "shell/dmMain.h"
 
 #include <stdexcept>
 
-namespace pos {
+namespace pos::nakon {
 
 namespace {
 
@@ -28,7 +28,7 @@ namespace {
 bool pravoIliAutorizacija(const QString& pravo, const QString& uvjetPrava, const QString& opis) {
     if (framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), pravo, true))
         return true;
-    return uslugeProdaje().AutorizirajKorisnika(
+    return prodaja::uslugeProdaje().AutorizirajKorisnika(
         QStringLiteral("POSNeDozvoliUnosKolicine = 0 AND RobnoDozvoliOdlazakRobeUMinus = 1 "),
         "Modul=" + rtl::QuotedStr(QStringLiteral("POS blagajna")) + " AND " + uvjetPrava,
         QStringLiteral("Autorizacija korisnika"), opis);
@@ -40,8 +40,8 @@ bool pravoDodavanja() {
 }
 
 // The sale screen that owns the window.
-ZaslonProdaje& zaslonProdaje(QWidget* owner, const char* forma) {
-    auto* zaslon = dynamic_cast<ZaslonProdaje*>(owner);
+prodaja::ZaslonProdaje& zaslonProdaje(QWidget* owner, const char* forma) {
+    auto* zaslon = dynamic_cast<prodaja::ZaslonProdaje*>(owner);
     if (!zaslon)
         throw std::logic_error(std::string(forma) + ": no sale screen");
     return *zaslon;
@@ -65,7 +65,8 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
     registar.registerForm(
         "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja",
         [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
-            ZaslonProdaje& zaslon = zaslonProdaje(owner, "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja");
+            prodaja::ZaslonProdaje& zaslon =
+                zaslonProdaje(owner, "TfrmPOSStornirajDokumentPromjenaNacinaPlacanja");
             if (!shell::FiskalniObjekt)
                 throw std::logic_error("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja: no fiscal object");
             const bool samoStorniraj = args.nazivNacina == QLatin1String("SamoStorniraj") &&
@@ -76,7 +77,7 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
                       : pravoDodavanja()))
                 bezPrava();
             ado::TADOConnection& conn = vezaPrograma("TfrmPOSStornirajDokumentPromjenaNacinaPlacanja");
-            const KontekstZaslonaProdaje k = zaslon.KontekstProdaje();
+            const prodaja::KontekstZaslonaProdaje k = zaslon.KontekstProdaje();
             OkvirIspravka o;
             o.RadnaOrganizacijaID = k.RadnaOrganizacijaID;
             o.PoslovnaJedinicaID = k.PoslovnaJedinicaID;
@@ -99,9 +100,9 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
         "TfrmPOSProvjeraPoslovnogPartnera", [](QWidget* owner, const framework::FormArgs& args) -> QWidget* {
             ado::TADOConnection& conn = vezaPrograma("TfrmPOSProvjeraPoslovnogPartnera");
             QString partner;
-            if (auto* zaslon = dynamic_cast<ZaslonProdaje*>(owner)) {
+            if (auto* zaslon = dynamic_cast<prodaja::ZaslonProdaje*>(owner)) {
                 try {
-                    const KontekstZaslonaProdaje k = zaslon->KontekstProdaje();
+                    const prodaja::KontekstZaslonaProdaje k = zaslon->KontekstProdaje();
                     partner = funkcije::KljucTekst(
                         conn.ExecuteScalar("SELECT PoslovniPartnerID FROM " + k.tablice.Zaglavlja +
                                            " WHERE Pozicija = " + QString::number(k.pozicija)));
@@ -117,7 +118,7 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
             auto* d = new TfrmPOSProvjeraPoslovnogPartnera(owner, conn);
             d->FPoslovniPartnerID = partner;
             d->autoriziraj = [](const QString& f, const QString& fm, const QString& n, const QString& o) {
-                return uslugeProdaje().AutorizirajKorisnika(f, fm, n, o);
+                return prodaja::uslugeProdaje().AutorizirajKorisnika(f, fm, n, o);
             };
             return d;
         });
@@ -125,7 +126,7 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
     // authorises).
     registar.registerForm(
         "TfrmPOSPromjenaPoslovnogPartnera", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
-            ZaslonProdaje& zaslon = zaslonProdaje(owner, "TfrmPOSPromjenaPoslovnogPartnera");
+            prodaja::ZaslonProdaje& zaslon = zaslonProdaje(owner, "TfrmPOSPromjenaPoslovnogPartnera");
             if (!pravoDodavanja())
                 bezPrava();
             if (!shell::FiskalniObjekt)
@@ -135,16 +136,18 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
                 zaslon.KontekstProdaje().RadnaOrganizacijaID);
         });
     // The sale screen's float of a new day.
-    uslugeProdaje().UnosPologaBlagajne = [](QWidget* owner, const QString& naslov, rtl::Currency inicijalni,
-                                            const QDate& datum) -> std::optional<UnosPologa> {
+    prodaja::uslugeProdaje().UnosPologaBlagajne =
+        [](QWidget* owner, const QString& naslov, rtl::Currency inicijalni,
+           const QDate& datum) -> std::optional<prodaja::UnosPologa> {
         TfrmPologBlagajneDodatno d(owner, vezaPrograma("TfrmPologBlagajneDodatno"));
         d.setWindowTitle(naslov);
         d.FPolog = inicijalni.toDouble();
         d.FDatum = datum;
         if (framework::ShowModal(d) != framework::mrOk)
             return std::nullopt;
-        return UnosPologa{rtl::Currency::fromDouble(d.Polog()), rtl::Currency::fromDouble(d.PologEUR()),
-                          rtl::Currency::fromDouble(d.PologHRK())};
+        return prodaja::UnosPologa{rtl::Currency::fromDouble(d.Polog()),
+                                   rtl::Currency::fromDouble(d.PologEUR()),
+                                   rtl::Currency::fromDouble(d.PologHRK())};
     };
     registar.registerForm(
         "TfrmPologBlagajneDodatno", [](QWidget* owner, const framework::FormArgs&) -> QWidget* {
@@ -152,4 +155,4 @@ void RegistrirajIspravke(framework::FormRegistry& registar) {
         });
 }
 
-} // namespace pos
+} // namespace pos::nakon

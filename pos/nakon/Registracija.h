@@ -4,7 +4,7 @@ namespace framework {
 class FormRegistry;
 }
 
-namespace pos {
+namespace pos::nakon {
 
 // The dialogs of the corrections after the sale, by class name: the storno and payment-change
 // dialog of the sale screen (its mode from the opener's mode word "SamoStorniraj"), the buyer's
@@ -13,4 +13,4 @@ namespace pos {
 // want of a right ends its opening silently. Called once from pos::registriraj.
 void RegistrirajIspravke(framework::FormRegistry& registar);
 
-} // namespace pos
+} // namespace pos::nakon

@@ -9,7 +9,7 @@
 
 #include <utility>
 
-namespace pos {
+namespace pos::nakon {
 
 namespace {
 
@@ -185,4 +185,4 @@ int StorniranjeRacuna::Potvrdi(const QString& odabraniRacunID, const PostavkeSto
     return stornirano;
 }
 
-} // namespace pos
+} // namespace pos::nakon

@@ -11,7 +11,7 @@
 #include <QString>
 #include <functional>
 
-namespace pos {
+namespace pos::nakon {
 
 struct PostavkeStorna {
     bool samoStorniraj = true;         // storno only; else a change of the payment method
@@ -48,4 +48,4 @@ private:
 inline constexpr char kNijeUspjelaPromjena[] = "Promjena podataka fiskaliziranom računu nije uspjela.";
 inline constexpr char kNijeUspioPDV[] = "Primijena novog PDV-a na računu nije uspjela.";
 
-} // namespace pos
+} // namespace pos::nakon

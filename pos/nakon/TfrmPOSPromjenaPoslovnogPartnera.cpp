@@ -17,12 +17,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace pos {
+namespace pos::nakon {
 
 TfrmPOSPromjenaPoslovnogPartnera::TfrmPOSPromjenaPoslovnogPartnera(QWidget* owner, ado::TADOConnection& conn,
                                                                    fiskal::TKWF& kwf,
                                                                    const QString& RadnaOrganizacijaID)
-    : TPOSDijalog(owner), conn_(conn), kwf_(kwf), ro_(RadnaOrganizacijaID) {
+    : dijalozi::TPOSDijalog(owner), conn_(conn), kwf_(kwf), ro_(RadnaOrganizacijaID) {
     setObjectName(QStringLiteral("frmPOSPromjenaPoslovnogPartnera"));
     setWindowTitle(QStringLiteral("POS - promjena poslovnog partnera"));
     resize(720, 560);
@@ -150,7 +150,7 @@ void TfrmPOSPromjenaPoslovnogPartnera::done(int r) {
         framework::UpisiAktivnost(QStringLiteral("POS blagajna"),
                                   QStringLiteral("Promjena poslovnog partnera"),
                                   QStringLiteral("Izlaz iz promjene poslovnog partnera"), {});
-    TPOSDijalog::done(r);
+    dijalozi::TPOSDijalog::done(r);
 }
 
-} // namespace pos
+} // namespace pos::nakon

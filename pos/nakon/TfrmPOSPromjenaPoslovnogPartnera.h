@@ -19,9 +19,9 @@ namespace framework {
 class TDBGrid;
 }
 
-namespace pos {
+namespace pos::nakon {
 
-class TfrmPOSPromjenaPoslovnogPartnera : public TPOSDijalog {
+class TfrmPOSPromjenaPoslovnogPartnera : public dijalozi::TPOSDijalog {
     Q_OBJECT
 public:
     TfrmPOSPromjenaPoslovnogPartnera(QWidget* owner, ado::TADOConnection& conn, fiskal::TKWF& kwf,
@@ -52,4 +52,4 @@ private:
     bool izmijenjeno_ = false;
 };
 
-} // namespace pos
+} // namespace pos::nakon

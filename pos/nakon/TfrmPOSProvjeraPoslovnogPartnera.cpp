@@ -17,10 +17,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace pos {
+namespace pos::nakon {
 
 TfrmPOSProvjeraPoslovnogPartnera::TfrmPOSProvjeraPoslovnogPartnera(QWidget* owner, ado::TADOConnection& conn)
-    : TPOSDijalog(owner), conn_(conn) {
+    : dijalozi::TPOSDijalog(owner), conn_(conn) {
     setObjectName(QStringLiteral("frmPOSProvjeraPoslovnogPartnera"));
     setWindowTitle(QStringLiteral("POS - Provjera poslovnog partnera"));
     resize(520, 420);
@@ -71,7 +71,7 @@ QString TfrmPOSProvjeraPoslovnogPartnera::partner() const {
 }
 
 void TfrmPOSProvjeraPoslovnogPartnera::showEvent(QShowEvent* e) {
-    TPOSDijalog::showEvent(e);
+    dijalozi::TPOSDijalog::showEvent(e);
     if (!skipEvent)
         return;
     PonistiLabeleIznosa();
@@ -151,4 +151,4 @@ void TfrmPOSProvjeraPoslovnogPartnera::btnPotvrdiLimitClick() {
     btnZatvori->setDefault(true);
 }
 
-} // namespace pos
+} // namespace pos::nakon

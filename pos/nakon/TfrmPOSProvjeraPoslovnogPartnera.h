@@ -17,9 +17,9 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::nakon {
 
-class TfrmPOSProvjeraPoslovnogPartnera : public TPOSDijalog {
+class TfrmPOSProvjeraPoslovnogPartnera : public dijalozi::TPOSDijalog {
     Q_OBJECT
 public:
     TfrmPOSProvjeraPoslovnogPartnera(QWidget* owner, ado::TADOConnection& conn);
@@ -57,4 +57,4 @@ private:
     bool skipEvent = true;
 };
 
-} // namespace pos
+} // namespace pos::nakon

@@ -9,9 +9,9 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
 #include "pos/nakon/PromjenaNacinaPlacanja.h"
-#include "pos/sale/DugmadKartica.h"
-#include "pos/sale/DugmadPanela.h"
-#include "pos/sale/PaneliProdaje.h"
+#include "pos/prodaja/DugmadKartica.h"
+#include "pos/prodaja/DugmadPanela.h"
+#include "pos/prodaja/PaneliProdaje.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -29,7 +29,9 @@
 
 #include <memory>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::nakon {
 
 namespace {
 
@@ -39,7 +41,8 @@ const QString kModulStorna = QStringLiteral("POS blagajna");
 
 TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::TfrmPOSStornirajDokumentPromjenaNacinaPlacanja(
     QWidget* owner, ado::TADOConnection& conn, fiskal::TKWF& kwf, OkvirIspravka okvir, bool samoStorniraj)
-    : TPOSDijalog(owner), SamoStorniraj(samoStorniraj), conn_(conn), kwf_(kwf), okvir_(std::move(okvir)) {
+    : dijalozi::TPOSDijalog(owner), SamoStorniraj(samoStorniraj), conn_(conn), kwf_(kwf),
+      okvir_(std::move(okvir)) {
     setObjectName(QStringLiteral("frmPOSStornirajDokumentPromjenaNacinaPlacanja"));
     setWindowTitle(SamoStorniraj ? QStringLiteral("POS blagajna - storniranje izdanih računa")
                                  : QStringLiteral("POS blagajna - promjena podataka fiskaliziranom računu"));
@@ -256,7 +259,7 @@ bool TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::administrator() {
 }
 
 void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::showEvent(QShowEvent* e) {
-    TPOSDijalog::showEvent(e);
+    dijalozi::TPOSDijalog::showEvent(e);
     if (prikazan_)
         return;
     prikazan_ = true;
@@ -412,7 +415,7 @@ void TfrmPOSStornirajDokumentPromjenaNacinaPlacanja::done(int r) {
     if (r != framework::mrOk)
         framework::UpisiAktivnost(kModulStorna, QStringLiteral("Storniranje izdanih računa"),
                                   QStringLiteral("Izlaz iz storniranja računa"), {});
-    TPOSDijalog::done(r);
+    dijalozi::TPOSDijalog::done(r);
 }
 
-} // namespace pos
+} // namespace pos::nakon

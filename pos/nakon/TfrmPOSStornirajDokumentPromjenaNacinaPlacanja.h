@@ -29,9 +29,9 @@ namespace framework {
 class TDBGrid;
 }
 
-namespace pos {
+namespace pos::nakon {
 
-class TfrmPOSStornirajDokumentPromjenaNacinaPlacanja : public TPOSDijalog {
+class TfrmPOSStornirajDokumentPromjenaNacinaPlacanja : public dijalozi::TPOSDijalog {
     Q_OBJECT
 public:
     TfrmPOSStornirajDokumentPromjenaNacinaPlacanja(QWidget* owner, ado::TADOConnection& conn,
@@ -92,4 +92,4 @@ private:
     int brojKartica_ = 0;
 };
 
-} // namespace pos
+} // namespace pos::nakon

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace pos {
+namespace pos::nakon {
 
 namespace {
 
@@ -37,7 +37,7 @@ int upozori(const QString& tekst) {
 } // namespace
 
 TfrmPologBlagajneDodatno::TfrmPologBlagajneDodatno(QWidget* owner, ado::TADOConnection& conn)
-    : TPOSDijalog(owner), conn_(conn) {
+    : dijalozi::TPOSDijalog(owner), conn_(conn) {
     setObjectName(QStringLiteral("frmPologBlagajneDodatno"));
     auto* l = new QVBoxLayout(this);
     auto* naslov = new QLabel(QStringLiteral("UPIS POLOGA BLAGAJNE"), this);
@@ -89,7 +89,7 @@ void TfrmPologBlagajneDodatno::prikazi() {
 }
 
 void TfrmPologBlagajneDodatno::showEvent(QShowEvent* e) {
-    TPOSDijalog::showEvent(e);
+    dijalozi::TPOSDijalog::showEvent(e);
     if (polog_)
         return;
     TecajKonverzije = funkcije::TecajValuteIskaza(conn_, false, kPrviDanEura.startOfDay());
@@ -113,7 +113,7 @@ void TfrmPologBlagajneDodatno::keyPressEvent(QKeyEvent* e) {
         focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
         return;
     }
-    TPOSDijalog::keyPressEvent(e);
+    dijalozi::TPOSDijalog::keyPressEvent(e);
 }
 
 double TfrmPologBlagajneDodatno::Polog() const {
@@ -139,4 +139,4 @@ void TfrmPologBlagajneDodatno::btnPotvrdiClick() {
     done(framework::mrOk);
 }
 
-} // namespace pos
+} // namespace pos::nakon

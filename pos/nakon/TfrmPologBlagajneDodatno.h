@@ -17,9 +17,9 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::nakon {
 
-class TfrmPologBlagajneDodatno : public TPOSDijalog {
+class TfrmPologBlagajneDodatno : public dijalozi::TPOSDijalog {
     Q_OBJECT
 public:
     TfrmPologBlagajneDodatno(QWidget* owner, ado::TADOConnection& conn);
@@ -52,4 +52,4 @@ private:
     bool azuriraj_ = false;
 };
 
-} // namespace pos
+} // namespace pos::nakon

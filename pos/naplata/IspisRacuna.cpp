@@ -12,12 +12,12 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 #include "shell/CommonPrint.h"
 
 #include <stdexcept>
 
-namespace pos {
+namespace pos::naplata {
 
 PostavkeIspisaRacuna ProcitajPostavkeIspisa(ado::TADOConnection& conn, const QString& zaglavljeID,
                                             const QString& dokumentID, int indexPosPrintera,
@@ -35,7 +35,7 @@ PostavkeIspisaRacuna ProcitajPostavkeIspisa(ado::TADOConnection& conn, const QSt
         " LIMIT 1) AS Primjeraka FROM "
         "POSBlagajnaZaglavlja z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID LEFT JOIN "
         "FakturiranjeDokumenti d ON d.ID = " +
-        KljucIliNull(dokumentID) + " WHERE z.ID = " + KljucIliNull(zaglavljeID));
+        prodaja::KljucIliNull(dokumentID) + " WHERE z.ID = " + prodaja::KljucIliNull(zaglavljeID));
     q.Open();
     if (q.Eof())
         throw std::runtime_error("Ne postoji račun s tim ID-om.");
@@ -132,9 +132,10 @@ bool IspisiRacun(ado::TADOConnection& conn, const QString& zaglavljeID, const QS
 bool IspisiRacunSNagradom(ado::TADOConnection& conn, const QString& zaglavljeID) {
     if (funkcije::KljucLiteral(zaglavljeID).isEmpty())
         return false;
-    const QString dokument = funkcije::KljucTekst(conn.ExecuteScalar(
-        "SELECT DokumentFakturiranjaID FROM POSBlagajnaZaglavlja WHERE ID = " + KljucIliNull(zaglavljeID)));
+    const QString dokument = funkcije::KljucTekst(
+        conn.ExecuteScalar("SELECT DokumentFakturiranjaID FROM POSBlagajnaZaglavlja WHERE ID = " +
+                           prodaja::KljucIliNull(zaglavljeID)));
     return IspisiRacun(conn, zaglavljeID, dokument, false, false);
 }
 
-} // namespace pos
+} // namespace pos::naplata

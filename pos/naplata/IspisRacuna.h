@@ -11,7 +11,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::naplata {
 
 struct PostavkeIspisaRacuna {
     QString naziv; // the document kind's name
@@ -39,4 +39,4 @@ bool IspisiRacunSNagradom(ado::TADOConnection& conn, const QString& zaglavljeID)
 inline constexpr char kRacunBezZKI[] = "Fiskalizacija je prekinuta i račun je bez zaštitnog koda (ZKI).\r\n"
                                        "Takav račun ne možete ispisati prije nego ga fiskalizirate!";
 
-} // namespace pos
+} // namespace pos::naplata

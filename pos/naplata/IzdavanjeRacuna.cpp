@@ -11,13 +11,13 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/naplata/KnjizenjeRacuna.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
 
 #include <QUuid>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::naplata {
 
 namespace {
 
@@ -225,16 +225,16 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
                 "PotvrdiObradu, "
                 "Pozicija, FitoPotrebnaPrijavaProdaje) SELECT " +
                 idL + ", z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, z.PosBlagajnaBlagajnaID, " +
-                KljucIliNull(ishod.DokumentID) + ", z.Datum, " + QString::number(ishod.Broj) + ", " +
+                prodaja::KljucIliNull(ishod.DokumentID) + ", z.Datum, " + QString::number(ishod.Broj) + ", " +
                 QString::number(z.brojNarudzbe) + ", " + brojPrateceg +
                 ", z.PoslovniPartnerID, z.PoslovniPartnerKontaktID, z.MjestoTroskaID, "
                 "z.StorniranoZaglavljeID, "
                 "z.FakturiraID, z.PosBlagajnaSmjenaID, " +
-                KljucIliNull(statusZ) +
+                prodaja::KljucIliNull(statusZ) +
                 ", z.Opis, z.Napomena, z.Popust1, z.Popust2, z.Gotovina, z.Cekovi, z.Kartice, z.Kredit, "
                 "z.Ostalo, "
                 "z.Odgoda, NULL, " +
-                KljucIliNull(kartica) + ", z.Uplata, z.IznosUkupnoPotrazuje, " +
+                prodaja::KljucIliNull(kartica) + ", z.Uplata, z.IznosUkupnoPotrazuje, " +
                 (ponuda ? QStringLiteral("0") : QStringLiteral("z.IznosNaDokument")) +
                 ", z.FisIznosUkupno, z.FisDatumVrijemeIzdavanja, CASE WHEN z.FisOznakaNaknadneDostave = 1 "
                 "THEN 1 "
@@ -418,4 +418,4 @@ IshodIzdavanja IzdavanjeRacuna::Izdaj(const ZahtjevIzdavanja& z, fiskal::TKWF& k
     return ishod;
 }
 
-} // namespace pos
+} // namespace pos::naplata

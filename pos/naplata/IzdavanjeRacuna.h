@@ -10,7 +10,7 @@
 // a header without one; a receipt that is closed without a JIR is left to the subsequent
 // fiscalization.
 
-#include "pos/sale/TempTablice.h"
+#include "pos/prodaja/TempTablice.h"
 
 #include <QDateTime>
 #include <QString>
@@ -24,12 +24,12 @@ namespace fiskal {
 class TKWF;
 }
 
-namespace pos {
+namespace pos::naplata {
 
 // What the payment dialog hands over: the position's receipt set and what the dialog knows
 // beside the header row.
 struct ZahtjevIzdavanja {
-    NaziviTempTablica tablice;
+    prodaja::NaziviTempTablica tablice;
     int pozicija = 0;
     int brojNarudzbe = 0;
     QString PaymentPosID;         // the card terminal's transaction row of this payment, or empty
@@ -112,4 +112,4 @@ inline constexpr char kStavkePromijenjene[] =
 inline constexpr char kNijeFormiranZKI[] = "Za račun nije formiran ZKI!\r\nObratite se podršci Dravika.\r\n";
 inline constexpr char kTijekomObrade[] = "Tijekom obrade došlo je do ovih grešaka:\r\n\r\n";
 
-} // namespace pos
+} // namespace pos::naplata

@@ -7,12 +7,12 @@
 #include "funkcije/ZapisniciCijena.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 
 #include <QUuid>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::naplata {
 
 namespace {
 
@@ -62,23 +62,23 @@ bool stupacSeZbraja(const QString& stupac) {
 KnjizenjeRacuna::KnjizenjeRacuna(ado::TADOConnection& conn) : conn_(conn) {}
 
 QString KnjizenjeRacuna::KnjiziZaglavlje(const RacunZaKnjizenje& r) {
-    funkcije::StupciZaglavlja stupci{{"StatusKnjizenjaID", KljucIliNull(r.StatusKnjizenjaID)},
-                                     {"MjestoTroskaID", KljucIliNull(r.MjestoTroskaID)}};
+    funkcije::StupciZaglavlja stupci{{"StatusKnjizenjaID", prodaja::KljucIliNull(r.StatusKnjizenjaID)},
+                                     {"MjestoTroskaID", prodaja::KljucIliNull(r.MjestoTroskaID)}};
     QString id;
     if (r.zaseban) {
         stupci << qMakePair(QStringLiteral("OznakaPratecegDokumenta"),
-                            TekstIliNull(r.OznakaPratecegDokumenta))
-               << qMakePair(QStringLiteral("PoslovniPartnerID"), KljucIliNull(r.PoslovniPartnerID))
+                            prodaja::TekstIliNull(r.OznakaPratecegDokumenta))
+               << qMakePair(QStringLiteral("PoslovniPartnerID"), prodaja::KljucIliNull(r.PoslovniPartnerID))
                << qMakePair(QStringLiteral("PoslovniPartnerKontaktID"),
-                            KljucIliNull(r.PoslovniPartnerKontaktID))
+                            prodaja::KljucIliNull(r.PoslovniPartnerKontaktID))
                << qMakePair(QStringLiteral("PoslovniPartner"),
                             "(SELECT Naziv1 FROM PoslovniPartneri WHERE ID = " +
-                                KljucIliNull(r.PoslovniPartnerID) + ")");
+                                prodaja::KljucIliNull(r.PoslovniPartnerID) + ")");
         if (r.klasaRacuni) {
             // Due date: the entity's days of payment, 15 when it has none.
-            const QString ro = KljucIliNull(r.RadnaOrganizacijaID);
-            stupci << qMakePair(QStringLiteral("NacinPlacanjaID"), KljucIliNull(r.NacinPlacanjaID))
-                   << qMakePair(QStringLiteral("FakturiraID"), KljucIliNull(r.FakturiraID))
+            const QString ro = prodaja::KljucIliNull(r.RadnaOrganizacijaID);
+            stupci << qMakePair(QStringLiteral("NacinPlacanjaID"), prodaja::KljucIliNull(r.NacinPlacanjaID))
+                   << qMakePair(QStringLiteral("FakturiraID"), prodaja::KljucIliNull(r.FakturiraID))
                    << qMakePair(QStringLiteral("FisDatumVrijemeIzdavanja"),
                                 r.FisDatumVrijemeIzdavanja.isValid()
                                     ? DatumVrijemeLiteral(r.FisDatumVrijemeIzdavanja)
@@ -94,10 +94,10 @@ QString KnjizenjeRacuna::KnjiziZaglavlje(const RacunZaKnjizenje& r) {
         }
         stupci << qMakePair(QStringLiteral("eRacunVrstaDokumentaID"),
                             "(SELECT eRacunVrstaDokumentaID FROM FakturiranjeDokumenti WHERE ID = " +
-                                KljucIliNull(r.DokumentID) + ")")
+                                prodaja::KljucIliNull(r.DokumentID) + ")")
                << qMakePair(QStringLiteral("PoslovniProcesID"),
                             "(SELECT PoslovniProcesID FROM FakturiranjeDokumenti WHERE ID = " +
-                                KljucIliNull(r.DokumentID) + ")");
+                                prodaja::KljucIliNull(r.DokumentID) + ")");
         id = funkcije::DodajNumeriranoZaglavlje(conn_, r.RadnaOrganizacijaID, r.PoslovnaJedinicaID,
                                                 r.DokumentID, r.Datum, stupci);
     } else {
@@ -171,13 +171,14 @@ void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fak
                                       ? q.FieldByName("IzlaznaCijena").AsFloat()
                                       : 0;
             linija = conn_
-                         .ExecuteScalar("SELECT ID::text FROM FakturiranjeStavke WHERE ZaglavljeID = " + dok +
-                                        " AND RobaID = " + KljucIliNull(q.FieldByName("RobaID").AsString()) +
-                                        " AND PorezNaDodanuVrijednostPosto = " +
-                                        BrojLiteral(q.FieldByName("PorezNaDodanuVrijednostPosto").AsFloat()) +
-                                        " AND IzlaznaCijena = " + BrojLiteral(cijena) +
-                                        " AND IzlazniRabatPosto = 0 ORDER BY RobaID, IzlaznaCijena, "
-                                        "IzlazniRabatPosto, RedniBroj LIMIT 1")
+                         .ExecuteScalar(
+                             "SELECT ID::text FROM FakturiranjeStavke WHERE ZaglavljeID = " + dok +
+                             " AND RobaID = " + prodaja::KljucIliNull(q.FieldByName("RobaID").AsString()) +
+                             " AND PorezNaDodanuVrijednostPosto = " +
+                             BrojLiteral(q.FieldByName("PorezNaDodanuVrijednostPosto").AsFloat()) +
+                             " AND IzlaznaCijena = " + BrojLiteral(cijena) +
+                             " AND IzlazniRabatPosto = 0 ORDER BY RobaID, IzlaznaCijena, "
+                             "IzlazniRabatPosto, RedniBroj LIMIT 1")
                          .toString();
             novaLinija = linija.isEmpty();
         }
@@ -225,4 +226,4 @@ void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fak
     }
 }
 
-} // namespace pos
+} // namespace pos::naplata

@@ -13,7 +13,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::naplata {
 
 // The receipt as the booking reads it.
 struct RacunZaKnjizenje {
@@ -51,4 +51,4 @@ inline constexpr char kProblemInsert[] = "POZOR!\r\n\r\nPostoji problem (INSERT)
 inline constexpr char kProblemUpdate[] = "POZOR!\r\n\r\nMožda postoji problem (UPDATE) sa knjiženjem "
                                          "računa!\r\n\r\nOBAVEZNO prijaviti problem u Dravik!";
 
-} // namespace pos
+} // namespace pos::naplata

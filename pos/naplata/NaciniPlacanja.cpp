@@ -1,6 +1,6 @@
 #include "pos/naplata/NaciniPlacanja.h"
 
-namespace pos {
+namespace pos::naplata {
 
 const std::array<OpisNacinaPlacanja, 7>& NaciniPlacanja() {
     static const std::array<OpisNacinaPlacanja, 7> n{{
@@ -19,7 +19,7 @@ const std::array<OpisNacinaPlacanja, 7>& NaciniPlacanja() {
     return n;
 }
 
-rtl::Currency& Iznos(PlacanjaZaglavlja& p, NacinPlacanja n) {
+rtl::Currency& Iznos(prodaja::PlacanjaZaglavlja& p, NacinPlacanja n) {
     switch (n) {
     case NacinPlacanja::Gotovina:
         return p.Gotovina;
@@ -39,11 +39,11 @@ rtl::Currency& Iznos(PlacanjaZaglavlja& p, NacinPlacanja n) {
     return p.Cekovi;
 }
 
-rtl::Currency Iznos(const PlacanjaZaglavlja& p, NacinPlacanja n) {
-    return Iznos(const_cast<PlacanjaZaglavlja&>(p), n);
+rtl::Currency Iznos(const prodaja::PlacanjaZaglavlja& p, NacinPlacanja n) {
+    return Iznos(const_cast<prodaja::PlacanjaZaglavlja&>(p), n);
 }
 
-void PocetnaRaspodjela(PlacanjaZaglavlja& p, bool izborKartice) {
+void PocetnaRaspodjela(prodaja::PlacanjaZaglavlja& p, bool izborKartice) {
     for (const OpisNacinaPlacanja& o : NaciniPlacanja())
         Iznos(p, o.nacin) = {};
     if (izborKartice) {
@@ -55,7 +55,7 @@ void PocetnaRaspodjela(PlacanjaZaglavlja& p, bool izborKartice) {
     }
 }
 
-void DodajNa(PlacanjaZaglavlja& p, NacinPlacanja n) {
+void DodajNa(prodaja::PlacanjaZaglavlja& p, NacinPlacanja n) {
     const rtl::Currency ukupno = p.IznosUkupnoPotrazuje;
     bool netkoImaSve = false, netkoImaNesto = false;
     rtl::Currency ostali;
@@ -85,11 +85,11 @@ void DodajNa(PlacanjaZaglavlja& p, NacinPlacanja n) {
         p.IznosNaDokument = {};
 }
 
-void Nuliraj(PlacanjaZaglavlja& p, NacinPlacanja n) {
+void Nuliraj(prodaja::PlacanjaZaglavlja& p, NacinPlacanja n) {
     Iznos(p, n) = {};
 }
 
-QString ProvjeraUplate(const PlacanjaZaglavlja& p) {
+QString ProvjeraUplate(const prodaja::PlacanjaZaglavlja& p) {
     // A storno carries its cash and amount paid negated: the amount paid covers the cash by its
     // size either way, as the check at the issue weighs it.
     const rtl::Currency nula;
@@ -98,4 +98,4 @@ QString ProvjeraUplate(const PlacanjaZaglavlja& p) {
     return {};
 }
 
-} // namespace pos
+} // namespace pos::naplata

@@ -5,12 +5,12 @@
 // the rest of the total on one method, the zero button ("x"), and the money handed over.
 // Plain rules over the header's amounts; the dialog shows them and writes them back.
 
-#include "pos/sale/TempTablice.h"
+#include "pos/prodaja/TempTablice.h"
 
 #include <QString>
 #include <array>
 
-namespace pos {
+namespace pos::naplata {
 
 enum class NacinPlacanja { Gotovina, Kartice, NaDokument, Kredit, Odgoda, Ostalo, Transakcijski };
 
@@ -27,27 +27,27 @@ struct OpisNacinaPlacanja {
 const std::array<OpisNacinaPlacanja, 7>& NaciniPlacanja();
 
 // The amount of one method in the header's amounts.
-rtl::Currency& Iznos(PlacanjaZaglavlja& p, NacinPlacanja n);
-rtl::Currency Iznos(const PlacanjaZaglavlja& p, NacinPlacanja n);
+rtl::Currency& Iznos(prodaja::PlacanjaZaglavlja& p, NacinPlacanja n);
+rtl::Currency Iznos(const prodaja::PlacanjaZaglavlja& p, NacinPlacanja n);
 
 // The initial split: the whole total on cards (the cashier chose a card on the sale screen)
 // or in cash with as much handed over; every other method 0.
-void PocetnaRaspodjela(PlacanjaZaglavlja& p, bool izborKartice);
+void PocetnaRaspodjela(prodaja::PlacanjaZaglavlja& p, bool izborKartice);
 
 // The add button of the method: the whole total on it when another method already holds the
 // whole total or none holds anything, otherwise what the others leave. Cash also sets the
 // money handed over; cards and on document exclude each other (the other is cleared after).
-void DodajNa(PlacanjaZaglavlja& p, NacinPlacanja n);
+void DodajNa(prodaja::PlacanjaZaglavlja& p, NacinPlacanja n);
 
 // The zero button of the method.
-void Nuliraj(PlacanjaZaglavlja& p, NacinPlacanja n);
+void Nuliraj(prodaja::PlacanjaZaglavlja& p, NacinPlacanja n);
 
 // Leaving "Uplata:": the message when the money handed over is below the cash amount (by size,
 // for a storno's negated amounts too).
-QString ProvjeraUplate(const PlacanjaZaglavlja& p);
+QString ProvjeraUplate(const prodaja::PlacanjaZaglavlja& p);
 
 inline constexpr char kUplataManjaOdGotovine[] = "Ukupan iznos uplate ne može biti manji od iznosa gotovine";
 inline constexpr char kNemaDokumentaZaKredit[] =
     "U postavkama blagajne nije definiran dokument za prodaju na kredit.";
 
-} // namespace pos
+} // namespace pos::naplata

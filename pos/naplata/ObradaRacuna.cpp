@@ -7,9 +7,9 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/naplata/IspisRacuna.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 
-namespace pos {
+namespace pos::naplata {
 
 ObradaRacuna::ObradaRacuna(ado::TADOConnection& conn) : izdavanje(conn), conn_(conn) {}
 
@@ -46,7 +46,7 @@ IshodObrade ObradaRacuna::Obradi(const ZahtjevIzdavanja& z, bool dostava, fiskal
                                           z.tablice.Stavke + stavke)
                            .toString();
             conn_.Execute("UPDATE " + z.tablice.Stavke + " SET PorezNaDodanuVrijednostID = " +
-                          KljucIliNull(pdv) + ", PorezNaDodanuVrijednostPosto = 25" + stavke);
+                          prodaja::KljucIliNull(pdv) + ", PorezNaDodanuVrijednostPosto = 25" + stavke);
         } catch (const std::exception& e) {
             r.poruka = QString::fromUtf8(kGreskaPDVaZaDostavu) + funkcije::TekstGreske(e);
             return r;
@@ -125,4 +125,4 @@ void ObradaRacuna::PotvrdiObradu(const IshodIzdavanja& i) {
     conn_.Execute("UPDATE POSBlagajnaZaglavlja SET PotvrdiObradu = 1 WHERE ID = " + id);
 }
 
-} // namespace pos
+} // namespace pos::naplata

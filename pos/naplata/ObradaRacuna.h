@@ -16,7 +16,7 @@ namespace fiskal {
 class TKWF;
 }
 
-namespace pos {
+namespace pos::naplata {
 
 // The print after the issue: wanted ("&Ispiši"), and the till's print forms.
 struct IspisObrade {
@@ -57,4 +57,4 @@ inline constexpr char kGreskaPDVaZaDostavu[] = "Greška u ažuriranju PDV-a za d
 inline constexpr char kIspisNijeUspio[] = "Ispis računa nije uspio.\r\n\r\n";
 inline constexpr char kGreskaDohvataPDVa[] = "Greška u dohvatu PDV-a [Obradi].\r\n\r\n";
 
-} // namespace pos
+} // namespace pos::naplata

@@ -5,9 +5,9 @@
 #include "funkcije/ProvjeraOIB.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 
-namespace pos {
+namespace pos::naplata {
 
 ProcjenaOIB ProcijeniOIB(ado::TADOConnection& conn, const QString& oib, bool partnerIzabran) {
     ProcjenaOIB r;
@@ -39,7 +39,7 @@ InfoPartnera ProcitajInfoPartnera(ado::TADOConnection& conn, const QString& part
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT Naziv2, PorezniBroj, Mjesto FROM PoslovniPartneri WHERE ID = " +
-                  KljucIliNull(partnerID));
+                  prodaja::KljucIliNull(partnerID));
     q.Open();
     if (!q.Eof()) {
         r.Naziv2 = q.FieldByName("Naziv2").AsString();
@@ -49,4 +49,4 @@ InfoPartnera ProcitajInfoPartnera(ado::TADOConnection& conn, const QString& part
     return r;
 }
 
-} // namespace pos
+} // namespace pos::naplata

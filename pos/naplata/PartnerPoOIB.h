@@ -10,7 +10,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::naplata {
 
 inline constexpr char kNemaPartneraSOIB[] = "Ne postoji poslovni partner s tim OIB-om.\r\nŽelite ga dodati?";
 inline constexpr char kUpisiteNaziv1[] = "Ako želite dodati poslovnog partnera morate upisati Naziv 1.";
@@ -48,4 +48,4 @@ struct InfoPartnera {
 // one. Throws when the database cannot be read.
 InfoPartnera ProcitajInfoPartnera(ado::TADOConnection& conn, const QString& partnerID);
 
-} // namespace pos
+} // namespace pos::naplata

@@ -10,13 +10,13 @@
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-namespace pos {
+namespace pos::naplata {
 
 namespace {
 
@@ -49,8 +49,8 @@ QString brojUProvjeri(rtl::Currency v) {
 
 } // namespace
 
-PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija,
-                                       std::optional<int> slijed, const QString& zaglavljeID) {
+PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const prodaja::NaziviTempTablica& t,
+                                       int pozicija, std::optional<int> slijed, const QString& zaglavljeID) {
     PodaciProvjere p;
     const QString poz = QString::number(pozicija);
     const QString stavke =
@@ -76,7 +76,7 @@ PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTe
     auto n = [&](const char* f) { return q.FieldByName(f).AsCurrency(); };
     auto s = [&](const char* f) { return q.FieldByName(f).AsString(); };
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
-    PlacanjaZaglavlja& pl = p.placanja;
+    prodaja::PlacanjaZaglavlja& pl = p.placanja;
     pl.IznosUkupnoPotrazuje = n("IznosUkupnoPotrazuje");
     pl.Gotovina = n("Gotovina");
     pl.Cekovi = n("Cekovi");
@@ -126,20 +126,20 @@ PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTe
     return p;
 }
 
-void DopuniPodatkeIzbora(ado::TADOConnection& conn, const NaziviTempTablica& t, PodaciProvjere& p) {
+void DopuniPodatkeIzbora(ado::TADOConnection& conn, const prodaja::NaziviTempTablica& t, PodaciProvjere& p) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
         "SELECT (SELECT k.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
         "d.KlasaID WHERE d.ID = " +
-        KljucIliNull(p.DokumentFakturiranjaID) +
+        prodaja::KljucIliNull(p.DokumentFakturiranjaID) +
         ") AS KlasaNaziv, pp.NeDozvoliProdajuNaDokument AS ppNe, pp.DefPOSNaDokumentDokumentID AS ppDok, "
         "pp.KupacGradanin AS ppGradanin, (SELECT COUNT(*) FROM PoslovniPartneriKontakti c WHERE "
         "c.PoslovniPartnerID = pp.ID) AS ppKontakata, (SELECT kt.DefPOSNaDokumentDokumentID FROM "
         "PoslovniPartneriKontakti kt WHERE kt.ID = " +
-        KljucIliNull(p.PoslovniPartnerKontaktID) +
+        prodaja::KljucIliNull(p.PoslovniPartnerKontaktID) +
         ") AS ktDok FROM (SELECT 1) x LEFT JOIN PoslovniPartneri pp ON pp.ID = " +
-        KljucIliNull(p.PoslovniPartnerID));
+        prodaja::KljucIliNull(p.PoslovniPartnerID));
     q.Open();
     auto k = [&](const char* f) { return funkcije::KljucTekst(q.FieldByName(f).Value()); };
     p.klasaDokumenta = q.FieldByName("KlasaNaziv").AsString().trimmed();
@@ -159,7 +159,7 @@ IshodProvjerePlacanja ProvjeriUpisano(const PodaciProvjere& p, const KoraciProvj
     QStringList& g = r.greske;
     // Every check passed so far.
     auto zastavica = [&r] { return r.uspjeh && r.greske.isEmpty(); };
-    const PlacanjaZaglavlja& pl = p.placanja;
+    const prodaja::PlacanjaZaglavlja& pl = p.placanja;
     const rtl::Currency ukupno = pl.IznosUkupnoPotrazuje;
     if (p.brojStavki == 0)
         g << QStringLiteral("- Ne postoje stavke računa.");
@@ -310,7 +310,7 @@ IshodLimita ProvjeriMjesecniLimit(ado::TADOConnection& conn, const QString& Posl
     const rtl::Currency iskoristeno = novac(conn.ExecuteScalar(
         "SELECT ISNULL(SUM(IznosUkupnoPotrazuje), 0) FROM FakturiranjeZaglavlja WHERE "
         "DokumentFakturiranjaID = " +
-        KljucIliNull(DokumentFakturiranjaID) + " AND PoslovniPartnerKontaktID = " + kontakt +
+        prodaja::KljucIliNull(DokumentFakturiranjaID) + " AND PoslovniPartnerKontaktID = " + kontakt +
         " AND Datum >= " + funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1)) + " AND Datum < " +
         funkcije::DatumLiteral(QDate(datum.year(), datum.month(), 1).addMonths(1))));
     if (iznosNaDokument + iskoristeno > limit) {
@@ -413,7 +413,7 @@ IshodLimitaPartnera ProvjeriLimitePartnera(const PodaciProvjere& p, const Podaci
     IshodLimitaPartnera r;
     if (p.PoslovniPartnerID.isEmpty())
         return r;
-    const PlacanjaZaglavlja& pl = p.placanja;
+    const prodaja::PlacanjaZaglavlja& pl = p.placanja;
     const rtl::Currency U = l.promet;
     QString odobrenjeOdgode, odobrenjeDokumenta;
     if (pl.Odgoda != rtl::Currency() && pl.Odgoda == pl.IznosUkupnoPotrazuje &&
@@ -495,4 +495,4 @@ QString PorukaProvjere(const QStringList& greske) {
     return tekst + "\r\n\r\nNe možete nastaviti s izdavanjem računa.";
 }
 
-} // namespace pos
+} // namespace pos::naplata

@@ -6,7 +6,7 @@
 // failed check adds its line, so the cashier sees all problems at once. `Procitaj` gathers
 // what the checks read from the database; the checks themselves are plain.
 
-#include "pos/sale/TempTablice.h"
+#include "pos/prodaja/TempTablice.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -22,10 +22,10 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::naplata {
 
 struct PodaciProvjere {
-    PlacanjaZaglavlja placanja;
+    prodaja::PlacanjaZaglavlja placanja;
     int brojStavki = 0;
     rtl::Currency iznosStavki; // the sum of the items' line amounts
     int broj = 0;
@@ -59,12 +59,12 @@ struct PodaciProvjere {
 // Reads the header row (by its ID when given, else the position's), the position's items (of
 // the course paid alone), the till and the entity into the checks' data. The dialog's choices
 // and flags are the caller's; `DopuniPodatkeIzbora` then reads what they imply.
-PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const NaziviTempTablica& t, int pozicija,
-                                       std::optional<int> slijed = std::nullopt,
+PodaciProvjere ProcitajPodatkeProvjere(ado::TADOConnection& conn, const prodaja::NaziviTempTablica& t,
+                                       int pozicija, std::optional<int> slijed = std::nullopt,
                                        const QString& zaglavljeID = {});
 // The chosen partner's, contact's and document kind's facts, and the goods that need a
 // partner when none is chosen.
-void DopuniPodatkeIzbora(ado::TADOConnection& conn, const NaziviTempTablica& t, PodaciProvjere& p);
+void DopuniPodatkeIzbora(ado::TADOConnection& conn, const prodaja::NaziviTempTablica& t, PodaciProvjere& p);
 
 // The checks that ask or show their own box, in their place among the others. Unset: the
 // step passes.
@@ -162,4 +162,4 @@ inline constexpr char kPitanjeDokumentaPartnera[] =
 inline constexpr char kDokumentNijePretpostavljeni[] =
     "- Inicijalni dokument nije pretpostavljeni dokument za poslovnog partnera.";
 
-} // namespace pos
+} // namespace pos::naplata

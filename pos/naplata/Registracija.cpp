@@ -4,21 +4,22 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/TfrmPOSKnjizenjeNovo.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "shell/dmMain.h"
 
 #include <QTimer>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::naplata {
 
 void RegistrirajNaplatu() {
-    uslugeProdaje().OtvoriNacinPlacanja = [](TfrmPOSKnjizenjeNovo& zaslon, const OtvaranjePlacanja& o) {
+    prodaja::uslugeProdaje().OtvoriNacinPlacanja = [](prodaja::TfrmPOSKnjizenjeNovo& zaslon,
+                                                      const prodaja::OtvaranjePlacanja& o) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("OtvoriNacinPlacanja: no main connection");
-        UslugeProdaje& u = uslugeProdaje();
+        prodaja::UslugeProdaje& u = prodaja::uslugeProdaje();
         // The receipt check of the sale screen keeps away while the receipt is closed.
         u.FiskalizacijaUTijeku = true;
         TfrmPOSKnjizenjeNacinPlacanjaNovo d(&zaslon, *conn, zaslon.tablice(), o.pozicija,
@@ -32,8 +33,8 @@ void RegistrirajNaplatu() {
         d.epay_posterminal = zaslon.epay_posterminal_aktivan;
         d.Ne_Inicijaliziraj_Postavke_Placanja = zaslon.neinicijaliziraj_postavke;
         d.filtriranSlijed = zaslon.filtriranSlijed;
-        d.slijed = TfrmPOSKnjizenjeNovo::trenutniSlijed;
-        d.FBrojNarudzbe = TfrmPOSKnjizenjeNovo::brojeviNarudzbe.broj;
+        d.slijed = prodaja::TfrmPOSKnjizenjeNovo::trenutniSlijed;
+        d.FBrojNarudzbe = prodaja::TfrmPOSKnjizenjeNovo::brojeviNarudzbe.broj;
         d.UnosPopustaNaRacun = [&zaslon](int kojiPopust) { return zaslon.UnosPopustaNaRacun(kojiPopust); };
         d.InicijalizirajPopust1NaRacun = [&zaslon] { zaslon.InicijalizirajPopust1NaRacun(); };
         d.FiltrirajStavkePremaSlijedu = [&zaslon] { zaslon.FiltrirajStavkePremaSlijedu(); };
@@ -60,4 +61,4 @@ void RegistrirajNaplatu() {
     };
 }
 
-} // namespace pos
+} // namespace pos::naplata

@@ -3,8 +3,8 @@
 // The touch sale screen's payment hook: the payment dialog over the position's header row,
 // issuing the receipt on the program's connection with the session's fiscal settings object.
 
-namespace pos {
+namespace pos::naplata {
 
 void RegistrirajNaplatu();
 
-} // namespace pos
+} // namespace pos::naplata

@@ -16,9 +16,9 @@
 #include "platform/ado/TADOConnection.h"
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
-#include "pos/sale/NarudzbeKuhinjiISanku.h"
-#include "pos/sale/UslugeProdaje.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/NarudzbeKuhinjiISanku.h"
+#include "pos/prodaja/UslugeProdaje.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 #include "pos/uredaji/NaplataTerminalom.h"
 #include "pos/uredaji/TeyaSdkConnectionProtocol.h"
 #include "shell/CommonPrint.h"
@@ -46,7 +46,9 @@
 #include <tuple>
 #include <utility>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::naplata {
 
 namespace {
 
@@ -391,8 +393,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnTeyaTestClick() {
                                         kartice.left(kartice.size() - 2).replace('.', ','))},
                          {"currency", "EUR"}}}};
         // The answer is not evaluated: the client shows what it has to say.
-        TeyaStanje status = TeyaStanje::stIdle;
-        TeyaSdkConnectionInterface(conn_, QStringLiteral("payment-requests"), status, &podaci);
+        uredaji::TeyaStanje status = uredaji::TeyaStanje::stIdle;
+        uredaji::TeyaSdkConnectionInterface(conn_, QStringLiteral("payment-requests"), status, &podaci);
     } catch (const std::exception& e) {
         framework::ErrorBox("[Teya - Terminal] Provjerite podatke za slanje.\r\n\r\n" +
                             QString::fromUtf8(e.what()));
@@ -402,8 +404,8 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnTeyaTestClick() {
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::btnTeyaTokenTestClick() {
     try {
         const QJsonObject prazno;
-        TeyaStanje status = TeyaStanje::stIdle;
-        TeyaSdkConnectionInterface(conn_, QStringLiteral("oauth-token"), status, &prazno);
+        uredaji::TeyaStanje status = uredaji::TeyaStanje::stIdle;
+        uredaji::TeyaSdkConnectionInterface(conn_, QStringLiteral("oauth-token"), status, &prazno);
     } catch (const std::exception&) {
         // the token test's errors are ignored
     }
@@ -671,7 +673,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::DodajNa(NacinPlacanja n) {
         framework::WarningBox(QString::fromUtf8(kNemaDokumentaZaKredit));
         return;
     }
-    pos::DodajNa(placanja, n);
+    pos::naplata::DodajNa(placanja, n);
     if (n == NacinPlacanja::Kartice) {
         odaberi(leDokument, QString());
         if (leKartica->currentText().isEmpty())
@@ -695,7 +697,7 @@ void TfrmPOSKnjizenjeNacinPlacanjaNovo::DodajNa(NacinPlacanja n) {
 }
 
 void TfrmPOSKnjizenjeNacinPlacanjaNovo::Nuliraj(NacinPlacanja n) {
-    pos::Nuliraj(placanja, n);
+    pos::naplata::Nuliraj(placanja, n);
     if (n == NacinPlacanja::Kartice)
         odaberi(leKartica, QString());
     if (n == NacinPlacanja::NaDokument) {
@@ -1181,7 +1183,7 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::ProvjeriUpisano() {
             framework::ShowMessage(o);
         return true;
     };
-    const IshodProvjerePlacanja r = pos::ProvjeriUpisano(p, k);
+    const IshodProvjerePlacanja r = pos::naplata::ProvjeriUpisano(p, k);
     // On a touch till the checks end one step past the buyer button, with the keyboard placed
     // beside the dialog again.
     const auto tipkovnica = [this] {
@@ -1292,7 +1294,8 @@ bool TfrmPOSKnjizenjeNacinPlacanjaNovo::Potvrdi(bool ispis) {
     return true;
 }
 
-ZahtjevNaplateTerminalom TfrmPOSKnjizenjeNacinPlacanjaNovo::zahtjevTerminalu(rtl::Currency kartice) const {
+uredaji::ZahtjevNaplateTerminalom
+TfrmPOSKnjizenjeNacinPlacanjaNovo::zahtjevTerminalu(rtl::Currency kartice) const {
     // The card amount as the cashier's text, to the cent ("12,50").
     const QString iznos = kartice.roundedTo(2).toSqlString();
     return {epay_posterminal, iznos.left(iznos.size() - 2).replace('.', ','),
@@ -1300,7 +1303,7 @@ ZahtjevNaplateTerminalom TfrmPOSKnjizenjeNacinPlacanjaNovo::zahtjevTerminalu(rtl
 }
 
 bool TfrmPOSKnjizenjeNacinPlacanjaNovo::PayPOSTerminal(rtl::Currency kartice) {
-    NaplataTerminalom naplata(conn_);
+    uredaji::NaplataTerminalom naplata(conn_);
     naplacenaTransakcija_.clear();
     const bool ok = naplata.PayPOSTerminal(zahtjevTerminalu(kartice), POSBlagajnaZaglavljaPaymentPOS_ID);
     if (naplata.NaplacenoSada())
@@ -1315,7 +1318,7 @@ QString TfrmPOSKnjizenjeNacinPlacanjaNovo::StornirajNaplatuBezRacuna() {
     // The cashier hears what became of the money whatever fails on the way; the failure that
     // kept the receipt from being written is told beside it.
     try {
-        NaplataTerminalom naplata(conn_);
+        uredaji::NaplataTerminalom naplata(conn_);
         return naplata.StornirajBezRacuna(zahtjevTerminalu({}), transakcija);
     } catch (const std::exception& e) {
         return "Račun nije izdan, a kartica je naplaćena: storno kartične transakcije nije dovršen: " +
@@ -1324,4 +1327,4 @@ QString TfrmPOSKnjizenjeNacinPlacanjaNovo::StornirajNaplatuBezRacuna() {
     }
 }
 
-} // namespace pos
+} // namespace pos::naplata

@@ -11,8 +11,8 @@
 #include "pos/naplata/NaciniPlacanja.h"
 #include "pos/naplata/ObradaRacuna.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
-#include "pos/sale/NaplataPOSRacuna.h"
-#include "pos/sale/TempTablice.h"
+#include "pos/prodaja/NaplataPOSRacuna.h"
+#include "pos/prodaja/TempTablice.h"
 #include "pos/uredaji/NaplataTerminalom.h"
 
 #include <QDateTime>
@@ -38,12 +38,12 @@ namespace fiskal {
 class TKWF;
 }
 
-namespace pos {
+namespace pos::naplata {
 
 class TfrmPOSKnjizenjeNacinPlacanjaNovo : public QDialog {
 public:
-    TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* owner, ado::TADOConnection& conn, NaziviTempTablica tablice,
-                                      int pozicija, fiskal::TKWF* kwf);
+    TfrmPOSKnjizenjeNacinPlacanjaNovo(QWidget* owner, ado::TADOConnection& conn,
+                                      prodaja::NaziviTempTablica tablice, int pozicija, fiskal::TKWF* kwf);
 
     // Set by the opener before the dialog is shown.
     bool OdmahIspisiRacun = false;
@@ -169,7 +169,7 @@ public:
     // On-screen keyboards in use: the dialog takes the focus back.
     void FormDeactivate();
 
-    PlacanjaZaglavlja placanja;
+    prodaja::PlacanjaZaglavlja placanja;
 
     QTabWidget* pcNacinPlacanja;
     QMap<NacinPlacanja, QDoubleSpinBox*> iznosi;
@@ -239,11 +239,11 @@ private:
     // The keyboards placed beside the dialog again, the letter keyboard while it is up.
     void postaviTipkovnice();
     // The lookup box filled with the entries; the first entry is empty.
-    static void napuni(QComboBox* box, const QList<StavkaIzbora>& stavke);
+    static void napuni(QComboBox* box, const QList<prodaja::StavkaIzbora>& stavke);
 
     ado::TADOConnection& conn_;
-    NaziviTempTablica t_;
-    NaplataPOSRacuna naplata_; // the receipt's header, lookups and the partner's document kinds
+    prodaja::NaziviTempTablica t_;
+    prodaja::NaplataPOSRacuna naplata_; // the receipt's header, lookups and the partner's document kinds
     fiskal::TKWF* kwf_;
     QString poslovnaJedinicaID_; // the receipt's business unit (its fiscal certificate)
     QJsonObject blagajna_;       // the till's row, columns by lower-case name
@@ -254,7 +254,7 @@ private:
     bool provjeraOIB_ = false;
     // The transaction charged now by the confirm under way (none: nothing was charged).
     QString naplacenaTransakcija_;
-    ZahtjevNaplateTerminalom zahtjevTerminalu(rtl::Currency kartice) const;
+    uredaji::ZahtjevNaplateTerminalom zahtjevTerminalu(rtl::Currency kartice) const;
 };
 
-} // namespace pos
+} // namespace pos::naplata

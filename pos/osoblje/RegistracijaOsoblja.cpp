@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace pos {
+namespace pos::osoblje {
 
 void RegistrirajPrijavuDjelatnika(framework::FormRegistry& registar) {
     registar.registerForm(
@@ -25,4 +25,4 @@ void RegistrirajPrijavuDjelatnika(framework::FormRegistry& registar) {
         });
 }
 
-} // namespace pos
+} // namespace pos::osoblje

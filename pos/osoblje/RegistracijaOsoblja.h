@@ -4,9 +4,9 @@ namespace framework {
 class FormRegistry;
 }
 
-namespace pos {
+namespace pos::osoblje {
 
 // "TfrmFakturiranjePrijavaOdjavaDjelatnika" of the POS tab's "Prijava/odjava djelatnika".
 void RegistrirajPrijavuDjelatnika(framework::FormRegistry& registar);
 
-} // namespace pos
+} // namespace pos::osoblje

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace pos {
+namespace pos::osoblje {
 
 TfrmFakturiranjePrijavaOdjavaDjelatnika::TfrmFakturiranjePrijavaOdjavaDjelatnika(
     QWidget* owner, ado::TADOConnection& conn, const QString& radnaOrganizacijaID)
@@ -232,4 +232,4 @@ void TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika::podesiMain(const QString& sta
     done(framework::mrOk);
 }
 
-} // namespace pos
+} // namespace pos::osoblje

@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace pos {
+namespace pos::osoblje {
 
 // "Prijava/odjava djelatnika": the staff signed in, and signing in or out by swiping a card
 // through a reader that types like a keyboard. The window sees every key first: the first
@@ -84,4 +84,4 @@ private:
     QList<funkcije::DjelatnikPrijave> djelatnici_;
 };
 
-} // namespace pos
+} // namespace pos::osoblje

@@ -4,10 +4,10 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/Transakcija.h"
 #include "shell/CommonSql.h"
 
-namespace pos {
+namespace pos::postavke {
 
 GeometrijaFavorita UcitajGeometrijuFavorita(ado::TADOConnection& conn, const QString& radnaOrganizacijaID) {
     GeometrijaFavorita g;
@@ -56,7 +56,7 @@ int InicijalnoFormirajMeni(ado::TADOConnection& conn, int broj, const QDate& od,
         od.isValid() && do_.isValid()
             ? " AND Z.Datum::date >= " + shell::SQLDatum(od) + " AND Z.Datum::date <= " + shell::SQLDatum(do_)
             : QString();
-    return UTransakciji(conn, [&] {
+    return prodaja::UTransakciji(conn, [&] {
         conn.Execute("DELETE FROM POSBlagajnaFavorite");
         if (broj <= 0)
             return 0;
@@ -92,4 +92,4 @@ std::vector<GreskaPOS> ProvjeriFavorit(ado::TADOConnection&, const ZapisPOS& z) 
     return {};
 }
 
-} // namespace pos
+} // namespace pos::postavke

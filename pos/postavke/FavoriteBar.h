@@ -14,7 +14,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::postavke {
 
 struct GeometrijaFavorita {
     int visina = 77;
@@ -44,4 +44,4 @@ QDate PocetakPrethodnogMjeseca(const QDate& danas);
 // A button needs its position and its item.
 std::vector<GreskaPOS> ProvjeriFavorit(ado::TADOConnection& conn, const ZapisPOS& z);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace pos {
+namespace pos::postavke {
 
 namespace {
 
@@ -165,4 +165,4 @@ void PostaviPrintereSesije(ado::TADOConnection& conn, const shell::CommandLine& 
             glavni.radnoMjesto().IndexPosPrinteraSanka);
 }
 
-} // namespace pos
+} // namespace pos::postavke

@@ -21,7 +21,7 @@ class CommandLine;
 class TfrmMain;
 } // namespace shell
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmIzborPrintera : public QDialog {
 public:
@@ -65,4 +65,4 @@ int PrinterPriPokretanju(ado::TADOConnection& conn, bool a4, int broj, const std
 // in the printer list (asking nothing).
 void PostaviPrintereSesije(ado::TADOConnection& conn, const shell::CommandLine& cl, shell::TfrmMain& glavni);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -5,7 +5,7 @@
 
 #include <QLocale>
 
-namespace pos {
+namespace pos::postavke {
 
 namespace {
 
@@ -127,4 +127,4 @@ long double TecajKonverzijeEura(ado::TADOConnection& conn) {
     return funkcije::TecajValuteIskaza(conn, false, QDateTime(QDate(2023, 1, 1), QTime(0, 0)));
 }
 
-} // namespace pos
+} // namespace pos::postavke

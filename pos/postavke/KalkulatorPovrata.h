@@ -10,7 +10,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::postavke {
 
 class KalkulatorPovrata {
 public:
@@ -59,4 +59,4 @@ private:
 // The conversion rate: the display-currency rate valid on 1 January 2023 (0 without one).
 long double TecajKonverzijeEura(ado::TADOConnection& conn);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -5,7 +5,7 @@
 
 #include <QMouseEvent>
 
-namespace pos {
+namespace pos::postavke {
 
 NatpisPomoci::NatpisPomoci(const QString& natpis, const QString& pomoc, QWidget* parent)
     : QLabel(natpis, parent), Pomoc(pomoc) {
@@ -19,4 +19,4 @@ void NatpisPomoci::mouseReleaseEvent(QMouseEvent* e) {
         framework::Guard([this] { framework::ShowMessage(Pomoc); });
 }
 
-} // namespace pos
+} // namespace pos::postavke

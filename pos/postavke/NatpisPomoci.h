@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-namespace pos {
+namespace pos::postavke {
 
 class NatpisPomoci : public QLabel {
 public:
@@ -15,4 +15,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-} // namespace pos
+} // namespace pos::postavke

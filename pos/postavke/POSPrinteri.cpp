@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace pos {
+namespace pos::postavke {
 
 QString NazivPrinteraBezPreusmjeravanja(const QString& naziv) {
     for (const QString& oznaka : {QStringLiteral("(redirected"), QStringLiteral("(preusmjeren")}) {
@@ -164,4 +164,4 @@ void POSPrinteriDodaci(TfrmRegistarPOS& forma) {
     }
 }
 
-} // namespace pos
+} // namespace pos::postavke

@@ -9,7 +9,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmRegistarPOS;
 
@@ -28,4 +28,4 @@ QString PredlozakPrethodnogPrintera(ado::TADOConnection& conn, int oznaka, const
 // The buttons of the receipt-printer window.
 void POSPrinteriDodaci(TfrmRegistarPOS& forma);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -9,7 +9,7 @@
 #include <QFormLayout>
 #include <QLabel>
 
-namespace pos {
+namespace pos::postavke {
 
 namespace {
 
@@ -236,4 +236,4 @@ void PostaviPomocPostavki(TfrmRegistarPOS& forma) {
     }
 }
 
-} // namespace pos
+} // namespace pos::postavke

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmRegistarPOS;
 
@@ -36,4 +36,4 @@ const std::vector<PomocPostavke>& PomociPostavki();
 // The captions of the window's settings that have help are made clickable.
 void PostaviPomocPostavki(TfrmRegistarPOS& forma);
 
-} // namespace pos
+} // namespace pos::postavke

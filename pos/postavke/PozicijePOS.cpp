@@ -3,7 +3,7 @@
 #include "platform/ado/TADOConnection.h"
 #include "shell/CommonSql.h"
 
-namespace pos {
+namespace pos::postavke {
 
 QPoint OgraniciPomak(QPoint p, QSize roditelj) {
     if (p.x() < 0)
@@ -103,4 +103,4 @@ void SpremiProstor(ado::TADOConnection& conn, const QString& prName, const QRect
             .arg(shell::QuotedStr(prName)));
 }
 
-} // namespace pos
+} // namespace pos::postavke

@@ -15,7 +15,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::postavke {
 
 // A room or table drawn at least this size.
 constexpr int kNajmanjiProstor = 100;
@@ -45,4 +45,4 @@ std::vector<GreskaPOS> ProvjeriPoziciju(ado::TADOConnection& conn, const ZapisPO
 void SpremiStol(ado::TADOConnection& conn, const QString& stName, const QRect& r);
 void SpremiProstor(ado::TADOConnection& conn, const QString& prName, const QRect& r);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-namespace pos {
+namespace pos::postavke {
 
 namespace {
 
@@ -103,4 +103,4 @@ QString PorukaGresaka(const std::vector<GreskaPOS>& greske) {
     return QStringLiteral("Ažuriranje nije moguće iz ovih razloga:\r\n") + t;
 }
 
-} // namespace pos
+} // namespace pos::postavke

@@ -12,7 +12,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::postavke {
 
 // A row of a register as the rule classes see it: column -> text ("1"/"0" for flags, empty
 // for NULL).
@@ -42,4 +42,4 @@ void NormalizirajBlagajnu(ZapisPOS& z, const QString& nacinPlacanja);
 // The box shown when a till cannot be saved.
 QString PorukaGresaka(const std::vector<GreskaPOS>& greske);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 
-namespace pos {
+namespace pos::postavke {
 
 namespace {
 
@@ -328,4 +328,4 @@ QString PregledPredloska(ado::TADOConnection& conn, const QString& radnaOrganiza
                             QDate::currentDate() >= QDate(2023, 1, 1));
 }
 
-} // namespace pos
+} // namespace pos::postavke

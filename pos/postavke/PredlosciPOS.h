@@ -14,7 +14,7 @@
 
 class QListWidget;
 
-namespace pos {
+namespace pos::postavke {
 
 // The template language is the shared one of funkcije.
 using funkcije::GreskaPredloska;
@@ -63,4 +63,4 @@ QString PregledPredloska(const QString& predlozak, const PodaciFirme& firma,
 QString PregledPredloska(ado::TADOConnection& conn, const QString& radnaOrganizacijaID,
                          const QString& predlozak);
 
-} // namespace pos
+} // namespace pos::postavke

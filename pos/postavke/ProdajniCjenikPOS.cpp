@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-namespace pos {
+namespace pos::postavke {
 
 CijenaBezPDV CijenaSPDV_onchange(long double cijenaSPDV, long double povratnaNaknada, long double porez,
                                  long double nabavnaCijena) {
@@ -172,4 +172,4 @@ int KlonirajUNoviPOSProdajniCjenik(ado::TADOConnection& conn, const QString& izv
         "WHERE s2.ZaglavljeID = s.ZaglavljeID AND s2.RobaID = s.RobaID)");
 }
 
-} // namespace pos
+} // namespace pos::postavke

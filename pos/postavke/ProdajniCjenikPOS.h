@@ -8,7 +8,7 @@
 #include <QDate>
 #include <QString>
 
-namespace pos {
+namespace pos::postavke {
 
 struct CijenaBezPDV {
     long double Cijena = 0; // rounded to 4 decimals, as the column keeps it
@@ -66,4 +66,4 @@ QString NovoZaglavljeProdajnogCjenika(ado::TADOConnection& conn, const NoviCjeni
 int KlonirajUNoviPOSProdajniCjenik(ado::TADOConnection& conn, const QString& izvorID, const QString& noviID,
                                    const QString& valutaNovog);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -7,7 +7,7 @@
 #include "pos/postavke/RegistarPOS.h"
 #include "shell/CommonSql.h"
 
-namespace pos {
+namespace pos::postavke {
 
 int CjenikProdajnogUvjeta(ado::TADOConnection& conn, const QDateTime& trenutak) {
     const QString t = "CAST(" + shell::SQLDatumVrijeme(trenutak, {}) + " AS timestamp)";
@@ -52,4 +52,4 @@ void NoviProdajniUvjet(TfrmRegistarPOS&, ado::TDataSet& d) {
     d.FieldByName("Aktivan").SetAsBoolean(true);
 }
 
-} // namespace pos
+} // namespace pos::postavke

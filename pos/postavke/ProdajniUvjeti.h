@@ -11,7 +11,7 @@ class TADOConnection;
 class TDataSet;
 } // namespace ado
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmRegistarPOS;
 
@@ -25,4 +25,4 @@ QStringList NaziviCjenikaUvjeta(ado::TADOConnection& conn, const QString& radnaO
 QStringList NaziviCjenikaForme(TfrmRegistarPOS& forma);
 void NoviProdajniUvjet(TfrmRegistarPOS& forma, ado::TDataSet& d);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -42,7 +42,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::postavke {
 
 namespace {
 
@@ -860,4 +860,4 @@ void RegistrirajRegistrePOS(framework::FormRegistry& registar) {
     }
 }
 
-} // namespace pos
+} // namespace pos::postavke

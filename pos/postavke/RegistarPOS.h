@@ -20,7 +20,7 @@ namespace framework {
 class FormRegistry;
 }
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmRegistarPOS;
 
@@ -127,4 +127,4 @@ private:
 // take the entity in use.
 void RegistrirajRegistrePOS(framework::FormRegistry& registar);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -17,7 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-namespace pos {
+namespace pos::postavke {
 
 namespace {
 
@@ -113,4 +113,4 @@ void SlikeKarticaDodaci(TfrmRegistarPOS& forma) {
     }
 }
 
-} // namespace pos
+} // namespace pos::postavke

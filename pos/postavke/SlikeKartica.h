@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmRegistarPOS;
 
@@ -22,4 +22,4 @@ void UkloniSlikuKartice(TfrmRegistarPOS& forma, const QString& stupac);
 // "...", "X" and the picture beside both fields.
 void SlikeKarticaDodaci(TfrmRegistarPOS& forma);
 
-} // namespace pos
+} // namespace pos::postavke

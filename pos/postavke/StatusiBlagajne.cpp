@@ -10,7 +10,7 @@
 
 #include <QDate>
 
-namespace pos {
+namespace pos::postavke {
 
 namespace {
 
@@ -83,4 +83,4 @@ void NoviStatusBlagajne(TfrmRegistarPOS& forma, ado::TDataSet& d) {
         d.FieldByName("DokumentID").SetAsString(dok);
 }
 
-} // namespace pos
+} // namespace pos::postavke

@@ -13,7 +13,7 @@ class TADOConnection;
 class TDataSet;
 } // namespace ado
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmRegistarPOS;
 
@@ -28,4 +28,4 @@ std::vector<GreskaPOS> ProvjeriBrisanjeStatusaBlagajne(ado::TADOConnection& conn
 void NoviStatusPOSBlagajne(TfrmRegistarPOS& forma, ado::TDataSet& d);
 void NoviStatusBlagajne(TfrmRegistarPOS& forma, ado::TDataSet& d);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -7,10 +7,10 @@
 
 #include <QString>
 
-namespace pos {
+namespace pos::postavke {
 
-using StanjeTerminala = TState;
-using OdgovorTerminala = TOdgovor;
+using StanjeTerminala = uredaji::TState;
+using OdgovorTerminala = uredaji::TOdgovor;
 
 struct RazmjenaTerminala {
     OdgovorTerminala odgovor;
@@ -28,4 +28,4 @@ RazmjenaTerminala SendRawTECR_TCPClient(const QString& akcija, const QString& ur
 // The message that confirms (1) or rejects (0) a transaction the terminal holds open.
 QString PorukaPotvrdeTransakcije(const QString& nazivTerminala, int brojRacuna, bool potvrdi);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace pos {
+namespace pos::postavke {
 
 void DemoTerminala::dodaj(const QString& redak) {
     Log += (Log.isEmpty() ? QString() : QStringLiteral("\r\n")) + redak;
@@ -175,4 +175,4 @@ void PostavkePaymentPOSDodaci(TfrmRegistarPOS& forma) {
          [demoStanje] { demoStanje->PrikaziPrilagodjeniZaslon(); });
 }
 
-} // namespace pos
+} // namespace pos::postavke

@@ -14,7 +14,7 @@ namespace ado {
 class TDataSet;
 }
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmRegistarPOS;
 
@@ -56,4 +56,4 @@ void PopuniTestniTerminal(ado::TDataSet& d, const QString& putanjaPrograma);
 // The buttons of the register's window (preset, demo page).
 void PostavkePaymentPOSDodaci(TfrmRegistarPOS& forma);
 
-} // namespace pos
+} // namespace pos::postavke

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace pos {
+namespace pos::postavke {
 
 namespace {
 
@@ -219,4 +219,4 @@ bool TfrmKalkulatorPovrataNovca::Pokreni() {
     return true;
 }
 
-} // namespace pos
+} // namespace pos::postavke

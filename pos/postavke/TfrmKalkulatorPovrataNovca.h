@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmKalkulatorPovrataNovca : public QDialog {
 public:
@@ -45,4 +45,4 @@ private:
     QDate danas_;
 };
 
-} // namespace pos
+} // namespace pos::postavke

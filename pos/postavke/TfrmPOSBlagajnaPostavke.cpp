@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace pos {
+namespace pos::postavke {
 
 TfrmPOSBlagajnaPostavke::TfrmPOSBlagajnaPostavke(QWidget* owner, const QString& modul, int uid)
     : TfrmInheritForm(owner), UserID(uid), Modul(modul) {
@@ -82,4 +82,4 @@ void TfrmPOSBlagajnaPostavke::FormClose(framework::TCloseAction& action) {
     TfrmInheritForm::FormClose(action);
 }
 
-} // namespace pos
+} // namespace pos::postavke

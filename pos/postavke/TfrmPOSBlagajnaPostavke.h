@@ -12,7 +12,7 @@ namespace framework {
 class TKWLookupEdit;
 }
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmPOSBlagajnaPostavke : public framework::TfrmInheritForm {
     Q_OBJECT
@@ -34,4 +34,4 @@ public:
     void btnPotvrdiClick();
 };
 
-} // namespace pos
+} // namespace pos::postavke

@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace pos {
+namespace pos::postavke {
 
 TfrmPOSBlagajne::TfrmPOSBlagajne(QWidget* owner, const QString& modul, const RegistarPOS& opis,
                                  const QString& radnaOrganizacijaID)
@@ -116,4 +116,4 @@ void TfrmPOSBlagajne::PripremiZapis(ZapisPOS& z) {
     NormalizirajBlagajnu(z, odabrani);
 }
 
-} // namespace pos
+} // namespace pos::postavke

@@ -18,7 +18,7 @@ namespace shell {
 class TfrmMain;
 }
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmPOSBlagajne : public TfrmRegistarPOS {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     void prikaziUredjaje(ado::TDataSet& d);
 };
 
-} // namespace pos
+} // namespace pos::postavke

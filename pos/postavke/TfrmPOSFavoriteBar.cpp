@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace pos {
+namespace pos::postavke {
 
 TfrmPOSFavoriteBar::TfrmPOSFavoriteBar(QWidget* owner, const QString& modul, const RegistarPOS& opis,
                                        const QString& radnaOrganizacijaID, const QDate& danas)
@@ -145,8 +145,9 @@ void TfrmPOSFavoriteBar::qMainAfterDelete(ado::TDataSet& d) {
 
 void TfrmPOSFavoriteBar::InicijalnoFormirajMeni() {
     try {
-        pos::InicijalnoFormirajMeni(*qMain->Connection(), edtInicijalniBroj->text().trimmed().toInt(),
-                                    edtOdDatuma->date(), edtDoDatuma->date());
+        pos::postavke::InicijalnoFormirajMeni(*qMain->Connection(),
+                                              edtInicijalniBroj->text().trimmed().toInt(),
+                                              edtOdDatuma->date(), edtDoDatuma->date());
     } catch (const std::exception& e) {
         framework::ShowMessage(
             QStringLiteral("Nije uspio insert podataka u tablici POSBlagajnaFavorite.\r\n") +
@@ -156,4 +157,4 @@ void TfrmPOSFavoriteBar::InicijalnoFormirajMeni() {
     UcitajFavoriteBar();
 }
 
-} // namespace pos
+} // namespace pos::postavke

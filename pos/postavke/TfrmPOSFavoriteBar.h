@@ -11,7 +11,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmPOSFavoriteBar : public TfrmRegistarPOS {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     QDate danas_;
 };
 
-} // namespace pos
+} // namespace pos::postavke

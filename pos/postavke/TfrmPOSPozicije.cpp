@@ -27,7 +27,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
-namespace pos {
+namespace pos::postavke {
 
 // ---------------------------------------------------------------- the insert dialog
 
@@ -584,4 +584,4 @@ bool TfrmPOSPozicije::eventFilter(QObject* o, QEvent* e) {
     }
 }
 
-} // namespace pos
+} // namespace pos::postavke

@@ -20,7 +20,7 @@ class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 
-namespace pos {
+namespace pos::postavke {
 
 // "POS blagajna - dodavanje nove pozicije": an existing room or a new room's label.
 class TfrmPOSPozicijePorukaInsert : public QDialog {
@@ -102,4 +102,4 @@ private:
     int defaultPOSBlagajna_;
 };
 
-} // namespace pos
+} // namespace pos::postavke

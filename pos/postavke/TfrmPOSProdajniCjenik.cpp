@@ -35,7 +35,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-namespace pos {
+namespace pos::postavke {
 
 namespace {
 
@@ -790,4 +790,4 @@ void TfrmPOSProdajniCjenik::PonistiCijene() {
     OpenSQlStavke(false);
 }
 
-} // namespace pos
+} // namespace pos::postavke

@@ -24,7 +24,7 @@ class TKWLookupButton;
 class TKWLookupEdit;
 } // namespace framework
 
-namespace pos {
+namespace pos::postavke {
 
 class TfrmPOSProdajniCjenik : public framework::TfrmInheritForm {
     Q_OBJECT
@@ -120,4 +120,4 @@ private:
     bool setnja_ = false; // walking the rows: no display price per row
 };
 
-} // namespace pos
+} // namespace pos::postavke

@@ -1,12 +1,12 @@
 #include "pos/radninalozi/BlagajnaRadnogNaloga.h"
 
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 
-namespace pos {
+namespace pos::radninalozi {
 
 std::optional<BlagajnaRadnogNaloga> UcitajBlagajnuRadnogNaloga(ado::TADOConnection& conn,
                                                                const QString& RadnaOrganizacijaID, int oznaka,
@@ -31,8 +31,8 @@ std::optional<BlagajnaRadnogNaloga> UcitajBlagajnuRadnogNaloga(ado::TADOConnecti
         "LEFT JOIN FakturiranjeDokumenti D ON D.ID = B.DefDokumentFakturiranjaID "
         "LEFT JOIN POSPrinteri P ON P.ID = B.POSPrinterID "
         "WHERE B.RadnaOrganizacijaID = " +
-        KljucIliNull(RadnaOrganizacijaID) + " AND B.Oznaka = " + rtl::QuotedStr(QString::number(oznaka)) +
-        " ORDER BY B.Oznaka, B.Naziv");
+        prodaja::KljucIliNull(RadnaOrganizacijaID) +
+        " AND B.Oznaka = " + rtl::QuotedStr(QString::number(oznaka)) + " ORDER BY B.Oznaka, B.Naziv");
     q.Open();
     if (q.Eof()) {
         if (oznaka == 0)
@@ -82,4 +82,4 @@ std::optional<BlagajnaRadnogNaloga> UcitajBlagajnuRadnogNaloga(ado::TADOConnecti
     return b;
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

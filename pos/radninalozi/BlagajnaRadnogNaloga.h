@@ -11,7 +11,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::radninalozi {
 
 struct BlagajnaRadnogNaloga {
     QString ID;
@@ -45,4 +45,4 @@ std::optional<BlagajnaRadnogNaloga> UcitajBlagajnuRadnogNaloga(ado::TADOConnecti
                                                                const QString& RadnaOrganizacijaID, int oznaka,
                                                                QString& razlog);
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -1,9 +1,9 @@
 #include "pos/radninalozi/IspisRadnogNaloga.h"
 
 #include "pos/ispis/IspisPOSRacuna.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 #include "pos/radninalozi/BlagajnaRadnogNaloga.h"
 #include "pos/radninalozi/ObracunRadnogNaloga.h"
-#include "pos/sale/SqlVrijednosti.h"
 
 #include "framework/izvjestaj/ReportEnvironment.h"
 #include "framework/izvjestaj/ReportWriter.h"
@@ -19,7 +19,7 @@
 
 #include <stdexcept>
 
-namespace pos {
+namespace pos::radninalozi {
 
 namespace {
 
@@ -109,7 +109,7 @@ PodaciIspisaNaloga ProcitajPodatkeIspisa(ado::TADOConnection& conn, const Blagaj
         "Email, ro.Telefon, ro.Telefax FROM RadneOrganizacije ro LEFT JOIN Racuni rn ON rn.ID = (SELECT "
         "r.ID FROM Racuni r WHERE r.RadnaOrganizacijaID = ro.ID AND r.Glavni = 1 AND r.PoslovniPartnerID "
         "IS NULL LIMIT 1) WHERE ro.ID = " +
-        KljucIliNull(b.RadnaOrganizacijaID));
+        prodaja::KljucIliNull(b.RadnaOrganizacijaID));
     q.Open();
     if (!q.Eof()) {
         auto s = [&](const char* k) { return q.FieldByName(QString::fromLatin1(k)).AsString(); };
@@ -123,9 +123,9 @@ PodaciIspisaNaloga ProcitajPodatkeIspisa(ado::TADOConnection& conn, const Blagaj
         p.Telefax = s("Telefax");
     }
     p.poslovnaJedinica = b.PoslovnaJedinicaNaziv;
-    p.broj =
-        conn.ExecuteScalar("SELECT Broj FROM POSBlagajnaZaglavlja WHERE ID = " + KljucIliNull(posZaglavljeID))
-            .toInt();
+    p.broj = conn.ExecuteScalar("SELECT Broj FROM POSBlagajnaZaglavlja WHERE ID = " +
+                                prodaja::KljucIliNull(posZaglavljeID))
+                 .toInt();
     p.blagajna = b.BlagajnaOznaka;
     p.kopija = b.IspisiKopijuRadnogNalogaSRekapitulacijom ? 2 : 1;
     p.proizvod = b.nacinProizvoda();
@@ -183,16 +183,16 @@ bool IspisiRadniNalog(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b, 
         return false;
     if (indexPosPrintera < 0) {
         const QDateTime datum = conn.ExecuteScalar("SELECT Datum FROM POSBlagajnaZaglavlja WHERE ID = " +
-                                                   KljucIliNull(posZaglavljeID))
+                                                   prodaja::KljucIliNull(posZaglavljeID))
                                     .toDateTime();
         const QVariant primjeraka =
             conn.ExecuteScalar("SELECT MAX(BrojPrimjerakaGotovinskihRacuna) FROM FakturiranjePostavke");
-        ParametriIspisaPOSRacuna r;
+        ispis::ParametriIspisaPOSRacuna r;
         r.posZaglavljeID = posZaglavljeID;
         r.NazivDokumenta = b.DokumentNaziv;
         r.BrojPrimjeraka = primjeraka.isNull() || primjeraka.toInt() < 1 ? 1 : primjeraka.toInt();
         r.Format = QStringLiteral("HTML");
-        r.BezIznosa = BezIznosaZaPonovniIspis(conn, posZaglavljeID);
+        r.BezIznosa = ispis::BezIznosaZaPonovniIspis(conn, posZaglavljeID);
         r.Valuta = funkcije::OznakaDomaceValute(conn, datum);
         framework::izvjestaj::RepBegin(1, false);
         framework::izvjestaj::RepWrite(
@@ -210,7 +210,7 @@ bool IspisiRadniNalog(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b, 
         framework::izvjestaj::RepWrite(funkcije::FormirajSkriptuZaLogotip());
         framework::izvjestaj::RepWrite(QStringLiteral("</head><body onload=\"resizeAllLogo()\">"));
         try {
-            IspisiPOSRacun(conn, r);
+            ispis::IspisiPOSRacun(conn, r);
         } catch (...) {
             framework::izvjestaj::RepClose(nullptr, false);
             throw;
@@ -219,7 +219,7 @@ bool IspisiRadniNalog(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b, 
         framework::izvjestaj::TfrmIzvjestaj* v = framework::izvjestaj::RepEnd(nullptr, false);
         if (!v)
             return true;
-        v->FDefaultEmail = ZadnjiEmailKupca();
+        v->FDefaultEmail = ispis::ZadnjiEmailKupca();
         if (const QString greska = v->IspisiOdmah(); !greska.isEmpty())
             throw std::runtime_error(greska.toStdString());
         return true;
@@ -244,4 +244,4 @@ bool IspisiRadniNalog(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b, 
                                           indexPosPrintera);
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -16,7 +16,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::radninalozi {
 
 struct BlagajnaRadnogNaloga;
 
@@ -67,4 +67,4 @@ bool IspisiRadniNalog(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b, 
                       const QString& tablicaStavki, const QString& tablicaZaglavlja, int indexPosPrintera,
                       int oznakaPosPrintera);
 
-} // namespace pos
+} // namespace pos::radninalozi

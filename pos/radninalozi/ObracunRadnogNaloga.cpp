@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace pos {
+namespace pos::radninalozi {
 
 namespace {
 using LDN = long double;
@@ -40,9 +40,9 @@ void PromijeniCijenuProizvoda(ProizvodNaloga& p, double cijena) {
     p.RNIznos = DN(RN(2, static_cast<LDN>(p.RNKolicina) * cijena));
 }
 
-void PreracunajStavkuNaloga(IznosiStavke& s, PromijenjenaKolona kolona) {
-    if (kolona == PromijenjenaKolona::Iznos) {
-        PreracunajStavku(s, kolona);
+void PreracunajStavkuNaloga(prodaja::IznosiStavke& s, prodaja::PromijenjenaKolona kolona) {
+    if (kolona == prodaja::PromijenjenaKolona::Iznos) {
+        prodaja::PreracunajStavku(s, kolona);
         return;
     }
     const LDN P = s.IzlaznaCijena;
@@ -168,4 +168,4 @@ std::optional<QString> PitanjeSerijskihBrojeva(int upisano, double kolicina, QSt
            "\r\n" + QString::fromUtf8("Želite završiti s upisom serijskih brojeva?");
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

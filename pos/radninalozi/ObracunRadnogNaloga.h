@@ -5,12 +5,12 @@
 // the charge document, the recapitulation of the print and the serial-number count. Rounding
 // is the till's (ZaokruziNa).
 
-#include "pos/sale/ObracunStavkePOS.h"
+#include "pos/prodaja/ObracunStavkePOS.h"
 
 #include <QString>
 #include <optional>
 
-namespace pos {
+namespace pos::radninalozi {
 
 // The work order's product.
 struct ProizvodNaloga {
@@ -29,7 +29,7 @@ void PromijeniCijenuProizvoda(ProizvodNaloga& p, double cijena);
 // An item after a later entry of quantity, price or rebate: the net price after rebate to 4
 // decimals, the unit price after rebate to the cent, the rebate taken back from it. Amount:
 // the quantity follows (a price of 0 empties the line).
-void PreracunajStavkuNaloga(IznosiStavke& s, PromijenjenaKolona kolona);
+void PreracunajStavkuNaloga(prodaja::IznosiStavke& s, prodaja::PromijenjenaKolona kolona);
 
 // A receipt line (purchase side) as entered: quantity 1 at the goods' price.
 struct PrimkaStavke {
@@ -88,4 +88,4 @@ RekapitulacijaNaloga Rekapituliraj(double RNIznos, double naknadaIznos, double p
 // and `greska` gets the conversion error.
 std::optional<QString> PitanjeSerijskihBrojeva(int upisano, double kolicina, QString& greska);
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -2,7 +2,7 @@
 
 #include "funkcije/PrekinutiRacuni.h"
 
-namespace pos {
+namespace pos::radninalozi {
 
 int PozicijaOslobadjanja(const ZahtjevOslobadjanja& z) {
     if (z.izbor == IzborOslobadjanja::Storno)
@@ -84,4 +84,4 @@ bool OslobodiPozicijeZahtjeva(ado::TADOConnection& conn, const QString& RadnaOrg
     return obavljeno;
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -12,7 +12,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::radninalozi {
 
 enum class IzborOslobadjanja { SvePozicije, PodUvjetom, Storno };
 
@@ -53,4 +53,4 @@ QList<PozivOslobadjanja> PoziviOslobadjanja(const ZahtjevOslobadjanja& z, const 
 bool OslobodiPozicijeZahtjeva(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID,
                               const QList<PozivOslobadjanja>& pozivi);
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -1,12 +1,12 @@
 #include "pos/radninalozi/Registracija.h"
 
+#include "pos/prodaja/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/prodaja/TfrmPOSKnjizenjeNovo.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/radninalozi/BlagajnaRadnogNaloga.h"
 #include "pos/radninalozi/TfrmPOSKnjizenjeRadniNalozi.h"
 #include "pos/radninalozi/TfrmPOSPozicijeOslobodi.h"
 #include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
-#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
-#include "pos/sale/UslugeProdaje.h"
 
 #include "framework/EAbort.h"
 #include "framework/FormRegistry.h"
@@ -19,19 +19,20 @@
 
 #include <stdexcept>
 
-namespace pos {
+namespace pos::radninalozi {
 
 namespace {
 
 // The opener's environment with the work-order till in place of "not yet available".
-class OkruzenjeRadnihNaloga : public OkruzenjeOtvaranjaProdaje {
+class OkruzenjeRadnihNaloga : public prodaja::OkruzenjeOtvaranjaProdaje {
 public:
-    OkruzenjeRadnihNaloga(ado::TADOConnection& conn, framework::IRibbonHost& host, StanjeGlavnogProzora& s)
-        : OkruzenjeOtvaranjaProdaje(conn, host, s), conn_(conn), host_(host), s_(s) {}
+    OkruzenjeRadnihNaloga(ado::TADOConnection& conn, framework::IRibbonHost& host,
+                          prodaja::StanjeGlavnogProzora& s)
+        : prodaja::OkruzenjeOtvaranjaProdaje(conn, host, s), conn_(conn), host_(host), s_(s) {}
 
     bool zaslonRadiNaTablici(shell::vrpca::ZaslonProdaje zaslon, const QString& tablica) override {
         if (zaslon != shell::vrpca::ZaslonProdaje::RadniNalozi)
-            return OkruzenjeOtvaranjaProdaje::zaslonRadiNaTablici(zaslon, tablica);
+            return prodaja::OkruzenjeOtvaranjaProdaje::zaslonRadiNaTablici(zaslon, tablica);
         for (QWidget* w : framework::OtvoreneForme())
             if (auto* z = qobject_cast<TfrmPOSKnjizenjeRadniNalozi*>(w))
                 if (z->tablice().Zaglavlja.compare(tablica, Qt::CaseInsensitive) == 0)
@@ -42,7 +43,8 @@ public:
     void otvoriZaslon(shell::vrpca::ZaslonProdaje zaslon, bool noviRacun, const QString& tablica,
                       bool unosPozicije, int inicPozicija) override {
         if (zaslon != shell::vrpca::ZaslonProdaje::RadniNalozi) {
-            OkruzenjeOtvaranjaProdaje::otvoriZaslon(zaslon, noviRacun, tablica, unosPozicije, inicPozicija);
+            prodaja::OkruzenjeOtvaranjaProdaje::otvoriZaslon(zaslon, noviRacun, tablica, unosPozicije,
+                                                             inicPozicija);
             return;
         }
         PokretanjeRadnogNaloga p;
@@ -73,7 +75,7 @@ public:
 private:
     ado::TADOConnection& conn_;
     framework::IRibbonHost& host_;
-    StanjeGlavnogProzora& s_;
+    prodaja::StanjeGlavnogProzora& s_;
 };
 
 } // namespace
@@ -87,8 +89,8 @@ void RegistrirajRadneNaloge(framework::FormRegistry& registar) {
                                  if (!conn)
                                      throw std::logic_error(
                                          "POSKnjizenjeIzdavanjeNovihRadnihNaloga: no main connection");
-                                 UslugeProdaje& u = uslugeProdaje();
-                                 StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
+                                 prodaja::UslugeProdaje& u = prodaja::uslugeProdaje();
+                                 prodaja::StanjeGlavnogProzora stanje = u.DajStanjeGlavnogProzora();
                                  OkruzenjeRadnihNaloga okruzenje(*conn, poziv.host, stanje);
                                  shell::vrpca::POSOtvaranjeProdaje otvaranje(okruzenje, stanje.kontekst);
                                  try {
@@ -123,7 +125,7 @@ void RegistrirajRadneNaloge(framework::FormRegistry& registar) {
                 return new TfrmPOSUnosSerijskihBrojeva(
                     owner, *conn, true, rn->tablice().StavkeSerijskiBrojevi, stavka, naziv, kolicina);
             }
-            auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner);
+            auto* zaslon = qobject_cast<prodaja::TfrmPOSKnjizenjeNovo*>(owner);
             if (!zaslon)
                 throw std::logic_error("TfrmPOSUnosSerijskihBrojeva: opened by no till screen");
             const QString stavka = zaslon->TekucaStavka();
@@ -139,9 +141,9 @@ void RegistrirajRadneNaloge(framework::FormRegistry& registar) {
             ado::TADOConnection* conn = framework::shellHooks().connMain;
             if (!conn)
                 throw std::logic_error("TfrmPOSPozicijeOslobodi: no main connection");
-            return new TfrmPOSPozicijeOslobodi(owner, *conn,
-                                               uslugeProdaje().DajStanjeGlavnogProzora().RadnaOrganizacijaID);
+            return new TfrmPOSPozicijeOslobodi(
+                owner, *conn, prodaja::uslugeProdaje().DajStanjeGlavnogProzora().RadnaOrganizacijaID);
         });
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

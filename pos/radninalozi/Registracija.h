@@ -7,8 +7,8 @@ namespace framework {
 class FormRegistry;
 }
 
-namespace pos {
+namespace pos::radninalozi {
 
 void RegistrirajRadneNaloge(framework::FormRegistry& registar);
 
-} // namespace pos
+} // namespace pos::radninalozi

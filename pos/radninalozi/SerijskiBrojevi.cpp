@@ -1,6 +1,6 @@
 #include "pos/radninalozi/SerijskiBrojevi.h"
 
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/SqlPomocne.h"
@@ -10,7 +10,7 @@
 #include <QUuid>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::radninalozi {
 
 SerijskiBrojeviStavke::SerijskiBrojeviStavke(ado::TADOConnection& conn, const QString& tablica,
                                              const QString& stavkaID)
@@ -24,7 +24,8 @@ QList<SerijskiBroj> SerijskiBrojeviStavke::Ucitaj() const {
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText("SELECT ID, StavkaID, SerijskiBroj, Opis, Kolicina FROM " + tablica_ +
-                  " WHERE 1 = 1 AND StavkaID = " + KljucIliNull(stavkaID_) + " ORDER BY SerijskiBroj");
+                  " WHERE 1 = 1 AND StavkaID = " + prodaja::KljucIliNull(stavkaID_) +
+                  " ORDER BY SerijskiBroj");
     q.Open();
     QList<SerijskiBroj> out;
     for (; !q.Eof(); q.Next())
@@ -39,28 +40,28 @@ QString SerijskiBrojeviStavke::Spremi(const SerijskiBroj& s) {
     if (s.ID.isEmpty()) {
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         conn_.Execute("INSERT INTO " + tablica_ + " (ID, StavkaID, SerijskiBroj, Kolicina, Opis) VALUES (" +
-                      funkcije::KljucLiteral(id) + ", " + KljucIliNull(stavkaID_) + ", " +
+                      funkcije::KljucLiteral(id) + ", " + prodaja::KljucIliNull(stavkaID_) + ", " +
                       rtl::QuotedStr(s.SerijskiBroj.left(50)) + ", " + QString::number(s.Kolicina) + ", " +
-                      TekstIliNull(s.Opis.left(100)) + ")");
+                      prodaja::TekstIliNull(s.Opis.left(100)) + ")");
         return id;
     }
     conn_.Execute("UPDATE " + tablica_ + " SET SerijskiBroj = " + rtl::QuotedStr(s.SerijskiBroj.left(50)) +
-                  ", Kolicina = " + QString::number(s.Kolicina) +
-                  ", Opis = " + TekstIliNull(s.Opis.left(100)) + " WHERE ID = " + KljucIliNull(s.ID) +
-                  " AND StavkaID = " + KljucIliNull(stavkaID_));
+                  ", Kolicina = " + QString::number(s.Kolicina) + ", Opis = " +
+                  prodaja::TekstIliNull(s.Opis.left(100)) + " WHERE ID = " + prodaja::KljucIliNull(s.ID) +
+                  " AND StavkaID = " + prodaja::KljucIliNull(stavkaID_));
     return s.ID;
 }
 
 void SerijskiBrojeviStavke::Obrisi(const QString& id) {
-    conn_.Execute("DELETE FROM " + tablica_ + " WHERE ID = " + KljucIliNull(id) +
-                  " AND StavkaID = " + KljucIliNull(stavkaID_));
+    conn_.Execute("DELETE FROM " + tablica_ + " WHERE ID = " + prodaja::KljucIliNull(id) +
+                  " AND StavkaID = " + prodaja::KljucIliNull(stavkaID_));
 }
 
 int SerijskiBrojeviStavke::DajBrojUpisanih() const {
     return conn_
         .ExecuteScalar("SELECT ISNULL( SUM(Kolicina), 0) AS uk FROM " + tablica_ +
-                       " WHERE StavkaID = " + KljucIliNull(stavkaID_))
+                       " WHERE StavkaID = " + prodaja::KljucIliNull(stavkaID_))
         .toInt();
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -11,7 +11,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::radninalozi {
 
 struct SerijskiBroj {
     QString ID;
@@ -40,4 +40,4 @@ private:
     QString stavkaID_;
 };
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -1,7 +1,7 @@
 #include "pos/radninalozi/StavkeRadnogNaloga.h"
 
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/Transakcija.h"
 
 #include "funkcije/Cijene.h"
 #include "funkcije/SqlPomocne.h"
@@ -15,7 +15,9 @@
 #include <cmath>
 #include <exception>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::radninalozi {
 
 namespace {
 
@@ -264,4 +266,4 @@ QStringList RobaUMinusu(ado::TADOConnection& conn, const NaziviTempTablica& t, c
     return out;
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -1,7 +1,7 @@
 #include "pos/radninalozi/TabliceRadnogNaloga.h"
 
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/Transakcija.h"
 
 #include "funkcije/PrekinutiRacuni.h"
 #include "funkcije/RadneTablice.h"
@@ -14,7 +14,9 @@
 
 #include <exception>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::radninalozi {
 
 QString PrefiksRadnihNaloga(int oznakaBlagajne) {
     return funkcije::FormirajNazivTempTablice(oznakaBlagajne, true, false);
@@ -185,4 +187,4 @@ QString InicirajNovoZaglavljeRadnogNaloga(ado::TADOConnection& conn, const Naziv
     }
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -2,17 +2,17 @@
 
 #include "pos/dijalozi/AzuriranjeStanjaZaliha.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnos.h"
+#include "pos/prodaja/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/prodaja/PretragaRobePOS.h"
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/TfrmIzborPOSSmjeneIDatuma.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/radninalozi/StavkeRadnogNaloga.h"
 #include "pos/radninalozi/TabliceRadnogNaloga.h"
 #include "pos/radninalozi/TfrmPOSKnjizenjeRadniNaloziNacinPlacanja.h"
 #include "pos/radninalozi/TfrmPOSKnjizenjeUnosPrimkeRN.h"
 #include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
 #include "pos/radninalozi/ZakljucakRadnogNaloga.h"
-#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
-#include "pos/sale/PretragaRobePOS.h"
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
-#include "pos/sale/UslugeProdaje.h"
 
 #include "framework/FormRegistry.h"
 #include "framework/Guard.h"
@@ -42,7 +42,9 @@
 #include <exception>
 #include <memory>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::radninalozi {
 
 namespace {
 
@@ -623,7 +625,7 @@ void TfrmPOSKnjizenjeRadniNalozi::IzaberiProizvod(int indeks) {
         naknada = funkcije::OznakaDomaceValute(conn_, datum_.startOfDay()) != QLatin1String("HRK")
                       ? r->AmbalazaIznosPovratneNaknadeEUR
                       : r->AmbalazaIznosPovratneNaknade;
-    UpisiProizvodNaloga(conn_, t_, r->ID, pos::IzaberiProizvod(r->xCijenaSPDVom, naknada),
+    UpisiProizvodNaloga(conn_, t_, r->ID, pos::radninalozi::IzaberiProizvod(r->xCijenaSPDVom, naknada),
                         r->PorezNaDodanuVrijednostID, r->Porez, r->PorezNaPotrosnjuID,
                         r->PorezNaPotrosnjuPosto);
     osvjeziZaglavlje();
@@ -791,7 +793,7 @@ void TfrmPOSKnjizenjeRadniNalozi::NaknadniUnos(const QString& kolona) {
                                 .ExecuteScalar("SELECT " + kolona + " FROM " + t_.Stavke +
                                                " WHERE ID = " + KljucIliNull(stavka))
                                 .toDouble();
-        TfrmPOSKnjizenjeUnos d(this);
+        dijalozi::TfrmPOSKnjizenjeUnos d(this);
         d.Postavi(QString::fromUtf8(k.natpis), kolona, QString::number(sada, 'g', 15).replace('.', ','));
         d.FRobaUnosUDecimalama = r && r->UnosUDecimalama;
         d.FNeDozvoliUnosKolicineUMinusu = bezMinusa;
@@ -1004,7 +1006,7 @@ void TfrmPOSKnjizenjeRadniNalozi::AzurirajStanjeZaliha() {
     const QString roba = red >= 0 && grdStavke->item(red, 0)
                              ? grdStavke->item(red, 0)->data(Qt::UserRole + 1).toString()
                              : QString();
-    if (AzurirajStanjeZalihaBlagajne(this, bl_.PoslovnaJedinicaID, roba))
+    if (dijalozi::AzurirajStanjeZalihaBlagajne(this, bl_.PoslovnaJedinicaID, roba))
         OsvjeziRobu();
     edtRoba->setFocus();
 }
@@ -1106,4 +1108,4 @@ void TfrmPOSKnjizenjeRadniNalozi::FormClose(framework::TCloseAction& action) {
     }
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

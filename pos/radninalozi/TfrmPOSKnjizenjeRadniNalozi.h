@@ -8,9 +8,9 @@
 // window closed with items leaves it to be taken up again.
 
 #include "framework/TfrmInheritForm.h"
+#include "pos/prodaja/RobaProdaje.h"
+#include "pos/prodaja/TempTablice.h"
 #include "pos/radninalozi/BlagajnaRadnogNaloga.h"
-#include "pos/sale/RobaProdaje.h"
-#include "pos/sale/TempTablice.h"
 
 #include <QDate>
 #include <QList>
@@ -29,7 +29,7 @@ class TADOConnection;
 class TADOQuery;
 } // namespace ado
 
-namespace pos {
+namespace pos::radninalozi {
 
 // What the opener knows of the main window.
 struct PokretanjeRadnogNaloga {
@@ -56,7 +56,7 @@ public:
     // The opening; false when it was abandoned (its message was shown).
     bool Pokreni();
 
-    const NaziviTempTablica& tablice() const { return t_; }
+    const prodaja::NaziviTempTablica& tablice() const { return t_; }
     const BlagajnaRadnogNaloga& blagajna() const { return bl_; }
     bool primke() const { return primke_; }
     QString TekucaStavka() const;
@@ -65,7 +65,7 @@ public:
     // Commands.
     void PotraziRobu(const QString& tekst);
     void PonudiRobu(const QString& KlasifikatorID);
-    void DodajStavku(const RobaProdaje& r);
+    void DodajStavku(const prodaja::RobaProdaje& r);
     void NaknadniUnos(const QString& kolona);
     // The purchase dialog of a receipt line; true when confirmed and written.
     bool NaknadniUnosPrimkeRN();
@@ -119,19 +119,19 @@ private:
     void osvjeziZaglavlje();
     void spremiProizvod();
     void spremiPrimku();
-    const RobaProdaje* robaPoID(const QString& id) const;
-    UvjetiBlagajne uvjeti() const;
+    const prodaja::RobaProdaje* robaPoID(const QString& id) const;
+    prodaja::UvjetiBlagajne uvjeti() const;
     bool odaberiSmjenu(QDate& datum, QString& smjenaID, int& smjenaOznaka);
     void ucitajRobu();
 
     ado::TADOConnection& conn_;
     PokretanjeRadnogNaloga p_;
-    NaziviTempTablica t_;
+    prodaja::NaziviTempTablica t_;
     bool noviRacun_;
     bool primke_;
     BlagajnaRadnogNaloga bl_;
-    QList<RobaProdaje> roba_;
-    QList<RobaProdaje> proizvodi_;
+    QList<prodaja::RobaProdaje> roba_;
+    QList<prodaja::RobaProdaje> proizvodi_;
     ado::TADOQuery* qRoba = nullptr;
     bool obracunajPorezNaPotrosnju = false;
     bool obracunajPovratnuNaknadu = false;
@@ -150,4 +150,4 @@ public:
         : TfrmPOSKnjizenjeRadniNalozi(owner, conn, std::move(p), NazivTabliceZaglavlja, NoviRacun, true) {}
 };
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 #include <exception>
 
-namespace pos {
+namespace pos::radninalozi {
 
 TfrmPOSKnjizenjeRadniNaloziNacinPlacanja::TfrmPOSKnjizenjeRadniNaloziNacinPlacanja(
-    QWidget* owner, ado::TADOConnection& conn, BlagajnaRadnogNaloga b, NaziviTempTablica t, bool primke,
-    int indexPosPrintera, int oznakaPosPrintera)
+    QWidget* owner, ado::TADOConnection& conn, BlagajnaRadnogNaloga b, prodaja::NaziviTempTablica t,
+    bool primke, int indexPosPrintera, int oznakaPosPrintera)
     : TModalDialog(owner), conn_(conn), b_(std::move(b)), t_(std::move(t)),
       indexPosPrintera_(indexPosPrintera), oznakaPosPrintera_(oznakaPosPrintera) {
     setObjectName(QStringLiteral("frmPOSKnjizenjeRadniNaloziNacinPlacanja"));
@@ -108,4 +108,4 @@ void TfrmPOSKnjizenjeRadniNaloziNacinPlacanja::keyPressEvent(QKeyEvent* e) {
     TModalDialog::keyPressEvent(e);
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

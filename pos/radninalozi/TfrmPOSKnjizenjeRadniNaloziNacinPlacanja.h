@@ -5,8 +5,8 @@
 // written without printing. The result is OK only when the work order was written.
 
 #include "framework/ModalResult.h"
+#include "pos/prodaja/TempTablice.h"
 #include "pos/radninalozi/BlagajnaRadnogNaloga.h"
-#include "pos/sale/TempTablice.h"
 
 class QLabel;
 class QPushButton;
@@ -15,14 +15,14 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::radninalozi {
 
 class TfrmPOSKnjizenjeRadniNaloziNacinPlacanja : public framework::TModalDialog {
     Q_OBJECT
 public:
     TfrmPOSKnjizenjeRadniNaloziNacinPlacanja(QWidget* owner, ado::TADOConnection& conn,
-                                             BlagajnaRadnogNaloga b, NaziviTempTablica t, bool primke,
-                                             int indexPosPrintera, int oznakaPosPrintera);
+                                             BlagajnaRadnogNaloga b, prodaja::NaziviTempTablica t,
+                                             bool primke, int indexPosPrintera, int oznakaPosPrintera);
 
     QLabel* labNaslov;
     QPushButton* btnIspisi;
@@ -44,7 +44,7 @@ protected:
 private:
     ado::TADOConnection& conn_;
     BlagajnaRadnogNaloga b_;
-    NaziviTempTablica t_;
+    prodaja::NaziviTempTablica t_;
     int indexPosPrintera_;
     int oznakaPosPrintera_;
 };
@@ -54,10 +54,10 @@ class TfrmPOSKnjizenjePrimkeRadnihNalogaNacinPlacanja : public TfrmPOSKnjizenjeR
     Q_OBJECT
 public:
     TfrmPOSKnjizenjePrimkeRadnihNalogaNacinPlacanja(QWidget* owner, ado::TADOConnection& conn,
-                                                    BlagajnaRadnogNaloga b, NaziviTempTablica t,
+                                                    BlagajnaRadnogNaloga b, prodaja::NaziviTempTablica t,
                                                     int indexPosPrintera, int oznakaPosPrintera)
         : TfrmPOSKnjizenjeRadniNaloziNacinPlacanja(owner, conn, std::move(b), std::move(t), true,
                                                    indexPosPrintera, oznakaPosPrintera) {}
 };
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace pos {
+namespace pos::radninalozi {
 
 namespace {
 QString tekstPrimke(double v) {
@@ -22,7 +22,7 @@ double brojPrimke(const QLineEdit* e) {
 
 TfrmPOSKnjizenjeUnosPrimkeRN::TfrmPOSKnjizenjeUnosPrimkeRN(QWidget* owner, double kolicina, double cijena,
                                                            double iznos)
-    : TPOSDijalog(owner), stara_{kolicina, cijena, iznos} {
+    : dijalozi::TPOSDijalog(owner), stara_{kolicina, cijena, iznos} {
     setObjectName(QStringLiteral("frmPOSKnjizenjeUnosPrimkeRN"));
     setWindowTitle(QStringLiteral("POS - Unos primke radnog naloga"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -73,4 +73,4 @@ void TfrmPOSKnjizenjeUnosPrimkeRN::btnPotvrdiClick() {
     btnPotvrdi->setFocus();
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

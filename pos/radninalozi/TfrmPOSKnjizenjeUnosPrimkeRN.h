@@ -10,9 +10,9 @@
 class QLineEdit;
 class QPushButton;
 
-namespace pos {
+namespace pos::radninalozi {
 
-class TfrmPOSKnjizenjeUnosPrimkeRN : public TPOSDijalog {
+class TfrmPOSKnjizenjeUnosPrimkeRN : public dijalozi::TPOSDijalog {
     Q_OBJECT
 public:
     TfrmPOSKnjizenjeUnosPrimkeRN(QWidget* owner, double kolicina, double cijena, double iznos);
@@ -38,4 +38,4 @@ private:
     double stara_[3];
 };
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -1,8 +1,8 @@
 #include "pos/radninalozi/TfrmPOSPozicijeOslobodi.h"
 
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/radninalozi/OslobadjanjePozicija.h"
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/UslugeProdaje.h"
 
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace pos {
+namespace pos::radninalozi {
 
 TfrmPOSPozicijeOslobodi::TfrmPOSPozicijeOslobodi(QWidget* owner, ado::TADOConnection& conn,
                                                  const QString& RadnaOrganizacijaID)
@@ -66,7 +66,7 @@ TfrmPOSPozicijeOslobodi::TfrmPOSPozicijeOslobodi(QWidget* owner, ado::TADOConnec
     ado::TADOQuery q;
     q.SetConnection(&conn_);
     q.SQL.SetText("SELECT ID, Oznaka, Naziv FROM POSBlagajnaBlagajne WHERE RadnaOrganizacijaID = " +
-                  KljucIliNull(ro_) + " ORDER BY Oznaka, Naziv");
+                  prodaja::KljucIliNull(ro_) + " ORDER BY Oznaka, Naziv");
     q.Open();
     for (; !q.Eof(); q.Next()) {
         blagajne_ << q.FieldByName("ID").AsString();
@@ -109,7 +109,7 @@ void TfrmPOSPozicijeOslobodi::btnPotvrdiClick() {
     z.blagajnaID = leBlagajna->currentData().toString();
     z.blagajnaNaziv = leBlagajna->currentIndex() > 0 ? leBlagajna->currentText() : QString();
 
-    UslugeProdaje& u = uslugeProdaje();
+    prodaja::UslugeProdaje& u = prodaja::uslugeProdaje();
     const bool pristup =
         framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true);
     const AutorizacijaOslobadjanja a =
@@ -145,4 +145,4 @@ void TfrmPOSPozicijeOslobodi::btnPotvrdiClick() {
     close();
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -14,7 +14,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::radninalozi {
 
 class TfrmPOSPozicijeOslobodi : public framework::TfrmInheritForm {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     QStringList blagajne_;
 };
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-namespace pos {
+namespace pos::radninalozi {
 
 namespace {
 const QString kModulSerijskih = QStringLiteral("POS blagajna");
@@ -163,4 +163,4 @@ void TfrmPOSUnosSerijskihBrojeva::btnZatvoriClick() {
     done(framework::mrOk);
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

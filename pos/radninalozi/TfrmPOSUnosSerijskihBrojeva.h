@@ -17,7 +17,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::radninalozi {
 
 class TfrmPOSUnosSerijskihBrojeva : public framework::TModalDialog {
     Q_OBJECT
@@ -51,4 +51,4 @@ private:
     bool punjenje_ = false;
 };
 
-} // namespace pos
+} // namespace pos::radninalozi

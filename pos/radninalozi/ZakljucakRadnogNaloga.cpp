@@ -1,8 +1,8 @@
 #include "pos/radninalozi/ZakljucakRadnogNaloga.h"
 
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/Transakcija.h"
 #include "pos/radninalozi/ObracunRadnogNaloga.h"
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/Transakcija.h"
 
 #include "funkcije/Cijene.h"
 #include "funkcije/Dokumenti.h"
@@ -19,7 +19,7 @@
 #include <QUuid>
 #include <exception>
 
-namespace pos {
+namespace pos::radninalozi {
 
 namespace {
 
@@ -43,9 +43,9 @@ template <class F> auto korak(const QString& poruka, F&& posao) {
 // The header of the day (or a new one with `poseban`) of the kind; its ID.
 QString dokumentNaloga(ado::TADOConnection& conn, const ZaglavljeRadnogNaloga& h, const QString& vrsta,
                        bool poseban, const QString& statusID) {
-    funkcije::StupciZaglavlja stupci{{"FakturiraID", KljucIliNull(h.FakturiraID)}};
+    funkcije::StupciZaglavlja stupci{{"FakturiraID", prodaja::KljucIliNull(h.FakturiraID)}};
     if (!statusID.isEmpty())
-        stupci << qMakePair(QStringLiteral("StatusKnjizenjaID"), KljucIliNull(statusID));
+        stupci << qMakePair(QStringLiteral("StatusKnjizenjaID"), prodaja::KljucIliNull(statusID));
     const QDateTime datum = h.Datum.startOfDay();
     const QString id = poseban
                            ? funkcije::DodajNumeriranoZaglavlje(conn, h.RadnaOrganizacijaID,
@@ -83,26 +83,26 @@ void upisiLinijuZaduzenja(ado::TADOConnection& conn, const QString& zaglavljeID,
                        "PovratnaNaknadaIznos",
                        "ProdajniIznosBezPDVa",
                        "ProdajnaCijenaBezPDVa"};
-    const QString z = KljucIliNull(zaglavljeID);
+    const QString z = prodaja::KljucIliNull(zaglavljeID);
     QStringList vrijednosti{
         funkcije::KljucLiteral(noviKljucNaloga()),
         z,
         "(SELECT ISNULL(MAX(RedniBroj), 0) + 1 FROM FakturiranjeStavke WHERE ZaglavljeID = " + z + ")",
-        KljucIliNull(robaID),
-        "(SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + KljucIliNull(robaID) + ")",
+        prodaja::KljucIliNull(robaID),
+        "(SELECT Naziv FROM FakturiranjeRoba WHERE ID = " + prodaja::KljucIliNull(robaID) + ")",
         BrojLiteral(l.UlaznaKolicina),
-        BrojLiteral(KaoNovac(l.UlaznaCijena)),
-        BrojLiteral(KaoNovac(l.UlazniIznos)),
-        BrojLiteral(KaoNovac(l.ProdajnaCijenaSPDVom)),
-        BrojLiteral(KaoNovac(l.ProdajniIznosSPDVom)),
-        KljucIliNull(pdvID),
+        BrojLiteral(prodaja::KaoNovac(l.UlaznaCijena)),
+        BrojLiteral(prodaja::KaoNovac(l.UlazniIznos)),
+        BrojLiteral(prodaja::KaoNovac(l.ProdajnaCijenaSPDVom)),
+        BrojLiteral(prodaja::KaoNovac(l.ProdajniIznosSPDVom)),
+        prodaja::KljucIliNull(pdvID),
         BrojLiteral(l.PorezNaDodanuVrijednostPosto),
-        KljucIliNull(pnpID),
+        prodaja::KljucIliNull(pnpID),
         BrojLiteral(pnp),
-        BrojLiteral(KaoNovac(naknadaCijena)),
-        BrojLiteral(KaoNovac(l.PovratnaNaknadaIznos)),
-        BrojLiteral(KaoNovac(l.ProdajniIznosBezPDVa)),
-        BrojLiteral(KaoNovac(l.ProdajnaCijenaBezPDVa)),
+        BrojLiteral(prodaja::KaoNovac(naknadaCijena)),
+        BrojLiteral(prodaja::KaoNovac(l.PovratnaNaknadaIznos)),
+        BrojLiteral(prodaja::KaoNovac(l.ProdajniIznosBezPDVa)),
+        BrojLiteral(prodaja::KaoNovac(l.ProdajnaCijenaBezPDVa)),
     };
     if (l.nabava) {
         stupci << "UlaznaNabavnaCijena"
@@ -117,14 +117,15 @@ void upisiLinijuZaduzenja(ado::TADOConnection& conn, const QString& zaglavljeID,
                << "RUCCijena"
                << "RUCIznos"
                << "RUCPosto";
-        vrijednosti << BrojLiteral(KaoNovac(l.UlaznaNabavnaCijena))
-                    << BrojLiteral(KaoNovac(l.UlaznaNabavnaCijenaIznos))
-                    << BrojLiteral(KaoNovac(l.UlaznaCijenaBezPDVa))
-                    << BrojLiteral(KaoNovac(l.UlazniIznosBezPDVa)) << "0"
+        vrijednosti << BrojLiteral(prodaja::KaoNovac(l.UlaznaNabavnaCijena))
+                    << BrojLiteral(prodaja::KaoNovac(l.UlaznaNabavnaCijenaIznos))
+                    << BrojLiteral(prodaja::KaoNovac(l.UlaznaCijenaBezPDVa))
+                    << BrojLiteral(prodaja::KaoNovac(l.UlazniIznosBezPDVa)) << "0"
                     << "0"
-                    << "0" << BrojLiteral(KaoNovac(l.UlaznaCijenaSPDVom))
-                    << BrojLiteral(KaoNovac(l.UlazniIznosSPDVom)) << BrojLiteral(KaoNovac(l.RUCCijena))
-                    << BrojLiteral(KaoNovac(l.RUCIznos)) << BrojLiteral(l.RUCPosto);
+                    << "0" << BrojLiteral(prodaja::KaoNovac(l.UlaznaCijenaSPDVom))
+                    << BrojLiteral(prodaja::KaoNovac(l.UlazniIznosSPDVom))
+                    << BrojLiteral(prodaja::KaoNovac(l.RUCCijena))
+                    << BrojLiteral(prodaja::KaoNovac(l.RUCIznos)) << BrojLiteral(l.RUCPosto);
     }
     conn.Execute("INSERT INTO FakturiranjeStavke (" + stupci.join(", ") + ") VALUES (" +
                  vrijednosti.join(", ") + ")");
@@ -132,7 +133,8 @@ void upisiLinijuZaduzenja(ado::TADOConnection& conn, const QString& zaglavljeID,
 
 } // namespace
 
-ZaglavljeRadnogNaloga ProcitajZaglavljeRadnogNaloga(ado::TADOConnection& conn, const NaziviTempTablica& t) {
+ZaglavljeRadnogNaloga ProcitajZaglavljeRadnogNaloga(ado::TADOConnection& conn,
+                                                    const prodaja::NaziviTempTablica& t) {
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT * FROM " + t.Zaglavlja + " ORDER BY Broj LIMIT 1");
@@ -167,7 +169,7 @@ ZaglavljeRadnogNaloga ProcitajZaglavljeRadnogNaloga(ado::TADOConnection& conn, c
 }
 
 QString ProvjeraPrijeZakljucka(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b,
-                               const NaziviTempTablica& t) {
+                               const prodaja::NaziviTempTablica& t) {
     if (b.nacinProizvoda()) {
         const ZaglavljeRadnogNaloga h = ProcitajZaglavljeRadnogNaloga(conn, t);
         if (h.RNProizvodID.isEmpty())
@@ -189,17 +191,17 @@ bool CijenaProizvodaIzvanCjenika(ado::TADOConnection& conn, const BlagajnaRadnog
     const double cjenik = funkcije::DajVrijednostIzVazecegCjenika(
         conn, h.RadnaOrganizacijaID, h.RNProizvodID, h.PoslovnaJedinicaID,
         funkcije::IDDomaceValute(conn, h.Datum.startOfDay()), QStringLiteral("CijenaSPDV"));
-    return KaoNovac(h.RNCijena) != KaoNovac(cjenik);
+    return prodaja::KaoNovac(h.RNCijena) != prodaja::KaoNovac(cjenik);
 }
 
 RezultatZakljucka ZakljuciRadniNalog(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b,
-                                     const NaziviTempTablica& t, bool dodajCijenuUCjenik) {
+                                     const prodaja::NaziviTempTablica& t, bool dodajCijenuUCjenik) {
     const ZaglavljeRadnogNaloga h = ProcitajZaglavljeRadnogNaloga(conn, t);
     if (h.ID.isEmpty())
         throw GreskaZakljucka(QStringLiteral("Upis iz temp tablice u POSBlagajnaZaglavlja nije uspio."));
     const bool proizvod = b.nacinProizvoda();
     RezultatZakljucka r;
-    UTransakciji(conn, [&] {
+    prodaja::UTransakciji(conn, [&] {
         const QString statusZ = funkcije::DajIDStatusaKnjizenja(conn, QStringLiteral("Z"));
         const QString K = proizvod ? h.DokumentFakturiranjaID : b.DefDokZaduzenjaRadnogNalogaID;
         const QDateTime datum = h.Datum.startOfDay();
@@ -214,18 +216,20 @@ RezultatZakljucka ZakljuciRadniNalog(ado::TADOConnection& conn, const BlagajnaRa
         r.posZaglavljeID = noviKljucNaloga();
         const QString pos = funkcije::KljucLiteral(r.posZaglavljeID);
         korak(QStringLiteral("Upis iz temp tablice u POSBlagajnaZaglavlja nije uspio."), [&] {
-            conn.Execute("INSERT INTO POSBlagajnaZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
-                         "PosBlagajnaBlagajnaID, DokumentFakturiranjaID, Datum, Broj, FakturiraID, "
-                         "PosBlagajnaSmjenaID, "
-                         "StatusKnjizenjaID, RNProizvodID, RNKolicina, RNCijena) VALUES (" +
-                         pos + ", " + KljucIliNull(h.RadnaOrganizacijaID) + ", " +
-                         KljucIliNull(h.PoslovnaJedinicaID) + ", " + KljucIliNull(h.PosBlagajnaBlagajnaID) +
-                         ", " + KljucIliNull(K) + ", " + funkcije::DatumLiteral(h.Datum) + ", " +
-                         QString::number(r.broj) + ", " + KljucIliNull(h.FakturiraID) + ", " +
-                         KljucIliNull(h.PosBlagajnaSmjenaID) + ", " + KljucIliNull(statusZ) + ", " +
-                         (proizvod ? KljucIliNull(h.RNProizvodID) : QStringLiteral("NULL")) + ", " +
-                         (proizvod ? BrojLiteral(h.RNKolicina) : QStringLiteral("NULL")) + ", " +
-                         (proizvod ? BrojLiteral(KaoNovac(h.RNCijena)) : QStringLiteral("NULL")) + ")");
+            conn.Execute(
+                "INSERT INTO POSBlagajnaZaglavlja (ID, RadnaOrganizacijaID, PoslovnaJedinicaID, "
+                "PosBlagajnaBlagajnaID, DokumentFakturiranjaID, Datum, Broj, FakturiraID, "
+                "PosBlagajnaSmjenaID, "
+                "StatusKnjizenjaID, RNProizvodID, RNKolicina, RNCijena) VALUES (" +
+                pos + ", " + prodaja::KljucIliNull(h.RadnaOrganizacijaID) + ", " +
+                prodaja::KljucIliNull(h.PoslovnaJedinicaID) + ", " +
+                prodaja::KljucIliNull(h.PosBlagajnaBlagajnaID) + ", " + prodaja::KljucIliNull(K) + ", " +
+                funkcije::DatumLiteral(h.Datum) + ", " + QString::number(r.broj) + ", " +
+                prodaja::KljucIliNull(h.FakturiraID) + ", " + prodaja::KljucIliNull(h.PosBlagajnaSmjenaID) +
+                ", " + prodaja::KljucIliNull(statusZ) + ", " +
+                (proizvod ? prodaja::KljucIliNull(h.RNProizvodID) : QStringLiteral("NULL")) + ", " +
+                (proizvod ? BrojLiteral(h.RNKolicina) : QStringLiteral("NULL")) + ", " +
+                (proizvod ? BrojLiteral(prodaja::KaoNovac(h.RNCijena)) : QStringLiteral("NULL")) + ")");
             return 0;
         });
         // The items in line order; each new item's key is made from the till document's and the
@@ -294,7 +298,7 @@ RezultatZakljucka ZakljuciRadniNalog(ado::TADOConnection& conn, const BlagajnaRa
                 poseban ? QStringLiteral("Neuspio upis iz temp tablice u FakturiranjeZaglavlja (razduženje).")
                         : QStringLiteral("Neuspjelo otvaranje qFakturiranjeZaglavlja."),
                 [&] { return dokumentNaloga(conn, h, b.DefDokRazduzenjaRadnogNalogaID, poseban, statusZ); });
-            const QString z = KljucIliNull(r.razduzenjeID);
+            const QString z = prodaja::KljucIliNull(r.razduzenjeID);
             korak(QStringLiteral("Neuspio upis iz temp tablice u FakturiranjeStavke (razduženje)."), [&] {
                 conn.Execute(
                     "INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, RobaID, RobaNaziv, "
@@ -351,7 +355,7 @@ RezultatZakljucka ZakljuciRadniNalog(ado::TADOConnection& conn, const BlagajnaRa
             [&] { return dokumentNaloga(conn, h, b.DefDokZaduzenjaRadnogNalogaID, poseban, QString()); });
         korak(QStringLiteral("Neuspjelo evidentiranje generiranog zaglavlja u POSBlagajnaZaglavlja "), [&] {
             conn.Execute("UPDATE POSBlagajnaZaglavlja SET GeneriranFakturiranjeZaglavljaID = " +
-                         KljucIliNull(r.zaduzenjeID) + " WHERE ID = " + pos);
+                         prodaja::KljucIliNull(r.zaduzenjeID) + " WHERE ID = " + pos);
             return 0;
         });
         korak(QStringLiteral("Neuspio upis iz temp tablice u FakturiranjeStavke (zaduženje)."), [&] {
@@ -382,4 +386,4 @@ RezultatZakljucka ZakljuciRadniNalog(ado::TADOConnection& conn, const BlagajnaRa
     return r;
 }
 
-} // namespace pos
+} // namespace pos::radninalozi

@@ -6,8 +6,8 @@
 // of the product or of the items, and optionally the product's price in the sales price list.
 // Everything is written in one transaction: a failure anywhere leaves nothing behind.
 
+#include "pos/prodaja/TempTablice.h"
 #include "pos/radninalozi/BlagajnaRadnogNaloga.h"
-#include "pos/sale/TempTablice.h"
 
 #include <QDate>
 #include <QString>
@@ -17,7 +17,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::radninalozi {
 
 // The one header row of the work order's table.
 struct ZaglavljeRadnogNaloga {
@@ -36,12 +36,13 @@ struct ZaglavljeRadnogNaloga {
     double RNPorezNaPotrosnjuPosto = 0;
     double PovratnaNaknadaCijena = 0, PovratnaNaknadaIznos = 0;
 };
-ZaglavljeRadnogNaloga ProcitajZaglavljeRadnogNaloga(ado::TADOConnection& conn, const NaziviTempTablica& t);
+ZaglavljeRadnogNaloga ProcitajZaglavljeRadnogNaloga(ado::TADOConnection& conn,
+                                                    const prodaja::NaziviTempTablica& t);
 
 // Why "Zaključi nalog" stops before the dialog (product, quantity, price, items); empty when
 // the work order may be closed. The stock test is `RobaUMinusu`.
 QString ProvjeraPrijeZakljucka(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b,
-                               const NaziviTempTablica& t);
+                               const prodaja::NaziviTempTablica& t);
 
 // The product's price differs from its price in the unit's valid sales price list (product
 // mode): the cashier is asked whether to add it.
@@ -64,6 +65,6 @@ public:
 
 // Writes the work order; `dodajCijenuUCjenik`: the cashier agreed to add the product's price.
 RezultatZakljucka ZakljuciRadniNalog(ado::TADOConnection& conn, const BlagajnaRadnogNaloga& b,
-                                     const NaziviTempTablica& t, bool dodajCijenuUCjenik);
+                                     const prodaja::NaziviTempTablica& t, bool dodajCijenuUCjenik);
 
-} // namespace pos
+} // namespace pos::radninalozi

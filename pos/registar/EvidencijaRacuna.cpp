@@ -4,10 +4,10 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
 
-namespace pos {
+namespace pos::registar {
 
 QString SqlZaglavljaEvidencije(const UvjetiEvidencije& u) {
     QString sql =
@@ -35,14 +35,14 @@ QString SqlZaglavljaEvidencije(const UvjetiEvidencije& u) {
         "LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.POSBlagajnaBlagajnaID "
         "LEFT JOIN MjestaTroska mt ON mt.ID = z.MjestoTroskaID "
         "WHERE z.RadnaOrganizacijaID = " +
-        KljucIliNull(u.RadnaOrganizacijaID) +
-        " AND z.DokumentFakturiranjaID = " + KljucIliNull(u.DokumentFakturiranjaID) +
+        prodaja::KljucIliNull(u.RadnaOrganizacijaID) +
+        " AND z.DokumentFakturiranjaID = " + prodaja::KljucIliNull(u.DokumentFakturiranjaID) +
         " AND z.Datum >= " + shell::SQLDatum(u.OdDatuma, true) + " AND z.Datum < " +
         shell::SQLDatum(u.DoDatuma.addDays(1), true);
     if (!u.PoslovnaJedinicaID.isEmpty())
-        sql += " AND z.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID);
+        sql += " AND z.PoslovnaJedinicaID = " + prodaja::KljucIliNull(u.PoslovnaJedinicaID);
     if (!u.BlagajnaID.isEmpty())
-        sql += " AND z.POSBlagajnaBlagajnaID = " + KljucIliNull(u.BlagajnaID);
+        sql += " AND z.POSBlagajnaBlagajnaID = " + prodaja::KljucIliNull(u.BlagajnaID);
     return sql + " ORDER BY date_part('year', z.Datum), z.Broj, z.ID";
 }
 
@@ -62,7 +62,7 @@ QString SqlStavkiEvidencije(const QString& ZaglavljeID, const QString& poredak) 
            "POSBlagajnaStavke s "
            "LEFT JOIN FakturiranjeRoba r ON r.ID = s.RobaID "
            "LEFT JOIN FakturiranjeKlasifikatori kl ON kl.ID = r.KlasifikatorID WHERE s.ZaglavljeID = " +
-           KljucIliNull(ZaglavljeID) + " ORDER BY " + red;
+           prodaja::KljucIliNull(ZaglavljeID) + " ORDER BY " + red;
 }
 
 rtl::Currency UkupanIznosRacuna(ado::TADOConnection& conn, const QString& ZaglavljeID) {
@@ -70,7 +70,7 @@ rtl::Currency UkupanIznosRacuna(ado::TADOConnection& conn, const QString& Zaglav
     q.SetConnection(&conn);
     q.SQL.SetText(
         "SELECT COALESCE(SUM(IzlazniIznos), 0) AS Ukupno FROM POSBlagajnaStavke WHERE ZaglavljeID = " +
-        KljucIliNull(ZaglavljeID));
+        prodaja::KljucIliNull(ZaglavljeID));
     q.Open();
     return q.FieldByName("Ukupno").AsCurrency();
 }
@@ -227,4 +227,4 @@ int ModelZaglavljaEvidencije::redIzBroja(int broj) const {
     return -1;
 }
 
-} // namespace pos
+} // namespace pos::registar

@@ -17,7 +17,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::registar {
 
 struct UvjetiEvidencije {
     QString RadnaOrganizacijaID, DokumentFakturiranjaID;
@@ -79,4 +79,4 @@ private:
     bool jos_ = false;
 };
 
-} // namespace pos
+} // namespace pos::registar

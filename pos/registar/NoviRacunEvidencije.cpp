@@ -6,9 +6,9 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "pos/sale/IspisIzlaznihRacuna.h"
+#include "pos/prodaja/IspisIzlaznihRacuna.h"
 
-namespace pos {
+namespace pos::registar {
 
 namespace {
 
@@ -82,7 +82,7 @@ int IduciBrojRacuna(ado::TADOConnection& conn, const NoviRacunEvidencije& z) {
 }
 
 void PostaviPartnera(ado::TADOConnection& conn, NoviRacunEvidencije& z, const QString& partnerID) {
-    z.kupac = KupacIzPartnera(conn, partnerID);
+    z.kupac = prodaja::KupacIzPartnera(conn, partnerID);
     z.Popust1 = z.Popust2 = 0;
     if (z.kupac.PoslovniPartnerID.isEmpty())
         return;
@@ -170,4 +170,4 @@ QString UpisiNoviRacun(ado::TADOConnection& conn, const NoviRacunEvidencije& z) 
     return q.FieldByName("ID").AsString();
 }
 
-} // namespace pos
+} // namespace pos::registar

@@ -16,14 +16,14 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::registar {
 
 struct NoviRacunEvidencije {
     QString RadnaOrganizacijaID, DokumentFakturiranjaID, PoslovnaJedinicaID, BlagajnaID, FakturiraID;
     QDate Datum;
     int Broj = 0;
     double Popust1 = 0, Popust2 = 0;
-    KupacR1R2 kupac; // the partner and the six buyer lines
+    dijalozi::KupacR1R2 kupac; // the partner and the six buyer lines
 };
 
 // Only the database owner enters headers.
@@ -57,4 +57,4 @@ bool TrebaPologDana(ado::TADOConnection& conn, const NoviRacunEvidencije& z);
 // Writes the header; its key.
 QString UpisiNoviRacun(ado::TADOConnection& conn, const NoviRacunEvidencije& z);
 
-} // namespace pos
+} // namespace pos::registar

@@ -2,7 +2,7 @@
 
 #include "shell/CommonSql.h"
 
-namespace pos {
+namespace pos::registar {
 
 namespace {
 
@@ -209,4 +209,4 @@ double RUCProdajni(const CijeneStavkeEvidencije& c, double nabavnaCijena) {
     return c.S - nabavnaCijena;
 }
 
-} // namespace pos
+} // namespace pos::registar

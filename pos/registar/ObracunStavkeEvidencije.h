@@ -6,7 +6,7 @@
 // the entry panel shows (to 4 or 2 decimals) is the rounded one the next step works with; the
 // unit price is kept to 4 decimals as its column holds it.
 
-namespace pos {
+namespace pos::registar {
 
 // Q quantity, C unit price, R rebate %, p VAT %, f return fee per unit, F its amount; the rest
 // follows from them.
@@ -60,4 +60,4 @@ bool PromijeniIznosNaknadeStavke(CijeneStavkeEvidencije& c, double F);
 // The margin of the sale per unit over the purchase price of the sales price list.
 double RUCProdajni(const CijeneStavkeEvidencije& c, double nabavnaCijena);
 
-} // namespace pos
+} // namespace pos::registar

@@ -7,11 +7,11 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/ispis/IspisPOSRacuna.h"
-#include "pos/sale/IspisIzdanihRacuna.h"
+#include "pos/prodaja/IspisIzdanihRacuna.h"
 
 #include <QDateTime>
 
-namespace pos {
+namespace pos::registar {
 
 namespace {
 
@@ -113,7 +113,7 @@ RacunZaIspisEvidencije DohvatiRacunZaIspis(ado::TADOConnection& conn, const QStr
     r.Naziv = q.FieldByName("Naziv").AsString();
     r.Klasa = q.FieldByName("Klasa").AsString().trimmed();
     r.blagajnaKaoHTML = q.FieldByName("KaoHTML").AsInteger() != 0;
-    r.bezIznosa = BezIznosaZaPonovniIspis(conn, r.ID);
+    r.bezIznosa = ispis::BezIznosaZaPonovniIspis(conn, r.ID);
     r.Valuta = funkcije::OznakaDomaceValute(conn, QDateTime(r.Datum, QTime(0, 0)));
     return r;
 }
@@ -137,7 +137,7 @@ int BrojPrimjerakaEvidencije(ado::TADOConnection& conn, const RacunZaIspisEviden
 
 QString FormirajIspisEvidencije(ado::TADOConnection& conn, const RacunZaIspisEvidencije& r,
                                 const StranicaEvidencije& s) {
-    ParametriIspisaPOSRacuna p;
+    ispis::ParametriIspisaPOSRacuna p;
     p.posZaglavljeID = r.ID;
     p.NazivDokumenta = r.Naziv;
     p.BrojPrimjeraka = s.primjeraka;
@@ -150,7 +150,7 @@ QString FormirajIspisEvidencije(ado::TADOConnection& conn, const RacunZaIspisEvi
     p.Tecaj = 1;
     p.BezIznosa = r.bezIznosa;
     p.IspisSlika = true;
-    return FormirajIspisRacuna(
+    return prodaja::FormirajIspisRacuna(
         conn, p, s.pregled ? QStringLiteral("Prodaja") : QString::fromUtf8("Evidencija POS računa"), s.naPOS);
 }
 
@@ -169,4 +169,4 @@ QStringList AdresaZaOmotnicu(ado::TADOConnection& conn, const QString& zaglavlje
     return {t("Naziv1"), t("Naziv2"), t("Adresa"), t("PosteBroj") + " " + t("PosteNaziv")};
 }
 
-} // namespace pos
+} // namespace pos::registar

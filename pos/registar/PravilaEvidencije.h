@@ -15,7 +15,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::registar {
 
 struct KupacEvidencije {
     QString ZaglavljeID, PoslovniPartnerID;
@@ -83,4 +83,4 @@ QString FormirajIspisEvidencije(ado::TADOConnection& conn, const RacunZaIspisEvi
 // office (number and name); four empty lines for a receipt without a partner.
 QStringList AdresaZaOmotnicu(ado::TADOConnection& conn, const QString& zaglavljeID);
 
-} // namespace pos
+} // namespace pos::registar

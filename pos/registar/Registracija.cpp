@@ -2,13 +2,13 @@
 
 #include "framework/FormRegistry.h"
 #include "framework/ShellHooks.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/registar/TfrmPOSEvidencijaRacuna.h"
-#include "pos/sale/UslugeProdaje.h"
 #include "shell/dmMain.h"
 
 #include <stdexcept>
 
-namespace pos {
+namespace pos::registar {
 
 void RegistrirajEvidenciju(framework::FormRegistry& registar) {
     // The POS tab's "Evidencija računa" (its rights are checked by the action).
@@ -16,7 +16,7 @@ void RegistrirajEvidenciju(framework::FormRegistry& registar) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("TfrmPOSEvidencijaRacuna: no main connection");
-        const StanjeGlavnogProzora s = uslugeProdaje().DajStanjeGlavnogProzora();
+        const prodaja::StanjeGlavnogProzora s = prodaja::uslugeProdaje().DajStanjeGlavnogProzora();
         auto* f =
             new TfrmPOSEvidencijaRacuna(owner, *conn, a.Modul, a.VrijednostFiltera, s.RadnaOrganizacijaID,
                                         s.kontekst.DefaultPOSBlagajnaID, QString());
@@ -35,4 +35,4 @@ void RegistrirajEvidenciju(framework::FormRegistry& registar) {
     });
 }
 
-} // namespace pos
+} // namespace pos::registar

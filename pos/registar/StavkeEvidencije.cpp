@@ -11,13 +11,13 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/Transakcija.h"
 #include "shell/CommonSql.h"
 
 #include <QDateTime>
 #include <QVariant>
 
-namespace pos {
+namespace pos::registar {
 
 namespace {
 
@@ -328,7 +328,7 @@ void PostaviRobuStavke(ado::TADOConnection& conn, StavkaEvidencije& s, bool uSus
 }
 
 QString UpisiStavkuEvidencije(ado::TADOConnection& conn, StavkaEvidencije& s) {
-    return UTransakciji(conn, [&] {
+    return prodaja::UTransakciji(conn, [&] {
         ado::TADOQuery q;
         q.SetConnection(&conn);
         if (s.ID.isEmpty())
@@ -418,7 +418,7 @@ QString VerzijaStavkeEvidencije(ado::TADOConnection& conn, const QString& Stavka
 }
 
 void ObrisiStavkuEvidencije(ado::TADOConnection& conn, const QString& StavkaID, const QString& verzija) {
-    UTransakciji(conn, [&] {
+    prodaja::UTransakciji(conn, [&] {
         ado::TADOQuery q;
         q.SetConnection(&conn);
         q.SQL.SetText(
@@ -454,7 +454,7 @@ QString ZabranaBrisanjaRacuna(ado::TADOConnection& conn, const QString& Zaglavlj
 }
 
 void ObrisiRacunEvidencije(ado::TADOConnection& conn, const QString& ZaglavljeID) {
-    UTransakciji(conn, [&] {
+    prodaja::UTransakciji(conn, [&] {
         obrisiStavke(conn, QStringLiteral("ZaglavljeID"), kljucStavke(ZaglavljeID));
         ado::TADOQuery q;
         q.SetConnection(&conn);
@@ -465,4 +465,4 @@ void ObrisiRacunEvidencije(ado::TADOConnection& conn, const QString& ZaglavljeID
     });
 }
 
-} // namespace pos
+} // namespace pos::registar

@@ -17,7 +17,7 @@ class TADOConnection;
 class TADOQuery;
 } // namespace ado
 
-namespace pos {
+namespace pos::registar {
 
 struct StavkaEvidencije {
     QString ID; // empty: a new item
@@ -119,4 +119,4 @@ QString ZabranaBrisanjaRacuna(ado::TADOConnection& conn, const QString& Zaglavlj
 // Deletes the header with its items and their serial numbers and attributes.
 void ObrisiRacunEvidencije(ado::TADOConnection& conn, const QString& ZaglavljeID);
 
-} // namespace pos
+} // namespace pos::registar

@@ -17,11 +17,11 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
+#include "pos/prodaja/IspisIzdanihRacuna.h"
+#include "pos/prodaja/IspisIzlaznihRacuna.h"
+#include "pos/prodaja/StartProdaje.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/registar/NoviRacunEvidencije.h"
-#include "pos/sale/IspisIzdanihRacuna.h"
-#include "pos/sale/IspisIzlaznihRacuna.h"
-#include "pos/sale/StartProdaje.h"
-#include "pos/sale/UslugeProdaje.h"
 #include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
 
@@ -49,7 +49,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::registar {
 
 namespace {
 
@@ -492,7 +492,7 @@ bool TfrmPOSEvidencijaRacuna::ProvjeriPravaIspisa() {
     }
     if (r.ID.isEmpty())
         return false;
-    UslugeProdaje& u = uslugeProdaje();
+    prodaja::UslugeProdaje& u = prodaja::uslugeProdaje();
     if (framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pregled"), true) &&
         !u.PravoKorisnika(QStringLiteral("POSOnemoguciIspisKopijeRacuna")))
         return true;
@@ -511,7 +511,7 @@ void TfrmPOSEvidencijaRacuna::Ispisi(NaredbaIspisaEvidencije n) {
             framework::ShowMessage(QStringLiteral("Nemate pravo pregleda u POS blagajni"));
             return;
         }
-        if (uslugeProdaje().PravoKorisnika(QStringLiteral("POSOnemoguciIspisKopijeRacuna"))) {
+        if (prodaja::uslugeProdaje().PravoKorisnika(QStringLiteral("POSOnemoguciIspisKopijeRacuna"))) {
             framework::ShowMessage(QString::fromUtf8("Nemate pravo ispisa kopije računa u POS blagajni"));
             return;
         }
@@ -562,7 +562,7 @@ void TfrmPOSEvidencijaRacuna::ispisiKaoHTML(bool naPOSPrinter) {
         framework::Guard([] { framework::izvjestaj::RepClose(nullptr, false); });
         funkcije::IspisiHtmlRacunPoVarijanti(varijanta, env.indexPosPrintera, env.reportFile(false));
     }
-    PrijaviIspisKopije(conn_, ro_);
+    prodaja::PrijaviIspisKopije(conn_, ro_);
 }
 
 void TfrmPOSEvidencijaRacuna::ispisiTekst(bool prikazi) {
@@ -578,7 +578,7 @@ void TfrmPOSEvidencijaRacuna::ispisiTekst(bool prikazi) {
         framework::izvjestaj::RepClose(nullptr, true);
         shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
     }
-    PrijaviIspisKopije(conn_, ro_);
+    prodaja::PrijaviIspisKopije(conn_, ro_);
 }
 
 void TfrmPOSEvidencijaRacuna::Pregledaj(bool cijeneSPDVom, bool uValuti) {
@@ -603,7 +603,7 @@ void TfrmPOSEvidencijaRacuna::Pregledaj(bool cijeneSPDVom, bool uValuti) {
 
 void TfrmPOSEvidencijaRacuna::Omotnica() {
     if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pregled"), false) &&
-        !uslugeProdaje().AutorizirajKorisnika(
+        !prodaja::uslugeProdaje().AutorizirajKorisnika(
             QString(), QStringLiteral("Modul = 'POS blagajna' AND Pregled = 1"),
             QStringLiteral("Autorizacija korisnika"), QStringLiteral("Pravo pregleda POS blagajne")))
         return;
@@ -618,23 +618,25 @@ void TfrmPOSEvidencijaRacuna::UnosKupca() {
         return;
     const KupacEvidencije prije = DohvatiKupcaEvidencije(conn_, id);
     const QString odbijeno = OdbijanjeUnosaKupca(
-        prije, uslugeProdaje().PravoKorisnika(QStringLiteral("KontrolaStatusaDokumenata")),
+        prije, prodaja::uslugeProdaje().PravoKorisnika(QStringLiteral("KontrolaStatusaDokumenata")),
         QDate::currentDate());
     if (!odbijeno.isEmpty()) {
         framework::ShowMessage(odbijeno);
         return;
     }
-    std::unique_ptr<TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2> d;
+    std::unique_ptr<dijalozi::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2> d;
     try {
-        d = std::make_unique<TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2>(this, conn_,
-                                                                          RedKupca::IzdaniRacun(id));
+        d = std::make_unique<dijalozi::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2>(
+            this, conn_, dijalozi::RedKupca::IzdaniRacun(id));
     } catch (const std::exception& e) {
         framework::ShowMessage(
             QString::fromUtf8("Nije moguće  otvoriti formu za izbor poslovnog partnera!\r\n\r\n") +
             QString::fromUtf8(e.what()));
         return;
     }
-    d->KupacIzPartnera = [this](const QString& partnerID) { return pos::KupacIzPartnera(conn_, partnerID); };
+    d->KupacIzPartnera = [this](const QString& partnerID) {
+        return pos::prodaja::KupacIzPartnera(conn_, partnerID);
+    };
     if (SamoOpisKupca(prije)) {
         d->SamoOpis();
         d->btnPomoc->setEnabled(false);
@@ -642,8 +644,9 @@ void TfrmPOSEvidencijaRacuna::UnosKupca() {
     if (framework::ShowModal(*d) != framework::mrOk)
         return;
     try {
-        PrenesiKupcaNaDokument(conn_, prije,
-                               ProcitajKupca(conn_, RedKupca::IzdaniRacun(id)).PoslovniPartnerID);
+        PrenesiKupcaNaDokument(
+            conn_, prije,
+            dijalozi::ProcitajKupca(conn_, dijalozi::RedKupca::IzdaniRacun(id)).PoslovniPartnerID);
     } catch (const std::exception& e) {
         framework::ShowMessage(
             QString::fromUtf8("Nije uspjelo ažuriranje poslovnog partnera u FakturiranjeZaglavlja.\r\n") +
@@ -747,17 +750,17 @@ void TfrmPOSEvidencijaRacuna::NoviRacun() {
                 return;
             }
             if (TrebaPologDana(conn_, z)) {
-                DijaloziPologa dijalozi;
+                prodaja::DijaloziPologa dijalozi;
                 dijalozi.unos = [this](const QString& naslov, rtl::Currency inicijalni, const QDate& dan) {
-                    return uslugeProdaje().UnosPologaBlagajne(this, naslov, inicijalni, dan);
+                    return prodaja::uslugeProdaje().UnosPologaBlagajne(this, naslov, inicijalni, dan);
                 };
                 dijalozi.pitaj = [](const QString& pitanje) { return framework::AskedYes(pitanje); };
                 // Cancelled: the header is not saved; a different float not confirmed: saved
                 // without the day's row (asked again with the next receipt of the day).
-                if (StartProdaje(conn_, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID)
+                if (prodaja::StartProdaje(conn_, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID)
                         .UpisPologa(z.BlagajnaID, z.DokumentFakturiranjaID, z.Datum,
                                     "POLOG BLAGAJNE na dan " + z.Datum.toString(QStringLiteral("dd.MM.yyyy")),
-                                    dijalozi) == StartProdaje::IshodPologa::Odustao) {
+                                    dijalozi) == prodaja::StartProdaje::IshodPologa::Odustao) {
                     datum->setFocus();
                     return;
                 }
@@ -772,4 +775,4 @@ void TfrmPOSEvidencijaRacuna::NoviRacun() {
     Trazi(z.Broj);
 }
 
-} // namespace pos
+} // namespace pos::registar

@@ -25,7 +25,7 @@ class TADOConnection;
 class TADOQuery;
 } // namespace ado
 
-namespace pos {
+namespace pos::registar {
 
 class TfrmPOSEvidencijaRacuna : public framework::TfrmInheritForm, public framework::TekuciDokument {
 public:
@@ -104,4 +104,4 @@ private:
     bool otvoren_ = false;
 };
 
-} // namespace pos
+} // namespace pos::registar

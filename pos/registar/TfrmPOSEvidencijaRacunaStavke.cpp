@@ -40,7 +40,7 @@
 #include <optional>
 #include <utility>
 
-namespace pos {
+namespace pos::registar {
 
 namespace {
 
@@ -727,4 +727,4 @@ void TfrmPOSEvidencijaRacuna::ObrisiRacun(bool iStavke) {
     stavke();
 }
 
-} // namespace pos
+} // namespace pos::registar

@@ -4,9 +4,9 @@ namespace framework {
 class FormRegistry;
 }
 
-namespace pos {
+namespace pos::rekapitulacija {
 
 // The recapitulation of receipts by class name (called once from pos::registriraj).
 void RegistrirajRekapitulaciju(framework::FormRegistry& registar);
 
-} // namespace pos
+} // namespace pos::rekapitulacija

@@ -4,12 +4,12 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
 
 #include <QHash>
 
-namespace pos {
+namespace pos::rekapitulacija {
 
 namespace {
 QString obicanIznos(rtl::Currency c) {
@@ -36,16 +36,16 @@ void RacunRekapitulacije::oznaci(bool da) {
 
 QList<RacunRekapitulacije> DohvatiRacuneRekapitulacije(ado::TADOConnection& conn,
                                                        const UvjetiRekapitulacije& u) {
-    QString w = " WHERE z.RadnaOrganizacijaID = " + KljucIliNull(u.RadnaOrganizacijaID) +
-                " AND z.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
-                " AND z.DokumentFakturiranjaID = " + KljucIliNull(u.DokumentFakturiranjaID) +
-                " AND z.PosBlagajnaBlagajnaID = " + KljucIliNull(u.BlagajnaID) +
+    QString w = " WHERE z.RadnaOrganizacijaID = " + prodaja::KljucIliNull(u.RadnaOrganizacijaID) +
+                " AND z.PoslovnaJedinicaID = " + prodaja::KljucIliNull(u.PoslovnaJedinicaID) +
+                " AND z.DokumentFakturiranjaID = " + prodaja::KljucIliNull(u.DokumentFakturiranjaID) +
+                " AND z.PosBlagajnaBlagajnaID = " + prodaja::KljucIliNull(u.BlagajnaID) +
                 " AND COALESCE(CAST(z.Broj AS text), '') <> ''";
     if (u.OdDatuma.isValid() && u.DoDatuma.isValid() && u.OdDatuma <= u.DoDatuma)
         w += " AND z.Datum >= " + shell::SQLDatum(u.OdDatuma, true) + " AND z.Datum < " +
              shell::SQLDatum(u.DoDatuma.addDays(1), true);
     if (!u.PoslovniPartnerID.isEmpty())
-        w += " AND z.PoslovniPartnerID = " + KljucIliNull(u.PoslovniPartnerID);
+        w += " AND z.PoslovniPartnerID = " + prodaja::KljucIliNull(u.PoslovniPartnerID);
     QList<RacunRekapitulacije> racuni;
     QHash<QString, int> indeks;
     ado::TADOQuery q;
@@ -135,4 +135,4 @@ bool DatumiGumbaRekapitulacije(QChar gumb, const QDate& danas, QDate& od, QDate&
     }
 }
 
-} // namespace pos
+} // namespace pos::rekapitulacija

@@ -14,7 +14,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::rekapitulacija {
 
 struct StavkaRekapitulacije {
     QString RedniBroj, RobaNaziv;
@@ -52,4 +52,4 @@ UkupnoRekapitulacije IzracunajUkupno(const QList<RacunRekapitulacije>& racuni);
 // sales settings, the latest sales document).
 bool DatumiGumbaRekapitulacije(QChar gumb, const QDate& danas, QDate& od, QDate& doDatuma);
 
-} // namespace pos
+} // namespace pos::rekapitulacija

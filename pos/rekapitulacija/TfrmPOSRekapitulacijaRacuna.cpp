@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace pos {
+namespace pos::rekapitulacija {
 
 namespace {
 
@@ -281,4 +281,4 @@ void TfrmPOSRekapitulacijaRacuna::IzracunajTreeViewRacuniUkupno() {
     lblRazlika->setText(iznosRekapitulacije(u.razlika));
 }
 
-} // namespace pos
+} // namespace pos::rekapitulacija

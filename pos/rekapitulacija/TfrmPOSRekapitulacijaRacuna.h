@@ -19,7 +19,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::rekapitulacija {
 
 class TfrmPOSRekapitulacijaRacuna : public QDialog {
 public:
@@ -46,4 +46,4 @@ private:
     bool eventiAktivni = false;
 };
 
-} // namespace pos
+} // namespace pos::rekapitulacija

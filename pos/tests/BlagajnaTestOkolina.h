@@ -10,10 +10,10 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/dijalozi/TfrmPOSPozicijeIzborNovo.h"
-#include "pos/sale/TempTablice.h"
-#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/TempTablice.h"
+#include "pos/prodaja/TfrmIzborPOSSmjeneIDatuma.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "shell/ConstantValues.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -98,7 +98,7 @@ struct Blagajna {
     QMap<int, QString> pdv; // rate -> VAT header
     // The till sells today: the sale screens close only a receipt of the current year.
     QDate datum = QDate::currentDate();
-    pos::NaziviTempTablica t;
+    pos::prodaja::NaziviTempTablica t;
 
     explicit Blagajna(ado::TADOConnection& conn) : c(conn) {
         pocetniPodaciInstalacije();
@@ -136,19 +136,19 @@ struct Blagajna {
                                          .toStdString());
         for (int stopa : {25, 13, 5, 0})
             pdv[stopa] = stopaPDV(c, stopa);
-        t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
+        t = pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Novi);
         QStringList greske;
-        if (!pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Novi, true, greske))
+        if (!pos::prodaja::FormirajTempTablice(c, t, pos::prodaja::VrstaEkrana::Novi, true, greske))
             throw std::runtime_error(greske.join("\n").toStdString());
     }
 
-    pos::TPodaciTempZaglavljaPOSBlagajne pozicija(int p, const QString& operater = "11") const {
-        return pos::PostaviPodatkeTempZaglavlja(operater, QString::number(p), datum, 1, smjena, blagajna, dok,
-                                                pj, ro, t.Stavke, t.Zaglavlja);
+    pos::prodaja::TPodaciTempZaglavljaPOSBlagajne pozicija(int p, const QString& operater = "11") const {
+        return pos::prodaja::PostaviPodatkeTempZaglavlja(operater, QString::number(p), datum, 1, smjena,
+                                                         blagajna, dok, pj, ro, t.Stavke, t.Zaglavlja);
     }
 
-    pos::UvjetiBlagajne uvjeti() const {
-        pos::UvjetiBlagajne u;
+    pos::prodaja::UvjetiBlagajne uvjeti() const {
+        pos::prodaja::UvjetiBlagajne u;
         u.RadnaOrganizacijaID = ro;
         u.PoslovnaJedinicaID = pj;
         u.roUSustavuPDV = true;
@@ -156,8 +156,9 @@ struct Blagajna {
     }
 
     // Goods with a price with VAT and its rate; a sales-price-list row unless told otherwise.
-    pos::RobaZaStavku roba(const QString& naziv, double cijenaSPDV, int stopa, bool izCjenika = true) {
-        pos::RobaZaStavku r;
+    pos::prodaja::RobaZaStavku roba(const QString& naziv, double cijenaSPDV, int stopa,
+                                    bool izCjenika = true) {
+        pos::prodaja::RobaZaStavku r;
         r.ID = id(testsupport::vlasnikVeze(c),
                   "INSERT INTO FakturiranjeRoba (Naziv) VALUES (" + QString("'%1'").arg(naziv) + ")");
         r.Naziv = naziv;
@@ -231,25 +232,25 @@ inline void postaviStartZaslona(const Blagajna& b) {
         "UPDATE FakturiranjePoslovneJedinice SET FisDatumVrijemeSlanja = '2026-01-02 08:00', "
         "FisDatumVrijemePrijaveNovogRadnogVremena = '2026-01-02 08:00' WHERE ID = " +
         g(b.pj));
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.SpremiSmjenuIDatum = [](int, const QDate&) {};
     u.FiskalniTestniNacin = [] { return false; };
-    u.DohvatiRadnoVrijeme = [](const pos::ZahtjevRadnogVremena&) {
+    u.DohvatiRadnoVrijeme = [](const pos::prodaja::ZahtjevRadnogVremena&) {
         ADD_FAILURE() << "the working hours were asked of the service";
-        return pos::OdgovorRadnogVremena{};
+        return pos::prodaja::OdgovorRadnogVremena{};
     };
     u.PrikaziRadnoVrijeme = [](QWidget*, const QString& poruka) { ADD_FAILURE() << poruka.toStdString(); };
     u.OsvjeziRadnuOrganizaciju = [] {};
     u.PregledStanja = [](QWidget*, const QString&, const QString&, int) {};
     // A workstation without receipt printers: no slip is due.
-    u.DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
+    u.DajPrintereRadnogMjesta = [] { return pos::prodaja::PrinteriRadnogMjesta{}; };
     // The cashier confirms the till's own float for a new day.
     u.UnosPologaBlagajne = [](QWidget*, const QString&, rtl::Currency inicijalni, const QDate&) {
-        return std::optional<pos::UnosPologa>(pos::UnosPologa{inicijalni, {}, {}});
+        return std::optional<pos::prodaja::UnosPologa>(pos::prodaja::UnosPologa{inicijalni, {}, {}});
     };
 }
 inline void ocistiStartZaslona() {
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.SpremiSmjenuIDatum = nullptr;
     u.FiskalniTestniNacin = nullptr;
     u.DohvatiRadnoVrijeme = nullptr;
@@ -263,7 +264,7 @@ inline void ocistiStartZaslona() {
 // The cashier confirms the sale screen's shift dialog with the fixture's shift, working today.
 inline void potvrdiSmjenu(testsupport::ScriptedDialogs& dijalozi, const Blagajna& b) {
     dijalozi.onDialog([&b](QDialog& d) {
-        auto* s = dynamic_cast<pos::TfrmIzborPOSSmjeneIDatuma*>(&d);
+        auto* s = dynamic_cast<pos::prodaja::TfrmIzborPOSSmjeneIDatuma*>(&d);
         EXPECT_TRUE(s) << d.windowTitle().toStdString();
         if (!s)
             return int(QDialog::Rejected);
@@ -277,7 +278,7 @@ inline void potvrdiSmjenu(testsupport::ScriptedDialogs& dijalozi, const Blagajna
 // The cashier touches the table of that name on the floor plan the sale screen opens next.
 inline void izaberiStol(testsupport::ScriptedDialogs& dijalozi, const QString& stol) {
     dijalozi.onShownDialog([stol](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        auto* izbor = dynamic_cast<pos::dijalozi::TfrmPOSPozicijeIzborNovo*>(&d);
         ASSERT_TRUE(izbor) << d.windowTitle().toStdString();
         ASSERT_TRUE(izbor->PanelStola(stol)) << stol.toStdString();
         izbor->KontrolaDblClick(izbor->PanelStola(stol));

@@ -1,6 +1,6 @@
 // The unit's order numbers: off unless the unit has them on, counted from the start number up
 // to the end number and round again, started again on a new day.
-#include "pos/sale/BrojNarudzbe.h"
+#include "pos/prodaja/BrojNarudzbe.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -56,12 +56,12 @@ TEST_F(BrojNarudzbeTest, NumbersCountUpToTheEndAndStartAgain) {
     };
     for (const Slucaj& s : slucajevi) {
         jedinica(s.aktivni, s.start, s.kraj, s.broj, s.promjena);
-        pos::BrojeviNarudzbe n = pos::InicBrojNarudzbe(c, b.pj, danas);
+        pos::prodaja::BrojeviNarudzbe n = pos::prodaja::InicBrojNarudzbe(c, b.pj, danas);
         EXPECT_EQ(n.aktivni, s.aktivni == "1") << s.opis;
         EXPECT_EQ(n.broj, s.prvi) << s.opis;
         std::vector<int> dobiveni;
         for (std::size_t i = 0; i < s.sljedeci.size(); ++i) {
-            pos::PovecajBrojNarudzbe(c, b.pj, n, danas);
+            pos::prodaja::PovecajBrojNarudzbe(c, b.pj, n, danas);
             dobiveni.push_back(n.broj);
         }
         EXPECT_EQ(dobiveni, s.sljedeci) << s.opis;
@@ -70,12 +70,12 @@ TEST_F(BrojNarudzbeTest, NumbersCountUpToTheEndAndStartAgain) {
 
 TEST_F(BrojNarudzbeTest, TwoScreensNeverGiveOneNumberTwice) {
     jedinica("1", "1", "99", "4", "now()");
-    pos::BrojeviNarudzbe prvi = pos::InicBrojNarudzbe(c, b.pj, danas);
-    pos::BrojeviNarudzbe drugi = pos::InicBrojNarudzbe(c, b.pj, danas);
+    pos::prodaja::BrojeviNarudzbe prvi = pos::prodaja::InicBrojNarudzbe(c, b.pj, danas);
+    pos::prodaja::BrojeviNarudzbe drugi = pos::prodaja::InicBrojNarudzbe(c, b.pj, danas);
     ASSERT_EQ(prvi.broj, 4);
     ASSERT_EQ(drugi.broj, 4);
-    pos::PovecajBrojNarudzbe(c, b.pj, prvi, danas);
-    pos::PovecajBrojNarudzbe(c, b.pj, drugi, danas);
+    pos::prodaja::PovecajBrojNarudzbe(c, b.pj, prvi, danas);
+    pos::prodaja::PovecajBrojNarudzbe(c, b.pj, drugi, danas);
     EXPECT_EQ(prvi.broj, 5);
     EXPECT_EQ(drugi.broj, 6);
     EXPECT_EQ(c.ExecuteScalar("SELECT BrojNarudzbe FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj))

@@ -1,6 +1,6 @@
 // The touch panels' buttons as data: placement in the grid, captions and their wrapping, the
 // colour texts and the pictures a button may show.
-#include "pos/sale/DugmadPanela.h"
+#include "pos/prodaja/DugmadPanela.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,8 +8,8 @@
 
 namespace {
 
-using pos::RasporedMreze;
-using pos::VrstaMreze;
+using pos::prodaja::RasporedMreze;
+using pos::prodaja::VrstaMreze;
 
 TEST(DugmadPanela, ButtonsFillTheGridRowByRow) {
     struct {
@@ -29,26 +29,27 @@ TEST(DugmadPanela, ButtonsFillTheGridRowByRow) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        EXPECT_EQ(pos::PolozajDugmeta(c.r, c.n), c.polozaj);
+        EXPECT_EQ(pos::prodaja::PolozajDugmeta(c.r, c.n), c.polozaj);
     }
 }
 
 TEST(DugmadPanela, GridsTakeTheirSettingsOrDefaults) {
-    const RasporedMreze roba = pos::RasporedIzPostavki(VrstaMreze::Roba, 100, std::nullopt, 4, std::nullopt);
+    const RasporedMreze roba =
+        pos::prodaja::RasporedIzPostavki(VrstaMreze::Roba, 100, std::nullopt, 4, std::nullopt);
     EXPECT_EQ(roba.Visina, 100);
     EXPECT_EQ(roba.Sirina, 77);
     EXPECT_EQ(roba.Komada, 4);
     EXPECT_EQ(roba.Razmak, 6);
-    const RasporedMreze klas = pos::RasporedIzPostavki(VrstaMreze::Klasifikatori, {}, {}, {}, {});
+    const RasporedMreze klas = pos::prodaja::RasporedIzPostavki(VrstaMreze::Klasifikatori, {}, {}, {}, {});
     EXPECT_EQ(klas.Komada, 2);
     EXPECT_EQ(klas.Razmak, 1);
-    EXPECT_EQ(pos::RasporedIzPostavki(VrstaMreze::Favoriti, {}, {}, {}, {}).Komada, 15);
+    EXPECT_EQ(pos::prodaja::RasporedIzPostavki(VrstaMreze::Favoriti, {}, {}, {}, {}).Komada, 15);
     // Cards and attributes keep their fixed sizes whatever is asked.
-    const RasporedMreze atributi = pos::RasporedIzPostavki(VrstaMreze::AtributiRobe, 10, 10, 10, 10);
+    const RasporedMreze atributi = pos::prodaja::RasporedIzPostavki(VrstaMreze::AtributiRobe, 10, 10, 10, 10);
     EXPECT_EQ(atributi.Sirina, 86);
     EXPECT_EQ(atributi.Visina, 36);
     EXPECT_EQ(atributi.Komada, 1);
-    EXPECT_STREQ(pos::Mreza(VrstaMreze::Klasifikatori).prefiksPanela, "pnlBtnKlas");
+    EXPECT_STREQ(pos::prodaja::Mreza(VrstaMreze::Klasifikatori).prefiksPanela, "pnlBtnKlas");
 }
 
 TEST(DugmadPanela, LongCaptionsWrapWordByWord) {
@@ -67,19 +68,20 @@ TEST(DugmadPanela, LongCaptionsWrapWordByWord) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
-        EXPECT_EQ(pos::NamjestiNaslovZaGumb(QString::fromUtf8(c.naziv), 77, sirina),
+        EXPECT_EQ(pos::prodaja::NamjestiNaslovZaGumb(QString::fromUtf8(c.naziv), 77, sirina),
                   QString::fromUtf8(c.naslov));
     }
 }
 
 TEST(DugmadPanela, CaptionsOfGoodsAndClassifiers) {
     const QString dugo = "Sendvič s pršutom i sirom";
-    EXPECT_EQ(pos::NaslovDugmetaRobe(dugo, false, false), dugo);
-    EXPECT_EQ(pos::NaslovDugmetaRobe(dugo, true, true), "Sendvič s pršutom i ");
-    EXPECT_EQ(pos::NaslovDugmetaRobe(dugo, true, false), "");
-    EXPECT_EQ(pos::NaslovDugmetaKlasifikatora("Topli napici", false, "T", true), "Topli napici\r\n[T]");
-    EXPECT_EQ(pos::NaslovDugmetaKlasifikatora("Topli napici", false, "T", false), "Topli napici");
-    EXPECT_EQ(pos::NaslovDugmetaKlasifikatora("Topli napici", false, "", true), "Topli napici");
+    EXPECT_EQ(pos::prodaja::NaslovDugmetaRobe(dugo, false, false), dugo);
+    EXPECT_EQ(pos::prodaja::NaslovDugmetaRobe(dugo, true, true), "Sendvič s pršutom i ");
+    EXPECT_EQ(pos::prodaja::NaslovDugmetaRobe(dugo, true, false), "");
+    EXPECT_EQ(pos::prodaja::NaslovDugmetaKlasifikatora("Topli napici", false, "T", true),
+              "Topli napici\r\n[T]");
+    EXPECT_EQ(pos::prodaja::NaslovDugmetaKlasifikatora("Topli napici", false, "T", false), "Topli napici");
+    EXPECT_EQ(pos::prodaja::NaslovDugmetaKlasifikatora("Topli napici", false, "", true), "Topli napici");
 }
 
 TEST(DugmadPanela, ColourTextsReadAndWrittenAsTheColumnsKeepThem) {
@@ -93,18 +95,18 @@ TEST(DugmadPanela, ColourTextsReadAndWrittenAsTheColumnsKeepThem) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.tekst);
-        ASSERT_TRUE(pos::BojaIzTeksta(c.tekst));
-        EXPECT_EQ(*pos::BojaIzTeksta(c.tekst), c.boja);
-        EXPECT_EQ(pos::TekstBoje(c.boja), c.tekst);
+        ASSERT_TRUE(pos::prodaja::BojaIzTeksta(c.tekst));
+        EXPECT_EQ(*pos::prodaja::BojaIzTeksta(c.tekst), c.boja);
+        EXPECT_EQ(pos::prodaja::TekstBoje(c.boja), c.tekst);
     }
-    EXPECT_EQ(pos::BojaIzTeksta("$0000FFFF"), QColor(255, 255, 0));
+    EXPECT_EQ(pos::prodaja::BojaIzTeksta("$0000FFFF"), QColor(255, 255, 0));
     for (const char* los : {"", "zuta", "$", "$GG0000", "$FF000000", "$1234567890"})
-        EXPECT_FALSE(pos::BojaIzTeksta(los)) << los;
+        EXPECT_FALSE(pos::prodaja::BojaIzTeksta(los)) << los;
     // The panel keeps its own colour for black and for its font's colour.
-    EXPECT_FALSE(pos::BojaPanela("clBlack", Qt::white));
-    EXPECT_FALSE(pos::BojaPanela("clWhite", Qt::white));
-    EXPECT_FALSE(pos::BojaPanela("", Qt::black));
-    EXPECT_EQ(pos::BojaPanela("clYellow", Qt::black), QColor(255, 255, 0));
+    EXPECT_FALSE(pos::prodaja::BojaPanela("clBlack", Qt::white));
+    EXPECT_FALSE(pos::prodaja::BojaPanela("clWhite", Qt::white));
+    EXPECT_FALSE(pos::prodaja::BojaPanela("", Qt::black));
+    EXPECT_EQ(pos::prodaja::BojaPanela("clYellow", Qt::black), QColor(255, 255, 0));
 }
 
 TEST(DugmadPanela, OnlyBitmapFilesOfTheFolderArePictures) {
@@ -113,9 +115,9 @@ TEST(DugmadPanela, OnlyBitmapFilesOfTheFolderArePictures) {
         QFile f(mapa.filePath(ime));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(pos::SlikaDugmeta(mapa.path(), "kava.bmp"), mapa.filePath("kava.bmp"));
+    EXPECT_EQ(pos::prodaja::SlikaDugmeta(mapa.path(), "kava.bmp"), mapa.filePath("kava.bmp"));
     for (const char* ime : {"sok.BMP", "caj.png", "nema.bmp", "", "../kava.bmp", "..\\kava.bmp"})
-        EXPECT_EQ(pos::SlikaDugmeta(mapa.path(), ime), "") << ime;
+        EXPECT_EQ(pos::prodaja::SlikaDugmeta(mapa.path(), ime), "") << ime;
 }
 
 } // namespace

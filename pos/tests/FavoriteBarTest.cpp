@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
-using namespace pos;
+using namespace pos::postavke;
 
 namespace {
 

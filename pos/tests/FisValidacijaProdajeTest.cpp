@@ -2,7 +2,7 @@
 // service. Position 5 holds goods paired with the catalogue (one with a packaging, one without),
 // one unpaired and one paired with a catalogue row without product ID; position 7 holds only
 // unpaired goods. The products array and the texts are written out by hand.
-#include "pos/sale/FisValidacijaProdaje.h"
+#include "pos/prodaja/FisValidacijaProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override {
         for (int p : {5, 6, 7})
-            ASSERT_TRUE(pos::DodajTempZaglavlje(c, 3, b.pozicija(p)).isEmpty());
+            ASSERT_TRUE(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(p)).isEmpty());
         katalog << postest::id(testsupport::vlasnikVeze(c),
                                "INSERT INTO FisKatalog (SzbID, NkID) VALUES (' 123 ', ' 45 ')")
                 << postest::id(testsupport::vlasnikVeze(c),
@@ -66,7 +66,7 @@ protected:
                   " (ID, RedniBroj, RobaID, Pozicija) VALUES (gen_random_uuid(), " + QString::number(rb) +
                   ", " + g(robaID) + ", " + QString::number(pozicija) + ")");
     }
-    pos::FisUsluga usluga() {
+    pos::prodaja::FisUsluga usluga() {
         return [this](const QString& op, const net::TParametriFis& p, net::TOdgovorList& odgovori,
                       QString& poruka) {
             pozivi.push_back({op, p});
@@ -87,14 +87,15 @@ protected:
 };
 
 TEST_F(FisValidacijaTest, ProductsOfThePositionArePairedGoodsWithAProductID) {
-    EXPECT_EQ(pos::FisValidacijaProdaje(c, b.t, 5).FisNarudzba_products(),
+    EXPECT_EQ(pos::prodaja::FisValidacijaProdaje(c, b.t, 5).FisNarudzba_products(),
               "[{\"packagingId\":\"45\",\"pppId\":\"123\"},{\"packagingId\":\"\",\"pppId\":\"200\"}]");
-    EXPECT_EQ(pos::FisValidacijaProdaje(c, b.t, 7).FisNarudzba_products(), "[]");
+    EXPECT_EQ(pos::prodaja::FisValidacijaProdaje(c, b.t, 7).FisNarudzba_products(), "[]");
 }
 
 TEST_F(FisValidacijaTest, BuyerSellerAndOrderChecks) {
-    const pos::FisUsluga u = usluga();
-    using Provjera = std::function<pos::FisValidacijaProdaje::Ishod(pos::FisValidacijaProdaje&)>;
+    const pos::prodaja::FisUsluga u = usluga();
+    using Provjera =
+        std::function<pos::prodaja::FisValidacijaProdaje::Ishod(pos::prodaja::FisValidacijaProdaje&)>;
     const struct {
         const char* slucaj;
         int pozicija;
@@ -109,7 +110,7 @@ TEST_F(FisValidacijaTest, BuyerSellerAndOrderChecks) {
         {"buyer validated, refused",
          5,
          "",
-         [&](pos::FisValidacijaProdaje& f) { return f.ValidacijaKupca(" 12345678903 ", u); },
+         [&](pos::prodaja::FisValidacijaProdaje& f) { return f.ValidacijaKupca(" 12345678903 ", u); },
          "",
          {"Kupac nije registriran.", ""},
          "Participant",
@@ -118,7 +119,7 @@ TEST_F(FisValidacijaTest, BuyerSellerAndOrderChecks) {
         {"buyer dialog cancelled",
          5,
          "",
-         [&](pos::FisValidacijaProdaje& f) { return f.ValidacijaKupca("", u); },
+         [&](pos::prodaja::FisValidacijaProdaje& f) { return f.ValidacijaKupca("", u); },
          "",
          {},
          "",
@@ -127,7 +128,7 @@ TEST_F(FisValidacijaTest, BuyerSellerAndOrderChecks) {
         {"clerk without OIB",
          5,
          "",
-         [&](pos::FisValidacijaProdaje& f) { return f.ValidacijaProdavatelja("  ", u); },
+         [&](pos::prodaja::FisValidacijaProdaje& f) { return f.ValidacijaProdavatelja("  ", u); },
          "",
          {},
          "",
@@ -136,7 +137,7 @@ TEST_F(FisValidacijaTest, BuyerSellerAndOrderChecks) {
         {"clerk accepted as seller",
          5,
          "",
-         [&](pos::FisValidacijaProdaje& f) { return f.ValidacijaProdavatelja("69435151530", u); },
+         [&](pos::prodaja::FisValidacijaProdaje& f) { return f.ValidacijaProdavatelja("69435151530", u); },
          "Prodavatelj zadovoljava sve uvjete za prodaju SZB.",
          {},
          "Participant",
@@ -145,7 +146,7 @@ TEST_F(FisValidacijaTest, BuyerSellerAndOrderChecks) {
         {"order without a validated buyer",
          5,
          "",
-         [&](pos::FisValidacijaProdaje& f) { return f.VerifikacijaNarudzbe(u); },
+         [&](pos::prodaja::FisValidacijaProdaje& f) { return f.VerifikacijaNarudzbe(u); },
          "",
          {},
          "",
@@ -154,7 +155,7 @@ TEST_F(FisValidacijaTest, BuyerSellerAndOrderChecks) {
         {"order without paired goods",
          7,
          "12345678903",
-         [&](pos::FisValidacijaProdaje& f) { return f.VerifikacijaNarudzbe(u); },
+         [&](pos::prodaja::FisValidacijaProdaje& f) { return f.VerifikacijaNarudzbe(u); },
          "",
          {},
          "",
@@ -163,7 +164,7 @@ TEST_F(FisValidacijaTest, BuyerSellerAndOrderChecks) {
         {"order refused for two products",
          5,
          "12345678903",
-         [&](pos::FisValidacijaProdaje& f) { return f.VerifikacijaNarudzbe(u); },
+         [&](pos::prodaja::FisValidacijaProdaje& f) { return f.VerifikacijaNarudzbe(u); },
          "",
          {"Pakiranje nije odobreno.", " ", "Istekla registracija."},
          "Product",
@@ -174,7 +175,7 @@ TEST_F(FisValidacijaTest, BuyerSellerAndOrderChecks) {
         {"order accepted",
          5,
          "12345678903",
-         [&](pos::FisValidacijaProdaje& f) { return f.VerifikacijaNarudzbe(u); },
+         [&](pos::prodaja::FisValidacijaProdaje& f) { return f.VerifikacijaNarudzbe(u); },
          "[200]",
          {},
          "Product",
@@ -191,8 +192,8 @@ TEST_F(FisValidacijaTest, BuyerSellerAndOrderChecks) {
         pozivi.clear();
         porukaKlijenta = s.klijent;
         greske = s.greske;
-        pos::FisValidacijaProdaje f(c, b.t, s.pozicija);
-        const pos::FisValidacijaProdaje::Ishod r = s.provjera(f);
+        pos::prodaja::FisValidacijaProdaje f(c, b.t, s.pozicija);
+        const pos::prodaja::FisValidacijaProdaje::Ishod r = s.provjera(f);
         EXPECT_EQ(r.poruka, s.poruka) << s.slucaj;
         EXPECT_EQ(r.pozvano, *s.operacija != 0) << s.slucaj;
         if (*s.operacija) {
@@ -206,7 +207,7 @@ TEST_F(FisValidacijaTest, BuyerSellerAndOrderChecks) {
 }
 
 TEST_F(FisValidacijaTest, TheValidatedBuyerIsKeptOnItsPositionOnly) {
-    pos::FisValidacijaProdaje f(c, b.t, 5);
+    pos::prodaja::FisValidacijaProdaje f(c, b.t, 5);
     f.ValidacijaKupca(" 12345678903 ", usluga());
     EXPECT_EQ(oib(5), "12345678903");
     EXPECT_TRUE(oib(6).isEmpty());

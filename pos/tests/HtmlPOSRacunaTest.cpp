@@ -90,8 +90,8 @@ struct TillHtml : ::testing::Test {
                 .arg(rabatIznos)
                 .arg(lit(namjena)));
     }
-    pos::ParametriHtmlPOSRacuna parametri(const QString& id, bool naPos) {
-        pos::ParametriHtmlPOSRacuna p;
+    pos::ispis::ParametriHtmlPOSRacuna parametri(const QString& id, bool naPos) {
+        pos::ispis::ParametriHtmlPOSRacuna p;
         p.posZaglavljeID = id;
         p.NazivDokumenta = "Računi blagajne";
         p.Valuta = "EUR";
@@ -185,7 +185,7 @@ const char* const kStranica[] = {
 #undef N
 
 TEST_F(TillHtml, ReceiptLayoutPage) {
-    const pos::HtmlPOSRacuna r = pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true));
+    const pos::ispis::HtmlPOSRacuna r = pos::ispis::FormirajHtmlPOSRacuna(db(), parametri(racun(), true));
     ASSERT_TRUE(r.postoji);
     const QStringList linije = r.html.split("\r\n");
     ASSERT_EQ(linije.size(), static_cast<int>(std::size(kStranica))) << r.html.toStdString();
@@ -197,7 +197,7 @@ TEST_F(TillHtml, ReceiptLayoutPage) {
 // the unit price with four decimals, the gross 10,00, the discount 10 % and 1,00 and the total
 // 9,00, and the sum row adds the gross (12,00), the discounts (1,00) and the totals (11,00).
 TEST_F(TillHtml, A4LayoutLinesAndSumRow) {
-    const QString html = pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), false)).html;
+    const QString html = pos::ispis::FormirajHtmlPOSRacuna(db(), parametri(racun(), false)).html;
     const QString n = "<td style=\"text-align: right; vertical-align: top; white-space: nowrap;\">";
     EXPECT_TRUE(html.contains("<div style=\"position: relative; height: 85mm\">"));
     EXPECT_TRUE(html.contains(n + "25 %</td>" + n + "2,000</td>" + n + "5,0000</td>" + n + "10,00</td>" + n +
@@ -213,7 +213,8 @@ TEST_F(TillHtml, A4LayoutLinesAndSumRow) {
         << html.toStdString();
     // The receipt layout needs the till to print HTML as well.
     ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(blagajna, {{"POSRacunIspisiKaoHTML", 0}}, ro));
-    EXPECT_TRUE(pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html.contains("height: 85mm"));
+    EXPECT_TRUE(
+        pos::ispis::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html.contains("height: 85mm"));
 }
 
 // The closing blocks: amounts also in kuna while kuna is shown beside the euro (7,5345 kn for
@@ -257,9 +258,9 @@ TEST_F(TillHtml, DisplayCurrencyQrCodesBottomLogoAndSignatures) {
         lit(ro));
     const QString id = racun();
     const auto vlastiti = [&](bool naPos) {
-        pos::ParametriHtmlPOSRacuna p = parametri(id, naPos);
+        pos::ispis::ParametriHtmlPOSRacuna p = parametri(id, naPos);
         p.NazivDokumenta = naziv;
-        return pos::FormirajHtmlPOSRacuna(db(), p).html;
+        return pos::ispis::FormirajHtmlPOSRacuna(db(), p).html;
     };
     const QStringList linije = vlastiti(true).split("\r\n");
     const QString n = "<td style=\"text-align: right; vertical-align: top; white-space: nowrap;\">";
@@ -343,9 +344,9 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
     const QString id = racun();
     db().Execute("UPDATE POSBlagajnaZaglavlja SET Gotovina = 0, IznosNaDokument = 11 WHERE ID = " + lit(id));
     const auto stranica = [&](bool naPos) {
-        pos::ParametriHtmlPOSRacuna p = parametri(id, naPos);
+        pos::ispis::ParametriHtmlPOSRacuna p = parametri(id, naPos);
         p.NazivDokumenta = naziv;
-        return pos::FormirajHtmlPOSRacuna(db(), p).html;
+        return pos::ispis::FormirajHtmlPOSRacuna(db(), p).html;
     };
     const QString a4 = stranica(false);
     EXPECT_TRUE(
@@ -384,7 +385,7 @@ TEST_F(TillHtml, DocumentAmountRowsAndBankBox) {
 // above: 5 % 1,90 + 0,10, 25 % 7,20 + 1,80).
 TEST_F(TillHtml, CompactReceiptGathersItsClosingLines) {
     ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(blagajna, {{"VarijantaHtmlRacuna", 2}}, ro));
-    const QString html = pos::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html;
+    const QString html = pos::ispis::FormirajHtmlPOSRacuna(db(), parametri(racun(), true)).html;
     const QString n = "<td style=\"text-align: right; vertical-align: top; white-space: nowrap;\">";
     const QStringList zatvaranje = {
         "<table cellpadding=\"0\" cellspacing=\"0\" style=\"width: 100%; margin: 0mm; padding: 0mm; "
@@ -417,15 +418,15 @@ TEST_F(TillHtml, CopiesAndMissingReceipt) {
         int naslova, prijeloma;
     };
     for (const Slucaj& c : {Slucaj{0, 0, 0}, Slucaj{1, 1, 0}, Slucaj{3, 3, 2}}) {
-        pos::ParametriHtmlPOSRacuna p = parametri(id, true);
+        pos::ispis::ParametriHtmlPOSRacuna p = parametri(id, true);
         p.BrojPrimjeraka = c.primjeraka;
-        const pos::HtmlPOSRacuna r = pos::FormirajHtmlPOSRacuna(db(), p);
+        const pos::ispis::HtmlPOSRacuna r = pos::ispis::FormirajHtmlPOSRacuna(db(), p);
         EXPECT_TRUE(r.postoji);
         EXPECT_EQ(r.html.count("RN br.: 15-PP1-2"), c.naslova) << c.primjeraka;
         EXPECT_EQ(r.html.count("page-break-after: always"), c.prijeloma) << c.primjeraka;
     }
-    const pos::HtmlPOSRacuna nema =
-        pos::FormirajHtmlPOSRacuna(db(), parametri("6f1c0d2e-0000-4000-8000-000000000001", true));
+    const pos::ispis::HtmlPOSRacuna nema =
+        pos::ispis::FormirajHtmlPOSRacuna(db(), parametri("6f1c0d2e-0000-4000-8000-000000000001", true));
     EXPECT_FALSE(nema.postoji);
     EXPECT_TRUE(nema.html.isEmpty());
 }
@@ -446,7 +447,7 @@ TEST_F(TillHtml, FiscalCodesAndReceiptCheck) {
                              "FisJIR = 'jir-1', BrojPratecegDokumenta = NULLIF('%2', '')::int WHERE ID = ")
                          .arg(c.zki, c.prateci) +
                      lit(id));
-        const QString html = pos::FormirajHtmlPOSRacuna(db(), parametri(id, true)).html;
+        const QString html = pos::ispis::FormirajHtmlPOSRacuna(db(), parametri(id, true)).html;
         EXPECT_EQ(html.contains("<b>ZKI: abc123</b>") && html.contains("<b>JIR: jir-1</b>"), c.kodovi)
             << c.zki;
         EXPECT_EQ(html.contains(QString::fromUtf8("OVO NIJE FISKALIZIRANI RAČUN")), c.obavijest) << c.zki;
@@ -461,19 +462,19 @@ TEST_F(TillHtml, PrintIntoTheOpenReport) {
         "UPDATE PoslovniPartneri SET EMail = 'kupac@primjer.hr' WHERE ID = " + lit(partner));
     const QString id = racun();
     for (const char* format : {"HTML", "PDF"}) {
-        pos::ParametriIspisaPOSRacuna p;
+        pos::ispis::ParametriIspisaPOSRacuna p;
         p.posZaglavljeID = id;
         p.NazivDokumenta = QString::fromUtf8("Računi blagajne");
         p.Format = format;
         p.Valuta = "EUR";
         framework::izvjestaj::RepBegin(0, false);
-        pos::IspisiPOSRacun(db(), p);
+        pos::ispis::IspisiPOSRacun(db(), p);
         framework::izvjestaj::RepClose(nullptr, false);
         QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll().contains("EUR:&nbsp;&nbsp;&nbsp;11,00"), QByteArray(format) == "HTML")
             << format;
-        EXPECT_EQ(pos::ZadnjiEmailKupca(), "kupac@primjer.hr");
+        EXPECT_EQ(pos::ispis::ZadnjiEmailKupca(), "kupac@primjer.hr");
     }
 }
 

@@ -1,8 +1,8 @@
 // Button colours handed out in turn to the classifiers and their goods, on the test database.
-#include "pos/sale/InicijalizacijaBoja.h"
+#include "pos/prodaja/InicijalizacijaBoja.h"
 
 #include "platform/ado/TADOConnection.h"
-#include "pos/sale/TfrmIzborPOSBojaZaInicijalizaciju.h"
+#include "pos/prodaja/TfrmIzborPOSBojaZaInicijalizaciju.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -19,9 +19,10 @@ TEST(BojaUKrugu, RowStartsTakeTheNextColourEarly) {
     // Rows of 3: the first holds 4 items, then 3 each, starting at items 4, 7, 10.
     const int ocekivano[] = {0, 1, 2, 3, 0, 0, 1, 3, 3, 4, 1};
     for (int k = 0; k < 11; ++k)
-        EXPECT_EQ(pos::BojaUKrugu(k, 5, 3), ocekivano[k]) << k;
-    EXPECT_EQ(pos::BojaUKrugu(7, 2, pos::kDuljinaRedaKlasifikatora), 1);
-    EXPECT_EQ(pos::BojaUKrugu(1000, 5, pos::kDuljinaRedaRobe), 1); // the 1001st goods item: 1000 % 5 + 1
+        EXPECT_EQ(pos::prodaja::BojaUKrugu(k, 5, 3), ocekivano[k]) << k;
+    EXPECT_EQ(pos::prodaja::BojaUKrugu(7, 2, pos::prodaja::kDuljinaRedaKlasifikatora), 1);
+    EXPECT_EQ(pos::prodaja::BojaUKrugu(1000, 5, pos::prodaja::kDuljinaRedaRobe),
+              1); // the 1001st goods item: 1000 % 5 + 1
 }
 
 class InicijalizacijaBoja : public ::testing::Test {
@@ -69,9 +70,9 @@ protected:
 };
 
 TEST_F(InicijalizacijaBoja, AllColoursGoRoundTheClassifiersAndEachClassifiersGoods) {
-    pos::ZahtjevBoja z;
+    pos::prodaja::ZahtjevBoja z;
     z.boje = kPet;
-    ASSERT_EQ(pos::InicijalizirajBoje(c, z), "");
+    ASSERT_EQ(pos::prodaja::InicijalizirajBoje(c, z), "");
     EXPECT_EQ(boje(), "clYellow,clLime,clAqua,clRed,clSilver,clYellow,clLime,clWhite");
     // The goods turn starts again for every classifier; the picture takes none.
     EXPECT_EQ(roba(0), "Sok:clYellow,Čaj:clLime,Kava:-");
@@ -79,25 +80,25 @@ TEST_F(InicijalizacijaBoja, AllColoursGoRoundTheClassifiersAndEachClassifiersGoo
 }
 
 TEST_F(InicijalizacijaBoja, TwoColoursAlternate) {
-    pos::ZahtjevBoja z;
+    pos::prodaja::ZahtjevBoja z;
     z.boje = {"clYellow", "clAqua"};
-    ASSERT_EQ(pos::InicijalizirajBoje(c, z), "");
+    ASSERT_EQ(pos::prodaja::InicijalizirajBoje(c, z), "");
     EXPECT_EQ(boje(), "clYellow,clAqua,clYellow,clAqua,clYellow,clAqua,clYellow,clWhite");
 }
 
 TEST_F(InicijalizacijaBoja, NoColourClearsTheColours) {
-    pos::ZahtjevBoja z;
-    ASSERT_EQ(pos::InicijalizirajBoje(c, z), "");
+    pos::prodaja::ZahtjevBoja z;
+    ASSERT_EQ(pos::prodaja::InicijalizirajBoje(c, z), "");
     EXPECT_EQ(boje(), "-,-,-,-,-,-,-,clWhite");
     EXPECT_EQ(roba(0), "Sok:-,Čaj:-,Kava:-");
 }
 
 TEST_F(InicijalizacijaBoja, OneClassifierColoursOnlyItsGoods) {
-    pos::ZahtjevBoja z;
+    pos::prodaja::ZahtjevBoja z;
     z.boje = kPet;
     z.jedanKlasifikator = true;
     z.klasifikatorID = klasifikatori[1];
-    ASSERT_EQ(pos::InicijalizirajBoje(c, z), "");
+    ASSERT_EQ(pos::prodaja::InicijalizirajBoje(c, z), "");
     EXPECT_EQ(boje(), "clWhite,clWhite,clWhite,clWhite,clWhite,clWhite,clWhite,clWhite");
     EXPECT_EQ(roba(0), "Sok:clWhite,Čaj:clWhite,Kava:clWhite");
     EXPECT_EQ(roba(1), "Sok:clYellow,Čaj:clLime,Kava:-");
@@ -118,14 +119,14 @@ TEST_F(InicijalizacijaBoja, RefusedChoicesWriteNothing) {
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        pos::ZahtjevBoja z;
+        pos::prodaja::ZahtjevBoja z;
         z.boje = kPet;
         z.klasifikatori = s.klasifikatori;
         z.proizvodi = s.proizvodi;
         z.jedanKlasifikator = s.jedan;
         if (s.izabran)
             z.klasifikatorID = klasifikatori[0];
-        EXPECT_EQ(pos::InicijalizirajBoje(c, z), s.poruka);
+        EXPECT_EQ(pos::prodaja::InicijalizirajBoje(c, z), s.poruka);
         EXPECT_EQ(boje(), "clWhite,clWhite,clWhite,clWhite,clWhite,clWhite,clWhite,clWhite");
         EXPECT_EQ(roba(0), "Sok:clWhite,Čaj:clWhite,Kava:clWhite");
     }
@@ -134,7 +135,7 @@ TEST_F(InicijalizacijaBoja, RefusedChoicesWriteNothing) {
 TEST_F(InicijalizacijaBoja, DialogWritesTheTickedColoursOrShowsWhyNot) {
     testsupport::ScriptedDialogs dijalozi;
     {
-        pos::TfrmIzborPOSBojaZaInicijalizaciju f(nullptr, c);
+        pos::prodaja::TfrmIzborPOSBojaZaInicijalizaciju f(nullptr, c);
         f.cbKlasifikatori->setChecked(false);
         f.cbProizvodi->setChecked(false);
         f.btnPotvrdi->click();
@@ -142,7 +143,7 @@ TEST_F(InicijalizacijaBoja, DialogWritesTheTickedColoursOrShowsWhyNot) {
                   "Potrebno je odabrati klasifikatore ili proizvode za inicijalizaciju. ");
         EXPECT_EQ(f.result(), QDialog::Rejected);
     }
-    pos::TfrmIzborPOSBojaZaInicijalizaciju f(nullptr, c);
+    pos::prodaja::TfrmIzborPOSBojaZaInicijalizaciju f(nullptr, c);
     // Colours 2 and 4 only, the fourth changed to white.
     for (int i : {0, 2, 4})
         f.cbBojaPozadine[i]->setChecked(false);

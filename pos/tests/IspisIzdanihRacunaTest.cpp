@@ -1,11 +1,11 @@
 // The reprint of issued receipts at the till: the date buttons, the list of one till's receipts
 // of one kind (newest first, narrowed by dates and partner), the dialog over that list, and the
 // report of a printed copy to the product web service.
-#include "pos/sale/IspisIzdanihRacuna.h"
+#include "pos/prodaja/IspisIzdanihRacuna.h"
 #include "framework/izvjestaj/ReportEnvironment.h"
 #include "framework/izvjestaj/ReportWriter.h"
-#include "pos/sale/TfrmPOSIspisIzlaznihRacunaNovo.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/TfrmPOSIspisIzlaznihRacunaNovo.h"
+#include "pos/prodaja/UslugeProdaje.h"
 
 #include "admin/tests/OpcePostavke.h"
 #include "testsupport/NeutralneKuke.h"
@@ -51,7 +51,8 @@ TEST(IssuedReceiptDates, Buttons) {
         {'X', QDate(2026, 5, 14), QDate(), QDate()},
     };
     for (const Slucaj& s : slucajevi) {
-        const auto [od, doDatuma] = pos::DatumiGumba(QChar::fromLatin1(s.gumb), s.danas, knjOd, knjDo);
+        const auto [od, doDatuma] =
+            pos::prodaja::DatumiGumba(QChar::fromLatin1(s.gumb), s.danas, knjOd, knjDo);
         EXPECT_EQ(od, s.od) << s.gumb << " " << s.danas.toString().toStdString();
         EXPECT_EQ(doDatuma, s.doDatuma) << s.gumb;
     }
@@ -100,16 +101,16 @@ struct IssuedReceipts : ::testing::Test {
                  .arg(lit(ro), lit(pj), lit(dok), lit(blag), pp.isEmpty() ? QString("NULL") : lit(pp))
                  .arg(broj * 10));
     }
-    std::vector<int> brojevi(const pos::UvjetiIzdanihRacuna& u) {
+    std::vector<int> brojevi(const pos::prodaja::UvjetiIzdanihRacuna& u) {
         std::vector<int> r;
-        for (const pos::IzdaniRacun& x : pos::DohvatiIzdaneRacune(db(), u))
+        for (const pos::prodaja::IzdaniRacun& x : pos::prodaja::DohvatiIzdaneRacune(db(), u))
             r.push_back(x.broj);
         return r;
     }
 };
 
 TEST_F(IssuedReceipts, ListOfOneTillAndKindNewestFirst) {
-    pos::UvjetiIzdanihRacuna u{ro, pj, racuni, blagajna, {}, {}, {}};
+    pos::prodaja::UvjetiIzdanihRacuna u{ro, pj, racuni, blagajna, {}, {}, {}};
     EXPECT_EQ(brojevi(u), (std::vector<int>{3, 2, 1}));
     u.od = QDate(2025, 3, 2);
     u.doDatuma = QDate(2025, 3, 3);
@@ -128,7 +129,7 @@ TEST_F(IssuedReceipts, ListOfOneTillAndKindNewestFirst) {
 
 TEST_F(IssuedReceipts, DialogListsTheTillsReceiptsOfItsDefaultKind) {
     testsupport::ScriptedDialogs seam;
-    pos::TfrmPOSIspisIzlaznihRacunaNovo dlg(nullptr, db(), blagajna, ro);
+    pos::prodaja::TfrmPOSIspisIzlaznihRacunaNovo dlg(nullptr, db(), blagajna, ro);
     // Today has no receipts of the fixture: the list is empty and no message is shown at start.
     EXPECT_EQ(dlg.grdZaglavlja->rowCount(), 0);
     EXPECT_TRUE(seam.shown().isEmpty());
@@ -174,7 +175,7 @@ TEST_F(IssuedReceipts, TheMonitorCopyOfATillWithAnHtmlVariantIsPrintedByTheVaria
         ispisano << QString::number(indeks) + " " +
                         (f.readAll().contains("Evidencija POS ra") ? "stranica" : "?");
     };
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.PravoKorisnika = [](const QString&) { return false; };
     u.PozoviWebApi = [](const QString&, const QString&, const QMap<QString, QString>&) {
         return std::optional<QJsonObject>();
@@ -184,7 +185,7 @@ TEST_F(IssuedReceipts, TheMonitorCopyOfATillWithAnHtmlVariantIsPrintedByTheVaria
         ispisano.clear();
         testsupport::vlasnikVeze(db()).Execute("UPDATE POSBlagajnaBlagajne SET VarijantaIspisaHtmlRacuna = " +
                                                QString::number(varijanta) + " WHERE ID = " + lit(blagajna));
-        pos::TfrmPOSIspisIzlaznihRacunaNovo dlg(nullptr, db(), blagajna, ro);
+        pos::prodaja::TfrmPOSIspisIzlaznihRacunaNovo dlg(nullptr, db(), blagajna, ro);
         dlg.dtpOdDatuma->setDate(QDate(2025, 3, 1));
         dlg.dtpDoDatuma->setDate(QDate(2025, 3, 3));
         dlg.osvjeziListu();
@@ -215,7 +216,7 @@ TEST_F(IssuedReceipts, CopyIsReported) {
         QStringList operacije;
         QString data;
         bool spremljena = false;
-        pos::UslugeProdaje& u = pos::uslugeProdaje();
+        pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
         u.PozoviWebApi = [&](const QString& op, const QString&, const QMap<QString, QString>& p) {
             operacije << op;
             if (op == "send_welmonotif") {
@@ -228,7 +229,7 @@ TEST_F(IssuedReceipts, CopyIsReported) {
             spremljena = roID == ro && naslov == QString::fromUtf8("Ispis kopije računa");
         };
         ASSERT_EQ(testsupport::opcePostavke({{"IskljuciSlanjeObavjestiWelmoWeb", false}}), "");
-        pos::PrijaviIspisKopije(db(), ro, QDateTime(QDate(2025, 3, 4), QTime(9, 8, 7)));
+        pos::prodaja::PrijaviIspisKopije(db(), ro, QDateTime(QDate(2025, 3, 4), QTime(9, 8, 7)));
         const QJsonArray niz = QJsonDocument::fromJson(data.toUtf8()).array();
         ASSERT_EQ(niz.size(), 1);
         EXPECT_EQ(niz[0]["Naslov"].toString(), QString::fromUtf8("Ispis kopije računa"));
@@ -237,8 +238,8 @@ TEST_F(IssuedReceipts, CopyIsReported) {
         EXPECT_EQ(spremljena, s.spremljena);
         EXPECT_EQ(operacije.contains("welmoobavjesti"), s.obavijest);
     }
-    pos::uslugeProdaje().PozoviWebApi.reset();
-    pos::uslugeProdaje().SpremiObavijest.reset();
+    pos::prodaja::uslugeProdaje().PozoviWebApi.reset();
+    pos::prodaja::uslugeProdaje().SpremiObavijest.reset();
 }
 
 } // namespace

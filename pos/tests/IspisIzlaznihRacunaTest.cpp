@@ -2,9 +2,9 @@
 // date range chooses (never one without a protective code), the default range of the dialog
 // (the last receipt of its till and kind this year), and the receipts printed one after another
 // as HTML pages; the balance of a closed day after its receipts.
-#include "pos/sale/IspisIzlaznihRacuna.h"
+#include "pos/prodaja/IspisIzlaznihRacuna.h"
 #include "BlagajnaTestOkolina.h"
-#include "pos/sale/TfrmPOSIspisIzlaznihRacuna.h"
+#include "pos/prodaja/TfrmPOSIspisIzlaznihRacuna.h"
 
 #include "framework/TKWLookupEdit.h"
 #include "framework/izvjestaj/ReportEnvironment.h"
@@ -97,12 +97,13 @@ struct IssuedReceiptsPrint : ::testing::Test {
                 .arg(lit(zaglavlje), iznos, pdv, pnp, povratna,
                      namjena.isEmpty() ? QString("NULL") : lit(namjena)));
     }
-    pos::UvjetiIspisaIzlaznih uvjeti(bool zaBroj, int od, int doBroja, QDate odDatuma, QDate doDatuma) {
+    pos::prodaja::UvjetiIspisaIzlaznih uvjeti(bool zaBroj, int od, int doBroja, QDate odDatuma,
+                                              QDate doDatuma) {
         return {ro, pj, blagajna, dokument, zaBroj, od, doBroja, odDatuma, doDatuma};
     }
-    std::vector<int> brojevi(const pos::UvjetiIspisaIzlaznih& u) {
+    std::vector<int> brojevi(const pos::prodaja::UvjetiIspisaIzlaznih& u) {
         std::vector<int> r;
-        for (const pos::RacunZaIspis& x : pos::OdaberiRacuneZaIspis(db(), u))
+        for (const pos::prodaja::RacunZaIspis& x : pos::prodaja::OdaberiRacuneZaIspis(db(), u))
             r.push_back(x.broj);
         return r;
     }
@@ -112,7 +113,7 @@ TEST_F(IssuedReceiptsPrint, ChosenReceipts) {
     const QDate ovaGodina(godina, 6, 1), prosla(godina - 1, 6, 1);
     struct Slucaj {
         const char* opis;
-        pos::UvjetiIspisaIzlaznih u;
+        pos::prodaja::UvjetiIspisaIzlaznih u;
         std::vector<int> ocekivano;
     };
     const Slucaj slucajevi[] = {
@@ -126,14 +127,14 @@ TEST_F(IssuedReceiptsPrint, ChosenReceipts) {
     };
     for (const Slucaj& s : slucajevi)
         EXPECT_EQ(brojevi(s.u), s.ocekivano) << s.opis;
-    EXPECT_EQ(pos::ZadnjiBrojRacuna(db(), uvjeti(true, 0, 0, {}, {}), godina), 4);
-    EXPECT_EQ(pos::ZadnjiBrojRacuna(db(), uvjeti(true, 0, 0, {}, {}), godina - 1), 8);
-    EXPECT_EQ(pos::ZadnjiBrojRacuna(db(), uvjeti(true, 0, 0, {}, {}), godina - 2), 0);
+    EXPECT_EQ(pos::prodaja::ZadnjiBrojRacuna(db(), uvjeti(true, 0, 0, {}, {}), godina), 4);
+    EXPECT_EQ(pos::prodaja::ZadnjiBrojRacuna(db(), uvjeti(true, 0, 0, {}, {}), godina - 1), 8);
+    EXPECT_EQ(pos::prodaja::ZadnjiBrojRacuna(db(), uvjeti(true, 0, 0, {}, {}), godina - 2), 0);
 }
 
 TEST_F(IssuedReceiptsPrint, DialogStartsAtTheLastReceiptAndChecksItsInput) {
     testsupport::ScriptedDialogs seam;
-    pos::TfrmPOSIspisIzlaznihRacuna dlg(nullptr, db(), "POS blagajna", 0, ro, blagajna, -1);
+    pos::prodaja::TfrmPOSIspisIzlaznihRacuna dlg(nullptr, db(), "POS blagajna", 0, ro, blagajna, -1);
     EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("POS blagajna - Ispis izlaznih računa"));
     EXPECT_TRUE(dlg.rbZaBroj->isChecked());
     EXPECT_EQ(dlg.leOdBroja->text(), "4");
@@ -142,21 +143,21 @@ TEST_F(IssuedReceiptsPrint, DialogStartsAtTheLastReceiptAndChecksItsInput) {
     EXPECT_FALSE(dlg.provjeri());
     EXPECT_EQ(seam.lastText(), "Neispravno upisan broj.");
     // A receipt number given at creation fills both numbers.
-    pos::TfrmPOSIspisIzlaznihRacuna zadani(nullptr, db(), "POS blagajna", 2, ro, blagajna, -1);
+    pos::prodaja::TfrmPOSIspisIzlaznihRacuna zadani(nullptr, db(), "POS blagajna", 2, ro, blagajna, -1);
     EXPECT_EQ(zadani.leOdBroja->text(), "2");
     EXPECT_EQ(zadani.leDoBroja->text(), "2");
 }
 
 TEST_F(IssuedReceiptsPrint, RangePrintsEachReceiptAsAPage) {
-    const pos::UvjetiIspisaIzlaznih u = uvjeti(true, 1, 4, QDate(godina, 6, 1), QDate(godina, 6, 1));
-    const std::vector<pos::RacunZaIspis> racuni = pos::OdaberiRacuneZaIspis(db(), u);
+    const pos::prodaja::UvjetiIspisaIzlaznih u = uvjeti(true, 1, 4, QDate(godina, 6, 1), QDate(godina, 6, 1));
+    const std::vector<pos::prodaja::RacunZaIspis> racuni = pos::prodaja::OdaberiRacuneZaIspis(db(), u);
     framework::izvjestaj::RepBegin(0, false);
-    pos::IspisiOdabraneRacune(db(), u, racuni, true,
-                              db().ExecuteScalar("SELECT Naziv FROM FakturiranjeDokumenti "
-                                                 "WHERE ID = " +
-                                                 lit(dokument))
-                                  .toString(),
-                              false);
+    pos::prodaja::IspisiOdabraneRacune(db(), u, racuni, true,
+                                       db().ExecuteScalar("SELECT Naziv FROM FakturiranjeDokumenti "
+                                                          "WHERE ID = " +
+                                                          lit(dokument))
+                                           .toString(),
+                                       false);
     framework::izvjestaj::RepClose(nullptr, false);
     framework::izvjestaj::reportEnvironment().ispisNaPosKaoHTML = false;
     QFile f(framework::izvjestaj::reportEnvironment().reportFile(false));
@@ -238,7 +239,7 @@ TEST_F(IssuedReceiptsPrint, DayBalanceOfAClosedTill) {
         " ",
         "S A L D O :               195,00",
     };
-    const QStringList saldo = pos::SaldoBlagajneDana(db(), uvjeti(false, 0, 0, dan, dan), dan, 7);
+    const QStringList saldo = pos::prodaja::SaldoBlagajneDana(db(), uvjeti(false, 0, 0, dan, dan), dan, 7);
     EXPECT_EQ(saldo.join('\n').toStdString(), ocekivano.join('\n').toStdString());
 
     // A day without receipts: no range, every sum 0, the float of the status row.
@@ -247,7 +248,8 @@ TEST_F(IssuedReceiptsPrint, DayBalanceOfAClosedTill) {
         "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, IznosPologa, "
         "Zakljucena) VALUES (" +
         lit(pj) + ", " + lit(blagajna) + ", '" + prazan.toString(Qt::ISODate) + "', 20, 1)");
-    const QStringList bez = pos::SaldoBlagajneDana(db(), uvjeti(false, 0, 0, prazan, prazan), prazan, 7);
+    const QStringList bez =
+        pos::prodaja::SaldoBlagajneDana(db(), uvjeti(false, 0, 0, prazan, prazan), prazan, 7);
     EXPECT_EQ(bez[8], "Ra~uni:                       ");
     EXPECT_EQ(bez[18], "UKUPNO:                     0,00");
     EXPECT_EQ(bez.last(), "S A L D O :                20,00");
@@ -275,13 +277,13 @@ TEST_F(IssuedReceiptsPrint, BuyerFromThePartner) {
                          "PostaID) VALUES ('Obrt Iva', '%1', 'Ilica 1', %2, '12345678903', %3)")
                      .arg(naziv2, *s.mjesto ? QString("'%1'").arg(s.mjesto) : QString("NULL"),
                           s.saPostom ? lit(posta) : QString("NULL")));
-        const pos::KupacR1R2 k = pos::KupacIzPartnera(db(), p);
+        const pos::dijalozi::KupacR1R2 k = pos::prodaja::KupacIzPartnera(db(), p);
         EXPECT_EQ(k.Opis6, QString::fromUtf8(s.ocekivano)) << s.mjesto << s.saPostom;
         EXPECT_EQ(QStringList({k.Opis1, k.Opis2, k.Opis3, k.Opis4, k.Opis5}),
                   QStringList({"Obrt Iva", naziv2, "Ilica 1", "12345678903", ""}));
         EXPECT_FALSE(k.PoslovniPartnerID.isEmpty());
     }
-    EXPECT_TRUE(pos::KupacIzPartnera(db(), {}).Opis1.isEmpty());
+    EXPECT_TRUE(pos::prodaja::KupacIzPartnera(db(), {}).Opis1.isEmpty());
 }
 
 TEST_F(IssuedReceiptsPrint, BuyerBoxOfOneReceipt) {
@@ -301,20 +303,20 @@ TEST_F(IssuedReceiptsPrint, BuyerBoxOfOneReceipt) {
         {true, "4", "4", danas.addDays(-1), false},
     };
     for (const Izbor& i : izbori)
-        EXPECT_EQ(pos::JedanRacunZaPartnera(
+        EXPECT_EQ(pos::prodaja::JedanRacunZaPartnera(
                       uvjeti(i.zaBroj, QString(i.od).toInt(), QString(i.doBroja).toInt(), i.odDatuma, danas),
                       i.od, i.doBroja),
                   i.jedan)
             << i.od << "-" << i.doBroja;
 
-    pos::RacunZaPartnera r;
-    EXPECT_EQ(pos::DohvatiRacunZaPartnera(db(), uvjeti(true, 9, 9, {}, QDate(godina, 6, 1)), r), 0);
-    EXPECT_EQ(pos::DohvatiRacunZaPartnera(db(), uvjeti(true, 4, 4, {}, QDate(godina, 6, 1)), r), 1);
+    pos::prodaja::RacunZaPartnera r;
+    EXPECT_EQ(pos::prodaja::DohvatiRacunZaPartnera(db(), uvjeti(true, 9, 9, {}, QDate(godina, 6, 1)), r), 0);
+    EXPECT_EQ(pos::prodaja::DohvatiRacunZaPartnera(db(), uvjeti(true, 4, 4, {}, QDate(godina, 6, 1)), r), 1);
     EXPECT_EQ(r.broj, 4);
     EXPECT_EQ(r.datum, QDate(godina, 1, 4));
     EXPECT_TRUE(r.kupac.PoslovniPartnerID.isEmpty());
     racun(4, QDate(godina, 3, 1), "zki");
-    EXPECT_EQ(pos::DohvatiRacunZaPartnera(db(), uvjeti(true, 4, 4, {}, QDate(godina, 6, 1)), r), 2);
+    EXPECT_EQ(pos::prodaja::DohvatiRacunZaPartnera(db(), uvjeti(true, 4, 4, {}, QDate(godina, 6, 1)), r), 2);
 
     // The dialog opens the box for the last receipt, which has no buyer: a partner fills the
     // descriptions, "Ažuriraj opise" writes them and closes the box.
@@ -322,7 +324,7 @@ TEST_F(IssuedReceiptsPrint, BuyerBoxOfOneReceipt) {
                                  "VALUES ('Kupac d.o.o.', '', 'Vukovarska 5', 'Split', '69435151530')");
     racun(11, danas, "zki");
     testsupport::ScriptedDialogs seam;
-    pos::TfrmPOSIspisIzlaznihRacuna dlg(nullptr, db(), "POS blagajna", 0, ro, blagajna, -1);
+    pos::prodaja::TfrmPOSIspisIzlaznihRacuna dlg(nullptr, db(), "POS blagajna", 0, ro, blagajna, -1);
     ASSERT_EQ(dlg.leDoBroja->text(), "11");
     EXPECT_TRUE(dlg.gbPartner->isEnabled());
     dlg.lePoslovniPartner->DataSet()->FieldByName("PoslovniPartnerID").SetValue(partner);

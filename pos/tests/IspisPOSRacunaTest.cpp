@@ -14,7 +14,7 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/postavke/PredlosciPOS.h"
-#include "pos/sale/IspisIzdanihRacuna.h"
+#include "pos/prodaja/IspisIzdanihRacuna.h"
 #include "shell/CommonPrint.h"
 #include "shell/RawPrint.h"
 #include "testsupport/SqlKratice.h"
@@ -164,12 +164,12 @@ struct TillPrinter : ::testing::Test {
     }
     // The receipt printed as the till prints it and sent raw to the printer.
     QByteArray ispisi(const QString& id, int primjeraka = 1) {
-        pos::ParametriIspisaPOSRacuna p;
+        pos::ispis::ParametriIspisaPOSRacuna p;
         p.posZaglavljeID = id;
         p.NazivDokumenta = "Računi blagajne";
         p.BrojPrimjeraka = primjeraka;
         framework::izvjestaj::RepBegin(0, true);
-        pos::IspisiPOSRacun(db(), p);
+        pos::ispis::IspisiPOSRacun(db(), p);
         framework::izvjestaj::RepClose(nullptr, true);
         const int prije = static_cast<int>(printer.jobs().size());
         EXPECT_TRUE(
@@ -344,11 +344,11 @@ TEST_F(TillPrinter, BadTemplatePrintsNothingAndNamesLineAndToken) {
     // The footer's mistake is found after the header and the items were built: nothing is written.
     testsupport::vlasnikVeze(db()).Execute(
         "UPDATE POSPrinteri SET POSRacunPodnozje = 'UKUPNO #ukIzlazniIznos#\r\n#RO_Naziv#[6]\r\n#Ukupno#'");
-    pos::ParametriIspisaPOSRacuna p;
+    pos::ispis::ParametriIspisaPOSRacuna p;
     p.posZaglavljeID = id;
     framework::izvjestaj::RepBegin(0, true);
     try {
-        pos::IspisiPOSRacun(db(), p);
+        pos::ispis::IspisiPOSRacun(db(), p);
         ADD_FAILURE() << "a bad template must not print";
     } catch (const funkcije::GreskaPredloskaIznimka& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
@@ -380,12 +380,12 @@ TEST_F(TillPrinter, CopiesAndMissingReceipts) {
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        pos::ParametriIspisaPOSRacuna p;
+        pos::ispis::ParametriIspisaPOSRacuna p;
         p.posZaglavljeID = s.id;
         p.BrojPrimjeraka = s.primjeraka;
         p.Format = s.format;
         framework::izvjestaj::RepBegin(0, true);
-        pos::IspisiPOSRacun(db(), p);
+        pos::ispis::IspisiPOSRacun(db(), p);
         framework::izvjestaj::RepClose(nullptr, true);
         QFile f(framework::izvjestaj::reportEnvironment().reportFile(true));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -459,7 +459,8 @@ TEST_F(TillPrinter, FactoryFootersKeepTheSellersBlockBeforeTheCut) {
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(std::string(s.stupac) + (s.star ? " Star" : " Epson"));
-        const pos::VrstaPredloska* v = pos::NadjiVrstuPredloska(QString::fromLatin1(s.stupac));
+        const pos::postavke::VrstaPredloska* v =
+            pos::postavke::NadjiVrstuPredloska(QString::fromLatin1(s.stupac));
         ASSERT_NE(v, nullptr);
         ado::TADOQuery q;
         q.SetConnection(&testsupport::vlasnikVeze(db()));
@@ -547,7 +548,8 @@ TEST_F(TillPrinter, AClerksNoteCannotPrintALineOfItsOwn) {
 TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePage) {
     const QString id = racun("Gotovina, Uplata, IznosUkupnoPotrazuje, FisIznosUkupno", "5, 5, 5, 5");
     stavka(id, 1, "Pivo", 1, 5, 5, 25, 0, 0, oporezivo);
-    const pos::VrstaPredloska* v = pos::NadjiVrstuPredloska(QStringLiteral("POSRacunZaglavlje"));
+    const pos::postavke::VrstaPredloska* v =
+        pos::postavke::NadjiVrstuPredloska(QStringLiteral("POSRacunZaglavlje"));
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->epson.contains("#LadicaPosiflex2#\r\n"));
     ado::TADOQuery q;
@@ -577,10 +579,10 @@ TEST_F(TillPrinter, DrawerOpensForTheIssuedReceiptOnlyAndThePrinterGetsItsCodePa
             QStringLiteral("UPDATE POSPrinteri SET KodnaStranica = '%1'").arg(s.kodnaStranica));
         QByteArray ispis;
         if (s.kopija) {
-            pos::ParametriIspisaPOSRacuna p;
+            pos::ispis::ParametriIspisaPOSRacuna p;
             p.posZaglavljeID = id;
             p.NazivDokumenta = "Računi blagajne";
-            pos::FormirajIspisRacuna(db(), p, QString(), true);
+            pos::prodaja::FormirajIspisRacuna(db(), p, QString(), true);
             framework::izvjestaj::RepClose(nullptr, true);
             const int prije = static_cast<int>(printer.jobs().size());
             ASSERT_TRUE(shell::IspisiDatotekuNaPrinter(
@@ -627,10 +629,10 @@ TEST_F(TillPrinter, TheBellRingsForTheIssuedReceiptOnly) {
         SCOPED_TRACE(s.opis);
         QByteArray ispis;
         if (s.kopija) {
-            pos::ParametriIspisaPOSRacuna p;
+            pos::ispis::ParametriIspisaPOSRacuna p;
             p.posZaglavljeID = id;
             p.NazivDokumenta = "Računi blagajne";
-            pos::FormirajIspisRacuna(db(), p, QString(), true);
+            pos::prodaja::FormirajIspisRacuna(db(), p, QString(), true);
             framework::izvjestaj::RepClose(nullptr, true);
             const int prije = static_cast<int>(printer.jobs().size());
             ASSERT_TRUE(shell::IspisiDatotekuNaPrinter(

@@ -86,13 +86,15 @@ private:
 
 // The register's window as the POS tab opens it: the tills' register with its payment-method
 // buttons, any other on the one register window.
-inline std::unique_ptr<pos::TfrmRegistarPOS> otvoriRegistarPOS(const pos::RegistarPOS& opis,
-                                                               const QString& ro) {
-    std::unique_ptr<pos::TfrmRegistarPOS> f;
+inline std::unique_ptr<pos::postavke::TfrmRegistarPOS>
+otvoriRegistarPOS(const pos::postavke::RegistarPOS& opis, const QString& ro) {
+    std::unique_ptr<pos::postavke::TfrmRegistarPOS> f;
     if (QLatin1String(opis.klasa) == QLatin1String("TfrmPOSBlagajne"))
-        f = std::make_unique<pos::TfrmPOSBlagajne>(nullptr, QStringLiteral("POS blagajna"), opis, ro);
+        f = std::make_unique<pos::postavke::TfrmPOSBlagajne>(nullptr, QStringLiteral("POS blagajna"), opis,
+                                                             ro);
     else
-        f = std::make_unique<pos::TfrmRegistarPOS>(nullptr, QStringLiteral("POS blagajna"), opis, ro);
+        f = std::make_unique<pos::postavke::TfrmRegistarPOS>(nullptr, QStringLiteral("POS blagajna"), opis,
+                                                             ro);
     f->RunCreate();
     return f;
 }
@@ -102,15 +104,15 @@ inline std::unique_ptr<pos::TfrmRegistarPOS> otvoriRegistarPOS(const pos::Regist
 // its ID as the database writes it, empty after a refusal (the window's message in the failure).
 inline QString spremiURegistarPOS(const QString& klasa, const PoljaRegistraPOS& polja,
                                   const QString& ro = {}) {
-    const pos::RegistarPOS* opis = pos::NadjiRegistarPOS(klasa);
+    const pos::postavke::RegistarPOS* opis = pos::postavke::NadjiRegistarPOS(klasa);
     if (!opis)
         throw std::logic_error(("no till register " + klasa).toStdString());
     testsupport::ScriptedDialogs poruke;
     const RadAdministratora administrator;
     QString id;
     {
-        std::unique_ptr<pos::TfrmRegistarPOS> prozor = otvoriRegistarPOS(*opis, ro);
-        pos::TfrmRegistarPOS& f = *prozor;
+        std::unique_ptr<pos::postavke::TfrmRegistarPOS> prozor = otvoriRegistarPOS(*opis, ro);
+        pos::postavke::TfrmRegistarPOS& f = *prozor;
         f.dbnCommand->Button(framework::nbInsert)->click();
         const bool upis = f.qMain->State() == ado::dsInsert;
         if (upis) {
@@ -137,15 +139,15 @@ inline QString spremiURegistarPOS(const QString& klasa, const PoljaRegistraPOS& 
 // fields typed in order, and saved; whether the window saved it (its message in the failure).
 inline bool izmijeniURegistruPOS(const QString& klasa, const QString& polje, const QVariant& vrijednost,
                                  const PoljaRegistraPOS& polja, const QString& ro = {}) {
-    const pos::RegistarPOS* opis = pos::NadjiRegistarPOS(klasa);
+    const pos::postavke::RegistarPOS* opis = pos::postavke::NadjiRegistarPOS(klasa);
     if (!opis)
         throw std::logic_error(("no till register " + klasa).toStdString());
     testsupport::ScriptedDialogs poruke;
     const RadAdministratora administrator;
     bool spremljen = false;
     {
-        std::unique_ptr<pos::TfrmRegistarPOS> prozor = otvoriRegistarPOS(*opis, ro);
-        pos::TfrmRegistarPOS& f = *prozor;
+        std::unique_ptr<pos::postavke::TfrmRegistarPOS> prozor = otvoriRegistarPOS(*opis, ro);
+        pos::postavke::TfrmRegistarPOS& f = *prozor;
         if (f.qMain->Locate(polje, vrijednost, {})) {
             f.dbnCommand->Button(framework::nbEdit)->click();
             if (f.qMain->State() == ado::dsEdit) {
@@ -172,15 +174,15 @@ inline bool izmijeniURegistruPOS(const QString& klasa, const QString& polje, con
 // the administrator confirming; whether it is gone.
 inline bool obrisiURegistruPOS(const QString& klasa, const QString& polje, const QVariant& vrijednost,
                                const QString& ro = {}) {
-    const pos::RegistarPOS* opis = pos::NadjiRegistarPOS(klasa);
+    const pos::postavke::RegistarPOS* opis = pos::postavke::NadjiRegistarPOS(klasa);
     if (!opis)
         throw std::logic_error(("no till register " + klasa).toStdString());
     testsupport::ScriptedDialogs poruke;
     const RadAdministratora administrator;
     bool obrisan = false;
     {
-        std::unique_ptr<pos::TfrmRegistarPOS> prozor = otvoriRegistarPOS(*opis, ro);
-        pos::TfrmRegistarPOS& f = *prozor;
+        std::unique_ptr<pos::postavke::TfrmRegistarPOS> prozor = otvoriRegistarPOS(*opis, ro);
+        pos::postavke::TfrmRegistarPOS& f = *prozor;
         if (f.qMain->Locate(polje, vrijednost, {})) {
             poruke.answer(QMessageBox::Yes, "Želite obrisati zapis?");
             f.dbnCommand->Button(framework::nbDelete)->click();

@@ -1,8 +1,8 @@
 // Several parties on one till at once: two connections writing into two receipts of the till
 // and into one receipt, two parties opening the same position, and a process killed while it
 // writes an item. Nothing may be lost, duplicated or left half written.
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -29,7 +29,7 @@ class IstodobniUpis : public ::testing::Test {
 protected:
     ado::TADOConnection& c = testsupport::connMain();
     postest::Blagajna b{c};
-    pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    pos::prodaja::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
 
     // Each connection writes its items into its position, all at once.
     void upisi(const QList<int>& pozicije) {
@@ -41,7 +41,7 @@ protected:
         std::vector<std::thread> niti;
         for (int i = 0; i < pozicije.size(); ++i)
             niti.emplace_back([&, i] {
-                pos::UpisStavke upis(*veze[i], b.t, b.uvjeti(), pozicije[i]);
+                pos::prodaja::UpisStavke upis(*veze[i], b.t, b.uvjeti(), pozicije[i]);
                 ++spremni;
                 while (spremni < pozicije.size())
                     std::this_thread::yield();
@@ -69,8 +69,8 @@ protected:
 };
 
 TEST_F(IstodobniUpis, TwoConnectionsOnTwoReceiptsOfOneTill) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
     upisi({1, 2});
     const QString n = QString("%1/%1/1/%1").arg(kStavkiPoVezi);
     EXPECT_EQ(brojevi(1), n);
@@ -82,18 +82,18 @@ TEST_F(IstodobniUpis, TwoConnectionsOnTwoReceiptsOfOneTill) {
 }
 
 TEST_F(IstodobniUpis, TwoConnectionsOnOneReceipt) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
     upisi({1, 1});
     EXPECT_EQ(brojevi(1), QString("%1/%1/1/%1").arg(2 * kStavkiPoVezi));
     EXPECT_EQ(c.ExecuteScalar("SELECT SUM(IzlaznaKolicina) FROM " + b.t.Stavke).toInt(), 3 * kStavkiPoVezi);
-    pos::ZakljucakProdaje z(c, b.t, 1);
+    pos::prodaja::ZakljucakProdaje z(c, b.t, 1);
     EXPECT_DOUBLE_EQ(z.SpremiUkupanIznos(), 3 * kStavkiPoVezi * 1.60);
 }
 
 TEST_F(IstodobniUpis, PartiesOpeningPositionsAtOnceGetOneRowEachAndDistinctNumbers) {
     // The first header of the till is numbered beforehand; then four parties add positions
     // 1 to 8 (each adds every position, in its own order).
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(100)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(100)), "");
     std::vector<std::unique_ptr<ado::TADOConnection>> veze;
     for (int i = 0; i < 4; ++i)
         veze.push_back(testsupport::newConnection());
@@ -103,7 +103,7 @@ TEST_F(IstodobniUpis, PartiesOpeningPositionsAtOnceGetOneRowEachAndDistinctNumbe
         niti.emplace_back([&, i] {
             for (int k = 0; k < 8; ++k) {
                 const int p = (k + 2 * i) % 8 + 1;
-                if (!pos::DodajTempZaglavlje(*veze[i], 3, b.pozicija(p)).isEmpty())
+                if (!pos::prodaja::DodajTempZaglavlje(*veze[i], 3, b.pozicija(p)).isEmpty())
                     ++greske;
             }
         });
@@ -120,7 +120,7 @@ TEST_F(IstodobniUpis, PartiesOpeningPositionsAtOnceGetOneRowEachAndDistinctNumbe
 // The child writes items into position 1 and is killed in the middle of the next one: the
 // parent holds the item table, so that the child's write waits in the server.
 TEST_F(IstodobniUpis, ReceiptSurvivesAProcessKilledWhileWritingAnItem) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
     constexpr int kPrije = 5;
     int gotovo[2], kreni[2];
     ASSERT_EQ(pipe(gotovo), 0);
@@ -136,7 +136,7 @@ TEST_F(IstodobniUpis, ReceiptSurvivesAProcessKilledWhileWritingAnItem) {
         try {
             auto veza = std::make_unique<ado::TADOConnection>();
             veza->Open(parametri);
-            pos::UpisStavke upis(*veza, b.t, b.uvjeti(), 1);
+            pos::prodaja::UpisStavke upis(*veza, b.t, b.uvjeti(), 1);
             for (int n = 0; n < kPrije; ++n)
                 upis.DodajStavku(kava, 1, std::nullopt, b.datum);
             const qint32 pid = veza->ExecuteScalar("SELECT pg_backend_pid()").toInt();
@@ -199,10 +199,10 @@ TEST_F(IstodobniUpis, ReceiptSurvivesAProcessKilledWhileWritingAnItem) {
               "7:11.2000:true");
     EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").toInt(), 1);
     auto sljedeca = testsupport::newConnection();
-    pos::UpisStavke upis(*sljedeca, b.t, b.uvjeti(), 1);
+    pos::prodaja::UpisStavke upis(*sljedeca, b.t, b.uvjeti(), 1);
     upis.DodajStavku(kava, 1, std::nullopt, b.datum);
     EXPECT_EQ(brojevi(1), QString("%1/%1/1/%1").arg(kPrije + 2));
-    EXPECT_DOUBLE_EQ(pos::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(), (kPrije + 8) * 1.60);
+    EXPECT_DOUBLE_EQ(pos::prodaja::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(), (kPrije + 8) * 1.60);
 }
 
 } // namespace

@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-using namespace pos;
-
 TEST(IzborPrintera, SwitchGivesTheNumber) {
     const struct {
         QStringList argumenti;
@@ -30,7 +28,9 @@ TEST(IzborPrintera, SwitchGivesTheNumber) {
         {{}, -1},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(BrojPrinteraIzPrekidaca(shell::CommandLine(s.argumenti), "/A4 printer oznaka="), s.broj)
+        EXPECT_EQ(
+            pos::postavke::BrojPrinteraIzPrekidaca(shell::CommandLine(s.argumenti), "/A4 printer oznaka="),
+            s.broj)
             << s.argumenti.join(' ').toStdString();
 }
 
@@ -46,11 +46,11 @@ TEST(IzborPrintera, DialogOnlyForANumberThatNamesNoPrinter) {
     } slucajevi[] = {{3, false, 3}, {4, true, 7}, {0, true, 7}, {-1, false, 0}};
     for (const auto& s : slucajevi) {
         bool pitan = false;
-        EXPECT_EQ(PrinterPriPokretanju(c, true, s.broj,
-                                       [&] {
-                                           pitan = true;
-                                           return 7;
-                                       }),
+        EXPECT_EQ(pos::postavke::PrinterPriPokretanju(c, true, s.broj,
+                                                      [&] {
+                                                          pitan = true;
+                                                          return 7;
+                                                      }),
                   s.rezultat)
             << s.broj;
         EXPECT_EQ(pitan, s.dijalog) << s.broj;
@@ -65,7 +65,7 @@ TEST(IzborPrintera, DialogChoosesByNumberAndLogsIt) {
     // mark 1) in the printers' register: none is left.
     ASSERT_TRUE(postest::obrisiURegistruPOS("TfrmPOSPrinteri", "Oznaka", 1));
     {
-        TfrmIzborPOSPrintera prazno(nullptr, c);
+        pos::postavke::TfrmIzborPOSPrintera prazno(nullptr, c);
         seam.answer(QMessageBox::Ok, "Nisu definirani POS printeri u matičnim podacima.");
         EXPECT_FALSE(prazno.Pripremi());
         EXPECT_EQ(seam.pendingAnswers(), 0);
@@ -80,7 +80,7 @@ TEST(IzborPrintera, DialogChoosesByNumberAndLogsIt) {
                                                  const QString& akcija, const QString& podatak) {
         aktivnosti << QStringList{modul, forma, akcija, podatak}.join('|');
     };
-    TfrmIzborPOSPrintera d(nullptr, c);
+    pos::postavke::TfrmIzborPOSPrintera d(nullptr, c);
     ASSERT_TRUE(d.Pripremi());
     EXPECT_EQ(d.cmbNaziv->count(), 2);
     d.btnIzaberi->click(); // nothing typed: nothing chosen

@@ -1,10 +1,10 @@
 // The till, shift and working-day choice: the shift proposed by the hour, the number pad's
 // zoom, the entity's tills with their printers, and the working-day guard of the shift
 // dialog (a closed day blocks, an earlier open day comes first).
-#include "pos/sale/IzborSmjene.h"
+#include "pos/prodaja/IzborSmjene.h"
 #include "IsporuceniRedoviBlagajne.h"
-#include "pos/sale/TfrmIzborPOSBlagajne.h"
-#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
+#include "pos/prodaja/TfrmIzborPOSBlagajne.h"
+#include "pos/prodaja/TfrmIzborPOSSmjeneIDatuma.h"
 
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmPorukaDaNe.h"
@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-using namespace pos;
+using namespace pos::prodaja;
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "pos/naplata/PartnerPoOIB.h"
 #include "pos/naplata/ProvjeraPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
-#include "pos/sale/PopustNaRacunPOS.h"
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/PopustNaRacunPOS.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
 
@@ -31,8 +31,8 @@
 #include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/FiskalniRacun.h"
 #include "funkcije/PonovniIspisRacuna.h"
-#include "pos/sale/NarudzbeKuhinjiISanku.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/NarudzbeKuhinjiISanku.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "shell/RawPrint.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/CekanjeZakljucavanja.h"
@@ -98,8 +98,8 @@ protected:
     Fake fake;
     fiskaltest::Env env;
     postest::Blagajna b{c};
-    pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
-    pos::RobaZaStavku sok = b.roba("Sok", 2.50, 13);
+    pos::prodaja::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    pos::prodaja::RobaZaStavku sok = b.roba("Sok", 2.50, 13);
     QString kartica;
 
     void SetUp() override {
@@ -145,11 +145,11 @@ protected:
 
     // The position's receipt rung up: two coffees and a juice (3,20 + 2,50 = 5,70), paid.
     void racun(ado::TADOConnection& veza, int pozicija, const Placanje& p) {
-        pos::DodajTempZaglavlje(veza, 3, b.pozicija(pozicija));
-        pos::UpisStavke upis(veza, b.t, b.uvjeti(), pozicija);
+        pos::prodaja::DodajTempZaglavlje(veza, 3, b.pozicija(pozicija));
+        pos::prodaja::UpisStavke upis(veza, b.t, b.uvjeti(), pozicija);
         upis.DodajStavku(kava, 2, std::nullopt, b.datum);
         upis.DodajStavku(sok, 1, std::nullopt, b.datum);
-        pos::ZakljucakProdaje(veza, b.t, pozicija).SpremiUkupanIznos();
+        pos::prodaja::ZakljucakProdaje(veza, b.t, pozicija).SpremiUkupanIznos();
         veza.Execute("UPDATE " + b.t.Zaglavlja + " SET Gotovina = " + QString::number(p.gotovina) +
                      ", Kartice = " + QString::number(p.kartice) + ", Uplata = " + QString::number(p.uplata) +
                      ", Cekovi = 0, IznosNaDokument = 0, Kredit = 0, Ostalo = 0, Odgoda = 0, KarticaID = " +
@@ -157,8 +157,8 @@ protected:
                      ", FisDatumVrijemeIzdavanja = date_trunc('second', localtimestamp) WHERE Pozicija = " +
                      QString::number(pozicija));
     }
-    pos::ZahtjevIzdavanja zahtjev(int pozicija) const {
-        pos::ZahtjevIzdavanja z;
+    pos::naplata::ZahtjevIzdavanja zahtjev(int pozicija) const {
+        pos::naplata::ZahtjevIzdavanja z;
         z.tablice = b.t;
         z.pozicija = pozicija;
         return z;
@@ -177,14 +177,14 @@ protected:
     // discount, discount `k` of `postoNaRacun` % typed, and the course filter switched.
     double postoNaRacun = 0;
     QStringList pozivi;
-    void spoji(pos::TfrmPOSKnjizenjeNacinPlacanjaNovo& d) {
+    void spoji(pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo& d) {
         d.InicijalizirajPopust1NaRacun = [this, &d] {
-            pos::PopustNaRacunPOS(c, b.t, d.PozicijaNacinPlacanja, d.slijedPlacanja)
+            pos::prodaja::PopustNaRacunPOS(c, b.t, d.PozicijaNacinPlacanja, d.slijedPlacanja)
                 .InicijalizirajPopust1NaRacun(b.blagajna);
         };
         d.UnosPopustaNaRacun = [this, &d](int k) {
             pozivi << "popust " + QString::number(k);
-            pos::PopustNaRacunPOS(c, b.t, d.PozicijaNacinPlacanja, d.slijedPlacanja)
+            pos::prodaja::PopustNaRacunPOS(c, b.t, d.PozicijaNacinPlacanja, d.slijedPlacanja)
                 .Primijeni(k, postoNaRacun);
             return true;
         };
@@ -215,11 +215,13 @@ protected:
                     pozivi << naziv + " " + format;
                     framework::izvjestaj::RepWrite("RACUN " + format + " " + id);
                 };
-            pos::uslugeProdaje().DajPrintereRadnogMjesta = [] { return pos::PrinteriRadnogMjesta{}; };
+            pos::prodaja::uslugeProdaje().DajPrintereRadnogMjesta = [] {
+                return pos::prodaja::PrinteriRadnogMjesta{};
+            };
         }
         ~PisacRacuna() {
             funkcije::ponovniIspisRacunaUsluge().IspisiPOSRacun = nullptr;
-            pos::uslugeProdaje().DajPrintereRadnogMjesta.reset();
+            pos::prodaja::uslugeProdaje().DajPrintereRadnogMjesta.reset();
             framework::izvjestaj::reportEnvironment().indexPosPrintera = -1;
             framework::izvjestaj::reportEnvironment().ispisiHTMLDatoteku = nullptr;
             shell::PostaviRawPrintere({});
@@ -232,7 +234,7 @@ protected:
     };
     // Each receipt the issue confirms gets the issuer's code 'a1b2', so a test counts the receipts
     // that were issued whatever the printer did.
-    void oznaciPotvrdjene(pos::ObradaRacuna& obrada) {
+    void oznaciPotvrdjene(pos::naplata::ObradaRacuna& obrada) {
         obrada.izdavanje.promatrac = [this](const QString& korak, const QString& id) {
             if (korak == QStringLiteral("potvrđen"))
                 c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" +
@@ -409,8 +411,8 @@ TEST_F(IzdavanjeRacuna, CashCardAndSplitReceiptsAreFiscalizedAndBookedIntoOneDoc
         ++n;
         racun(c, n, s.placanje);
         dijalozi(1);
-        pos::IzdavanjeRacuna izdavanje(c);
-        const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(n), *env.kwf, false);
+        pos::naplata::IzdavanjeRacuna izdavanje(c);
+        const pos::naplata::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(n), *env.kwf, false);
         ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
         EXPECT_TRUE(ishod.imaJIR);
         EXPECT_TRUE(ishod.greske.isEmpty()) << ishod.greske.toStdString();
@@ -481,8 +483,8 @@ TEST_F(IzdavanjeRacuna, ACashierWritesNoStockLevelYetHisReceiptsMoveTheUnitsLeve
     for (int n = 1; n <= 2; ++n) {
         racun(c, n, {5.70, 0, 10.00});
         dijalozi(1);
-        pos::IzdavanjeRacuna izdavanje(c);
-        const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(n), *env.kwf, false);
+        pos::naplata::IzdavanjeRacuna izdavanje(c);
+        const pos::naplata::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(n), *env.kwf, false);
         ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
     }
     const QString godina = QString::number(b.datum.year());
@@ -500,8 +502,8 @@ TEST_F(IzdavanjeRacuna, WithTheServiceDownTheReceiptIsClosedWithoutJirAndOffered
     racun(c, 1, {5.70, 0, 5.70});
     fake.setMode(Fake::Mode::Drop);
     dijalozi(1);
-    pos::IzdavanjeRacuna izdavanje(c);
-    const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(1), *env.kwf, false);
+    pos::naplata::IzdavanjeRacuna izdavanje(c);
+    const pos::naplata::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(1), *env.kwf, false);
     ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
     EXPECT_FALSE(ishod.imaJIR);
     EXPECT_TRUE(stupac(ishod.ZaglavljeID, "FisJIR").isEmpty());
@@ -561,8 +563,8 @@ TEST_F(IzdavanjeRacuna, ARequestOrAnswerTheDiskRefusesIsLoggedAndOnlyAnUnsentRec
         }
         racun(c, n, {5.70, 0, 5.70});
         dijalozi(1);
-        pos::IzdavanjeRacuna izdavanje(c);
-        const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(n), *env.kwf, false);
+        pos::naplata::IzdavanjeRacuna izdavanje(c);
+        const pos::naplata::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(n), *env.kwf, false);
         ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
         EXPECT_EQ(ishod.Broj, n);
         EXPECT_EQ(ishod.imaJIR, s.jir) << ishod.greske.toStdString();
@@ -603,7 +605,7 @@ TEST_F(IzdavanjeRacuna, ARequestOrAnswerTheDiskRefusesIsLoggedAndOnlyAnUnsentRec
 // protective code and sends nothing; the subsequent fiscalization offers it.
 TEST_F(IzdavanjeRacuna, TheDialogOfAReceiptToBeFiscalizedLaterSendsNothingAndLeavesItForLater) {
     racun(c, 1, {0, 0, 0});
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
     spoji(d);
     d.fiskalizirajKasnije = true;
     d.Pripremi();
@@ -655,7 +657,7 @@ TEST_F(IzdavanjeRacuna, WithoutTheUnitsCertificateReceiptsAreKeptForLaterAndTheD
                 .arg(s.lozinka ? 1 : 0) +
             g(b.pj));
         racun(c, ++pozicija, {0, 0, 0});
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, &*env.kwf);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, &*env.kwf);
         spoji(d);
         d.fiskalizirajKasnije = s.kasnije;
         d.Pripremi();
@@ -696,7 +698,7 @@ TEST_F(IzdavanjeRacuna, TheDeliveryBoxIsOfferedAndAppliedOnlyWhereTheWorkstation
     for (const auto& sl : slucajevi) {
         SCOPED_TRACE(sl.ponudi);
         racun(c, 1, {5.70, 0, 5.70});
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
         spoji(d);
         d.ponudiDostavu = sl.ponudi;
         d.Pripremi();
@@ -724,12 +726,12 @@ TEST_F(IzdavanjeRacuna, ADeliveryWhoseReceiptIsNotWrittenLeavesTheItemsVatAsRung
     const QString stope = "SELECT string_agg(to_char(PorezNaDodanuVrijednostPosto, 'FM990.00'), ' ' ORDER BY "
                           "RedniBroj) FROM ";
     {
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
         spoji(d);
         d.ponudiDostavu = true;
         d.Pripremi();
         d.cbDostava->setChecked(true);
-        seam.answer(QMessageBox::Ok, QString::fromUtf8(pos::kDanBlagajneZakljucen).trimmed());
+        seam.answer(QMessageBox::Ok, QString::fromUtf8(pos::naplata::kDanBlagajneZakljucen).trimmed());
         d.btnPotvrdiBezIspisa->click();
         EXPECT_FALSE(d.ishod.uspjeh);
     }
@@ -737,7 +739,7 @@ TEST_F(IzdavanjeRacuna, ADeliveryWhoseReceiptIsNotWrittenLeavesTheItemsVatAsRung
     EXPECT_EQ(jedna(stope + b.t.Stavke + " WHERE Pozicija = 1").toString(), "25.00 13.00");
 
     testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
     d.ponudiDostavu = true;
     d.Pripremi();
@@ -770,7 +772,7 @@ TEST_F(IzdavanjeRacuna, AnIssueStoppedAtAnyStepLeavesTheTemporaryReceiptOrOneRec
         std::unique_ptr<ado::TADOConnection> proces = testsupport::newConnection();
         racun(*proces, pozicija, {5.70, 0, 5.70});
         const QString korak = QString::fromUtf8(s.korak);
-        pos::IzdavanjeRacuna izdavanje(*proces);
+        pos::naplata::IzdavanjeRacuna izdavanje(*proces);
         QString id;
         izdavanje.promatrac = [&](const QString& k, const QString& z) {
             id = z;
@@ -829,7 +831,7 @@ TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
     c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
               "VALUES (" +
               g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 0)");
-    pos::UvjetiSalda u;
+    pos::zakljucak::UvjetiSalda u;
     u.RadnaOrganizacijaID = b.ro;
     u.PoslovnaJedinicaID = b.pj;
     u.BlagajnaID = b.blagajna;
@@ -844,9 +846,10 @@ TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
     const QString kasaPid = kasa.ExecuteScalar("SELECT pg_backend_pid()").toString();
     const QString zakljucakPid = zakljucak->ExecuteScalar("SELECT pg_backend_pid()").toString();
     zakljucak->BeginTrans();
-    ASSERT_EQ(pos::ZakljucakBlagajne(*zakljucak).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
+    ASSERT_EQ(pos::zakljucak::ZakljucakBlagajne(*zakljucak).Zakljuci(u, false),
+              pos::zakljucak::IshodZakljucka::Zakljucen);
     std::atomic<bool> gotovo{false};
-    pos::IshodIzdavanja ishod;
+    pos::naplata::IshodIzdavanja ishod;
     const int izdavanjeCekalo = testsupport::pustiKadCeka(
         nadzor, "pid = " + kasaPid,
         [&] {
@@ -854,15 +857,15 @@ TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
             zakljucak->CommitTrans();
         },
         [&] {
-            ishod = pos::IzdavanjeRacuna(kasa).UpisiZaglavljaStavke(zahtjev(1));
+            ishod = pos::naplata::IzdavanjeRacuna(kasa).UpisiZaglavljaStavke(zahtjev(1));
             gotovo = true;
         });
     EXPECT_EQ(izdavanjeCekalo, 1) << "the issue did not wait for the closing";
     EXPECT_FALSE(ishod.upisan);
-    EXPECT_EQ(ishod.greske, QString::fromUtf8(pos::kDanBlagajneZakljucen));
+    EXPECT_EQ(ishod.greske, QString::fromUtf8(pos::naplata::kDanBlagajneZakljucen));
     // A closed day refuses the issue at once; nothing is written and the receipt stays.
-    EXPECT_EQ(pos::IzdavanjeRacuna(kasa).UpisiZaglavljaStavke(zahtjev(1)).greske,
-              QString::fromUtf8(pos::kDanBlagajneZakljucen));
+    EXPECT_EQ(pos::naplata::IzdavanjeRacuna(kasa).UpisiZaglavljaStavke(zahtjev(1)).greske,
+              QString::fromUtf8(pos::naplata::kDanBlagajneZakljucen));
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), 0);
     EXPECT_EQ(tempStavki(1), 2);
@@ -870,14 +873,14 @@ TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
     // Reopened, the day takes the receipt; a closing started while it is being issued waits
     // for it and closes the day with it.
     testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0");
-    pos::IzdavanjeRacuna izdaj(kasa);
+    pos::naplata::IzdavanjeRacuna izdaj(kasa);
     std::thread zatvaranje;
     std::atomic<bool> zatvoreno{false};
     izdaj.promatrac = [&](const QString& korak, const QString&) {
         if (korak != QStringLiteral("upisan"))
             return;
         zatvaranje = std::thread([&] {
-            pos::ZakljucakBlagajne(*zakljucak).Zakljuci(u, false);
+            pos::zakljucak::ZakljucakBlagajne(*zakljucak).Zakljuci(u, false);
             zatvoreno = true;
         });
         // Nothing to let go from here: the issue goes on once the closing is seen waiting.
@@ -887,7 +890,7 @@ TEST_F(IzdavanjeRacuna, NoReceiptGoesIntoAClosedDayNorIntoOneBeingClosed) {
             << "the closing did not wait for the receipt";
         EXPECT_FALSE(zatvoreno) << "the closing did not wait for the receipt";
     };
-    const pos::IshodIzdavanja drugi = izdaj.UpisiZaglavljaStavke(zahtjev(1));
+    const pos::naplata::IshodIzdavanja drugi = izdaj.UpisiZaglavljaStavke(zahtjev(1));
     zatvaranje.join();
     EXPECT_TRUE(drugi.upisan) << drugi.greske.toStdString();
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 1);
@@ -902,11 +905,11 @@ TEST_F(IzdavanjeRacuna, TwentyConnectionsOfOneTillIssuingAtOnceGetNumbersOneToTw
         racun(*veze.back(), i + 1, {5.70, 0, 5.70});
     }
     std::atomic<int> spremni{0};
-    std::vector<pos::IshodIzdavanja> ishodi(kVeza);
+    std::vector<pos::naplata::IshodIzdavanja> ishodi(kVeza);
     std::vector<std::thread> niti;
     for (int i = 0; i < kVeza; ++i)
         niti.emplace_back([&, i] {
-            pos::IzdavanjeRacuna izdavanje(*veze[i]);
+            pos::naplata::IzdavanjeRacuna izdavanje(*veze[i]);
             ++spremni;
             while (spremni < kVeza)
                 std::this_thread::yield();
@@ -914,7 +917,7 @@ TEST_F(IzdavanjeRacuna, TwentyConnectionsOfOneTillIssuingAtOnceGetNumbersOneToTw
         });
     for (auto& n : niti)
         n.join();
-    for (const pos::IshodIzdavanja& i : ishodi)
+    for (const pos::naplata::IshodIzdavanja& i : ishodi)
         EXPECT_TRUE(i.upisan) << i.greske.toStdString();
     QStringList ocekivano;
     for (int i = 1; i <= kVeza; ++i)
@@ -957,7 +960,7 @@ TEST_F(IzdavanjeRacuna, AnOnDocumentReceiptIntoAnEInvoiceKindIsToBeSentAsOne) {
          false},
         {"paid in cash", "Računi R3 POS", racuni, 1, "Gotovina = 5.70", false},
     };
-    pos::IzdavanjeRacuna izdavanje(c);
+    pos::naplata::IzdavanjeRacuna izdavanje(c);
     int pozicija = 0;
     for (const auto& s : slucajevi) {
         ++pozicija;
@@ -971,7 +974,7 @@ TEST_F(IzdavanjeRacuna, AnOnDocumentReceiptIntoAnEInvoiceKindIsToBeSentAsOne) {
         c.Execute("UPDATE " + b.t.Zaglavlja + " SET " + s.placanje +
                   ", DokumentFakturiranjaID = " + g(vrsta) + ", PoslovniPartnerID = " + g(partner) +
                   " WHERE Pozicija = " + QString::number(pozicija));
-        const pos::IshodIzdavanja i = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
+        const pos::naplata::IshodIzdavanja i = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
         ASSERT_TRUE(i.upisan) << s.slucaj << ": " << i.greske.toStdString();
         EXPECT_EQ(i.eRacun, s.eRacun) << s.slucaj;
         if (s.eRacun) {
@@ -987,15 +990,15 @@ TEST_F(IzdavanjeRacuna, AnOnDocumentReceiptIntoAnEInvoiceKindIsToBeSentAsOne) {
 
 TEST_F(IzdavanjeRacuna, TheDialogRefusesACardWithoutItsKindThenIssuesThePaymentOnCards) {
     racun(c, 1, {0, 0, 0});
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
     d.Pripremi();
     EXPECT_EQ(d.labUkupanIznos->text(), "5,70");
-    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 5.70);
+    EXPECT_EQ(d.iznosi[pos::naplata::NacinPlacanja::Gotovina]->value(), 5.70);
     EXPECT_EQ(d.labZaVratiti->text(), "0,00");
-    d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
-    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Kartice]->value(), 5.70);
-    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 0.0);
+    d.gumbiDodaj[pos::naplata::NacinPlacanja::Kartice]->click();
+    EXPECT_EQ(d.iznosi[pos::naplata::NacinPlacanja::Kartice]->value(), 5.70);
+    EXPECT_EQ(d.iznosi[pos::naplata::NacinPlacanja::Gotovina]->value(), 0.0);
     d.leKartica->setCurrentIndex(0); // no card kind
     seam.answer(QMessageBox::Ok, "- Morate izabrati vrstu kartice.");
     d.btnPotvrdiBezIspisa->click();
@@ -1024,12 +1027,12 @@ TEST_F(IzdavanjeRacuna, TheDialogRefusesACardWithoutItsKindThenIssuesThePaymentO
 TEST_F(IzdavanjeRacuna, TheDialogOpenedByACardPressPaysTheWholeAmountOnThatCard) {
     racun(c, 1, {0, 0, 0});
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET KarticaID = " + g(kartica) + " WHERE Pozicija = 1");
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
     d.izborKartice = true;
     d.Pripremi();
-    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Kartice]->value(), 5.70);
-    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 0.0);
+    EXPECT_EQ(d.iznosi[pos::naplata::NacinPlacanja::Kartice]->value(), 5.70);
+    EXPECT_EQ(d.iznosi[pos::naplata::NacinPlacanja::Gotovina]->value(), 0.0);
     EXPECT_EQ(QUuid(d.leKartica->currentData().toString()), QUuid(kartica));
     d.btnPotvrdiBezIspisa->click();
     ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
@@ -1050,7 +1053,7 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
     testsupport::vlasnikVeze(c).Execute("DELETE FROM PoslovniPartneri WHERE Naziv1 = 'Obrt Kalnik'");
     racun(c, 1, {5.70, 0, 5.70});
     racun(c, 2, {5.70, 0, 5.70});
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
     d.Pripremi();
     const int prije = broj("SELECT COUNT(*) FROM PoslovniPartneri");
@@ -1064,7 +1067,7 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
     EXPECT_EQ(broj("SELECT COUNT(*) FROM PoslovniPartneri"), prije);
 
     d.dbeOIB->setText(oib);
-    seam.answer(QMessageBox::Yes, QString::fromUtf8(pos::kNemaPartneraSOIB));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8(pos::naplata::kNemaPartneraSOIB));
     emit d.dbeOIB->editingFinished();
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM PoslovniPartneri"), prije + 1);
@@ -1077,7 +1080,7 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
     EXPECT_EQ(d.labInfoPPMjesto->text(), "Varaždin");
 
     // The next receipt: the partner exists, so leaving the box asks nothing.
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d2(nullptr, c, b.t, 2, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d2(nullptr, c, b.t, 2, nullptr);
     spoji(d2);
     d2.Pripremi();
     d2.dbeNaziv1->setText(QStringLiteral("Obrt Kalnik"));
@@ -1091,8 +1094,8 @@ TEST_F(IzdavanjeRacuna, TheDialogAddsTheBuyerOfAnUnknownTaxNumberAsTheReceiptsPa
     d2.dbeOIB->setText(QStringLiteral("12345678903"));
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE PoslovniPartneri SET PorezniBroj = NULL WHERE PorezniBroj = '12345678903'");
-    seam.answer(QMessageBox::Yes, QString::fromUtf8(pos::kNemaPartneraSOIB));
-    seam.answer(QMessageBox::Ok, QString::fromUtf8(pos::kUpisiteNaziv1));
+    seam.answer(QMessageBox::Yes, QString::fromUtf8(pos::naplata::kNemaPartneraSOIB));
+    seam.answer(QMessageBox::Ok, QString::fromUtf8(pos::naplata::kUpisiteNaziv1));
     emit d2.dbeOIB->editingFinished();
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM PoslovniPartneri"), prije + 1);
@@ -1107,13 +1110,13 @@ TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsThe
                                         "INSERT INTO PoslovniPartneri (Naziv1, DefPOSNaDokumentDokumentID) "
                                         "VALUES ('Hotel Lav d.o.o.', " +
                                             g(ponude) + ")");
-    pos::IzdavanjeRacuna izdavanje(c);
+    pos::naplata::IzdavanjeRacuna izdavanje(c);
 
     // A deferred receipt: its deferral goes to the day's document as credit.
     racun(c, 1, {0, 0, 0});
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET Odgoda = 5.70, PoslovniPartnerID = " + g(partner) +
               " WHERE Pozicija = 1");
-    const pos::IshodIzdavanja odgoda = izdavanje.UpisiZaglavljaStavke(zahtjev(1));
+    const pos::naplata::IshodIzdavanja odgoda = izdavanje.UpisiZaglavljaStavke(zahtjev(1));
     ASSERT_TRUE(odgoda.upisan) << odgoda.greske.toStdString();
     EXPECT_EQ(
         jedna("SELECT Kredit FROM FakturiranjeZaglavlja WHERE ID = '" + odgoda.FakturiranjeZaglavljeID + "'")
@@ -1140,7 +1143,7 @@ TEST_F(IzdavanjeRacuna, BookingGathersPlainReceiptsAndGivesOnDocumentReceiptsThe
     racun(c, 4, {0, 0, 0});
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET IznosNaDokument = 5.70, DokumentFakturiranjaID = " +
               g(ponude) + ", PoslovniPartnerID = " + g(partner) + " WHERE Pozicija = 4");
-    const pos::IshodIzdavanja naDokument = izdavanje.UpisiZaglavljaStavke(zahtjev(4));
+    const pos::naplata::IshodIzdavanja naDokument = izdavanje.UpisiZaglavljaStavke(zahtjev(4));
     ASSERT_TRUE(naDokument.upisan) << naDokument.greske.toStdString();
     EXPECT_NE(naDokument.FakturiranjeZaglavljeID, odgoda.FakturiranjeZaglavljeID);
     EXPECT_EQ(naDokument.Broj, 1); // the first receipt of its kind
@@ -1159,11 +1162,11 @@ TEST_F(IzdavanjeRacuna, ACashiersReceiptsGetTheirLinesOnTheClosedDocumentOfTheDa
     ASSERT_EQ(c.Params().User, QString::fromLatin1(testsupport::kSecretsUserName));
     // The shipped status of a closed document.
     postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
-    pos::IzdavanjeRacuna izdavanje(c);
+    pos::naplata::IzdavanjeRacuna izdavanje(c);
     for (int n : {1, 2}) {
         SCOPED_TRACE(n);
         racun(c, n, {5.70, 0, 10.00});
-        const pos::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(n));
+        const pos::naplata::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(n));
         ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
         EXPECT_TRUE(ishod.greske.isEmpty()) << ishod.greske.toStdString();
         EXPECT_EQ(jedna("SELECT s.Oznaka FROM FakturiranjeZaglavlja h JOIN StatusiKnjizenja s ON s.ID = "
@@ -1206,10 +1209,10 @@ TEST_F(IzdavanjeRacuna, AfterTheDaysDocumentIsPostedTheNextReceiptsGoIntoANewDoc
             .toString()
             .toStdString();
     };
-    pos::IzdavanjeRacuna izdavanje(c);
+    pos::naplata::IzdavanjeRacuna izdavanje(c);
     const auto izdaj = [&](int pozicija) {
         racun(c, pozicija, {5.70, 0, 5.70});
-        const pos::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
+        const pos::naplata::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
         EXPECT_TRUE(ishod.upisan) << ishod.greske.toStdString();
         EXPECT_TRUE(ishod.greske.isEmpty()) << ishod.greske.toStdString();
         EXPECT_EQ(stupac(ishod.ZaglavljeID, "PotvrdiZapis").toInt(), 1);
@@ -1243,12 +1246,13 @@ TEST_F(IzdavanjeRacuna, AfterTheDaysDocumentIsPostedTheNextReceiptsGoIntoANewDoc
     c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
               "VALUES (" +
               g(b.pj) + ", " + g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 0)");
-    pos::UvjetiSalda u;
+    pos::zakljucak::UvjetiSalda u;
     u.RadnaOrganizacijaID = b.ro;
     u.PoslovnaJedinicaID = b.pj;
     u.BlagajnaID = b.blagajna;
     u.Datum = b.datum;
-    ASSERT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
+    ASSERT_EQ(pos::zakljucak::ZakljucakBlagajne(c).Zakljuci(u, false),
+              pos::zakljucak::IshodZakljucka::Zakljucen);
     EXPECT_EQ(dokument(prvi), "K 5.70 | 1:2=3.20 2:1=2.50");
     EXPECT_EQ(dokument(treci), "Z 5.70 | 1:2=3.20 2:1=2.50");
 }
@@ -1265,22 +1269,22 @@ TEST_F(IzdavanjeRacuna, AClosedTillDayKeepsItsDocumentAndTheNextDayBooksAnew) {
         c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
                   "Zakljucena, IznosPologa) VALUES (" +
                   g(b.pj) + ", " + g(b.blagajna) + ", '" + d.toString(Qt::ISODate) + "', 0, 50)");
-    pos::IzdavanjeRacuna izdavanje(c);
+    pos::naplata::IzdavanjeRacuna izdavanje(c);
     const auto izdaj = [&](int pozicija, const QDate& d) {
         racun(c, pozicija, {5.70, 0, 5.70});
         c.Execute("UPDATE " + b.t.Zaglavlja + " SET Datum = '" + d.toString(Qt::ISODate) +
                   "' WHERE Pozicija = " + QString::number(pozicija));
-        const pos::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
+        const pos::naplata::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
         EXPECT_TRUE(ishod.upisan) << ishod.greske.toStdString();
         return ishod.FakturiranjeZaglavljeID;
     };
     const auto zakljuci = [&](const QDate& d, bool bio) {
-        pos::UvjetiSalda u;
+        pos::zakljucak::UvjetiSalda u;
         u.RadnaOrganizacijaID = b.ro;
         u.PoslovnaJedinicaID = b.pj;
         u.BlagajnaID = b.blagajna;
         u.Datum = d;
-        return pos::ZakljucakBlagajne(c).Zakljuci(u, bio);
+        return pos::zakljucak::ZakljucakBlagajne(c).Zakljuci(u, bio);
     };
     // "<day> <closed>" of the till's status rows, and "<status> <cash> <lines>" of a document.
     const auto dani = [&] {
@@ -1311,19 +1315,19 @@ TEST_F(IzdavanjeRacuna, AClosedTillDayKeepsItsDocumentAndTheNextDayBooksAnew) {
     };
     const QString prvi = izdaj(1, b.datum);
     EXPECT_EQ(izdaj(2, b.datum), prvi);
-    ASSERT_EQ(zakljuci(b.datum, false), pos::IshodZakljucka::Zakljucen);
+    ASSERT_EQ(zakljuci(b.datum, false), pos::zakljucak::IshodZakljucka::Zakljucen);
     EXPECT_EQ(dani(),
               b.datum.toString("dd").toStdString() + " 1, " + sutra.toString("dd").toStdString() + " 0");
     EXPECT_FALSE(prepisi(prvi));
     EXPECT_THROW(c.Execute("UPDATE POSBlagajnaStatusiBlagajne SET Zakljucena = 0"), ado::EDatabaseError);
     EXPECT_THROW(c.Execute("DELETE FROM POSBlagajnaStatusiBlagajne WHERE Zakljucena = 1"),
                  ado::EDatabaseError);
-    EXPECT_EQ(zakljuci(b.datum, true), pos::IshodZakljucka::PonovljenZakljucak);
+    EXPECT_EQ(zakljuci(b.datum, true), pos::zakljucak::IshodZakljucka::PonovljenZakljucak);
     EXPECT_EQ(dokument(prvi), "Z 11.40 6.40,5.00");
 
     const QString drugi = izdaj(3, sutra);
     EXPECT_NE(drugi, prvi);
-    EXPECT_EQ(zakljuci(sutra, false), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(zakljuci(sutra, false), pos::zakljucak::IshodZakljucka::Zakljucen);
     EXPECT_EQ(dani(),
               b.datum.toString("dd").toStdString() + " 1, " + sutra.toString("dd").toStdString() + " 1");
     EXPECT_EQ(dokument(prvi), "Z 11.40 6.40,5.00");
@@ -1344,26 +1348,26 @@ TEST_F(IzdavanjeRacuna, AnotherTillsClosedDayLeavesTheSharedDocumentToTheTillSti
         c.Execute("INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, "
                   "Zakljucena, IznosPologa) VALUES (" +
                   g(b.pj) + ", " + g(till) + ", '" + b.datum.toString(Qt::ISODate) + "', 0, 50)");
-    pos::IzdavanjeRacuna izdavanje(c);
+    pos::naplata::IzdavanjeRacuna izdavanje(c);
     const auto izdaj = [&](int pozicija) {
         racun(c, pozicija, {5.70, 0, 5.70});
-        const pos::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
+        const pos::naplata::IshodIzdavanja ishod = izdavanje.UpisiZaglavljaStavke(zahtjev(pozicija));
         EXPECT_TRUE(ishod.upisan) << ishod.greske.toStdString();
         return ishod.FakturiranjeZaglavljeID;
     };
     const auto zakljuci = [&](const QString& till) {
-        pos::UvjetiSalda u;
+        pos::zakljucak::UvjetiSalda u;
         u.RadnaOrganizacijaID = b.ro;
         u.PoslovnaJedinicaID = b.pj;
         u.BlagajnaID = till;
         u.Datum = b.datum;
-        return pos::ZakljucakBlagajne(c).Zakljuci(u, false);
+        return pos::zakljucak::ZakljucakBlagajne(c).Zakljuci(u, false);
     };
     const QString prvi = izdaj(1);
-    ASSERT_EQ(zakljuci(druga), pos::IshodZakljucka::Zakljucen);
+    ASSERT_EQ(zakljuci(druga), pos::zakljucak::IshodZakljucka::Zakljucen);
     EXPECT_EQ(izdaj(2), prvi);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ISNULL(PotvrdiZapis, 0) = 0"), 0);
-    ASSERT_EQ(zakljuci(b.blagajna), pos::IshodZakljucka::Zakljucen);
+    ASSERT_EQ(zakljuci(b.blagajna), pos::zakljucak::IshodZakljucka::Zakljucen);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaStatusiBlagajne WHERE Zakljucena = 1"), 2);
     EXPECT_EQ(
         jedna("SELECT s.Oznaka || ' ' || h.Gotovina::numeric(9, 2) || ' ' || (SELECT string_agg("
@@ -1385,13 +1389,14 @@ TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
     testsupport::vlasnikVeze(c).Execute("ALTER TABLE " + b.t.Zaglavlja +
                                         " ALTER COLUMN DokumentFakturiranjaID DROP NOT NULL");
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET DokumentFakturiranjaID = NULL WHERE Pozicija = 1");
-    pos::IzdavanjeRacuna izdavanje(c);
-    const pos::IshodIzdavanja i = izdavanje.UpisiZaglavljaStavke(zahtjev(1));
+    pos::naplata::IzdavanjeRacuna izdavanje(c);
+    const pos::naplata::IshodIzdavanja i = izdavanje.UpisiZaglavljaStavke(zahtjev(1));
     EXPECT_FALSE(i.upisan);
-    EXPECT_EQ(i.greske, QString::fromUtf8(pos::kNemaBrojaRacuna));
+    EXPECT_EQ(i.greske, QString::fromUtf8(pos::naplata::kNemaBrojaRacuna));
     // Nor does a position without items.
-    pos::DodajTempZaglavlje(c, 3, b.pozicija(2));
-    EXPECT_EQ(izdavanje.UpisiZaglavljaStavke(zahtjev(2)).greske, QString::fromUtf8(pos::kRacunNijeKorektan));
+    pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(2));
+    EXPECT_EQ(izdavanje.UpisiZaglavljaStavke(zahtjev(2)).greske,
+              QString::fromUtf8(pos::naplata::kRacunNijeKorektan));
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), 0);
     EXPECT_EQ(tempStavki(1), 2);
@@ -1404,17 +1409,19 @@ TEST_F(IzdavanjeRacuna, AFailedIssueWritesNothingAndKeepsTheTemporaryReceipt) {
 TEST_F(IzdavanjeRacuna, ALineAddedToTheTableAfterThePaymentChecksKeepsTheReceiptFromBeingIssuedUnpaid) {
     racun(c, 1, {5.70, 0, 5.70});
     const std::unique_ptr<ado::TADOConnection> uredaj = testsupport::newConnection();
-    pos::UpisStavke(*uredaj, b.t, b.uvjeti(), 1).DodajStavku(sok, 1, std::nullopt, b.datum);
-    pos::ObradaRacuna obrada(c);
-    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {});
+    pos::prodaja::UpisStavke(*uredaj, b.t, b.uvjeti(), 1).DodajStavku(sok, 1, std::nullopt, b.datum);
+    pos::naplata::ObradaRacuna obrada(c);
+    const pos::naplata::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {});
     EXPECT_FALSE(r.uspjeh);
-    EXPECT_TRUE(r.poruka.contains(QString::fromUtf8(pos::kStavkePromijenjene))) << r.poruka.toStdString();
+    EXPECT_TRUE(r.poruka.contains(QString::fromUtf8(pos::naplata::kStavkePromijenjene)))
+        << r.poruka.toStdString();
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaStavke"), 0);
     EXPECT_EQ(tempStavki(1), 3);
 
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET Gotovina = 8.20, Uplata = 10 WHERE Pozicija = 1");
-    const pos::IshodObrade r2 = pos::ObradaRacuna(c).Obradi(zahtjev(1), false, nullptr, false, {});
+    const pos::naplata::IshodObrade r2 =
+        pos::naplata::ObradaRacuna(c).Obradi(zahtjev(1), false, nullptr, false, {});
     ASSERT_TRUE(r2.uspjeh) << r2.poruka.toStdString();
     EXPECT_EQ(jedna("SELECT string_agg(IzlazniIznos::text, ' ' ORDER BY RedniBroj) FROM POSBlagajnaStavke")
                   .toString()
@@ -1448,14 +1455,14 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
     dokument(b.dok, prvi.addMonths(1).addDays(-1).toString(Qt::ISODate), 150);
     dokument(b.dok, prvi.addDays(-1).toString(Qt::ISODate), 1000);
     dokument(drugaVrsta, prvi.addDays(9).toString(Qt::ISODate), 1000);
-    const pos::IshodLimita preko =
-        pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, rtl::Currency::fromInt(80));
+    const pos::naplata::IshodLimita preko =
+        pos::naplata::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, rtl::Currency::fromInt(80));
     EXPECT_FALSE(preko.dopusteno);
     EXPECT_EQ(preko.poruka,
               "POZOR!\r\nPrekoračen je mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni "
               "iznos: 450,00");
-    const pos::IshodLimita tocno =
-        pos::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, rtl::Currency::fromInt(50));
+    const pos::naplata::IshodLimita tocno =
+        pos::naplata::ProvjeriMjesecniLimit(c, kontakt, b.dok, b.datum, rtl::Currency::fromInt(50));
     EXPECT_TRUE(tocno.dopusteno);
     EXPECT_EQ(tocno.poruka, "Mjesečni limit: 500,00\r\nUkupan mjesečni do sada iskorišteni iznos: 500,00");
     // No contact, or a contact without a limit: no box.
@@ -1464,8 +1471,8 @@ TEST_F(IzdavanjeRacuna, TheContactsMonthlyLimitCountsItsDocumentsOfTheKindInTheM
         "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
             g(partner) + ", 'Uprava')");
     for (const QString& k : {QString(), bezLimita}) {
-        const pos::IshodLimita bez =
-            pos::ProvjeriMjesecniLimit(c, k, b.dok, b.datum, rtl::Currency::fromInt(1000000));
+        const pos::naplata::IshodLimita bez =
+            pos::naplata::ProvjeriMjesecniLimit(c, k, b.dok, b.datum, rtl::Currency::fromInt(1000000));
         EXPECT_TRUE(bez.dopusteno);
         EXPECT_TRUE(bez.poruka.isEmpty());
     }
@@ -1482,7 +1489,8 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
         "OdobreniLimitNaDokument, OdobreniBrojNeplacenihRacunaNaDokument) VALUES (" +
         g(partner) + ", '2026-01-01', NULL, 1000, 200, 2), (" + g(partner) +
         ", '2025-01-01', '2025-12-31', 9999, 9999, 9)");
-    pos::PodaciLimitaPartnera l = pos::ProcitajLimitePartnera(c, b.ro, partner, QDate(2026, 3, 14));
+    pos::naplata::PodaciLimitaPartnera l =
+        pos::naplata::ProcitajLimitePartnera(c, b.ro, partner, QDate(2026, 3, 14));
     EXPECT_EQ(l.limitOdgode, rtl::Currency::fromInt(1000));
     EXPECT_EQ(l.limitDokumenta, rtl::Currency::fromInt(200));
     EXPECT_EQ(l.InitIznosLimita, rtl::Currency::fromRaw(1505000));
@@ -1490,14 +1498,14 @@ TEST_F(IzdavanjeRacuna, TheBuyersLimitsAreReadForTheReceiptsDateWithTheUsersLedg
     EXPECT_FALSE(l.razdobljeKnjizenja); // the user has no ledger period yet
     // The logged-in user's period.
     testsupport::postaviRazdobljeKnjizenja(c, "2026-01-01", "2026-12-31");
-    l = pos::ProcitajLimitePartnera(c, b.ro, partner, QDate(2025, 6, 1));
+    l = pos::naplata::ProcitajLimitePartnera(c, b.ro, partner, QDate(2025, 6, 1));
     EXPECT_EQ(l.limitOdgode, rtl::Currency::fromInt(9999));
     EXPECT_TRUE(l.razdobljeKnjizenja);
     EXPECT_EQ(l.knjizenjeOd, QDate(2026, 1, 1));
     EXPECT_EQ(l.knjizenjeDo, QDate(2026, 12, 31));
     EXPECT_EQ(l.brojNeplacenih, 0);
     // Without a buyer nothing is read.
-    l = pos::ProcitajLimitePartnera(c, b.ro, QString(), QDate(2026, 3, 14));
+    l = pos::naplata::ProcitajLimitePartnera(c, b.ro, QString(), QDate(2026, 3, 14));
     EXPECT_EQ(l.limitOdgode, rtl::Currency());
     EXPECT_FALSE(l.razdobljeKnjizenja);
 }
@@ -1511,17 +1519,17 @@ TEST_F(IzdavanjeRacuna, TheDialogsReceiptDiscountsSplitTheNewTotalAndAreWrittenW
                                   {{"InicijalniPopust", 10}, {"InicijalniPopustUkljuciUNacinimaPlacanja", 1}},
                                   b.ro);
     racun(c, 1, {0, 0, 0});
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
     d.Pripremi();
     EXPECT_EQ(d.labUkupanIznos->text(), "5,13");
-    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 5.13);
+    EXPECT_EQ(d.iznosi[pos::naplata::NacinPlacanja::Gotovina]->value(), 5.13);
     EXPECT_EQ(d.dbePopust1->text(), "10,00");
     EXPECT_EQ(d.btnPopust1PoRacunu->text(), "Popust po rn. [F6]");
     postoNaRacun = 5;
     d.btnPopust2PoRacunu->click();
     EXPECT_EQ(d.labUkupanIznos->text(), "4,88");
-    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Gotovina]->value(), 4.88);
+    EXPECT_EQ(d.iznosi[pos::naplata::NacinPlacanja::Gotovina]->value(), 4.88);
     EXPECT_EQ(d.dbeUplata->value(), 4.88);
     EXPECT_EQ(d.dbePopust2->text(), "5,00");
     testsupport::SlikaProzora(d, "pos-naplata-popusti.png", QSize(860, 680));
@@ -1550,14 +1558,14 @@ TEST_F(IzdavanjeRacuna, TheDialogsReceiptDiscountsSplitTheNewTotalAndAreWrittenW
 // position keeps the others with its header, and their own receipt takes the rest; declined,
 // the screen is asked to show every course and the whole position is paid.
 TEST_F(IzdavanjeRacuna, OneCourseIsPaidAloneAndThePositionKeepsTheOtherCourses) {
-    pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
-    pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
+    pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1));
+    pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), 1);
     upis.DodajStavku(kava, 2, std::nullopt, b.datum, 1);
     upis.DodajStavku(sok, 1, std::nullopt, b.datum, 2);
     // The screen stores the shown course's total before the dialog opens.
-    EXPECT_EQ(pos::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(2), 2.50);
+    EXPECT_EQ(pos::prodaja::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(2), 2.50);
     {
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
         spoji(d);
         d.filtriranSlijed = true;
         d.slijed = 2;
@@ -1579,8 +1587,8 @@ TEST_F(IzdavanjeRacuna, OneCourseIsPaidAloneAndThePositionKeepsTheOtherCourses) 
 
     // The rest of the position, the course filter declined: every course is paid.
     upis.DodajStavku(sok, 2, std::nullopt, b.datum, 3);
-    EXPECT_EQ(pos::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(1), 3.20);
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    EXPECT_EQ(pos::prodaja::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos(1), 3.20);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
     d.filtriranSlijed = true;
     d.slijed = 1;
@@ -1605,7 +1613,7 @@ TEST_F(IzdavanjeRacuna, ARefusedCheckWritesNothingAndItemsFollowTheHeaderOfTheir
     racun(c, 1, {0, 0, 0});
     const QString zaglavlje = "SELECT Gotovina::float8 || '/' || Uplata::float8 FROM " + b.t.Zaglavlja;
     {
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
         spoji(d);
         d.Pripremi();
         d.dbeUplata->setValue(3);
@@ -1619,7 +1627,7 @@ TEST_F(IzdavanjeRacuna, ARefusedCheckWritesNothingAndItemsFollowTheHeaderOfTheir
     EXPECT_EQ(jedna(zaglavlje).toString(), "0/0");
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
 
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
     d.Pripremi();
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET Pozicija = 9");
@@ -1631,7 +1639,7 @@ TEST_F(IzdavanjeRacuna, ARefusedCheckWritesNothingAndItemsFollowTheHeaderOfTheir
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
     EXPECT_EQ(jedna(zaglavlje).toString(), "0/0");
     // The position gets a header row again: the receipt goes on with it.
-    pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
+    pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1));
     d.btnPotvrdiBezIspisa->click();
     ASSERT_TRUE(d.ishod.uspjeh) << d.ishod.poruka.toStdString();
     EXPECT_EQ(stupac(d.ishod.izdavanje.ZaglavljeID, "Gotovina").toDouble(), 5.70);
@@ -1675,8 +1683,8 @@ TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) 
             postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (PosBlagajnaBlagajnaID, Datum) VALUES (" +
                                g(b.blagajna) + ", '2026-03-14')");
         c.Execute("UPDATE POSBlagajnaZaglavlja SET " + s.stupci + " WHERE ID = " + g(id));
-        const pos::PostavkeIspisaRacuna p =
-            pos::ProcitajPostavkeIspisa(c, id, s.ponuda ? ponude : b.dok, 0, false, false);
+        const pos::naplata::PostavkeIspisaRacuna p =
+            pos::naplata::ProcitajPostavkeIspisa(c, id, s.ponuda ? ponude : b.dok, 0, false, false);
         EXPECT_EQ(p.naziv, s.ponuda ? "Ponude" : "Računi krajnja potrošnja");
         EXPECT_EQ(p.primjeraka, s.primjeraka);
         EXPECT_EQ(p.kolicineBezIznosa, s.bezIznosa);
@@ -1689,9 +1697,9 @@ TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) 
         c.Params().User + "'");
     const QString id = postest::id(c, "INSERT INTO POSBlagajnaZaglavlja (Datum, IznosNaDokument) VALUES "
                                       "('2026-03-14', 5.70)");
-    EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, 0, false, false).primjeraka, 3);
+    EXPECT_EQ(pos::naplata::ProcitajPostavkeIspisa(c, id, b.dok, 0, false, false).primjeraka, 3);
     c.Execute("UPDATE POSBlagajnaZaglavlja SET IznosNaDokument = 0 WHERE ID = " + g(id));
-    EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, 0, false, false).primjeraka, 2);
+    EXPECT_EQ(pos::naplata::ProcitajPostavkeIspisa(c, id, b.dok, 0, false, false).primjeraka, 2);
     // HTML without a receipt printer, or by the till's forms.
     const struct {
         int printer;
@@ -1703,8 +1711,9 @@ TEST_F(IzdavanjeRacuna, TheReceiptsPrintSettingsFollowItsKindPaymentAndPrinter) 
     for (const auto& h : html) {
         c.Execute("UPDATE POSBlagajnaZaglavlja SET IznosNaDokument = " + QString(h.naDokument ? "1" : "0") +
                   " WHERE ID = " + g(id));
-        EXPECT_EQ(pos::ProcitajPostavkeIspisa(c, id, b.dok, h.printer, h.naDokumentHTML, h.posHTML).html,
-                  h.html)
+        EXPECT_EQ(
+            pos::naplata::ProcitajPostavkeIspisa(c, id, b.dok, h.printer, h.naDokumentHTML, h.posHTML).html,
+            h.html)
             << h.printer << h.naDokumentHTML << h.posHTML << h.naDokument;
     }
 }
@@ -1741,8 +1750,8 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
     } slucajevi[] = {
         {"printed", true, true, true, 2, ""},
         {"without print", false, true, true, 0, ""},
-        {"no protective code", true, true, false, 0, QString::fromUtf8(pos::kRacunBezZKI)},
-        {"the print hook unset", true, false, true, 0, QString::fromUtf8(pos::kIspisNijeUspio)},
+        {"no protective code", true, true, false, 0, QString::fromUtf8(pos::naplata::kRacunBezZKI)},
+        {"the print hook unset", true, false, true, 0, QString::fromUtf8(pos::naplata::kIspisNijeUspio)},
     };
     int pozicija = 0;
     for (const auto& s : slucajevi) {
@@ -1757,14 +1766,14 @@ TEST_F(IzdavanjeRacuna, ThePrintAfterTheIssueCallsTheReceiptPrintOrSaysWhyNot) {
         else
             usluge.IspisiPOSRacun = nullptr;
         racun(c, ++pozicija, {5.70, 0, 5.70});
-        pos::ObradaRacuna obrada(c);
+        pos::naplata::ObradaRacuna obrada(c);
         // Fiscalization forms the protective code right after the commit.
         obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
             if (korak == QStringLiteral("potvrđen") && s.zki)
                 c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" +
                           id + "'");
         };
-        const pos::IshodObrade r =
+        const pos::naplata::IshodObrade r =
             obrada.Obradi(zahtjev(pozicija), false, nullptr, false, {s.ispisi, false, false});
         EXPECT_TRUE(r.uspjeh);
         EXPECT_EQ(stupac(r.izdavanje.ZaglavljeID, "PotvrdiObradu"), "1");
@@ -1807,9 +1816,9 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptOfATillWithAPrintVariantGoesToThatPrint) {
     postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
                                   {{"POSRacunIspisiKaoHTML", 1}, {"VarijantaIspisaHtmlRacuna", 3}}, b.ro);
     racun(c, 1, {5.70, 0, 5.70});
-    pos::ObradaRacuna obrada(c);
+    pos::naplata::ObradaRacuna obrada(c);
     oznaciPotvrdjene(obrada);
-    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
+    const pos::naplata::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
     EXPECT_TRUE(r.uspjeh);
     EXPECT_EQ(r.poruka, "");
     EXPECT_EQ(ispisi, QStringList{"2 true"});
@@ -1829,12 +1838,12 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptWhoseVariantsPrinterIsMissingIsReportedAsNo
             {{"POSRacunIspisiKaoHTML", 0}, {"VarijantaIspisaHtmlRacuna", QVariant()}}, b.ro);
     });
     racun(c, 1, {5.70, 0, 5.70});
-    pos::ObradaRacuna obrada(c);
+    pos::naplata::ObradaRacuna obrada(c);
     oznaciPotvrdjene(obrada);
     seam.answer(QMessageBox::Ok, framework::izvjestaj::noPrinterMessage());
-    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
+    const pos::naplata::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
     EXPECT_TRUE(r.uspjeh);
-    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + "Račun nije ispisan na printeru.");
+    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::naplata::kIspisNijeUspio) + "Račun nije ispisan na printeru.");
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 1);
 }
@@ -1859,11 +1868,12 @@ TEST_F(IzdavanjeRacuna, AnHtmlReceiptThatReachesNoPrinterIsReportedAsNotPrinted)
         postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"POSRacunIspisiKaoHTML", 0}}, b.ro);
     });
     racun(c, 1, {5.70, 0, 5.70});
-    pos::ObradaRacuna obrada(c);
+    pos::naplata::ObradaRacuna obrada(c);
     oznaciPotvrdjene(obrada);
-    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
+    const pos::naplata::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, true});
     EXPECT_TRUE(r.uspjeh);
-    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + framework::izvjestaj::noPrinterMessage());
+    EXPECT_EQ(r.poruka,
+              QString::fromUtf8(pos::naplata::kIspisNijeUspio) + framework::izvjestaj::noPrinterMessage());
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 1);
     EXPECT_TRUE(pisac.pozivi.contains("Računi krajnja potrošnja HTML")) << "the page was written";
     EXPECT_TRUE(pisac.ispisano().isEmpty());
@@ -1880,13 +1890,14 @@ TEST_F(IzdavanjeRacuna, AReceiptThePrinterDoesNotTakeIsReportedAsNotPrinted) {
     PisacRacuna pisac(c, 0);
     shell::PostaviRawPrintere({{"POS58", "/dev/full"}});
     racun(c, 1, {5.70, 0, 5.70});
-    pos::ObradaRacuna obrada(c);
+    pos::naplata::ObradaRacuna obrada(c);
     oznaciPotvrdjene(obrada);
     seam.answer(QMessageBox::Ok, "Greška pri ispisu TXT datoteke.\n\n[WriteRawPrintData]: Ispis na izabrani "
                                  "printer nije uspio.");
-    const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, false});
+    const pos::naplata::IshodObrade r =
+        obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, false});
     EXPECT_TRUE(r.uspjeh);
-    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::kIspisNijeUspio) + "Račun nije ispisan na printeru.");
+    EXPECT_EQ(r.poruka, QString::fromUtf8(pos::naplata::kIspisNijeUspio) + "Račun nije ispisan na printeru.");
     EXPECT_EQ(seam.pendingAnswers(), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE FisZastitniKodIzdavatelja = 'a1b2'"), 1);
 }
@@ -1913,7 +1924,7 @@ TEST_F(IzdavanjeRacuna, AReceiptIsReportedAsPrintedExactlyWhenTheQueueAnswersSuc
         PisacRacuna pisac(c, 0);
         shell::PostaviRawPrintere({{"POS58", "cups"}});
         racun(c, 1, {5.70, 0, 5.70});
-        pos::ObradaRacuna obrada(c);
+        pos::naplata::ObradaRacuna obrada(c);
         obrada.izdavanje.promatrac = [&](const QString& korak, const QString& id) {
             if (korak == QStringLiteral("potvrđen"))
                 c.Execute("UPDATE POSBlagajnaZaglavlja SET FisZastitniKodIzdavatelja = 'a1b2' WHERE ID = '" +
@@ -1921,7 +1932,8 @@ TEST_F(IzdavanjeRacuna, AReceiptIsReportedAsPrintedExactlyWhenTheQueueAnswersSuc
         };
         if (*s.okvir)
             seam.answer(QMessageBox::Ok, QString::fromUtf8(s.okvir));
-        const pos::IshodObrade r = obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, false});
+        const pos::naplata::IshodObrade r =
+            obrada.Obradi(zahtjev(1), false, nullptr, false, {true, false, false});
         EXPECT_TRUE(r.uspjeh);
         EXPECT_EQ(r.poruka.toStdString(), s.poruka);
         EXPECT_EQ(seam.pendingAnswers(), 0);
@@ -1937,7 +1949,7 @@ TEST_F(IzdavanjeRacuna, AReceiptIsReportedAsPrintedExactlyWhenTheQueueAnswersSuc
 TEST_F(IzdavanjeRacuna, AfterARefusedPrintAtOnceThePrintButtonIssuesAndClosesTheDialog) {
     PisacRacuna pisac(c);
     racun(c, 1, {1.00, 0, 1.00});
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
     spoji(d);
     d.OdmahIspisiRacun = true;
     d.PozivIzStorniranjaRacuna = true; // the payments as the screen left them: 1,00 of 5,70 in cash
@@ -1945,7 +1957,7 @@ TEST_F(IzdavanjeRacuna, AfterARefusedPrintAtOnceThePrintButtonIssuesAndClosesThe
     seam.answer(QMessageBox::Ok, "- Ukupan iznos nije jednak iznosu računa.");
     EXPECT_FALSE(d.Potvrdi(true));
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja"), 0);
-    d.iznosi[pos::NacinPlacanja::Gotovina]->setValue(5.70);
+    d.iznosi[pos::naplata::NacinPlacanja::Gotovina]->setValue(5.70);
     d.dbeUplata->setValue(5.70);
     dijalozi(1);
     d.btnPotvrdiSaIspisom->click();
@@ -1960,13 +1972,13 @@ TEST_F(IzdavanjeRacuna, AfterARefusedPrintAtOnceThePrintButtonIssuesAndClosesThe
 TEST_F(IzdavanjeRacuna, TheDialogsKeysWorkFromAnyBox) {
     PisacRacuna pisac(c);
     racun(c, 1, {5.70, 0, 5.70});
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, &*env.kwf);
     spoji(d);
     d.ponudiDostavu = true;
     d.Pripremi();
-    QDoubleSpinBox* gotovina = d.iznosi[pos::NacinPlacanja::Gotovina];
+    QDoubleSpinBox* gotovina = d.iznosi[pos::naplata::NacinPlacanja::Gotovina];
     QTest::keyClick(gotovina, Qt::Key_K, Qt::AltModifier);
-    EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Kartice]->value(), 5.70);
+    EXPECT_EQ(d.iznosi[pos::naplata::NacinPlacanja::Kartice]->value(), 5.70);
     EXPECT_EQ(gotovina->value(), 0.0);
     QTest::keyClick(gotovina, Qt::Key_V, Qt::AltModifier);
     EXPECT_TRUE(d.cbDostava->isChecked());
@@ -2002,17 +2014,17 @@ TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarO
                                    {"POSNarudzbenicuKuhinjiIspisiKaoHTML", 0},
                                    {"IspisujNarudzbeniceSanku", 1}},
                                   b.ro);
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
-        pos::PrinteriRadnogMjesta p;
+        pos::prodaja::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 0;
         p.IndexPosPrinteraKuhinje = 0;
         p.IndexPosPrinteraSanka = 0;
         return p;
     };
     QStringList slipovi;
-    u.IspisiNarudzbenicu = [&](const pos::Narudzbenica& n) {
-        slipovi << QString(n.vrsta == pos::VrstaNarudzbenice::Kuhinja ? "kuhinja " : "šank ") +
+    u.IspisiNarudzbenicu = [&](const pos::prodaja::Narudzbenica& n) {
+        slipovi << QString(n.vrsta == pos::prodaja::VrstaNarudzbenice::Kuhinja ? "kuhinja " : "šank ") +
                        QString::number(n.stavke.size());
     };
     const struct {
@@ -2038,7 +2050,7 @@ TEST_F(IzdavanjeRacuna, PayingWithThePrintSendsTheUnsentItemsToTheKitchenAndBarO
         slipovi.clear();
         const int p = sl.pozicija < 0 ? ++pozicija : sl.pozicija;
         racun(c, p, {5.70, 0, 5.70});
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, p, &*env.kwf);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, p, &*env.kwf);
         spoji(d);
         d.NarudzbeBezPozicije = sl.bezPozicije;
         d.PromjenaNacinaPlacanjaRacuna = sl.promjena;
@@ -2064,28 +2076,30 @@ TEST_F(IzdavanjeRacuna, TheReceiptWithItsTipIsPrintedUnderItsOwnKind) {
         c.Params().User + "'");
     racun(c, 1, {5.70, 0, 5.70});
     dijalozi(1);
-    const pos::IshodIzdavanja ishod = pos::IzdavanjeRacuna(c).Izdaj(zahtjev(1), *env.kwf, false);
+    const pos::naplata::IshodIzdavanja ishod =
+        pos::naplata::IzdavanjeRacuna(c).Izdaj(zahtjev(1), *env.kwf, false);
     ASSERT_TRUE(ishod.upisan);
-    EXPECT_TRUE(pos::IspisiRacunSNagradom(c, ishod.ZaglavljeID));
+    EXPECT_TRUE(pos::naplata::IspisiRacunSNagradom(c, ishod.ZaglavljeID));
     EXPECT_EQ(pisac.pozivi, QStringList{QString::fromUtf8("Računi krajnja potrošnja TXT")});
     EXPECT_TRUE(pisac.ispisano().contains("RACUN TXT"));
-    EXPECT_FALSE(pos::IspisiRacunSNagradom(c, QString()));
+    EXPECT_FALSE(pos::naplata::IspisiRacunSNagradom(c, QString()));
 }
 
 // Zeroing the amount on document or on credit takes the buyer off the receipt, with the buyer's
 // description lines; zeroing cash keeps them.
 TEST_F(IzdavanjeRacuna, ZeroingTheDocumentOrCreditAmountClearsTheBuyersDescription) {
     racun(c, 1, {0, 0, 0});
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
     d.Pripremi();
-    for (pos::NacinPlacanja n :
-         {pos::NacinPlacanja::Gotovina, pos::NacinPlacanja::NaDokument, pos::NacinPlacanja::Kredit}) {
+    for (pos::naplata::NacinPlacanja n :
+         {pos::naplata::NacinPlacanja::Gotovina, pos::naplata::NacinPlacanja::NaDokument,
+          pos::naplata::NacinPlacanja::Kredit}) {
         d.dbeNaziv1->setText(QStringLiteral("Obrt Kalnik"));
         d.dbeMjesto->setText(QStringLiteral("Varaždin"));
         d.dbeOIB->setText(QStringLiteral("98765432106"));
         d.gumbiNula[n]->click();
-        const bool ostaje = n == pos::NacinPlacanja::Gotovina;
+        const bool ostaje = n == pos::naplata::NacinPlacanja::Gotovina;
         EXPECT_EQ(d.dbeNaziv1->text().isEmpty(), !ostaje);
         EXPECT_EQ(d.dbeMjesto->text().isEmpty(), !ostaje);
         EXPECT_EQ(d.dbeOIB->text().isEmpty(), !ostaje);
@@ -2105,7 +2119,7 @@ TEST_F(IzdavanjeRacuna, LeavingTheContactBoxPutsTheContactsReceiptDescription) {
     postest::id(testsupport::vlasnikVeze(c),
                 "INSERT INTO PoslovniPartneriKontakti (PoslovniPartnerID, OrganizacijskaJedinica) VALUES (" +
                     g(partner) + ", 'Nabava')");
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
     d.Pripremi();
     auto izaberi = [](QComboBox* box, const QString& tekst) {
@@ -2177,10 +2191,10 @@ TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
     };
     {
         SCOPED_TRACE("credit");
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
         spoji(d);
         d.Pripremi();
-        d.gumbiDodaj[pos::NacinPlacanja::Kredit]->click();
+        d.gumbiDodaj[pos::naplata::NacinPlacanja::Kredit]->click();
         seam.clear();
         izaberi(d.lePoslovniPartner, "Dužnik d.o.o.");
         EXPECT_EQ(seam.lastText(), "Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument.");
@@ -2188,10 +2202,10 @@ TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
     }
     {
         SCOPED_TRACE("on document");
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
         spoji(d);
         d.Pripremi();
-        d.gumbiDodaj[pos::NacinPlacanja::NaDokument]->click();
+        d.gumbiDodaj[pos::naplata::NacinPlacanja::NaDokument]->click();
         izaberi(d.lePoslovniPartner, "Trgovina Lipa");
         EXPECT_EQ(d.leDokument->currentText(), "");
         seam.clear();
@@ -2210,7 +2224,7 @@ TEST_F(IzdavanjeRacuna, TheBuyerChoiceFollowsTheSaleKind) {
 // A refused check sends the cashier to the box it names: the card kind chosen without a card
 // amount, the paragon mark not typed, the partner of a sale on document (its section opened).
 TEST_F(IzdavanjeRacuna, ARefusedCheckSendsTheCashierToTheBoxItNames) {
-    using Dijalog = pos::TfrmPOSKnjizenjeNacinPlacanjaNovo;
+    using Dijalog = pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo;
     postest::id(testsupport::vlasnikVeze(c),
                 "INSERT INTO FakturiranjeDokumenti (Naziv, PrikazUPOSBlagajni, Izlazni) VALUES "
                 "('Dostavnica kupcu', 1, 1)");
@@ -2229,7 +2243,7 @@ TEST_F(IzdavanjeRacuna, ARefusedCheckSendsTheCashierToTheBoxItNames) {
          [](Dijalog& d) { return d.dbeFisOznakaParagonRacuna; }},
         {"a sale on document without its partner",
          [](Dijalog& d) {
-             d.gumbiDodaj[pos::NacinPlacanja::NaDokument]->click();
+             d.gumbiDodaj[pos::naplata::NacinPlacanja::NaDokument]->click();
              d.gbPoslovniPartner->hide();
              d.leDokument->setCurrentIndex(d.leDokument->findText("Dostavnica kupcu"));
          },
@@ -2274,7 +2288,7 @@ TEST_F(IzdavanjeRacuna, TheBuyerSectionBringsTheLetterKeyboardAndAResizePlacesTh
         pozivi << QStringLiteral("slova %1,%2 %3").arg(p.x()).arg(p.y()).arg(zoom);
     };
     {
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
         spoji(d);
         d.Pripremi();
         d.setGeometry(200, 45, 700, 500);
@@ -2317,7 +2331,7 @@ TEST_F(IzdavanjeRacuna, OnATouchTillARefusedCheckEndsPastTheBuyerButtonWithTheKe
     tk.SakrijTipkovnicuQWERTZ = [&] { pozivi << "sakrij"; };
     tk.PrikaziTipkovnicuQWERTZ = [&](QPoint, double) { pozivi << "slova"; };
     {
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
         spoji(d);
         d.Pripremi();
         d.setGeometry(200, 45, 700, 500);
@@ -2345,13 +2359,13 @@ TEST_F(IzdavanjeRacuna, OnATouchTillARefusedCheckEndsPastTheBuyerButtonWithTheKe
 // other check, unless the general settings leave the clock unchecked (then it is only told).
 TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftUnchecked) {
     const QDateTime sada = QDateTime::currentDateTime();
-    EXPECT_TRUE(pos::ProvjeriSistemskoVrijeme(c, sada).poruka.isEmpty());
+    EXPECT_TRUE(pos::naplata::ProvjeriSistemskoVrijeme(c, sada).poruka.isEmpty());
     const QString buduci = postest::id(
         c, "INSERT INTO POSBlagajnaZaglavlja (Datum, UpdateTime) VALUES ('2026-03-14', localtimestamp + "
            "interval '5 hours')");
     testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET NeKontrolirajSistemskoVrijeme = 0");
-    pos::IshodSistemskogVremena r =
-        pos::ProvjeriSistemskoVrijeme(c, QDateTime(QDate(2026, 12, 18), QTime(9, 30)));
+    pos::naplata::IshodSistemskogVremena r =
+        pos::naplata::ProvjeriSistemskoVrijeme(c, QDateTime(QDate(2026, 12, 18), QTime(9, 30)));
     EXPECT_TRUE(r.zaustavi);
     EXPECT_EQ(r.poruka,
               "POZOR!\r\n\r\nSistemski datum je manji od zadnjeg datuma ažuriranja podataka!\r\nSistemski "
@@ -2360,7 +2374,7 @@ TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftU
               "nastaviti s radom zbog mogućeg problema s hardverom.");
 
     racun(c, 1, {5.70, 0, 5.70});
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     spoji(d);
     d.Pripremi();
     seam.answer(QMessageBox::Ok, "Program ne može nastaviti s radom");
@@ -2371,7 +2385,7 @@ TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftU
 
     // The administrator turns the system time's check off in the general settings.
     ASSERT_EQ(testsupport::opcePostavke({{"NeKontrolirajSistemskoVrijeme", true}}), "");
-    r = pos::ProvjeriSistemskoVrijeme(c, sada);
+    r = pos::naplata::ProvjeriSistemskoVrijeme(c, sada);
     EXPECT_FALSE(r.zaustavi);
     EXPECT_TRUE(r.poruka.endsWith("u spornim računima.")) << r.poruka.toStdString();
     seam.answer(QMessageBox::Ok, "Sistemski datum je manji");
@@ -2387,17 +2401,17 @@ TEST_F(IzdavanjeRacuna, AClockBehindTheLatestReceiptRefusesTheReceiptUnlessLeftU
 // cash" (1,00 - 0,70 is a trace above 0,30 in binary); 100,00 handed over for 99,99 gives 0,01
 // back. Each receipt is written with the amounts as typed.
 TEST_F(IzdavanjeRacuna, TheDialogsSplitAndChangeAreExactToTheCent) {
-    using Dijalog = pos::TfrmPOSKnjizenjeNacinPlacanjaNovo;
-    const pos::RobaZaStavku zvakaca = b.roba("Žvakaća", 0.10, 25);
-    const pos::RobaZaStavku kruh = b.roba("Kruh", 1.00, 5);
-    const pos::RobaZaStavku sat = b.roba("Sat", 99.99, 25);
+    using Dijalog = pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo;
+    const pos::prodaja::RobaZaStavku zvakaca = b.roba("Žvakaća", 0.10, 25);
+    const pos::prodaja::RobaZaStavku kruh = b.roba("Kruh", 1.00, 5);
+    const pos::prodaja::RobaZaStavku sat = b.roba("Sat", 99.99, 25);
     const auto kartica = [](Dijalog& d, double iznos) {
-        d.iznosi[pos::NacinPlacanja::Kartice]->setValue(iznos);
+        d.iznosi[pos::naplata::NacinPlacanja::Kartice]->setValue(iznos);
         d.leKartica->setCurrentIndex(d.leKartica->findText("Visa"));
     };
     const struct {
         const char* opis;
-        const pos::RobaZaStavku* roba;
+        const pos::prodaja::RobaZaStavku* roba;
         int kolicina;
         std::function<void(Dijalog&)> unos;
         const char* ukupno;
@@ -2406,16 +2420,16 @@ TEST_F(IzdavanjeRacuna, TheDialogsSplitAndChangeAreExactToTheCent) {
     } slucajevi[] = {
         {"0,10 + 0,20 against 0,30", &zvakaca, 3,
          [&](Dijalog& d) {
-             d.iznosi[pos::NacinPlacanja::Gotovina]->setValue(0.10);
+             d.iznosi[pos::naplata::NacinPlacanja::Gotovina]->setValue(0.10);
              kartica(d, 0.20);
              d.dbeUplata->setValue(0.10);
-             d.gumbiDodaj[pos::NacinPlacanja::Ostalo]->click();
+             d.gumbiDodaj[pos::naplata::NacinPlacanja::Ostalo]->click();
          },
          "0,30", "0,00", "0.1000|0.2000|0.0000|0.1000|0.3000"},
         {"0,70 by card, the rest in cash, 0,30 handed over", &kruh, 1,
          [&](Dijalog& d) {
              kartica(d, 0.70);
-             d.gumbiDodaj[pos::NacinPlacanja::Gotovina]->click();
+             d.gumbiDodaj[pos::naplata::NacinPlacanja::Gotovina]->click();
              d.dbeUplata->setValue(5);
              d.dbeUplata->setValue(0.30);
              emit d.dbeUplata->editingFinished();
@@ -2428,17 +2442,17 @@ TEST_F(IzdavanjeRacuna, TheDialogsSplitAndChangeAreExactToTheCent) {
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
         ++pozicija;
-        pos::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
-        pos::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
+        pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
+        pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
         upis.DodajStavku(*s.roba, s.kolicina, std::nullopt, b.datum);
-        pos::ZakljucakProdaje(c, b.t, pozicija).SpremiUkupanIznos();
+        pos::prodaja::ZakljucakProdaje(c, b.t, pozicija).SpremiUkupanIznos();
         Dijalog d(nullptr, c, b.t, pozicija, nullptr);
         spoji(d);
         d.Pripremi();
         seam.clear();
         s.unos(d);
         EXPECT_TRUE(seam.shown().isEmpty()) << seam.lastText().toStdString();
-        EXPECT_EQ(d.iznosi[pos::NacinPlacanja::Ostalo]->text(), "0,00");
+        EXPECT_EQ(d.iznosi[pos::naplata::NacinPlacanja::Ostalo]->text(), "0,00");
         EXPECT_EQ(d.labUkupno->text(), s.ukupno);
         EXPECT_EQ(d.labZaVratiti->text(), s.zaVratiti);
         if (pozicija == 2)
@@ -2489,8 +2503,8 @@ TEST_F(IzdavanjeRacuna, TheShippedPrinterPrintsTheWholeReceiptFromItsOwnTemplate
                                              {"Telefon", "01 4567 890"}});
     racun(c, 1, {5.70, 0, 10.00});
     dijalozi(1);
-    pos::IzdavanjeRacuna izdavanje(c);
-    const pos::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(1), *env.kwf, false);
+    pos::naplata::IzdavanjeRacuna izdavanje(c);
+    const pos::naplata::IshodIzdavanja ishod = izdavanje.Izdaj(zahtjev(1), *env.kwf, false);
     ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
 
     QTemporaryDir program;
@@ -2505,11 +2519,11 @@ TEST_F(IzdavanjeRacuna, TheShippedPrinterPrintsTheWholeReceiptFromItsOwnTemplate
         izvjestaj.oznakaPosPrintera = 0;
         izvjestaj.currentEntityId.reset();
     });
-    pos::ParametriIspisaPOSRacuna p;
+    pos::ispis::ParametriIspisaPOSRacuna p;
     p.posZaglavljeID = ishod.ZaglavljeID;
     p.NazivDokumenta = ishod.NazivDokumenta;
     framework::izvjestaj::RepBegin(0, true);
-    pos::IspisiPOSRacun(c, p);
+    pos::ispis::IspisiPOSRacun(c, p);
     framework::izvjestaj::RepClose(nullptr, true);
     QFile f(izvjestaj.reportFile(true));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-using namespace pos;
-
 namespace {
 constexpr long double R = 7.5345L;
 // Values are rounded to cents: compare in cents.
@@ -26,7 +24,7 @@ long long c(long double v) {
 TEST(KalkulatorPovrata, HandWorkedCases) {
     {
         SCOPED_TRACE("10,00 EUR proposes 75,35 kn (10 x 7,5345 = 75,345)");
-        KalkulatorPovrata k(R);
+        pos::postavke::KalkulatorPovrata k(R);
         k.PostaviIznosRacuna(10);
         k.NapustenIznosRacuna();
         EXPECT_EQ(c(k.PrimljenoHRK), 7535);
@@ -35,7 +33,7 @@ TEST(KalkulatorPovrata, HandWorkedCases) {
     {
         SCOPED_TRACE(
             "100 kn for 10 EUR: 13,27 - 10 = 3,27 EUR; 3,00 EUR given leaves 0,27 x 7,5345 = 2,03 kn");
-        KalkulatorPovrata k(R);
+        pos::postavke::KalkulatorPovrata k(R);
         k.PostaviIznosRacuna(10);
         k.NapustenIznosRacuna();
         k.PostaviPrimljenoHRK(100);
@@ -51,7 +49,7 @@ TEST(KalkulatorPovrata, HandWorkedCases) {
     }
     {
         SCOPED_TRACE("50 kn for 10 EUR: 10 - 6,6361 = 3,36 EUR still to receive, change 0,00");
-        KalkulatorPovrata k(R);
+        pos::postavke::KalkulatorPovrata k(R);
         k.PostaviIznosRacuna(10);
         k.NapustenIznosRacuna();
         k.PostaviPrimljenoHRK(50);
@@ -61,7 +59,7 @@ TEST(KalkulatorPovrata, HandWorkedCases) {
     }
     {
         SCOPED_TRACE("4 EUR received of 10 EUR: 6 x 7,5345 = 45,207 kn still to receive");
-        KalkulatorPovrata k(R, 10);
+        pos::postavke::KalkulatorPovrata k(R, 10);
         k.PostaviPrimljenoHRK(0);
         k.PostaviPrimljenoEUR(4);
         k.NapustenoPrimljenoEUR();
@@ -69,7 +67,7 @@ TEST(KalkulatorPovrata, HandWorkedCases) {
     }
     {
         SCOPED_TRACE("adding 5,50 to 10,00: 15,50 x 7,5345 = 116,78475 kn");
-        KalkulatorPovrata k(R);
+        pos::postavke::KalkulatorPovrata k(R);
         k.PostaviIznosRacuna(10);
         k.NapustenIznosRacuna();
         k.PocniDodavanje();
@@ -84,7 +82,7 @@ TEST(KalkulatorPovrata, HandWorkedCases) {
 }
 
 TEST(KalkulatorPovrata, ClearButtonsProposeTheOtherCurrency) {
-    KalkulatorPovrata k(R, 10);
+    pos::postavke::KalkulatorPovrata k(R, 10);
     k.PostaviPrimljenoHRK(100);
     k.OcistiPrimljenoHRK(); // nothing in euro yet: the whole bill in euro
     EXPECT_EQ(c(k.PrimljenoEUR), 1000);
@@ -102,11 +100,11 @@ TEST(KalkulatorPovrata, ClearButtonsProposeTheOtherCurrency) {
 
 TEST(KalkulatorPovrata, WithoutARateItRefusesToCalculate) {
     testsupport::ScriptedDialogs seam;
-    TfrmKalkulatorPovrataNovca f(nullptr, 0, 0, QDate(2023, 1, 5));
+    pos::postavke::TfrmKalkulatorPovrataNovca f(nullptr, 0, 0, QDate(2023, 1, 5));
     seam.answer(QMessageBox::Ok, "Kalkulator povrata novca ne može računati.");
     EXPECT_FALSE(f.Pokreni());
     EXPECT_EQ(seam.pendingAnswers(), 0);
-    KalkulatorPovrata k(0, 10);
+    pos::postavke::KalkulatorPovrata k(0, 10);
     k.PostaviPrimljenoHRK(50);
     k.NapustenoPrimljenoHRK();
     EXPECT_EQ(c(k.PrimljenoEUR), 0); // no division by a zero rate
@@ -114,7 +112,7 @@ TEST(KalkulatorPovrata, WithoutARateItRefusesToCalculate) {
 
 TEST(KalkulatorPovrata, WindowAppliesTheRuleOfTheFieldLeft) {
     testsupport::ScriptedDialogs seam;
-    TfrmKalkulatorPovrataNovca f(nullptr, 0, R, QDate(2026, 12, 18));
+    pos::postavke::TfrmKalkulatorPovrataNovca f(nullptr, 0, R, QDate(2026, 12, 18));
     seam.answer(QMessageBox::Ok, "VIŠE SE NE KORISTI");
     ASSERT_TRUE(f.Pokreni());
     EXPECT_EQ(seam.pendingAnswers(), 0);

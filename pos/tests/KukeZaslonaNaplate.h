@@ -6,14 +6,15 @@
 
 #include "BlagajnaTestOkolina.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
-#include "pos/sale/PopustNaRacunPOS.h"
+#include "pos/prodaja/PopustNaRacunPOS.h"
 
 namespace postest {
 
-inline void SpojiZaslonBezPopusta(pos::TfrmPOSKnjizenjeNacinPlacanjaNovo& d, ado::TADOConnection& c,
+inline void SpojiZaslonBezPopusta(pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo& d, ado::TADOConnection& c,
                                   const Blagajna& b, int pozicija) {
     d.InicijalizirajPopust1NaRacun = [&d, &c, &b, pozicija] {
-        pos::PopustNaRacunPOS(c, b.t, pozicija, d.slijedPlacanja).InicijalizirajPopust1NaRacun(b.blagajna);
+        pos::prodaja::PopustNaRacunPOS(c, b.t, pozicija, d.slijedPlacanja)
+            .InicijalizirajPopust1NaRacun(b.blagajna);
     };
     d.UnosPopustaNaRacun = [](int) { return false; };
     d.FiltrirajStavkePremaSlijedu = [] {};

@@ -2,8 +2,8 @@
 // against the scripted terminal: for each way the terminal can answer, the receipt is written
 // exactly when an approved transaction stands behind it, and that transaction is linked to it.
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "KukeZaslonaNaplate.h"
@@ -26,8 +26,8 @@ protected:
     testsupport::ScriptedDialogs seam;
     FakeCardTerminal terminal;
     postest::Blagajna b{c};
-    pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
-    pos::RobaZaStavku sok = b.roba("Sok", 2.50, 13);
+    pos::prodaja::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    pos::prodaja::RobaZaStavku sok = b.roba("Sok", 2.50, 13);
 
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeStavke");
@@ -51,11 +51,11 @@ protected:
 
     // Two coffees and a juice (3,20 + 2,50 = 5,70) on the position.
     void racun(int pozicija) {
-        pos::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
-        pos::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
+        pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
+        pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
         upis.DodajStavku(kava, 2, std::nullopt, b.datum);
         upis.DodajStavku(sok, 1, std::nullopt, b.datum);
-        pos::ZakljucakProdaje(c, b.t, pozicija).SpremiUkupanIznos();
+        pos::prodaja::ZakljucakProdaje(c, b.t, pozicija).SpremiUkupanIznos();
         c.Execute(
             "UPDATE " + b.t.Zaglavlja +
             " SET Gotovina = 0, Kartice = 5.70, Uplata = 0, Cekovi = 0, IznosNaDokument = 0, Kredit = 0, "
@@ -106,12 +106,12 @@ TEST_F(NaplataKarticom, TheReceiptIsWrittenExactlyWhenTheTerminalApproved) {
         SCOPED_TRACE(s.opis);
         racun(++pozicija);
         terminal.dodaj(s.skripta);
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
         postest::SpojiZaslonBezPopusta(d, c, b, pozicija);
         d.epay_posterminal = true;
         d.Pripremi();
-        d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
-        ASSERT_EQ(d.iznosi[pos::NacinPlacanja::Kartice]->value(), 5.70);
+        d.gumbiDodaj[pos::naplata::NacinPlacanja::Kartice]->click();
+        ASSERT_EQ(d.iznosi[pos::naplata::NacinPlacanja::Kartice]->value(), 5.70);
         seam.clear();
         d.btnPotvrdiBezIspisa->click();
         const QString prikazano = seam.shown().isEmpty() ? QString() : seam.shown().first().text;
@@ -158,12 +158,12 @@ TEST_F(NaplataKarticom, ACardPartTheTerminalCannotBeAskedForWritesNoReceipt) {
         SCOPED_TRACE(s.opis);
         testsupport::vlasnikVeze(c).Execute(s.priprema);
         racun(++pozicija);
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
         postest::SpojiZaslonBezPopusta(d, c, b, pozicija);
         d.epay_posterminal = true;
         d.Pripremi();
-        d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
-        ASSERT_EQ(d.iznosi[pos::NacinPlacanja::Kartice]->value(), 5.70);
+        d.gumbiDodaj[pos::naplata::NacinPlacanja::Kartice]->click();
+        ASSERT_EQ(d.iznosi[pos::naplata::NacinPlacanja::Kartice]->value(), 5.70);
         seam.clear();
         d.btnPotvrdiBezIspisa->click();
         ASSERT_FALSE(seam.shown().isEmpty());
@@ -210,17 +210,17 @@ TEST_F(NaplataKarticom, AChargeWhoseReceiptIsNotWrittenIsReversedAndTheRetryChar
         terminal.dodaj(s.storno);                   // the reversal
         terminal.dodaj({});                         // its confirmation
         {
-            pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
+            pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
             postest::SpojiZaslonBezPopusta(d, c, b, pozicija);
             d.epay_posterminal = true;
             d.Pripremi();
-            d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+            d.gumbiDodaj[pos::naplata::NacinPlacanja::Kartice]->click();
             seam.clear();
             d.btnPotvrdiBezIspisa->click();
             EXPECT_FALSE(d.RacunKorektan);
             ASSERT_FALSE(seam.shown().isEmpty());
             const QString prikazano = seam.shown().last().text;
-            EXPECT_TRUE(prikazano.contains(QString::fromUtf8(pos::kDanBlagajneZakljucen).trimmed()))
+            EXPECT_TRUE(prikazano.contains(QString::fromUtf8(pos::naplata::kDanBlagajneZakljucen).trimmed()))
                 << prikazano.toStdString();
             EXPECT_TRUE(prikazano.endsWith(QString::fromUtf8(s.poruka).arg(broj1)))
                 << prikazano.toStdString();
@@ -242,11 +242,11 @@ TEST_F(NaplataKarticom, AChargeWhoseReceiptIsNotWrittenIsReversedAndTheRetryChar
             terminal.dodaj(FakeCardTerminal::odobri());
         else
             seam.answer(framework::kCustomButtonBase + 0, "bez izdanog računa"); // "Iskoristi"
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, pozicija, nullptr);
         postest::SpojiZaslonBezPopusta(d, c, b, pozicija);
         d.epay_posterminal = true;
         d.Pripremi();
-        d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+        d.gumbiDodaj[pos::naplata::NacinPlacanja::Kartice]->click();
         d.btnPotvrdiBezIspisa->click();
         EXPECT_TRUE(d.RacunKorektan);
         EXPECT_EQ(seam.pendingAnswers(), 0);
@@ -289,12 +289,12 @@ TEST_F(NaplataKarticom, AReversalWhoseEntryFailsStillTellsWhyTheReceiptWasNotIss
     terminal.dodaj({});                         // its confirmation
     terminal.dodaj(FakeCardTerminal::odobri()); // the reversal
     terminal.dodaj({});                         // its confirmation
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     postest::SpojiZaslonBezPopusta(d, c, b, 1);
     d.epay_posterminal = true;
     d.Pripremi();
     d.show();
-    d.gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+    d.gumbiDodaj[pos::naplata::NacinPlacanja::Kartice]->click();
     seam.clear();
     d.btnPotvrdiBezIspisa->click();
     vlasnik.Execute("DROP TRIGGER r75_odbij_storno ON POSBlagajnaZaglavljaPaymentPOS");
@@ -302,7 +302,7 @@ TEST_F(NaplataKarticom, AReversalWhoseEntryFailsStillTellsWhyTheReceiptWasNotIss
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     ASSERT_FALSE(seam.shown().isEmpty());
     const QString prikazano = seam.shown().last().text;
-    EXPECT_TRUE(prikazano.contains(QString::fromUtf8(pos::kDanBlagajneZakljucen).trimmed()))
+    EXPECT_TRUE(prikazano.contains(QString::fromUtf8(pos::naplata::kDanBlagajneZakljucen).trimmed()))
         << prikazano.toStdString();
     EXPECT_TRUE(
         prikazano.contains("Račun nije izdan, a kartica je naplaćena: storno kartične transakcije br. "

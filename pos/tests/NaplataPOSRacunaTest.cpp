@@ -2,7 +2,7 @@
 // the payment written back and read again to the cent with the buyer's texts trimmed, the
 // header's absence, the partners a sale on credit offers, and the partner who may not buy on
 // document refused while another buys on the document kind of its register.
-#include "pos/sale/NaplataPOSRacuna.h"
+#include "pos/prodaja/NaplataPOSRacuna.h"
 
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
@@ -54,8 +54,8 @@ rtl::Currency novac(const char* iznos) {
     return *rtl::Currency::parse(QString::fromLatin1(iznos));
 }
 
-bool sadrzi(const QList<pos::StavkaIzbora>& stavke, const QString& id) {
-    for (const pos::StavkaIzbora& s : stavke)
+bool sadrzi(const QList<pos::prodaja::StavkaIzbora>& stavke, const QString& id) {
+    for (const pos::prodaja::StavkaIzbora& s : stavke)
         if (s.id == postest::uViticama(id))
             return true;
     return false;
@@ -65,22 +65,22 @@ class NaplataPOSRacunaModel : public ::testing::Test {
 protected:
     ado::TADOConnection& c = testsupport::connMain();
     postest::Blagajna b{c};
-    pos::NaplataPOSRacuna naplata{c, b.t};
+    pos::prodaja::NaplataPOSRacuna naplata{c, b.t};
 };
 
 // The split the cashier typed is written back and read again to the cent (0,10 + 0,20 in cash
 // and 0,30 on card of a 0,60 receipt); the buyer's texts trimmed, blank ones cleared; an empty
 // document kind keeps the header's.
 TEST_F(NaplataPOSRacunaModel, ThePaymentWrittenBackIsReadAgainToTheCent) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
-    const pos::ZaglavljeNaplate prije = naplata.UcitajZaglavlje(1);
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    const pos::prodaja::ZaglavljeNaplate prije = naplata.UcitajZaglavlje(1);
     EXPECT_EQ(prije.DokumentFakturiranjaID, b.dok);
     EXPECT_EQ(prije.PoslovnaJedinicaID, b.pj);
     EXPECT_EQ(prije.blagajna.value("id").toString().toUpper(), QString(b.blagajna).mid(1, 36))
         << "the till's row comes with the header";
     EXPECT_EQ(naplata.IDZaglavlja(1), prije.ID);
 
-    pos::ZaglavljeNaplate z = prije;
+    pos::prodaja::ZaglavljeNaplate z = prije;
     z.placanja.IznosUkupnoPotrazuje = novac("0.60");
     z.placanja.Gotovina = novac("0.30");
     z.placanja.Kartice = novac("0.30");
@@ -91,18 +91,18 @@ TEST_F(NaplataPOSRacunaModel, ThePaymentWrittenBackIsReadAgainToTheCent) {
     z.Napomena = QStringLiteral("Dostava do 10h");
     naplata.SpremiNaplatu(1, z);
 
-    const pos::ZaglavljeNaplate poslije = naplata.UcitajZaglavlje(1);
+    const pos::prodaja::ZaglavljeNaplate poslije = naplata.UcitajZaglavlje(1);
     EXPECT_EQ(poslije.placanja.Gotovina, novac("0.30"));
     EXPECT_EQ(poslije.placanja.Kartice, novac("0.30"));
     EXPECT_EQ(poslije.placanja.Uplata, novac("0.30"));
     EXPECT_EQ(poslije.placanja.IznosUkupnoPotrazuje, novac("0.60"));
-    EXPECT_EQ(pos::IzracunajZaglavlje(poslije.placanja).ZaVratiti, rtl::Currency());
+    EXPECT_EQ(pos::prodaja::IzracunajZaglavlje(poslije.placanja).ZaVratiti, rtl::Currency());
     EXPECT_EQ(poslije.DokumentFakturiranjaID, prije.DokumentFakturiranjaID);
     EXPECT_EQ(poslije.Opis1, "Pekara Klas");
     EXPECT_TRUE(poslije.Opis4.isEmpty());
     EXPECT_EQ(poslije.Napomena, "Dostava do 10h");
     EXPECT_TRUE(c.ExecuteScalar("SELECT Opis4 FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1").isNull());
-    const std::optional<pos::UkupnoIPopustiNaplate> u = naplata.UkupnoIPopusti(1);
+    const std::optional<pos::prodaja::UkupnoIPopustiNaplate> u = naplata.UkupnoIPopusti(1);
     ASSERT_TRUE(u);
     EXPECT_EQ(u->ukupno, novac("0.60"));
     EXPECT_EQ(u->popust1, 0);
@@ -148,8 +148,9 @@ TEST_F(NaplataPOSRacunaModel, PartnersAreOfferedAndRefusedByTheirRegister) {
     };
     for (const auto& p : popisi) {
         SCOPED_TRACE(p.opis);
-        const QList<pos::StavkaIzbora> partneri = naplata.Partneri(
-            pos::NaplataPOSRacuna::FilterPartnera(p.kredit, p.odgoda, QString::fromLatin1(p.status)));
+        const QList<pos::prodaja::StavkaIzbora> partneri =
+            naplata.Partneri(pos::prodaja::NaplataPOSRacuna::FilterPartnera(p.kredit, p.odgoda,
+                                                                            QString::fromLatin1(p.status)));
         EXPECT_EQ(sadrzi(partneri, kredit), p.dugnik);
         EXPECT_EQ(sadrzi(partneri, saDokumentom), p.lipa);
         EXPECT_FALSE(sadrzi(partneri, neaktivan));

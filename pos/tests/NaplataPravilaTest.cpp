@@ -10,11 +10,11 @@
 
 namespace {
 
-using pos::NacinPlacanja;
+using pos::naplata::NacinPlacanja;
 
-pos::PlacanjaZaglavlja placanja(double ukupno, double gotovina, double kartice, double ostalo,
-                                double uplata) {
-    pos::PlacanjaZaglavlja p;
+pos::prodaja::PlacanjaZaglavlja placanja(double ukupno, double gotovina, double kartice, double ostalo,
+                                         double uplata) {
+    pos::prodaja::PlacanjaZaglavlja p;
     p.IznosUkupnoPotrazuje = rtl::Currency::fromDouble(ukupno);
     p.Gotovina = rtl::Currency::fromDouble(gotovina);
     p.Kartice = rtl::Currency::fromDouble(kartice);
@@ -24,17 +24,17 @@ pos::PlacanjaZaglavlja placanja(double ukupno, double gotovina, double kartice, 
 }
 
 // The split as "cash/cards/document/credit/deferral/other/transaction | handed over".
-std::string raspodjela(const pos::PlacanjaZaglavlja& p) {
+std::string raspodjela(const pos::prodaja::PlacanjaZaglavlja& p) {
     QStringList d;
-    for (const pos::OpisNacinaPlacanja& o : pos::NaciniPlacanja())
-        d << QString::number(pos::Iznos(p, o.nacin).toDouble());
+    for (const pos::naplata::OpisNacinaPlacanja& o : pos::naplata::NaciniPlacanja())
+        d << QString::number(pos::naplata::Iznos(p, o.nacin).toDouble());
     return (d.join('/') + " | " + QString::number(p.Uplata.toDouble())).toStdString();
 }
 
 TEST(NaciniPlacanja, AddButtonsPutTheWholeTotalOrTheRestOnTheirMethod) {
     struct Slucaj {
         const char* opis;
-        pos::PlacanjaZaglavlja prije;
+        pos::prodaja::PlacanjaZaglavlja prije;
         NacinPlacanja gumb;
         const char* poslije;
     };
@@ -57,30 +57,30 @@ TEST(NaciniPlacanja, AddButtonsPutTheWholeTotalOrTheRestOnTheirMethod) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        pos::PlacanjaZaglavlja p = s.prije;
-        pos::DodajNa(p, s.gumb);
+        pos::prodaja::PlacanjaZaglavlja p = s.prije;
+        pos::naplata::DodajNa(p, s.gumb);
         EXPECT_EQ(raspodjela(p), s.poslije);
     }
 }
 
 TEST(NaciniPlacanja, InitialSplitZeroButtonAndMoneyHandedOver) {
-    pos::PlacanjaZaglavlja p = placanja(57.3, 3, 4, 5, 6);
-    pos::PocetnaRaspodjela(p, false);
+    pos::prodaja::PlacanjaZaglavlja p = placanja(57.3, 3, 4, 5, 6);
+    pos::naplata::PocetnaRaspodjela(p, false);
     EXPECT_EQ(raspodjela(p), "57.3/0/0/0/0/0/0 | 57.3");
-    pos::PocetnaRaspodjela(p, true);
+    pos::naplata::PocetnaRaspodjela(p, true);
     EXPECT_EQ(raspodjela(p), "0/57.3/0/0/0/0/0 | 0");
-    pos::Nuliraj(p, NacinPlacanja::Kartice);
+    pos::naplata::Nuliraj(p, NacinPlacanja::Kartice);
     EXPECT_EQ(raspodjela(p), "0/0/0/0/0/0/0 | 0");
 
-    EXPECT_EQ(pos::ProvjeraUplate(placanja(20, 20, 0, 0, 15)),
-              QString::fromUtf8(pos::kUplataManjaOdGotovine));
-    EXPECT_TRUE(pos::ProvjeraUplate(placanja(20, 20, 0, 0, 20)).isEmpty());
-    EXPECT_TRUE(pos::ProvjeraUplate(placanja(20, 0, 20, 0, 0)).isEmpty());
+    EXPECT_EQ(pos::naplata::ProvjeraUplate(placanja(20, 20, 0, 0, 15)),
+              QString::fromUtf8(pos::naplata::kUplataManjaOdGotovine));
+    EXPECT_TRUE(pos::naplata::ProvjeraUplate(placanja(20, 20, 0, 0, 20)).isEmpty());
+    EXPECT_TRUE(pos::naplata::ProvjeraUplate(placanja(20, 0, 20, 0, 0)).isEmpty());
 }
 
 // A receipt of 10,00 paid in cash with 10,00 handed over, one item: passes every check.
-pos::PodaciProvjere ispravan() {
-    pos::PodaciProvjere p;
+pos::naplata::PodaciProvjere ispravan() {
+    pos::naplata::PodaciProvjere p;
     p.placanja = placanja(10, 10, 0, 0, 10);
     p.brojStavki = 1;
     p.iznosStavki = rtl::Currency::fromDouble(10);
@@ -94,19 +94,19 @@ pos::PodaciProvjere ispravan() {
 TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
     struct Slucaj {
         const char* opis;
-        std::function<void(pos::PodaciProvjere&)> promjena;
+        std::function<void(pos::naplata::PodaciProvjere&)> promjena;
         QStringList greske;
     };
     const Slucaj slucajevi[] = {
-        {"a correct receipt", [](pos::PodaciProvjere&) {}, {}},
+        {"a correct receipt", [](pos::naplata::PodaciProvjere&) {}, {}},
         {"amounts equal after rounding to cents",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.placanja.Gotovina = rtl::Currency::fromDouble(10.004);
              p.placanja.Uplata = rtl::Currency::fromDouble(10.004);
          },
          {}},
         {"no items",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.brojStavki = 0;
              p.iznosStavki = rtl::Currency::fromDouble(0);
          },
@@ -114,37 +114,37 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
                                          "ukupnog iznosa u stavkama (0,00).\r\n   * "
                                          "Račun br: 7 od 14.03.2026 Pozicija: 2"}},
         {"payments short of the total",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.placanja.Gotovina = rtl::Currency::fromDouble(6);
              p.iznosStavki = rtl::Currency::fromDouble(6);
          },
          {"- Zbroj načina plaćanja (6) ne može biti različit\r\n   od ukupnog iznosa računa (10).",
           "- Ukupan iznos nije jednak iznosu računa."}},
         {"less handed over than cash",
-         [](pos::PodaciProvjere& p) { p.placanja.Uplata = rtl::Currency::fromDouble(5); },
+         [](pos::naplata::PodaciProvjere& p) { p.placanja.Uplata = rtl::Currency::fromDouble(5); },
          {"- Ukupan iznos uplate ne može biti manji od iznosa gotovine."}},
         {"a card amount without its kind",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.placanja.Gotovina = rtl::Currency::fromDouble(0);
              p.placanja.Kartice = rtl::Currency::fromDouble(10);
          },
          {"- Morate izabrati vrstu kartice."}},
         {"a card amount paid at the terminal needs no kind",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.placanja.Gotovina = rtl::Currency::fromDouble(0);
              p.placanja.Kartice = rtl::Currency::fromDouble(10);
              p.epayPosTerminal = true;
          },
          {}},
         {"part on credit, no credit document",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.placanja.Gotovina = rtl::Currency::fromDouble(4);
              p.placanja.Kredit = rtl::Currency::fromDouble(6);
          },
          {"- U postavkama blagajne nije definiran dokument za prodaju na kredit.",
           "- Ako ide na kredit, mora ići cijeli iznos računa."}},
         {"all on credit without the buyer",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.placanja.Gotovina = rtl::Currency::fromDouble(0);
              p.placanja.Kredit = rtl::Currency::fromDouble(10);
              p.DefDokumentNaKreditID = "k";
@@ -152,25 +152,25 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
          },
          {"- Ako ide na kredit, morate izabrati i poslovnog partnera i kupca."}},
         {"all deferred without a partner",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.placanja.Gotovina = rtl::Currency::fromDouble(0);
              p.placanja.Odgoda = rtl::Currency::fromDouble(10);
          },
          {"- Ako ide na odgodu, morate izabrati poslovnog partnera."}},
         {"part deferred without a partner",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.placanja.Gotovina = rtl::Currency::fromDouble(4);
              p.placanja.Odgoda = rtl::Currency::fromDouble(6);
          },
          {}},
         {"on document without document and partner",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.placanja.Gotovina = rtl::Currency::fromDouble(0);
              p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
          },
          {"- Ako iznos ide na dokument, morate izabrati dokument."}},
         {"on document for a partner with business units but none chosen",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.placanja.Gotovina = rtl::Currency::fromDouble(0);
              p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
              p.izabranDokument = p.izabranPartner = true;
@@ -181,16 +181,16 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
          {"- Za tog poslovnog partnera nije dozvoljeno izdavanje robe na dokument.",
           "- Ako ide na ovog poslovnog partnera, morate izabrati poslovnu jedinicu."}},
         {"a card chosen without a card amount",
-         [](pos::PodaciProvjere& p) { p.izabranaKartica = true; },
+         [](pos::naplata::PodaciProvjere& p) { p.izabranaKartica = true; },
          {"- Ako je izabrana kartica, morate upisati iznos koji ide na karticu."}},
         {"goods that need a partner",
-         [](pos::PodaciProvjere& p) { p.robaSObveznimPartnerom = 1; },
+         [](pos::naplata::PodaciProvjere& p) { p.robaSObveznimPartnerom = 1; },
          {"- Postoji roba za koju je obavezan unos poslovnog partnera."}},
         {"paragon ticked without its mark",
-         [](pos::PodaciProvjere& p) { p.paragonOznacen = true; },
+         [](pos::naplata::PodaciProvjere& p) { p.paragonOznacen = true; },
          {"- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa."}},
         {"transaction account with cash beside it and no citizen buyer",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.placanja.Gotovina = rtl::Currency::fromDouble(4);
              p.placanja.Cekovi = rtl::Currency::fromDouble(6);
              p.glavniRacun.clear();
@@ -200,7 +200,7 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
           "građanin.",
           "- Ako je izabran transakcijski račun, zabranjeno je više vrsta plaćanja."}},
         {"mandatory buyer data missing",
-         [](pos::PodaciProvjere& p) {
+         [](pos::naplata::PodaciProvjere& p) {
              p.ObavezanUnosPoslovnogPartnera = true;
              p.Opis1 = "Ivo";
          },
@@ -208,16 +208,16 @@ TEST(ProvjeraPlacanja, EachFailedCheckGivesItsLineInTheOrderOfTheChecks) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        pos::PodaciProvjere p = ispravan();
+        pos::naplata::PodaciProvjere p = ispravan();
         s.promjena(p);
-        const pos::IshodProvjerePlacanja r = pos::ProvjeriUpisano(p);
+        const pos::naplata::IshodProvjerePlacanja r = pos::naplata::ProvjeriUpisano(p);
         EXPECT_EQ(r.greske, s.greske);
         EXPECT_FALSE(r.pitajZaDokument);
     }
 }
 
 TEST(ProvjeraPlacanja, TheBuyersOwnDocumentIsAskedAboutOnlyWhenNothingElseFailed) {
-    pos::PodaciProvjere p = ispravan();
+    pos::naplata::PodaciProvjere p = ispravan();
     p.placanja.Gotovina = rtl::Currency::fromDouble(0);
     p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
     p.izabranDokument = p.izabranPartner = p.izabranKontakt = true;
@@ -225,18 +225,18 @@ TEST(ProvjeraPlacanja, TheBuyersOwnDocumentIsAskedAboutOnlyWhenNothingElseFailed
     p.DokumentFakturiranjaID = "racun";
     p.defDokumentPartnera = "otpremnica";
     p.defDokumentKontakta = "racun";
-    EXPECT_TRUE(pos::ProvjeriUpisano(p).ispravno()); // the contact's kind wins and is the chosen one
+    EXPECT_TRUE(pos::naplata::ProvjeriUpisano(p).ispravno()); // the contact's kind wins and is the chosen one
     p.defDokumentKontakta.clear();
-    pos::IshodProvjerePlacanja r = pos::ProvjeriUpisano(p);
+    pos::naplata::IshodProvjerePlacanja r = pos::naplata::ProvjeriUpisano(p);
     EXPECT_TRUE(r.pitajZaDokument);
     EXPECT_TRUE(r.greske.isEmpty());
     p.brojKontakataPartnera = 2; // an earlier check fails: the line instead of the question
     p.izabranKontakt = false;
-    r = pos::ProvjeriUpisano(p);
+    r = pos::naplata::ProvjeriUpisano(p);
     EXPECT_FALSE(r.pitajZaDokument);
-    EXPECT_EQ(r.greske.last(), QString::fromUtf8(pos::kDokumentNijePretpostavljeni));
+    EXPECT_EQ(r.greske.last(), QString::fromUtf8(pos::naplata::kDokumentNijePretpostavljeni));
 
-    EXPECT_EQ(pos::PorukaProvjere({"- a", "- b"}),
+    EXPECT_EQ(pos::naplata::PorukaProvjere({"- a", "- b"}),
               "Pozor!\r\n\r\n- a\r\n- b\r\n\r\nNe možete nastaviti s izdavanjem "
               "računa.");
 }
@@ -245,7 +245,7 @@ TEST(ProvjeraPlacanja, TheBuyersOwnDocumentIsAskedAboutOnlyWhenNothingElseFailed
 // before the monthly limit, the buyer's limits only while everything passed, and a refused
 // question's line before the lines of the later checks.
 TEST(ProvjeraPlacanja, TheDocumentQuestionComesBeforeTheMonthlyLimitAndTheLimitsOnlyWhileAllPassed) {
-    const QString nijePretpostavljeni = QString::fromUtf8(pos::kDokumentNijePretpostavljeni);
+    const QString nijePretpostavljeni = QString::fromUtf8(pos::naplata::kDokumentNijePretpostavljeni);
     const QString paragon =
         QStringLiteral("- Izabrali ste dostavu paragon računa pa morate upisati oznaku paragon računa.");
     const struct {
@@ -287,7 +287,7 @@ TEST(ProvjeraPlacanja, TheDocumentQuestionComesBeforeTheMonthlyLimitAndTheLimits
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        pos::PodaciProvjere p = ispravan();
+        pos::naplata::PodaciProvjere p = ispravan();
         p.placanja.Gotovina = rtl::Currency::fromDouble(0);
         p.placanja.IznosNaDokument = rtl::Currency::fromDouble(10);
         p.izabranDokument = p.izabranPartner = true;
@@ -299,7 +299,7 @@ TEST(ProvjeraPlacanja, TheDocumentQuestionComesBeforeTheMonthlyLimitAndTheLimits
         p.defDokumentPartnera = "otpremnica";
         p.paragonOznacen = s.bezParagona;
         QStringList koraci;
-        pos::KoraciProvjere k;
+        pos::naplata::KoraciProvjere k;
         k.nastavitiSDokumentom = [&] {
             koraci << "dokument";
             return s.odgovor;
@@ -312,7 +312,7 @@ TEST(ProvjeraPlacanja, TheDocumentQuestionComesBeforeTheMonthlyLimitAndTheLimits
             koraci << "limiti";
             return s.limiti;
         };
-        const pos::IshodProvjerePlacanja r = pos::ProvjeriUpisano(p, k);
+        const pos::naplata::IshodProvjerePlacanja r = pos::naplata::ProvjeriUpisano(p, k);
         EXPECT_EQ(koraci, s.koraci);
         EXPECT_EQ(r.greske, s.greske);
         EXPECT_EQ(r.ispravno(), s.ispravno);
@@ -337,10 +337,10 @@ TEST(ProvjeraPlacanja, ItemsOfAnotherPositionTakeItsHeaderOrAreRefused) {
           "pokrenite POS blagajnu."}},
     };
     for (const auto& s : slucajevi) {
-        pos::PodaciProvjere p = ispravan();
+        pos::naplata::PodaciProvjere p = ispravan();
         p.pozicijeStavki = s.pozicije;
         p.postojiZaglavljeZadnjeStavke = s.postoji;
-        const pos::IshodProvjerePlacanja r = pos::ProvjeriUpisano(p);
+        const pos::naplata::IshodProvjerePlacanja r = pos::naplata::ProvjeriUpisano(p);
         EXPECT_EQ(r.pozicijaZaglavlja, s.zaglavlje);
         EXPECT_EQ(r.greske, s.greske);
     }
@@ -348,7 +348,7 @@ TEST(ProvjeraPlacanja, ItemsOfAnotherPositionTakeItsHeaderOrAreRefused) {
 
 // The buyer's limits: which box comes (refusal, the two grid questions, approvals), for
 // receipts of 100 worked out by hand against the limits, turnover and open invoices.
-std::string ishodLimita(const pos::IshodLimitaPartnera& r) {
+std::string ishodLimita(const pos::naplata::IshodLimitaPartnera& r) {
     QStringList d;
     if (!r.odbijanje.isEmpty())
         d << "odbijeno " + r.odbijanje.section("\r\n", 1, 1);
@@ -365,62 +365,62 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
     struct Slucaj {
         const char* opis;
         double odgoda, naDokument; // the rest of the 100 is cash
-        std::function<void(pos::PodaciLimitaPartnera&)> podaci;
+        std::function<void(pos::naplata::PodaciLimitaPartnera&)> podaci;
         const char* ishod;
     };
-    auto razdoblje = [](pos::PodaciLimitaPartnera& l) {
+    auto razdoblje = [](pos::naplata::PodaciLimitaPartnera& l) {
         l.razdobljeKnjizenja = true;
         l.knjizenjeOd = QDate(2026, 1, 1);
         l.knjizenjeDo = QDate(2026, 12, 31);
     };
     const Slucaj slucajevi[] = {
         {"deferral within the limit: 850 + 100 <= 1000", 100, 0,
-         [](pos::PodaciLimitaPartnera& l) {
+         [](pos::naplata::PodaciLimitaPartnera& l) {
              l.limitOdgode = rtl::Currency::fromDouble(1000);
              l.promet = rtl::Currency::fromDouble(850);
          },
          "odobreno ZA PLAĆANJE NA ODGODU"},
         {"deferral exactly up to the limit", 100, 0,
-         [](pos::PodaciLimitaPartnera& l) {
+         [](pos::naplata::PodaciLimitaPartnera& l) {
              l.limitOdgode = rtl::Currency::fromDouble(1000);
              l.promet = rtl::Currency::fromDouble(900);
          },
          "odobreno ZA PLAĆANJE NA ODGODU"},
         {"deferral up to a limit with cents: 8,21 + 100,00 = 108,21", 100, 0,
-         [](pos::PodaciLimitaPartnera& l) {
+         [](pos::naplata::PodaciLimitaPartnera& l) {
              l.limitOdgode = rtl::Currency::fromRaw(1082100);
              l.promet = rtl::Currency::fromRaw(82100);
          },
          "odobreno ZA PLAĆANJE NA ODGODU"},
         {"deferral a cent over the limit", 100, 0,
-         [](pos::PodaciLimitaPartnera& l) {
+         [](pos::naplata::PodaciLimitaPartnera& l) {
              l.limitOdgode = rtl::Currency::fromDouble(1000);
              l.promet = rtl::Currency::fromDouble(900.01);
          },
          "odbijeno ZA PLAĆANJE NA ODGODU"},
         {"partial deferral is not limited", 60, 0,
-         [](pos::PodaciLimitaPartnera& l) {
+         [](pos::naplata::PodaciLimitaPartnera& l) {
              l.limitOdgode = rtl::Currency::fromDouble(100);
              l.promet = rtl::Currency::fromDouble(1000);
          },
          ""},
         {"deferral with no approved limit is not limited", 100, 0,
-         [](pos::PodaciLimitaPartnera& l) { l.promet = rtl::Currency::fromDouble(1e6); }, ""},
+         [](pos::naplata::PodaciLimitaPartnera& l) { l.promet = rtl::Currency::fromDouble(1e6); }, ""},
         {"document within limit plus initial amount: 500 + 100 >= 500 + 100", 0, 100,
-         [](pos::PodaciLimitaPartnera& l) {
+         [](pos::naplata::PodaciLimitaPartnera& l) {
              l.limitDokumenta = rtl::Currency::fromDouble(500);
              l.InitIznosLimita = rtl::Currency::fromDouble(100);
              l.promet = rtl::Currency::fromDouble(500);
          },
          "odobreno ZA PLAĆANJE NA DOKUMENT"},
         {"document over the limit without an initial amount", 0, 100,
-         [](pos::PodaciLimitaPartnera& l) {
+         [](pos::naplata::PodaciLimitaPartnera& l) {
              l.limitDokumenta = rtl::Currency::fromDouble(500);
              l.promet = rtl::Currency::fromDouble(500);
          },
          "odbijeno ZA PLAĆANJE NA DOKUMENT"},
         {"document refused: the unpaid invoices are not asked about", 0, 100,
-         [&](pos::PodaciLimitaPartnera& l) {
+         [&](pos::naplata::PodaciLimitaPartnera& l) {
              l.limitDokumenta = rtl::Currency::fromDouble(500);
              l.promet = rtl::Currency::fromDouble(500);
              l.odobreniBrojNeplacenih = 3;
@@ -429,7 +429,7 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          },
          "odbijeno ZA PLAĆANJE NA DOKUMENT"},
         {"as many unpaid invoices as allowed: asked, the approval forgotten", 0, 100,
-         [&](pos::PodaciLimitaPartnera& l) {
+         [&](pos::naplata::PodaciLimitaPartnera& l) {
              l.limitDokumenta = rtl::Currency::fromDouble(1000);
              l.odobreniBrojNeplacenih = 3;
              l.brojNeplacenih = 3;
@@ -438,7 +438,7 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          "pitanje: Za ovog poslovnog partnera ograničen je broj neplaćenih računa na 3.\r\nUkupan broj "
          "neplaćenih računa s današnjim datumom je 3."},
         {"fewer unpaid invoices than allowed", 0, 100,
-         [&](pos::PodaciLimitaPartnera& l) {
+         [&](pos::naplata::PodaciLimitaPartnera& l) {
              l.limitDokumenta = rtl::Currency::fromDouble(1000);
              l.odobreniBrojNeplacenih = 3;
              l.brojNeplacenih = 2;
@@ -446,13 +446,13 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          },
          "odobreno ZA PLAĆANJE NA DOKUMENT"},
         {"unpaid invoices not counted without the ledger period", 0, 100,
-         [](pos::PodaciLimitaPartnera& l) {
+         [](pos::naplata::PodaciLimitaPartnera& l) {
              l.odobreniBrojNeplacenih = 3;
              l.brojNeplacenih = 5;
          },
          ""},
         {"an unpaid balance on the watched account, with a deferral approved", 100, 0,
-         [&](pos::PodaciLimitaPartnera& l) {
+         [&](pos::naplata::PodaciLimitaPartnera& l) {
              l.limitOdgode = rtl::Currency::fromDouble(1000);
              razdoblje(l);
              l.kontoOtvorenih = "1200";
@@ -462,14 +462,14 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
          "pitanje: Za ovog poslovnog partnera postoje neplaćeni računi u iznosu od 1.250,50 EUR. | odobreno "
          "ZA PLAĆANJE NA ODGODU"},
         {"a balance in the buyer's favour asks nothing", 0, 0,
-         [&](pos::PodaciLimitaPartnera& l) {
+         [&](pos::naplata::PodaciLimitaPartnera& l) {
              razdoblje(l);
              l.kontoOtvorenih = "1200";
              l.neplaceno = rtl::Currency::fromDouble(-30);
          },
          ""},
         {"a balance but no ledger period", 0, 0,
-         [](pos::PodaciLimitaPartnera& l) {
+         [](pos::naplata::PodaciLimitaPartnera& l) {
              l.kontoOtvorenih = "1200";
              l.neplaceno = rtl::Currency::fromDouble(30);
          },
@@ -477,30 +477,30 @@ TEST(ProvjeraPlacanja, TheBuyersLimitsRefuseAskOrApprove) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        pos::PodaciProvjere p = ispravan();
+        pos::naplata::PodaciProvjere p = ispravan();
         p.PoslovniPartnerID = "p";
         p.placanja = placanja(100, 100 - s.odgoda - s.naDokument, 0, 0, 100);
         p.placanja.Odgoda = rtl::Currency::fromDouble(s.odgoda);
         p.placanja.IznosNaDokument = rtl::Currency::fromDouble(s.naDokument);
-        pos::PodaciLimitaPartnera l;
+        pos::naplata::PodaciLimitaPartnera l;
         s.podaci(l);
-        EXPECT_EQ(ishodLimita(pos::ProvjeriLimitePartnera(p, l)), s.ishod);
+        EXPECT_EQ(ishodLimita(pos::naplata::ProvjeriLimitePartnera(p, l)), s.ishod);
         p.PoslovniPartnerID.clear(); // without a buyer nothing is limited
-        EXPECT_EQ(ishodLimita(pos::ProvjeriLimitePartnera(p, l)), "");
+        EXPECT_EQ(ishodLimita(pos::naplata::ProvjeriLimitePartnera(p, l)), "");
     }
 }
 
 TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
     const QString crta(75, '-');
     auto sp = [](int n) { return QString(n, ' '); };
-    pos::PodaciProvjere p = ispravan();
+    pos::naplata::PodaciProvjere p = ispravan();
     p.PoslovniPartnerID = "p";
     p.placanja = placanja(100, 0, 0, 0, 0);
     p.placanja.Odgoda = rtl::Currency::fromDouble(100);
-    pos::PodaciLimitaPartnera l;
+    pos::naplata::PodaciLimitaPartnera l;
     l.limitOdgode = rtl::Currency::fromDouble(1000);
     l.promet = rtl::Currency::fromDouble(900.01);
-    EXPECT_EQ(pos::ProvjeriLimitePartnera(p, l).odbijanje,
+    EXPECT_EQ(pos::naplata::ProvjeriLimitePartnera(p, l).odbijanje,
               "Nije dozvoljena prodaja zbog prekoračenog limita\r\nZA PLAĆANJE NA ODGODU\r\n\r\n" + crta +
                   "\r\n\r\n" + sp(15) + "- Odobreni limit:" + sp(13) + "1.000,00\r\n\r\n" + sp(15) +
                   "- Do sada iskorišteno:" + sp(4) + "900,01\r\n\r\n" + sp(15) +
@@ -512,7 +512,7 @@ TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
     l.limitDokumenta = rtl::Currency::fromDouble(500);
     l.InitIznosLimita = rtl::Currency::fromDouble(100);
     l.promet = rtl::Currency::fromDouble(450);
-    const pos::IshodLimitaPartnera r = pos::ProvjeriLimitePartnera(p, l);
+    const pos::naplata::IshodLimitaPartnera r = pos::naplata::ProvjeriLimitePartnera(p, l);
     ASSERT_EQ(r.odobrenja.size(), 1);
     EXPECT_EQ(r.odobrenja[0], "Prodaja je odobrena - korisnik ima odobreni limit\r\nZA PLAĆANJE NA "
                               "DOKUMENT\r\n\r\n" +
@@ -529,18 +529,18 @@ TEST(ProvjeraPlacanja, LimitBoxesListTheAmountsUnderTheirLabels) {
 // 99,99 gives back 0,01.
 TEST(NaciniPlacanja, TheSplitAndTheChangeAreExactToTheCent) {
     const auto centi = [](int64_t c) { return rtl::Currency::fromRaw(c * 100); };
-    pos::PlacanjaZaglavlja p = placanja(0.30, 0.10, 0.20, 0, 0.10);
-    pos::DodajNa(p, NacinPlacanja::Ostalo);
+    pos::prodaja::PlacanjaZaglavlja p = placanja(0.30, 0.10, 0.20, 0, 0.10);
+    pos::naplata::DodajNa(p, NacinPlacanja::Ostalo);
     EXPECT_EQ(p.Ostalo, rtl::Currency());
-    EXPECT_EQ(pos::IzracunajZaglavlje(p).Ukupno, centi(30));
+    EXPECT_EQ(pos::prodaja::IzracunajZaglavlje(p).Ukupno, centi(30));
 
     p = placanja(1.00, 0, 0.70, 0, 0);
-    pos::DodajNa(p, NacinPlacanja::Gotovina);
+    pos::naplata::DodajNa(p, NacinPlacanja::Gotovina);
     EXPECT_EQ(p.Gotovina, centi(30));
     p.Uplata = centi(30);
-    EXPECT_TRUE(pos::ProvjeraUplate(p).isEmpty());
-    EXPECT_EQ(pos::IzracunajZaglavlje(p).ZaVratiti, rtl::Currency());
+    EXPECT_TRUE(pos::naplata::ProvjeraUplate(p).isEmpty());
+    EXPECT_EQ(pos::prodaja::IzracunajZaglavlje(p).ZaVratiti, rtl::Currency());
 
     p = placanja(99.99, 99.99, 0, 0, 100.00);
-    EXPECT_EQ(pos::IzracunajZaglavlje(p).ZaVratiti, centi(1));
+    EXPECT_EQ(pos::prodaja::IzracunajZaglavlje(p).ZaVratiti, centi(1));
 }

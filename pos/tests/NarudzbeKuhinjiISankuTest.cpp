@@ -4,7 +4,7 @@
 // try; two connections sending at once send each item once. HTML kitchen slips are written as
 // the program writes them, to see that what is marked sent is what the pages list. The JSON
 // order is worked by hand.
-#include "pos/sale/NarudzbeKuhinjiISanku.h"
+#include "pos/prodaja/NarudzbeKuhinjiISanku.h"
 
 #include "framework/izvjestaj/ReportEnvironment.h"
 #include "framework/izvjestaj/ReportWriter.h"
@@ -37,8 +37,8 @@ protected:
     QString topla, hladna;                             // kitchen printers of the goods
     QString gulas, salata, juha, pivo;                 // goods: three kitchen, one bar
     QString sGulas, sSalata, sJuha, sPivo, sDrugaPivo; // items (the last of position 6)
-    pos::PrinteriRadnogMjesta printeri;
-    std::vector<pos::Narudzbenica> ispisane;
+    pos::prodaja::PrinteriRadnogMjesta printeri;
+    std::vector<pos::prodaja::Narudzbenica> ispisane;
 
     void SetUp() override {
         // The printers as the administrator sets them up in their register, the only ones.
@@ -98,9 +98,11 @@ protected:
     void postavi(const postest::PoljaRegistraPOS& polja) {
         ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, polja, b.ro));
     }
-    pos::NarudzbeKuhinjiISanku n() { return pos::NarudzbeKuhinjiISanku(c, b.t, b.blagajna); }
-    pos::IspisNarudzbenice biljezi() {
-        return [this](const pos::Narudzbenica& x) { ispisane.push_back(x); };
+    pos::prodaja::NarudzbeKuhinjiISanku n() {
+        return pos::prodaja::NarudzbeKuhinjiISanku(c, b.t, b.blagajna);
+    }
+    pos::prodaja::IspisNarudzbenice biljezi() {
+        return [this](const pos::prodaja::Narudzbenica& x) { ispisane.push_back(x); };
     }
     // "Kuhinja topla" is a printer of the workstation (index 4); "Kuhinja hladna" is not.
     static int indeks(const QString& naziv) { return naziv == "Kuhinja topla" ? 4 : -1; }
@@ -134,8 +136,8 @@ TEST_F(NarudzbeTest, KitchenItemsGoOnASlipPerPrinterOnceAndTheBarItemsWait) {
     } ocekivano[] = {
         {"", 2, true, sJuha}, {"Kuhinja hladna", 2, true, sSalata}, {"Kuhinja topla", 4, false, sGulas}};
     for (std::size_t i = 0; i < 3; ++i) {
-        const pos::Narudzbenica& x = ispisane[i];
-        EXPECT_EQ(x.vrsta, pos::VrstaNarudzbenice::Kuhinja);
+        const pos::prodaja::Narudzbenica& x = ispisane[i];
+        EXPECT_EQ(x.vrsta, pos::prodaja::VrstaNarudzbenice::Kuhinja);
         EXPECT_FALSE(x.html);
         EXPECT_EQ(x.nazivPrintera, ocekivano[i].printer);
         EXPECT_EQ(x.indexPrintera, ocekivano[i].indeks) << ocekivano[i].printer;
@@ -162,7 +164,7 @@ TEST_F(NarudzbeTest, KitchenItemsGoOnASlipPerPrinterOnceAndTheBarItemsWait) {
 
 TEST_F(NarudzbeTest, AFailedSlipLeavesItsItemsUnsentForTheNextTry) {
     int poziv = 0;
-    const pos::IspisNarudzbenice pada = [&](const pos::Narudzbenica& x) {
+    const pos::prodaja::IspisNarudzbenice pada = [&](const pos::prodaja::Narudzbenica& x) {
         if (++poziv == 2)
             throw std::runtime_error("Printer nije dostupan.");
         ispisane.push_back(x);
@@ -220,13 +222,14 @@ TEST_F(NarudzbeTest, HtmlKitchenSlipsMarkOnlyTheGoodsTheirPageLists) {
     env.programFolder = mapa.path() + "/";
     env.userName = "ana";
     env.connection = &c;
-    pos::OkruzenjeNarudzbenica o;
+    pos::ispis::OkruzenjeNarudzbenica o;
     o.RadnaOrganizacijaID = b.ro;
     QStringList stranice;
-    const pos::IspisNarudzbenice pisi = [&](const pos::Narudzbenica& x) {
+    const pos::prodaja::IspisNarudzbenice pisi = [&](const pos::prodaja::Narudzbenica& x) {
         ispisane.push_back(x);
         framework::izvjestaj::RepBegin(0, false);
-        pos::IspisiPOSNarudzbenicaKuhinji(c, o, x.tablicaZaglavlja, x.nazivPrintera, x.pozicija, false);
+        pos::ispis::IspisiPOSNarudzbenicaKuhinji(c, o, x.tablicaZaglavlja, x.nazivPrintera, x.pozicija,
+                                                 false);
         framework::izvjestaj::RepClose(nullptr, false);
         QFile f(env.reportFile(false));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -259,7 +262,7 @@ TEST_F(NarudzbeTest, HtmlKitchenSlipsMarkOnlyTheGoodsTheirPageLists) {
     ispisane.clear();
     stranice.clear();
     int poziv = 0;
-    const pos::IspisNarudzbenice pada = [&](const pos::Narudzbenica& x) {
+    const pos::prodaja::IspisNarudzbenice pada = [&](const pos::prodaja::Narudzbenica& x) {
         if (++poziv == 2)
             throw std::runtime_error("Pisač nije dostupan.");
         pisi(x);
@@ -300,7 +303,7 @@ TEST_F(NarudzbeTest, TheBarSlipGoesToTheBarPrinterOrOnlyTheWaitersServerUsesTheR
         EXPECT_EQ(n().IspisNarudzbeniceSanku(s.poslanoOd, 5, printeri, biljezi()), s.ispisano) << s.slucaj;
         ASSERT_EQ(ispisane.size(), std::size_t(s.ispisano)) << s.slucaj;
         if (s.ispisano) {
-            EXPECT_EQ(ispisane[0].vrsta, pos::VrstaNarudzbenice::Sank);
+            EXPECT_EQ(ispisane[0].vrsta, pos::prodaja::VrstaNarudzbenice::Sank);
             EXPECT_EQ(ispisane[0].indexPrintera, s.indeks) << s.slucaj;
             EXPECT_EQ(ispisane[0].podnozje, s.podnozje) << s.slucaj;
             EXPECT_EQ(ispisane[0].stavke, QStringList{sPivo}) << s.slucaj;
@@ -316,7 +319,7 @@ TEST_F(NarudzbeTest, KWOrderGetsEveryNewItemOnceNewestFirst) {
               "luka ' WHERE ID = " +
               g(sGulas));
     std::vector<std::pair<QString, QByteArray>> poslano;
-    const pos::SlanjeNarudzbe posalji = [&](const QString& put, const QByteArray& tijelo) {
+    const pos::prodaja::SlanjeNarudzbe posalji = [&](const QString& put, const QByteArray& tijelo) {
         poslano.emplace_back(put, tijelo);
     };
     const QDateTime sada(QDate(2026, 3, 4), QTime(9, 5, 7));
@@ -388,7 +391,7 @@ TEST_F(NarudzbeTest, TwoConnectionsSendingAtOnceSendEachItemOnce) {
     std::mutex m;
     QStringList redniBrojevi;
     const QList<int> poslano = testsupport::istodobnoNaVezama(4, 3, [&](ado::TADOConnection& veza) {
-        return pos::NarudzbeKuhinjiISanku(veza, b.t, b.blagajna)
+        return pos::prodaja::NarudzbeKuhinjiISanku(veza, b.t, b.blagajna)
             .PosaljiNarudzbeniceKWOrder(5, "Kavana", b.pj, "11", QDateTime::currentDateTime(),
                                         [&](const QString&, const QByteArray& tijelo) {
                                             std::lock_guard<std::mutex> l(m);
@@ -422,7 +425,7 @@ TEST_F(NarudzbeTest, TheOrderServicePostsToTheConfiguredAddressAndReportsAnError
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     const QDateTime sada(QDate(2026, 3, 4), QTime(9, 5, 7));
-    const pos::SlanjeNarudzbe servis = pos::SlanjeNaNarudzbeServis(c);
+    const pos::prodaja::SlanjeNarudzbe servis = pos::prodaja::SlanjeNaNarudzbeServis(c);
     testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
     EXPECT_THROW(n().PosaljiNarudzbeniceKWOrder(5, "Kavana", b.pj, "11", sada, servis), std::runtime_error);
     EXPECT_EQ(poslane("kw_order_narudzba"), QStringList{});
@@ -430,7 +433,7 @@ TEST_F(NarudzbeTest, TheOrderServicePostsToTheConfiguredAddressAndReportsAnError
                                         server.url() + "')");
     status = 500;
     EXPECT_THROW(n().PosaljiNarudzbeniceKWOrder(5, "Kavana", b.pj, "11", sada, servis),
-                 pos::NarudzbaOdbijena);
+                 pos::prodaja::NarudzbaOdbijena);
     ASSERT_EQ(dijalozi.shown().size(), 1);
     EXPECT_EQ(dijalozi.lastText(), "{\"ok\":true}");
     EXPECT_EQ(poslane("kw_order_narudzba"), QStringList{});
@@ -456,10 +459,10 @@ TEST_F(NarudzbeTest, TheServiceRootIsTrimmedAfterItsSlash) {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
         testsupport::vlasnikVeze(c).Execute(
             QString("INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', '%1')").arg(upisano));
-        EXPECT_EQ(pos::DohvatiApiRootURL(c), ocekivano) << upisano;
+        EXPECT_EQ(pos::prodaja::DohvatiApiRootURL(c), ocekivano) << upisano;
     }
     testsupport::vlasnikVeze(c).Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
-    EXPECT_EQ(pos::DohvatiApiRootURL(c), "");
+    EXPECT_EQ(pos::prodaja::DohvatiApiRootURL(c), "");
 }
 
 TEST_F(NarudzbeTest, TheServiceCallAnswersResultOrErrorAndSendsNothingForAnotherMethod) {
@@ -482,20 +485,20 @@ TEST_F(NarudzbeTest, TheServiceCallAnswersResultOrErrorAndSendsNothingForAnother
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     const QJsonObject zahtjev{{"stol", "4"}};
-    EXPECT_EQ(pos::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "POST", zahtjev),
+    EXPECT_EQ(pos::prodaja::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "POST", zahtjev),
               (QJsonObject{{"result", "{\"ok\":1}"}}));
     ASSERT_EQ(zahtjevi.size(), 1U);
     EXPECT_EQ(zahtjevi[0].body, "{\"stol\":\"4\"}");
     EXPECT_EQ(zahtjevi[0].header("User-Agent"), "PostmanRuntime/7.36.1");
-    EXPECT_EQ(pos::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "GET", zahtjev),
+    EXPECT_EQ(pos::prodaja::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "GET", zahtjev),
               (QJsonObject{{"result", "[]"}}));
-    EXPECT_EQ(pos::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "post", zahtjev),
+    EXPECT_EQ(pos::prodaja::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "post", zahtjev),
               QJsonObject());
     EXPECT_EQ(zahtjevi.size(), 2U);
-    EXPECT_THROW(pos::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "deset", "POST", zahtjev),
+    EXPECT_THROW(pos::prodaja::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "deset", "POST", zahtjev),
                  std::runtime_error);
     status = 502;
-    EXPECT_EQ(pos::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "POST", zahtjev),
+    EXPECT_EQ(pos::prodaja::PozoviNarudzbeServis(c, "kworder_api/table_refresh", "10000", "POST", zahtjev),
               (QJsonObject{{"error", "{\"ok\":1}"}}));
     EXPECT_EQ(dijalozi.shown().size(), 1);
     EXPECT_EQ(dijalozi.lastText(), "{\"ok\":1}");

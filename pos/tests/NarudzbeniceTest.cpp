@@ -23,7 +23,7 @@ namespace {
 
 struct Slips : ::testing::Test {
     QTemporaryDir mapa;
-    pos::OkruzenjeNarudzbenica o;
+    pos::ispis::OkruzenjeNarudzbenica o;
 
     Slips() {
         QDir().mkpath(mapa.filePath("izvjestaji"));
@@ -151,29 +151,35 @@ TEST_F(Slips, KitchenBarAndRecapitulation) {
         QString ocekivano;
     } slucajevi[] = {
         {"kitchen A: the two goulash rows summed under course and classifier headings",
-         [&] { pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Kuhinja A", 5, true); },
+         [&] {
+             pos::ispis::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Kuhinja A", 5, true);
+         },
          zaglavlje + "Slijed: 1  \r\nJela      \r\n------------------\r\n  1 Gulaš           3,000\r\nOpis: "
                      "bez luka\r\n"
                      "  2 Juha            1,000\r\n\r\n"
                      "UKUPNO:      34,00\x1B\x69\r\n\r\n"},
         {"kitchen B: its pizza, and the soup for automatic production under DODATNO",
-         [&] { pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Kuhinja B", -1, true); },
+         [&] {
+             pos::ispis::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Kuhinja B", -1, true);
+         },
          pocetak +
              "KUHINJA B\r\n  1 Pizza           1,000\r\nDODATNO:\r\nJuha\r\n        1,000\r\nUKUPNO:       "
              "8,00\r\n\r\n"},
         {"bar: the goods that are not the kitchen's",
-         [&] { pos::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, false, true); },
+         [&] { pos::ispis::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, false, true); },
          pocetak + "NARUDŽBENICA ŠANKU 7-PP1-2          \r\n  1 Pivo            2,000\r\n\r\nUKUPNO:       "
                    "6,00\r\n\r\n"},
         {"recapitulation: everything of the position, sent or not, without total",
-         [&] { pos::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, true, true); },
+         [&] { pos::ispis::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, true, true); },
          pocetak + "REKAPITULACIJA POZICIJE 7-PP1-2          \r\n  1 Gulaš           8,000\r\n\r\n"
                    "  2 Juha            1,000\r\n\r\n  3 Pivo            2,000\r\n\r\n  4 Pizza           "
                    "1,000\r\n\r\n"
                    "UKUPNO: \r\n\r\n"},
         {"a printer name that names no printer: the workstation's kitchen printer, no items, the header "
          "alone",
-         [&] { pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Nepoznat", 5, true); },
+         [&] {
+             pos::ispis::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Nepoznat", 5, true);
+         },
          zaglavlje},
     };
     for (const auto& s : slucajevi) {
@@ -181,25 +187,29 @@ TEST_F(Slips, KitchenBarAndRecapitulation) {
         EXPECT_EQ(ispis(s.poziv), s.ocekivano);
     }
     // A table name that is not a plain header table's never reaches the SQL.
-    EXPECT_THROW(pos::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja; DROP TABLE x", 5, false, true),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        pos::ispis::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja; DROP TABLE x", 5, false, true),
+        std::invalid_argument);
 }
 
 // A receipt resumed after a restart names its tables as the catalogue lists them, in lower case:
 // its slips are the same as under the name the screen made.
 TEST_F(Slips, TablesNamedInLowerCase) {
-    const QString kuhinja = ispis(
-        [&] { pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Kuhinja A", 5, true); });
+    const QString kuhinja = ispis([&] {
+        pos::ispis::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "Kuhinja A", 5, true);
+    });
     ASSERT_TRUE(kuhinja.contains("Gulaš"));
     EXPECT_EQ(ispis([&] {
-                  pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "testracunzaglavlja", "Kuhinja A", 5, true);
+                  pos::ispis::IspisiPOSNarudzbenicaKuhinji(db(), o, "testracunzaglavlja", "Kuhinja A", 5,
+                                                           true);
               }),
               kuhinja);
     const QString sank =
-        ispis([&] { pos::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, false, true); });
+        ispis([&] { pos::ispis::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, false, true); });
     ASSERT_TRUE(sank.contains("Pivo"));
-    EXPECT_EQ(ispis([&] { pos::IspisiPOSNarudzbenicaSanku(db(), o, "testracunzaglavlja", 5, false, true); }),
-              sank);
+    EXPECT_EQ(
+        ispis([&] { pos::ispis::IspisiPOSNarudzbenicaSanku(db(), o, "testracunzaglavlja", 5, false, true); }),
+        sank);
 }
 
 // The HTML pages: the kitchen page of the goods without a kitchen printer (grouped by course and
@@ -277,8 +287,10 @@ TEST_F(Slips, HtmlPages) {
         QString ocekivano;
     } slucajevi[] = {
         {"kitchen page",
-         [&] { pos::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "", 5, false); }, kuhinja},
-        {"bar page", [&] { pos::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, false, false); },
+         [&] { pos::ispis::IspisiPOSNarudzbenicaKuhinji(db(), o, "TestRacunZaglavlja", "", 5, false); },
+         kuhinja},
+        {"bar page",
+         [&] { pos::ispis::IspisiPOSNarudzbenicaSanku(db(), o, "TestRacunZaglavlja", 5, false, false); },
          sank},
     };
     static const QRegularExpression datum(R"(Datum: \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d<)");

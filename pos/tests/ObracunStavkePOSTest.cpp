@@ -1,14 +1,14 @@
 // Amounts of a till item, worked by hand: rounding to the cent of the unit price after
 // rebate (halves away from zero), the return fee left out of the rebate, and the way back
 // from a rounded price to the rebate.
-#include "pos/sale/ObracunStavkePOS.h"
+#include "pos/prodaja/ObracunStavkePOS.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using pos::IznosiStavke;
-using pos::PromijenjenaKolona;
+using pos::prodaja::IznosiStavke;
+using pos::prodaja::PromijenjenaKolona;
 
 IznosiStavke stavka(double P, std::optional<double> F, double Q, double r) {
     IznosiStavke s;
@@ -46,7 +46,7 @@ TEST(ObracunStavkePOS, NewItemAndRecalculationAgainstHandWorkedAmounts) {
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);
         IznosiStavke s = stavka(c.P, c.F, c.Q, c.r);
-        pos::ObracunajNovuStavku(s);
+        pos::prodaja::ObracunajNovuStavku(s);
         EXPECT_NEAR(s.IzlazniIznos, c.iznos, 1e-9);
         EXPECT_NEAR(s.IzlazniRabatCijena, c.rabatCijena, 1e-9);
         EXPECT_NEAR(s.IzlazniRabatIznos, c.rabatIznos, 1e-9);
@@ -55,7 +55,7 @@ TEST(ObracunStavkePOS, NewItemAndRecalculationAgainstHandWorkedAmounts) {
         p.PopustPostoNaStavku = 5;
         p.Popust1PostoNaRacun = 3;
         p.Popust2PostoNaRacun = 2;
-        pos::PreracunajStavku(p, PromijenjenaKolona::Kolicina);
+        pos::prodaja::PreracunajStavku(p, PromijenjenaKolona::Kolicina);
         EXPECT_NEAR(p.IzlazniIznos, c.iznosPreracunat, 1e-9);
         EXPECT_NEAR(p.IzlazniRabatPosto, c.rabatPreracunat, 1e-9);
         EXPECT_NEAR(*p.PovratnaNaknadaIznos, c.Q * c.F.value_or(0), 1e-12);
@@ -67,7 +67,7 @@ TEST(ObracunStavkePOS, PriceEqualToTheFeeClearsEveryRebateAndDiscount) {
     s.PopustPostoNaStavku = 5;
     s.Popust1PostoNaRacun = 3;
     s.Popust2PostoNaRacun = 2;
-    pos::PreracunajStavku(s, PromijenjenaKolona::Cijena);
+    pos::prodaja::PreracunajStavku(s, PromijenjenaKolona::Cijena);
     EXPECT_EQ(s.IzlazniRabatPosto, 0);
     EXPECT_EQ(s.PopustPostoNaStavku, 0);
     EXPECT_EQ(s.Popust1PostoNaRacun, 0);
@@ -87,7 +87,7 @@ TEST(ObracunStavkePOS, EnteredAmountGivesTheQuantity) {
         IznosiStavke s = stavka(c.P, std::nullopt, 7, 12);
         s.PopustPostoNaStavku = 4;
         s.IzlazniIznos = c.iznos;
-        pos::PreracunajStavku(s, PromijenjenaKolona::Iznos);
+        pos::prodaja::PreracunajStavku(s, PromijenjenaKolona::Iznos);
         EXPECT_NEAR(s.IzlaznaKolicina, c.kolicina, 1e-12);
         EXPECT_NEAR(s.IzlazniIznos, c.iznosNakon, 1e-12);
         // Only a line without a price loses its rebate and discount.

@@ -4,10 +4,10 @@
 #include "funkcije/TfrmIzborPOSDjelatnika.h"
 #include "pos/Modul.h"
 #include "pos/klasicna/TfrmPOSKnjizenje.h"
-#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
-#include "pos/sale/TfrmIzborPOSBlagajne.h"
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/prodaja/TfrmIzborPOSBlagajne.h"
+#include "pos/prodaja/TfrmPOSKnjizenjeNovo.h"
+#include "pos/prodaja/UslugeProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "framework/FormRegistry.h"
@@ -78,9 +78,9 @@ protected:
         else
             testsupport::vlasnikVeze(c).Execute("UPDATE PostavkeOpce SET POSNovaFormaZaUnosPoPozicijama = 1");
         pos::registriraj(registar);
-        pos::UslugeProdaje& u = pos::uslugeProdaje();
+        pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
         u.DajStanjeGlavnogProzora = [this] {
-            pos::StanjeGlavnogProzora s;
+            pos::prodaja::StanjeGlavnogProzora s;
             s.kontekst.DefaultPOSBlagajna = 3;
             s.kontekst.DefaultPOSBlagajnaID = b.blagajna;
             s.kontekst.PostojePrekinutiPOSRacuni = false;
@@ -92,13 +92,13 @@ protected:
         };
         u.SpremiKontekstBlagajne = [this](const shell::vrpca::POSKontekst& k) { spremljeno = k; };
         postest::postaviStartZaslona(b);
-        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
+        pos::prodaja::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
     }
     void TearDown() override {
         framework::shellHooks().connMain = prijasnja;
         domacin.otvoreno.clear();
-        pos::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
-        pos::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
+        pos::prodaja::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
+        pos::prodaja::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
         postest::ocistiStartZaslona();
         testsupport::vlasnikVeze(c).Execute(
             "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
@@ -134,7 +134,7 @@ TEST_F(OtvaranjeProdaje, PositionsActionSignsTheClerkInAndOpensTheSaleScreen) {
     EXPECT_TRUE(dijalozi.shown().size() >= 1);
     EXPECT_EQ(dijalozi.shown().first().text, "Neispravan identifikator.");
     ASSERT_EQ(domacin.otvoreno.size(), 1u);
-    auto* zaslon = qobject_cast<pos::TfrmPOSKnjizenjeNovo*>(domacin.otvoreno.front().get());
+    auto* zaslon = qobject_cast<pos::prodaja::TfrmPOSKnjizenjeNovo*>(domacin.otvoreno.front().get());
     ASSERT_TRUE(zaslon);
     EXPECT_EQ(spremljeno.DefaultFakturiraDjelatnikID.toUpper(), b.djelatnik);
     // A new set of the till's tables, started on the table chosen on the floor plan.
@@ -175,7 +175,8 @@ TEST_F(OtvaranjeProdaje, TheClerkOfTheRegisterSignsInAndAnotherEntitysClerkDoesN
     };
     for (const auto& s : slucajevi) {
         prijava(QString::fromUtf8(s.identifikator));
-        const shell::vrpca::PrijavaDjelatnika p = pos::PrijavaDjelatnikaIdentifikatorom(nullptr, c, b.ro);
+        const shell::vrpca::PrijavaDjelatnika p =
+            pos::prodaja::PrijavaDjelatnikaIdentifikatorom(nullptr, c, b.ro);
         const QString ime =
             p.djelatnikID.isEmpty()
                 ? QString()
@@ -246,8 +247,8 @@ TEST_F(OtvaranjeProdaje, TheTillsPrinterIsFoundInThePrinterList) {
     testsupport::vlasnikVeze(c).Execute(QString::fromUtf8(
         "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera) VALUES (7, 'Šank', 'Šank Epson'), "
         "(8, 'Stari', 'Nema ga')"));
-    pos::StanjeGlavnogProzora stanje;
-    pos::OkruzenjeOtvaranjaProdaje okruzenje(c, domacin, stanje);
+    pos::prodaja::StanjeGlavnogProzora stanje;
+    pos::prodaja::OkruzenjeOtvaranjaProdaje okruzenje(c, domacin, stanje);
     const shell::vrpca::PrinterBlagajne sank = okruzenje.printerBlagajne(7);
     EXPECT_EQ(sank.naziv, QString::fromUtf8("Šank Epson"));
     EXPECT_EQ(sank.index, 1);
@@ -257,10 +258,10 @@ TEST_F(OtvaranjeProdaje, TheTillsPrinterIsFoundInThePrinterList) {
 }
 
 TEST_F(OtvaranjeProdaje, WithoutATillTheTillIsChosenFromTheEntitysTills) {
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     auto stanje = u.DajStanjeGlavnogProzora;
     u.DajStanjeGlavnogProzora = [stanje] {
-        pos::StanjeGlavnogProzora s = stanje();
+        pos::prodaja::StanjeGlavnogProzora s = stanje();
         s.kontekst.DefaultPOSBlagajna = 0;
         s.kontekst.DefaultPOSBlagajnaID.clear();
         return s;
@@ -268,7 +269,7 @@ TEST_F(OtvaranjeProdaje, WithoutATillTheTillIsChosenFromTheEntitysTills) {
     ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
                                               {{"Naziv", "Šank"}, {"UkljuciTouchScreen", 1}}, b.ro));
     dijalozi.onDialog([](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmIzborPOSBlagajne*>(&d);
+        auto* izbor = dynamic_cast<pos::prodaja::TfrmIzborPOSBlagajne*>(&d);
         EXPECT_TRUE(izbor);
         if (!izbor)
             return int(QDialog::Rejected);
@@ -326,7 +327,7 @@ TEST_F(OtvaranjeProdaje, TheLaterReportOfPlantProtectionSalesOpensItsWindow) {
                                         "Nacin=racuni"});
     EXPECT_TRUE(prijavaProdaje);
     ASSERT_EQ(domacin.otvoreno.size(), 1u) << dijalozi.lastText().toStdString();
-    EXPECT_TRUE(qobject_cast<pos::TfrmPOSKnjizenje*>(domacin.otvoreno[0].get()));
+    EXPECT_TRUE(qobject_cast<pos::klasicna::TfrmPOSKnjizenje*>(domacin.otvoreno[0].get()));
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // mark and the current entity) and the clerk who issues the receipts, each refused with the
 // start's message when the registers lack them; the VAT check of a new item; the cancel of a
 // position's receipt.
-#include "pos/sale/POSRacun.h"
-#include "pos/sale/PozicijeProdaje.h"
-#include "pos/sale/UpisStavke.h"
+#include "pos/prodaja/POSRacun.h"
+#include "pos/prodaja/PozicijeProdaje.h"
+#include "pos/prodaja/UpisStavke.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -17,7 +17,7 @@ class POSRacunModel : public ::testing::Test {
 protected:
     ado::TADOConnection& c = testsupport::connMain();
     postest::Blagajna b{c};
-    pos::POSRacun racun{c, b.t};
+    pos::prodaja::POSRacun racun{c, b.t};
 };
 
 // The till of the entity by its mark: the fixture's till number 3 with its unit and receipts'
@@ -38,7 +38,7 @@ TEST_F(POSRacunModel, TheTillIsReadByItsMarkWithinTheEntity) {
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(std::to_string(s.oznaka) + " " + s.ro.toStdString());
-        pos::BlagajnaRacuna t;
+        pos::prodaja::BlagajnaRacuna t;
         const framework::Odbijanje o = racun.UcitajBlagajnu(s.oznaka, s.ro, t);
         EXPECT_EQ(o.poruka, QString::fromUtf8(s.poruka));
         EXPECT_TRUE(o.polje.isEmpty());
@@ -111,12 +111,12 @@ TEST_F(POSRacunModel, TheItemsRateFollowsTheEntitysVatStatus) {
 // Cancelling a position's receipt drops its items and header and leaves the other positions; the
 // activity log's text names the receipt, the day, the till and each item with its quantity.
 TEST_F(POSRacunModel, CancellingAPositionDropsOnlyItsReceipt) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
-    pos::UpisStavke prva(c, b.t, b.uvjeti(), 1);
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
+    pos::prodaja::UpisStavke prva(c, b.t, b.uvjeti(), 1);
     prva.DodajStavku(b.roba("Kava", 1.60, 25), 2, std::nullopt, b.datum);
     prva.DodajStavku(b.roba("Voda", 1.20, 25), 1.5, std::nullopt, b.datum);
-    pos::UpisStavke druga(c, b.t, b.uvjeti(), 2);
+    pos::prodaja::UpisStavke druga(c, b.t, b.uvjeti(), 2);
     druga.DodajStavku(b.roba("Sok", 2.99, 13), 1, std::nullopt, b.datum);
     const QString broj = racun.BrojRacuna(1);
     ASSERT_FALSE(broj.isEmpty());
@@ -126,10 +126,11 @@ TEST_F(POSRacunModel, CancellingAPositionDropsOnlyItsReceipt) {
                   " od 04.05.2026 POS: 3\r\n- Kava  2 (pozicija: 1) \r\n- Voda  1,5 (pozicija: 1) ");
     racun.PonistiPoziciju(1);
     EXPECT_FALSE(racun.PostojiZaglavlje(1));
-    EXPECT_EQ(racun.UkupnoStavki(pos::PozicijeProdaje::FilterPozicije(1)), rtl::Currency());
+    EXPECT_EQ(racun.UkupnoStavki(pos::prodaja::PozicijeProdaje::FilterPozicije(1)), rtl::Currency());
     EXPECT_TRUE(racun.OpisPonistenja(1, QDate(2026, 5, 4), 3).isEmpty());
     EXPECT_TRUE(racun.PostojiZaglavlje(2));
-    EXPECT_EQ(racun.UkupnoStavki(pos::PozicijeProdaje::FilterPozicije(2)), *rtl::Currency::parse("2.99"));
+    EXPECT_EQ(racun.UkupnoStavki(pos::prodaja::PozicijeProdaje::FilterPozicije(2)),
+              *rtl::Currency::parse("2.99"));
 }
 
 } // namespace

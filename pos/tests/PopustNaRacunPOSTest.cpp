@@ -2,7 +2,7 @@
 // arithmetic, half up): items of three VAT rates, an item discount under the receipt
 // discounts, the last cent rounded, a return fee that no discount touches, goods that keep
 // their discount, 100 % and back to 0 %; one course only; the till's initial discount.
-#include "pos/sale/PopustNaRacunPOS.h"
+#include "pos/prodaja/PopustNaRacunPOS.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -23,8 +23,8 @@ protected:
 
     // An item written as the sale screen leaves it: price with VAT (and the fee in it),
     // quantity, the item's own discount and the rebate and amount that follow from it.
-    QString stavka(const pos::RobaZaStavku& r, double cijena, double kolicina, double popust, double iznos,
-                   double naknada = 0, int pozicija = 1, int slijed = 1) {
+    QString stavka(const pos::prodaja::RobaZaStavku& r, double cijena, double kolicina, double popust,
+                   double iznos, double naknada = 0, int pozicija = 1, int slijed = 1) {
         const QString id = "{" + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + "}";
         c.Execute("INSERT INTO " + b.t.Stavke +
                   " (ID, RedniBroj, RobaID, Pozicija, Slijed, IzlaznaKolicina, IzlaznaCijena, IzlazniIznos, "
@@ -53,16 +53,16 @@ protected:
 };
 
 TEST_F(PopustNaRacun, DiscountsOneAndTwoGiveTheHandWorkedAmountsToTheCent) {
-    pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
+    pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1));
     const QString kava = stavka(b.roba("Kava", 1.60, 25), 1.60, 3, 0, 4.80);
     const QString sok = stavka(b.roba("Sok", 2.50, 13), 2.50, 1, 10, 2.25); // 10 % of its own
     const QString kifla = stavka(b.roba("Kifla", 0.85, 5), 0.85, 3, 0, 2.55);
-    pos::RobaZaStavku cigarete = b.roba("Cigarete", 5.00, 25);
+    pos::prodaja::RobaZaStavku cigarete = b.roba("Cigarete", 5.00, 25);
     c.Execute("UPDATE FakturiranjeRoba SET PromjenaPopustaKodProdaje = 1 WHERE ID = " + g(cigarete.ID));
     const QString fiksna = stavka(cigarete, 5.00, 1, 0, 5.00);
     const QString voda = stavka(b.roba("Voda", 1.50, 13), 1.50, 2, 0, 3.00, 0.10); // 0,10 fee in the price
 
-    pos::PopustNaRacunPOS popust(c, b.t, 1);
+    pos::prodaja::PopustNaRacunPOS popust(c, b.t, 1);
     const struct {
         int koji;
         double posto;
@@ -106,13 +106,13 @@ TEST_F(PopustNaRacun, DiscountsOneAndTwoGiveTheHandWorkedAmountsToTheCent) {
 }
 
 TEST_F(PopustNaRacun, OneCourseTakesTheDiscountAndTheTotalAlone) {
-    pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
-    pos::DodajTempZaglavlje(c, 3, b.pozicija(2));
-    const pos::RobaZaStavku kava = b.roba("Kava", 2.00, 25);
+    pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1));
+    pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(2));
+    const pos::prodaja::RobaZaStavku kava = b.roba("Kava", 2.00, 25);
     const QString prvi = stavka(kava, 2.00, 1, 0, 2.00, 0, 1, 1);
     const QString drugi = stavka(kava, 2.00, 2, 0, 4.00, 0, 1, 2);
     const QString druga = stavka(kava, 2.00, 1, 0, 2.00, 0, 2, 1);
-    EXPECT_EQ(pos::PopustNaRacunPOS(c, b.t, 1, 2).Primijeni(1, 25), 3.00);
+    EXPECT_EQ(pos::prodaja::PopustNaRacunPOS(c, b.t, 1, 2).Primijeni(1, 25), 3.00);
     EXPECT_EQ(polje(drugi, "IzlazniIznos"), "3");
     EXPECT_EQ(polje(prvi, "IzlazniIznos"), "2");
     EXPECT_EQ(polje(druga, "IzlazniIznos"), "2");
@@ -121,8 +121,8 @@ TEST_F(PopustNaRacun, OneCourseTakesTheDiscountAndTheTotalAlone) {
 }
 
 TEST_F(PopustNaRacun, TheTillsInitialDiscountOnlyWhenTheTillAppliesItToReceiptsWithItems) {
-    pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
-    pos::PopustNaRacunPOS popust(c, b.t, 1);
+    pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1));
+    pos::prodaja::PopustNaRacunPOS popust(c, b.t, 1);
     const struct {
         QString ukljuci, posto;
         bool stavke;
@@ -150,10 +150,10 @@ TEST(PopustNaRacunTekst, TheTypedPercentageDropsThousandsDotsAndReadsAComma) {
         {"1.000", 1000}, {"12,5", 12.5}, {" 7 ", 7}, {"abc", 0}, {"", 0}, {"1.5", 15},
     };
     for (const auto& [tekst, posto] : slucajevi)
-        EXPECT_EQ(pos::ProcitajPostotakPopusta(QString::fromUtf8(tekst)), posto) << tekst;
+        EXPECT_EQ(pos::prodaja::ProcitajPostotakPopusta(QString::fromUtf8(tekst)), posto) << tekst;
     // The rebate of a price of 0 is 0; 10 % on the item under 5 % and 2 % on the receipt.
-    EXPECT_EQ(pos::RabatIzPopusta(0, 10, 5, 2), 0);
-    EXPECT_EQ(pos::RabatIzPopusta(3.70, 10, 5, 2), 16.21);
+    EXPECT_EQ(pos::prodaja::RabatIzPopusta(0, 10, 5, 2), 0);
+    EXPECT_EQ(pos::prodaja::RabatIzPopusta(3.70, 10, 5, 2), 16.21);
 }
 
 } // namespace

@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 using namespace pos;
+using namespace pos::postavke;
 
 namespace {
 

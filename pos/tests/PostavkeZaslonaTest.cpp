@@ -1,6 +1,6 @@
 // The new sale screen's screen settings: the settings file first, then the till register,
 // then the defaults.
-#include "pos/sale/PostavkeZaslona.h"
+#include "pos/prodaja/PostavkeZaslona.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(PostavkeZaslona, KeysThenRegisterColumnsThenDefaults) {
         {"BrSekundiAutomatskogPrikazaPozicija", -5},
         {"FavoriteKomada", 10},
     };
-    const QMap<QString, QVariant> p = pos::UcitajPostavkeIni(ini, blagajna, false);
+    const QMap<QString, QVariant> p = pos::prodaja::UcitajPostavkeIni(ini, blagajna, false);
     struct {
         const char* polje;
         QVariant vrijednost;
@@ -41,9 +41,9 @@ TEST(PostavkeZaslona, KeysThenRegisterColumnsThenDefaults) {
         SCOPED_TRACE(c.polje);
         EXPECT_EQ(p.value(c.polje), c.vrijednost);
     }
-    EXPECT_EQ(p.size(), pos::PostavkeZaslona().size());
+    EXPECT_EQ(p.size(), pos::prodaja::PostavkeZaslona().size());
     // Without the key the touch mode is the main window's.
-    EXPECT_EQ(pos::UcitajPostavkeIni({}, {}, true).value("iniPodrskaZaTouchScreen"), true);
+    EXPECT_EQ(pos::prodaja::UcitajPostavkeIni({}, {}, true).value("iniPodrskaZaTouchScreen"), true);
 }
 
 } // namespace

@@ -11,9 +11,9 @@
 #include "pos/postavke/TfrmPOSBlagajne.h"
 #include "pos/postavke/TfrmPOSFavoriteBar.h"
 #include "pos/postavke/TfrmPOSPozicije.h"
-#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/prodaja/TfrmPOSKnjizenjeNovo.h"
+#include "pos/prodaja/UslugeProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "framework/FormRegistry.h"
@@ -109,13 +109,13 @@ protected:
                   1);
         pos::registriraj(registar);
         postest::postaviStartZaslona(b);
-        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
+        pos::prodaja::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
     }
     void TearDown() override {
         shell::PostaviRawPrintere({});
         domacin.otvoreno.clear();
-        pos::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
-        pos::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
+        pos::prodaja::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
+        pos::prodaja::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
         postest::ocistiStartZaslona();
         testsupport::postaviNeutralneKuke();
     }
@@ -130,7 +130,7 @@ protected:
         e->insert(tekst); // an edit by the user, letters beyond ASCII too
         QTest::keyClick(e, Qt::Key_Tab);
     }
-    static void spremi(pos::TfrmRegistarPOS& f, testsupport::ScriptedDialogs& seam) {
+    static void spremi(pos::postavke::TfrmRegistarPOS& f, testsupport::ScriptedDialogs& seam) {
         f.dbnPC->Button(framework::nbPost)->click();
         ASSERT_FALSE(ado::InEditModes(f.qMain->State())) << seam.lastText().toStdString();
     }
@@ -143,7 +143,8 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
     shell::PostaviRawPrintere({{"Šank Epson", printer.uri()}});
     framework::izvjestaj::reportEnvironment().popisPrintera = shell::NaziviPrintera; // as the program sets it
     {
-        pos::TfrmRegistarPOS f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPOSPrinteri"), b.ro);
+        pos::postavke::TfrmRegistarPOS f(nullptr, "POS blagajna",
+                                         *pos::postavke::NadjiRegistarPOS("TfrmPOSPrinteri"), b.ro);
         f.RunCreate();
         f.show();
         ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
@@ -173,12 +174,12 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
     EXPECT_EQ(jedno("SELECT concat_ws('|', Oznaka, Naziv, NazivPrintera, POSRacunStavke) FROM POSPrinteri"),
               "1|Šank|Šank Epson|#Roba#[20]\r\n#IzlazniIznos#");
     EXPECT_EQ(jedno("SELECT POSRacunPodnozje FROM POSPrinteri"),
-              pos::NadjiVrstuPredloska("POSRacunPodnozje")->epson);
+              pos::postavke::NadjiVrstuPredloska("POSRacunPodnozje")->epson);
 
     // A card kind.
     {
-        pos::TfrmRegistarPOS f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmFakturiranjeKartice"),
-                               b.ro);
+        pos::postavke::TfrmRegistarPOS f(nullptr, "POS blagajna",
+                                         *pos::postavke::NadjiRegistarPOS("TfrmFakturiranjeKartice"), b.ro);
         f.RunCreate();
         f.show();
         f.dbnPC->Button(framework::nbInsert)->click();
@@ -191,8 +192,8 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
     // The card terminal: the test preset, the fake terminal's address, a sale sent on the demo page.
     testsupport::FakeCardTerminal terminal;
     {
-        pos::TfrmRegistarPOS f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPostavkePaymentPOS"),
-                               b.ro);
+        pos::postavke::TfrmRegistarPOS f(nullptr, "POS blagajna",
+                                         *pos::postavke::NadjiRegistarPOS("TfrmPostavkePaymentPOS"), b.ro);
         f.RunCreate();
         f.show();
         f.dbnPC->Button(framework::nbInsert)->click();
@@ -215,7 +216,8 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
 
     // A shift of the tills.
     {
-        pos::TfrmRegistarPOS f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPOSSmjene"), b.ro);
+        pos::postavke::TfrmRegistarPOS f(nullptr, "POS blagajna",
+                                         *pos::postavke::NadjiRegistarPOS("TfrmPOSSmjene"), b.ro);
         f.RunCreate();
         f.show();
         ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
@@ -230,7 +232,8 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
 
     // The till: number 3 of the unit, the sales document, fiscal mark 3, the printer, cash preset.
     {
-        pos::TfrmPOSBlagajne f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPOSBlagajne"), b.ro);
+        pos::postavke::TfrmPOSBlagajne f(nullptr, "POS blagajna",
+                                         *pos::postavke::NadjiRegistarPOS("TfrmPOSBlagajne"), b.ro);
         f.RunCreate();
         f.show();
         ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
@@ -254,12 +257,13 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
 
     // A room with one table, drawn on the empty plan of till 3.
     {
-        pos::TfrmPOSPozicije f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPOSPozicije"), b.ro, 3);
+        pos::postavke::TfrmPOSPozicije f(nullptr, "POS blagajna",
+                                         *pos::postavke::NadjiRegistarPOS("TfrmPOSPozicije"), b.ro, 3);
         f.RunCreate();
         f.show();
         ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
         seam.onShownDialog([](QDialog& d) {
-            auto& dlg = static_cast<pos::TfrmPOSPozicijePorukaInsert&>(d);
+            auto& dlg = static_cast<pos::postavke::TfrmPOSPozicijePorukaInsert&>(d);
             dlg.edtNoviProstor->setText("Terasa");
             dlg.btnPotvrdi->click();
         });
@@ -272,10 +276,10 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
               "stol 1|Terasa|1");
 
     // A favourites button with the coffee.
-    const pos::RobaZaStavku kava = b.roba("Kava", 1.6, 25);
+    const pos::prodaja::RobaZaStavku kava = b.roba("Kava", 1.6, 25);
     {
-        pos::TfrmPOSFavoriteBar f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPOSFavoriteBar"),
-                                  b.ro);
+        pos::postavke::TfrmPOSFavoriteBar f(nullptr, "POS blagajna",
+                                            *pos::postavke::NadjiRegistarPOS("TfrmPOSFavoriteBar"), b.ro);
         f.RunCreate();
         f.show();
         ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
@@ -288,9 +292,9 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
               "1 true");
 
     // The sale screen of till 3 opens on the table drawn, with the coffee among its favourites.
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.DajStanjeGlavnogProzora = [this, blagajna] {
-        pos::StanjeGlavnogProzora s;
+        pos::prodaja::StanjeGlavnogProzora s;
         s.kontekst.DefaultPOSBlagajna = 3;
         s.kontekst.DefaultPOSBlagajnaID = blagajna;
         s.kontekst.PostojePrekinutiPOSRacuni = false;
@@ -317,7 +321,7 @@ TEST_F(PostavljanjeBlagajne, NewTillIsSetUpThroughTheFormsAndOpensForSale) {
                  framework::RoutineCall{domacin, "actPOSKnjizenjeIzdavanjeNovihRacunaPozicije",
                                         "POS blagajna", "Nacin=pozicije"});
     ASSERT_EQ(domacin.otvoreno.size(), 1u) << seam.lastText().toStdString();
-    auto* zaslon = qobject_cast<pos::TfrmPOSKnjizenjeNovo*>(domacin.otvoreno.front().get());
+    auto* zaslon = qobject_cast<pos::prodaja::TfrmPOSKnjizenjeNovo*>(domacin.otvoreno.front().get());
     ASSERT_TRUE(zaslon);
     EXPECT_EQ(spremljeno.DefaultFakturiraDjelatnikID.toUpper(), b.djelatnik);
     postest::potvrdiSmjenu(seam, b);

@@ -1,5 +1,5 @@
 // The background checks' request of web orders, their count and the tip report line.
-#include "pos/sale/PozadinskeProvjere.h"
+#include "pos/prodaja/PozadinskeProvjere.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ namespace {
 
 TEST(PozadinskeProvjere, WebOrderRequestSpansADayEachWayMonthFirst) {
     const QDateTime sada(QDate(2026, 3, 1), QTime(7, 5, 9));
-    const QMap<QString, QString> p = pos::ParametriWebNarudzbi(sada);
+    const QMap<QString, QString> p = pos::prodaja::ParametriWebNarudzbi(sada);
     EXPECT_EQ(p.value("narudzbaPreuzeta"), "False");
     EXPECT_EQ(p.value("narudzbaOdbijena"), "False");
     // A day before 1 March 2026 is 28 February (not a leap year).
@@ -19,7 +19,7 @@ TEST(PozadinskeProvjere, WebOrderRequestSpansADayEachWayMonthFirst) {
 
 TEST(PozadinskeProvjere, CancelNoticeIsACompactArrayOfOneNotice) {
     const QMap<QString, QString> p =
-        pos::ParametriObavijestiPonistenja("{1A2B}", QDateTime(QDate(2026, 12, 18), QTime(4, 5, 6)));
+        pos::prodaja::ParametriObavijestiPonistenja("{1A2B}", QDateTime(QDate(2026, 12, 18), QTime(4, 5, 6)));
     ASSERT_EQ(p.keys(), QStringList{"data"});
     EXPECT_EQ(p.value("data"),
               QString::fromUtf8(
@@ -39,29 +39,29 @@ TEST(PozadinskeProvjere, WebOrdersAreTheNonEmptyObjectsOfEveryArray) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.json);
-        EXPECT_EQ(pos::BrojWebNarudzbi(QJsonDocument::fromJson(c.json).object()), c.narudzbi);
+        EXPECT_EQ(pos::prodaja::BrojWebNarudzbi(QJsonDocument::fromJson(c.json).object()), c.narudzbi);
     }
 }
 
 TEST(PozadinskeProvjere, TipBlockListsOnlyAmountsThatAreNotZero) {
-    pos::NagradaRacuna n;
+    pos::prodaja::NagradaRacuna n;
     n.broj = "17";
     n.fisDatumVrijeme = "05.01.2026 10:15:00";
     n.kartice = 5;
-    EXPECT_EQ(pos::BlokNagrade(n), QString::fromUtf8("Na računu: 17/05.01.2026 10:15:00\r\n") +
-                                       QString(57, '-') + "\r\nKartice: 5,00");
+    EXPECT_EQ(pos::prodaja::BlokNagrade(n), QString::fromUtf8("Na računu: 17/05.01.2026 10:15:00\r\n") +
+                                                QString(57, '-') + "\r\nKartice: 5,00");
     n.gotovina = 2.5;
     n.cek = 1;
     n.ostalo = 0.4;
-    EXPECT_EQ(pos::BlokNagrade(n),
+    EXPECT_EQ(pos::prodaja::BlokNagrade(n),
               QString::fromUtf8("Na računu: 17/05.01.2026 10:15:00\r\n") + QString(57, '-') +
                   "\r\nGotovina: 2,50\r\nKartice: 5,00\r\nTransakcijski: 1,00\r\nOstalo: 0,40");
 }
 
 TEST(PozadinskeProvjere, ACheckWithoutItsServiceIsLoggedOncePerRun) {
-    EXPECT_TRUE(pos::ZapisiProvjeruBezUsluge("Test provjera", "nema usluge"));
-    EXPECT_FALSE(pos::ZapisiProvjeruBezUsluge("Test provjera", "nema usluge"));
-    EXPECT_TRUE(pos::ZapisiProvjeruBezUsluge("Druga provjera", "nema usluge"));
+    EXPECT_TRUE(pos::prodaja::ZapisiProvjeruBezUsluge("Test provjera", "nema usluge"));
+    EXPECT_FALSE(pos::prodaja::ZapisiProvjeruBezUsluge("Test provjera", "nema usluge"));
+    EXPECT_TRUE(pos::prodaja::ZapisiProvjeruBezUsluge("Druga provjera", "nema usluge"));
 }
 
 } // namespace

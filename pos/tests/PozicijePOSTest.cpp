@@ -29,7 +29,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
-using namespace pos;
+using namespace pos::postavke;
 
 TEST(PozicijePOS, MovesAndResizesStayWithinLimits) {
     const QSize soba(200, 100);

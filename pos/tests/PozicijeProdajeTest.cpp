@@ -1,7 +1,7 @@
 // Table positions and serving courses: the course given to new items after the till's
 // minutes, course changes kept above 0, the course totals worked by hand, items moved after
 // the lines of another position, and a position taken over by another clerk.
-#include "pos/sale/PozicijeProdaje.h"
+#include "pos/prodaja/PozicijeProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/IstodobneVeze.h"
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         roba = b.roba("Kava", 2.00, 25).ID;
         for (int p : {1, 2})
-            ASSERT_TRUE(pos::DodajTempZaglavlje(c, 3, b.pozicija(p)).isEmpty());
+            ASSERT_TRUE(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(p)).isEmpty());
     }
     // An item of the position: line, course (0: none), amount, written minutes before `sada`.
     QString stavka(int pozicija, int redniBroj, int slijed, double iznos, int minutaPrije = 60) {
@@ -37,7 +37,7 @@ protected:
                                (slijed > 0 ? QString::number(slijed) : QString("NULL")) + ", '" +
                                sada.addSecs(-60 * minutaPrije).toString("yyyy-MM-dd HH:mm:ss") + "')");
     }
-    pos::PozicijeProdaje p() const { return pos::PozicijeProdaje(c, b.t); }
+    pos::prodaja::PozicijeProdaje p() const { return pos::prodaja::PozicijeProdaje(c, b.t); }
 };
 
 TEST_F(PozicijeProdajeTest, NewItemsTakeTheLastCourseOrTheNextOneAfterTheTillsMinutes) {
@@ -116,11 +116,11 @@ TEST_F(PozicijeProdajeTest, AnotherClerkTakesThePositionOver) {
     EXPECT_TRUE(p().OtvorenaPozicija(1));
     EXPECT_FALSE(p().OtvorenaPozicija(7));
     stavka(1, 1, 1, 2.00);
-    pos::PozicijeProdaje::Vlasnik v = p().VlasnikPozicije(1);
+    pos::prodaja::PozicijeProdaje::Vlasnik v = p().VlasnikPozicije(1);
     EXPECT_EQ(v.FakturiraID, b.djelatnik);
     EXPECT_EQ(v.FakturiraIME, "Ana");
     EXPECT_EQ(v.stavki, 1);
-    EXPECT_EQ(pos::PozicijeProdaje::PitanjePreuzimanja(1, v.FakturiraIME),
+    EXPECT_EQ(pos::prodaja::PozicijeProdaje::PitanjePreuzimanja(1, v.FakturiraIME),
               "Poziciju 1 je otvorio/la Ana. \r\nDa li želite preuzeti rad na poziciji 1? ");
     const QString ivo = b.djelatnikIvo;
     ASSERT_TRUE(p().PreuzmiPoziciju(1, ivo));
@@ -135,7 +135,7 @@ TEST_F(PozicijeProdajeTest, AnotherClerkTakesThePositionOver) {
 
 TEST_F(PozicijeProdajeTest, OfManyPartiesTakingAPositionAtOnceOneGetsIt) {
     const QList<int> uzeli = testsupport::istodobnoNaVezama(6, 2, [&](ado::TADOConnection& veza) {
-        return pos::PozicijeProdaje(veza, b.t).ZauzmiPoziciju(1) ? 1 : 0;
+        return pos::prodaja::PozicijeProdaje(veza, b.t).ZauzmiPoziciju(1) ? 1 : 0;
     });
     EXPECT_EQ(std::count(uzeli.begin(), uzeli.end(), 1), 1);
     // Position 2 is free; released, position 1 may be taken again.

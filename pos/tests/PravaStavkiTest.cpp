@@ -1,6 +1,6 @@
 // Rights of the sale screen's item commands: the user's own right, the module right where it
 // is needed, and the authorisation by another user with the filters and texts of the command.
-#include "pos/sale/PravaStavki.h"
+#include "pos/prodaja/PravaStavki.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@ struct Korisnik {
     QStringList trazeno; // authorisations asked: filter | module filter | caption | description
     bool autorizira = false;
 
-    pos::ProvjeraPrava provjera() {
-        pos::ProvjeraPrava p;
+    pos::prodaja::ProvjeraPrava provjera() {
+        pos::prodaja::ProvjeraPrava p;
         p.pravoKorisnika = [this](const QString& s) { return prava.contains(s); };
         p.pravoModula = [this](const QString& m, const QString& pr) {
             return m == "POS blagajna" && pr == "Pristup" && pristup;
@@ -29,58 +29,58 @@ struct Korisnik {
 
 TEST(PravaStavki, OwnRightAllowsWithoutAskingAnyoneElse) {
     struct {
-        pos::KomandaStavke k;
+        pos::prodaja::KomandaStavke k;
         QStringList prava;
     } const slucajevi[] = {
-        {pos::KomandaStavke::Cijena, {}},
-        {pos::KomandaStavke::Popust, {"POSNeDozvoliUnosCijene"}},
-        {pos::KomandaStavke::KolicinaPoslaneStavke, {"POSOmoguciBrisanjeStavkeNarudzbe"}},
-        {pos::KomandaStavke::BrisanjeStavke, {}},
-        {pos::KomandaStavke::BrisanjePoslaneStavke, {"POSOmoguciBrisanjeStavkeNarudzbe"}},
-        {pos::KomandaStavke::Popust2NaRacun, {"POSDozvoliUnosPopust2NaRacun"}},
+        {pos::prodaja::KomandaStavke::Cijena, {}},
+        {pos::prodaja::KomandaStavke::Popust, {"POSNeDozvoliUnosCijene"}},
+        {pos::prodaja::KomandaStavke::KolicinaPoslaneStavke, {"POSOmoguciBrisanjeStavkeNarudzbe"}},
+        {pos::prodaja::KomandaStavke::BrisanjeStavke, {}},
+        {pos::prodaja::KomandaStavke::BrisanjePoslaneStavke, {"POSOmoguciBrisanjeStavkeNarudzbe"}},
+        {pos::prodaja::KomandaStavke::Popust2NaRacun, {"POSDozvoliUnosPopust2NaRacun"}},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(static_cast<int>(s.k));
         Korisnik k;
         k.prava = s.prava;
-        EXPECT_TRUE(pos::DozvoljenaKomanda(s.k, k.provjera()));
+        EXPECT_TRUE(pos::prodaja::DozvoljenaKomanda(s.k, k.provjera()));
         EXPECT_TRUE(k.trazeno.isEmpty());
     }
 }
 
 TEST(PravaStavki, WithoutTheRightAnotherUserIsAskedWithTheCommandsTexts) {
     struct {
-        pos::KomandaStavke k;
+        pos::prodaja::KomandaStavke k;
         QStringList prava;
         bool pristup;
         const char* trazeno;
     } const slucajevi[] = {
-        {pos::KomandaStavke::Cijena,
+        {pos::prodaja::KomandaStavke::Cijena,
          {"POSNeDozvoliUnosCijene"},
          true,
          "POSNeDozvoliUnosCijene = 0 |  | Autorizacija korisnika za unos cijene | Pravo unosa cijene u POS "
          "blagajni"},
-        {pos::KomandaStavke::KolicinaPoslaneStavke,
+        {pos::prodaja::KomandaStavke::KolicinaPoslaneStavke,
          {},
          true,
          "POSOmoguciBrisanjeStavkeNarudzbe = 1 | Modul='POS blagajna' AND Pristup=1 | Autorizacija korisnika "
          "za "
          "promjenu količine | Pravo promjene količine stavke za koju je otišla narudžbenica kuhinji"},
         // The module right is needed as well: without it the right alone does not allow.
-        {pos::KomandaStavke::BrisanjeStavke,
+        {pos::prodaja::KomandaStavke::BrisanjeStavke,
          {},
          false,
          "POSNeDozvoliPonistiUnos=0 | Modul='POS blagajna' AND Pristup=1 | Autorizacija korisnika za "
          "poništenje "
          "unosa | Pravo poništenja unosa u POS blagajni"},
-        {pos::KomandaStavke::PonistenjeRacunaSKuhinjom,
+        {pos::prodaja::KomandaStavke::PonistenjeRacunaSKuhinjom,
          {},
          true,
          "POSNeDozvoliPonistiUnos=0 AND POSOmoguciBrisanjeStavkeNarudzbe=1 | Modul='POS blagajna' AND "
          "Pristup=1 | "
          "Autorizacija korisnika za brisanje računa | Pravo brisanja računa za koji su otišle narudžbenice "
          "kuhinji"},
-        {pos::KomandaStavke::Popust1NaRacun,
+        {pos::prodaja::KomandaStavke::Popust1NaRacun,
          {},
          true,
          "POSDozvoliUnosPopust1NaRacun = 1 |  | Autorizacija korisnika za unos popusta 1 na račun | Pravo "
@@ -94,7 +94,7 @@ TEST(PravaStavki, WithoutTheRightAnotherUserIsAskedWithTheCommandsTexts) {
             k.prava = s.prava;
             k.pristup = s.pristup;
             k.autorizira = autorizira;
-            EXPECT_EQ(pos::DozvoljenaKomanda(s.k, k.provjera()), autorizira);
+            EXPECT_EQ(pos::prodaja::DozvoljenaKomanda(s.k, k.provjera()), autorizira);
             EXPECT_EQ(k.trazeno, QStringList{QString::fromUtf8(s.trazeno)});
         }
     }

@@ -21,7 +21,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-using namespace pos;
+using namespace pos::postavke;
 
 TEST(PredlosciPOS, ClickCopiesTheTokenAloneOrTheWholeItem) {
     const struct {

@@ -1,12 +1,12 @@
 // The till's goods search box: scale codes, bar codes, marks and the text filters of the
 // pick list.
-#include "pos/sale/PretragaRobePOS.h"
+#include "pos/prodaja/PretragaRobePOS.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using pos::PretragaRobePOS;
+using pos::prodaja::PretragaRobePOS;
 
 TEST(PretragaRobePOS, NumbersLocateTheGoods) {
     struct {
@@ -36,14 +36,14 @@ TEST(PretragaRobePOS, NumbersLocateTheGoods) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.tekst);
-        const PretragaRobePOS p = pos::ProtumaciPretraguRobePOS(c.tekst, c.kataloska, false, c.novi);
+        const PretragaRobePOS p = pos::prodaja::ProtumaciPretraguRobePOS(c.tekst, c.kataloska, false, c.novi);
         EXPECT_EQ(p.nacin, c.nacin);
         EXPECT_EQ(p.Kolona, c.kolona);
         EXPECT_EQ(p.Vrijednost, c.vrijednost);
         EXPECT_DOUBLE_EQ(p.Kolicina, c.kolicina);
         EXPECT_EQ(p.Poruka, QString::fromUtf8(c.poruka));
     }
-    EXPECT_EQ(pos::ProtumaciPretraguRobePOS("2100123000005", false, false).PorukaBezKolicine,
+    EXPECT_EQ(pos::prodaja::ProtumaciPretraguRobePOS("2100123000005", false, false).PorukaBezKolicine,
               "Ne postoji količina za robu s CRO-SCAN Oznakom: \"123\"");
 }
 
@@ -63,11 +63,11 @@ TEST(PretragaRobePOS, TextsFilterThePickList) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.tekst);
-        const PretragaRobePOS p = pos::ProtumaciPretraguRobePOS(c.tekst, false, c.razmakKaoAND);
+        const PretragaRobePOS p = pos::prodaja::ProtumaciPretraguRobePOS(c.tekst, false, c.razmakKaoAND);
         EXPECT_EQ(p.nacin, PretragaRobePOS::Lista);
         EXPECT_EQ(p.Filter, c.filter);
     }
-    EXPECT_EQ(pos::ProtumaciPretraguRobePOS("kava", false, false).Poruka,
+    EXPECT_EQ(pos::prodaja::ProtumaciPretraguRobePOS("kava", false, false).Poruka,
               "Tražena roba ne postoji!\r\n\r\nNaziv: \"kava\"");
 }
 

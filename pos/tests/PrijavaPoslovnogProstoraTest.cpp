@@ -1,6 +1,6 @@
 // The check, at the opening of the till, that the working hours of the unit's premises are
 // registered with the tax administration, on the test database with a stand-in service.
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -75,18 +75,19 @@ TEST(PrijavaPoslovnogProstora, WorkingHoursRegisteredBeforeAndAfterTheDeadline) 
         const QString pj = jedinicaSProstorom(c, QString::fromUtf8(s.oznaka),
                                               s.slanje ? QString("2026-02-01 08:00") : QString(),
                                               s.prijava ? QString("2026-02-02 09:00") : QString());
-        std::vector<pos::ZahtjevRadnogVremena> zahtjevi;
-        const auto servis = [&](const pos::ZahtjevRadnogVremena& z) {
+        std::vector<pos::prodaja::ZahtjevRadnogVremena> zahtjevi;
+        const auto servis = [&](const pos::prodaja::ZahtjevRadnogVremena& z) {
             zahtjevi.push_back(z);
-            pos::OdgovorRadnogVremena o;
+            pos::prodaja::OdgovorRadnogVremena o;
             o.prazan = s.servis == Servis::Prazno;
             o.pronadjeno = s.servis == Servis::Pronadjeno;
             if (s.servis == Servis::Greske)
                 o.greske = {"Neispravan OIB.", "  ", "Potpis nije valjan."};
             return o;
         };
-        const pos::PrijavaPoslovnogProstora r = pos::ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
-            c, pj, "12345678901999", s.sada, true, servis);
+        const pos::prodaja::PrijavaPoslovnogProstora r =
+            pos::prodaja::ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(c, pj, "12345678901999", s.sada,
+                                                                             true, servis);
         EXPECT_EQ(r.dopusteno, s.dopusteno);
         EXPECT_EQ(r.greska, s.greska);
         EXPECT_EQ(r.zabrana, s.zabrana);
@@ -121,13 +122,14 @@ TEST(PrijavaPoslovnogProstora, WorkingHoursRegisteredBeforeAndAfterTheDeadline) 
 TEST(PrijavaPoslovnogProstora, ServiceErrorsAreNotPostedUnlessTheWebServicesAreOn) {
     ado::TADOConnection& c = testsupport::connMain();
     const QString pj = jedinicaSProstorom(c, "PP1");
-    const pos::PrijavaPoslovnogProstora r = pos::ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
-        c, pj, "12345678901", QDateTime(QDate(2026, 5, 1), QTime(8, 0)), false, [](const auto&) {
-            pos::OdgovorRadnogVremena o;
-            o.prazan = false;
-            o.greske = {"Neispravan OIB."};
-            return o;
-        });
+    const pos::prodaja::PrijavaPoslovnogProstora r =
+        pos::prodaja::ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
+            c, pj, "12345678901", QDateTime(QDate(2026, 5, 1), QTime(8, 0)), false, [](const auto&) {
+                pos::prodaja::OdgovorRadnogVremena o;
+                o.prazan = false;
+                o.greske = {"Neispravan OIB."};
+                return o;
+            });
     EXPECT_FALSE(r.dopusteno);
     EXPECT_EQ(r.greska, "\r\nNeispravan OIB.");
     EXPECT_EQ(r.obavijest, "");
@@ -146,15 +148,16 @@ TEST(PrijavaPoslovnogProstora, TouchScreenReminderCountsWholeDaysLeft) {
                      {QDateTime(QDate(2026, 9, 29), QTime(12, 0)), "0"}};
     for (const auto& s : slucajevi) {
         const QString pj = jedinicaSProstorom(c, "PP1", "2026-02-01 08:00");
-        const pos::PrijavaPoslovnogProstora r = pos::ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
-            c, pj, "12345678901", s.sada, false,
-            [](const auto&) {
-                pos::OdgovorRadnogVremena o;
-                o.prazan = false;
-                o.pronadjeno = true;
-                return o;
-            },
-            true);
+        const pos::prodaja::PrijavaPoslovnogProstora r =
+            pos::prodaja::ZakljucakProdaje::ProvjeraPrijavePoslovnogProstora(
+                c, pj, "12345678901", s.sada, false,
+                [](const auto&) {
+                    pos::prodaja::OdgovorRadnogVremena o;
+                    o.prazan = false;
+                    o.pronadjeno = true;
+                    return o;
+                },
+                true);
         EXPECT_TRUE(r.dopusteno);
         EXPECT_EQ(
             r.porukaRadnogVremena,

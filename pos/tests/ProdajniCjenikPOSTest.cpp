@@ -6,12 +6,12 @@
 #include "testsupport/TestDatabase.h"
 
 #include "BlagajnaTestOkolina.h"
-#include "sales/tests/IsporuceniRedovi.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
-using namespace pos;
+using namespace pos::postavke;
 
 TEST(ProdajniCjenikPOS, PriceWithoutVatFollowsThePriceWithVat) {
     const struct {

@@ -18,8 +18,6 @@
 #include <QDateTimeEdit>
 #include <gtest/gtest.h>
 
-using namespace pos;
-
 namespace {
 
 void uvjet(ado::TADOConnection& c, int cijena, const char* od, const char* do_, const char* dani,
@@ -59,7 +57,8 @@ TEST(ProdajniUvjeti, ConditionInForceAtAMoment) {
         {"2027-01-01T12:00:00", -1},                              // Friday after every period
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(CjenikProdajnogUvjeta(c, QDateTime::fromString(s.trenutak, Qt::ISODate)), s.cijena)
+        EXPECT_EQ(pos::postavke::CjenikProdajnogUvjeta(c, QDateTime::fromString(s.trenutak, Qt::ISODate)),
+                  s.cijena)
             << s.trenutak;
 }
 
@@ -83,7 +82,8 @@ protected:
 } // namespace
 
 TEST_F(ProdajniUvjetiForma, PriceListNamesComeFromTheFirstTillsUnit) {
-    EXPECT_EQ(NaziviCjenikaUvjeta(c, ro), QStringList({"Prodajna", "Akcijska", "Ekstra"})); // no till
+    EXPECT_EQ(pos::postavke::NaziviCjenikaUvjeta(c, ro),
+              QStringList({"Prodajna", "Akcijska", "Ekstra"})); // no till
     const QString pj = postest::jedinicaIzRegistra(
         ro, {{"Naziv", "Bistro"}, {"Prodaja", 1}, {"PrikaziAkcijskiCjenikKao", " Happy hour "}});
     ASSERT_FALSE(postest::spremiURegistarPOS(
@@ -94,11 +94,12 @@ TEST_F(ProdajniUvjetiForma, PriceListNamesComeFromTheFirstTillsUnit) {
                       {"DefDokumentFakturiranjaID", postest::uViticama(postest::racuniKrajnjePotrosnje(c))}},
                      ro)
                      .isEmpty());
-    EXPECT_EQ(NaziviCjenikaUvjeta(c, ro), QStringList({"Prodajna", "Happy hour", "Ekstra"}));
+    EXPECT_EQ(pos::postavke::NaziviCjenikaUvjeta(c, ro), QStringList({"Prodajna", "Happy hour", "Ekstra"}));
 }
 
 TEST_F(ProdajniUvjetiForma, WindowStoresTheChosenListAndPeriod) {
-    TfrmRegistarPOS f(nullptr, "POS blagajna", *NadjiRegistarPOS("TfrmPOSProdajniUvjeti"), ro);
+    pos::postavke::TfrmRegistarPOS f(nullptr, "POS blagajna",
+                                     *pos::postavke::NadjiRegistarPOS("TfrmPOSProdajniUvjeti"), ro);
     f.RunCreate();
     f.show();
     ASSERT_TRUE(f.qMain->Active()) << seam.lastText().toStdString();
@@ -119,6 +120,6 @@ TEST_F(ProdajniUvjetiForma, WindowStoresTheChosenListAndPeriod) {
                         "FROM POSBlagajnaProdajniUvjeti")
             .toString(),
         "2|1|2026-12-04 08:00:00|2026-12-18 16:00:00");
-    EXPECT_EQ(CjenikProdajnogUvjeta(c, QDateTime(QDate(2026, 12, 11), QTime(9, 0))), 2);
+    EXPECT_EQ(pos::postavke::CjenikProdajnogUvjeta(c, QDateTime(QDate(2026, 12, 11), QTime(9, 0))), 2);
     testsupport::SlikaProzora(f, "pos-prodajni-uvjeti.png", QSize(1000, 560));
 }

@@ -1,6 +1,6 @@
 // The goods on sale at the till: which goods, at which price of the chosen price list, with
 // the VAT rate of the receipt date. Prices are set by hand in the fixture.
-#include "pos/sale/RobaProdaje.h"
+#include "pos/prodaja/RobaProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -56,8 +56,9 @@ protected:
                   QString::number(neto) + ", " + QString::number(bruto) + ", " + QString::number(party) +
                   ", " + QString::number(extra) + ", 0)");
     }
-    const pos::RobaProdaje* nadji(const QList<pos::RobaProdaje>& lista, const QString& naziv) {
-        for (const pos::RobaProdaje& r : lista)
+    const pos::prodaja::RobaProdaje* nadji(const QList<pos::prodaja::RobaProdaje>& lista,
+                                           const QString& naziv) {
+        for (const pos::prodaja::RobaProdaje& r : lista)
             if (r.Naziv == naziv)
                 return &r;
         return nullptr;
@@ -81,15 +82,16 @@ TEST_F(RobaProdaje, PriceOfTheChosenListTheNewestRowAndTheGoodsOwnPrice) {
     } const slucajevi[] = {{0, 2.50, 5.00, 1.05}, {1, 1.80, 5.00, 1.05}, {2, 2.50, 5.00, 1.05}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.izbor);
-        const QList<pos::RobaProdaje> lista = pos::UcitajRobuProdaje(c, b.ro, b.pj, b.datum, s.izbor);
+        const QList<pos::prodaja::RobaProdaje> lista =
+            pos::prodaja::UcitajRobuProdaje(c, b.ro, b.pj, b.datum, s.izbor);
         ASSERT_EQ(lista.size(), 3);
         EXPECT_EQ(lista[0].Naziv, "Kruh"); // by name: no display order is set
         EXPECT_DOUBLE_EQ(nadji(lista, "Pivo")->xCijenaSPDVom, s.pivo);
         EXPECT_DOUBLE_EQ(nadji(lista, "Vino")->xCijenaSPDVom, s.vino);
         EXPECT_NEAR(nadji(lista, "Kruh")->xCijenaSPDVom, s.kruh, 1e-9);
     }
-    const QList<pos::RobaProdaje> lista = pos::UcitajRobuProdaje(c, b.ro, b.pj, b.datum, 0);
-    const pos::RobaProdaje* p = nadji(lista, "Pivo");
+    const QList<pos::prodaja::RobaProdaje> lista = pos::prodaja::UcitajRobuProdaje(c, b.ro, b.pj, b.datum, 0);
+    const pos::prodaja::RobaProdaje* p = nadji(lista, "Pivo");
     EXPECT_DOUBLE_EQ(p->CijenaSPDVom, 2.50);
     EXPECT_EQ(p->RabatIzProdajnogCjenika, 1);
     EXPECT_DOUBLE_EQ(p->Porez, 25);
@@ -104,7 +106,7 @@ TEST_F(RobaProdaje, DisplayOrderComesBeforeTheName) {
     roba("Espresso", "POSRedniBrojZaPrikazRobe=1", 1.00);
     roba("Čaj", {}, 1.00);
     QStringList nazivi;
-    for (const pos::RobaProdaje& r : pos::UcitajRobuProdaje(c, b.ro, b.pj, b.datum, 0))
+    for (const pos::prodaja::RobaProdaje& r : pos::prodaja::UcitajRobuProdaje(c, b.ro, b.pj, b.datum, 0))
         nazivi << r.Naziv;
     EXPECT_EQ(nazivi, (QStringList{"Espresso", "Američka kava", "Čaj"}));
 }

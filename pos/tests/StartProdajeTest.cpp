@@ -2,7 +2,7 @@
 // previous-year stock flag follow the day, receipts never confirmed are reported, and the
 // interrupted receipts of the till's tables keep their date, shift and clerk; the float of a
 // new day is entered once and confirmed when it differs from the till's own.
-#include "pos/sale/StartProdaje.h"
+#include "pos/prodaja/StartProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -24,7 +24,7 @@ protected:
     // These rules are handed today's date by the caller: the receipts keep a fixed day.
     StartProdajeTest() { b.datum = dan; }
 
-    pos::StartProdaje start() const { return pos::StartProdaje(c, b.ro, b.pj); }
+    pos::prodaja::StartProdaje start() const { return pos::prodaja::StartProdaje(c, b.ro, b.pj); }
     int zastavica(const char* stupac) {
         return c
             .ExecuteScalar(QString("SELECT ISNULL(%1, -1) FROM RadneOrganizacije WHERE ID = ").arg(stupac) +
@@ -53,7 +53,7 @@ TEST_F(StartProdajeTest, PreviousYearStockFlagIsOnExactlyWithoutAnOpeningBalance
                       g(b.ro) + ", " + g(b.pj) + ", " + g(temeljnica) + ", 2026, 1, '2026-01-01')");
         ASSERT_TRUE(
             postest::izmijeniSubjektURegistru(b.ro, {{"RobnoStanjeIZaPrethodnuGodinu", s.zastavica}}));
-        const pos::IshodProvjere i = start().UskladiStanjePrethodneGodine(dan);
+        const pos::prodaja::IshodProvjere i = start().UskladiStanjePrethodneGodine(dan);
         EXPECT_EQ(i.promijenjenePostavke, s.promjena);
         EXPECT_EQ(i.greska.isEmpty(), !s.promjena);
         if (s.promjena) {
@@ -76,7 +76,8 @@ TEST_F(StartProdajeTest, AUserWithoutTheTillsAccessHasNoMarkOfTheEntityWritten) 
     testsupport::vlasnikVeze(c).Execute("DELETE FROM FakturiranjeZaglavlja WHERE RadnaOrganizacijaID = " +
                                         g(b.ro));
     ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"RobnoStanjeIZaPrethodnuGodinu", 0}}));
-    const pos::IshodProvjere i = pos::StartProdaje(*veza, b.ro, b.pj).UskladiStanjePrethodneGodine(dan);
+    const pos::prodaja::IshodProvjere i =
+        pos::prodaja::StartProdaje(*veza, b.ro, b.pj).UskladiStanjePrethodneGodine(dan);
     EXPECT_FALSE(i.promijenjenePostavke);
     EXPECT_TRUE(i.greska.startsWith("Podaci poslovnog subjekta za POS blagajnu nisu usklađeni:"))
         << i.greska.toStdString();
@@ -109,7 +110,7 @@ TEST_F(StartProdajeTest, StoredVatStatusFollowsTheDay) {
         ASSERT_TRUE(postest::izmijeniSubjektURegistru(
             b.ro, {{"USustavuPDVa", spremljeno == "NULL" ? QVariant() : QVariant(spremljeno.toInt())}}));
         bool uSustavu = !s.uSustavu;
-        const pos::IshodProvjere i = start().UskladiPDVStatus(dan, uSustavu);
+        const pos::prodaja::IshodProvjere i = start().UskladiPDVStatus(dan, uSustavu);
         EXPECT_EQ(uSustavu, s.uSustavu);
         EXPECT_EQ(i.promijenjenePostavke, s.promjena);
         if (s.promjena) {
@@ -133,9 +134,9 @@ TEST_F(StartProdajeTest, ReceiptsNeverConfirmedAreCounted) {
 }
 
 TEST_F(StartProdajeTest, InterruptedReceiptsKeepTheirDateShiftAndClerk) {
-    using pos::StartProdaje;
-    ASSERT_TRUE(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)).isEmpty());
-    ASSERT_TRUE(pos::DodajTempZaglavlje(c, 3, b.pozicija(2, "22")).isEmpty());
+    using pos::prodaja::StartProdaje;
+    ASSERT_TRUE(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)).isEmpty());
+    ASSERT_TRUE(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(2, "22")).isEmpty());
 
     // Dated 14 March: a notice today, nothing on that day itself.
     EXPECT_EQ(StartProdaje::ProvjeraDatumaPrekinutogRacuna(c, b.t, 1, QDate(2026, 12, 18)),
@@ -193,8 +194,8 @@ TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers
     struct Slucaj {
         const char* opis;
         QDate datum;
-        std::optional<pos::UnosPologa> unos; // none: the dialog is cancelled
-        std::vector<bool> odgovori;          // the answers to the questions, in turn
+        std::optional<pos::prodaja::UnosPologa> unos; // none: the dialog is cancelled
+        std::vector<bool> odgovori;                   // the answers to the questions, in turn
         const char* greska;
         int pitanja;
         const char* polog;         // the row's IznosPologa, "" without a row
@@ -205,7 +206,7 @@ TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers
     const Slucaj slucajevi[] = {
         {"the stored float",
          {2026, 3, 14},
-         pos::UnosPologa{sto, {}, {}},
+         pos::prodaja::UnosPologa{sto, {}, {}},
          {},
          "",
          0,
@@ -214,7 +215,7 @@ TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers
          "100.0000"},
         {"another float confirmed and kept",
          {2026, 3, 15},
-         pos::UnosPologa{dvjesto, {}, {}},
+         pos::prodaja::UnosPologa{dvjesto, {}, {}},
          {true, true},
          "",
          2,
@@ -223,7 +224,7 @@ TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers
          "200.0000"},
         {"another float confirmed only",
          {2026, 3, 16},
-         pos::UnosPologa{dvjesto, {}, {}},
+         pos::prodaja::UnosPologa{dvjesto, {}, {}},
          {true, false},
          "",
          2,
@@ -232,7 +233,7 @@ TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers
          "100.0000"},
         {"another float refused",
          {2026, 3, 17},
-         pos::UnosPologa{dvjesto, {}, {}},
+         pos::prodaja::UnosPologa{dvjesto, {}, {}},
          {false},
          "Molimo Vas da ponovite ulazak u POS blagajnu.\r\n",
          1,
@@ -250,7 +251,7 @@ TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers
          "100.0000"},
         {"kuna and euro in the changeover",
          {2023, 1, 14},
-         pos::UnosPologa{sto, Currency::fromInt(60), Currency::fromInt(301)},
+         pos::prodaja::UnosPologa{sto, Currency::fromInt(60), Currency::fromInt(301)},
          {},
          "",
          0,
@@ -259,7 +260,7 @@ TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers
          "100.0000"},
         {"euro alone after it",
          {2023, 1, 15},
-         pos::UnosPologa{sto, Currency::fromInt(60), Currency::fromInt(301)},
+         pos::prodaja::UnosPologa{sto, Currency::fromInt(60), Currency::fromInt(301)},
          {},
          "",
          0,
@@ -273,7 +274,7 @@ TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers
         QStringList pitanja;
         QString naslov;
         Currency inicijalni;
-        pos::DijaloziPologa d;
+        pos::prodaja::DijaloziPologa d;
         d.unos = [&](const QString& n, Currency i, const QDate&) {
             naslov = n;
             inicijalni = i;
@@ -307,12 +308,12 @@ TEST_F(StartProdajeTest, TheFloatOfANewDayIsEnteredOnceAndConfirmedWhenItDiffers
     }
     // The questions name both amounts.
     EXPECT_EQ(
-        pos::StartProdaje::PitanjePotvrdePologa(dvjesto, Currency::fromInt(1250)),
+        pos::prodaja::StartProdaje::PitanjePotvrdePologa(dvjesto, Currency::fromInt(1250)),
         QString::fromUtf8("Novi iznos pologa (200,00) je različit od inicijalnog pologa (1.250,00).\r\n\r\n"
                           "Molimo vas potvrdu unesenog pologa!\r\n"));
     // A day that has its row is not asked again.
-    pos::DijaloziPologa nikad;
-    nikad.unos = [](const QString&, Currency, const QDate&) -> std::optional<pos::UnosPologa> {
+    pos::prodaja::DijaloziPologa nikad;
+    nikad.unos = [](const QString&, Currency, const QDate&) -> std::optional<pos::prodaja::UnosPologa> {
         ADD_FAILURE() << "the float was asked again";
         return std::nullopt;
     };

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-using namespace pos;
+using namespace pos::postavke;
 
 namespace {
 

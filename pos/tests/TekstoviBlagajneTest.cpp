@@ -189,7 +189,8 @@ TEST(PrinteriBlagajne, OnlyTheSettingsRightKeepsThePrinters) {
     h.connMain = nositelj.get();
     testsupport::ScriptedDialogs poruke;
     poruke.allowUnscriptedNotices(true);
-    pos::TfrmRegistarPOS f(nullptr, QString(), *pos::NadjiRegistarPOS("TfrmPOSPrinteri"), {});
+    pos::postavke::TfrmRegistarPOS f(nullptr, QString(), *pos::postavke::NadjiRegistarPOS("TfrmPOSPrinteri"),
+                                     {});
     f.RunCreate();
     f.show();
     ASSERT_TRUE(f.qMain->Locate("Oznaka", 1, {}));

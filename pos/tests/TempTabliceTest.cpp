@@ -1,7 +1,7 @@
 // The till's temporary receipt tables on the test database: making and keeping a set, the
 // keys and the position stamp, the header rows of positions and of classic receipts, and
 // their provisional numbers.
-#include "pos/sale/TempTablice.h"
+#include "pos/prodaja/TempTablice.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "platform/rtl/SqlLiteral.h"
@@ -41,32 +41,35 @@ protected:
 };
 
 TEST_F(TempTablice, NamesOfASetFollowTheHeader) {
-    const pos::NaziviTempTablica t = pos::NaziviTempTablica::izZaglavlja("_POS_Pozicije_3_Zaglavlja_ABC");
+    const pos::prodaja::NaziviTempTablica t =
+        pos::prodaja::NaziviTempTablica::izZaglavlja("_POS_Pozicije_3_Zaglavlja_ABC");
     EXPECT_EQ(t.Stavke, "_POS_Pozicije_3_Stavke_ABC");
     EXPECT_EQ(t.StavkeSerijskiBrojevi, "_POS_Pozicije_3_StavkeSerijskiBrojevi_ABC");
     EXPECT_EQ(t.StavkeAtributi, "_POS_Pozicije_3_StavkeAtributi_ABC");
-    const pos::NaziviTempTablica k = pos::NaziviTempTablica::novi(7, pos::VrstaEkrana::Klasicni);
+    const pos::prodaja::NaziviTempTablica k =
+        pos::prodaja::NaziviTempTablica::novi(7, pos::prodaja::VrstaEkrana::Klasicni);
     EXPECT_TRUE(k.Zaglavlja.startsWith("_POS_7_Zaglavlja_"));
     EXPECT_EQ(k.Zaglavlja.size(), QString("_POS_7_Zaglavlja_").size() + 32);
 }
 
 TEST_F(TempTablice, NewScreenSetIsMadeOnceAndKeptWithItsRows) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
     stavka(1);
     postaviStamp("2026-01-02 10:00");
     QStringList greske;
-    EXPECT_TRUE(pos::FormirajTempTablice(c, b.t, pos::VrstaEkrana::Novi, true, greske));
+    EXPECT_TRUE(pos::prodaja::FormirajTempTablice(c, b.t, pos::prodaja::VrstaEkrana::Novi, true, greske));
     EXPECT_TRUE(greske.isEmpty());
     EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Stavke), 1);
     EXPECT_EQ(stamp(1), QDateTime(QDate(2026, 1, 2), QTime(10, 0)));
 }
 
 TEST_F(TempTablice, ClassicSetIsMadeAnewAndAttributesOnlyWhenAsked) {
-    const pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    const pos::prodaja::NaziviTempTablica t =
+        pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Klasicni);
     testsupport::vlasnikVeze(c).Execute("CREATE TABLE " + t.Zaglavlja + " (Stari integer)");
     testsupport::vlasnikVeze(c).Execute("CREATE TABLE " + t.StavkeAtributi + " (Stari integer)");
     QStringList greske;
-    ASSERT_TRUE(pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Klasicni, false, greske))
+    ASSERT_TRUE(pos::prodaja::FormirajTempTablice(c, t, pos::prodaja::VrstaEkrana::Klasicni, false, greske))
         << greske.join("\n").toStdString();
     EXPECT_EQ(broj("SELECT COUNT(*) FROM " + t.Zaglavlja), 0);
     EXPECT_TRUE(c.ExecuteScalar("SELECT Broj FROM " + t.Zaglavlja).isNull());
@@ -79,11 +82,12 @@ TEST_F(TempTablice, ClassicSetIsMadeAnewAndAttributesOnlyWhenAsked) {
 }
 
 TEST_F(TempTablice, FailedTableIsReportedAndTheNewScreenGoesOn) {
-    const pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
+    const pos::prodaja::NaziviTempTablica t =
+        pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Novi);
     // An item table of another shape stands in the way of the serial numbers' key.
     testsupport::vlasnikVeze(c).Execute("CREATE TABLE " + t.Stavke + " (Broj integer)");
     QStringList greske;
-    EXPECT_FALSE(pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Novi, true, greske));
+    EXPECT_FALSE(pos::prodaja::FormirajTempTablice(c, t, pos::prodaja::VrstaEkrana::Novi, true, greske));
     ASSERT_EQ(greske.size(), 2);
     EXPECT_TRUE(
         greske[0].startsWith("Neuspjelo formiranje CONSTRAINTA u " + t.StavkeSerijskiBrojevi + ".\r\n"))
@@ -95,8 +99,8 @@ TEST_F(TempTablice, FailedTableIsReportedAndTheNewScreenGoesOn) {
 }
 
 TEST_F(TempTablice, ItemChangesStampOnlyTheirPosition) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
     const QDateTime staro(QDate(2026, 1, 2), QTime(10, 0));
     struct {
         const char* naziv;
@@ -129,27 +133,27 @@ TEST_F(TempTablice, PositionHeaderIsMadeOnceAndTakenOverForAnotherClerk) {
         "POSBlagajnaBlagajnaID, Datum, Broj) VALUES (" +
         g(b.ro) + ", " + g(b.pj) + ", " + g(b.dok) + ", " + g(b.blagajna) + ", '" +
         b.datum.toString(Qt::ISODate) + "', 41)");
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(5)), "");
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(6)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(5)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(6)), "");
     EXPECT_EQ(
         tekst(
             "SELECT string_agg(Pozicija || ':' || Broj || ':' || FakturiraIME, ',' ORDER BY Pozicija) FROM " +
             b.t.Zaglavlja),
         "5:42:Ana,6:43:Ana");
 
-    pos::TPodaciTempZaglavljaPOSBlagajne ivo = b.pozicija(5, "22");
+    pos::prodaja::TPodaciTempZaglavljaPOSBlagajne ivo = b.pozicija(5, "22");
     ivo.Datum = b.datum.addDays(6);
     ivo.SmjenaOznaka = 2;
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, ivo), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, ivo), "");
     EXPECT_EQ(tekst("SELECT Broj || ':' || FakturiraIME || ':' || PosBlagajnaSmjenaOZNAKA || ':' || "
                     "to_char(Datum, 'YYYY-MM-DD') || ':' || FakturiraID FROM " +
                     b.t.Zaglavlja + " WHERE Pozicija = 5"),
               "42:Ivo:2:" + b.datum.toString(Qt::ISODate) + ":" + b.djelatnik.mid(1, 36).toLower());
 
     // Without one of the four keys nothing happens.
-    pos::TPodaciTempZaglavljaPOSBlagajne bez = b.pozicija(7);
+    pos::prodaja::TPodaciTempZaglavljaPOSBlagajne bez = b.pozicija(7);
     bez.DokumentFakturiranjaID.clear();
-    EXPECT_EQ(pos::DodajTempZaglavlje(c, 3, bez), "");
+    EXPECT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, bez), "");
     EXPECT_EQ(broj("SELECT COUNT(*) FROM " + b.t.Zaglavlja), 2);
 }
 
@@ -158,7 +162,7 @@ TEST_F(TempTablice, ClerksSharingAnIdentifierAreReported) {
     // no window writes (an older database's), so it is written here directly.
     c.Execute("INSERT INTO FakturiranjeDjelatnici (RadnaOrganizacijaID, Ime, Identifikator) VALUES (" +
               g(b.ro) + ", 'Ana druga', '11')");
-    const QString p = pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
+    const QString p = pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1));
     EXPECT_TRUE(
         p.startsWith("Greška u DodajTempZaglavlje.\r\nPostoje djelatnici s istim identifikatorom!\r\n\r\n"))
         << p.toStdString();
@@ -166,7 +170,7 @@ TEST_F(TempTablice, ClerksSharingAnIdentifierAreReported) {
 }
 
 TEST_F(TempTablice, ClassicReceiptNumbersFollowTheOtherOpenReceipts) {
-    pos::PodaciKlasicnogZaglavlja p;
+    pos::prodaja::PodaciKlasicnogZaglavlja p;
     p.RadnaOrganizacijaID = b.ro;
     p.PoslovnaJedinicaID = b.pj;
     p.DokumentFakturiranjaID = b.dok;
@@ -178,25 +182,27 @@ TEST_F(TempTablice, ClassicReceiptNumbersFollowTheOtherOpenReceipts) {
     p.FakturiraIME = "Ana";
     QStringList greske;
     auto novi = [&] {
-        const pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
-        EXPECT_TRUE(pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Klasicni, false, greske));
-        EXPECT_EQ(pos::InsertUqTempZaglavlja(c, t, 3, p), "");
+        const pos::prodaja::NaziviTempTablica t =
+            pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Klasicni);
+        EXPECT_TRUE(
+            pos::prodaja::FormirajTempTablice(c, t, pos::prodaja::VrstaEkrana::Klasicni, false, greske));
+        EXPECT_EQ(pos::prodaja::InsertUqTempZaglavlja(c, t, 3, p), "");
         return t;
     };
     // The first open receipt of the till takes the till's next document number.
-    const pos::NaziviTempTablica prvi = novi();
+    const pos::prodaja::NaziviTempTablica prvi = novi();
     EXPECT_EQ(broj("SELECT Broj FROM " + prvi.Zaglavlja), 1);
     c.Execute("UPDATE " + prvi.Zaglavlja + " SET Broj = 17");
-    const pos::NaziviTempTablica drugi = novi();
+    const pos::prodaja::NaziviTempTablica drugi = novi();
     EXPECT_EQ(broj("SELECT Broj FROM " + drugi.Zaglavlja), 18);
-    const pos::NaziviTempTablica treci = novi();
+    const pos::prodaja::NaziviTempTablica treci = novi();
     EXPECT_EQ(broj("SELECT Broj FROM " + treci.Zaglavlja), 19);
 
     // The next receipt on the first set: a new number, the buyer and payments gone.
     c.Execute("UPDATE " + prvi.Zaglavlja +
               " SET PoslovniPartnerID = newid(), Gotovina = 5, Uplata = 10, Opis3 = 'x', "
               "FisOznakaParagonRacuna = 'P1'");
-    EXPECT_EQ(pos::InicirajNoviqTempZaglavlja(c, prvi, 3, true, b.dok, b.djelatnik, "Ana"), "");
+    EXPECT_EQ(pos::prodaja::InicirajNoviqTempZaglavlja(c, prvi, 3, true, b.dok, b.djelatnik, "Ana"), "");
     EXPECT_EQ(
         tekst(
             "SELECT Broj || ':' || (PoslovniPartnerID IS NULL) || ':' || (Gotovina IS NULL) || ':' || "
@@ -211,13 +217,13 @@ TEST(ZaglavljeRacuna, ChangeIsNoneWhenBookedToADocument) {
         double naDokument, uplata, gotovina, zaVratiti;
     } const slucajevi[] = {{0, 50, 42.60, 7.40}, {10, 50, 42.60, 0}, {0, 0, 0, 0}};
     for (const auto& s : slucajevi) {
-        pos::PlacanjaZaglavlja p;
+        pos::prodaja::PlacanjaZaglavlja p;
         p.IznosNaDokument = rtl::Currency::fromDouble(s.naDokument);
         p.Uplata = rtl::Currency::fromDouble(s.uplata);
         p.Gotovina = rtl::Currency::fromDouble(s.gotovina);
         p.Kartice = rtl::Currency::fromInt(3);
-        EXPECT_EQ(pos::IzracunajZaglavlje(p).ZaVratiti, rtl::Currency::fromDouble(s.zaVratiti));
-        EXPECT_EQ(pos::IzracunajZaglavlje(p).Ukupno,
+        EXPECT_EQ(pos::prodaja::IzracunajZaglavlje(p).ZaVratiti, rtl::Currency::fromDouble(s.zaVratiti));
+        EXPECT_EQ(pos::prodaja::IzracunajZaglavlje(p).Ukupno,
                   rtl::Currency::fromDouble(s.gotovina + s.naDokument + 3));
     }
 }
@@ -252,15 +258,15 @@ TEST_F(TempTablice, KitchenPrintersWithItemsNotYetSent) {
     stavka(roba({}, 1), 3, 0);   // no printer
     QStringList printeri;
     QString greska;
-    EXPECT_EQ(pos::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, 1, printeri, greska), 1);
+    EXPECT_EQ(pos::prodaja::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, 1, printeri, greska), 1);
     EXPECT_EQ(printeri, QStringList{"Kuhinja"});
-    EXPECT_EQ(pos::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, -1, printeri, greska), 3);
+    EXPECT_EQ(pos::prodaja::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, -1, printeri, greska), 3);
     EXPECT_EQ(printeri, (QStringList{"Kuhinja", "Šank", ""}));
-    EXPECT_EQ(pos::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, 4, printeri, greska), 0);
+    EXPECT_EQ(pos::prodaja::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, 4, printeri, greska), 0);
     EXPECT_TRUE(greska.isEmpty());
     c.Execute("UPDATE " + b.t.Stavke + " SET NarudzbaKuhinji = 1");
-    EXPECT_EQ(pos::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, -1, printeri, greska), 0);
-    EXPECT_EQ(pos::OtvoriTempStavkePoPrinterima(c, "_POS_3_Stavke_NEMA", -1, printeri, greska), 0);
+    EXPECT_EQ(pos::prodaja::OtvoriTempStavkePoPrinterima(c, b.t.Stavke, -1, printeri, greska), 0);
+    EXPECT_EQ(pos::prodaja::OtvoriTempStavkePoPrinterima(c, "_POS_3_Stavke_NEMA", -1, printeri, greska), 0);
     EXPECT_TRUE(greska.startsWith("Neuspio dohvat stavki za printere [IspisNarudzbeniceKuhinji].\r\n\r\n"));
 }
 

@@ -28,14 +28,14 @@
 #include <thread>
 #include <unistd.h>
 
-using pos::DemoTerminala;
-using pos::NadjiRegistarPOS;
-using pos::OtkrijTajnu;
-using pos::PorukaPotvrdeTransakcije;
-using pos::RazmjenaTerminala;
-using pos::SendRawTECR_TCPClient;
-using pos::StanjeTerminala;
-using pos::TfrmRegistarPOS;
+using pos::postavke::DemoTerminala;
+using pos::postavke::NadjiRegistarPOS;
+using pos::postavke::OtkrijTajnu;
+using pos::postavke::PorukaPotvrdeTransakcije;
+using pos::postavke::RazmjenaTerminala;
+using pos::postavke::SendRawTECR_TCPClient;
+using pos::postavke::StanjeTerminala;
+using pos::postavke::TfrmRegistarPOS;
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "framework/izvjestaj/ReportEnvironment.h"
 #include "platform/net/HttpClient.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 #include "pos/uredaji/TeyaSdkConnectionProtocol.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
@@ -28,7 +28,7 @@ protected:
     testsupport::ScriptedDialogs seam;
     testsupport::FakeTeya teya{"klijent-7", "tajna-9", "WlmTy"};
     postest::Blagajna b{c};
-    pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    pos::prodaja::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
 
     void SetUp() override {
         testsupport::postaviNeutralneKuke();
@@ -43,15 +43,15 @@ protected:
             teya.server.url() + "', 'S-15', '" + shell::sakrijLozinkuZaPostavke("klijent-7") + "', '" +
             shell::sakrijLozinkuZaPostavke("tajna-9") + "', '" + shell::sakrijLozinkuZaPostavke("WlmTy") +
             "')");
-        ASSERT_TRUE(pos::SpremiTeyaToken(c, "S-15", "tok-123"));
+        ASSERT_TRUE(pos::uredaji::SpremiTeyaToken(c, "S-15", "tok-123"));
         testsupport::vlasnikVeze(c).Execute("UPDATE PostavkePaymentPOS SET NazivTerminala = 'TRM00001'");
         ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"FiskalnaOznakaPJ", "PP1"}}));
         ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
                                                   {{"FiskalnaOznakaBlagajne", "3"}}, b.ro));
         // Three coffees (4,80), 4,75 of it by card.
-        pos::DodajTempZaglavlje(c, 3, b.pozicija(1));
-        pos::UpisStavke(c, b.t, b.uvjeti(), 1).DodajStavku(kava, 3, std::nullopt, b.datum);
-        pos::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos();
+        pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1));
+        pos::prodaja::UpisStavke(c, b.t, b.uvjeti(), 1).DodajStavku(kava, 3, std::nullopt, b.datum);
+        pos::prodaja::ZakljucakProdaje(c, b.t, 1).SpremiUkupanIznos();
         c.Execute("UPDATE " + b.t.Zaglavlja + " SET Broj = 41, Kartice = 4.75 WHERE Pozicija = 1");
     }
     void TearDown() override {
@@ -63,7 +63,7 @@ protected:
 } // namespace
 
 TEST_F(TeyaTestGumbi, TheHiddenButtonsSendThePaymentAndTheTokenRequest) {
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, 1, nullptr);
     postest::SpojiZaslonBezPopusta(d, c, b, 1);
     d.Pripremi();
     EXPECT_FALSE(d.btnTeyaTest->isVisibleTo(&d));

@@ -2,15 +2,15 @@
 // the search box, quantity change, cancelling an item, the receipt kept over a closed screen,
 // the hand-over to the payment dialog, and the start refused for a till that is not there.
 // Amounts are worked by hand.
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+#include "pos/prodaja/TfrmPOSKnjizenjeNovo.h"
 
 #include "pos/Modul.h"
 #include "pos/nakon/Registracija.h"
 #include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
-#include "pos/sale/IspisNarudzbenica.h"
-#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/IspisNarudzbenica.h"
+#include "pos/prodaja/TfrmIzborPOSSmjeneIDatuma.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/zakljucak/Registracija.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 
@@ -108,8 +108,8 @@ protected:
         c.Execute("DELETE FROM FakturiranjeProdajniCjenikStavke");
         c.Execute("DELETE FROM FakturiranjeRoba");
         c.Execute("DELETE FROM FakturiranjeKartice");
-        pos::uslugeProdaje().PravoKorisnika = nullptr;
-        pos::uslugeProdaje().AutorizirajKorisnika = nullptr;
+        pos::prodaja::uslugeProdaje().PravoKorisnika = nullptr;
+        pos::prodaja::uslugeProdaje().AutorizirajKorisnika = nullptr;
         postest::ocistiStartZaslona();
     }
 
@@ -126,15 +126,15 @@ protected:
     // A cashier without limits: no authorisation is ever needed. The till's hooks of the
     // fixture (again after a test registers the module, whose entry point sets the program's).
     void kukeBlagajnika() {
-        pos::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
-        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
+        pos::prodaja::uslugeProdaje().PravoKorisnika = [](const QString&) { return false; };
+        pos::prodaja::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
         postest::postaviStartZaslona(b);
-        pos::uslugeProdaje().SpremiSmjenuIDatum = [this](int smjena, const QDate& d) {
+        pos::prodaja::uslugeProdaje().SpremiSmjenuIDatum = [this](int smjena, const QDate& d) {
             spremljenaSmjena = smjena;
             spremljeniDatum = d;
         };
-        pos::uslugeProdaje().AutorizirajKorisnika = [](const QString& f, const QString&, const QString&,
-                                                       const QString&) {
+        pos::prodaja::uslugeProdaje().AutorizirajKorisnika = [](const QString& f, const QString&,
+                                                                const QString&, const QString&) {
             ADD_FAILURE() << "authorisation asked: " << f.toStdString();
             return false;
         };
@@ -169,8 +169,8 @@ protected:
                   ")");
     }
 
-    pos::PokretanjeProdaje pokretanje(int blagajna = 3) const {
-        pos::PokretanjeProdaje p;
+    pos::prodaja::PokretanjeProdaje pokretanje(int blagajna = 3) const {
+        pos::prodaja::PokretanjeProdaje p;
         p.DefaultPOSBlagajna = blagajna;
         p.RadnaOrganizacijaID = b.ro;
         p.DefaultFakturiraDjelatnikID = b.djelatnik;
@@ -183,14 +183,14 @@ protected:
     }
 
     // A till with a floor plan starts on the table the cashier touches (stol).
-    std::unique_ptr<pos::TfrmPOSKnjizenjeNovo> otvori(bool noviRacun = true, int blagajna = 3,
-                                                      const QString& stol = {}) {
+    std::unique_ptr<pos::prodaja::TfrmPOSKnjizenjeNovo> otvori(bool noviRacun = true, int blagajna = 3,
+                                                               const QString& stol = {}) {
         if (blagajna == 3)
             postest::potvrdiSmjenu(dijalozi, b);
         if (!stol.isEmpty())
             postest::izaberiStol(dijalozi, stol);
-        auto f = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(blagajna), 0, true,
-                                                             b.t.Zaglavlja, noviRacun);
+        auto f = std::make_unique<pos::prodaja::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(blagajna), 0,
+                                                                      true, b.t.Zaglavlja, noviRacun);
         f->RunCreate();
         f->show();
         QApplication::processEvents();
@@ -198,8 +198,8 @@ protected:
     }
 
     // The goods button of the goods with that name (its identity is the goods' number).
-    static QToolButton* gumbRobe(pos::TfrmPOSKnjizenjeNovo& f, const QString& naziv) {
-        for (const pos::RobaProdaje& r : f.roba)
+    static QToolButton* gumbRobe(pos::prodaja::TfrmPOSKnjizenjeNovo& f, const QString& naziv) {
+        for (const pos::prodaja::RobaProdaje& r : f.roba)
             if (r.Naziv == naziv)
                 return f.findChild<QToolButton*>("roba" + QString::number(r.Rbr));
         return nullptr;
@@ -209,7 +209,7 @@ protected:
         gumb->click();
         QApplication::processEvents();
     }
-    static void tipka(pos::TfrmPOSKnjizenjeNovo& f, int k) {
+    static void tipka(pos::prodaja::TfrmPOSKnjizenjeNovo& f, int k) {
         framework::Guard([&] {
             int dolje = k;
             f.FormKeyDown(dolje, Qt::NoModifier);
@@ -220,7 +220,7 @@ protected:
     // given up with "Odustani".
     void upisi(const QString& vrijednost, const QString& natpis) {
         dijalozi.onDialog([vrijednost, natpis](QDialog& d) {
-            auto* unos = dynamic_cast<pos::TfrmPOSKnjizenjeUnos*>(&d);
+            auto* unos = dynamic_cast<pos::dijalozi::TfrmPOSKnjizenjeUnos*>(&d);
             EXPECT_TRUE(unos);
             if (!unos)
                 return int(QDialog::Rejected);
@@ -327,8 +327,8 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
             .toDouble();
     };
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET IznosUkupnoPotrazuje = NULL WHERE Pozicija = 1");
-    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
-                                                   const pos::OtvaranjePlacanja& o) {
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo& z,
+                                                            const pos::prodaja::OtvaranjePlacanja& o) {
         EXPECT_TRUE(z.izabranaKartica);
         odmah << o.odmahIspisi;
         ukupno << ukupnoZaglavlja();
@@ -343,9 +343,9 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
     const QString terminal = f->blagajna.PaymentPosID;
     f->blagajna.PaymentPosID = QStringLiteral("{6f1c2a3b-0000-4000-8000-000000000001}");
     // Paid this time: the items leave the position, and the screen shows it empty.
-    auto stub = pos::uslugeProdaje().OtvoriNacinPlacanja;
-    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
-                                                   const pos::OtvaranjePlacanja& o) {
+    auto stub = pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja;
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo& z,
+                                                            const pos::prodaja::OtvaranjePlacanja& o) {
         stub(z, o);
         c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = 1");
         return false;
@@ -355,7 +355,7 @@ TEST_F(ZaslonProdaje, FavouriteAndCardButtons) {
     EXPECT_EQ(f->dbeUkupanIznos->text(), "0,00");
     f->blagajna.PaymentPosID = terminal;
     f->cbPayPOSTerminal->setChecked(false);
-    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
     EXPECT_EQ(odmah, (QList<bool>{true, true}));
     EXPECT_EQ(ukupno, (QList<double>{4.59, 4.59}));
     EXPECT_TRUE(f->pnlIzborKartica->isHidden());
@@ -464,12 +464,12 @@ TEST_F(ZaslonProdaje, ANegativeQuantityOfABarredCashierNeedsAnotherUsersAuthoris
     QStringList ocekivano;
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        pos::uslugeProdaje().PravoKorisnika = [&s](const QString& pravo) {
+        pos::prodaja::uslugeProdaje().PravoKorisnika = [&s](const QString& pravo) {
             return s.zabrana && pravo == "POSNeDozvoliUnosKolicine";
         };
         QStringList pitano;
-        pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&, const QString&,
-                                                        const QString&) {
+        pos::prodaja::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&,
+                                                                 const QString&, const QString&) {
             pitano << filter.trimmed();
             return s.autorizacija;
         };
@@ -538,13 +538,13 @@ TEST_F(ZaslonProdaje, QuantityIsChangedAndAnItemCancelled) {
 // with the right's own caption; refused, no entry opens and nothing changes; authorised, the entry
 // opens. (The amount is refused before, by the goods' own lock.)
 TEST_F(ZaslonProdaje, PriceAndDiscountNeedTheirRightOrAnAuthorisation) {
-    pos::uslugeProdaje().PravoKorisnika = [](const QString& stupac) {
+    pos::prodaja::uslugeProdaje().PravoKorisnika = [](const QString& stupac) {
         return stupac == "POSNeDozvoliUnosCijene" || stupac == "POSNeDozvoliUnosPopusta";
     };
     QStringList trazeno;
     bool odobri = false;
-    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&,
-                                                    const QString& naslov, const QString&) {
+    pos::prodaja::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&,
+                                                             const QString& naslov, const QString&) {
         trazeno << naslov + " | " + filter;
         return odobri;
     };
@@ -637,7 +637,7 @@ TEST_F(ZaslonProdaje, TheExtendedEntryKeepsTheLockedPriceOfTheGoods) {
         dijalozi.clear();
         bool otvoren = false;
         dijalozi.onDialog([&](QDialog& d) {
-            auto* u = dynamic_cast<pos::TfrmPOSKnjizenjeUnosNovi*>(&d);
+            auto* u = dynamic_cast<pos::dijalozi::TfrmPOSKnjizenjeUnosNovi*>(&d);
             if (!u)
                 return int(QDialog::Rejected);
             otvoren = true;
@@ -731,7 +731,7 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
     EXPECT_EQ(f->pozicija, 1);
     // F4: the floor plan; one touch on table 2 moves the screen there.
     dijalozi.onShownDialog([](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        auto* izbor = dynamic_cast<pos::dijalozi::TfrmPOSPozicijeIzborNovo*>(&d);
         ASSERT_TRUE(izbor);
         izbor->KontrolaDblClick(izbor->PanelStola("stol2"));
     });
@@ -742,7 +742,7 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
 
     // The item's note.
     dijalozi.onDialog([](QDialog& d) {
-        auto* n = dynamic_cast<pos::TfrmPOSKnjizenjeNapomena*>(&d);
+        auto* n = dynamic_cast<pos::dijalozi::TfrmPOSKnjizenjeNapomena*>(&d);
         EXPECT_TRUE(n);
         if (!n)
             return int(QDialog::Rejected);
@@ -756,7 +756,7 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
 
     // The R1/R2 buyer of position 2, typed by hand.
     dijalozi.onDialog([](QDialog& d) {
-        auto* k = dynamic_cast<pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2*>(&d);
+        auto* k = dynamic_cast<pos::dijalozi::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2*>(&d);
         EXPECT_TRUE(k);
         if (!k)
             return int(QDialog::Rejected);
@@ -791,7 +791,7 @@ TEST_F(ZaslonProdaje, FloorPlanNoteAndBuyerDialogsWorkOnTheCurrentPositionAndIte
     ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
                                               {{"PoIzdavanjuPosRacunaVratiNaProdajniCjenik", 1}}, b.ro));
     dijalozi.onShownDialog([](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        auto* izbor = dynamic_cast<pos::dijalozi::TfrmPOSPozicijeIzborNovo*>(&d);
         ASSERT_TRUE(izbor);
         izbor->KontrolaDblClick(izbor->PanelStola("stol1"));
     });
@@ -862,7 +862,7 @@ TEST_F(ZaslonProdaje, TheNumberPadTypesIntoTheSearchBoxAndLeavesWithTheScreen) {
 TEST_F(ZaslonProdaje, TheNumberPadStaysWhileAnotherSaleScreenIsOpen) {
     int sakrivanja = 0;
     framework::tipkovnice().SakrijNumerickuTipkovnicu = [&] { ++sakrivanja; };
-    std::vector<std::unique_ptr<pos::TfrmPOSKnjizenjeNovo>> zasloni;
+    std::vector<std::unique_ptr<pos::prodaja::TfrmPOSKnjizenjeNovo>> zasloni;
     auto otvorene = framework::shellHooks().OtvoreneForme;
     framework::shellHooks().OtvoreneForme = [&zasloni] {
         QList<QWidget*> forme;
@@ -897,7 +897,7 @@ TEST_F(ZaslonProdaje, TheStartsProgressWindowStepsAsideForItsDialogs) {
     postest::potvrdiSmjenu(dijalozi, b);
     int vidljivih = -1;
     dijalozi.onShownDialog([&vidljivih](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        auto* izbor = dynamic_cast<pos::dijalozi::TfrmPOSPozicijeIzborNovo*>(&d);
         ASSERT_TRUE(izbor) << d.windowTitle().toStdString();
         vidljivih = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -905,8 +905,8 @@ TEST_F(ZaslonProdaje, TheStartsProgressWindowStepsAsideForItsDialogs) {
                 ++vidljivih;
         izbor->KontrolaDblClick(izbor->PanelStola("stol2"));
     });
-    auto f =
-        std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true, b.t.Zaglavlja, true);
+    auto f = std::make_unique<pos::prodaja::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true,
+                                                                  b.t.Zaglavlja, true);
     f->RunCreate();
     f->show();
     QApplication::processEvents();
@@ -945,13 +945,13 @@ TEST_F(ZaslonProdaje, TheStartOpensTheFloorPlanAndItsCancelClosesTheScreenSilent
 
     postest::potvrdiSmjenu(dijalozi, b);
     dijalozi.onShownDialog([](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        auto* izbor = dynamic_cast<pos::dijalozi::TfrmPOSPozicijeIzborNovo*>(&d);
         ASSERT_TRUE(izbor);
         izbor->btnOdustani->click();
     });
     const qsizetype poruke = dijalozi.shown().size();
-    auto f =
-        std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true, b.t.Zaglavlja, false);
+    auto f = std::make_unique<pos::prodaja::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true,
+                                                                  b.t.Zaglavlja, false);
     f->RunCreate();
     f->show();
     QApplication::processEvents();
@@ -1008,10 +1008,11 @@ TEST_F(ZaslonProdaje, TheTitleFollowsTheReceiptNumberAfterTheMenusReceiptWindows
 // leaves nothing behind on the position it was built on.
 TEST_F(ZaslonProdaje, AfterAStornoOnAFloorPlanTheCashierChoosesTheNextTable) {
     dvaStolaNaTerasi();
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     bool plati = true;
     // The payment dialog issues the receipt and takes its rows away.
-    u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&, const pos::OtvaranjePlacanja& p) {
+    u.OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo&,
+                                const pos::prodaja::OtvaranjePlacanja& p) {
         if (!plati)
             return false;
         const QString poz = QString::number(p.pozicija);
@@ -1043,7 +1044,7 @@ TEST_F(ZaslonProdaje, AfterAStornoOnAFloorPlanTheCashierChoosesTheNextTable) {
         const QStringList svoje = b.stavke(1);
         ASSERT_EQ(svoje.size(), 1);
         // The storno built at position 7 while its window is open over the screen.
-        ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(7)), "");
+        ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(7)), "");
         c.Execute(
             "INSERT INTO " + b.t.Stavke +
             " (ID, Pozicija, RedniBroj, RobaID, IzlazniIznos) SELECT gen_random_uuid(), 7, 1, ID, -2.99 FROM "
@@ -1054,7 +1055,7 @@ TEST_F(ZaslonProdaje, AfterAStornoOnAFloorPlanTheCashierChoosesTheNextTable) {
         dijalozi.clear();
         int izbora = 0;
         dijalozi.onShownDialog([&](QDialog& d) {
-            auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+            auto* izbor = dynamic_cast<pos::dijalozi::TfrmPOSPozicijeIzborNovo*>(&d);
             ASSERT_TRUE(izbor) << d.windowTitle().toStdString();
             ++izbora;
             izbor->KontrolaDblClick(izbor->PanelStola("stol2"));
@@ -1085,10 +1086,10 @@ TEST_F(ZaslonProdaje, TheFloorPlanCountsDownToTheSignOutAndLeavingClosesTheScree
     dvaStolaNaTerasi();
     auto f = otvori(true, 3, "stol1");
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
-    pos::OdbrojavanjeOdjave& odbrojavanje = pos::TfrmPOSPozicijeIzborNovo::odbrojavanje;
+    pos::dijalozi::OdbrojavanjeOdjave& odbrojavanje = pos::dijalozi::TfrmPOSPozicijeIzborNovo::odbrojavanje;
     const auto vrati = qScopeGuard([&] {
-        odbrojavanje = pos::OdbrojavanjeOdjave{};
-        pos::uslugeDijaloga().IdentificirajDjelatnika = nullptr;
+        odbrojavanje = pos::dijalozi::OdbrojavanjeOdjave{};
+        pos::dijalozi::uslugeDijaloga().IdentificirajDjelatnika = nullptr;
     });
     const struct {
         const char* naziv;
@@ -1108,12 +1109,12 @@ TEST_F(ZaslonProdaje, TheFloorPlanCountsDownToTheSignOutAndLeavingClosesTheScree
         SCOPED_TRACE(s.naziv);
         f->cbUvijekIdentificirajDjelatnika->setChecked(s.identifikacija);
         f->ini["iniZaslonPozicijeAutoPrikazSekundi"] = s.autoPrikaz;
-        odbrojavanje = pos::OdbrojavanjeOdjave{};
+        odbrojavanje = pos::dijalozi::OdbrojavanjeOdjave{};
         odbrojavanje.SekundeDoOdjave = s.sekundeOdPrije;
         bool odbrojava = false, aktivan = false;
         int preostalo = -1;
         dijalozi.onShownDialog([&, stol](QDialog& d) {
-            auto& izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo&>(d);
+            auto& izbor = dynamic_cast<pos::dijalozi::TfrmPOSPozicijeIzborNovo&>(d);
             odbrojava = izbor.timerOdjava->isActive();
             aktivan = izbor.timerOdjavaAktivan;
             preostalo = odbrojavanje.PreostaloDoOdjave;
@@ -1127,11 +1128,11 @@ TEST_F(ZaslonProdaje, TheFloorPlanCountsDownToTheSignOutAndLeavingClosesTheScree
         stol = f->pozicija == 2 ? "stol1" : "stol2";
     }
     // "Odjava": nobody signs in and the cashier leaves the till.
-    pos::uslugeDijaloga().IdentificirajDjelatnika = [](QWidget*, bool, const QString&) {
-        return pos::IdentifikacijaDjelatnika{framework::mrCancel, {}};
+    pos::dijalozi::uslugeDijaloga().IdentificirajDjelatnika = [](QWidget*, bool, const QString&) {
+        return pos::dijalozi::IdentifikacijaDjelatnika{framework::mrCancel, {}};
     };
     dijalozi.onShownDialog(
-        [](QDialog& d) { dynamic_cast<pos::TfrmPOSPozicijeIzborNovo&>(d).btnOdjava->click(); });
+        [](QDialog& d) { dynamic_cast<pos::dijalozi::TfrmPOSPozicijeIzborNovo&>(d).btnOdjava->click(); });
     dijalozi.answer(QMessageBox::Yes, "Da li želite izaći iz izdavanja računa ?");
     f->btnIzborPozicije->click();
     QApplication::processEvents();
@@ -1162,8 +1163,8 @@ TEST_F(ZaslonProdaje, ASecondScreenIsRefusedTheTableTheFirstWorksOn) {
     postest::izaberiStol(dijalozi, "stol1");
     dijalozi.answer(QMessageBox::Ok, "Pozicija je zaključana.");
     postest::izaberiStol(dijalozi, "stol2");
-    auto drugi = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, *c2, pokretanje(), 0, true,
-                                                             b.t.Zaglavlja, false);
+    auto drugi = std::make_unique<pos::prodaja::TfrmPOSKnjizenjeNovo>(nullptr, *c2, pokretanje(), 0, true,
+                                                                      b.t.Zaglavlja, false);
     drugi->RunCreate();
     drugi->show();
     QApplication::processEvents();
@@ -1195,7 +1196,7 @@ TEST_F(ZaslonProdaje, ASecondScreenIsRefusedTheTableTheFirstWorksOn) {
 
 TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
     auto f = otvori();
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     // The module's own hook opens the payment dialog over the position, all of it in cash.
     framework::FormRegistry registar;
     pos::registriraj(registar);
@@ -1208,7 +1209,7 @@ TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
     QString naslov, ukupno, gotovina;
     dijalozi.onDialog([&](QDialog& d) {
         naslov = d.windowTitle();
-        auto& p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo&>(d);
+        auto& p = dynamic_cast<pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo&>(d);
         ukupno = p.labUkupanIznos->text();
         gotovina = p.labUkupno->text();
         return static_cast<int>(QDialog::Rejected);
@@ -1218,10 +1219,11 @@ TEST_F(ZaslonProdaje, CloseHandsThePositionWithItsTotalToThePaymentDialog) {
     EXPECT_EQ(naslov, "POS - Način plaćanja");
     EXPECT_EQ(ukupno, "2,99");
     EXPECT_EQ(gotovina, "2,99");
-    EXPECT_FALSE(pos::uslugeProdaje().FiskalizacijaUTijeku);
+    EXPECT_FALSE(pos::prodaja::uslugeProdaje().FiskalizacijaUTijeku);
 
     QList<int> pozicije;
-    u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& zaslon, const pos::OtvaranjePlacanja& o) {
+    u.OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo& zaslon,
+                                const pos::prodaja::OtvaranjePlacanja& o) {
         EXPECT_EQ(&zaslon, f.get());
         pozicije << o.pozicija;
         return false;
@@ -1254,13 +1256,14 @@ TEST_F(ZaslonProdaje, AfterAnIssuedReceiptTheTillIsReadyForTheNextTable) {
                                         kwOrder.url() + "')");
     const QString pjNaziv =
         c.ExecuteScalar("SELECT Naziv FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj)).toString();
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
-    u.PokreniPosHttpServer = [](pos::TfrmPOSKnjizenjeNovo&, QString& s) {
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
+    u.PokreniPosHttpServer = [](pos::prodaja::TfrmPOSKnjizenjeNovo&, QString& s) {
         s = "POS server";
         return true;
     };
     // The payment dialog writes the receipt and takes the table's rows away.
-    u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&, const pos::OtvaranjePlacanja& p) {
+    u.OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo&,
+                                const pos::prodaja::OtvaranjePlacanja& p) {
         const QString poz = QString::number(p.pozicija);
         c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = " + poz);
         c.Execute("DELETE FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + poz);
@@ -1361,15 +1364,15 @@ TEST_F(ZaslonProdaje, WithImmediatePrintingOnlyTheCashButtonPrintsAtOnce) {
         bool odmah, zadrziPostavke;
     };
     QList<Poziv> pozivi;
-    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
-                                                   const pos::OtvaranjePlacanja& o) {
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo& z,
+                                                            const pos::prodaja::OtvaranjePlacanja& o) {
         pozivi << Poziv{o.odmahIspisi, z.neinicijaliziraj_postavke};
         return false;
     };
     f->btnNacinPlacanja->click();
     f->btnNacinPlacanja2->click();
     f->findChild<QPushButton*>("mnuBtnZakljuciRacunNaciniPlacanja")->click();
-    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
     ASSERT_EQ(pozivi.size(), 3);
     EXPECT_TRUE(pozivi[0].odmah);
     EXPECT_TRUE(pozivi[0].zadrziPostavke);
@@ -1386,14 +1389,14 @@ TEST_F(ZaslonProdaje, AReceiptOfTheYearBeforeIsNeverClosed) {
     pritisni(gumbRobe(*f, "Sok od naranče"));
     f->datum = QDate(QDate::currentDate().year() - 1, 12, 31);
     int otvoreno = 0;
-    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
-                                                   const pos::OtvaranjePlacanja&) {
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo&,
+                                                            const pos::prodaja::OtvaranjePlacanja&) {
         ++otvoreno;
         return false;
     };
     dijalozi.clear();
     f->btnNacinPlacanja->click();
-    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
     EXPECT_EQ(otvoreno, 0);
     ASSERT_FALSE(dijalozi.shown().isEmpty());
     EXPECT_EQ(dijalozi.shown().last().request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -1410,12 +1413,12 @@ TEST_F(ZaslonProdaje, AReceiptWhoseHeaderWentMeanwhileClosesTheScreen) {
     pritisni(gumbRobe(*f, "Sok od naranče"));
     c.Execute("DELETE FROM " + b.t.Zaglavlja + " WHERE Pozicija = " + QString::number(f->pozicija));
     int otvoreno = 0;
-    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
-                                                   const pos::OtvaranjePlacanja&) {
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo&,
+                                                            const pos::prodaja::OtvaranjePlacanja&) {
         ++otvoreno;
         return false;
     };
-    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr; });
+    const auto vrati = qScopeGuard([] { pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = nullptr; });
     dijalozi.clear();
     f->btnNacinPlacanja->click();
     QApplication::processEvents();
@@ -1433,11 +1436,11 @@ TEST_F(ZaslonProdaje, APaymentDialogThatCannotOpenIsReportedAndTheReceiptStays) 
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     pritisni(gumbRobe(*f, "Sok od naranče"));
-    pos::uslugeProdaje().OtvoriNacinPlacanja = [](pos::TfrmPOSKnjizenjeNovo&,
-                                                  const pos::OtvaranjePlacanja&) -> bool {
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = [](pos::prodaja::TfrmPOSKnjizenjeNovo&,
+                                                           const pos::prodaja::OtvaranjePlacanja&) -> bool {
         throw std::runtime_error("nema veze s bazom");
     };
-    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr; });
+    const auto vrati = qScopeGuard([] { pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = nullptr; });
     dijalozi.clear();
     f->btnNacinPlacanja->click();
     QApplication::processEvents();
@@ -1475,8 +1478,8 @@ TEST_F(ZaslonProdaje, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
         EXPECT_EQ(testsupport::opcePostavke({{"POSZadnjiSatZaIzdavanjeRacunaSljedecegDana", QString()}}), "");
     });
     int otvoreno = 0;
-    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
-                                                   const pos::OtvaranjePlacanja&) {
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo&,
+                                                            const pos::prodaja::OtvaranjePlacanja&) {
         ++otvoreno;
         return false;
     };
@@ -1506,7 +1509,7 @@ TEST_F(ZaslonProdaje, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
             EXPECT_TRUE(f->isVisible());
         }
     }
-    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
 }
 
 // Goods into minus where the entity checks stock: writing the item warns, closing the receipt is
@@ -1516,8 +1519,8 @@ TEST_F(ZaslonProdaje, GoodsIntoMinusAreWarnedOfAndTheReceiptIsNotClosed) {
     ASSERT_TRUE(postest::izmijeniSubjektURegistru(b.ro, {{"RobnoNeProvjeravajOdlazakRobeUMinus", 0}}));
     c.Execute("UPDATE FakturiranjeRoba SET Usluga = 1 WHERE Naziv = 'Kava s mlijekom'");
     int otvoreno = 0;
-    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&,
-                                                   const pos::OtvaranjePlacanja&) {
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo&,
+                                                            const pos::prodaja::OtvaranjePlacanja&) {
         ++otvoreno;
         return false;
     };
@@ -1554,7 +1557,7 @@ TEST_F(ZaslonProdaje, GoodsIntoMinusAreWarnedOfAndTheReceiptIsNotClosed) {
         f->btnNacinPlacanja->click();
         EXPECT_EQ(otvoreno, 1);
     }
-    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
 }
 
 TEST_F(ZaslonProdaje, CancellingTheReceiptEmptiesThePositionAndStartsANewReceipt) {
@@ -1589,7 +1592,7 @@ TEST_F(ZaslonProdaje, CancellingTheReceiptWithoutTheAttributesTable) {
 TEST_F(ZaslonProdaje, CancellingTheReceiptTellsTheWebServiceOrKeepsTheNoticeForLater) {
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     QStringList pozvano;
     QString poruka = "ok";
     u.PozoviWebApi = [&](const QString& operacija, const QString&, const QMap<QString, QString>& p) {
@@ -1611,15 +1614,15 @@ TEST_F(ZaslonProdaje, CancellingTheReceiptTellsTheWebServiceOrKeepsTheNoticeForL
     f->cbWelmoWebServisi->setChecked(true);
     ponisti();
     EXPECT_EQ(pozvano, (QStringList{"send_welmonotif", "welmoobavjesti Došlo je do poništavanja pozicije"}));
-    EXPECT_FALSE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
+    EXPECT_FALSE(f->timeri[pos::prodaja::TimerProdaje::PonistavanjePozicije]->isActive());
 
     // Another answer than "ok": the notice waits for the notification timer.
     pozvano.clear();
     poruka = "greska";
     ponisti();
     EXPECT_EQ(pozvano, (QStringList{"send_welmonotif", "spremljeno Poništenje unosa"}));
-    EXPECT_TRUE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
-    EXPECT_EQ(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->interval(), 60000);
+    EXPECT_TRUE(f->timeri[pos::prodaja::TimerProdaje::PonistavanjePozicije]->isActive());
+    EXPECT_EQ(f->timeri[pos::prodaja::TimerProdaje::PonistavanjePozicije]->interval(), 60000);
     EXPECT_TRUE(b.stavke(1).isEmpty());
     f.reset();
     u.PozoviWebApi = nullptr;
@@ -1638,8 +1641,8 @@ TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
     EXPECT_FALSE(f->btnNaknadnaFiskalizacija->isHidden());
 
     QStringList pozvano;
-    pos::uslugeProdaje().NaknadnaFiskalizacija = [&](const QString& pj, const QString& blagajna,
-                                                     bool bezPrava) {
+    pos::prodaja::uslugeProdaje().NaknadnaFiskalizacija = [&](const QString& pj, const QString& blagajna,
+                                                              bool bezPrava) {
         pozvano << pj << blagajna << (bezPrava ? "bez provjere prava" : "s provjerom prava");
         c.Execute("UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir-1' WHERE ID = " + g(racun));
     };
@@ -1648,8 +1651,8 @@ TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
     framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return false; };
     QStringList autorizacija;
     bool odobreno = false;
-    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& f, const QString& fm, const QString& n,
-                                                    const QString& o) {
+    pos::prodaja::uslugeProdaje().AutorizirajKorisnika = [&](const QString& f, const QString& fm,
+                                                             const QString& n, const QString& o) {
         autorizacija = QStringList{f, fm, n, o};
         return odobreno;
     };
@@ -1660,7 +1663,7 @@ TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
     odobreno = true;
     f->btnNaknadnaFiskalizacija->click();
     framework::shellHooks().ProvjeriPravoModula = pravo;
-    pos::uslugeProdaje().NaknadnaFiskalizacija = nullptr;
+    pos::prodaja::uslugeProdaje().NaknadnaFiskalizacija = nullptr;
     EXPECT_EQ(pozvano, (QStringList{b.pj, b.blagajna, "bez provjere prava"}));
     EXPECT_EQ(f->labNefiskaliziranih->text(), "Računi su fiskalizirani.");
     EXPECT_TRUE(f->btnNaknadnaFiskalizacija->isHidden());
@@ -1668,8 +1671,10 @@ TEST_F(ZaslonProdaje, UnfiscalizedReceiptsAreShownAndFiscalizedFromTheScreen) {
 }
 
 TEST_F(ZaslonProdaje, AFloatOtherThanTheTillsIsConfirmedWithNoAsTheDefault) {
-    pos::uslugeProdaje().UnosPologaBlagajne = [](QWidget*, const QString&, rtl::Currency, const QDate&) {
-        return std::optional<pos::UnosPologa>(pos::UnosPologa{rtl::Currency::fromInt(50), {}, {}});
+    pos::prodaja::uslugeProdaje().UnosPologaBlagajne = [](QWidget*, const QString&, rtl::Currency,
+                                                          const QDate&) {
+        return std::optional<pos::prodaja::UnosPologa>(
+            pos::prodaja::UnosPologa{rtl::Currency::fromInt(50), {}, {}});
     };
     dijalozi.answer(QMessageBox::Yes, "Molimo vas potvrdu unesenog pologa!");
     dijalozi.answer(QMessageBox::No, "spremiti kao inicijalni polog?");
@@ -1692,8 +1697,8 @@ TEST_F(ZaslonProdaje, TheUnfiscalizedCountFollowsAReceiptIssuedWithoutItsJIR) {
     // The payment dialog issues the receipt with its protective code; the tax administration
     // does not answer, so it has no JIR.
     int broj = 7;
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
-    u.OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo&, const pos::OtvaranjePlacanja&) {
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
+    u.OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo&, const pos::prodaja::OtvaranjePlacanja&) {
         c.Execute("INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
                   "PosBlagajnaBlagajnaID, Datum, Broj, FisZastitniKodIzdavatelja) VALUES (" +
                   g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-14', " +
@@ -1732,7 +1737,7 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
     const QString ceka = id(c, zaglavlje + "'2026-03-13', 8, 0, 5, NULL)");
     id(c, zaglavlje + "'2026-03-13', 9, 3, 0, '2026-03-13 10:00')");
     id(c, zaglavlje + "'2023-12-31', 4, 2, 0, NULL)");
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.ObavijestiNaCekanju = [] { return true; };
     QStringList pozvano;
     bool noviPodaci = true, obavijestiPoslane = false;
@@ -1754,22 +1759,22 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
 
     const struct {
-        pos::TimerProdaje timer;
+        pos::prodaja::TimerProdaje timer;
         QCheckBox* box;
         int ms;
     } pokrenuti[] = {
-        {pos::TimerProdaje::FTPProvjeriUvozNaPos, f->cbPosProvjera, 120000},
-        {pos::TimerProdaje::ProvjeraFiskalizacijeNagrada, f->cbProvjeraFisNapojnica, 5000},
-        {pos::TimerProdaje::ProvjeraWelmoServiceNarudzbi, f->cbWelmoServisi, 7000},
-        {pos::TimerProdaje::PonistavanjePozicije, f->cbWelmoWebServisi, 60000},
+        {pos::prodaja::TimerProdaje::FTPProvjeriUvozNaPos, f->cbPosProvjera, 120000},
+        {pos::prodaja::TimerProdaje::ProvjeraFiskalizacijeNagrada, f->cbProvjeraFisNapojnica, 5000},
+        {pos::prodaja::TimerProdaje::ProvjeraWelmoServiceNarudzbi, f->cbWelmoServisi, 7000},
+        {pos::prodaja::TimerProdaje::PonistavanjePozicije, f->cbWelmoWebServisi, 60000},
     };
     for (const auto& p : pokrenuti) {
-        SCOPED_TRACE(pos::Timer(p.timer).naziv);
+        SCOPED_TRACE(pos::prodaja::Timer(p.timer).naziv);
         EXPECT_TRUE(f->timeri[p.timer]->isActive());
         EXPECT_EQ(f->timeri[p.timer]->interval(), p.ms);
         EXPECT_TRUE(p.box->isChecked());
     }
-    EXPECT_FALSE(f->timeri[pos::TimerProdaje::KeksPay]->isActive());
+    EXPECT_FALSE(f->timeri[pos::prodaja::TimerProdaje::KeksPay]->isActive());
     EXPECT_FALSE(f->cbKeksPay->isEnabled());
 
     f->timerFTPProvjeriUvozNaPosTimer();
@@ -1798,10 +1803,10 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
     EXPECT_TRUE(f->imgNovaNarudzba->isHidden());
 
     f->timerPonistavanjePozicijeTimer();
-    EXPECT_TRUE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
+    EXPECT_TRUE(f->timeri[pos::prodaja::TimerProdaje::PonistavanjePozicije]->isActive());
     obavijestiPoslane = true;
     f->timerPonistavanjePozicijeTimer();
-    EXPECT_FALSE(f->timeri[pos::TimerProdaje::PonistavanjePozicije]->isActive());
+    EXPECT_FALSE(f->timeri[pos::prodaja::TimerProdaje::PonistavanjePozicije]->isActive());
 
     EXPECT_EQ(pozvano, (QStringList{"ftp ok", "ftp ok", "nagrada ok", "getorders POST False",
                                     "getorders POST False"}));
@@ -1819,7 +1824,7 @@ TEST_F(ZaslonProdaje, BackgroundChecksRunFromTheUnitSettingsAndShowWhatTheyFind)
 }
 
 TEST_F(ZaslonProdaje, KeksPayRunsEveryIntervalOfTheUnitAndPausesAfterAnError) {
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     bool pasivan = false;
     u.KeksPayPasivan = [&] { return pasivan; };
     QList<funkcije::TFilter> provjere;
@@ -1835,8 +1840,8 @@ TEST_F(ZaslonProdaje, KeksPayRunsEveryIntervalOfTheUnitAndPausesAfterAnError) {
         g(b.pj));
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
-    QTimer* keks = f->timeri[pos::TimerProdaje::KeksPay];
-    QTimer* ponovo = f->timeri[pos::TimerProdaje::KeksErrorCheck];
+    QTimer* keks = f->timeri[pos::prodaja::TimerProdaje::KeksPay];
+    QTimer* ponovo = f->timeri[pos::prodaja::TimerProdaje::KeksErrorCheck];
     EXPECT_TRUE(f->cbKeksPay->isEnabled());
     EXPECT_TRUE(f->cbKeksPay->isChecked());
     EXPECT_TRUE(keks->isActive());
@@ -1912,8 +1917,8 @@ TEST_F(ZaslonProdaje, ReportsOfTheMenuPanelNeedTheirRights) {
         return dana.contains(p);
     };
     bool odobreno = false;
-    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& fm,
-                                                    const QString& n, const QString& o) {
+    pos::prodaja::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& fm,
+                                                             const QString& n, const QString& o) {
         autorizacija = QStringList{filter, fm, n, o};
         return odobreno;
     };
@@ -1995,7 +2000,7 @@ TEST_F(ZaslonProdaje, TheDayClosedFromTheScreensMenuClosesTheScreenAndKeepsTheCl
     auto* radno = new QMdiArea(&glavni);
     glavni.setCentralWidget(radno);
     glavni.show();
-    const QPointer<pos::TfrmPOSKnjizenjeNovo> zaslon = otvori().release();
+    const QPointer<pos::prodaja::TfrmPOSKnjizenjeNovo> zaslon = otvori().release();
     ASSERT_TRUE(zaslon);
     radno->addSubWindow(zaslon)->setAttribute(Qt::WA_DeleteOnClose);
     zaslon->show();
@@ -2011,19 +2016,19 @@ TEST_F(ZaslonProdaje, TheDayClosedFromTheScreensMenuClosesTheScreenAndKeepsTheCl
                 l << s->widget();
         return l;
     };
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.DajStanjeGlavnogProzora = [this] {
-        pos::StanjeGlavnogProzora s;
+        pos::prodaja::StanjeGlavnogProzora s;
         s.RadnaOrganizacijaID = b.ro;
         s.kontekst.DefaultPOSBlagajnaID = b.blagajna;
         s.kontekst.IndexPosPrintera = -1;
         return s;
     };
-    pos::RegistrirajZakljucak(framework::FormRegistry::instance());
+    pos::zakljucak::RegistrirajZakljucak(framework::FormRegistry::instance());
     QPointer<QDialog> zakljucak;
     bool zaslonZatvoren = false;
     dijalozi.onShownDialog([&](QDialog& d) {
-        auto& z = dynamic_cast<pos::TfrmPOSIspisSaldoZakljucakBlagajne&>(d);
+        auto& z = dynamic_cast<pos::zakljucak::TfrmPOSIspisSaldoZakljucakBlagajne&>(d);
         zakljucak = &z;
         EXPECT_EQ(z.parentWidget(), &glavni);
         z.rbNaslovZakljucak->setChecked(true);
@@ -2102,8 +2107,8 @@ TEST_F(ZaslonProdaje, TheStartNeedsTheUnitsReceiptArchiveFolder) {
             auto f = otvori();
             EXPECT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
         } else {
-            auto f = std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true,
-                                                                 b.t.Zaglavlja, true);
+            auto f = std::make_unique<pos::prodaja::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true,
+                                                                          b.t.Zaglavlja, true);
             f->RunCreate();
             f->show();
             QApplication::processEvents();
@@ -2130,7 +2135,7 @@ TEST_F(ZaslonProdaje, StartTakesTheChosenShiftAndTheShiftButtonChangesIt) {
 
     const QString druga = id(c, "INSERT INTO POSBlagajnaSmjene (Oznaka, Naziv) VALUES ('2', 'Druga smjena')");
     dijalozi.onDialog([druga](QDialog& d) {
-        auto* s = dynamic_cast<pos::TfrmIzborPOSSmjeneIDatuma*>(&d);
+        auto* s = dynamic_cast<pos::prodaja::TfrmIzborPOSSmjeneIDatuma*>(&d);
         EXPECT_TRUE(s);
         if (!s)
             return int(QDialog::Rejected);
@@ -2152,8 +2157,8 @@ TEST_F(ZaslonProdaje, StartTakesTheChosenShiftAndTheShiftButtonChangesIt) {
 
 TEST_F(ZaslonProdaje, CancelledShiftChoiceClosesTheScreenSilently) {
     dijalozi.onDialog([](QDialog&) { return int(QDialog::Rejected); });
-    auto f =
-        std::make_unique<pos::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true, b.t.Zaglavlja, true);
+    auto f = std::make_unique<pos::prodaja::TfrmPOSKnjizenjeNovo>(nullptr, c, pokretanje(), 0, true,
+                                                                  b.t.Zaglavlja, true);
     f->RunCreate();
     f->show();
     QApplication::processEvents();
@@ -2164,8 +2169,9 @@ TEST_F(ZaslonProdaje, CancelledShiftChoiceClosesTheScreenSilently) {
 TEST_F(ZaslonProdaje, TheDaysFloatIsAskedForOnceAndItsCancelStopsTheStart) {
     const QString dan = QDate::currentDate().toString("dd.MM.yyyy");
     QStringList naslovi;
-    pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency,
-                                                  const QDate&) -> std::optional<pos::UnosPologa> {
+    pos::prodaja::uslugeProdaje().UnosPologaBlagajne =
+        [&](QWidget*, const QString& naslov, rtl::Currency,
+            const QDate&) -> std::optional<pos::prodaja::UnosPologa> {
         naslovi << naslov;
         return std::nullopt;
     };
@@ -2175,10 +2181,10 @@ TEST_F(ZaslonProdaje, TheDaysFloatIsAskedForOnceAndItsCancelStopsTheStart) {
     EXPECT_EQ(dijalozi.lastText(), QString::fromUtf8("Nije potvrđen upis pologa za POS blagajnu.\r\n"));
     f.reset();
     // Confirmed, the day has its float; the next opening does not ask again.
-    pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency inicijalni,
-                                                  const QDate&) {
+    pos::prodaja::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov,
+                                                           rtl::Currency inicijalni, const QDate&) {
         naslovi << naslov;
-        return std::optional<pos::UnosPologa>(pos::UnosPologa{inicijalni, {}, {}});
+        return std::optional<pos::prodaja::UnosPologa>(pos::prodaja::UnosPologa{inicijalni, {}, {}});
     };
     f = otvori();
     EXPECT_FALSE(f->formaPrekinuta);
@@ -2195,7 +2201,7 @@ TEST_F(ZaslonProdaje, TheDaysFloatIsAskedForOnceAndItsCancelStopsTheStart) {
 
 TEST_F(ZaslonProdaje, StartCorrectsTheEntityAndAsksForAnotherStart) {
     bool osvjezeno = false;
-    pos::uslugeProdaje().OsvjeziRadnuOrganizaciju = [&osvjezeno] { osvjezeno = true; };
+    pos::prodaja::uslugeProdaje().OsvjeziRadnuOrganizaciju = [&osvjezeno] { osvjezeno = true; };
     const struct {
         const char* izmjena;
         const char* poruka;
@@ -2229,15 +2235,16 @@ TEST_F(ZaslonProdaje, PremisesWithoutConfirmedWorkingHoursRefuseTheTillOutsideTe
         b.ro, b.pj,
         {{"FisDatumVrijemeSlanja", QVariant()}, {"FisDatumVrijemePrijaveNovogRadnogVremena", QVariant()}});
     int upita = 0;
-    pos::uslugeProdaje().DohvatiRadnoVrijeme = [&upita](const pos::ZahtjevRadnogVremena& z) {
-        ++upita;
-        EXPECT_EQ(z.OznPosPr, "PP1");
-        EXPECT_EQ(z.VrstaRadnogVremena, "SVE");
-        pos::OdgovorRadnogVremena o;
-        o.prazan = false;
-        o.pronadjeno = true;
-        return o;
-    };
+    pos::prodaja::uslugeProdaje().DohvatiRadnoVrijeme =
+        [&upita](const pos::prodaja::ZahtjevRadnogVremena& z) {
+            ++upita;
+            EXPECT_EQ(z.OznPosPr, "PP1");
+            EXPECT_EQ(z.VrstaRadnogVremena, "SVE");
+            pos::prodaja::OdgovorRadnogVremena o;
+            o.prazan = false;
+            o.pronadjeno = true;
+            return o;
+        };
     {
         auto f = otvori();
         EXPECT_TRUE(f->formaPrekinuta);
@@ -2249,7 +2256,7 @@ TEST_F(ZaslonProdaje, PremisesWithoutConfirmedWorkingHoursRefuseTheTillOutsideTe
                       "SELECT FisDatumVrijemeSlanja FROM FakturiranjePoslovneJedinice WHERE ID = " + g(b.pj))
                      .isNull());
 
-    pos::uslugeProdaje().FiskalniTestniNacin = [] { return true; };
+    pos::prodaja::uslugeProdaje().FiskalniTestniNacin = [] { return true; };
     auto t = otvori();
     EXPECT_FALSE(t->formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(upita, 1);
@@ -2257,8 +2264,8 @@ TEST_F(ZaslonProdaje, PremisesWithoutConfirmedWorkingHoursRefuseTheTillOutsideTe
 
 TEST_F(ZaslonProdaje, StockOfTheCurrentItemAndItsWindowPerUnit) {
     QStringList pregledi;
-    pos::uslugeProdaje().PregledStanja = [&pregledi](QWidget*, const QString& ro, const QString& roba,
-                                                     int godina) {
+    pos::prodaja::uslugeProdaje().PregledStanja = [&pregledi](QWidget*, const QString& ro,
+                                                              const QString& roba, int godina) {
         pregledi << ro + " " + roba + " " + QString::number(godina);
     };
     auto f = otvori();
@@ -2267,7 +2274,7 @@ TEST_F(ZaslonProdaje, StockOfTheCurrentItemAndItsWindowPerUnit) {
     f->LabelStanje->click(); // no item yet: nothing to show
     EXPECT_TRUE(pregledi.isEmpty());
     pritisni(gumbRobe(*f, "Torta"));
-    const pos::RobaProdaje* torta = f->RobaPoID(f->qTempStavke->FieldByName("RobaID").AsString());
+    const pos::prodaja::RobaProdaje* torta = f->RobaPoID(f->qTempStavke->FieldByName("RobaID").AsString());
     ASSERT_TRUE(torta);
     // The goods list may be read again while the screen works: keep the key, not the entry.
     const QString tortaID = torta->ID;
@@ -2331,7 +2338,7 @@ TEST_F(ZaslonProdaje, CoursesFilterTotalAndMoveTheItemsOfAPosition) {
     c.Execute("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, stWidth, "
               "stHeight) VALUES ('soba1', 'Terasa', 'stol7', 7, 100, 10, 80, 60)");
     dijalozi.onShownDialog([](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzborNovo*>(&d);
+        auto* izbor = dynamic_cast<pos::dijalozi::TfrmPOSPozicijeIzborNovo*>(&d);
         ASSERT_TRUE(izbor);
         izbor->KontrolaDblClick(izbor->PanelStola("stol7"));
     });
@@ -2350,16 +2357,16 @@ TEST_F(ZaslonProdaje, OrdersGoToTheKitchenAndTheBarOnceAndStayWhenThePrintingIsM
                                    {"IspisujNarudzbeniceSanku", 1},
                                    {"POSRacunIspisiKaoHTML", 0}},
                                   b.ro);
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
-        pos::PrinteriRadnogMjesta p;
+        pos::prodaja::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 0;
         p.IndexPosPrinteraKuhinje = 1;
         p.IndexPosPrinteraSanka = 2;
         return p;
     };
-    std::vector<pos::Narudzbenica> slipovi;
-    u.IspisiNarudzbenicu = [&slipovi](const pos::Narudzbenica& n) { slipovi.push_back(n); };
+    std::vector<pos::prodaja::Narudzbenica> slipovi;
+    u.IspisiNarudzbenicu = [&slipovi](const pos::prodaja::Narudzbenica& n) { slipovi.push_back(n); };
     c.Execute("INSERT INTO POSBlagajnaPozicije (prName, prOznaka, stName, stOznaka, stLeft, stTop, stWidth, "
               "stHeight) VALUES ('soba1', 'Terasa', 'stol1', 1, 10, 10, 80, 60)");
     auto f = otvori(true, 3, "stol1");
@@ -2376,10 +2383,10 @@ TEST_F(ZaslonProdaje, OrdersGoToTheKitchenAndTheBarOnceAndStayWhenThePrintingIsM
     // "Narudžba": the cake on the kitchen printer, the coffee on the bar's; the grid shows both sent.
     f->btnNarudzbenicaKuhinji->click();
     ASSERT_EQ(slipovi.size(), 2U);
-    EXPECT_EQ(slipovi[0].vrsta, pos::VrstaNarudzbenice::Kuhinja);
+    EXPECT_EQ(slipovi[0].vrsta, pos::prodaja::VrstaNarudzbenice::Kuhinja);
     EXPECT_EQ(slipovi[0].indexPrintera, 1);
     EXPECT_EQ(slipovi[0].pozicija, f->pozicija);
-    EXPECT_EQ(slipovi[1].vrsta, pos::VrstaNarudzbenice::Sank);
+    EXPECT_EQ(slipovi[1].vrsta, pos::prodaja::VrstaNarudzbenice::Sank);
     EXPECT_EQ(slipovi[1].indexPrintera, 2);
     EXPECT_EQ(poslano(), (QStringList{"True", "True"}));
     // Once: Alt+N finds nothing new.
@@ -2390,7 +2397,7 @@ TEST_F(ZaslonProdaje, OrdersGoToTheKitchenAndTheBarOnceAndStayWhenThePrintingIsM
     // Without the till's printing the cashier is told, and the new cake stays unsent for the
     // next try when the position is left with F4 (the chooser then cancelled).
     const char* nijeIspisano = "Printer kuhinje nije dostupan.";
-    u.IspisiNarudzbenicu = [nijeIspisano](const pos::Narudzbenica&) {
+    u.IspisiNarudzbenicu = [nijeIspisano](const pos::prodaja::Narudzbenica&) {
         throw std::runtime_error(nijeIspisano);
     };
     pritisni(gumbRobe(*f, "Torta"));
@@ -2408,8 +2415,8 @@ TEST_F(ZaslonProdaje, PlantProtectionChecksRunFromTheFisMenuOfAnEntityThatSellsT
     }
     postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 1}});
     std::vector<std::pair<QString, net::TParametriFis>> pozivi;
-    pos::uslugeProdaje().PozoviFisApi = [&pozivi](const QString& op, const net::TParametriFis& p,
-                                                  net::TOdgovorList&, QString& poruka) {
+    pos::prodaja::uslugeProdaje().PozoviFisApi = [&pozivi](const QString& op, const net::TParametriFis& p,
+                                                           net::TOdgovorList&, QString& poruka) {
         pozivi.emplace_back(op, p);
         poruka = "Odgovor za " + p.value("type");
     };
@@ -2444,7 +2451,7 @@ TEST_F(ZaslonProdaje, PlantProtectionChecksRunFromTheFisMenuOfAnEntityThatSellsT
                               " WHERE Pozicija = " + QString::number(f->pozicija))
                   .toString(),
               "12345678903");
-    pos::uslugeProdaje().PozoviFisApi = nullptr;
+    pos::prodaja::uslugeProdaje().PozoviFisApi = nullptr;
 }
 
 // The receipt discounts asked on the screen: discount 1 without the user's right goes to another
@@ -2460,8 +2467,8 @@ TEST_F(ZaslonProdaje, ReceiptDiscountsNeedTheirRightAndTakeTheItemsShown) {
     f->btnFiltrirajSlijed->click();
 
     QStringList autorizacije;
-    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&, const QString&,
-                                                    const QString&) {
+    pos::prodaja::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString&,
+                                                             const QString&, const QString&) {
         autorizacije << filter;
         return false;
     };
@@ -2470,7 +2477,7 @@ TEST_F(ZaslonProdaje, ReceiptDiscountsNeedTheirRightAndTakeTheItemsShown) {
     EXPECT_EQ(autorizacije, QStringList{"POSDozvoliUnosPopust1NaRacun = 1"});
     EXPECT_EQ(dijalozi.shown().size(), prikazano); // no percentage asked
 
-    pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+    pos::prodaja::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
         return pravo == QLatin1String("POSDozvoliUnosPopust2NaRacun");
     };
     dijalozi.onDialog([](QDialog& d) {
@@ -2508,8 +2515,9 @@ TEST_F(ZaslonProdaje, LaterFiscalizationIsSwitchedOnOnlyWhenConfirmedAndTipsStar
     EXPECT_EQ(f->btnPreskociFiskalizaciju->toolTip(), "Račune fiskaliziraj KASNIJE");
 
     QStringList nagrade;
-    pos::uslugeProdaje().OtvoriNagradu = [&nagrade](QWidget*, const QString& blagajna, const QString&,
-                                                    const QString&, const QString&) { nagrade << blagajna; };
+    pos::prodaja::uslugeProdaje().OtvoriNagradu = [&nagrade](QWidget*, const QString& blagajna,
+                                                             const QString&, const QString&,
+                                                             const QString&) { nagrade << blagajna; };
     f->btnNagrada->click();
     EXPECT_EQ(nagrade, QStringList{b.blagajna});
     c.Execute("UPDATE " + b.t.Zaglavlja +
@@ -2518,7 +2526,7 @@ TEST_F(ZaslonProdaje, LaterFiscalizationIsSwitchedOnOnlyWhenConfirmedAndTipsStar
     f->btnNagrada->click();
     EXPECT_EQ(nagrade.size(), 1);
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
-    pos::uslugeProdaje().OtvoriNagradu = nullptr;
+    pos::prodaja::uslugeProdaje().OtvoriNagradu = nullptr;
 }
 
 TEST_F(ZaslonProdaje, AnotherClerkSignsInAndTakesThePositionOverWhenAsked) {
@@ -2613,22 +2621,23 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
     env.connection = &c;
     dvaStolaNaTerasi();
     b.printerKuhinje("201");
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
-        pos::PrinteriRadnogMjesta p;
+        pos::prodaja::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 1;
         p.IndexPosPrinteraKuhinje = 0;
         p.OznakaPosPrinteraKuhinje = 2;
         return p;
     };
-    u.IspisiNarudzbenicu = [this](const pos::Narudzbenica& n) {
-        pos::OkruzenjeNarudzbenica o;
+    u.IspisiNarudzbenicu = [this](const pos::prodaja::Narudzbenica& n) {
+        pos::ispis::OkruzenjeNarudzbenica o;
         o.OznakaPosPrinteraKuhinje = 2;
         o.RadnaOrganizacijaID = b.ro;
-        pos::IspisiNarudzbenicuNaPrinter(c, n, o);
+        pos::prodaja::IspisiNarudzbenicuNaPrinter(c, n, o);
     };
     QList<int> placanje;
-    u.OtvoriNacinPlacanja = [&placanje](pos::TfrmPOSKnjizenjeNovo&, const pos::OtvaranjePlacanja& o) {
+    u.OtvoriNacinPlacanja = [&placanje](pos::prodaja::TfrmPOSKnjizenjeNovo&,
+                                        const pos::prodaja::OtvaranjePlacanja& o) {
         placanje << o.pozicija;
         return false;
     };
@@ -2685,16 +2694,16 @@ TEST_F(ZaslonProdaje, AWholeSaleAtATablePrintsTheKitchenSlipAndGoesToThePayment)
 // buyer change nobody authorises opens nothing and says nothing more.
 TEST_F(ZaslonProdaje, TheBuyerLimitAndBuyerChangeOfTheMenuAreTheModulesWindows) {
     framework::FormRegistry& registar = framework::FormRegistry::instance();
-    auto polog = pos::uslugeProdaje().UnosPologaBlagajne;
-    pos::RegistrirajIspravke(registar);
-    pos::uslugeProdaje().UnosPologaBlagajne = polog; // the fixture's till has its float
+    auto polog = pos::prodaja::uslugeProdaje().UnosPologaBlagajne;
+    pos::nakon::RegistrirajIspravke(registar);
+    pos::prodaja::uslugeProdaje().UnosPologaBlagajne = polog; // the fixture's till has its float
     ado::TADOConnection* glavna = framework::shellHooks().connMain;
     framework::shellHooks().connMain = &c;
     auto pravo = framework::shellHooks().ProvjeriPravoModula;
     framework::shellHooks().ProvjeriPravoModula = [](const QString&, const QString&, bool) { return false; };
     QStringList autorizacija;
-    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& fm,
-                                                    const QString& n, const QString& o) {
+    pos::prodaja::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& fm,
+                                                             const QString& n, const QString& o) {
         autorizacija = QStringList{filter, fm, n, o};
         return false;
     };
@@ -2713,7 +2722,7 @@ TEST_F(ZaslonProdaje, TheBuyerLimitAndBuyerChangeOfTheMenuAreTheModulesWindows) 
               " WHERE Pozicija = " + QString::number(f->pozicija));
     QString naslov, naziv, odabran;
     dijalozi.onShownDialog([&](QDialog& d) {
-        auto* p = dynamic_cast<pos::TfrmPOSProvjeraPoslovnogPartnera*>(&d);
+        auto* p = dynamic_cast<pos::nakon::TfrmPOSProvjeraPoslovnogPartnera*>(&d);
         ASSERT_TRUE(p);
         naslov = p->windowTitle();
         naziv = p->lblNaziv2->text();
@@ -2742,7 +2751,7 @@ TEST_F(ZaslonProdaje, TheBuyerLimitAndBuyerChangeOfTheMenuAreTheModulesWindows) 
          {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
           "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno"})
         registar.unregister(ime);
-    pos::uslugeProdaje().UnosPologaBlagajne = polog;
+    pos::prodaja::uslugeProdaje().UnosPologaBlagajne = polog;
 }
 
 // A till with a card terminal starts with "PayPOS" on, and closing the receipt hands its card part
@@ -2760,8 +2769,8 @@ TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     EXPECT_TRUE(f->cbPayPOSTerminal->isEnabled());
     pritisni(gumbRobe(*f, "Kava s mlijekom"));
     QList<bool> naTerminal;
-    pos::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenjeNovo& z,
-                                                   const pos::OtvaranjePlacanja&) {
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = [&](pos::prodaja::TfrmPOSKnjizenjeNovo& z,
+                                                            const pos::prodaja::OtvaranjePlacanja&) {
         naTerminal << z.epay_posterminal_aktivan;
         return false;
     };
@@ -2769,7 +2778,7 @@ TEST_F(ZaslonProdaje, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     // Switched off by hand, the closing leaves the terminal out.
     f->cbPayPOSTerminal->setChecked(false);
     tipka(*f, Qt::Key_F12);
-    pos::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
+    pos::prodaja::uslugeProdaje().OtvoriNacinPlacanja = nullptr;
     EXPECT_EQ(naTerminal, (QList<bool>{true, false}));
     EXPECT_FALSE(f->epay_posterminal_aktivan);
     postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PaymentPosID", QVariant()}}, b.ro);

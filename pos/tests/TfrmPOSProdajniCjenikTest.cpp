@@ -30,8 +30,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace pos;
-
 namespace {
 
 QString redakProdajnogCjenika(ado::TADOConnection& c, const QString& sql) {
@@ -95,7 +93,7 @@ TEST(TfrmPOSProdajniCjenik, NewListCopiesTheListShownAndConvertsKunaIntoEuro) {
                            const QString&) { aktivnosti << modul + "/" + forma + "/" + akcija; };
     testsupport::ScriptedDialogs seam;
     Kafic k;
-    TfrmPOSProdajniCjenik f(nullptr, k.ro, true);
+    pos::postavke::TfrmPOSProdajniCjenik f(nullptr, k.ro, true);
     f.RunCreate();
     f.show();
     EXPECT_EQ(f.Caption(), "POS Prodajni cjenik");
@@ -175,7 +173,7 @@ TEST(TfrmPOSProdajniCjenik, ResetZeroesTheTickedPricesThatAreSet) {
     };
     testsupport::ScriptedDialogs seam;
     Kafic k;
-    TfrmPOSProdajniCjenik f(nullptr, k.ro, true);
+    pos::postavke::TfrmPOSProdajniCjenik f(nullptr, k.ro, true);
     f.RunCreate();
     f.show();
     izaberi(seam, f.btnCjenik, k.stari);
@@ -207,14 +205,14 @@ namespace {
 struct ProzorCjenika {
     testsupport::ScriptedDialogs seam;
     QStringList aktivnosti;
-    std::unique_ptr<TfrmPOSProdajniCjenik> f;
+    std::unique_ptr<pos::postavke::TfrmPOSProdajniCjenik> f;
     explicit ProzorCjenika(const Kafic& k) {
         testsupport::postaviNeutralneKuke();
         auto& h = framework::shellHooks();
         h.connMain = &testsupport::connMain();
         h.UpisiAktivnost = [this](const QString&, const QString&, const QString&, const QString& akcija,
                                   const QString&) { aktivnosti << akcija; };
-        f = std::make_unique<TfrmPOSProdajniCjenik>(nullptr, k.ro, true);
+        f = std::make_unique<pos::postavke::TfrmPOSProdajniCjenik>(nullptr, k.ro, true);
         f->RunCreate();
         f->resize(1100, 600);
         f->show();
@@ -262,7 +260,7 @@ TEST(TfrmPOSProdajniCjenik, TypedPriceWithVatRecomputesTheRowAndPaintsItGrey) {
                 "CijenaSPDVExtra) VALUES ('" +
                 k.stari + "', 1, '" + caj + "', 9, 1234.5)");
     ProzorCjenika p(k);
-    TfrmPOSProdajniCjenik& f = *p.f;
+    pos::postavke::TfrmPOSProdajniCjenik& f = *p.f;
     ASSERT_EQ(p.redovi(), (QStringList{"Bijela kava", "Kava", "Sok"}));
     EXPECT_EQ(p.celija(0, "CijenaSPDVExtra").data(Qt::DisplayRole).toString(), "1.234,50");
     EXPECT_EQ(p.celija(0, "CijenaSPDVExtra").data(Qt::EditRole).toString(), "1234,50");
@@ -318,7 +316,7 @@ TEST(TfrmPOSProdajniCjenik, MinusKeyDeletesTheRowAfterTheQuestion) {
     for (const auto& s : slucajevi) {
         Kafic k;
         ProzorCjenika p(k);
-        TfrmPOSProdajniCjenik& f = *p.f;
+        pos::postavke::TfrmPOSProdajniCjenik& f = *p.f;
         ASSERT_EQ(p.roba(), "Kava");
         f.grdStavke->setFocus();
         p.seam.answer(s.odgovor, "Želite obrisati stavku?");
@@ -363,7 +361,7 @@ TEST(TfrmPOSProdajniCjenik, ClassifierFilterAndItemSearch) {
             k.stari + "', 1, '" + r + "', 2, " + akcijska + ")");
     }
     ProzorCjenika p(k);
-    TfrmPOSProdajniCjenik& f = *p.f;
+    pos::postavke::TfrmPOSProdajniCjenik& f = *p.f;
     ASSERT_EQ(p.redovi(), (QStringList{"Coca cola 0,5", "Cola zero 0,33", "Kava", "Sok"}));
 
     izaberi(p.seam, f.btnKlasifikator, pica);
@@ -445,7 +443,7 @@ TEST(TfrmPOSProdajniCjenik, ClassifierFilterAndItemSearch) {
 TEST(TfrmPOSProdajniCjenik, BottomBarDoubleClickCopiesTheNextRowQuery) {
     Kafic k;
     ProzorCjenika p(k);
-    TfrmPOSProdajniCjenik& f = *p.f;
+    pos::postavke::TfrmPOSProdajniCjenik& f = *p.f;
     const auto dvoklik = [&] {
         const QPointF tocka(2, 2);
         QMouseEvent e(QEvent::MouseButtonDblClick, tocka, f.pnlDno->mapToGlobal(tocka), Qt::LeftButton,
@@ -498,7 +496,7 @@ TEST(TfrmPOSProdajniCjenik, ChoosingAUnitShowsItsValidListOrAllItsLists) {
     testsupport::postaviNeutralneKuke();
     framework::shellHooks().connMain = &testsupport::connMain();
     testsupport::ScriptedDialogs seam;
-    TfrmPOSProdajniCjenik f(nullptr, k.ro, true);
+    pos::postavke::TfrmPOSProdajniCjenik f(nullptr, k.ro, true);
     f.RunCreate();
     f.show();
     const auto redovi = [&] {

@@ -1,15 +1,15 @@
 // The intervals the sale screens give their background timers.
-#include "pos/sale/TimeriProdaje.h"
+#include "pos/prodaja/TimeriProdaje.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using pos::TimerProdaje;
-using pos::VrstaEkrana;
+using pos::prodaja::TimerProdaje;
+using pos::prodaja::VrstaEkrana;
 
 TEST(TimeriProdaje, UnitIntervalsCountSecondsExceptTheTransferCheck) {
-    pos::PostavkeTimera p;
+    pos::prodaja::PostavkeTimera p;
     p.FTPProvjeriUvozNaPos_IntervalMinuta = 5;
     p.FTPProvjeriKeksPayUpit_IntervalMinuta = 30;
     p.ProvjeraFiskalizacijeNapojnice_IntervalMinuta = 45;
@@ -29,13 +29,13 @@ TEST(TimeriProdaje, UnitIntervalsCountSecondsExceptTheTransferCheck) {
     };
     for (const auto& c : slucajevi)
         for (VrstaEkrana e : {VrstaEkrana::Klasicni, VrstaEkrana::Novi}) {
-            SCOPED_TRACE(pos::Timer(c.t).naziv);
-            EXPECT_EQ(pos::IntervalTimera(c.t, p, e), c.ms);
+            SCOPED_TRACE(pos::prodaja::Timer(c.t).naziv);
+            EXPECT_EQ(pos::prodaja::IntervalTimera(c.t, p, e), c.ms);
         }
 }
 
 TEST(TimeriProdaje, TimersStayOffWithoutTheirConditions) {
-    pos::PostavkeTimera p;
+    pos::prodaja::PostavkeTimera p;
     p.FTPProvjeriUvozNaPos_IntervalMinuta = 0;
     p.FTPProvjeriKeksPayUpit_IntervalMinuta = 30; // the box is not ticked
     p.ProvjeraWelmoServiceNarudzbi_IntervalMinuta = 20;
@@ -45,26 +45,26 @@ TEST(TimeriProdaje, TimersStayOffWithoutTheirConditions) {
           TimerProdaje::ProvjeraFiskalizacijeNagrada, TimerProdaje::ProvjeraWelmoServiceNarudzbi,
           TimerProdaje::ProdajniUvjeti, TimerProdaje::PonistavanjePozicije, TimerProdaje::PozicijeIzbor,
           TimerProdaje::PozicijeVrijeme}) {
-        SCOPED_TRACE(pos::Timer(t).naziv);
-        EXPECT_EQ(pos::IntervalTimera(t, p, VrstaEkrana::Novi), 0);
+        SCOPED_TRACE(pos::prodaja::Timer(t).naziv);
+        EXPECT_EQ(pos::prodaja::IntervalTimera(t, p, VrstaEkrana::Novi), 0);
     }
 }
 
 TEST(TimeriProdaje, FixedTimersAndThePositionCountdown) {
-    pos::PostavkeTimera p;
+    pos::prodaja::PostavkeTimera p;
     p.keksPayGreska = true;
     p.ProdajniUvjeti = true;
     p.obavijestiNaCekanju = true;
     p.BrSekundiAutomatskogPrikazaPozicija = 15;
     p.iniZaslonPozicijeAutoPrikazSekundi = 40;
-    EXPECT_EQ(pos::IntervalTimera(TimerProdaje::KeksErrorCheck, p, VrstaEkrana::Klasicni), 300000);
-    EXPECT_EQ(pos::IntervalTimera(TimerProdaje::ProdajniUvjeti, p, VrstaEkrana::Klasicni), 7500);
-    EXPECT_EQ(pos::IntervalTimera(TimerProdaje::PonistavanjePozicije, p, VrstaEkrana::Novi), 60000);
+    EXPECT_EQ(pos::prodaja::IntervalTimera(TimerProdaje::KeksErrorCheck, p, VrstaEkrana::Klasicni), 300000);
+    EXPECT_EQ(pos::prodaja::IntervalTimera(TimerProdaje::ProdajniUvjeti, p, VrstaEkrana::Klasicni), 7500);
+    EXPECT_EQ(pos::prodaja::IntervalTimera(TimerProdaje::PonistavanjePozicije, p, VrstaEkrana::Novi), 60000);
     // The classic screen ticks every second and counts itself; the new one waits the whole time.
-    EXPECT_EQ(pos::IntervalTimera(TimerProdaje::PozicijeIzbor, p, VrstaEkrana::Klasicni), 1000);
-    EXPECT_EQ(pos::IntervalTimera(TimerProdaje::PozicijeIzbor, p, VrstaEkrana::Novi), 40000);
-    EXPECT_EQ(pos::IntervalTimera(TimerProdaje::PozicijeVrijeme, p, VrstaEkrana::Novi), 1000);
-    EXPECT_EQ(pos::IntervalTimera(TimerProdaje::PozicijeVrijeme, p, VrstaEkrana::Klasicni), 0);
+    EXPECT_EQ(pos::prodaja::IntervalTimera(TimerProdaje::PozicijeIzbor, p, VrstaEkrana::Klasicni), 1000);
+    EXPECT_EQ(pos::prodaja::IntervalTimera(TimerProdaje::PozicijeIzbor, p, VrstaEkrana::Novi), 40000);
+    EXPECT_EQ(pos::prodaja::IntervalTimera(TimerProdaje::PozicijeVrijeme, p, VrstaEkrana::Novi), 1000);
+    EXPECT_EQ(pos::prodaja::IntervalTimera(TimerProdaje::PozicijeVrijeme, p, VrstaEkrana::Klasicni), 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Writing, changing and cancelling items of a till receipt and closing it, on the test
 // database. Expected amounts are worked by hand.
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 
 #include "BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -17,7 +17,7 @@ protected:
     ado::TADOConnection& c = testsupport::connMain();
     postest::Blagajna b{c};
 
-    void SetUp() override { ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), ""); }
+    void SetUp() override { ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), ""); }
 
     QVariant stupac(const QString& stavkaID, const QString& kolona) {
         return c.ExecuteScalar("SELECT " + kolona + " FROM " + b.t.Stavke + " WHERE ID = " + g(stavkaID));
@@ -43,7 +43,7 @@ TEST_F(UpisStavke, ItemsWithRebatesAndTheFourVatRatesToTheCent) {
         {"Novine", 2.00, 0, true, 1, std::nullopt, 0, 2.00},
         {"Torta", 3.45, 25, true, 1.5, 10, 10, 4.67}, // 3.105 -> 3.11; 4.665 -> 4.67
     };
-    pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
+    pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), 1);
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         const QString stavka = upis.DodajStavku(b.roba(s.naziv, s.cijena, s.stopa, s.izCjenika), s.kolicina,
@@ -59,7 +59,7 @@ TEST_F(UpisStavke, ItemsWithRebatesAndTheFourVatRatesToTheCent) {
     }
     EXPECT_EQ(b.stavke(1), (QStringList{"1: 3.04", "2: 8.52", "3: 1.15", "4: 2.00", "5: 4.67"}));
 
-    pos::ZakljucakProdaje z(c, b.t, 1);
+    pos::prodaja::ZakljucakProdaje z(c, b.t, 1);
     EXPECT_DOUBLE_EQ(z.SpremiUkupanIznos(), 19.38);
     EXPECT_DOUBLE_EQ(
         c.ExecuteScalar("SELECT IznosUkupnoPotrazuje FROM " + b.t.Zaglavlja + " WHERE Pozicija = 1")
@@ -71,10 +71,10 @@ TEST_F(UpisStavke, ItemsWithRebatesAndTheFourVatRatesToTheCent) {
 }
 
 TEST_F(UpisStavke, ChangedItemIsRecalculatedFromItsStoredValues) {
-    pos::UvjetiBlagajne u = b.uvjeti();
+    pos::prodaja::UvjetiBlagajne u = b.uvjeti();
     u.obracunajPovratnuNaknadu = true;
-    pos::UpisStavke upis(c, b.t, u, 1);
-    pos::RobaZaStavku sok = b.roba("Sok u boci", 2.55, 25);
+    pos::prodaja::UpisStavke upis(c, b.t, u, 1);
+    pos::prodaja::RobaZaStavku sok = b.roba("Sok u boci", 2.55, 25);
     sok.AmbalazaIznosPovratneNaknadeEUR = 0.10;
     sok.AmbalazaIznosPovratneNaknade = 0.50;
     const QString s = upis.DodajStavku(sok, 3, 7.5, b.datum);
@@ -82,28 +82,29 @@ TEST_F(UpisStavke, ChangedItemIsRecalculatedFromItsStoredValues) {
     EXPECT_DOUBLE_EQ(broj(s, "PovratnaNaknadaIznos"), 0.30);
 
     // Ten bottles: the net price keeps 4 decimals (2.2663) and the rebate follows it back.
-    upis.PromijeniStavku(s, pos::PromijenjenaKolona::Kolicina, 10);
+    upis.PromijeniStavku(s, pos::prodaja::PromijenjenaKolona::Kolicina, 10);
     EXPECT_DOUBLE_EQ(broj(s, "IzlazniIznos"), 23.66);
     EXPECT_NEAR(broj(s, "IzlazniRabatPosto"), 0.1837 / 2.45 * 100, 1e-9);
     EXPECT_DOUBLE_EQ(broj(s, "PovratnaNaknadaIznos"), 1.00);
 
-    upis.PromijeniStavku(s, pos::PromijenjenaKolona::Rabat, 10);
+    upis.PromijeniStavku(s, pos::prodaja::PromijenjenaKolona::Rabat, 10);
     EXPECT_DOUBLE_EQ(broj(s, "IzlazniIznos"), 23.05); // 10 x (0.10 + 2.205)
 
-    upis.PromijeniStavku(s, pos::PromijenjenaKolona::Cijena, 0.10); // the fee only
+    upis.PromijeniStavku(s, pos::prodaja::PromijenjenaKolona::Cijena, 0.10); // the fee only
     EXPECT_DOUBLE_EQ(broj(s, "IzlazniRabatPosto"), 0);
     EXPECT_DOUBLE_EQ(broj(s, "IzlazniIznos"), 1.00);
 
-    upis.PromijeniStavku(s, pos::PromijenjenaKolona::Cijena, 4.00);
-    upis.PromijeniStavku(s, pos::PromijenjenaKolona::Iznos, 10.00);
+    upis.PromijeniStavku(s, pos::prodaja::PromijenjenaKolona::Cijena, 4.00);
+    upis.PromijeniStavku(s, pos::prodaja::PromijenjenaKolona::Iznos, 10.00);
     EXPECT_DOUBLE_EQ(broj(s, "IzlaznaKolicina"), 2.5);
     EXPECT_DOUBLE_EQ(broj(s, "IzlazniIznos"), 10.00);
 
     // An item removed meanwhile by another party.
     try {
-        upis.PromijeniStavku("{00000000-0000-0000-0000-000000000001}", pos::PromijenjenaKolona::Kolicina, 1);
+        upis.PromijeniStavku("{00000000-0000-0000-0000-000000000001}",
+                             pos::prodaja::PromijenjenaKolona::Kolicina, 1);
         ADD_FAILURE() << "no error";
-    } catch (const pos::GreskaUpisaStavke& e) {
+    } catch (const pos::prodaja::GreskaUpisaStavke& e) {
         EXPECT_EQ(e.poruka, "Nije uspio upis stavke u tablicu qTempStavke.\r\nPodaci su u međuvremenu "
                             "promijenjeni.\r\nZatvorite POS i ponovo pokrenite Welmo.\r\n\r\nZapis se ne "
                             "može spremiti: u međuvremenu ga je promijenio ili obrisao drugi korisnik. "
@@ -117,10 +118,10 @@ TEST_F(UpisStavke, ReturnFeeFollowsTheHomeCurrencyOfTheReceiptDate) {
                    "TroslovnaOznaka = 'HRK' AND ID IN (SELECT ValutaID FROM ValuteTecajevi WHERE OdDatuma = "
                    "'1994-05-30' AND DoDatuma = '2022-12-31')");
     postest::domacaValuta(c);
-    pos::UvjetiBlagajne u = b.uvjeti();
+    pos::prodaja::UvjetiBlagajne u = b.uvjeti();
     u.obracunajPovratnuNaknadu = true;
-    pos::UpisStavke upis(c, b.t, u, 1);
-    pos::RobaZaStavku pivo = b.roba("Pivo", 2.00, 25);
+    pos::prodaja::UpisStavke upis(c, b.t, u, 1);
+    pos::prodaja::RobaZaStavku pivo = b.roba("Pivo", 2.00, 25);
     pivo.AmbalazaIznosPovratneNaknade = 0.50;
     pivo.AmbalazaIznosPovratneNaknadeEUR = 0.07;
     EXPECT_DOUBLE_EQ(
@@ -135,10 +136,10 @@ TEST_F(UpisStavke, UntaxedSalesWriteTheUntaxedPurposeAndTheZeroRate) {
     } const slucajevi[] = {{"outside the VAT system", false, false}, {"margin scheme", true, true}};
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        pos::UvjetiBlagajne u = b.uvjeti();
+        pos::prodaja::UvjetiBlagajne u = b.uvjeti();
         u.roUSustavuPDV = s.uSustavu;
-        pos::UpisStavke upis(c, b.t, u, 1);
-        pos::RobaZaStavku r = b.roba("Rabljeni sat", 120, 25);
+        pos::prodaja::UpisStavke upis(c, b.t, u, 1);
+        pos::prodaja::RobaZaStavku r = b.roba("Rabljeni sat", 120, 25);
         r.FiskalizacijaPosebanPostupakOporezivanjaMarze = s.marza;
         const QString st = upis.DodajStavku(r, 1, std::nullopt, b.datum);
         EXPECT_EQ(stupac(st, "NamjenaID").toString().toUpper(), b.neoporezivo.mid(1, 36));
@@ -149,10 +150,10 @@ TEST_F(UpisStavke, UntaxedSalesWriteTheUntaxedPurposeAndTheZeroRate) {
 
     // Without the purpose the item is still written, with the reason. The shipped taxable
     // purposes are gone only inside the check's transaction, so the suite's other tests keep them.
-    const pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    const pos::prodaja::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
     c.BeginTrans();
     c.Execute("DELETE FROM FakturiranjeNamjene WHERE ISNULL(Oporezivo, 0) = 1");
-    pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
+    pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), 1);
     const QString st = upis.DodajStavku(kava, 1, std::nullopt, b.datum);
     const bool bezNamjene = stupac(st, "NamjenaID").isNull();
     const QStringList poruke = upis.poruke;
@@ -164,13 +165,13 @@ TEST_F(UpisStavke, UntaxedSalesWriteTheUntaxedPurposeAndTheZeroRate) {
 }
 
 TEST_F(UpisStavke, PurchasePriceOfTheLine) {
-    pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
-    pos::RobaZaStavku roba = b.roba("Čaj", 2.00, 25);
+    pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), 1);
+    pos::prodaja::RobaZaStavku roba = b.roba("Čaj", 2.00, 25);
     roba.NabavnaCijenaIzProdajnogCjenika = 0.80;
-    pos::RobaZaStavku usluga = b.roba("Dostava", 3.00, 25);
+    pos::prodaja::RobaZaStavku usluga = b.roba("Dostava", 3.00, 25);
     usluga.Usluga = true;
     usluga.NabavnaCijenaIzProdajnogCjenika = 1.00;
-    pos::RobaZaStavku bezCjenika = b.roba("Voda", 1.00, 25, false);
+    pos::prodaja::RobaZaStavku bezCjenika = b.roba("Voda", 1.00, 25, false);
     const QString s1 = upis.DodajStavku(roba, 3, std::nullopt, b.datum);
     const QString s2 = upis.DodajStavku(usluga, 2, std::nullopt, b.datum);
     const QString s3 = upis.DodajStavku(bezCjenika, 2, std::nullopt, b.datum);
@@ -178,15 +179,15 @@ TEST_F(UpisStavke, PurchasePriceOfTheLine) {
     EXPECT_DOUBLE_EQ(broj(s2, "IzlaznaNabavnaCijena"), 0);
     EXPECT_DOUBLE_EQ(broj(s2, "IzlaznaNabavnaCijenaIznos"), 0);
     EXPECT_TRUE(stupac(s3, "IzlaznaNabavnaCijena").isNull());
-    upis.PromijeniStavku(s1, pos::PromijenjenaKolona::Kolicina, 5);
+    upis.PromijeniStavku(s1, pos::prodaja::PromijenjenaKolona::Kolicina, 5);
     EXPECT_DOUBLE_EQ(broj(s1, "IzlaznaNabavnaCijenaIznos"), 4.00);
 }
 
 TEST_F(UpisStavke, CancellingAnItemTakesItsSerialNumbersAndAttributesAndRenumbers) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
-    pos::UpisStavke prva(c, b.t, b.uvjeti(), 1);
-    pos::UpisStavke druga(c, b.t, b.uvjeti(), 2);
-    const pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
+    pos::prodaja::UpisStavke prva(c, b.t, b.uvjeti(), 1);
+    pos::prodaja::UpisStavke druga(c, b.t, b.uvjeti(), 2);
+    const pos::prodaja::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
     prva.DodajStavku(kava, 1, std::nullopt, b.datum);
     const QString srednja = prva.DodajStavku(b.roba("Sok", 2.99, 13), 1, std::nullopt, b.datum);
     prva.DodajStavku(b.roba("Kruh", 1.15, 5), 1, std::nullopt, b.datum);
@@ -209,13 +210,13 @@ TEST_F(UpisStavke, CancellingAnItemTakesItsSerialNumbersAndAttributesAndRenumber
 }
 
 TEST_F(UpisStavke, GoodsGoingIntoMinusWarnOnWritingAndRefuseTheClosing) {
-    pos::UvjetiBlagajne u = b.uvjeti();
+    pos::prodaja::UvjetiBlagajne u = b.uvjeti();
     u.KontrolaOdlaskaUMinus = true;
-    pos::UpisStavke upis(c, b.t, u, 1);
-    pos::RobaZaStavku sok = b.roba("Sok", 2.99, 13);
+    pos::prodaja::UpisStavke upis(c, b.t, u, 1);
+    pos::prodaja::RobaZaStavku sok = b.roba("Sok", 2.99, 13);
     sok.Stanje = 4;
     sok.Oznaka = "123";
-    pos::RobaZaStavku usluga = b.roba("Dostava", 3.00, 25);
+    pos::prodaja::RobaZaStavku usluga = b.roba("Dostava", 3.00, 25);
     usluga.Usluga = true;
     usluga.Stanje = 0;
     upis.DodajStavku(sok, 2, std::nullopt, b.datum);
@@ -227,28 +228,28 @@ TEST_F(UpisStavke, GoodsGoingIntoMinusWarnOnWritingAndRefuseTheClosing) {
               QStringList{"Provjerite da li artikal-roba odlazi u minus (-1 kom).\r\n\r\n* Sok - Oznaka: "
                           "123\r\n\r\nUkupno stanje zaliha na svim poslovnim jedinicama: 4 kom"});
 
-    const QMap<QString, pos::RobaZaStavku> roba{{sok.ID.mid(1, 36).toLower(), sok},
-                                                {usluga.ID.mid(1, 36).toLower(), usluga}};
-    auto nadji = [&roba](const QString& id) -> std::optional<pos::RobaZaStavku> {
+    const QMap<QString, pos::prodaja::RobaZaStavku> roba{{sok.ID.mid(1, 36).toLower(), sok},
+                                                         {usluga.ID.mid(1, 36).toLower(), usluga}};
+    auto nadji = [&roba](const QString& id) -> std::optional<pos::prodaja::RobaZaStavku> {
         const QString k = id.toLower().remove('{').remove('}');
         return roba.contains(k) ? std::optional(roba[k]) : std::nullopt;
     };
-    pos::ZakljucakProdaje z(c, b.t, 1);
+    pos::prodaja::ZakljucakProdaje z(c, b.t, 1);
     // 2 + 5 against a stock of 4.
     EXPECT_EQ(z.ProvjeraZaliha(nadji, u).poruka,
               "Zaključak računa nije moguć zbog odlaska robe u minus:\r\n\r\n- Sok, "
               "stanje zaliha: 4, količina na računu: 7");
-    pos::UvjetiBlagajne bezKontrole = u;
+    pos::prodaja::UvjetiBlagajne bezKontrole = u;
     bezKontrole.KontrolaOdlaskaUMinus = false;
     EXPECT_EQ(z.ProvjeraZaliha(nadji, bezKontrole).poruka, QString());
 }
 
 TEST_F(UpisStavke, ClosingChecksThePositionAndClearsOnlyItAfterIssue) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
-    pos::UpisStavke prva(c, b.t, b.uvjeti(), 1);
-    pos::UpisStavke druga(c, b.t, b.uvjeti(), 2);
-    const pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
-    pos::ZakljucakProdaje z(c, b.t, 1);
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
+    pos::prodaja::UpisStavke prva(c, b.t, b.uvjeti(), 1);
+    pos::prodaja::UpisStavke druga(c, b.t, b.uvjeti(), 2);
+    const pos::prodaja::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    pos::prodaja::ZakljucakProdaje z(c, b.t, 1);
     // An empty position, and one changed under the screen.
     EXPECT_EQ(z.ProvjeraPozicije(0).poruka,
               "Podaci na poziciji 1 su promijenjeni.\r\nPonovo izaberite poziciju.");
@@ -285,7 +286,7 @@ TEST_F(UpisStavke, ClosingRefusedForAClerkSignedOutOrAHeaderTakenMeanwhile) {
         {true, {drugi, ana}, std::nullopt},
         {true, {anaMalimSlovima}, std::nullopt},
     };
-    pos::ZakljucakProdaje z(c, b.t, 1);
+    pos::prodaja::ZakljucakProdaje z(c, b.t, 1);
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.prijavljeni.join(",").toStdString());
         EXPECT_EQ(z.ProvjeraPrijaveDjelatnika(s.samoPrijavljeni, s.prijavljeni).poruka,
@@ -300,7 +301,7 @@ TEST_F(UpisStavke, ClosingRefusedForAClerkSignedOutOrAHeaderTakenMeanwhile) {
         z.SpremiUkupanIznos();
         ADD_FAILURE() << "the total was stored without its header";
     } catch (const std::exception& e) {
-        greska = pos::ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(e);
+        greska = pos::prodaja::ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(e);
     }
     EXPECT_EQ(greska.toStdString(),
               "Došlo je do promjene podataka na tekućoj poziciji.\r\nMorate zatvoriti i ponovo otvoriti "
@@ -308,15 +309,15 @@ TEST_F(UpisStavke, ClosingRefusedForAClerkSignedOutOrAHeaderTakenMeanwhile) {
               "može spremiti: u međuvremenu ga je promijenio ili obrisao drugi korisnik. Učitajte podatke "
               "ponovno.");
     EXPECT_EQ(
-        pos::ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(std::runtime_error("veza prekinuta")),
+        pos::prodaja::ZakljucakProdaje::PorukaNeuspjelogUkupnogIznosa(std::runtime_error("veza prekinuta")),
         "Greška pri ažuriranju qTempZaglavlja.IznosUkupnoPotrazuje.\r\nMorate zatvoriti i ponovo otvoriti "
         "blagajnu.\r\n\r\nveza prekinuta");
 }
 
 TEST(ZakljucakProdaje, ReceiptOfAnotherYearIsNotClosed) {
-    EXPECT_EQ(pos::ZakljucakProdaje::ProvjeraGodine(QDate(2026, 12, 31), QDate(2026, 1, 1)).poruka,
+    EXPECT_EQ(pos::prodaja::ZakljucakProdaje::ProvjeraGodine(QDate(2026, 12, 31), QDate(2026, 1, 1)).poruka,
               QString());
-    const auto p = pos::ZakljucakProdaje::ProvjeraGodine(QDate(2025, 12, 31), QDate(2026, 1, 1));
+    const auto p = pos::prodaja::ZakljucakProdaje::ProvjeraGodine(QDate(2025, 12, 31), QDate(2026, 1, 1));
     ASSERT_TRUE(p);
     EXPECT_TRUE(p.poruka.startsWith(
         "Došlo je do ulaska u novu kalendarsku godinu\r\npa nije moguće zaključiti račun iz "
@@ -335,19 +336,19 @@ TEST(ZakljucakProdaje, KitchenOrderTableRefreshAfterAnIssuedReceipt) {
          R"({"poslovna_jedinica":"Terasa","poslovna_jedinica_id":"6f0d1b52-3c2b-4c59-9c5d-1a0b2c3d4e5f","stol":"12"})"},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(pos::ZakljucakProdaje::OsvjezavanjeStola(s.pozicija, s.naziv, s.id), s.json);
-    EXPECT_EQ(pos::ZakljucakProdaje::PorukaNeuspjelogOsvjezavanjaStola("Vrijeme je isteklo."),
+        EXPECT_EQ(pos::prodaja::ZakljucakProdaje::OsvjezavanjeStola(s.pozicija, s.naziv, s.id), s.json);
+    EXPECT_EQ(pos::prodaja::ZakljucakProdaje::PorukaNeuspjelogOsvjezavanjaStola("Vrijeme je isteklo."),
               "Greška pri slanju narudžbe u KWOrder aplikaciji\r\n\r\nVrijeme je isteklo.");
 }
 
 TEST(UpisStavkeTablice, OnlyTablesOfAReceiptSetAreWritten) {
     ado::TADOConnection& c = testsupport::connMain();
-    const pos::NaziviTempTablica t =
-        pos::NaziviTempTablica::izZaglavlja("FakturiranjeZaglavlja; DROP TABLE x");
-    EXPECT_THROW(pos::UpisStavke(c, t, {}, 1), std::invalid_argument);
-    EXPECT_THROW(pos::ZakljucakProdaje(c, t, 1), std::invalid_argument);
+    const pos::prodaja::NaziviTempTablica t =
+        pos::prodaja::NaziviTempTablica::izZaglavlja("FakturiranjeZaglavlja; DROP TABLE x");
+    EXPECT_THROW(pos::prodaja::UpisStavke(c, t, {}, 1), std::invalid_argument);
+    EXPECT_THROW(pos::prodaja::ZakljucakProdaje(c, t, 1), std::invalid_argument);
     QStringList greske;
-    EXPECT_FALSE(pos::FormirajTempTablice(c, t, pos::VrstaEkrana::Novi, false, greske));
+    EXPECT_FALSE(pos::prodaja::FormirajTempTablice(c, t, pos::prodaja::VrstaEkrana::Novi, false, greske));
     EXPECT_EQ(greske.size(), 1);
 }
 

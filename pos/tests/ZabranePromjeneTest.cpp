@@ -1,19 +1,19 @@
 // What the goods' sale flags allow the cashier to change on an item.
-#include "pos/sale/UpisStavke.h"
+#include "pos/prodaja/UpisStavke.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(ZabranePromjene, EntryOfOneColumn) {
-    pos::RobaZaStavku slobodna;
+    pos::prodaja::RobaZaStavku slobodna;
     slobodna.PromjenaIznosaKodProdaje = true;
-    pos::RobaZaStavku zakljucana;
+    pos::prodaja::RobaZaStavku zakljucana;
     zakljucana.PromjenaCijeneKodProdaje = true;
     zakljucana.PromjenaPopustaKodProdaje = true;
     struct {
         const char* kolona;
-        const pos::RobaZaStavku& roba;
+        const pos::prodaja::RobaZaStavku& roba;
         std::optional<QString> razlog;
     } const slucajevi[] = {
         {"IzlaznaCijena", slobodna, std::nullopt},
@@ -26,19 +26,19 @@ TEST(ZabranePromjene, EntryOfOneColumn) {
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.kolona);
-        EXPECT_EQ(pos::ZabranaNaknadnogUnosa(c.kolona, c.roba), c.razlog);
+        EXPECT_EQ(pos::prodaja::ZabranaNaknadnogUnosa(c.kolona, c.roba), c.razlog);
     }
 }
 
 TEST(ZabranePromjene, ExtendedEntryGathersItsReasons) {
-    pos::RobaZaStavku r;
-    EXPECT_EQ(pos::ZabranaProsirenogUnosa(r), std::nullopt);
+    pos::prodaja::RobaZaStavku r;
+    EXPECT_EQ(pos::prodaja::ZabranaProsirenogUnosa(r), std::nullopt);
     r.PromjenaPopustaKodProdaje = true;
-    EXPECT_EQ(pos::ZabranaProsirenogUnosa(r),
+    EXPECT_EQ(pos::prodaja::ZabranaProsirenogUnosa(r),
               "Ne možete obaviti ažuriranje iz ovih razloga:\r\n\r\n- Za ovu robu nije "
               "omogućena promjena popusta.");
     r.PromjenaCijeneKodProdaje = true;
-    EXPECT_EQ(pos::ZabranaProsirenogUnosa(r),
+    EXPECT_EQ(pos::prodaja::ZabranaProsirenogUnosa(r),
               "Ne možete obaviti ažuriranje iz ovih razloga:\r\n\r\n- Za ovu robu nije "
               "omogućena promjena cijene.\r\n- Za ovu robu nije omogućena promjena "
               "popusta.");

@@ -20,7 +20,7 @@
 #include <QUrl>
 #include <nlohmann/json.hpp>
 
-namespace pos {
+namespace pos::uredaji {
 
 namespace {
 
@@ -477,4 +477,4 @@ bool ApiKeksPay::Pozovi(const QString& operacija, const funkcije::TFilter& filte
     return !placene.isEmpty();
 }
 
-} // namespace pos
+} // namespace pos::uredaji

@@ -17,7 +17,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::uredaji {
 
 struct IshodKeksPay {
     funkcije::KeksPayTransakcije rezultat; // result records by key ("0", "1", ...)
@@ -70,4 +70,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace pos
+} // namespace pos::uredaji

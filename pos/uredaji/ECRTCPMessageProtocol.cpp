@@ -21,7 +21,7 @@
 #include <QUuid>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::uredaji {
 
 namespace {
 
@@ -798,4 +798,4 @@ void CRTTCP::IspisiOdbijenuTransakciju(const QString& action, const QString& idT
     shell::IspisiDatotekuNaPrinter(env.reportFile(true), env.indexPosPrintera);
 }
 
-} // namespace pos
+} // namespace pos::uredaji

@@ -18,7 +18,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::uredaji {
 
 // The connection state handed back to the caller.
 enum class TState { stIdle, stSendingMsg, stWaitingForAck, stWaitingForMsg, stError };
@@ -206,4 +206,4 @@ private:
     PostavkeTerminalaECR postavke_;
 };
 
-} // namespace pos
+} // namespace pos::uredaji

@@ -13,7 +13,7 @@
 #include <QScopeGuard>
 #include <stdexcept>
 
-namespace pos {
+namespace pos::uredaji {
 
 namespace {
 
@@ -148,4 +148,4 @@ void ProvjeraKeksPayRacuna::IskljuciProvjeru(const QString& zaglavljeID, bool is
                   funkcije::GuidLiteral(zaglavljeID));
 }
 
-} // namespace pos
+} // namespace pos::uredaji

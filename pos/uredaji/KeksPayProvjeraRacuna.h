@@ -15,7 +15,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::uredaji {
 
 // False while a KEKS Pay check of the window, the sale screen's automatic check or its tips
 // re-fiscalization runs.
@@ -50,4 +50,4 @@ private:
     QString ro_, pj_, blagajna_;
 };
 
-} // namespace pos
+} // namespace pos::uredaji

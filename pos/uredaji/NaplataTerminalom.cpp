@@ -9,7 +9,7 @@
 #include "platform/ado/TField.h"
 #include "shell/CommonSql.h"
 
-namespace pos {
+namespace pos::uredaji {
 
 namespace {
 
@@ -227,4 +227,4 @@ bool NaplataTerminalom::PayPOSTerminal(const ZahtjevNaplateTerminalom& z, QStrin
     return rezultat;
 }
 
-} // namespace pos
+} // namespace pos::uredaji

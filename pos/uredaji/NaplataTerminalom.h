@@ -14,7 +14,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::uredaji {
 
 // An approved transaction of a terminal with no receipt linked to it.
 struct NeproknjizenaTransakcija {
@@ -77,4 +77,4 @@ private:
     bool naplacenoSada_ = false;
 };
 
-} // namespace pos
+} // namespace pos::uredaji

@@ -1,7 +1,7 @@
 #include "pos/uredaji/ProvjeraNarudzbi.h"
 
-#include "pos/sale/Transakcija.h"
-#include "pos/sale/UpisStavke.h"
+#include "pos/prodaja/Transakcija.h"
+#include "pos/prodaja/UpisStavke.h"
 
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/EDatabaseError.h"
@@ -17,7 +17,9 @@
 #include <exception>
 #include <vector>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::uredaji {
 
 namespace {
 
@@ -568,4 +570,4 @@ void ProvjeraNarudzbi::Odbij(const QString& zaglavljeID, const QString& razlog) 
              {QStringLiteral("razlogOdbijanja"), razlog.trimmed()}});
 }
 
-} // namespace pos
+} // namespace pos::uredaji

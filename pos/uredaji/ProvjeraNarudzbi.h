@@ -6,7 +6,7 @@
 // working items, in one transaction, taken once even when two workstations accept it) or
 // rejected with a reason. The service is reached through the function passed in.
 
-#include "pos/sale/TempTablice.h"
+#include "pos/prodaja/TempTablice.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -20,7 +20,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::uredaji {
 
 using PozivWebServisa = std::function<std::optional<QJsonObject>(
     const QString& operacija, const QString& metoda, const QMap<QString, QString>& parametri)>;
@@ -103,4 +103,4 @@ private:
     PozivWebServisa servis_;
 };
 
-} // namespace pos
+} // namespace pos::uredaji

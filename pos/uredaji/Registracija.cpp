@@ -4,9 +4,9 @@
 #include "framework/Poruke.h"
 #include "framework/ShellHooks.h"
 #include "pos/dijalozi/UslugeDijaloga.h"
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
-#include "pos/sale/UslugeProdaje.h"
-#include "pos/sale/ZaslonProdaje.h"
+#include "pos/prodaja/TfrmPOSKnjizenjeNovo.h"
+#include "pos/prodaja/UslugeProdaje.h"
+#include "pos/prodaja/ZaslonProdaje.h"
 #include "pos/uredaji/ApiKeksPayThread.h"
 #include "pos/uredaji/KeksPayProvjeraRacuna.h"
 #include "pos/uredaji/TfrmPOSKeksPayProvjeraPlacanjaRacuna.h"
@@ -14,14 +14,14 @@
 
 #include <stdexcept>
 
-namespace pos {
+namespace pos::uredaji {
 
 namespace {
 
 // The product web service as the till reaches it.
 PozivWebServisa WebServisBlagajne() {
     return [](const QString& operacija, const QString& metoda, const QMap<QString, QString>& parametri) {
-        return uslugeProdaje().PozoviWebApi(operacija, metoda, parametri);
+        return prodaja::uslugeProdaje().PozoviWebApi(operacija, metoda, parametri);
     };
 }
 
@@ -29,8 +29,8 @@ PozivWebServisa WebServisBlagajne() {
 
 void RegistrirajUredaje(framework::FormRegistry& registar) {
     // The sale screen's automatic check of the unit's KEKS Pay payments.
-    uslugeProdaje().ProvjeriKeksPay = [](const funkcije::TFilter& filter, QString& rezultat,
-                                         QString& greska) {
+    prodaja::uslugeProdaje().ProvjeriKeksPay = [](const funkcije::TFilter& filter, QString& rezultat,
+                                                  QString& greska) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("ProvjeriKeksPay: no main connection");
@@ -49,10 +49,10 @@ void RegistrirajUredaje(framework::FormRegistry& registar) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("TfrmPOSKeksPayProvjeraPlacanjaRacuna: no main connection");
-        auto* zaslon = dynamic_cast<ZaslonProdaje*>(owner);
+        auto* zaslon = dynamic_cast<prodaja::ZaslonProdaje*>(owner);
         if (!zaslon)
             throw std::logic_error("TfrmPOSKeksPayProvjeraPlacanjaRacuna: opened without the sale screen");
-        const KontekstZaslonaProdaje k = zaslon->KontekstProdaje();
+        const prodaja::KontekstZaslonaProdaje k = zaslon->KontekstProdaje();
         auto* f = new TfrmPOSKeksPayProvjeraPlacanjaRacuna(owner, *conn, UslugeKeksPayPrograma(*conn));
         f->FRadnaOrganizacijaID = k.RadnaOrganizacijaID;
         f->FPoslovnaJedinicaID = k.PoslovnaJedinicaID;
@@ -66,7 +66,7 @@ void RegistrirajUredaje(framework::FormRegistry& registar) {
             ado::TADOConnection* conn = framework::shellHooks().connMain;
             if (!conn)
                 throw std::logic_error("TfrmPOSWelmoServiceProvjeraNarudzbi: no main connection");
-            auto* zaslon = qobject_cast<TfrmPOSKnjizenjeNovo*>(owner);
+            auto* zaslon = qobject_cast<prodaja::TfrmPOSKnjizenjeNovo*>(owner);
             if (!zaslon)
                 throw std::logic_error("TfrmPOSWelmoServiceProvjeraNarudzbi: opened without the sale screen");
             auto* f = new TfrmPOSWelmoServiceProvjeraNarudzbi(owner, *conn, WebServisBlagajne());
@@ -81,7 +81,7 @@ void RegistrirajUredaje(framework::FormRegistry& registar) {
             return static_cast<QWidget*>(f);
         });
     // From the table chooser's picture: every open order; the accepted order's table back.
-    uslugeDijaloga().PregledajNarudzbe = [](QWidget* owner, const PregledNarudzbi& p) {
+    dijalozi::uslugeDijaloga().PregledajNarudzbe = [](QWidget* owner, const dijalozi::PregledNarudzbi& p) {
         ado::TADOConnection* conn = framework::shellHooks().connMain;
         if (!conn)
             throw std::logic_error("TfrmPOSWelmoServiceProvjeraNarudzbi: no main connection");
@@ -97,4 +97,4 @@ void RegistrirajUredaje(framework::FormRegistry& registar) {
     };
 }
 
-} // namespace pos
+} // namespace pos::uredaji

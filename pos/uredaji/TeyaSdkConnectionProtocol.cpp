@@ -19,7 +19,7 @@
 #include <QUrl>
 #include <QUuid>
 
-namespace pos {
+namespace pos::uredaji {
 
 namespace {
 
@@ -247,4 +247,4 @@ QString TeyaSdkConnectionInterface::TSendHttpPost(const QString& url, const QByt
     return tekst;
 }
 
-} // namespace pos
+} // namespace pos::uredaji

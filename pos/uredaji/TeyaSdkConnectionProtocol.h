@@ -14,7 +14,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::uredaji {
 
 enum class TeyaStanje { stIdle, stRedy, stSending, stOk, stError };
 
@@ -55,4 +55,4 @@ QString New_CIdempotencyKey();
 // Base64. The prefix is a setting (the Teya row's `VektorPotpisa`, scrambled), never built in.
 QString Dravik_Encription(const QString& podaci, const QString& xTimestamp, const QString& prefiks);
 
-} // namespace pos
+} // namespace pos::uredaji

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace pos {
+namespace pos::uredaji {
 
 namespace {
 
@@ -207,4 +207,4 @@ void TfrmPOSKeksPayProvjeraPlacanjaRacuna::iskljuciClick(bool iskljuci) {
     grdRacuni->item(r, cProvjera)->setCheckState(iskljuci ? Qt::Checked : Qt::Unchecked);
 }
 
-} // namespace pos
+} // namespace pos::uredaji

@@ -15,7 +15,7 @@ class QPushButton;
 class QTableWidget;
 class QTimer;
 
-namespace pos {
+namespace pos::uredaji {
 
 class TfrmPOSKeksPayProvjeraPlacanjaRacuna : public QDialog {
 public:
@@ -55,4 +55,4 @@ private:
     bool otvoren_ = false;
 };
 
-} // namespace pos
+} // namespace pos::uredaji

@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace pos {
+namespace pos::uredaji {
 
 namespace {
 
@@ -416,4 +416,4 @@ void TfrmPOSWelmoServiceProvjeraNarudzbi::done(int r) {
     framework::TModalDialog::done(r);
 }
 
-} // namespace pos
+} // namespace pos::uredaji

@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace pos {
+namespace pos::uredaji {
 
 class TfrmPOSWelmoServiceProvjeraNarudzbi : public framework::TModalDialog {
 public:
@@ -74,4 +74,4 @@ private:
     bool otvoren_ = false;
 };
 
-} // namespace pos
+} // namespace pos::uredaji

@@ -9,7 +9,7 @@
 #include "platform/ado/TParameters.h"
 #include "platform/rtl/SqlLiteral.h"
 
-namespace pos {
+namespace pos::uvoz {
 
 namespace {
 
@@ -167,4 +167,4 @@ QString PorukaKnjizenjaUvoza(const KnjizenjeUvoza& k) {
     return poruka;
 }
 
-} // namespace pos
+} // namespace pos::uvoz

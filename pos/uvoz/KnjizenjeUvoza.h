@@ -15,7 +15,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::uvoz {
 
 struct KorakKnjizenjaUvoza {
     QStringList klase; // FakturiranjeKlaseDokumenata.Naziv of the step
@@ -45,4 +45,4 @@ KnjizenjeUvoza ProknjiziUvezeneDokumente(ado::TADOConnection& conn, const QStrin
 // "* Ukupno proknjiženih dokumena: N." and, when the steps noticed something, the lines.
 QString PorukaKnjizenjaUvoza(const KnjizenjeUvoza& k);
 
-} // namespace pos
+} // namespace pos::uvoz

@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace pos {
+namespace pos::uvoz {
 
 void RegistrirajUvozPodataka(framework::FormRegistry& registar) {
     registar.registerForm(
@@ -38,4 +38,4 @@ void RegistrirajUvozPodataka(framework::FormRegistry& registar) {
         });
 }
 
-} // namespace pos
+} // namespace pos::uvoz

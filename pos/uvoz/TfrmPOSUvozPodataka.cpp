@@ -40,7 +40,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-namespace pos {
+namespace pos::uvoz {
 
 namespace {
 
@@ -728,4 +728,4 @@ void TfrmPOSUvozPodataka::FormClose(framework::TCloseAction& action) {
     zavrsiStanjeUvoza();
 }
 
-} // namespace pos
+} // namespace pos::uvoz

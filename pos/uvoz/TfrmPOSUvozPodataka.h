@@ -20,7 +20,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::uvoz {
 
 // "POS - Uvoz podataka": finds the data packages of the chosen units on a disk folder or the
 // transfer server, copies them into the working folder and imports each in one transaction
@@ -114,4 +114,4 @@ private:
     bool usbPromjenaUtisana_ = false;
 };
 
-} // namespace pos
+} // namespace pos::uvoz

@@ -26,7 +26,7 @@
 #include <cmath>
 #include <set>
 
-namespace pos {
+namespace pos::uvoz {
 
 namespace {
 
@@ -1337,4 +1337,4 @@ bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString&
     return ok;
 }
 
-} // namespace pos
+} // namespace pos::uvoz

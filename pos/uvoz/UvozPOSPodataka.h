@@ -19,7 +19,7 @@ class TADOConnection;
 class TADOQuery;
 } // namespace ado
 
-namespace pos {
+namespace pos::uvoz {
 
 class KoloneCilja;
 
@@ -152,4 +152,4 @@ QString NazivPaketa(VrstaUvoza vrsta, const QString& oznakaDatotekeIzvoza, const
 bool UveziPaket(ado::TADOConnection& conn, UvozPOSPodataka& uvoz, const QString& mapa,
                 const QString& datoteka, const QString& trenutniROID);
 
-} // namespace pos
+} // namespace pos::uvoz

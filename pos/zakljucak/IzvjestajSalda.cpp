@@ -4,7 +4,7 @@
 #include "shell/CommonPrint.h"
 #include "shell/CommonSql.h"
 
-namespace pos {
+namespace pos::zakljucak {
 
 namespace {
 
@@ -360,4 +360,4 @@ QStringList HtmlSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o) {
     return l;
 }
 
-} // namespace pos
+} // namespace pos::zakljucak

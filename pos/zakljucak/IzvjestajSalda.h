@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace pos {
+namespace pos::zakljucak {
 
 struct OpcijeIspisaSalda {
     QString naslov;           // "Saldo blagajne" or "Zaključak blagajne" (with " - TEST MOD!")
@@ -25,4 +25,4 @@ QStringList HtmlSalda(const PodaciSalda& p, const OpcijeIspisaSalda& o);
 // The rate as printed: "25", "5,5".
 QString StopaZaIspis(rtl::Currency stopa);
 
-} // namespace pos
+} // namespace pos::zakljucak

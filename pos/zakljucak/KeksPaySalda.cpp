@@ -4,27 +4,27 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 #include "pos/uredaji/ApiKeksPayThread.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "shell/CommonSql.h"
 
 #include <QStringList>
 
-namespace pos {
+namespace pos::zakljucak {
 
 ProgramKeksPay ProgramskiKeksPay(ado::TADOConnection& conn, const UvjetiSalda& u, const QDate& od,
                                  const QDate& doDatuma, bool samoBlagajna) {
-    QString w = " z.RadnaOrganizacijaID = " + KljucIliNull(u.RadnaOrganizacijaID) +
-                " AND z.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
+    QString w = " z.RadnaOrganizacijaID = " + prodaja::KljucIliNull(u.RadnaOrganizacijaID) +
+                " AND z.PoslovnaJedinicaID = " + prodaja::KljucIliNull(u.PoslovnaJedinicaID) +
                 " AND z.RNProizvodID IS NULL AND z.Datum >= " + shell::SQLDatum(od, true) +
                 " AND z.Datum < " + shell::SQLDatum(doDatuma.addDays(1), true);
     if (samoBlagajna)
-        w += " AND z.POSBlagajnaBlagajnaID = " + KljucIliNull(u.BlagajnaID);
+        w += " AND z.POSBlagajnaBlagajnaID = " + prodaja::KljucIliNull(u.BlagajnaID);
     if (!u.FakturiraID.isEmpty())
-        w += " AND z.FakturiraID = " + KljucIliNull(u.FakturiraID);
+        w += " AND z.FakturiraID = " + prodaja::KljucIliNull(u.FakturiraID);
     if (!u.SmjenaID.isEmpty())
-        w += " AND z.PosBlagajnaSmjenaID = " + KljucIliNull(u.SmjenaID);
+        w += " AND z.PosBlagajnaSmjenaID = " + prodaja::KljucIliNull(u.SmjenaID);
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText(
@@ -54,7 +54,8 @@ ServisKeksPay ServisniKeksPay(ado::TADOConnection& conn, const QString& Poslovna
     f.FEpochTimeFilter = true;
     f.Fepochtime_from = od;
     f.Fepochtime_to = doVremena;
-    const IshodKeksPay ishod = ApiKeksPay(conn).PozoviKeksPayAPI(QStringLiteral("tipssum"), f);
+    const uredaji::IshodKeksPay ishod =
+        uredaji::ApiKeksPay(conn).PozoviKeksPayAPI(QStringLiteral("tipssum"), f);
     ServisKeksPay s;
     s.poruke = ishod.poruke.trimmed();
     if (!s.poruke.isEmpty())
@@ -91,4 +92,4 @@ QString SazetakKeksPay(const QDateTime& DatumVrijemeOd, const QDateTime& DatumVr
     return l.join(QStringLiteral("\r\n")).trimmed();
 }
 
-} // namespace pos
+} // namespace pos::zakljucak

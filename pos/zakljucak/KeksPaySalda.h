@@ -12,7 +12,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::zakljucak {
 
 struct UvjetiSalda;
 
@@ -43,4 +43,4 @@ inline constexpr char kKeksPayRazlika[] =
     "Ukupan iznos računa na KeksPay servisu je različit od ukupnog iznosa "
     "evidentiranih računa izdanih na Keks pay u WELMO-u! ";
 
-} // namespace pos
+} // namespace pos::zakljucak

@@ -4,9 +4,9 @@ namespace framework {
 class FormRegistry;
 }
 
-namespace pos {
+namespace pos::zakljucak {
 
 // The balance and closing window by class name (called once from pos::registriraj).
 void RegistrirajZakljucak(framework::FormRegistry& registar);
 
-} // namespace pos
+} // namespace pos::zakljucak

@@ -4,7 +4,7 @@
 
 #include <QDate>
 
-namespace pos {
+namespace pos::zakljucak {
 
 namespace {
 long double r2Rekap(long double x) {
@@ -84,4 +84,4 @@ bool RekapitulacijaGotovine::UPrijelaznomRazdoblju(int godina, int mjesec, int d
     return d >= QDate(2023, 1, 1) && d <= QDate(2023, 1, 14);
 }
 
-} // namespace pos
+} // namespace pos::zakljucak

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace pos {
+namespace pos::zakljucak {
 
 class RekapitulacijaGotovine {
 public:
@@ -50,4 +50,4 @@ private:
     long double r_;
 };
 
-} // namespace pos
+} // namespace pos::zakljucak

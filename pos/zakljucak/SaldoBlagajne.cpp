@@ -7,13 +7,15 @@
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "pos/sale/SaldoDanaBlagajne.h"
-#include "pos/sale/SqlVrijednosti.h"
+#include "pos/prodaja/SaldoDanaBlagajne.h"
+#include "pos/prodaja/SqlVrijednosti.h"
 #include "shell/CommonSql.h"
 
 #include <stdexcept>
 
-namespace pos {
+using namespace pos::prodaja;
+
+namespace pos::zakljucak {
 
 namespace {
 
@@ -239,4 +241,4 @@ void SaldoBlagajne::PremjestiKeksPay(PodaciSalda& p, rtl::Currency keksPay) {
     p.IznosOstalo += keksPay;
 }
 
-} // namespace pos
+} // namespace pos::zakljucak

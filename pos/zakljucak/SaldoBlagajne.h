@@ -6,7 +6,7 @@
 // Every sum is one set-based statement over the receipt headers (and items), exact decimals.
 
 #include "platform/rtl/Currency.h"
-#include "pos/sale/SaldoDanaBlagajne.h"
+#include "pos/prodaja/SaldoDanaBlagajne.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,7 +17,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::zakljucak {
 
 // What a run covers: the day of one till, for a balance optionally one clerk, one shift and
 // a range of receipt numbers.
@@ -107,4 +107,4 @@ private:
     ado::TADOConnection& conn_;
 };
 
-} // namespace pos
+} // namespace pos::zakljucak

@@ -19,8 +19,8 @@
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TField.h"
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/zakljucak/IzvjestajSalda.h"
 #include "pos/zakljucak/KeksPaySalda.h"
 #include "pos/zakljucak/RekapitulacijaGotovine.h"
@@ -52,7 +52,7 @@
 
 #include <optional>
 
-namespace pos {
+namespace pos::zakljucak {
 
 UslugeZakljucka& uslugeZakljucka() {
     static UslugeZakljucka u;
@@ -89,7 +89,7 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
       indexPosPrintera_(IndexPosPrintera) {
     setObjectName(QStringLiteral("frmPOSIspisSaldoZakljucakBlagajne"));
     SetCaption(QStringLiteral("POS - Saldo / zaključak blagajne"));
-    const QString ro = KljucIliNull(ro_);
+    const QString ro = prodaja::KljucIliNull(ro_);
     auto* g = new QGridLayout;
     cbPoslovnaJedinica = new QComboBox(this);
     cbPOSBlagajna = new QComboBox(this);
@@ -279,7 +279,7 @@ TfrmPOSIspisSaldoZakljucakBlagajne::TfrmPOSIspisSaldoZakljucakBlagajne(QWidget* 
     cbPOSBlagajna->setCurrentIndex(i >= 0 ? i : 0);
     const QString pj = conn_
                            .ExecuteScalar("SELECT PoslovnaJedinicaID FROM POSBlagajnaBlagajne WHERE ID = " +
-                                          KljucIliNull(kljucSalda(cbPOSBlagajna)))
+                                          prodaja::KljucIliNull(kljucSalda(cbPOSBlagajna)))
                            .toString();
     cbPoslovnaJedinica->setCurrentIndex(cbPoslovnaJedinica->findData(pj));
     // A remote workstation bound to one unit (without insight into the others) lists that unit
@@ -384,7 +384,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::promjenaBlagajne() {
     cbProvjeriKeksPay->setChecked(!conn_
                                        .ExecuteScalar("SELECT TRIM(COALESCE(KeksPayTid, '')) FROM "
                                                       "FakturiranjePoslovneJedinice WHERE ID = " +
-                                                      KljucIliNull(kljucSalda(cbPoslovnaJedinica)))
+                                                      prodaja::KljucIliNull(kljucSalda(cbPoslovnaJedinica)))
                                        .toString()
                                        .isEmpty());
     try {
@@ -405,7 +405,7 @@ QDate TfrmPOSIspisSaldoZakljucakBlagajne::ZadnjiDatumUStatusimaBlagajne() const 
     const QVariant d = conn_.ExecuteScalar(
         "SELECT COALESCE(MAX(Datum), CAST(CURRENT_DATE AS timestamp)) FROM POSBlagajnaStatusiBlagajne WHERE "
         "PoslovnaJedinicaID = " +
-        KljucIliNull(pj) + " AND POSBlagajnaID = " + KljucIliNull(blag));
+        prodaja::KljucIliNull(pj) + " AND POSBlagajnaID = " + prodaja::KljucIliNull(blag));
     return d.toDateTime().date();
 }
 
@@ -429,7 +429,8 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnNaknadnaFiskalizacijaClick() {
         return;
     if (!framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
         return;
-    uslugeProdaje().NaknadnaFiskalizacija(kljucSalda(cbPoslovnaJedinica), kljucSalda(cbPOSBlagajna), true);
+    prodaja::uslugeProdaje().NaknadnaFiskalizacija(kljucSalda(cbPoslovnaJedinica), kljucSalda(cbPOSBlagajna),
+                                                   true);
     PodesiLabNefiskalizirano();
 }
 
@@ -442,8 +443,8 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::FormActivate() {
     aktiviran_ = true;
     if (labNefiskaliziranih->text().startsWith(QStringLiteral("Nefiskaliziranih")) &&
         framework::ProvjeriPravoModula(QStringLiteral("POS blagajna"), QStringLiteral("Pristup"), true))
-        uslugeProdaje().NaknadnaFiskalizacija(kljucSalda(cbPoslovnaJedinica), kljucSalda(cbPOSBlagajna),
-                                              true);
+        prodaja::uslugeProdaje().NaknadnaFiskalizacija(kljucSalda(cbPoslovnaJedinica),
+                                                       kljucSalda(cbPOSBlagajna), true);
 }
 
 // The till's windows of this workstation: the classic screen and the work-order till ("POS: …")
@@ -501,9 +502,10 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
         return;
     }
     const UvjetiSalda u = uvjeti();
-    const int oznakaBlagajne =
-        conn_.ExecuteScalar("SELECT Oznaka FROM POSBlagajnaBlagajne WHERE ID = " + KljucIliNull(u.BlagajnaID))
-            .toInt();
+    const int oznakaBlagajne = conn_
+                                   .ExecuteScalar("SELECT Oznaka FROM POSBlagajnaBlagajne WHERE ID = " +
+                                                  prodaja::KljucIliNull(u.BlagajnaID))
+                                   .toInt();
     if (u.zakljucak) {
         auto otvorenaBlagajna = [] {
             return funkcije::BrojOtvorenihPOSFormi() > 0 || funkcije::BrojOtvorenihPOSFormiRadnihNaloga() > 0;
@@ -586,7 +588,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::btnPrikaziClick() {
         }
         if (u.zakljucak &&
             conn_.ExecuteScalar("SELECT COALESCE(NeRadiBackup, 0) FROM POSBlagajnaBlagajne WHERE ID = " +
-                                KljucIliNull(u.BlagajnaID))
+                                prodaja::KljucIliNull(u.BlagajnaID))
                     .toInt() != 1 &&
             uslugeZakljucka().PokreniBackupPoZakljuckuBlagajne)
             uslugeZakljucka().PokreniBackupPoZakljuckuBlagajne();
@@ -707,7 +709,7 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::ispisi(const UvjetiSalda& u, const QStr
         indexPosPrintera_ < 0 ||
         conn_.ExecuteScalar("SELECT COALESCE(POSRacunIspisiKaoHTML, 0) FROM POSBlagajnaBlagajne WHERE "
                             "ID = " +
-                            KljucIliNull(u.BlagajnaID))
+                            prodaja::KljucIliNull(u.BlagajnaID))
                 .toInt() == 1;
     if (!kaoHtml) {
         const int oznaka = framework::izvjestaj::reportEnvironment().oznakaPosPrintera;
@@ -738,4 +740,4 @@ void TfrmPOSIspisSaldoZakljucakBlagajne::ispisi(const UvjetiSalda& u, const QStr
     framework::izvjestaj::RepEnd(this, false);
 }
 
-} // namespace pos
+} // namespace pos::zakljucak

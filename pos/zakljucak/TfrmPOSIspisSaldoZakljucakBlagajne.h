@@ -29,7 +29,7 @@ namespace framework {
 class TKWLookupEdit;
 }
 
-namespace pos {
+namespace pos::zakljucak {
 
 // What the window uses of the program: the backup after closing (set by the composition root).
 struct UslugeZakljucka {
@@ -92,4 +92,4 @@ private:
     bool aktiviran_ = false;
 };
 
-} // namespace pos
+} // namespace pos::zakljucak

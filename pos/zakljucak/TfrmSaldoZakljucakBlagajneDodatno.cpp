@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace pos {
+namespace pos::zakljucak {
 
 namespace {
 using K = RekapitulacijaGotovine;
@@ -106,4 +106,4 @@ void TfrmSaldoZakljucakBlagajneDodatno::btnPotvrdiClick() {
         accept();
 }
 
-} // namespace pos
+} // namespace pos::zakljucak

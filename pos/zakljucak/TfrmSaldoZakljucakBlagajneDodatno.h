@@ -12,7 +12,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 
-namespace pos {
+namespace pos::zakljucak {
 
 class TfrmSaldoZakljucakBlagajneDodatno : public QDialog {
 public:
@@ -32,4 +32,4 @@ private:
     QMap<int, QDoubleSpinBox*> polja_;
 };
 
-} // namespace pos
+} // namespace pos::zakljucak

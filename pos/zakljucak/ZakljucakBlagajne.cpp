@@ -5,14 +5,14 @@
 #include "funkcije/StatusBlagajne.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "pos/sale/SqlVrijednosti.h"
-#include "pos/sale/Transakcija.h"
+#include "pos/prodaja/SqlVrijednosti.h"
+#include "pos/prodaja/Transakcija.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "shell/CommonSql.h"
 
 #include <stdexcept>
 
-namespace pos {
+namespace pos::zakljucak {
 
 QString ProvjeriOpcijeSalda(const OpcijeSalda& o) {
     if (o.PoslovnaJedinicaNaziv.trimmed().isEmpty())
@@ -48,11 +48,11 @@ QString ProvjeriRacuneZaZakljucak(ado::TADOConnection& conn, const UvjetiSalda& 
 
 IshodZakljucka ZakljucakBlagajne::Zakljuci(const UvjetiSalda& u, bool bioZakljucen,
                                            const std::optional<funkcije::GotovinaBlagajne>& gotovina) {
-    const QString dan = " WHERE PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) +
-                        " AND POSBlagajnaID = " + KljucIliNull(u.BlagajnaID) +
+    const QString dan = " WHERE PoslovnaJedinicaID = " + prodaja::KljucIliNull(u.PoslovnaJedinicaID) +
+                        " AND POSBlagajnaID = " + prodaja::KljucIliNull(u.BlagajnaID) +
                         " AND Datum >= " + shell::SQLDatum(u.Datum, true) + " AND Datum < " +
                         shell::SQLDatum(u.Datum.addDays(1), true);
-    return UTransakciji(conn_, [&] {
+    return prodaja::UTransakciji(conn_, [&] {
         // Receipts being issued into the day end first; later ones find it closed.
         funkcije::ZakljucajDanPOSBlagajne(conn_, u.PoslovnaJedinicaID, u.BlagajnaID, u.Datum, true);
         if (!bioZakljucen) {
@@ -72,10 +72,12 @@ IshodZakljucka ZakljucakBlagajne::Zakljuci(const UvjetiSalda& u, bool bioZakljuc
             "Oznaka = "
             "'Z' LIMIT 1) WHERE ID = (SELECT f.ID FROM FakturiranjeZaglavlja f JOIN POSBlagajnaBlagajne b ON "
             "b.ID = " +
-            KljucIliNull(u.BlagajnaID) + " AND f.DokumentFakturiranjaID = b.DefDokumentFakturiranjaID" +
-            " WHERE f.RadnaOrganizacijaID = " + KljucIliNull(u.RadnaOrganizacijaID) +
-            " AND f.PoslovnaJedinicaID = " + KljucIliNull(u.PoslovnaJedinicaID) + " AND f.Datum >= " +
-            shell::SQLDatum(u.Datum, true) + " AND f.Datum < " + shell::SQLDatum(u.Datum.addDays(1), true) +
+            prodaja::KljucIliNull(u.BlagajnaID) +
+            " AND f.DokumentFakturiranjaID = b.DefDokumentFakturiranjaID" +
+            " WHERE f.RadnaOrganizacijaID = " + prodaja::KljucIliNull(u.RadnaOrganizacijaID) +
+            " AND f.PoslovnaJedinicaID = " + prodaja::KljucIliNull(u.PoslovnaJedinicaID) +
+            " AND f.Datum >= " + shell::SQLDatum(u.Datum, true) + " AND f.Datum < " +
+            shell::SQLDatum(u.Datum.addDays(1), true) +
             // The day's document the till still books into: one posted during the day keeps its
             // status.
             " AND welmo_putevi.PutPrimaDokument(" +
@@ -92,4 +94,4 @@ IshodZakljucka ZakljucakBlagajne::Zakljuci(const UvjetiSalda& u, bool bioZakljuc
     });
 }
 
-} // namespace pos
+} // namespace pos::zakljucak

@@ -16,7 +16,7 @@ namespace ado {
 class TADOConnection;
 }
 
-namespace pos {
+namespace pos::zakljucak {
 
 struct UvjetiSalda;
 
@@ -59,4 +59,4 @@ inline constexpr char kZakljucioDrugi[] =
     "Blagajnu je za izabrani datum u međuvremenu zaključio drugi korisnik.\r\n\r\n"
     "Zaključak POS blagajne nije ponovljen.";
 
-} // namespace pos
+} // namespace pos::zakljucak

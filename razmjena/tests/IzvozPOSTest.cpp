@@ -1,5 +1,5 @@
 // The till data export: a package of the unit's documents changed at the till is read by the
-// till data import (pos::UveziPaket) and brings the documents in; a server-to-till package
+// till data import (pos::uvoz::UveziPaket) and brings the documents in; a server-to-till package
 // carries the predefined columns of each table and the table list that describes them.
 #include "razmjena/IzvozPOS.h"
 #include "razmjena/PaketPodataka.h"
@@ -114,7 +114,7 @@ TEST_F(IzvozPOS, ATillsPackageIsReadByTheTillImportAndBringsItsDocuments) {
     razmjena::IzvozPOSPodataka izvoz(c, opcije(razmjena::VrstaIzvozaPOS::POSServer));
     const QStringList paketi = izvoz.Izvezi();
     c.RollbackTrans();
-    ASSERT_EQ(paketi, QStringList{pos::NazivPaketa(pos::VrstaUvoza::SaPOS, "MP", ro, pj)});
+    ASSERT_EQ(paketi, QStringList{pos::uvoz::NazivPaketa(pos::uvoz::VrstaUvoza::SaPOS, "MP", ro, pj)});
     // The unit's row comes last; the documents before it.
     ASSERT_FALSE(izvoz.tablice.isEmpty());
     EXPECT_EQ(izvoz.tablice.last(), "FakturiranjePoslovneJedinice");
@@ -132,11 +132,11 @@ TEST_F(IzvozPOS, ATillsPackageIsReadByTheTillImportAndBringsItsDocuments) {
         }
     }
 
-    pos::OpcijeUvoza o;
-    o.vrsta = pos::VrstaUvoza::SaPOS;
-    pos::UvozPOSPodataka uvoz(c, o);
+    pos::uvoz::OpcijeUvoza o;
+    o.vrsta = pos::uvoz::VrstaUvoza::SaPOS;
+    pos::uvoz::UvozPOSPodataka uvoz(c, o);
     const QString paket = radna.path() + "/" + paketi.first();
-    ASSERT_TRUE(pos::UveziPaket(c, uvoz, uvozna.path(), paket, ro));
+    ASSERT_TRUE(pos::uvoz::UveziPaket(c, uvoz, uvozna.path(), paket, ro));
     // 3 documents, 6 items, 3 x (12,50 + 25,00) = 112,50 more than before.
     const QStringList d = dokumenti().split(' ');
     const QStringList p = prije.split(' ');
@@ -148,7 +148,7 @@ TEST_F(IzvozPOS, ATillsPackageIsReadByTheTillImportAndBringsItsDocuments) {
 TEST_F(IzvozPOS, AServerToTillPackageCarriesThePredefinedColumnsAndDescribesThem) {
     razmjena::IzvozPOSPodataka izvoz(blagajnik(), opcije(razmjena::VrstaIzvozaPOS::ServerPOS));
     const QStringList paketi = izvoz.Izvezi();
-    ASSERT_EQ(paketi, QStringList{pos::NazivPaketa(pos::VrstaUvoza::NaPOS, "MP", ro, pj)});
+    ASSERT_EQ(paketi, QStringList{pos::uvoz::NazivPaketa(pos::uvoz::VrstaUvoza::NaPOS, "MP", ro, pj)});
     EXPECT_EQ(izvoz.tablice.indexOf("FakturiranjePoslovneJedinice"),
               izvoz.tablice.indexOf("FakturiranjeRoba") + 1);
     QTemporaryDir van;
@@ -186,7 +186,7 @@ TEST_F(IzvozPOS, AServerToTillPackageCarriesThePredefinedColumnsAndDescribesThem
             opis = l.FieldByName("SQLZaCreateTable").AsString();
     EXPECT_TRUE(opis.startsWith("([id] [uuid] NULL")) << opis.toStdString();
     QStringList opisane;
-    for (const QString& k : pos::UvozPOSPodataka::KoloneDefinicije(opis))
+    for (const QString& k : pos::uvoz::UvozPOSPodataka::KoloneDefinicije(opis))
         opisane << k.toLower();
     opisane.sort();
     ocekivana.sort();

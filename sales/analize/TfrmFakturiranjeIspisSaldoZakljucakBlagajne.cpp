@@ -205,17 +205,18 @@ void TfrmFakturiranjeIspisSaldoZakljucakBlagajne::Izvrsi() {
         naslov += QStringLiteral(" - TEST MOD!");
     // The changeover's kuna and euro: asked for a day not closed before, else as stored.
     std::optional<funkcije::GotovinaBlagajne> gotovina;
-    if (pos::RekapitulacijaGotovine::UPrijelaznomRazdoblju(u.Datum.year(), u.Datum.month(), u.Datum.day()) ||
+    if (pos::zakljucak::RekapitulacijaGotovine::UPrijelaznomRazdoblju(u.Datum.year(), u.Datum.month(),
+                                                                      u.Datum.day()) ||
         cbIspisSaldoZakljucakUTestModu->isChecked()) {
         if (!bioZakljucen) {
-            pos::TfrmSaldoZakljucakBlagajneDodatno dodatno(
-                this, pos::RekapitulacijaGotovine(p.IznosGotovina.toDouble(), p.IznosPologa.toDouble(), 0, 0,
-                                                  0, 0));
+            pos::zakljucak::TfrmSaldoZakljucakBlagajneDodatno dodatno(
+                this, pos::zakljucak::RekapitulacijaGotovine(p.IznosGotovina.toDouble(),
+                                                             p.IznosPologa.toDouble(), 0, 0, 0, 0));
             if (framework::ShowModal(dodatno) != QDialog::Accepted)
                 return;
             // A failure while reading the dialog's amounts is told; the run goes on with what it has.
             try {
-                using K = pos::RekapitulacijaGotovine;
+                using K = pos::zakljucak::RekapitulacijaGotovine;
                 const auto iznos = [&](K::Kolona k) {
                     return rtl::Currency::fromDouble(
                         static_cast<double>(dodatno.rekapitulacija().vrijednost(k)));

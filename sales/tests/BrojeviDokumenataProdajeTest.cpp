@@ -5,9 +5,9 @@
 #include "funkcije/Numeracija.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QDateTime>

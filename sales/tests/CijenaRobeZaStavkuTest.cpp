@@ -4,7 +4,7 @@
 // the price lists of the test database.
 #include "sales/dokumenti/CijenaRobeZaStavku.h"
 
-#include "sales/tests/IsporuceniRedovi.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 

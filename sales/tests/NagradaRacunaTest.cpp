@@ -18,7 +18,7 @@
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
-#include "IsporuceniRedovi.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,7 +30,7 @@
 
 using namespace sales;
 
-// The touch sale screen in a namespace, as the program has it ("pos::TfrmPOSKnjizenjeNovo"), with
+// The touch sale screen in a namespace, as the program has it ("pos::prodaja::TfrmPOSKnjizenjeNovo"), with
 // its periodic check of unfiscalized tips on or off.
 namespace kasa {
 
@@ -224,7 +224,7 @@ TEST_F(NagradaBaza, AClosedReceiptsTipsChangeOnlyThroughTheTipEntry) {
 class NagradaBlagajne : public nakontest::IzdaniRacuni {
 protected:
     ado::TADOConnection& conn = c;
-    pos::RobaZaStavku torta = b.roba("Torta", 20, 25);
+    pos::prodaja::RobaZaStavku torta = b.roba("Torta", 20, 25);
     QString ivo;
     int pozicija = 0;
 
@@ -413,29 +413,29 @@ TEST_F(NagradaBlagajne, TheTipEntrysRoutineRefusesWhatTakesNoTip) {
     const sales::dokumenti::RacunZaNagradu stornirani = racunBlagajne("1");
     // On a document: issued without an amount to pay.
     const int p = ++pozicija;
-    pos::DodajTempZaglavlje(c, 3, b.pozicija(p));
-    pos::UpisStavke(c, b.t, b.uvjeti(), p).DodajStavku(torta, 1, std::nullopt, b.datum);
-    pos::ZakljucakProdaje(c, b.t, p).SpremiUkupanIznos();
+    pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(p));
+    pos::prodaja::UpisStavke(c, b.t, b.uvjeti(), p).DodajStavku(torta, 1, std::nullopt, b.datum);
+    pos::prodaja::ZakljucakProdaje(c, b.t, p).SpremiUkupanIznos();
     c.Execute("UPDATE " + b.t.Zaglavlja +
               " SET Gotovina = 0, Kartice = 0, Ostalo = 0, Cekovi = 0, Uplata = 0, IznosNaDokument = 20, "
               "Kredit = 0, Odgoda = 0, FisDatumVrijemeIzdavanja = date_trunc('second', localtimestamp) WHERE "
               "Pozicija = " +
               QString::number(p));
-    pos::ZahtjevIzdavanja z;
+    pos::naplata::ZahtjevIzdavanja z;
     z.tablice = b.t;
     z.pozicija = p;
-    const pos::IshodIzdavanja naDokument = pos::IzdavanjeRacuna(c).UpisiZaglavljaStavke(z);
+    const pos::naplata::IshodIzdavanja naDokument = pos::naplata::IzdavanjeRacuna(c).UpisiZaglavljaStavke(z);
     ASSERT_TRUE(naDokument.upisan) << naDokument.greske.toStdString();
     // The storno dialog's confirmation cancels the second, its storno paid through the payment flow.
-    pos::StorniranjeRacuna storno(c, okvir());
+    pos::nakon::StorniranjeRacuna storno(c, okvir());
     storno.placanje = [this](int pozicija, bool, bool, bool) { return izdajPoziciju(pozicija).upisan; };
     storno.pitaj = [](const QString&) { return true; };
     storno.javi = [](const QString&) {};
-    pos::PostavkeStorna ps;
+    pos::nakon::PostavkeStorna ps;
     ps.godina = b.datum.year();
     ASSERT_EQ(storno.Potvrdi(stornirani.id.mid(1, 36).toLower(), ps), 1);
     // The till's day closed by its closing; a receipt of it takes no tip any more.
-    pos::UvjetiSalda u;
+    pos::zakljucak::UvjetiSalda u;
     u.RadnaOrganizacijaID = b.ro;
     u.PoslovnaJedinicaID = b.pj;
     u.BlagajnaID = b.blagajna;
@@ -479,7 +479,8 @@ TEST_F(NagradaBlagajne, TheTipEntrysRoutineRefusesWhatTakesNoTip) {
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
         if (s.zakljucen)
-            ASSERT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
+            ASSERT_EQ(pos::zakljucak::ZakljucakBlagajne(c).Zakljuci(u, false),
+                      pos::zakljucak::IshodZakljucka::Zakljucen);
         const QString prije = stanje();
         sales::dokumenti::RacunZaNagradu r;
         r.id = s.racun;

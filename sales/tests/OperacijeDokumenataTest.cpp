@@ -12,8 +12,8 @@
 
 #include "framework/StatusKnjizenja.h"
 #include "funkcije/FiskalniRacun.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"

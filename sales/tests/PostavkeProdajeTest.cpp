@@ -3,10 +3,10 @@
 // buttons.
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "sales/TfrmFakturiranjePostavke.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/OdbijenePromjene.h"
 #include "testsupport/ScriptedDialogs.h"

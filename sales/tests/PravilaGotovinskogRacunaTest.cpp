@@ -6,8 +6,8 @@
 
 #include "admin/tests/OpcePostavke.h"
 #include "framework/StatusKnjizenja.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/IstodobneVeze.h"
 #include "testsupport/PostavkeUProzoru.h"
 #include "testsupport/TestDatabase.h"

@@ -3,9 +3,9 @@
 #include "sales/dokumenti/DokumentProdaje.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
 
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/CekanjeZakljucavanja.h"
 #include "testsupport/TestDatabase.h"
 

@@ -5,9 +5,9 @@
 // and one run over a thousand documents. Expected values are worked by hand in the comments.
 #include "sales/dokumenti/PreracunZbogKorekcije.h"
 
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 

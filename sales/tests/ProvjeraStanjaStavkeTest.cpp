@@ -1,8 +1,8 @@
 // The negative-stock rule of a saved item, and the stock read from the stock table.
 #include "sales/dokumenti/ProvjeraStanjaStavke.h"
 
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>

@@ -53,7 +53,7 @@
 #include "testsupport/TestDatabase.h"
 #include "testsupport/fakes/FakeCourtRegister.h"
 
-#include "IsporuceniRedovi.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "sales/dokumenti/RobaZaStavku.h"
 
 #include "framework/DataSetModel.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/ado/TDataSource.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/SqlKratice.h"
 #include "testsupport/TestDatabase.h"
 

@@ -11,7 +11,7 @@
 #include "fiskal/tests/FiskalTestEnv.h"
 #include "funkcije/Fiskalizacija.h"
 #include "funkcije/FiskalniRacun.h"
-#include "sales/tests/IsporuceniRedovi.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"

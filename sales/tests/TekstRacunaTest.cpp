@@ -6,9 +6,9 @@
 #include "framework/ShellHooks.h"
 #include "framework/TDBNavigator.h"
 #include "funkcije/FiskalniRacun.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/postavke/RegistarPOS.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"
@@ -43,7 +43,8 @@ QString predlosciPrintera(const std::vector<std::pair<QString, QString>>& predlo
     });
     h.connMain = &testsupport::vlasnikVeze(db());
     h.ProvjeriPravoModula = [](const QString&, const QString&, bool) { return true; };
-    pos::TfrmRegistarPOS f(nullptr, "POS blagajna", *pos::NadjiRegistarPOS("TfrmPOSPrinteri"), {});
+    pos::postavke::TfrmRegistarPOS f(nullptr, "POS blagajna",
+                                     *pos::postavke::NadjiRegistarPOS("TfrmPOSPrinteri"), {});
     f.RunCreate();
     f.show();
     if (!f.qMain->Locate("Oznaka", 1, {}))

@@ -5,8 +5,8 @@
 // Croatian message and nothing written.
 #include "sales/dokumenti/UvozIzXmlDatoteka.h"
 
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SqlKratice.h"

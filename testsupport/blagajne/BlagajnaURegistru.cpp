@@ -45,17 +45,19 @@ private:
     decltype(framework::ShellHooks::ProvjeriPravoModula) pravo_;
 };
 
-std::unique_ptr<pos::TfrmPOSBlagajne> otvori(const QString& ro) {
-    const pos::RegistarPOS* opis = pos::NadjiRegistarPOS(QStringLiteral("TfrmPOSBlagajne"));
+std::unique_ptr<pos::postavke::TfrmPOSBlagajne> otvori(const QString& ro) {
+    const pos::postavke::RegistarPOS* opis =
+        pos::postavke::NadjiRegistarPOS(QStringLiteral("TfrmPOSBlagajne"));
     if (!opis)
         throw std::logic_error("no tills' register");
-    auto f = std::make_unique<pos::TfrmPOSBlagajne>(nullptr, QStringLiteral("POS blagajna"), *opis, ro);
+    auto f =
+        std::make_unique<pos::postavke::TfrmPOSBlagajne>(nullptr, QStringLiteral("POS blagajna"), *opis, ro);
     f->RunCreate();
     return f;
 }
 
 // The register's row of that ID made current.
-bool nadji(pos::TfrmPOSBlagajne& f, const QString& id) {
+bool nadji(pos::postavke::TfrmPOSBlagajne& f, const QString& id) {
     const QString trazeni = ado::text::normalizeGuid(id);
     for (f.qMain->First(); !f.qMain->Eof(); f.qMain->Next())
         if (ado::text::normalizeGuid(f.qMain->FieldByName("ID").AsString()) == trazeni)
@@ -64,10 +66,10 @@ bool nadji(pos::TfrmPOSBlagajne& f, const QString& id) {
 }
 
 // The fields typed in; a preset payment method is its radio button.
-void upisi(pos::TfrmPOSBlagajne& f, const PoljaBlagajne& polja) {
+void upisi(pos::postavke::TfrmPOSBlagajne& f, const PoljaBlagajne& polja) {
     framework::Guard([&] {
         for (const auto& [polje, vrijednost] : polja) {
-            const int nacin = pos::NaciniPlacanjaBlagajne().indexOf(polje);
+            const int nacin = pos::postavke::NaciniPlacanjaBlagajne().indexOf(polje);
             if (nacin >= 0 && vrijednost.toInt() == 1)
                 f.rbNaciniPlacanja[static_cast<size_t>(nacin)]->click();
             else if (nacin < 0)
@@ -106,7 +108,7 @@ QString blagajnaIzRegistra(const PoljaBlagajne& zadana, const QString& ro, ado::
     const RadURegistru rad(veza);
     QString id;
     {
-        std::unique_ptr<pos::TfrmPOSBlagajne> f = otvori(ro);
+        std::unique_ptr<pos::postavke::TfrmPOSBlagajne> f = otvori(ro);
         f->dbnCommand->Button(framework::nbInsert)->click();
         const bool upis = f->qMain->State() == ado::dsInsert;
         if (upis) {
@@ -127,7 +129,7 @@ bool izmijeniBlagajnuURegistru(const QString& id, const PoljaBlagajne& polja, co
     const RadURegistru rad(veza);
     bool spremljen = false;
     {
-        std::unique_ptr<pos::TfrmPOSBlagajne> f = otvori(ro);
+        std::unique_ptr<pos::postavke::TfrmPOSBlagajne> f = otvori(ro);
         if (nadji(*f, id)) {
             f->dbnCommand->Button(framework::nbEdit)->click();
             if (f->qMain->State() == ado::dsEdit) {
@@ -148,7 +150,7 @@ bool obrisiBlagajnuURegistru(const QString& id, const QString& ro, ado::TADOConn
     const RadURegistru rad(veza);
     bool obrisan = false;
     {
-        std::unique_ptr<pos::TfrmPOSBlagajne> f = otvori(ro);
+        std::unique_ptr<pos::postavke::TfrmPOSBlagajne> f = otvori(ro);
         if (nadji(*f, id)) {
             poruke.answer(QMessageBox::Yes, "Želite obrisati zapis?");
             f->dbnCommand->Button(framework::nbDelete)->click();

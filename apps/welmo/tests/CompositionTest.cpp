@@ -31,7 +31,7 @@
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Hook.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "razmjena/TfrmPostavkeWebAPI.h"
 #include "razmjena/TfrmWebApiMarkerImport.h"
 #include "razmjena/WebShopIzvoz.h"
@@ -302,13 +302,13 @@ TEST_F(Composition, TheTillAndTheAnalysesReadAndWriteTheMainWindowsWorkstation) 
     r.OznakaPosPrinteraKuhinje = 2;
     r.IndexPosPrinteraKuhinje = 1;
     r.TouchScreen = true;
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
-    const pos::StanjeGlavnogProzora s = u.DajStanjeGlavnogProzora();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
+    const pos::prodaja::StanjeGlavnogProzora s = u.DajStanjeGlavnogProzora();
     EXPECT_EQ(s.kontekst.DefaultPOSBlagajna, 4);
     EXPECT_EQ(s.kontekst.DefaultPOSBlagajnaID, "{B4}");
     EXPECT_TRUE(s.TouchScreen);
     EXPECT_EQ(s.RadnaOrganizacijaID, seed().alfa);
-    const pos::PrinteriRadnogMjesta p = u.DajPrintereRadnogMjesta();
+    const pos::prodaja::PrinteriRadnogMjesta p = u.DajPrintereRadnogMjesta();
     EXPECT_EQ(p.OznakaPosPrinteraKuhinje, 2);
     EXPECT_EQ(p.IndexPosPrinteraKuhinje, 1);
 
@@ -1352,7 +1352,7 @@ const Dosezanje kDosezanje[] = {
      "UslugeMreze::PokreniNaKrajuStarta"},
     // The new sale screen starts the waiters' server, which issues receipts through the
     // payment dialog's classes on the user-interface thread.
-    {"TPOSHttpServer", Put::Kuka, "pos::UslugeProdaje::PokreniPosHttpServer"},
+    {"TPOSHttpServer", Put::Kuka, "pos::prodaja::UslugeProdaje::PokreniPosHttpServer"},
     {"IzdajRacun (izdajracun)", Put::Kuka, "pos::konobari::UslugeKonobara::IzdajNaGlavnojDretvi"},
     // The sale screen of the till opens the buyer validation, the pairing and the report of
     // sales to the phytosanitary system; the registers of e-invoices open the chat through their hook; the

@@ -11,12 +11,12 @@
 #include "masterdata/TfrmFakturiranjeDjelatnici.h"
 #include "masterdata/TfrmFakturiranjeRobaUsluge.h"
 #include "masterdata/TfrmPoslovneJedinice.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "payroll/nalozi/NaloziPlaca.h"
 #include "payroll/nalozi/TfrmPlaceIspisNalozi.h"
 #include "payroll/obrasci/tests/Joppd.h"
 #include "platform/rtl/SqlLiteral.h"
 #include "sales/dokumenti/SpremanjeDokumenta.h"
-#include "sales/tests/IsporuceniRedovi.h"
 
 #include <memory>
 #include <utility>

@@ -225,12 +225,12 @@
 #include "platform/rtl/Hook.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
 #include "pos/postavke/TfrmPOSBlagajne.h"
-#include "pos/sale/PopustNaRacunPOS.h"
-#include "pos/sale/RobaProdaje.h"
-#include "pos/sale/StartProdaje.h"
-#include "pos/sale/TempTablice.h"
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/PopustNaRacunPOS.h"
+#include "pos/prodaja/RobaProdaje.h"
+#include "pos/prodaja/StartProdaje.h"
+#include "pos/prodaja/TempTablice.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcima.h"
 #include "sales/analize/TfrmFakturiranjeIspisAnalizaPoKupcimaIRobiUslugama.h"
@@ -515,7 +515,7 @@ void MjesecTrgovine::postavljanje() {
     // The shop's till: number 1 of the unit, fiscal mark 3, its receipts gathered into the day's
     // "Računi krajnja potrošnja".
     {
-        auto* f = otvori<pos::TfrmPOSBlagajne>("actPOSMaticniPodaciBlagajne");
+        auto* f = otvori<pos::postavke::TfrmPOSBlagajne>("actPOSMaticniPodaciBlagajne");
         ASSERT_TRUE(f) << poruke();
         f->dbnPC->Button(framework::nbInsert)->click();
         ASSERT_EQ(f->qMain->State(), ado::dsInsert) << poruke();
@@ -1449,30 +1449,32 @@ void MjesecTrgovine::danBlagajne() {
     ASSERT_FALSE(blagajna.isEmpty());
     ASSERT_FALSE(smjena.isEmpty());
     // The day's float: the till's own, nothing.
-    pos::DijaloziPologa polog;
+    pos::prodaja::DijaloziPologa polog;
     polog.unos = [](const QString&, rtl::Currency inicijalni, const QDate&) {
-        return std::optional<pos::UnosPologa>(pos::UnosPologa{inicijalni, {}, {}});
+        return std::optional<pos::prodaja::UnosPologa>(pos::prodaja::UnosPologa{inicijalni, {}, {}});
     };
     polog.pitaj = [](const QString& pitanje) {
         ADD_FAILURE() << pitanje.toStdString();
         return false;
     };
-    ASSERT_EQ(pos::StartProdaje(veza(), ro, pj).UpisPologaBlagajne(blagajna, "1", vrsta, danas, polog),
-              QString());
+    ASSERT_EQ(
+        pos::prodaja::StartProdaje(veza(), ro, pj).UpisPologaBlagajne(blagajna, "1", vrsta, danas, polog),
+        QString());
     // The sale screen's receipt tables of the till.
-    const pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(1, pos::VrstaEkrana::Novi);
+    const pos::prodaja::NaziviTempTablica t =
+        pos::prodaja::NaziviTempTablica::novi(1, pos::prodaja::VrstaEkrana::Novi);
     QStringList greske;
-    ASSERT_TRUE(pos::FormirajTempTablice(veza(), t, pos::VrstaEkrana::Novi, false, greske))
+    ASSERT_TRUE(pos::prodaja::FormirajTempTablice(veza(), t, pos::prodaja::VrstaEkrana::Novi, false, greske))
         << greske.join(" | ").toStdString();
     // The goods on sale at the prices with VAT the receipt note put in the unit's list.
-    QMap<QString, pos::RobaProdaje> roba;
-    for (const pos::RobaProdaje& r : pos::UcitajRobuProdaje(veza(), ro, pj, danas, 0))
+    QMap<QString, pos::prodaja::RobaProdaje> roba;
+    for (const pos::prodaja::RobaProdaje& r : pos::prodaja::UcitajRobuProdaje(veza(), ro, pj, danas, 0))
         roba.insert(r.Naziv, r);
     ASSERT_EQ(roba.size(), 3);
     EXPECT_DOUBLE_EQ(roba["Kava"].CijenaSPDVom, 13.50);
     EXPECT_DOUBLE_EQ(roba["Ulje"].CijenaSPDVom, 5.65);
     EXPECT_DOUBLE_EQ(roba["Kruh"].CijenaSPDVom, 1.26);
-    pos::UvjetiBlagajne uvjeti;
+    pos::prodaja::UvjetiBlagajne uvjeti;
     uvjeti.RadnaOrganizacijaID = ro;
     uvjeti.PoslovnaJedinicaID = pj;
     uvjeti.roUSustavuPDV = true;
@@ -1488,25 +1490,26 @@ void MjesecTrgovine::danBlagajne() {
     QStringList izdani;
     for (const auto& r : racuni) {
         SCOPED_TRACE(r.pozicija);
-        ASSERT_EQ(pos::DodajTempZaglavlje(veza(), 1,
-                                          pos::PostaviPodatkeTempZaglavlja("7", QString::number(r.pozicija),
-                                                                           danas, 1, smjena, blagajna, vrsta,
-                                                                           pj, ro, t.Stavke, t.Zaglavlja)),
+        ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(veza(), 1,
+                                                   pos::prodaja::PostaviPodatkeTempZaglavlja(
+                                                       "7", QString::number(r.pozicija), danas, 1, smjena,
+                                                       blagajna, vrsta, pj, ro, t.Stavke, t.Zaglavlja)),
                   QString());
-        pos::UpisStavke upis(veza(), t, uvjeti, r.pozicija);
+        pos::prodaja::UpisStavke upis(veza(), t, uvjeti, r.pozicija);
         for (const auto& [naziv, kolicina] : r.stavke)
             ASSERT_FALSE(upis.DodajStavku(roba[naziv], kolicina, std::nullopt, danas).isEmpty()) << naziv;
-        pos::ZakljucakProdaje(veza(), t, r.pozicija).SpremiUkupanIznos();
+        pos::prodaja::ZakljucakProdaje(veza(), t, r.pozicija).SpremiUkupanIznos();
         // The payment dialog as the sale screen opens it.
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, veza(), t, r.pozicija, shell::FiskalniObjekt);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, veza(), t, r.pozicija,
+                                                          shell::FiskalniObjekt);
         d.InicijalizirajPopust1NaRacun = [&] {
-            pos::PopustNaRacunPOS(veza(), t, d.PozicijaNacinPlacanja, d.slijedPlacanja)
+            pos::prodaja::PopustNaRacunPOS(veza(), t, d.PozicijaNacinPlacanja, d.slijedPlacanja)
                 .InicijalizirajPopust1NaRacun(blagajna);
         };
         d.Pripremi();
         EXPECT_EQ(d.labUkupanIznos->text(), r.ukupno);
-        d.iznosi[pos::NacinPlacanja::Gotovina]->setValue(r.gotovina);
-        d.iznosi[pos::NacinPlacanja::Kartice]->setValue(r.kartice);
+        d.iznosi[pos::naplata::NacinPlacanja::Gotovina]->setValue(r.gotovina);
+        d.iznosi[pos::naplata::NacinPlacanja::Kartice]->setValue(r.kartice);
         if (r.kartice != 0)
             d.leKartica->setCurrentIndex(d.leKartica->findData(maestro));
         d.dbeUplata->setValue(r.uplata);
@@ -1530,7 +1533,8 @@ void MjesecTrgovine::danBlagajne() {
             ponudjena = d.windowTitle();
             return int(QDialog::Rejected);
         });
-        auto* f = otvori<pos::TfrmPOSIspisSaldoZakljucakBlagajne>("actPOSIzvjestajSaldoZakljucakBlagajne");
+        auto* f = otvori<pos::zakljucak::TfrmPOSIspisSaldoZakljucakBlagajne>(
+            "actPOSIzvjestajSaldoZakljucakBlagajne");
         ASSERT_TRUE(f) << poruke();
         f->dtpZaDatum->setDate(danas);
         f->rbNaslovZakljucak->setChecked(true);

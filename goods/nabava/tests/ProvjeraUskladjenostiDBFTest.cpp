@@ -148,21 +148,22 @@ TEST_F(ProvjeraUskladjenostiDBF, TheDeleteKeepsAProductThatATillsWorkOrderNames)
         skladisniId("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Stol po mjeri', '105')");
     const QString visak = skladisniId(
         QString::fromUtf8("INSERT INTO FakturiranjeRoba (Naziv, Oznaka) VALUES ('Višak', '104')"));
-    const pos::NaziviTempTablica t = pos::NoviNaziviRadnogNaloga(97);
+    const pos::prodaja::NaziviTempTablica t = pos::radninalozi::NoviNaziviRadnogNaloga(97);
     QString greska;
-    ASSERT_TRUE(pos::FormirajTabliceRadnogNaloga(*veza, t, false, greska)) << greska.toStdString();
-    pos::PodaciZaglavljaRadnogNaloga z;
+    ASSERT_TRUE(pos::radninalozi::FormirajTabliceRadnogNaloga(*veza, t, false, greska))
+        << greska.toStdString();
+    pos::radninalozi::PodaciZaglavljaRadnogNaloga z;
     z.oznakaBlagajne = 97;
     z.RadnaOrganizacijaID = ro;
     z.PoslovnaJedinicaID = pj;
     z.PosBlagajnaBlagajnaID = QUuid::createUuid().toString();
     z.DokumentFakturiranjaID = izdatnice;
     z.Datum = QDate(2025, 3, 4);
-    ASSERT_EQ(pos::UpisiZaglavljeRadnogNaloga(*veza, t, z), "");
-    pos::ProizvodNaloga n;
+    ASSERT_EQ(pos::radninalozi::UpisiZaglavljeRadnogNaloga(*veza, t, z), "");
+    pos::radninalozi::ProizvodNaloga n;
     n.RNKolicina = 1;
     n.RNCijena = n.RNIznos = 480;
-    pos::UpisiProizvodNaloga(*veza, t, proizvod, n, QString(), 25, QString(), 0);
+    pos::radninalozi::UpisiProizvodNaloga(*veza, t, proizvod, n, QString(), 25, QString(), 0);
 
     pisiDBF({{"100", "Vijak M8", "123456", "25"}});
     auto d = otvori();
@@ -178,7 +179,7 @@ TEST_F(ProvjeraUskladjenostiDBF, TheDeleteKeepsAProductThatATillsWorkOrderNames)
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeRoba WHERE ID = " + lit(proizvod)), "1");
     EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeRoba WHERE ID = " + lit(visak)), "0");
     EXPECT_EQ(tekst("SELECT count(*) FROM " + t.Zaglavlja + " WHERE RNProizvodID = " + lit(proizvod)), "1");
-    pos::ObrisiTabliceRadnogNaloga(*veza, t);
+    pos::radninalozi::ObrisiTabliceRadnogNaloga(*veza, t);
 }
 
 TEST_F(ProvjeraUskladjenostiDBF, AnEmptyTableAndMissingChoicesAreSaidSo) {

@@ -4,7 +4,7 @@
 #include "goods/nabava/Modul.h"
 #include "goods/nabava/TfrmNabavaUvozIzCSVa.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
-#include "sales/tests/IsporuceniRedovi.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 
 #include <QCheckBox>
 #include <QFile>

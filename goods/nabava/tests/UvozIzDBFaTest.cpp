@@ -12,7 +12,7 @@
 #include "goods/nabava/TfrmNabavaIzvozUDBF.h"
 #include "goods/nabava/TfrmNabavaUvozIzDBFa.h"
 #include "goods/tests/SkladisniDokumentFixture.h"
-#include "sales/tests/IsporuceniRedovi.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QCheckBox>

@@ -339,12 +339,12 @@ TEST_F(KnjizenjeIzProdaje, TheCashInvoiceFormPostsACashSalePaidByCardOnlyWithThe
 TEST_F(KnjizenjeIzProdaje, TheTillImportPostsThePackagesInvoiceAndCashSale) {
     const QString r = dokument(racuni, 2, "125", "0");
     const QString g = dokument(gotovinski, 8, "62.50", "62.50");
-    const pos::KnjizenjeUvoza k =
-        pos::ProknjiziUvezeneDokumente(kaoRacunovoda(), pj, {}, QDate::currentDate(), QDate::currentDate());
+    const pos::uvoz::KnjizenjeUvoza k = pos::uvoz::ProknjiziUvezeneDokumente(
+        kaoRacunovoda(), pj, {}, QDate::currentDate(), QDate::currentDate());
     EXPECT_EQ(k.proknjizeno, 2);
     EXPECT_EQ(temeljnica(r), "1200 125.00 0.00, 7500 0.00 100.00, 2400 0.00 25.00 | K A true");
     EXPECT_TRUE(temeljnica(g).endsWith("| K A true")) << temeljnica(g).toStdString();
-    EXPECT_TRUE(pos::PorukaKnjizenjaUvoza(k).startsWith("* Ukupno proknjiženih dokumena: 2."));
+    EXPECT_TRUE(pos::uvoz::PorukaKnjizenjaUvoza(k).startsWith("* Ukupno proknjiženih dokumena: 2."));
 }
 
 // The till import's ticks reach the postings: with "Kod knjiženja u financijsko prikaži poruke" the
@@ -358,7 +358,7 @@ TEST_F(KnjizenjeIzProdaje, TheTillImportShowsThePostingsMessagesOnlyWhenTicked) 
     for (const bool prikazi : {false, true}) {
         SCOPED_TRACE(prikazi);
         const int prije = seam.shown().size();
-        const pos::KnjizenjeUvoza k = pos::ProknjiziUvezeneDokumente(
+        const pos::uvoz::KnjizenjeUvoza k = pos::uvoz::ProknjiziUvezeneDokumente(
             kaoRacunovoda(), pj, {}, QDate::currentDate(), QDate::currentDate(), {}, {prikazi, false});
         EXPECT_EQ(k.proknjizeno, 0);
         QStringList poruke;
@@ -642,9 +642,9 @@ TEST_F(KnjizenjeIzProdaje, TheTillImportsCheckBoxesDecideThePostingsMessages) {
     for (const auto& sl : slucajevi) {
         SCOPED_TRACE(QString("%1 %2").arg(sl.poruke).arg(sl.akoUvezen).toStdString());
         seam.clear();
-        const pos::KnjizenjeUvoza k =
-            pos::ProknjiziUvezeneDokumente(kaoRacunovoda(), pj, {}, QDate::currentDate(),
-                                           QDate::currentDate(), {}, {sl.poruke, sl.akoUvezen});
+        const pos::uvoz::KnjizenjeUvoza k =
+            pos::uvoz::ProknjiziUvezeneDokumente(kaoRacunovoda(), pj, {}, QDate::currentDate(),
+                                                 QDate::currentDate(), {}, {sl.poruke, sl.akoUvezen});
         EXPECT_EQ(k.proknjizeno, 0);
         QStringList prikazano;
         for (const auto& p : seam.shown())

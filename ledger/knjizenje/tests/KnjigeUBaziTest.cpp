@@ -14,8 +14,8 @@
 #include "platform/rtl/SqlLiteral.h"
 #include "pos/izdokumenata/RacunIzDokumenata.h"
 #include "pos/naplata/IzdavanjeRacuna.h"
-#include "pos/sale/TempTablice.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/TempTablice.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "pos/zakljucak/SaldoBlagajne.h"
 #include "pos/zakljucak/ZakljucakBlagajne.h"
@@ -482,7 +482,7 @@ TEST_F(KnjigeUBazi, TheCashierTakesAnOfferOverIntoHisReceipt) {
     const QString ponude =
         skalar(vlasnik(), "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES "
                           "('PON', 'Ponude za blagajnu', 1) RETURNING ID");
-    const pos::RobaZaStavku kava = b.roba("Kava za ponudu", 2.50, 25);
+    const pos::prodaja::RobaZaStavku kava = b.roba("Kava za ponudu", 2.50, 25);
     const QString ponuda =
         funkcije::DodajNumeriranoZaglavlje(vlasnik(), b.ro, b.pj, ponude, QDateTime(b.datum, QTime(8, 0)));
     ASSERT_FALSE(ponuda.isEmpty());
@@ -492,24 +492,27 @@ TEST_F(KnjigeUBazi, TheCashierTakesAnOfferOverIntoHisReceipt) {
         kljuc(ponuda) + ", 1, " + postest::g(kava.ID) + ", 'Kava', 2, 2.50, 5, " + postest::g(b.neoporezivo) +
         ")");
     auto blagajnik = veza(blagajnikIme());
-    const pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
+    const pos::prodaja::NaziviTempTablica t =
+        pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Novi);
     QStringList greske;
-    ASSERT_TRUE(pos::FormirajTempTablice(*blagajnik, t, pos::VrstaEkrana::Novi, true, greske))
+    ASSERT_TRUE(
+        pos::prodaja::FormirajTempTablice(*blagajnik, t, pos::prodaja::VrstaEkrana::Novi, true, greske))
         << greske.join("; ").toStdString();
-    ASSERT_EQ(
-        pos::DodajTempZaglavlje(*blagajnik, 3,
-                                pos::PostaviPodatkeTempZaglavlja("11", "4", b.datum, 1, b.smjena, b.blagajna,
-                                                                 b.dok, b.pj, b.ro, t.Stavke, t.Zaglavlja)),
-        "");
-    pos::UvjetiDokumenata u;
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(
+                  *blagajnik, 3,
+                  pos::prodaja::PostaviPodatkeTempZaglavlja("11", "4", b.datum, 1, b.smjena, b.blagajna,
+                                                            b.dok, b.pj, b.ro, t.Stavke, t.Zaglavlja)),
+              "");
+    pos::izdokumenata::UvjetiDokumenata u;
     u.RadnaOrganizacijaID = b.ro;
     u.DokumentFakturiranjaID = ponude;
     u.PoslovnaJedinicaID = b.pj;
     u.OdDatuma = QDate(b.datum.year(), 1, 1);
     u.DoDatuma = QDate(b.datum.year(), 12, 31);
-    const QList<pos::DokumentZaRacun> otvoreni = pos::DohvatiDokumenteZaRacun(*blagajnik, u);
+    const QList<pos::izdokumenata::DokumentZaRacun> otvoreni =
+        pos::izdokumenata::DohvatiDokumenteZaRacun(*blagajnik, u);
     ASSERT_EQ(otvoreni.size(), 1);
-    EXPECT_EQ(pos::RacunIzDokumenata(*blagajnik, t, b.uvjeti(), 4).Prenesi(otvoreni).size(), 1)
+    EXPECT_EQ(pos::izdokumenata::RacunIzDokumenata(*blagajnik, t, b.uvjeti(), 4).Prenesi(otvoreni).size(), 1)
         << dijalozi.lastText().toStdString();
     EXPECT_EQ(skalar(vlasnik(), "SELECT string_agg(s.IzlaznaKolicina::numeric(10, 2)::text, ' ') FROM "
                                 "FakturiranjeVeze v JOIN FakturiranjeStavke s ON s.ZaglavljeID = v.RacunID "
@@ -526,7 +529,7 @@ TEST_F(KnjigeUBazi, TheTillsDiscountRecordOfTheShippedKindIsTheCashiers) {
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
     postest::Blagajna b{vlasnik()};
-    const pos::RobaZaStavku kava = b.roba("Kava popust", 2.50, 25);
+    const pos::prodaja::RobaZaStavku kava = b.roba("Kava popust", 2.50, 25);
     prodajeIzJedinice(b);
     vlasnik().Execute("UPDATE FakturiranjeDokumenti SET Izlazni = 1 WHERE ID = " + postest::g(b.dok));
     vlasnik().Execute("UPDATE PostavkeOpce SET DefDokumentZapisnikOOdobrenomPopustuID = NULL");
@@ -1057,7 +1060,7 @@ TEST_F(KnjigeUBazi, TheCashierStillSellsAndClosesHisDay) {
     // The administrator sets up the till and its goods; the cashier's workstation makes its own
     // tables at the till's start.
     postest::Blagajna b{vlasnik()};
-    const pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    const pos::prodaja::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
     prodajeIzJedinice(b);
     vlasnik().Execute(
         "DO $$ DECLARE t text; BEGIN FOR t IN SELECT tablename FROM pg_tables WHERE schemaname = "
@@ -1065,33 +1068,34 @@ TEST_F(KnjigeUBazi, TheCashierStillSellsAndClosesHisDay) {
         "t); END LOOP; END $$");
     auto kasa = veza(blagajnikIme());
     QStringList greske;
-    ASSERT_TRUE(pos::FormirajTempTablice(*kasa, b.t, pos::VrstaEkrana::Novi, true, greske))
+    ASSERT_TRUE(pos::prodaja::FormirajTempTablice(*kasa, b.t, pos::prodaja::VrstaEkrana::Novi, true, greske))
         << greske.join("\n").toStdString();
     kasa->Execute(
         "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, Datum, Zakljucena) "
         "VALUES (" +
         postest::g(b.pj) + ", " + postest::g(b.blagajna) + ", '" + b.datum.toString(Qt::ISODate) + "', 0)");
     // Two coffees, paid in cash.
-    pos::DodajTempZaglavlje(*kasa, 3, b.pozicija(1));
-    pos::UpisStavke upis(*kasa, b.t, b.uvjeti(), 1);
+    pos::prodaja::DodajTempZaglavlje(*kasa, 3, b.pozicija(1));
+    pos::prodaja::UpisStavke upis(*kasa, b.t, b.uvjeti(), 1);
     upis.DodajStavku(kava, 2, std::nullopt, b.datum);
-    pos::ZakljucakProdaje(*kasa, b.t, 1).SpremiUkupanIznos();
+    pos::prodaja::ZakljucakProdaje(*kasa, b.t, 1).SpremiUkupanIznos();
     kasa->Execute(
         "UPDATE " + b.t.Zaglavlja +
         " SET Gotovina = 3.20, Kartice = 0, Uplata = 0, Cekovi = 0, IznosNaDokument = 0, Kredit = 0, "
         "Ostalo = 0, Odgoda = 0, FisDatumVrijemeIzdavanja = date_trunc('second', localtimestamp) "
         "WHERE Pozicija = 1");
-    pos::ZahtjevIzdavanja z;
+    pos::naplata::ZahtjevIzdavanja z;
     z.tablice = b.t;
     z.pozicija = 1;
-    const pos::IshodIzdavanja ishod = pos::IzdavanjeRacuna(*kasa).UpisiZaglavljaStavke(z);
+    const pos::naplata::IshodIzdavanja ishod = pos::naplata::IzdavanjeRacuna(*kasa).UpisiZaglavljaStavke(z);
     ASSERT_TRUE(ishod.upisan) << ishod.greske.toStdString();
-    pos::UvjetiSalda u;
+    pos::zakljucak::UvjetiSalda u;
     u.RadnaOrganizacijaID = b.ro;
     u.PoslovnaJedinicaID = b.pj;
     u.BlagajnaID = b.blagajna;
     u.Datum = b.datum;
-    ASSERT_EQ(pos::ZakljucakBlagajne(*kasa).Zakljuci(u, false), pos::IshodZakljucka::Zakljucen);
+    ASSERT_EQ(pos::zakljucak::ZakljucakBlagajne(*kasa).Zakljuci(u, false),
+              pos::zakljucak::IshodZakljucka::Zakljucen);
     // The day's sales document holds the receipt's 3,20 in cash and is closed.
     EXPECT_EQ(
         skalar(vlasnik(), "SELECT s.Oznaka || ' ' || z.Gotovina::numeric(10, 2) FROM FakturiranjeZaglavlja z "

@@ -35,7 +35,7 @@ protected:
         c.Execute("INSERT INTO FakturiranjeKlasifikatoriAtributi (KlasifikatorID, AtributID, ObavezanUnos) "
                   "VALUES (" +
                   g(klasifikator) + ", " + g(velicina) + ", 1)");
-        ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+        ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
     }
     void TearDown() override {
         c.Execute("DELETE FROM FakturiranjeKlasifikatoriAtributi");
@@ -54,21 +54,21 @@ protected:
         return a;
     }
 
-    pos::StavkaAtributa stavka(double kolicina) {
-        pos::RobaZaStavku r = b.roba("Majica", 10, 25);
+    pos::dijalozi::StavkaAtributa stavka(double kolicina) {
+        pos::prodaja::RobaZaStavku r = b.roba("Majica", 10, 25);
         c.Execute("UPDATE FakturiranjeRoba SET KlasifikatorID = " + g(klasifikator) +
                   " WHERE ID = " + g(r.ID));
-        pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
-        pos::StavkaAtributa s;
+        pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), 1);
+        pos::dijalozi::StavkaAtributa s;
         s.stavkaID = upis.DodajStavku(r, kolicina, std::nullopt, b.datum);
         s.robaID = r.ID;
-        s.klasifikatorID = pos::KlasifikatorRobe(c, r.ID);
+        s.klasifikatorID = pos::dijalozi::KlasifikatorRobe(c, r.ID);
         s.kolicina = kolicina;
         return s;
     }
 
     // The item's rows as "value quantity", by attribute and value.
-    QStringList redovi(const pos::StavkaAtributa& s) {
+    QStringList redovi(const pos::dijalozi::StavkaAtributa& s) {
         QStringList out;
         ado::TADOQuery q;
         q.SetConnection(&c);
@@ -93,9 +93,9 @@ TEST_F(AtributiStavke, QuantityIsSplitOnlyWhenTheAttributesTotalDividesIt) {
     for (const SlucajAtributa& s :
          {SlucajAtributa{20, {"L 6", "M 10", "S 4"}}, SlucajAtributa{15, {"L 0", "M 0", "S 0"}},
           SlucajAtributa{5, {"L 0", "M 0", "S 0"}}}) {
-        const pos::StavkaAtributa st = stavka(s.kolicina);
+        const pos::dijalozi::StavkaAtributa st = stavka(s.kolicina);
         QStringList greske;
-        EXPECT_EQ(pos::ObaviInicijalniUpis(c, b.t.StavkeAtributi, st, greske), "");
+        EXPECT_EQ(pos::dijalozi::ObaviInicijalniUpis(c, b.t.StavkeAtributi, st, greske), "");
         EXPECT_TRUE(greske.isEmpty());
         EXPECT_EQ(redovi(st), s.ocekivano) << s.kolicina;
     }
@@ -105,51 +105,51 @@ TEST_F(AtributiStavke, TwoRequiredAttributesAreEachSplitOnTheirOwn) {
     c.Execute(
         "INSERT INTO FakturiranjeKlasifikatoriAtributi (KlasifikatorID, AtributID, ObavezanUnos) VALUES (" +
         g(klasifikator) + ", " + g(boja) + ", 1)");
-    const pos::StavkaAtributa st = stavka(10);
+    const pos::dijalozi::StavkaAtributa st = stavka(10);
     QStringList greske;
-    EXPECT_EQ(pos::ObaviInicijalniUpis(c, b.t.StavkeAtributi, st, greske), "");
+    EXPECT_EQ(pos::dijalozi::ObaviInicijalniUpis(c, b.t.StavkeAtributi, st, greske), "");
     // Sizes 10 / 10 = 1; colours 10 / 2 = 5.
     EXPECT_EQ(redovi(st), (QStringList{"L 3", "M 5", "S 2", "Crvena 5", "Plava 5"}));
-    EXPECT_EQ(pos::DajBrojUpisanih(c, b.t.StavkeAtributi, st.stavkaID), 20);
+    EXPECT_EQ(pos::dijalozi::DajBrojUpisanih(c, b.t.StavkeAtributi, st.stavkaID), 20);
 }
 
 TEST_F(AtributiStavke, ReasonsStopTheInitialWrite) {
-    const pos::StavkaAtributa st = stavka(10);
+    const pos::dijalozi::StavkaAtributa st = stavka(10);
     QStringList greske;
-    ASSERT_EQ(pos::ObaviInicijalniUpis(c, b.t.StavkeAtributi, st, greske), "");
-    EXPECT_EQ(pos::ObaviInicijalniUpis(c, b.t.StavkeAtributi, st, greske),
+    ASSERT_EQ(pos::dijalozi::ObaviInicijalniUpis(c, b.t.StavkeAtributi, st, greske), "");
+    EXPECT_EQ(pos::dijalozi::ObaviInicijalniUpis(c, b.t.StavkeAtributi, st, greske),
               "- Već postoji zapis o atributima.\r\n");
-    pos::StavkaAtributa pola = stavka(1.5);
-    pola.klasifikatorID = pos::kBezKlasifikatora;
+    pos::dijalozi::StavkaAtributa pola = stavka(1.5);
+    pola.klasifikatorID = pos::dijalozi::kBezKlasifikatora;
     EXPECT_EQ(
-        pos::ObaviInicijalniUpis(c, b.t.StavkeAtributi, pola, greske),
+        pos::dijalozi::ObaviInicijalniUpis(c, b.t.StavkeAtributi, pola, greske),
         "- Ne postoje atributi za taj klasifikator.\r\n- Količina u stavkama mora biti cijeli broj.\r\n");
-    EXPECT_EQ(pos::DajBrojUpisanih(c, b.t.StavkeAtributi, pola.stavkaID), 0);
+    EXPECT_EQ(pos::dijalozi::DajBrojUpisanih(c, b.t.StavkeAtributi, pola.stavkaID), 0);
 }
 
 TEST(AtributiStavkePravila, NewRowProposalAndClosingQuestion) {
-    EXPECT_EQ(pos::PrijedlogNovogReda(10, 7), 3);
-    EXPECT_EQ(pos::PrijedlogNovogReda(10, 10), 0);
-    EXPECT_EQ(pos::PrijedlogNovogReda(10, 12), 0);
-    EXPECT_EQ(pos::PitanjeZatvaranjaAtributa(12, 10),
+    EXPECT_EQ(pos::dijalozi::PrijedlogNovogReda(10, 7), 3);
+    EXPECT_EQ(pos::dijalozi::PrijedlogNovogReda(10, 10), 0);
+    EXPECT_EQ(pos::dijalozi::PrijedlogNovogReda(10, 12), 0);
+    EXPECT_EQ(pos::dijalozi::PitanjeZatvaranjaAtributa(12, 10),
               QString("Količina po upisanim atributima (12)\r\nje različita od količine u stavkama (10).\r\n"
                       "Želite završiti s upisom atributa robe?"));
-    EXPECT_FALSE(pos::PitanjeZatvaranjaAtributa(10, 10));
-    EXPECT_FALSE(pos::PitanjeZatvaranjaAtributa(0, 10));
+    EXPECT_FALSE(pos::dijalozi::PitanjeZatvaranjaAtributa(10, 10));
+    EXPECT_FALSE(pos::dijalozi::PitanjeZatvaranjaAtributa(0, 10));
 }
 
 TEST_F(AtributiStavke, DialogProposesTheSplitAndAsksWhenClosingOnADifferentTotal) {
-    const pos::StavkaAtributa st = stavka(20);
+    const pos::dijalozi::StavkaAtributa st = stavka(20);
     testsupport::ScriptedDialogs dijalozi;
-    pos::TfrmPOSUnosAtributaRobe d(nullptr, c, b.t.StavkeAtributi, st, "Majica");
+    pos::dijalozi::TfrmPOSUnosAtributaRobe d(nullptr, c, b.t.StavkeAtributi, st, "Majica");
     EXPECT_EQ(d.Pripremi(), "");
     EXPECT_EQ(d.grdAtributi->rowCount(), 3);
     testsupport::SlikaProzora(d, "pos-atributi-robe.png", QSize(720, 360));
     EXPECT_EQ(d.DajBrojUpisanih(), 20);
     // M from 10 to 12: 22 of 20; No keeps the dialog open, Yes closes it.
     for (int red = 0; red < 3; ++red)
-        if (d.grdAtributi->item(red, pos::TfrmPOSUnosAtributaRobe::kKolicina)->text() == "10")
-            d.grdAtributi->item(red, pos::TfrmPOSUnosAtributaRobe::kKolicina)->setText("12");
+        if (d.grdAtributi->item(red, pos::dijalozi::TfrmPOSUnosAtributaRobe::kKolicina)->text() == "10")
+            d.grdAtributi->item(red, pos::dijalozi::TfrmPOSUnosAtributaRobe::kKolicina)->setText("12");
     EXPECT_EQ(d.DajBrojUpisanih(), 22);
     dijalozi.answer(QMessageBox::No, "Količina po upisanim atributima (22)");
     d.btnZatvoriClick();
@@ -161,8 +161,8 @@ TEST_F(AtributiStavke, DialogProposesTheSplitAndAsksWhenClosingOnADifferentTotal
 
 TEST_F(AtributiStavke, DialogRefusesGoodsWithoutAttributes) {
     c.Execute("DELETE FROM FakturiranjeKlasifikatoriAtributi");
-    const pos::StavkaAtributa st = stavka(2);
-    pos::TfrmPOSUnosAtributaRobe d(nullptr, c, b.t.StavkeAtributi, st, "Majica");
+    const pos::dijalozi::StavkaAtributa st = stavka(2);
+    pos::dijalozi::TfrmPOSUnosAtributaRobe d(nullptr, c, b.t.StavkeAtributi, st, "Majica");
     EXPECT_EQ(d.Pripremi(), "\r\n- Nisu definirani atributi robe.");
 }
 

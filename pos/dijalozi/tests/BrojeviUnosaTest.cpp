@@ -16,7 +16,7 @@ TEST(BrojeviUnosa, PointsGroupThousandsUnlessOneStandsBeforeDecimals) {
         {"pet", std::nullopt},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(pos::ProcitajBrojUnosa(QString::fromUtf8(s.tekst)), s.broj) << s.tekst;
+        EXPECT_EQ(pos::dijalozi::ProcitajBrojUnosa(QString::fromUtf8(s.tekst)), s.broj) << s.tekst;
 }
 
 } // namespace

@@ -31,7 +31,8 @@ struct OIB {
 class OIBKupca : public ::testing::TestWithParam<OIB> {};
 
 TEST_P(OIBKupca, CroatianNumbersNeedTheirCheckDigit) {
-    EXPECT_EQ(pos::GreskeOIBKupca(GetParam().tekst).isEmpty(), GetParam().ispravan) << GetParam().tekst;
+    EXPECT_EQ(pos::dijalozi::GreskeOIBKupca(GetParam().tekst).isEmpty(), GetParam().ispravan)
+        << GetParam().tekst;
 }
 
 INSTANTIATE_TEST_SUITE_P(Slucajevi, OIBKupca,
@@ -48,7 +49,7 @@ protected:
     postest::Blagajna b{c};
     testsupport::ScriptedDialogs dijalozi;
 
-    void SetUp() override { ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(4)), ""); }
+    void SetUp() override { ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(4)), ""); }
     void TearDown() override { testsupport::postaviNeutralneKuke(); }
 
     QString stupac(const char* k) {
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(KupacR1R2, TypedBuyerIsStoredAndABadTaxNumberRefused) {
-    pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
+    pos::dijalozi::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
     d.edtOpis1->setText("Obrt Lovro");
     d.edtOpis3->setText("Ilica 1");
     d.edtOpis4->setText("12345678901");
@@ -78,7 +79,7 @@ TEST_F(KupacR1R2, TypedBuyerIsStoredAndABadTaxNumberRefused) {
 
 TEST_F(KupacR1R2, CancellingLeavesTheHeaderAsItWas) {
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET Opis1 = 'Prije' WHERE Pozicija = 4");
-    pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
+    pos::dijalozi::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
     EXPECT_EQ(d.edtOpis1->text(), "Prije");
     d.edtOpis1->setText("Poslije");
     d.btnOdustani->click();
@@ -95,7 +96,7 @@ TEST_F(KupacR1R2, ChosenPartnerIsStoredAndLogged) {
                                                  const QString& akcija, const QString& podatak) {
         zapisano << modul + "|" + forma + "|" + akcija + "|" + podatak;
     };
-    pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
+    pos::dijalozi::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
     d.lePoslovniPartner->DataSet()->FieldByName("PoslovniPartnerID").SetValue(partner.mid(1, 36));
     d.btnPotvrdiClick();
     EXPECT_EQ(d.result(), framework::mrOk);
@@ -109,16 +110,16 @@ TEST_F(KupacR1R2, ChosenPartnerIsStoredAndLogged) {
 // The description lines by the payment of the receipt, worked out by hand from the partner
 // and its cost centre.
 TEST(OpisiKupca, OnADocumentAndOnCredit) {
-    const pos::OpisPartnera p{"Kava d.o.o.", "Ugostiteljstvo", "Vlaška 5",
-                              "Zagreb",      "12345678903",    "Narudžba 7/26"};
-    const pos::KupacR1R2 d = pos::PodesiOpiseZaNaDokument("{P}", p);
+    const pos::dijalozi::OpisPartnera p{"Kava d.o.o.", "Ugostiteljstvo", "Vlaška 5",
+                                        "Zagreb",      "12345678903",    "Narudžba 7/26"};
+    const pos::dijalozi::KupacR1R2 d = pos::dijalozi::PodesiOpiseZaNaDokument("{P}", p);
     EXPECT_EQ((QStringList{d.PoslovniPartnerID, d.Opis1, d.Opis2, d.Opis3, d.Opis4, d.Opis5, d.Opis6}),
               (QStringList{"{P}", "Kava d.o.o.", "Ugostiteljstvo", "Vlaška 5", "12345678903", "Narudžba 7/26",
                            "Zagreb"}));
     const struct {
         const char* slucaj;
-        pos::OpisPartnera partner;
-        pos::OpisMjestaTroska mjesto;
+        pos::dijalozi::OpisPartnera partner;
+        pos::dijalozi::OpisMjestaTroska mjesto;
         QStringList ocekivano; // Opis1 to Opis6
     } slucajevi[] = {
         {"place and address on one line, the cost centre's OIB marked",
@@ -136,7 +137,8 @@ TEST(OpisiKupca, OnADocumentAndOnCredit) {
          {"Obrt Lovro", "Ilica 1", "", "", "", "stari opis 6"}},
     };
     for (const auto& s : slucajevi) {
-        const pos::KupacR1R2 k = pos::PodesiOpiseZaKredit("{P}", s.partner, s.mjesto, "stari opis 6");
+        const pos::dijalozi::KupacR1R2 k =
+            pos::dijalozi::PodesiOpiseZaKredit("{P}", s.partner, s.mjesto, "stari opis 6");
         EXPECT_EQ((QStringList{k.Opis1, k.Opis2, k.Opis3, k.Opis4, k.Opis5, k.Opis6}), s.ocekivano)
             << s.slucaj;
     }
@@ -147,7 +149,7 @@ TEST_F(KupacR1R2, ChoosingAPartnerFillsTheDescriptionByThePayment) {
         id(c, "INSERT INTO PoslovniPartneri (Naziv1, Naziv2, Adresa, Mjesto, PorezniBroj, "
               "OpisNaPOSRacunu) VALUES ('Zrno j.d.o.o.', 'Pržionica', 'Vlaška 5', "
               "'Zagreb', '12345678903', 'Narudžba 7/26')");
-    pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
+    pos::dijalozi::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
     d.lePoslovniPartner->DataSet()->FieldByName("PoslovniPartnerID").SetValue(partner.mid(1, 36));
     emit d.lePoslovniPartner->editingFinished();
     EXPECT_EQ(
@@ -166,11 +168,11 @@ TEST_F(KupacR1R2, ChoosingAPartnerFillsTheDescriptionByThePayment) {
            "INSERT INTO MjestaTroska (Naziv, KupacID) VALUES ('Kuhinja', " + g(partner) + ")");
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET Kredit = 10, MjestoTroskaID = " + g(mjesto) +
               " WHERE Pozicija = 4");
-    const pos::KupacR1R2 k = pos::OpisiZaPartnera(c, b.t.Zaglavlja, 4, partner);
+    const pos::dijalozi::KupacR1R2 k = pos::dijalozi::OpisiZaPartnera(c, b.t.Zaglavlja, 4, partner);
     EXPECT_EQ((QStringList{k.Opis1, k.Opis2, k.Opis3, k.Opis4, k.Opis5, k.Opis6}),
               (QStringList{"Zrno j.d.o.o.", "Zagreb, Vlaška 5", "Kuhinja", "", "", "Zagreb"}));
     // No partner: no lines.
-    const pos::KupacR1R2 bez = pos::OpisiZaPartnera(c, b.t.Zaglavlja, 4, QString());
+    const pos::dijalozi::KupacR1R2 bez = pos::dijalozi::OpisiZaPartnera(c, b.t.Zaglavlja, 4, QString());
     EXPECT_TRUE(
         (QStringList{bez.Opis1, bez.Opis2, bez.Opis3, bez.Opis4, bez.Opis5, bez.Opis6}).join("").isEmpty());
     testsupport::vlasnikVeze(c).Execute("DELETE FROM MjestaTroska WHERE ID = " + g(mjesto));
@@ -178,7 +180,7 @@ TEST_F(KupacR1R2, ChoosingAPartnerFillsTheDescriptionByThePayment) {
 }
 
 TEST_F(KupacR1R2, StoredReceiptOpensWithTheFocusInTheDescription) {
-    pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
+    pos::dijalozi::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, c, b.t.Zaglavlja, 4);
     d.SamoOpis();
     d.show();
     QApplication::processEvents();

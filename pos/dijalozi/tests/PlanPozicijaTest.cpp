@@ -18,7 +18,8 @@ class OdgovorNarudzbi : public ::testing::TestWithParam<Narudzbe> {};
 
 TEST_P(OdgovorNarudzbi, TableNumbersOfEveryArrayMember) {
     const Narudzbe& n = GetParam();
-    const pos::NarudzbeStolova r = pos::ProcitajNarudzbeStolova(QJsonDocument::fromJson(n.json).object());
+    const pos::dijalozi::NarudzbeStolova r =
+        pos::dijalozi::ProcitajNarudzbeStolova(QJsonDocument::fromJson(n.json).object());
     EXPECT_EQ(r.postoje, n.postoje) << n.json;
     EXPECT_EQ(r.stolovi, n.stolovi) << n.json;
 }
@@ -44,7 +45,7 @@ class ProzorIzbora : public ::testing::TestWithParam<Prozor> {};
 TEST_P(ProzorIzbora, SettingsFileBeforeTheTill) {
     const Prozor& p = GetParam();
     // The till: full screen, 600 x 800.
-    const pos::ProzorPozicija r = pos::PostavkeProzoraPozicija(p.ekran, true, 600, 800);
+    const pos::dijalozi::ProzorPozicija r = pos::dijalozi::PostavkeProzoraPozicija(p.ekran, true, 600, 800);
     EXPECT_EQ(r.cijeliEkran, p.cijeli);
     EXPECT_EQ(r.visina, p.visina);
     EXPECT_EQ(r.sirina, p.sirina);
@@ -59,14 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         Prozor{{{"ZaslonPozicijeSirina", "široko"}}, true, 600, 0}));
 
 TEST(IntervalNarudzbi, SecondsOfTheUnitOnlyWithTheServiceAddress) {
-    EXPECT_EQ(pos::IntervalProvjereNarudzbi("30", "https://api.example.hr"), 30000);
-    EXPECT_EQ(pos::IntervalProvjereNarudzbi("0", "https://api.example.hr"), 0);
-    EXPECT_EQ(pos::IntervalProvjereNarudzbi("", "https://api.example.hr"), 0);
-    EXPECT_EQ(pos::IntervalProvjereNarudzbi("30", "  "), 0);
+    EXPECT_EQ(pos::dijalozi::IntervalProvjereNarudzbi("30", "https://api.example.hr"), 30000);
+    EXPECT_EQ(pos::dijalozi::IntervalProvjereNarudzbi("0", "https://api.example.hr"), 0);
+    EXPECT_EQ(pos::dijalozi::IntervalProvjereNarudzbi("", "https://api.example.hr"), 0);
+    EXPECT_EQ(pos::dijalozi::IntervalProvjereNarudzbi("30", "  "), 0);
 }
 
 TEST(OdbrojavanjeOdjave, CountsDownWhileFocusedAndStartsAgainWithoutFocus) {
-    pos::OdbrojavanjeOdjave o;
+    pos::dijalozi::OdbrojavanjeOdjave o;
     o.SekundeDoOdjave = 10;
     o.Pokreni();
     QList<int> prikazano;
@@ -87,7 +88,7 @@ TEST(OdbrojavanjeOdjave, CountsDownWhileFocusedAndStartsAgainWithoutFocus) {
     EXPECT_FALSE(o.Sekunda(false));
     EXPECT_EQ(o.PreostaloDoOdjave, 10);
     // No countdown set: nothing ever happens.
-    pos::OdbrojavanjeOdjave nista;
+    pos::dijalozi::OdbrojavanjeOdjave nista;
     EXPECT_FALSE(nista.Sekunda(true));
 }
 

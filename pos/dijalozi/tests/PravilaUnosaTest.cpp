@@ -25,10 +25,10 @@ class UnosVrijednosti : public ::testing::TestWithParam<SlucajUnosa> {};
 
 TEST_P(UnosVrijednosti, AcceptsOrRefusesWithItsMessage) {
     const SlucajUnosa& s = GetParam();
-    pos::UnosVrijednostiStavke u;
+    pos::dijalozi::UnosVrijednostiStavke u;
     u.polje = s.polje;
     u.robaUnosUDecimalama = s.decimale;
-    const pos::IshodUnosa r = pos::ProvjeriUnosVrijednosti(u, s.tekst);
+    const pos::dijalozi::IshodUnosa r = pos::dijalozi::ProvjeriUnosVrijednosti(u, s.tekst);
     EXPECT_EQ(r.prihvacen, s.prihvacen) << s.tekst;
     EXPECT_EQ(r.poruka, QString::fromUtf8(s.poruka)) << s.tekst;
     if (s.prihvacen) {
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UnosVrijednostiStorno, NegativeQuantityOfALimitedCashierNeedsAnotherUsersApproval) {
     QStringList pozvano;
     bool odobreno = false;
-    pos::UnosVrijednostiStavke u;
+    pos::dijalozi::UnosVrijednostiStavke u;
     u.polje = "IzlaznaKolicina";
     u.neDozvoliUnosKolicineUMinusu = true;
     u.pravoModula = [&](const QString& modul, const QString& pravo) {
@@ -64,26 +64,26 @@ TEST(UnosVrijednostiStorno, NegativeQuantityOfALimitedCashierNeedsAnotherUsersAp
         pozvano << f + "|" + fm + "|" + naslov + "|" + opis;
         return odobreno;
     };
-    pos::IshodUnosa r = pos::ProvjeriUnosVrijednosti(u, "-1");
+    pos::dijalozi::IshodUnosa r = pos::dijalozi::ProvjeriUnosVrijednosti(u, "-1");
     EXPECT_FALSE(r.prihvacen);
     EXPECT_EQ(r.poruka, "Nemate prava za unos količine u minusu (storniranje).");
     EXPECT_EQ(pozvano, (QStringList{"POS blagajna/Dodavanje",
                                     " POSNeDozvoliUnosKolicine = 0 | Modul='POS blagajna' AND "
                                     "Dodavanje=1|Autorizacija korisnika|Pravo dodavanja - POS blagajne"}));
     odobreno = true;
-    r = pos::ProvjeriUnosVrijednosti(u, "-1");
+    r = pos::dijalozi::ProvjeriUnosVrijednosti(u, "-1");
     EXPECT_TRUE(r.prihvacen);
     EXPECT_DOUBLE_EQ(r.vrijednost, -1);
     // A cashier without the limit is never asked.
     pozvano.clear();
     u.neDozvoliUnosKolicineUMinusu = false;
-    EXPECT_TRUE(pos::ProvjeriUnosVrijednosti(u, "-3").prihvacen);
+    EXPECT_TRUE(pos::dijalozi::ProvjeriUnosVrijednosti(u, "-3").prihvacen);
     EXPECT_TRUE(pozvano.isEmpty());
 }
 
 TEST(UnosVrijednostiDijalog, RefusedValueBringsBackTheOpeningTextAndKeepsTheDialogOpen) {
     testsupport::ScriptedDialogs dijalozi;
-    pos::TfrmPOSKnjizenjeUnos d;
+    pos::dijalozi::TfrmPOSKnjizenjeUnos d;
     d.Postavi("Količina:", "IzlaznaKolicina", "2");
     d.FRobaUnosUDecimalama = false;
     d.dbeUnos->setText("1,5");

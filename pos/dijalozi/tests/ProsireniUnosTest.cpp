@@ -14,7 +14,7 @@
 
 namespace {
 
-using pos::PoljeProsirenogUnosa;
+using pos::dijalozi::PoljeProsirenogUnosa;
 
 struct SlucajPopusta {
     const char* opis;
@@ -29,8 +29,8 @@ class IzracunPopusta : public ::testing::TestWithParam<SlucajPopusta> {};
 
 TEST_P(IzracunPopusta, DiscountRowAndDiscountedRow) {
     const SlucajPopusta& s = GetParam();
-    pos::ProsireniUnos u;
-    pos::StavkaProsirenogUnosa st;
+    pos::dijalozi::ProsireniUnos u;
+    pos::dijalozi::StavkaProsirenogUnosa st;
     st.kolicina = s.kolicina;
     st.cijena = s.cijena;
     st.pdvPosto = 25;
@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProsireniUnos, DepositSitsInTheVatRowAtFirstAndLeavesTheNewColumn) {
     // 12,50 with 25 % VAT and a deposit of 0,10: net (12,50 - 0,10) / 1,25 = 9,92, VAT 2,58.
-    pos::ProsireniUnos u;
-    pos::StavkaProsirenogUnosa st;
+    pos::dijalozi::ProsireniUnos u;
+    pos::dijalozi::StavkaProsirenogUnosa st;
     st.kolicina = 1;
     st.cijena = 12.50;
     st.pdvPosto = 25;
@@ -75,7 +75,7 @@ TEST(ProsireniUnos, DepositSitsInTheVatRowAtFirstAndLeavesTheNewColumn) {
     st.nabavnaCijena = 8;
     st.nabavniIznos = 8;
     u.Iniciraj(st);
-    for (const pos::StupacCijene* c : {&u.stara, &u.nova}) {
+    for (const pos::dijalozi::StupacCijene* c : {&u.stara, &u.nova}) {
         EXPECT_DOUBLE_EQ(c->bezPDVaIznos, 9.92);
         EXPECT_DOUBLE_EQ(c->pdvIznos, 2.58);
         // Margin 9,92 - 8,00 = 1,92, 24 % of the purchase amount.
@@ -91,8 +91,8 @@ TEST(ProsireniUnos, DepositSitsInTheVatRowAtFirstAndLeavesTheNewColumn) {
 }
 
 TEST(ProsireniUnos, ZeroPurchaseAmountAndZeroQuantityGiveZerosInsteadOfDividing) {
-    pos::ProsireniUnos u;
-    pos::StavkaProsirenogUnosa st;
+    pos::dijalozi::ProsireniUnos u;
+    pos::dijalozi::StavkaProsirenogUnosa st;
     st.kolicina = 0;
     st.cijena = 10;
     st.pdvPosto = 25;
@@ -106,7 +106,7 @@ TEST(ProsireniUnos, ZeroPurchaseAmountAndZeroQuantityGiveZerosInsteadOfDividing)
 
 TEST(ProsireniUnosDijalog, TypedDiscountIsReturnedAndAZeroPriceKeepsTheDialogOpen) {
     testsupport::ScriptedDialogs dijalozi;
-    pos::TfrmPOSKnjizenjeUnosNovi d;
+    pos::dijalozi::TfrmPOSKnjizenjeUnosNovi d;
     d.stavka.kolicina = 2;
     d.stavka.cijena = 10;
     d.stavka.pdvPosto = 25;
@@ -129,7 +129,7 @@ TEST(ProsireniUnosDijalog, TypedDiscountIsReturnedAndAZeroPriceKeepsTheDialogOpe
     EXPECT_DOUBLE_EQ(d.retIzlazniRabatPosto, 15);
     EXPECT_DOUBLE_EQ(d.retIzlaznaCijenaSPDVom, 10);
 
-    pos::TfrmPOSKnjizenjeUnosNovi nula;
+    pos::dijalozi::TfrmPOSKnjizenjeUnosNovi nula;
     nula.stavka = d.stavka;
     nula.InicirajPodatke();
     nula.polja.value("edtIzlaznaCijenaSPopustom")->setText("0");

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(NapomenaStavke, CancelBringsTheOldNoteBackAndOkKeepsTheNewOne) {
-    pos::TfrmPOSKnjizenjeNapomena odustani;
+    pos::dijalozi::TfrmPOSKnjizenjeNapomena odustani;
     odustani.Postavi("bez leda");
     odustani.show();
     QApplication::processEvents();
@@ -33,7 +33,7 @@ TEST_F(NapomenaStavke, CancelBringsTheOldNoteBackAndOkKeepsTheNewOne) {
     EXPECT_EQ(odustani.result(), framework::mrCancel);
     EXPECT_EQ(odustani.Napomena(), "bez leda");
 
-    pos::TfrmPOSKnjizenjeNapomena potvrdi;
+    pos::dijalozi::TfrmPOSKnjizenjeNapomena potvrdi;
     potvrdi.Postavi("bez leda");
     potvrdi.dbmNapomena->setPlainText("s ledom");
     potvrdi.btnPotvrdi->click();
@@ -44,9 +44,9 @@ TEST_F(NapomenaStavke, CancelBringsTheOldNoteBackAndOkKeepsTheNewOne) {
 }
 
 TEST_F(NapomenaStavke, TextIsCutToTheColumnsWidth) {
-    pos::TfrmPOSKnjizenjeNapomena d;
+    pos::dijalozi::TfrmPOSKnjizenjeNapomena d;
     d.dbmNapomena->setPlainText(QString(250, 'a'));
-    EXPECT_EQ(d.Napomena().size(), pos::TfrmPOSKnjizenjeNapomena::kNajviseZnakova);
+    EXPECT_EQ(d.Napomena().size(), pos::dijalozi::TfrmPOSKnjizenjeNapomena::kNajviseZnakova);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "framework/DialogSeam.h"
 #include "framework/ShellHooks.h"
 #include "funkcije/TfrmIzborPOSDjelatnika.h"
-#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/prodaja/OkruzenjeOtvaranjaProdaje.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
 #include "testsupport/TestDatabase.h"
@@ -48,13 +48,13 @@ protected:
         stol("soba1", "Terasa", 10, 10, 400, 300, "stol2", 2, 120, 30, 80, 60, 0);
         stol("soba2", "Sala", 420, 10, 50, 40, "stol7", 7, 5, 5, 10, 10, 0);
         for (int p : {1, 2})
-            ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(p)), "");
-        pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
+            ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(p)), "");
+        pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), 1);
         upis.DodajStavku(b.roba("Kava", 1.60, 25), 1, std::nullopt, b.datum);
     }
     void TearDown() override {
-        pos::uslugeDijaloga().PozoviWebApi = nullptr;
-        pos::uslugeDijaloga().IdentificirajDjelatnika = nullptr;
+        pos::dijalozi::uslugeDijaloga().PozoviWebApi = nullptr;
+        pos::dijalozi::uslugeDijaloga().IdentificirajDjelatnika = nullptr;
         EXPECT_EQ(testsupport::opcePostavke({{"POSProvjeraAktivnihPozicija", false}}), "");
         c.Execute("DELETE FROM FakturiranjeRoba");
         c.Execute("DELETE FROM POSBlagajnaPozicije");
@@ -80,8 +80,8 @@ protected:
                 .arg(cjenik));
     }
 
-    std::unique_ptr<pos::TfrmPOSPozicijeIzborNovo> otvori() {
-        auto d = std::make_unique<pos::TfrmPOSPozicijeIzborNovo>(nullptr, c, b.blagajna);
+    std::unique_ptr<pos::dijalozi::TfrmPOSPozicijeIzborNovo> otvori() {
+        auto d = std::make_unique<pos::dijalozi::TfrmPOSPozicijeIzborNovo>(nullptr, c, b.blagajna);
         d->FNazivTabliceZaglavlja = b.t.Zaglavlja;
         d->FNazivTabliceStavke = b.t.Stavke;
         d->show();
@@ -107,9 +107,9 @@ TEST_F(IzborPozicijeNovo, PlanHasItsMinimumSizesColoursAndRoomBar) {
     EXPECT_TRUE(d->PanelStola("stol1")->isVisible());
     EXPECT_TRUE(d->PanelProstora("soba2")->isVisible());
     // Position 1 holds an item, 2 has only its header, 7 nothing.
-    EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol1")), kCrvena);
-    EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol2")), kLimeta);
-    EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol7")), kLimeta);
+    EXPECT_EQ(pos::dijalozi::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol1")), kCrvena);
+    EXPECT_EQ(pos::dijalozi::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol2")), kLimeta);
+    EXPECT_EQ(pos::dijalozi::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol7")), kLimeta);
     EXPECT_EQ(d->PanelStola("stol1")->findChild<QLabel*>("stol1_Natpis")->text(), "1");
     testsupport::SlikaProzora(*d, "pos-izbor-pozicije-1024x768.png", QSize(1024, 768));
     // One room button per room, 39 apart.
@@ -120,8 +120,9 @@ TEST_F(IzborPozicijeNovo, PlanHasItsMinimumSizesColoursAndRoomBar) {
     EXPECT_EQ(gumb2->geometry(), QRect(3, 42, 86, 36));
     EXPECT_EQ(gumb2->parentWidget()->size(), QSize(92, 42 + 36 + 3));
     gumb2->click();
-    EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelProstora("soba2")), QColor(0, 255, 255));
-    EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelProstora("soba1")), QColor(Qt::white));
+    EXPECT_EQ(pos::dijalozi::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelProstora("soba2")),
+              QColor(0, 255, 255));
+    EXPECT_EQ(pos::dijalozi::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelProstora("soba1")), QColor(Qt::white));
     EXPECT_TRUE(d->edtPozicija->text().isEmpty());
 }
 
@@ -183,7 +184,7 @@ TEST_F(IzborPozicijeNovo, PositionHeldByAnotherCashierIsTakenOnlyAfterUnlocking)
 }
 
 TEST_F(IzborPozicijeNovo, PositionZeroIsMarkedWhileTheChooserIsOpen) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(0)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(0)), "");
     auto d = otvori();
     EXPECT_EQ(aktivan(0), 1);
     d->reject();
@@ -194,24 +195,24 @@ TEST_F(IzborPozicijeNovo, PositionZeroIsMarkedWhileTheChooserIsOpen) {
 TEST_F(IzborPozicijeNovo, ColoursFollowItemsWrittenElsewhere) {
     auto d = otvori();
     d->TimerProvjeraAktivnihPozicijaTimer();
-    EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol2")), kLimeta);
+    EXPECT_EQ(pos::dijalozi::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol2")), kLimeta);
     QThread::msleep(5);
     // Another workstation rings up an item on position 2 and deletes the one of position 1.
-    pos::UpisStavke upis(c, b.t, b.uvjeti(), 2);
+    pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), 2);
     upis.DodajStavku(b.roba("Sok", 2.99, 13), 1, std::nullopt, b.datum);
     c.Execute("DELETE FROM " + b.t.Stavke + " WHERE Pozicija = 1");
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET UpdateTime = getdate() WHERE Pozicija = 1");
     d->TimerProvjeraAktivnihPozicijaTimer();
-    EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol2")), kCrvena);
-    EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol1")), kLimeta);
+    EXPECT_EQ(pos::dijalozi::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol2")), kCrvena);
+    EXPECT_EQ(pos::dijalozi::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol1")), kLimeta);
     // Nothing newer: nothing is read again.
     EXPECT_FALSE(d->ProvjeriUkupneIznose());
 }
 
 TEST_F(IzborPozicijeNovo, OnlineOrderTurnsItsTableBlueAndSelectsItWithoutClosing) {
     QMap<QString, QString> poslano;
-    pos::uslugeDijaloga().PozoviWebApi = [&](const QString& op, const QString& metoda,
-                                             const QMap<QString, QString>& p) {
+    pos::dijalozi::uslugeDijaloga().PozoviWebApi = [&](const QString& op, const QString& metoda,
+                                                       const QMap<QString, QString>& p) {
         EXPECT_EQ(op, "getorders");
         EXPECT_EQ(metoda, "POST");
         poslano = p;
@@ -221,7 +222,7 @@ TEST_F(IzborPozicijeNovo, OnlineOrderTurnsItsTableBlueAndSelectsItWithoutClosing
     };
     auto d = otvori();
     d->timerProvjeraWelmoServiceNarudzbiTimer();
-    EXPECT_EQ(pos::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol2")), QColor(Qt::blue));
+    EXPECT_EQ(pos::dijalozi::TfrmPOSPozicijeIzbor::BojaPanela(d->PanelStola("stol2")), QColor(Qt::blue));
     EXPECT_EQ(d->edtPozicija->text(), "2");
     EXPECT_FALSE(d->imgNovaNarudzba->isHidden());
     EXPECT_EQ(d->result(), 0);
@@ -235,9 +236,9 @@ TEST_F(IzborPozicijeNovo, OnlineOrderTurnsItsTableBlueAndSelectsItWithoutClosing
 }
 
 TEST_F(IzborPozicijeNovo, SigningOutAsksForTheNextCashierOrLeaves) {
-    QList<pos::IdentifikacijaDjelatnika> odgovori;
+    QList<pos::dijalozi::IdentifikacijaDjelatnika> odgovori;
     int pitano = 0;
-    pos::uslugeDijaloga().IdentificirajDjelatnika = [&](QWidget*, bool, const QString&) {
+    pos::dijalozi::uslugeDijaloga().IdentificirajDjelatnika = [&](QWidget*, bool, const QString&) {
         ++pitano;
         return odgovori.takeFirst();
     };
@@ -250,7 +251,7 @@ TEST_F(IzborPozicijeNovo, SigningOutAsksForTheNextCashierOrLeaves) {
     EXPECT_EQ(d->izabraniDjelatnik, "{IVO}");
     EXPECT_FALSE(d->izlazIzIzboraDjelatnika);
     // Leaving: Yes closes the chooser with Cancel.
-    odgovori = {{pos::kMrContinue, {}}};
+    odgovori = {{pos::dijalozi::kMrContinue, {}}};
     dijalozi.answer(QMessageBox::Yes, "Da li želite izaći iz izdavanja računa ?");
     EXPECT_FALSE(d->IzborOdjaveDjelatnika());
     EXPECT_TRUE(d->izlazIzIzboraDjelatnika);
@@ -262,7 +263,7 @@ TEST_F(IzborPozicijeNovo, SigningOutAsksForTheNextCashierOrLeaves) {
 TEST_F(IzborPozicijeNovo, SigningOutSignsInOnlyAClerkOfTheTillsEntity) {
     ado::TADOConnection* glavna = framework::shellHooks().connMain;
     framework::shellHooks().connMain = &c;
-    pos::PostaviIdentifikacijuNaPozicijama();
+    pos::prodaja::PostaviIdentifikacijuNaPozicijama();
     const auto vrati = qScopeGuard([&] {
         framework::shellHooks().connMain = glavna;
         testsupport::vlasnikVeze(c).Execute(

@@ -28,17 +28,17 @@ protected:
     }
     void TearDown() override { c.Execute("DELETE FROM POSBlagajnaPozicije"); }
 
-    std::unique_ptr<pos::TfrmPOSPozicijeIzbor> otvori(int tekuca) {
-        auto d = std::make_unique<pos::TfrmPOSPozicijeIzbor>(nullptr, c);
+    std::unique_ptr<pos::dijalozi::TfrmPOSPozicijeIzbor> otvori(int tekuca) {
+        auto d = std::make_unique<pos::dijalozi::TfrmPOSPozicijeIzbor>(nullptr, c);
         d->TekucaPozicija = tekuca;
         d->show();
         QApplication::processEvents();
         return d;
     }
-    static QRect slika(pos::TfrmPOSPozicijeIzbor& d, const QString& stol) {
+    static QRect slika(pos::dijalozi::TfrmPOSPozicijeIzbor& d, const QString& stol) {
         return d.PanelStola(stol)->findChild<QLabel*>(stol + "_IMG")->geometry();
     }
-    static bool podignut(pos::TfrmPOSPozicijeIzbor& d, const QString& stol) {
+    static bool podignut(pos::dijalozi::TfrmPOSPozicijeIzbor& d, const QString& stol) {
         return d.PanelStola(stol)->property("tekuci").toBool();
     }
 };

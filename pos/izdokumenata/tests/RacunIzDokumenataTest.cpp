@@ -29,7 +29,7 @@ class RacunIzDokumenata : public ::testing::Test {
 protected:
     ado::TADOConnection& c = testsupport::connMain();
     postest::Blagajna b{c};
-    pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    pos::prodaja::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
     QString ponuda, otpremnica;
 
     void SetUp() override {
@@ -48,12 +48,12 @@ protected:
             id(testsupport::vlasnikVeze(c),
                "INSERT INTO FakturiranjeDokumenti (Oznaka, Naziv, Izlazni) VALUES ('PRI', 'Primke', 0)");
         // The receipt at position 4 already holds lines 1 to 5; position 2 holds one.
-        ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(4)), "");
-        ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
-        pos::UpisStavke upis(c, b.t, b.uvjeti(), 4);
+        ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(4)), "");
+        ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
+        pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), 4);
         for (int i = 0; i < 5; ++i)
             upis.DodajStavku(kava, 1, std::nullopt, b.datum);
-        pos::UpisStavke(c, b.t, b.uvjeti(), 2).DodajStavku(kava, 1, std::nullopt, b.datum);
+        pos::prodaja::UpisStavke(c, b.t, b.uvjeti(), 2).DodajStavku(kava, 1, std::nullopt, b.datum);
     }
     // A document the sales clerks made (an offer, a goods-received note).
     QString dokument(const QString& vrsta, int broj, const std::vector<std::pair<double, double>>& stavke) {
@@ -78,8 +78,8 @@ protected:
                     .arg(g(b.neoporezivo)));
         return z;
     }
-    pos::UvjetiDokumenata uvjeti(const QString& vrsta) const {
-        pos::UvjetiDokumenata u;
+    pos::izdokumenata::UvjetiDokumenata uvjeti(const QString& vrsta) const {
+        pos::izdokumenata::UvjetiDokumenata u;
         u.RadnaOrganizacijaID = b.ro;
         u.DokumentFakturiranjaID = vrsta;
         u.PoslovnaJedinicaID = b.pj;
@@ -93,9 +93,10 @@ protected:
 TEST_F(RacunIzDokumenata, ItemsFollowThePositionsLinesAndAnOutgoingDocumentGetsItsStorno) {
     const QString p1 = dokument(ponuda, 7, {{2, 5.00}, {1, 3.00}, {0, 0}});
     dokument(ponuda, 8, {{4, 8.00}, {1, 1.50}});
-    const QList<pos::DokumentZaRacun> otvoreni = pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
+    const QList<pos::izdokumenata::DokumentZaRacun> otvoreni =
+        pos::izdokumenata::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
     ASSERT_EQ(otvoreni.size(), 2);
-    pos::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
+    pos::izdokumenata::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
     const QStringList storna = r.Prenesi(otvoreni);
     EXPECT_EQ(storna, QStringList({"9", "10"}));
     // Lines 6 to 10 of position 4; position 2 untouched. The price is the amount per unit for a
@@ -125,10 +126,11 @@ TEST_F(RacunIzDokumenata, ItemsFollowThePositionsLinesAndAnOutgoingDocumentGetsI
                g(p1)),
         "-2.0000*-5.0000 -1.0000*-3.0000 0.0000*0.0000");
     // Linked now: no longer open, and taken again it gets no second storno.
-    EXPECT_TRUE(pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda)).isEmpty());
-    pos::UvjetiDokumenata svi = uvjeti(ponuda);
+    EXPECT_TRUE(pos::izdokumenata::DohvatiDokumenteZaRacun(c, uvjeti(ponuda)).isEmpty());
+    pos::izdokumenata::UvjetiDokumenata svi = uvjeti(ponuda);
     svi.samoOtvoreni = false;
-    const QList<pos::DokumentZaRacun> povezani = pos::DohvatiDokumenteZaRacun(c, svi);
+    const QList<pos::izdokumenata::DokumentZaRacun> povezani =
+        pos::izdokumenata::DohvatiDokumenteZaRacun(c, svi);
     EXPECT_EQ(r.Prenesi({povezani.first()}), QStringList());
 }
 
@@ -137,12 +139,14 @@ TEST_F(RacunIzDokumenata, ItemsFollowThePositionsLinesAndAnOutgoingDocumentGetsI
 // cancelled once: one storno, one link, and the second transfer names no storno.
 TEST_F(RacunIzDokumenata, AnOfferTakenOverMeanwhileOnAnotherWorkstationGetsNoSecondStorno) {
     const QString p1 = dokument(ponuda, 7, {{2, 5.00}});
-    const QList<pos::DokumentZaRacun> popis = pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
+    const QList<pos::izdokumenata::DokumentZaRacun> popis =
+        pos::izdokumenata::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
     ASSERT_EQ(popis.size(), 1);
     const std::unique_ptr<ado::TADOConnection> druga = testsupport::newConnection();
-    EXPECT_EQ(pos::RacunIzDokumenata(*druga, b.t, b.uvjeti(), 2).Prenesi(popis), QStringList({"8"}));
+    EXPECT_EQ(pos::izdokumenata::RacunIzDokumenata(*druga, b.t, b.uvjeti(), 2).Prenesi(popis),
+              QStringList({"8"}));
 
-    EXPECT_EQ(pos::RacunIzDokumenata(c, b.t, b.uvjeti(), 4).Prenesi(popis), QStringList());
+    EXPECT_EQ(pos::izdokumenata::RacunIzDokumenata(c, b.t, b.uvjeti(), 4).Prenesi(popis), QStringList());
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeVeze WHERE NaTemeljuID = " + g(p1)), "1");
     EXPECT_EQ(skalar("SELECT string_agg(f.Broj || ':' || COALESCE(x.Q, 0), ' ' ORDER BY f.Broj) FROM "
                      "FakturiranjeZaglavlja f LEFT JOIN (SELECT ZaglavljeID, SUM(IzlaznaKolicina) AS Q FROM "
@@ -156,12 +160,14 @@ TEST_F(RacunIzDokumenata, AnOfferTakenOverMeanwhileOnAnotherWorkstationGetsNoSec
 TEST_F(RacunIzDokumenata, TwoWorkstationsTakingTheSameOffersAtOnceMakeOneStornoEach) {
     for (int broj = 1; broj <= 3; ++broj)
         dokument(ponuda, broj, {{1, 2.00}});
-    const QList<pos::DokumentZaRacun> popis = pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
+    const QList<pos::izdokumenata::DokumentZaRacun> popis =
+        pos::izdokumenata::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
     ASSERT_EQ(popis.size(), 3);
     std::atomic<int> sljedeca{0};
     const QList<int> storna = testsupport::istodobnoNaVezama(2, 1, [&](ado::TADOConnection& veza) {
         const int pozicija = sljedeca++ == 0 ? 2 : 4;
-        return int(pos::RacunIzDokumenata(veza, b.t, b.uvjeti(), pozicija).Prenesi(popis).size());
+        return int(
+            pos::izdokumenata::RacunIzDokumenata(veza, b.t, b.uvjeti(), pozicija).Prenesi(popis).size());
     });
     ASSERT_EQ(storna.size(), 2);
     EXPECT_EQ(storna.first() + storna.last(), 3);
@@ -182,7 +188,8 @@ TEST_F(RacunIzDokumenata, TwoWorkstationsTakingTheSameOffersAtOnceMakeOneStornoE
 TEST_F(RacunIzDokumenata, TwoWorkstationsTakingOverlappingOffersAtOnceBothFinish) {
     for (int broj = 1; broj <= 2; ++broj)
         dokument(ponuda, broj, {{1, 2.00}});
-    const QList<pos::DokumentZaRacun> popis = pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
+    const QList<pos::izdokumenata::DokumentZaRacun> popis =
+        pos::izdokumenata::DohvatiDokumenteZaRacun(c, uvjeti(ponuda));
     ASSERT_EQ(popis.size(), 2);
     const std::unique_ptr<ado::TADOConnection> prva = testsupport::newConnection(),
                                                druga = testsupport::newConnection(),
@@ -207,11 +214,13 @@ TEST_F(RacunIzDokumenata, TwoWorkstationsTakingOverlappingOffersAtOnceBothFinish
     fiskal::ZakljucajFiskalniBrojac(*treca, b.ro, ponuda, b.pj, false, QDate::currentDate().year());
     QStringList prvaStorna, drugaStorna;
     std::string prvaGreska, drugaGreska;
-    auto prijenos = [&](ado::TADOConnection& veza, int pozicija, const QList<pos::DokumentZaRacun>& oznaceni,
-                        QStringList& storna, std::string& greska) {
+    auto prijenos = [&](ado::TADOConnection& veza, int pozicija,
+                        const QList<pos::izdokumenata::DokumentZaRacun>& oznaceni, QStringList& storna,
+                        std::string& greska) {
         return std::thread([this, &veza, &storna, &greska, pozicija, oznaceni] {
             try {
-                storna = pos::RacunIzDokumenata(veza, b.t, b.uvjeti(), pozicija).Prenesi(oznaceni);
+                storna =
+                    pos::izdokumenata::RacunIzDokumenata(veza, b.t, b.uvjeti(), pozicija).Prenesi(oznaceni);
             } catch (const std::exception& e) {
                 greska = e.what();
             }
@@ -241,8 +250,8 @@ TEST_F(RacunIzDokumenata, TwoWorkstationsTakingOverlappingOffersAtOnceBothFinish
 
 TEST_F(RacunIzDokumenata, DocumentThatIsNotOutgoingGetsOnlyItsStatus) {
     dokument(otpremnica, 3, {});
-    pos::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
-    EXPECT_EQ(r.Prenesi(pos::DohvatiDokumenteZaRacun(c, uvjeti(otpremnica))), QStringList());
+    pos::izdokumenata::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
+    EXPECT_EQ(r.Prenesi(pos::izdokumenata::DohvatiDokumenteZaRacun(c, uvjeti(otpremnica))), QStringList());
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeVeze"), "0");
     EXPECT_EQ(b.stavke(4).size(), 5);
 }
@@ -254,8 +263,8 @@ TEST_F(RacunIzDokumenata, FailureHalfWayLeavesNothingWritten) {
     const QString los = dokument(ponuda, 8, {{1, 1.00}});
     testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeStavke SET RobaID = NULL WHERE ZaglavljeID = " +
                                         g(los));
-    pos::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
-    EXPECT_ANY_THROW(r.Prenesi(pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda))));
+    pos::izdokumenata::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
+    EXPECT_ANY_THROW(r.Prenesi(pos::izdokumenata::DohvatiDokumenteZaRacun(c, uvjeti(ponuda))));
     EXPECT_EQ(b.stavke(4).size(), 5);
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja WHERE StatusKnjizenjaID IS NOT NULL"), "0");
     EXPECT_EQ(skalar("SELECT COUNT(*) FROM FakturiranjeZaglavlja"), "2");
@@ -267,13 +276,13 @@ TEST_F(RacunIzDokumenata, AStornoThatGetsNoNumberLeavesNothingWritten) {
     const QString bezJedinice = dokument(ponuda, 7, {{1, 2.00}});
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE FakturiranjeZaglavlja SET PoslovnaJedinicaID = NULL WHERE ID = " + g(bezJedinice));
-    pos::UvjetiDokumenata u = uvjeti(ponuda);
+    pos::izdokumenata::UvjetiDokumenata u = uvjeti(ponuda);
     u.PoslovnaJedinicaID.clear();
-    const QList<pos::DokumentZaRacun> popis = pos::DohvatiDokumenteZaRacun(c, u);
+    const QList<pos::izdokumenata::DokumentZaRacun> popis = pos::izdokumenata::DohvatiDokumenteZaRacun(c, u);
     ASSERT_EQ(popis.size(), 1);
     std::string greska;
     try {
-        pos::RacunIzDokumenata(c, b.t, b.uvjeti(), 4).Prenesi(popis);
+        pos::izdokumenata::RacunIzDokumenata(c, b.t, b.uvjeti(), 4).Prenesi(popis);
     } catch (const std::exception& e) {
         greska = e.what();
     }
@@ -292,7 +301,7 @@ namespace {
 TEST_F(RacunIzDokumenata, DialogTransfersTheMarkedDocuments) {
     testsupport::ScriptedDialogs seam;
     dokument(ponuda, 7, {{1, 2.00}});
-    pos::TfrmPOSIzradiRacunIzDokumenata d(nullptr, c, b.uvjeti(), b.t, 4, b.blagajna);
+    pos::izdokumenata::TfrmPOSIzradiRacunIzDokumenata d(nullptr, c, b.uvjeti(), b.t, 4, b.blagajna);
     EXPECT_TRUE(d.cbDokument->currentText().startsWith("PON "));
     // Earlier tests of the suite left kinds coded "PON" too: this test's one is chosen.
     for (int i = 0; i < d.cbDokument->count(); ++i)
@@ -316,7 +325,7 @@ TEST_F(RacunIzDokumenata, TheStornoOfANumberedDocumentTakesTheNextFiscalNumber) 
         "UPDATE FakturiranjeZaglavlja SET FiskalniBroj = 7, Zakljucen = 0, DatumIzdavanja = "
         "localtimestamp - interval '1 minute' WHERE ID = " +
         g(izvor));
-    pos::TfrmPOSIzradiRacunIzDokumenata d(nullptr, c, b.uvjeti(), b.t, 4, b.blagajna);
+    pos::izdokumenata::TfrmPOSIzradiRacunIzDokumenata d(nullptr, c, b.uvjeti(), b.t, 4, b.blagajna);
     for (int i = 0; i < d.cbDokument->count(); ++i)
         if (d.cbDokument->itemData(i).toString().toUpper().contains(ponuda.mid(1, 36)))
             d.cbDokument->setCurrentIndex(i);
@@ -352,8 +361,8 @@ TEST_F(RacunIzDokumenata, ThePathOpensForTheStornosItMakesNotForAClosedDocument)
     EXPECT_EQ(skalar("SELECT string_agg(CAST(IzlaznaCijena AS text), ' ') FROM FakturiranjeStavke"),
               "99.000000");
 
-    pos::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
-    EXPECT_EQ(r.Prenesi(pos::DohvatiDokumenteZaRacun(c, uvjeti(ponuda))), QStringList({"8"}));
+    pos::izdokumenata::RacunIzDokumenata r(c, b.t, b.uvjeti(), 4);
+    EXPECT_EQ(r.Prenesi(pos::izdokumenata::DohvatiDokumenteZaRacun(c, uvjeti(ponuda))), QStringList({"8"}));
     EXPECT_EQ(
         skalar("SELECT string_agg(f.Broj || s.Oznaka, ' ' ORDER BY f.Broj) FROM FakturiranjeZaglavlja f JOIN "
                "StatusiKnjizenja s ON s.ID = f.StatusKnjizenjaID"),

@@ -24,7 +24,7 @@
 #include "pos/izvjestaji/StorniraniRacuniPOS.h"
 #include "pos/izvjestaji/TfrmPOSIzvjestaj.h"
 #include "pos/izvjestaji/VrijemeIzdavanja.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/POSProbniRacuni.h"
 #include "testsupport/ScriptedDialogs.h"
@@ -456,7 +456,9 @@ TEST_F(IzvjestajiPOS, TheReportsOfARemoteWorkstationKeepToItsUnit) {
         return k == "ID" ? f.ro : QString();
     };
     framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
-    pos::uslugeProdaje().DajStanjeGlavnogProzora = [] { return pos::StanjeGlavnogProzora(); };
+    pos::prodaja::uslugeProdaje().DajStanjeGlavnogProzora = [] {
+        return pos::prodaja::StanjeGlavnogProzora();
+    };
     conn.Execute(
         "DELETE FROM RemoteDesktopKlijenti; INSERT INTO RemoteDesktopKlijenti (Naziv, RadnaOrganizacijaID, "
         "IUDPoslovnaJedinicaID, UvidUOstalePoslovneJedinice) VALUES ('KASA2', '" +
@@ -499,7 +501,7 @@ TEST_F(IzvjestajiPOS, TheReportsOfARemoteWorkstationKeepToItsUnit) {
     qunsetenv("XRDP_SESSION");
     qunsetenv("CLIENTNAME");
     conn.Execute("DELETE FROM RemoteDesktopKlijenti");
-    pos::uslugeProdaje().DajStanjeGlavnogProzora.reset();
+    pos::prodaja::uslugeProdaje().DajStanjeGlavnogProzora.reset();
     EXPECT_GE(sJedinicom, 5);
 }
 
@@ -511,8 +513,8 @@ TEST_F(IzvjestajiPOS, TheReportWindowsOpenFromTheRegistryAndCheckBeforeRunning) 
     framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
     // The till's goods as the administrator sets them in the tills' register.
     ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(f.blagajna1, {{"InicijalnaRobaID", f.dizel}}, f.ro));
-    pos::uslugeProdaje().DajStanjeGlavnogProzora = [] {
-        pos::StanjeGlavnogProzora s;
+    pos::prodaja::uslugeProdaje().DajStanjeGlavnogProzora = [] {
+        pos::prodaja::StanjeGlavnogProzora s;
         s.kontekst.DefaultPOSBlagajnaID = f.blagajna1;
         return s;
     };
@@ -593,7 +595,9 @@ TEST_F(IzvjestajiPOS, TheAnalysisByPartnersPutsItsStatementOnTheClipboardWhenAsk
         return k == "ID" ? f.ro : QString();
     };
     framework::dokumentServisi().Korisnik = [] { return QStringLiteral("ana"); };
-    pos::uslugeProdaje().DajStanjeGlavnogProzora = [] { return pos::StanjeGlavnogProzora(); };
+    pos::prodaja::uslugeProdaje().DajStanjeGlavnogProzora = [] {
+        return pos::prodaja::StanjeGlavnogProzora();
+    };
     framework::FormRegistry registar;
     RegistrirajIzvjestajePOS(registar);
     framework::FormArgs a;
@@ -663,7 +667,9 @@ TEST_F(IzvjestajiPOS, TheItemCardTakesTheGoodsByTheFieldTheyWereChosenIn) {
     framework::dokumentServisi().PodatakRadneOrganizacije = [](const QString& k) {
         return k == "ID" ? f.ro : QString();
     };
-    pos::uslugeProdaje().DajStanjeGlavnogProzora = [] { return pos::StanjeGlavnogProzora{}; };
+    pos::prodaja::uslugeProdaje().DajStanjeGlavnogProzora = [] {
+        return pos::prodaja::StanjeGlavnogProzora{};
+    };
     TfrmPOSIzvjestaj k(nullptr, "POS blagajna", *NadjiPOSIzvjestaj("TfrmPOSIspisKarticaRobe"));
     k.show();
     k.edtOznakaRobe->setText("S1");

@@ -55,7 +55,7 @@ TEST(AutomatskiPrikazPozicija, CountsIdleSecondsAndOpensThePositionsOnce) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        pos::AutomatskiPrikazPozicija a;
+        pos::klasicna::AutomatskiPrikazPozicija a;
         QPoint mis(100, 100);
         a.Pokreni(s.sekundi, mis);
         ASSERT_EQ(s.otkucaji.size(), s.ocekivano.size());
@@ -74,7 +74,7 @@ TEST(AutomatskiPrikazPozicija, CountsIdleSecondsAndOpensThePositionsOnce) {
 }
 
 TEST(AutomatskiPrikazPozicija, WithoutAMouseOnlyTheFocusCounts) {
-    pos::AutomatskiPrikazPozicija a;
+    pos::klasicna::AutomatskiPrikazPozicija a;
     a.Pokreni(2, std::nullopt);
     EXPECT_EQ(a.Otkucaj(true, false, std::nullopt).prikaz.value_or(-1), 1);
     const auto r = a.Otkucaj(true, false, std::nullopt);

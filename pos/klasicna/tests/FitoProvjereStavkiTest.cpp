@@ -19,7 +19,7 @@ protected:
     QMap<QString, QString> roba; // use code -> goods
 
     void SetUp() override {
-        ASSERT_TRUE(pos::DodajTempZaglavlje(c, 3, b.pozicija(5)).isEmpty());
+        ASSERT_TRUE(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(5)).isEmpty());
         postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 1}});
         for (const char* kod : {"1", "2", "3", "2A"}) {
             const QString k =
@@ -45,7 +45,9 @@ protected:
                   " (ID, RedniBroj, RobaID, Pozicija) VALUES (gen_random_uuid(), " + QString::number(rb) +
                   ", " + g(robaID) + ", 5)");
     }
-    pos::FitoProvjereStavki provjere() { return pos::FitoProvjereStavki(c, b.t, b.ro, 5); }
+    pos::klasicna::FitoProvjereStavki provjere() {
+        return pos::klasicna::FitoProvjereStavki(c, b.t, b.ro, 5);
+    }
 };
 
 const QString kNijeVerificiran = "Roba zahtijeva fitosanitarnu verifikaciju a kupac nije verificiran.";

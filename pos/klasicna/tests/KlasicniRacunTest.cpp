@@ -4,8 +4,8 @@
 // until they are dropped; a paid position is dropped alone, and the shift written to the header
 // is the one chosen (none for a key that is no shift).
 #include "pos/klasicna/KlasicniRacun.h"
-#include "pos/sale/PopustNaRacunPOS.h"
-#include "pos/sale/UpisStavke.h"
+#include "pos/prodaja/PopustNaRacunPOS.h"
+#include "pos/prodaja/UpisStavke.h"
 
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "testsupport/TestDatabase.h"
@@ -18,7 +18,7 @@ class KlasicniRacunModel : public ::testing::Test {
 protected:
     ado::TADOConnection& c = testsupport::connMain();
     postest::Blagajna b{c};
-    pos::KlasicniRacun racun{c, b.t};
+    pos::klasicna::KlasicniRacun racun{c, b.t};
 };
 
 TEST_F(KlasicniRacunModel, TheItemsOwnDiscountJoinsTheReceiptsDiscounts) {
@@ -31,14 +31,14 @@ TEST_F(KlasicniRacunModel, TheItemsOwnDiscountJoinsTheReceiptsDiscounts) {
         {20, 10, 5, 31.6}, // 1 - 0,8 · 0,9 · 0,95
         {100, 10, 0, 100}, // given away
     };
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
-    pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), 1);
     const QString stavka = upis.DodajStavku(b.roba("Kava", 1.60, 25), 1, std::nullopt, b.datum);
     ASSERT_FALSE(stavka.isEmpty());
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(std::to_string(s.stavka) + " " + std::to_string(s.popust1) + " " +
                      std::to_string(s.popust2));
-        pos::PopustNaRacunPOS popust(c, b.t, 1);
+        pos::prodaja::PopustNaRacunPOS popust(c, b.t, 1);
         popust.Primijeni(1, s.popust1);
         popust.Primijeni(2, s.popust2);
         EXPECT_NEAR(racun.PostaviPopustStavke(stavka, s.stavka), s.rabat, 1e-9);
@@ -48,10 +48,10 @@ TEST_F(KlasicniRacunModel, TheItemsOwnDiscountJoinsTheReceiptsDiscounts) {
 
 // The total of the items, and the items dropped with the header kept.
 TEST_F(KlasicniRacunModel, TheTotalFollowsTheItemsUntilTheyAreDropped) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
     EXPECT_TRUE(racun.ImaZaglavlje());
     EXPECT_EQ(racun.IznosUkupno(QString()), 0);
-    pos::UpisStavke upis(c, b.t, b.uvjeti(), 1);
+    pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), 1);
     upis.DodajStavku(b.roba("Kava", 1.60, 25), 2, std::nullopt, b.datum);
     upis.DodajStavku(b.roba("Sok", 2.99, 13), 1, std::nullopt, b.datum);
     EXPECT_NEAR(racun.IznosUkupno(QString()), 6.19, 1e-9); // 2 · 1,60 + 2,99
@@ -62,10 +62,12 @@ TEST_F(KlasicniRacunModel, TheTotalFollowsTheItemsUntilTheyAreDropped) {
 
 // A position paid from another screen is dropped with its items; the current one keeps its own.
 TEST_F(KlasicniRacunModel, APaidPositionIsDroppedWithItsItemsOnly) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
-    pos::UpisStavke(c, b.t, b.uvjeti(), 1).DodajStavku(b.roba("Kava", 1.60, 25), 2, std::nullopt, b.datum);
-    pos::UpisStavke(c, b.t, b.uvjeti(), 2).DodajStavku(b.roba("Sok", 2.99, 13), 1, std::nullopt, b.datum);
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(2)), "");
+    pos::prodaja::UpisStavke(c, b.t, b.uvjeti(), 1)
+        .DodajStavku(b.roba("Kava", 1.60, 25), 2, std::nullopt, b.datum);
+    pos::prodaja::UpisStavke(c, b.t, b.uvjeti(), 2)
+        .DodajStavku(b.roba("Sok", 2.99, 13), 1, std::nullopt, b.datum);
     EXPECT_TRUE(racun.ImaPoziciju(2));
     EXPECT_EQ(racun.DatumPozicije(2), b.datum);
     racun.ObrisiPoziciju(2);
@@ -77,7 +79,7 @@ TEST_F(KlasicniRacunModel, APaidPositionIsDroppedWithItsItemsOnly) {
 }
 
 TEST_F(KlasicniRacunModel, TheShiftChosenIsWrittenToThePositionsHeader) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
     const struct {
         QString smjena;
         int oznaka;

@@ -37,10 +37,10 @@
 #include "pos/nakon/TfrmPOSProvjeraPoslovnogPartnera.h"
 #include "pos/nakon/TfrmPOSStornirajDokumentPromjenaNacinaPlacanja.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
+#include "pos/prodaja/IspisNarudzbenica.h"
+#include "pos/prodaja/OkruzenjeOtvaranjaProdaje.h"
+#include "pos/prodaja/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/radninalozi/TfrmPOSUnosSerijskihBrojeva.h"
-#include "pos/sale/IspisNarudzbenica.h"
-#include "pos/sale/OkruzenjeOtvaranjaProdaje.h"
-#include "pos/sale/TfrmIzborPOSSmjeneIDatuma.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "pos/uredaji/Registracija.h"
 #include "pos/zakljucak/KeksPaySalda.h"
@@ -104,11 +104,12 @@ protected:
     ado::TADOConnection& c = testsupport::connMain();
     postest::Blagajna b{c};
     testsupport::ScriptedDialogs dijalozi;
-    pos::NaziviTempTablica t = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    pos::prodaja::NaziviTempTablica t =
+        pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Klasicni);
 
     void SetUp() override {
         // A cashier with every right: none of the item commands' prohibitions is set.
-        pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+        pos::prodaja::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
             return !QStringList{"POSNeDozvoliPonistiUnos", "POSNeDozvoliUnosPopusta",
                                 "POSNeDozvoliUnosCijene", "POSNeDozvoliUnosIznosa"}
                         .contains(pravo);
@@ -116,16 +117,16 @@ protected:
         postest::postaviStartZaslona(b);
         // A run without the product's web service: no notices wait at the opening.
         shell::uslugeMreze().WebServisPonudjen = [] { return false; };
-        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
+        pos::prodaja::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
         // Notices kept for the web service (a cancelled receipt).
-        pos::uslugeProdaje().SpremiObavijest = [this](const QString& ro, const QString& naslov) {
+        pos::prodaja::uslugeProdaje().SpremiObavijest = [this](const QString& ro, const QString& naslov) {
             obavijesti << (ro == b.ro ? QString("ok") : ro) + ": " + naslov;
         };
         // The main window's state the screen reads and writes back; its first opening has
         // offered the interrupted receipts already.
         glavni.kontekst.PostojePrekinutiPOSRacuni = false;
-        pos::uslugeProdaje().DajStanjeGlavnogProzora = [this] { return glavni; };
-        pos::uslugeProdaje().SpremiKontekstBlagajne = [this](const shell::vrpca::POSKontekst& k) {
+        pos::prodaja::uslugeProdaje().DajStanjeGlavnogProzora = [this] { return glavni; };
+        pos::prodaja::uslugeProdaje().SpremiKontekstBlagajne = [this](const shell::vrpca::POSKontekst& k) {
             glavni.kontekst = k;
         };
         // An entity that sells without checking stock (its goods have none); the stock test
@@ -135,7 +136,7 @@ protected:
         roba("Kava s mlijekom", 1.60, 25, "101");
         roba("Sok od naranče", 2.99, 13, "102");
         dijalozi.allowUnscriptedNotices(true);
-        pos::TfrmPOSKnjizenje::trenutniSlijed = 1;
+        pos::klasicna::TfrmPOSKnjizenje::trenutniSlijed = 1;
         framework::shellHooks().OtvoreneForme = [this] {
             QList<QWidget*> forme;
             for (auto& f : otvorene)
@@ -161,13 +162,13 @@ protected:
             "NePrikazStanjaZaliha = 0");
         testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET POSUnosiStavkeAtributi = 0");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM FisKatalog");
-        pos::uslugeProdaje().PravoKorisnika = nullptr;
-        pos::uslugeProdaje().SpremiObavijest = nullptr;
+        pos::prodaja::uslugeProdaje().PravoKorisnika = nullptr;
+        pos::prodaja::uslugeProdaje().SpremiObavijest = nullptr;
         otvorene.clear();
-        pos::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
-        pos::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
-        pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
-        pos::uslugeProdaje().PozoviFisApi = nullptr;
+        pos::prodaja::uslugeProdaje().DajStanjeGlavnogProzora = nullptr;
+        pos::prodaja::uslugeProdaje().SpremiKontekstBlagajne = nullptr;
+        pos::klasicna::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
+        pos::prodaja::uslugeProdaje().PozoviFisApi = nullptr;
         framework::shellHooks().connMain = nullptr;
         framework::shellHooks().OtvoreneForme = nullptr;
         c.Execute("DELETE FROM POSBlagajnaPozicije");
@@ -186,16 +187,17 @@ protected:
                          QString::number(bruto / (1 + stopa / 100.0), 'f', 4) + ", " +
                          QString::number(bruto, 'f', 2) + ")");
     }
-    pos::StanjeGlavnogProzora glavni;                             // the main window
-    std::vector<std::unique_ptr<pos::TfrmPOSKnjizenje>> otvorene; // the screens the main window shows
+    pos::prodaja::StanjeGlavnogProzora glavni; // the main window
+    std::vector<std::unique_ptr<pos::klasicna::TfrmPOSKnjizenje>>
+        otvorene;                     // the screens the main window shows
     bool uvijekIdentificiraj = false; // the main window's "identify the clerk every time"
     bool dodir = false;               // the main window's touch mode
     QStringList obavijesti;           // the notices kept for the web service
 
-    std::unique_ptr<pos::TfrmPOSKnjizenje> otvori(int blagajna = 3, int pozicija = -1,
-                                                  const pos::NaziviTempTablica* tablice = nullptr,
-                                                  bool noviRacun = true) {
-        pos::PokretanjeProdaje p;
+    std::unique_ptr<pos::klasicna::TfrmPOSKnjizenje>
+    otvori(int blagajna = 3, int pozicija = -1, const pos::prodaja::NaziviTempTablica* tablice = nullptr,
+           bool noviRacun = true) {
+        pos::prodaja::PokretanjeProdaje p;
         p.DefaultPOSBlagajna = blagajna;
         p.RadnaOrganizacijaID = b.ro;
         p.DefaultFakturiraDjelatnikID = b.djelatnik;
@@ -206,14 +208,14 @@ protected:
         // The shift is chosen on the first screen; the others take it.
         if (blagajna == 3 && otvorene.empty() && noviRacun)
             postest::potvrdiSmjenu(dijalozi, b);
-        auto f = std::make_unique<pos::TfrmPOSKnjizenje>(nullptr, c, p, pozicija, pozicija >= 0,
-                                                         (tablice ? *tablice : t).Zaglavlja, noviRacun);
+        auto f = std::make_unique<pos::klasicna::TfrmPOSKnjizenje>(
+            nullptr, c, p, pozicija, pozicija >= 0, (tablice ? *tablice : t).Zaglavlja, noviRacun);
         f->RunCreate();
         f->show();
         QApplication::processEvents();
         return f;
     }
-    static void trazi(pos::TfrmPOSKnjizenje& f, const QString& tekst) {
+    static void trazi(pos::klasicna::TfrmPOSKnjizenje& f, const QString& tekst) {
         f.edtRoba->setText(tekst);
         QTest::keyClick(f.edtRoba, Qt::Key_Return);
     }
@@ -240,7 +242,7 @@ protected:
     void broj(const QString& naslov, const QString& vrijednost) {
         dijalozi.onDialog([naslov, vrijednost](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), naslov);
-            if (auto* unos = dynamic_cast<pos::TfrmPOSKnjizenjeUnos*>(&d)) {
+            if (auto* unos = dynamic_cast<pos::dijalozi::TfrmPOSKnjizenjeUnos*>(&d)) {
                 unos->dbeUnos->setText(vrijednost);
                 unos->btnPotvrdi->click();
                 if (unos->result() != framework::mrOk)
@@ -255,7 +257,7 @@ protected:
             return int(QDialog::Accepted);
         });
     }
-    QStringList iznosi(pos::TfrmPOSKnjizenje& f) {
+    QStringList iznosi(pos::klasicna::TfrmPOSKnjizenje& f) {
         QStringList out;
         for (int i = 0; i < f.grdRacun->rowCount(); ++i)
             out << f.grdRacun->item(i, 0)->text() + ": " + f.grdRacun->item(i, 4)->text();
@@ -288,10 +290,10 @@ TEST_F(KlasicniZaslon, ASaleFromTheSearchBoxToThePaymentDialog) {
 
     // F12 hands the receipt to the payment dialog of the till.
     framework::shellHooks().connMain = &c;
-    pos::PostaviUslugeKlasicneProdaje();
+    pos::klasicna::PostaviUslugeKlasicneProdaje();
     bool naplata = false;
     dijalozi.onDialog([&](QDialog& d) {
-        auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
+        auto* p = dynamic_cast<pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
         EXPECT_TRUE(p) << d.windowTitle().toStdString();
         if (p) {
             naplata = true;
@@ -343,7 +345,8 @@ TEST_F(KlasicniZaslon, TheNumberPadStaysWhileAnotherSaleScreenIsOpen) {
     auto vrati = qScopeGuard([] { framework::tipkovnice().SakrijNumerickuTipkovnicu = [] {}; });
     otvorene.push_back(otvori());
     ASSERT_FALSE(otvorene.back()->formaPrekinuta) << dijalozi.lastText().toStdString();
-    const pos::NaziviTempTablica druge = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    const pos::prodaja::NaziviTempTablica druge =
+        pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Klasicni);
     otvorene.push_back(otvori(3, -1, &druge));
     ASSERT_FALSE(otvorene.back()->formaPrekinuta) << dijalozi.lastText().toStdString();
     otvorene.front()->close();
@@ -358,17 +361,17 @@ TEST_F(KlasicniZaslon, TheNumberPadStaysWhileAnotherSaleScreenIsOpen) {
 // ask another user's authorisation with its own conditions; refused, nothing is asked or changed.
 // Authorised, the command goes on to its own question or entry.
 TEST_F(KlasicniZaslon, ItemCommandsWithoutTheRightAskAnotherUsersAuthorisation) {
-    pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+    pos::prodaja::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
         return pravo == "POSNeDozvoliPonistiUnos" || pravo == "POSNeDozvoliUnosPopusta";
     };
     QStringList trazeno;
     bool odobri = false;
-    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& filterModula,
-                                                    const QString& naslov, const QString&) {
-        trazeno << naslov + " | " + filter + " | " + filterModula;
-        return odobri;
-    };
-    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().AutorizirajKorisnika = nullptr; });
+    pos::prodaja::uslugeProdaje().AutorizirajKorisnika =
+        [&](const QString& filter, const QString& filterModula, const QString& naslov, const QString&) {
+            trazeno << naslov + " | " + filter + " | " + filterModula;
+            return odobri;
+        };
+    const auto vrati = qScopeGuard([] { pos::prodaja::uslugeProdaje().AutorizirajKorisnika = nullptr; });
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     trazi(*f, "102");
@@ -425,17 +428,17 @@ TEST_F(KlasicniZaslon, ItemCommandsWithoutTheRightAskAnotherUsersAuthorisation) 
 // take no decimals and a typo is no number: each refused with its reason, the quantity kept
 // (1 x 2,99). Authorised, -1 is written: −2,99.
 TEST_F(KlasicniZaslon, TheQuantityEntryRefusesWhatTheCashierAndTheGoodsDoNotAllow) {
-    pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+    pos::prodaja::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
         return pravo == "POSNeDozvoliUnosKolicine";
     };
     QStringList trazeno;
     bool odobri = false;
-    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& filterModula,
-                                                    const QString& naslov, const QString& opis) {
-        trazeno << naslov + " |" + filter + "|" + filterModula + "| " + opis;
-        return odobri;
-    };
-    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().AutorizirajKorisnika = nullptr; });
+    pos::prodaja::uslugeProdaje().AutorizirajKorisnika =
+        [&](const QString& filter, const QString& filterModula, const QString& naslov, const QString& opis) {
+            trazeno << naslov + " |" + filter + "|" + filterModula + "| " + opis;
+            return odobri;
+        };
+    const auto vrati = qScopeGuard([] { pos::prodaja::uslugeProdaje().AutorizirajKorisnika = nullptr; });
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     trazi(*f, "102");
@@ -476,17 +479,17 @@ TEST_F(KlasicniZaslon, TheQuantityEntryRefusesWhatTheCashierAndTheGoodsDoNotAllo
 // is 2 glasses; then the price 3,50 makes them 7,00; the extended entry's price 5 makes them 10,00.
 TEST_F(KlasicniZaslon, PriceAmountAndDiscountFollowTheGoodsLocksAndTheCashiersRights) {
     bool bezPravaCijene = false;
-    pos::uslugeProdaje().PravoKorisnika = [&](const QString& pravo) {
+    pos::prodaja::uslugeProdaje().PravoKorisnika = [&](const QString& pravo) {
         return pravo == "POSNeDozvoliUnosCijene" ? bezPravaCijene
                                                  : pravo == "POSOmoguciBrisanjeStavkeNarudzbe";
     };
     QStringList trazeno;
-    pos::uslugeProdaje().AutorizirajKorisnika = [&](const QString& filter, const QString& filterModula,
-                                                    const QString& naslov, const QString&) {
-        trazeno << naslov + " | " + filter + " | " + filterModula;
-        return false;
-    };
-    const auto vrati = qScopeGuard([] { pos::uslugeProdaje().AutorizirajKorisnika = nullptr; });
+    pos::prodaja::uslugeProdaje().AutorizirajKorisnika =
+        [&](const QString& filter, const QString& filterModula, const QString& naslov, const QString&) {
+            trazeno << naslov + " | " + filter + " | " + filterModula;
+            return false;
+        };
+    const auto vrati = qScopeGuard([] { pos::prodaja::uslugeProdaje().AutorizirajKorisnika = nullptr; });
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     trazi(*f, "102");
@@ -594,7 +597,7 @@ TEST_F(KlasicniZaslon, PriceAmountAndDiscountFollowTheGoodsLocksAndTheCashiersRi
     dijalozi.clear();
     bool otvoren = false;
     dijalozi.onShownDialog([&](QDialog& d) {
-        auto* u = dynamic_cast<pos::TfrmPOSKnjizenjeUnosNovi*>(&d);
+        auto* u = dynamic_cast<pos::dijalozi::TfrmPOSKnjizenjeUnosNovi*>(&d);
         EXPECT_TRUE(u) << d.windowTitle().toStdString();
         if (!u)
             return;
@@ -622,7 +625,7 @@ TEST_F(KlasicniZaslon, AReceiptOfGoodsIntoMinusIsNotClosed) {
     EXPECT_TRUE(dijalozi.lastText().startsWith("Provjerite da li artikal-roba odlazi u minus (-1 )."))
         << dijalozi.lastText().toStdString();
     framework::shellHooks().connMain = &c;
-    pos::PostaviUslugeKlasicneProdaje();
+    pos::klasicna::PostaviUslugeKlasicneProdaje();
     bool naplata = false;
     dijalozi.onDialog([&](QDialog&) {
         naplata = true;
@@ -718,8 +721,8 @@ TEST_F(KlasicniZaslon, AReceiptClosesOnlyOnAPostingDayTheTillAllows) {
         f->close();
     }
     int otvoreno = 0;
-    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&,
-                                                           const pos::OtvaranjePlacanja&) {
+    pos::klasicna::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::klasicna::TfrmPOSKnjizenje&,
+                                                                     const pos::prodaja::OtvaranjePlacanja&) {
         ++otvoreno;
         return false;
     };
@@ -773,7 +776,7 @@ TEST_F(KlasicniZaslon, AnItemTakesTheUnitsConsumptionTax) {
 }
 
 // The goods buttons a screen shows, by caption.
-QStringList dugmadRobe(pos::TfrmPOSKnjizenje& f) {
+QStringList dugmadRobe(pos::klasicna::TfrmPOSKnjizenje& f) {
     QStringList out;
     if (f.ScrollBoxRoba->isVisible())
         for (auto* g : f.ScrollBoxRoba->widget()->findChildren<QToolButton*>())
@@ -862,9 +865,9 @@ TEST_F(KlasicniZaslon, TheTipCommandOpensTheTipWindowForThisTill) {
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     QStringList nagrade;
-    pos::uslugeProdaje().OtvoriNagradu = [&nagrade](QWidget* vlasnik, const QString& blagajna,
-                                                    const QString& pj, const QString& dokument,
-                                                    const QString& ro) {
+    pos::prodaja::uslugeProdaje().OtvoriNagradu = [&nagrade](QWidget* vlasnik, const QString& blagajna,
+                                                             const QString& pj, const QString& dokument,
+                                                             const QString& ro) {
         EXPECT_TRUE(funkcije::JeKlaseForme(vlasnik, "TfrmPOSKnjizenje"));
         nagrade << QStringList{blagajna, pj, dokument, ro}.join('|').toUpper().remove('{').remove('}');
     };
@@ -886,7 +889,7 @@ TEST_F(KlasicniZaslon, TheTipCommandOpensTheTipWindowForThisTill) {
     f->btnNagrada->click();
     EXPECT_EQ(nagrade.size(), 2);
     EXPECT_EQ(dijalozi.pendingAnswers(), 0);
-    pos::uslugeProdaje().OtvoriNagradu = nullptr;
+    pos::prodaja::uslugeProdaje().OtvoriNagradu = nullptr;
 }
 
 // F12 hands the till's settings to the payment dialog: a till that prints at once opens it for the
@@ -900,7 +903,7 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
         const char* kartice;
     } slucajevi[] = {{1, true, "1,60", "0,00"}, {0, false, "0,00", "1,60"}};
     framework::shellHooks().connMain = &c;
-    pos::PostaviUslugeKlasicneProdaje();
+    pos::klasicna::PostaviUslugeKlasicneProdaje();
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.odmahIspisi);
         ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(
@@ -910,7 +913,7 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
         trazi(*f, "101");
         bool otvoren = false;
         dijalozi.onDialog([&](QDialog& d) {
-            auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
+            auto* p = dynamic_cast<pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
             if (!p)
                 return int(QDialog::Rejected);
             otvoren = true;
@@ -918,8 +921,8 @@ TEST_F(KlasicniZaslon, F12HandsTheTillsPrintAtOnceAndDefaultMethodToThePaymentDi
             EXPECT_EQ(p->Ne_Inicijaliziraj_Postavke_Placanja, s.neInicijalizirati);
             EXPECT_FALSE(p->izborKartice);
             EXPECT_TRUE(p->NarudzbeBezPozicije) << "the slips of a receipt without a position are printed";
-            EXPECT_EQ(p->iznosi[pos::NacinPlacanja::Gotovina]->text(), s.gotovina);
-            EXPECT_EQ(p->iznosi[pos::NacinPlacanja::Kartice]->text(), s.kartice);
+            EXPECT_EQ(p->iznosi[pos::naplata::NacinPlacanja::Gotovina]->text(), s.gotovina);
+            EXPECT_EQ(p->iznosi[pos::naplata::NacinPlacanja::Kartice]->text(), s.kartice);
             return int(QDialog::Rejected);
         });
         int f12 = Qt::Key_F12;
@@ -969,7 +972,7 @@ TEST_F(KlasicniZaslon, PaymentMethodsOfATillThatPrintsAtOnceTakeTheDefaultBuyers
         c.Execute("DELETE FROM FakturiranjeRabatneSkupineZaglavlja WHERE ID = " + g(skupina));
     });
     framework::shellHooks().connMain = &c;
-    pos::PostaviUslugeKlasicneProdaje();
+    pos::klasicna::PostaviUslugeKlasicneProdaje();
     {
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -1000,7 +1003,7 @@ TEST_F(KlasicniZaslon, PaymentMethodsOfATillThatPrintsAtOnceTakeTheDefaultBuyers
         bool otvoren = false;
         QString ukupno;
         dijalozi.onDialog([&](QDialog& dlg) {
-            auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&dlg);
+            auto* p = dynamic_cast<pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&dlg);
             if (!p)
                 return int(QDialog::Rejected);
             otvoren = true;
@@ -1033,7 +1036,7 @@ TEST_F(KlasicniZaslon, FiscalizingLaterIsAskedLoggedAndTakenByThePaymentDialog) 
     };
     const auto vrati = qScopeGuard([&] { framework::shellHooks().UpisiAktivnost = stari; });
     framework::shellHooks().connMain = &c;
-    pos::PostaviUslugeKlasicneProdaje();
+    pos::klasicna::PostaviUslugeKlasicneProdaje();
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     QPushButton* kasnije = f->btnPreskociFiskalizaciju;
@@ -1056,7 +1059,7 @@ TEST_F(KlasicniZaslon, FiscalizingLaterIsAskedLoggedAndTakenByThePaymentDialog) 
     trazi(*f, "101");
     QList<bool> kasnijeUDijalogu;
     dijalozi.onDialog([&](QDialog& d) {
-        if (auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d))
+        if (auto* p = dynamic_cast<pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d))
             kasnijeUDijalogu << p->fiskalizirajKasnije;
         return int(QDialog::Rejected);
     });
@@ -1068,7 +1071,7 @@ TEST_F(KlasicniZaslon, FiscalizingLaterIsAskedLoggedAndTakenByThePaymentDialog) 
     EXPECT_EQ(dnevnik.value(1), "POS blagajna/Izbor načina fiskalizacije/Obavljen izbor načina "
                                 "fiskalizacije/Račune fiskaliziraj KASNIJE");
     dijalozi.onDialog([&](QDialog& d) {
-        if (auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d))
+        if (auto* p = dynamic_cast<pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d))
             kasnijeUDijalogu << p->fiskalizirajKasnije;
         return int(QDialog::Rejected);
     });
@@ -1089,10 +1092,10 @@ TEST_F(KlasicniZaslon, PaymentDialogOpensAtTheReceiptsTotalWithoutADiscount) {
     // 1,60 + 2,99 = 4,59.
     EXPECT_EQ(f->dbeUkupanIznos->text(), "4,59");
     framework::shellHooks().connMain = &c;
-    pos::PostaviUslugeKlasicneProdaje();
+    pos::klasicna::PostaviUslugeKlasicneProdaje();
     QString ukupno, gotovina;
     dijalozi.onDialog([&](QDialog& d) {
-        if (auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d)) {
+        if (auto* p = dynamic_cast<pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d)) {
             ukupno = p->labUkupanIznos->text();
             gotovina = p->labUkupno->text();
         }
@@ -1229,9 +1232,9 @@ TEST_F(KlasicniZaslon, TheDayFloatIsAskedOncePerDayAndACancelledFloatKeepsTheTil
     testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
     postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PologBlagajneEUR", 50}}, b.ro);
     QStringList naslovi;
-    std::optional<pos::UnosPologa> unos;
-    pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency,
-                                                  const QDate&) {
+    std::optional<pos::prodaja::UnosPologa> unos;
+    pos::prodaja::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency,
+                                                           const QDate&) {
         naslovi << naslov;
         return unos;
     };
@@ -1243,7 +1246,7 @@ TEST_F(KlasicniZaslon, TheDayFloatIsAskedOncePerDayAndACancelledFloatKeepsTheTil
     }
     EXPECT_EQ(c.ExecuteScalar("SELECT COUNT(*) FROM POSBlagajnaStatusiBlagajne").toInt(), 0);
     // Confirmed with the till's own float: the day's row holds it; the next receipt asks nothing.
-    unos = pos::UnosPologa{rtl::Currency::fromDouble(50), {}, {}};
+    unos = pos::prodaja::UnosPologa{rtl::Currency::fromDouble(50), {}, {}};
     {
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -1268,18 +1271,19 @@ TEST_F(KlasicniZaslon, APositionIsHeldByOneScreenAndPaidAsItsOwnReceipt) {
         "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
         "'stol5')");
     otvorene.push_back(otvori(3, 5));
-    pos::TfrmPOSKnjizenje& prvi = *otvorene.back();
+    pos::klasicna::TfrmPOSKnjizenje& prvi = *otvorene.back();
     ASSERT_FALSE(prvi.formaPrekinuta) << dijalozi.lastText().toStdString();
     EXPECT_EQ(prvi.tekucaPozicija, 5);
     EXPECT_TRUE(prvi.windowTitle().startsWith("POS Izdavanje računa - POS: 3 Poz: 5 Rač: "))
         << prvi.windowTitle().toStdString();
-    EXPECT_EQ(pos::PozicijaIzNaslova(prvi.windowTitle()), 5);
+    EXPECT_EQ(pos::klasicna::PozicijaIzNaslova(prvi.windowTitle()), 5);
     trazi(prvi, "102");
     EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Pozicija::text, '|') FROM " + t.Stavke).toString(), "5");
     EXPECT_EQ(c.ExecuteScalar("SELECT string_agg(Pozicija::text, '|') FROM " + t.Zaglavlja).toString(), "5");
 
     // A second screen for the same table steps back without a word; the first one stays.
-    const pos::NaziviTempTablica drugi = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    const pos::prodaja::NaziviTempTablica drugi =
+        pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Klasicni);
     const qsizetype poruka = dijalozi.shown().size();
     auto f = otvori(3, 5, &drugi);
     EXPECT_TRUE(f->formaPrekinuta);
@@ -1295,14 +1299,15 @@ TEST_F(KlasicniZaslon, APositionIsHeldByOneScreenAndPaidAsItsOwnReceipt) {
         "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 6', 'soba1', 6, "
         "'stol6')");
     QList<int> otvoreno;
-    std::unique_ptr<pos::TfrmPOSKnjizenje> sesti;
-    const pos::NaziviTempTablica trece = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
-    pos::uslugeKlasicneProdaje().OtvoriPoziciju = [&](int p) {
+    std::unique_ptr<pos::klasicna::TfrmPOSKnjizenje> sesti;
+    const pos::prodaja::NaziviTempTablica trece =
+        pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Klasicni);
+    pos::klasicna::uslugeKlasicneProdaje().OtvoriPoziciju = [&](int p) {
         otvoreno << p;
         sesti = otvori(3, p, &trece);
     };
     dijalozi.onDialog([](QDialog& d) {
-        auto* izbor = dynamic_cast<pos::TfrmPOSPozicijeIzbor*>(&d);
+        auto* izbor = dynamic_cast<pos::dijalozi::TfrmPOSPozicijeIzbor*>(&d);
         EXPECT_TRUE(izbor) << d.windowTitle().toStdString();
         if (!izbor)
             return int(QDialog::Rejected);
@@ -1313,14 +1318,14 @@ TEST_F(KlasicniZaslon, APositionIsHeldByOneScreenAndPaidAsItsOwnReceipt) {
     EXPECT_EQ(otvoreno, QList<int>{6});
     ASSERT_TRUE(sesti);
     EXPECT_EQ(sesti->tekucaPozicija, 6);
-    pos::uslugeKlasicneProdaje().OtvoriPoziciju = nullptr;
+    pos::klasicna::uslugeKlasicneProdaje().OtvoriPoziciju = nullptr;
 
     // The payment dialog works on the position's receipt.
     framework::shellHooks().connMain = &c;
-    pos::PostaviUslugeKlasicneProdaje();
+    pos::klasicna::PostaviUslugeKlasicneProdaje();
     QString ukupno;
     dijalozi.onDialog([&](QDialog& d) {
-        if (auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d))
+        if (auto* p = dynamic_cast<pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d))
             ukupno = p->labUkupno->text();
         return int(QDialog::Rejected);
     });
@@ -1345,12 +1350,14 @@ TEST_F(KlasicniZaslon, ASecondScreenTakesTheFirstOnesShiftAndTheOpenerLeavesItsT
     otvorene.push_back(otvori());
     ASSERT_FALSE(otvorene.back()->formaPrekinuta);
     // No shift dialog is scripted for the second screen: it works in the first one's shift and day.
-    const pos::NaziviTempTablica druge = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
-    pos::PokretanjeProdaje p;
+    const pos::prodaja::NaziviTempTablica druge =
+        pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Klasicni);
+    pos::prodaja::PokretanjeProdaje p;
     p.DefaultPOSBlagajna = 3;
     p.RadnaOrganizacijaID = b.ro;
     p.DefaultFakturiraDjelatnikID = b.djelatnik;
-    auto drugi = std::make_unique<pos::TfrmPOSKnjizenje>(nullptr, c, p, -1, false, druge.Zaglavlja, true);
+    auto drugi =
+        std::make_unique<pos::klasicna::TfrmPOSKnjizenje>(nullptr, c, p, -1, false, druge.Zaglavlja, true);
     drugi->RunCreate();
     drugi->show();
     QApplication::processEvents();
@@ -1361,8 +1368,8 @@ TEST_F(KlasicniZaslon, ASecondScreenTakesTheFirstOnesShiftAndTheOpenerLeavesItsT
     // The opener resumes or drops the receipts of the till that no screen works on; the open
     // classic screen's (empty) receipt is not among them.
     BezDomacina domacin;
-    pos::StanjeGlavnogProzora stanje;
-    pos::OkruzenjeOtvaranjaProdaje okruzenje(c, domacin, stanje);
+    pos::prodaja::StanjeGlavnogProzora stanje;
+    pos::prodaja::OkruzenjeOtvaranjaProdaje okruzenje(c, domacin, stanje);
     EXPECT_TRUE(okruzenje.zaslonRadiNaTablici(shell::vrpca::ZaslonProdaje::Klasicni, t.Zaglavlja));
     EXPECT_FALSE(okruzenje.zaslonRadiNaTablici(shell::vrpca::ZaslonProdaje::Novi, t.Zaglavlja));
     EXPECT_FALSE(okruzenje.zaslonRadiNaTablici(shell::vrpca::ZaslonProdaje::Klasicni, druge.Zaglavlja))
@@ -1419,9 +1426,9 @@ TEST_F(KlasicniZaslon, TheOrderNumberGoesRoundPastTheEndAndTheNextReceiptGetsIts
     // Not issued: the number stays; issued: 3 was the end, so the next is the start number.
     bool izdaj = false;
     int predano = -1;
-    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&,
-                                                           const pos::OtvaranjePlacanja&) {
-        predano = pos::TfrmPOSKnjizenje::brojeviNarudzbe.broj;
+    pos::klasicna::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::klasicna::TfrmPOSKnjizenje&,
+                                                                     const pos::prodaja::OtvaranjePlacanja&) {
+        predano = pos::klasicna::TfrmPOSKnjizenje::brojeviNarudzbe.broj;
         if (izdaj) {
             // The issue takes the receipt's rows with it.
             c.Execute("DELETE FROM " + t.Stavke);
@@ -1465,17 +1472,17 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptReturnsToTheSalesPriceListWhereTheTillAsks
         ASSERT_GT(f->cbNacinObracuna->count(), 2);
         trazi(*f, "101");
         f->cbNacinObracuna->setCurrentIndex(2);
-        pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje&,
-                                                               const pos::OtvaranjePlacanja&) {
-            if (s.izdan) {
-                c.Execute("DELETE FROM " + t.Stavke);
-                c.Execute("DELETE FROM " + t.Zaglavlja);
-            }
-            return s.izdan;
-        };
+        pos::klasicna::uslugeKlasicneProdaje().OtvoriNacinPlacanja =
+            [&](pos::klasicna::TfrmPOSKnjizenje&, const pos::prodaja::OtvaranjePlacanja&) {
+                if (s.izdan) {
+                    c.Execute("DELETE FROM " + t.Stavke);
+                    c.Execute("DELETE FROM " + t.Zaglavlja);
+                }
+                return s.izdan;
+            };
         f->btnNacinPlacanjaClick();
         EXPECT_EQ(f->cbNacinObracuna->currentIndex(), s.indeks);
-        pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
+        pos::klasicna::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
         f->close();
     }
     postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
@@ -1493,15 +1500,15 @@ TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
                                    {"IspisujNarudzbeniceSanku", 1},
                                    {"POSRacunIspisiKaoHTML", 0}},
                                   b.ro);
-    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
-        pos::PrinteriRadnogMjesta p;
+    pos::prodaja::uslugeProdaje().DajPrintereRadnogMjesta = [] {
+        pos::prodaja::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 1;
         p.IndexPosPrinteraKuhinje = 2;
         p.IndexPosPrinteraSanka = 3;
         return p;
     };
     QStringList listici;
-    pos::uslugeProdaje().IspisiNarudzbenicu = [&](const pos::Narudzbenica& n) {
+    pos::prodaja::uslugeProdaje().IspisiNarudzbenicu = [&](const pos::prodaja::Narudzbenica& n) {
         listici << QString::number(int(n.vrsta)) + "@" + QString::number(n.indexPrintera) + ":" +
                        QString::number(n.stavke.size());
     };
@@ -1520,7 +1527,7 @@ TEST_F(KlasicniZaslon, TheOrderButtonSendsKitchenAndBarItemsOnce) {
     trazi(*f, "101");
     f->btnNarudzbenicaKuhinji->click();
     EXPECT_EQ(listici.last(), "0@2:1");
-    pos::uslugeProdaje().IspisiNarudzbenicu = nullptr;
+    pos::prodaja::uslugeProdaje().IspisiNarudzbenicu = nullptr;
     postest::postaviStartZaslona(b);
 }
 
@@ -1538,19 +1545,19 @@ TEST_F(KlasicniZaslon, WithoutPositionsTheOrderButtonPrintsTheKitchenSlipRaw) {
     env.userName = "ana";
     env.connection = &c;
     const QString printer = b.printerKuhinje("101");
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
-        pos::PrinteriRadnogMjesta p;
+        pos::prodaja::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 1;
         p.IndexPosPrinteraKuhinje = 0;
         p.OznakaPosPrinteraKuhinje = 2;
         return p;
     };
-    u.IspisiNarudzbenicu = [this](const pos::Narudzbenica& n) {
-        pos::OkruzenjeNarudzbenica o;
+    u.IspisiNarudzbenicu = [this](const pos::prodaja::Narudzbenica& n) {
+        pos::ispis::OkruzenjeNarudzbenica o;
         o.OznakaPosPrinteraKuhinje = 2;
         o.RadnaOrganizacijaID = b.ro;
-        pos::IspisiNarudzbenicuNaPrinter(c, n, o);
+        pos::prodaja::IspisiNarudzbenicuNaPrinter(c, n, o);
     };
     const auto vrati = qScopeGuard([&] {
         u.IspisiNarudzbenicu = nullptr;
@@ -1619,16 +1626,16 @@ TEST_F(KlasicniZaslon, AViewerClosedWhileItsSlipLoadsIsLeftAloneAndTheScreenClos
                                    {"POSNarudzbenicuKuhinjiIspisiKaoHTML", 1},
                                    {"IspisujNarudzbeniceSanku", 0}},
                                   b.ro);
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
-        pos::PrinteriRadnogMjesta p;
+        pos::prodaja::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 0; // a till with a receipt printer sends kitchen slips
         return p;
     };
-    u.IspisiNarudzbenicu = [this](const pos::Narudzbenica& n) {
-        pos::OkruzenjeNarudzbenica o;
+    u.IspisiNarudzbenicu = [this](const pos::prodaja::Narudzbenica& n) {
+        pos::ispis::OkruzenjeNarudzbenica o;
         o.RadnaOrganizacijaID = b.ro;
-        pos::IspisiNarudzbenicuNaPrinter(c, n, o);
+        pos::prodaja::IspisiNarudzbenicuNaPrinter(c, n, o);
     };
     const auto vrati = qScopeGuard([&] {
         u.IspisiNarudzbenicu = nullptr;
@@ -1665,7 +1672,7 @@ TEST_F(KlasicniZaslon, AViewerClosedWhileItsSlipLoadsIsLeftAloneAndTheScreenClos
                                    "zatvoren je prije ispisa.");
     EXPECT_EQ(c.ExecuteScalar("SELECT ISNULL(NarudzbaKuhinji, 0) FROM " + t.Stavke).toInt(), 0);
     // The screen's own close after it, as its close button does: it frees itself.
-    const QPointer<pos::TfrmPOSKnjizenje> zaslon(f.release());
+    const QPointer<pos::klasicna::TfrmPOSKnjizenje> zaslon(f.release());
     zaslon->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(zaslon.isNull());
@@ -1704,7 +1711,7 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
     uprava.Execute(
         "INSERT INTO FakturiranjeKartice (Naziv, SlikaMala) VALUES ('Zaba kartica', 'r74k_zaba.bmp')");
     const auto vrati = qScopeGuard([&] {
-        pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
+        pos::klasicna::uslugeKlasicneProdaje().OtvoriNacinPlacanja = nullptr;
         uprava.Execute("DELETE FROM FakturiranjeKartice WHERE Naziv IN ('Stara kartica', 'Zaba kartica')");
         if (!iskljucene.isEmpty())
             uprava.Execute("UPDATE FakturiranjeKartice SET KarticaNijeAktivna = 0 WHERE ID IN (" +
@@ -1718,14 +1725,15 @@ TEST_F(KlasicniZaslon, TheCardButtonClosesTheReceiptOnTheCardChosenOnItsPanel) {
         QString karticaID;
     };
     QList<Placanje> placanja;
-    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje& z,
-                                                           const pos::OtvaranjePlacanja& o) {
-        placanja << Placanje{z.izabranaKartica, z.epay_posterminal_aktivan,
-                             c.ExecuteScalar("SELECT upper(KarticaID::text) FROM " + z.tablice().Zaglavlja +
-                                             " WHERE Pozicija = " + QString::number(o.pozicija))
-                                 .toString()};
-        return false;
-    };
+    pos::klasicna::uslugeKlasicneProdaje().OtvoriNacinPlacanja =
+        [&](pos::klasicna::TfrmPOSKnjizenje& z, const pos::prodaja::OtvaranjePlacanja& o) {
+            placanja << Placanje{z.izabranaKartica, z.epay_posterminal_aktivan,
+                                 c.ExecuteScalar("SELECT upper(KarticaID::text) FROM " +
+                                                 z.tablice().Zaglavlja +
+                                                 " WHERE Pozicija = " + QString::number(o.pozicija))
+                                     .toString()};
+            return false;
+        };
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
     trazi(*f, "101");
@@ -1817,16 +1825,16 @@ TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
     const framework::izvjestaj::ReportEnvironment staro = env;
     env.programFolder = mapa.path() + "/";
     env.userName = testsupport::kProgramUserName;
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.DajPrintereRadnogMjesta = [] {
-        pos::PrinteriRadnogMjesta p;
+        pos::prodaja::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 0;
         p.OznakaPosPrintera = 1;
         p.IndexPosPrinteraSanka = 3;
         return p;
     };
     QStringList listici;
-    u.IspisiNarudzbenicu = [&](const pos::Narudzbenica& n) {
+    u.IspisiNarudzbenicu = [&](const pos::prodaja::Narudzbenica& n) {
         listici << QString::number(int(n.vrsta)) + "@" + QString::number(n.indexPrintera) + ":" +
                        QString::number(n.pozicija);
     };
@@ -1870,7 +1878,7 @@ TEST_F(KlasicniZaslon, TheExtraMenusDrawerRecapitulationAndShift) {
     EXPECT_EQ(listici, QStringList{"2@3:0"}); // the recapitulation on the bar printer, position 0
 
     dijalozi.onDialog([&](QDialog& d) {
-        auto* s = dynamic_cast<pos::TfrmIzborPOSSmjeneIDatuma*>(&d);
+        auto* s = dynamic_cast<pos::prodaja::TfrmIzborPOSSmjeneIDatuma*>(&d);
         EXPECT_TRUE(s) << d.windowTitle().toStdString();
         if (!s)
             return int(QDialog::Rejected);
@@ -1904,8 +1912,8 @@ TEST_F(KlasicniZaslon, TheDrawerCodeGoesThroughTheCashiersFileInTheReportFolder)
     testsupport::vlasnikVeze(c).Execute(
         "INSERT INTO POSPrinteri (Oznaka, Naziv, NazivPrintera, EscKodLadice) VALUES (1, 'Blagajna', "
         "'Blagajna', '#LadicaEpson#')");
-    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
-        pos::PrinteriRadnogMjesta p;
+    pos::prodaja::uslugeProdaje().DajPrintereRadnogMjesta = [] {
+        pos::prodaja::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 0;
         p.OznakaPosPrintera = 1;
         return p;
@@ -2090,7 +2098,7 @@ TEST_F(KlasicniZaslon, SerialNumbersAreAskedForTheirGoodsAndByCtrlB) {
     QStringList otvoreni;
     const auto zapamti = [&] {
         dijalozi.onDialog([&](QDialog& d) {
-            auto* s = dynamic_cast<pos::TfrmPOSUnosSerijskihBrojeva*>(&d);
+            auto* s = dynamic_cast<pos::radninalozi::TfrmPOSUnosSerijskihBrojeva*>(&d);
             EXPECT_TRUE(s) << d.windowTitle().toStdString();
             if (s) {
                 EXPECT_EQ(s->FNazivTabliceSerijskihBrojeva, t.StavkeSerijskiBrojevi);
@@ -2212,20 +2220,20 @@ TEST_F(KlasicniZaslon, OnATouchTillClassifierAndGoodsButtonsFollowTheRegisterCol
     EXPECT_TRUE(f->btnNarudzbenicaKuhinji->isHidden());
     postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3,
                                   {{"IspisujNarudzbeniceSanku", 1}, {"POSRacunIspisiKaoHTML", 0}}, b.ro);
-    pos::uslugeProdaje().DajPrintereRadnogMjesta = [] {
-        pos::PrinteriRadnogMjesta p;
+    pos::prodaja::uslugeProdaje().DajPrintereRadnogMjesta = [] {
+        pos::prodaja::PrinteriRadnogMjesta p;
         p.IndexPosPrintera = 1;
         p.IndexPosPrinteraSanka = 3;
         return p;
     };
     QStringList listici;
-    pos::uslugeProdaje().IspisiNarudzbenicu = [&](const pos::Narudzbenica& n) {
+    pos::prodaja::uslugeProdaje().IspisiNarudzbenicu = [&](const pos::prodaja::Narudzbenica& n) {
         listici << QString::number(int(n.vrsta)) + "@" + QString::number(n.indexPrintera);
     };
     int n = Qt::Key_N;
     f->FormKeyDown(n, Qt::AltModifier);
     EXPECT_EQ(listici, QStringList{"1@3"});
-    pos::uslugeProdaje().IspisiNarudzbenicu = nullptr;
+    pos::prodaja::uslugeProdaje().IspisiNarudzbenicu = nullptr;
     postest::postaviStartZaslona(b);
     f->close();
 }
@@ -2241,7 +2249,7 @@ TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
                                         {"FTPProvjeriUvozNaPos_IntervalMinuta", 2}});
     bool noviPodaci = true;
     QStringList ftp;
-    pos::uslugeProdaje().NoviPodaciNaFTPu = [&](const QString& ro, const QString& pj) {
+    pos::prodaja::uslugeProdaje().NoviPodaciNaFTPu = [&](const QString& ro, const QString& pj) {
         ftp << (ro == b.ro && pj == b.pj ? QString("ok") : ro + "/" + pj);
         return noviPodaci;
     };
@@ -2254,13 +2262,13 @@ TEST_F(KlasicniZaslon, TheUnitsBackgroundChecksFiscalizeWaitingTips) {
     id(c, zaglavlje + "'2026-03-13', 9, 3, 0, '2026-03-13 10:00')");
     id(c, zaglavlje + "'2023-12-31', 4, 2, 0, NULL)");
     QStringList pozvano;
-    pos::uslugeProdaje().FiskalizirajNagradu = [&](const QString& pj, const QString& racun) {
+    pos::prodaja::uslugeProdaje().FiskalizirajNagradu = [&](const QString& pj, const QString& racun) {
         pozvano << (pj == b.pj && racun == ceka ? QString("ok") : racun);
         return true;
     };
     const auto vrati = qScopeGuard([&] {
-        pos::uslugeProdaje().FiskalizirajNagradu = nullptr;
-        pos::uslugeProdaje().NoviPodaciNaFTPu = nullptr;
+        pos::prodaja::uslugeProdaje().FiskalizirajNagradu = nullptr;
+        pos::prodaja::uslugeProdaje().NoviPodaciNaFTPu = nullptr;
         postest::izmijeniJedinicuURegistru(b.ro, b.pj,
                                            {{"ProvjeraFiskalizacijeNapojnice_IntervalMinuta", QVariant()},
                                             {"FTPProvjeriUvozNaPos_IntervalMinuta", QVariant()}});
@@ -2317,7 +2325,7 @@ TEST_F(KlasicniZaslon, KeksPayAndWebOrdersRunFromTheUnitSettings) {
     vlasnik.Execute("DELETE FROM PostavkeAPI WHERE Naziv = 'welmoapi'");
     vlasnik.Execute(
         "INSERT INTO PostavkeAPI (Naziv, ApiRootURL) VALUES ('welmoapi', 'https://api.primjer.hr/')");
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     bool pasivan = false;
     u.KeksPayPasivan = [&] { return pasivan; };
     QList<funkcije::TFilter> provjere;
@@ -2435,8 +2443,8 @@ TEST_F(KlasicniZaslon, KeksPayOfACashierWithoutTheCredentialsRightPausesAsAFailu
         "30, KeksPayAktivan = 0 WHERE ID = " +
         g(b.pj));
     framework::FormRegistry registar;
-    pos::RegistrirajUredaje(registar);
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::uredaji::RegistrirajUredaje(registar);
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.KeksPayPasivan = [] { return false; };
     ado::TADOConnection* glavna = framework::shellHooks().connMain;
     framework::shellHooks().connMain = &c;
@@ -2480,8 +2488,8 @@ TEST_F(KlasicniZaslon, KeksPayOfACashierWithoutTheCredentialsRightPausesAsAFailu
         EXPECT_TRUE(keks->isActive());
     }
     f->close();
-    const pos::ServisKeksPay s =
-        pos::ServisniKeksPay(c, b.pj, b.datum.startOfDay(), QDateTime::currentDateTime());
+    const pos::zakljucak::ServisKeksPay s =
+        pos::zakljucak::ServisniKeksPay(c, b.pj, b.datum.startOfDay(), QDateTime::currentDateTime());
     EXPECT_EQ(s.poruke, bezPrava);
 }
 
@@ -2496,14 +2504,14 @@ TEST_F(KlasicniZaslon, WhileOneScreensKeksPayCheckRunsAnotherScreensTipCheckWait
         id(c, "INSERT INTO POSBlagajnaZaglavlja (RadnaOrganizacijaID, PoslovnaJedinicaID, "
               "PosBlagajnaBlagajnaID, Datum, Broj, NagradaGotovina, NagradaKartice) VALUES (" +
                   g(b.ro) + ", " + g(b.pj) + ", " + g(b.blagajna) + ", '2026-03-13', 8, 2, 0)");
-    pos::UslugeProdaje& u = pos::uslugeProdaje();
+    pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
     u.KeksPayPasivan = [] { return false; };
     QStringList napojnice;
     u.FiskalizirajNagradu = [&](const QString&, const QString& racun) {
         napojnice << (racun == ceka ? QString("ok") : racun);
         return true;
     };
-    std::unique_ptr<pos::TfrmPOSKnjizenje> drugi;
+    std::unique_ptr<pos::klasicna::TfrmPOSKnjizenje> drugi;
     int provjera = 0;
     u.ProvjeriKeksPay = [&](const funkcije::TFilter&, QString&, QString&) {
         ++provjera;
@@ -2521,8 +2529,9 @@ TEST_F(KlasicniZaslon, WhileOneScreensKeksPayCheckRunsAnotherScreensTipCheckWait
     });
     otvorene.push_back(otvori());
     ASSERT_FALSE(otvorene.back()->formaPrekinuta) << dijalozi.lastText().toStdString();
-    pos::TfrmPOSKnjizenje* prvi = otvorene.back().get();
-    const pos::NaziviTempTablica druge = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    pos::klasicna::TfrmPOSKnjizenje* prvi = otvorene.back().get();
+    const pos::prodaja::NaziviTempTablica druge =
+        pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Klasicni);
     drugi = otvori(3, -1, &druge);
     ASSERT_FALSE(drugi->formaPrekinuta) << dijalozi.lastText().toStdString();
     ASSERT_TRUE(drugi->pnlServisi->findChild<QCheckBox*>("cbProvjeraFisNapojnica")->isChecked());
@@ -2555,7 +2564,7 @@ TEST_F(KlasicniZaslon, TimedSalesConditionsSwitchThePriceListUntilOneIsChosenByH
     for (const int uvjeti : {0, 1}) {
         SCOPED_TRACE(uvjeti);
         ASSERT_TRUE(testsupport::izmijeniBlagajnuURegistru(b.blagajna, {{"ProdajniUvjeti", uvjeti}}, b.ro));
-        pos::TfrmPOSKnjizenje::rucniOdabirCjenika = false;
+        pos::klasicna::TfrmPOSKnjizenje::rucniOdabirCjenika = false;
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
         ASSERT_GT(f->cbNacinObracuna->count(), 2);
@@ -2591,19 +2600,19 @@ TEST_F(KlasicniZaslon, TimedSalesConditionsSwitchThePriceListUntilOneIsChosenByH
 TEST_F(KlasicniZaslon, ACancelledReceiptIsToldToTheWebServiceOrKeptForTheTimer) {
     int slanja = 0;
     bool poslano = false;
-    pos::uslugeProdaje().PosaljiObavijesti = [&] {
+    pos::prodaja::uslugeProdaje().PosaljiObavijesti = [&] {
         ++slanja;
         return poslano;
     };
     QStringList pozivi;
-    pos::uslugeProdaje().PozoviWebApi = [&](const QString& operacija, const QString& metoda,
-                                            const QMap<QString, QString>&) {
+    pos::prodaja::uslugeProdaje().PozoviWebApi = [&](const QString& operacija, const QString& metoda,
+                                                     const QMap<QString, QString>&) {
         pozivi << operacija + " " + metoda;
         return std::optional<QJsonObject>(QJsonObject{{"message", "ok"}});
     };
     const auto vrati = qScopeGuard([] {
-        pos::uslugeProdaje().PosaljiObavijesti = nullptr;
-        pos::uslugeProdaje().PozoviWebApi = nullptr;
+        pos::prodaja::uslugeProdaje().PosaljiObavijesti = nullptr;
+        pos::prodaja::uslugeProdaje().PozoviWebApi = nullptr;
     });
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -2645,21 +2654,21 @@ TEST_F(KlasicniZaslon, WithTheWebServiceSetUpCancelsAreToldAtOnceAndKeptNoticesS
     QStringList pozivi;
     std::optional<QJsonObject> odgovor = QJsonObject{{"message", "ok"}};
     shell::uslugeMreze().WebServisPonudjen = [&] { return servis; };
-    pos::uslugeProdaje().ObavijestiNaCekanju = [&] { return naCekanju; };
-    pos::uslugeProdaje().PosaljiObavijesti = [&] {
+    pos::prodaja::uslugeProdaje().ObavijestiNaCekanju = [&] { return naCekanju; };
+    pos::prodaja::uslugeProdaje().PosaljiObavijesti = [&] {
         ++slanja;
         return poslano;
     };
-    pos::uslugeProdaje().PozoviWebApi = [&](const QString& operacija, const QString& metoda,
-                                            const QMap<QString, QString>&) {
+    pos::prodaja::uslugeProdaje().PozoviWebApi = [&](const QString& operacija, const QString& metoda,
+                                                     const QMap<QString, QString>&) {
         pozivi << operacija + " " + metoda;
         return odgovor;
     };
     const auto vrati = qScopeGuard([] {
         shell::uslugeMreze().WebServisPonudjen = [] { return false; };
-        pos::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
-        pos::uslugeProdaje().PosaljiObavijesti = nullptr;
-        pos::uslugeProdaje().PozoviWebApi = nullptr;
+        pos::prodaja::uslugeProdaje().ObavijestiNaCekanju = [] { return false; };
+        pos::prodaja::uslugeProdaje().PosaljiObavijesti = nullptr;
+        pos::prodaja::uslugeProdaje().PozoviWebApi = nullptr;
     });
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -2720,8 +2729,8 @@ TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     QStringList pozivi;
     QString odgovor;
     QString odbijeno; // the order verification refuses this product
-    pos::uslugeProdaje().PozoviFisApi = [&](const QString& op, const net::TParametriFis& p,
-                                            net::TOdgovorList& o, QString& poruka) {
+    pos::prodaja::uslugeProdaje().PozoviFisApi = [&](const QString& op, const net::TParametriFis& p,
+                                                     net::TOdgovorList& o, QString& poruka) {
         pozivi << op + ":" + p.value("oib") + p.value("customerOib") + p.value("products");
         if (op == "Participant") {
             net::TOdgovor r;
@@ -2760,8 +2769,10 @@ TEST_F(KlasicniZaslon, TheFisPanelValidatesTheBuyerAndVerifiedGoodsMayBePaid) {
     trazi(*f, "301");
     ASSERT_EQ(f->grdRacun->rowCount(), 1) << dijalozi.lastText().toStdString();
     bool naplata = false;
-    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja =
-        [&](pos::TfrmPOSKnjizenje&, const pos::OtvaranjePlacanja&) { return naplata = true; };
+    pos::klasicna::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::klasicna::TfrmPOSKnjizenje&,
+                                                                     const pos::prodaja::OtvaranjePlacanja&) {
+        return naplata = true;
+    };
     f->btnNacinPlacanjaClick();
     EXPECT_FALSE(naplata);
     EXPECT_EQ(dijalozi.lastText(), "Postoji roba za koju je potrebna fitosanitarna verifikacija.");
@@ -2828,7 +2839,8 @@ TEST(KlasicniZaslonBlagajna, TheRegisterRowMustNameItsUnitAndDocuments) {
         {"complete", true, 3, pj, dok, kredit, {}},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(pos::GreskaBlagajneKlasicneProdaje(s.nadena, s.oznaka, s.pj, s.dok, s.kredit), s.greska)
+        EXPECT_EQ(pos::klasicna::GreskaBlagajneKlasicneProdaje(s.nadena, s.oznaka, s.pj, s.dok, s.kredit),
+                  s.greska)
             << s.naziv;
 }
 
@@ -2877,10 +2889,10 @@ TEST_F(KlasicniZaslon, TheSearchModeAndPriceListBoxesOfTheTopBar) {
             cjenici << f->cbNacinObracuna->itemText(i);
         EXPECT_EQ(cjenici, QStringList({"Prodajna", "Akcijska", "Happy hour", "Cjenik 3", "Cjenik 4",
                                         "Cjenik 5", "Cjenik 6", "Cjenik 7"}));
-        EXPECT_FALSE(pos::TfrmPOSKnjizenje::rucniOdabirCjenika);
+        EXPECT_FALSE(pos::klasicna::TfrmPOSKnjizenje::rucniOdabirCjenika);
         f->cbNacinObracuna->setCurrentIndex(2);
         emit f->cbNacinObracuna->activated(2);
-        EXPECT_TRUE(pos::TfrmPOSKnjizenje::rucniOdabirCjenika);
+        EXPECT_TRUE(pos::klasicna::TfrmPOSKnjizenje::rucniOdabirCjenika);
         EXPECT_TRUE(f->labNacinObracuna->styleSheet().contains("blue"));
         // Goods not in a price list keep their own price whichever list is chosen.
         trazi(*f, "201");
@@ -2906,7 +2918,8 @@ TEST_F(KlasicniZaslon, TheSearchModeAndPriceListBoxesOfTheTopBar) {
     postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"PorezNaPotrosnju", 1}});
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
-    EXPECT_FALSE(pos::TfrmPOSKnjizenje::rucniOdabirCjenika) << "every opening starts from the sales prices";
+    EXPECT_FALSE(pos::klasicna::TfrmPOSKnjizenje::rucniOdabirCjenika)
+        << "every opening starts from the sales prices";
     EXPECT_EQ(f->cbNacinPretrage->currentText(), "Klasifikator:");
     EXPECT_TRUE(f->grdKlasifikatori->isVisibleTo(f.get()));
 }
@@ -3068,10 +3081,10 @@ TEST_F(KlasicniZaslon, AReceiptArchiveFolderThatIsNotThereStopsTheStart) {
 // classic screen (before, their registrations knew only the touch screen and refused it).
 TEST_F(KlasicniZaslon, TheMenusLimitAndReceiptFromDocumentsOpenOverTheClassicScreen) {
     framework::FormRegistry& registar = framework::FormRegistry::instance();
-    auto polog = pos::uslugeProdaje().UnosPologaBlagajne;
-    pos::RegistrirajIspravke(registar);
-    pos::RegistrirajRacunIzDokumenata(registar);
-    pos::uslugeProdaje().UnosPologaBlagajne = polog;
+    auto polog = pos::prodaja::uslugeProdaje().UnosPologaBlagajne;
+    pos::nakon::RegistrirajIspravke(registar);
+    pos::izdokumenata::RegistrirajRacunIzDokumenata(registar);
+    pos::prodaja::uslugeProdaje().UnosPologaBlagajne = polog;
     framework::shellHooks().connMain = &c;
     auto f = otvori();
     ASSERT_FALSE(f->formaPrekinuta) << dijalozi.lastText().toStdString();
@@ -3092,7 +3105,7 @@ TEST_F(KlasicniZaslon, TheMenusLimitAndReceiptFromDocumentsOpenOverTheClassicScr
     c.Execute("UPDATE " + f->tablice().Zaglavlja + " SET PoslovniPartnerID = " + g(partner));
     QString odabran;
     dijalozi.onShownDialog([&](QDialog& d) {
-        auto* p = dynamic_cast<pos::TfrmPOSProvjeraPoslovnogPartnera*>(&d);
+        auto* p = dynamic_cast<pos::nakon::TfrmPOSProvjeraPoslovnogPartnera*>(&d);
         ASSERT_TRUE(p) << d.windowTitle().toStdString();
         odabran = p->cmbPartner->currentText();
         p->reject();
@@ -3102,7 +3115,7 @@ TEST_F(KlasicniZaslon, TheMenusLimitAndReceiptFromDocumentsOpenOverTheClassicScr
 
     bool otvoren = false;
     dijalozi.onShownDialog([&](QDialog& d) {
-        otvoren = dynamic_cast<pos::TfrmPOSIzradiRacunIzDokumenata*>(&d) != nullptr;
+        otvoren = dynamic_cast<pos::izdokumenata::TfrmPOSIzradiRacunIzDokumenata*>(&d) != nullptr;
         d.reject();
     });
     izDokumenata->trigger();
@@ -3114,7 +3127,7 @@ TEST_F(KlasicniZaslon, TheMenusLimitAndReceiptFromDocumentsOpenOverTheClassicScr
          {"TfrmPOSStornirajDokumentPromjenaNacinaPlacanja", "TfrmPOSProvjeraPoslovnogPartnera",
           "TfrmPOSPromjenaPoslovnogPartnera", "TfrmPologBlagajneDodatno", "TfrmPOSIzradiRacunIzDokumenata"})
         registar.unregister(ime);
-    pos::uslugeProdaje().UnosPologaBlagajne = polog;
+    pos::prodaja::uslugeProdaje().UnosPologaBlagajne = polog;
 }
 
 // "Preuzimanje Fis kataloga" of the FIS menu shows the period panel on the screen (before, it
@@ -3122,7 +3135,7 @@ TEST_F(KlasicniZaslon, TheMenusLimitAndReceiptFromDocumentsOpenOverTheClassicScr
 // only hides the panel.
 TEST_F(KlasicniZaslon, TheCataloguesDownloadAsksItsPeriodOnTheScreen) {
     QList<QDate> preuzeto;
-    pos::uslugeProdaje().PreuzmiFisKatalog = [&](QWidget*, const QDate& od, const QDate& doDatuma) {
+    pos::prodaja::uslugeProdaje().PreuzmiFisKatalog = [&](QWidget*, const QDate& od, const QDate& doDatuma) {
         preuzeto << od << doDatuma;
     };
     auto f = otvori();
@@ -3154,7 +3167,7 @@ TEST_F(KlasicniZaslon, TheCataloguesDownloadAsksItsPeriodOnTheScreen) {
     f->btnUvezi->click();
     EXPECT_EQ(preuzeto, (QList<QDate>{QDate(2026, 1, 1), QDate(2026, 3, 31)}));
     EXPECT_FALSE(f->pnlOdDoDatuma->isVisibleTo(f.get()));
-    pos::uslugeProdaje().PreuzmiFisKatalog = nullptr;
+    pos::prodaja::uslugeProdaje().PreuzmiFisKatalog = nullptr;
     f->close();
 }
 
@@ -3174,12 +3187,12 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptOfVerifiedGoodsIsMarkedAndReported) {
         {"verified mark without the entity's switch", false, true, "NULL"},
     };
     framework::shellHooks().connMain = &c;
-    pos::PostaviUslugeKlasicneProdaje();
+    pos::klasicna::PostaviUslugeKlasicneProdaje();
     for (const auto& s : slucajevi) {
         testsupport::vlasnikVeze(c).Execute("UPDATE RadneOrganizacije SET OpasneKemikalije = " +
                                             QString::number(s.opasneKemikalije) + " WHERE ID = " + g(b.ro));
         QStringList prijavljeni;
-        pos::uslugeProdaje().PrijaviProdajuFis = [&](const QString& id) { prijavljeni << id; };
+        pos::prodaja::uslugeProdaje().PrijaviProdajuFis = [&](const QString& id) { prijavljeni << id; };
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << s.naziv << " " << dijalozi.lastText().toStdString();
         trazi(*f, "101");
@@ -3188,7 +3201,7 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptOfVerifiedGoodsIsMarkedAndReported) {
             c.Execute("UPDATE " + f->tablice().Stavke + " SET NarudzbaKuhinji = 1");
         QString izdan;
         dijalozi.onDialog([&](QDialog& d) {
-            auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
+            auto* p = dynamic_cast<pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
             EXPECT_TRUE(p) << d.windowTitle().toStdString();
             if (!p)
                 return int(QDialog::Rejected);
@@ -3209,7 +3222,7 @@ TEST_F(KlasicniZaslon, AnIssuedReceiptOfVerifiedGoodsIsMarkedAndReported) {
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
     }
-    pos::uslugeProdaje().PrijaviProdajuFis = nullptr;
+    pos::prodaja::uslugeProdaje().PrijaviProdajuFis = nullptr;
     postest::izmijeniSubjektURegistru(b.ro, {{"OpasneKemikalije", 0}});
 }
 
@@ -3227,9 +3240,9 @@ protected:
     void SetUp() override {
         KlasicniZaslon::SetUp();
         framework::FormRegistry& registar = framework::FormRegistry::instance();
-        auto polog = pos::uslugeProdaje().UnosPologaBlagajne;
-        pos::RegistrirajIspravke(registar);
-        pos::uslugeProdaje().UnosPologaBlagajne = polog;
+        auto polog = pos::prodaja::uslugeProdaje().UnosPologaBlagajne;
+        pos::nakon::RegistrirajIspravke(registar);
+        pos::prodaja::uslugeProdaje().UnosPologaBlagajne = polog;
         framework::shellHooks().connMain = &c;
         prijasnji = shell::FiskalniObjekt;
         shell::FiskalniObjekt = fiskal.kwf.get();
@@ -3238,8 +3251,8 @@ protected:
             prava << modul + ":" + pravo;
             return false;
         };
-        pos::uslugeProdaje().AutorizirajKorisnika = [this](const QString& f, const QString& fm,
-                                                           const QString& n, const QString& o) {
+        pos::prodaja::uslugeProdaje().AutorizirajKorisnika = [this](const QString& f, const QString& fm,
+                                                                    const QString& n, const QString& o) {
             autorizacije << f + "|" + fm + "|" + n + "|" + o;
             return autoriziraj;
         };
@@ -3251,13 +3264,13 @@ protected:
             framework::FormRegistry::instance().unregister(ime);
         shell::FiskalniObjekt = prijasnji;
         framework::shellHooks().ProvjeriPravoModula = nullptr;
-        pos::uslugeProdaje().AutorizirajKorisnika = nullptr;
+        pos::prodaja::uslugeProdaje().AutorizirajKorisnika = nullptr;
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStatusiBlagajne");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaStavke");
         testsupport::vlasnikVeze(c).Execute("DELETE FROM POSBlagajnaZaglavlja");
         KlasicniZaslon::TearDown();
     }
-    static QAction* akcija(pos::TfrmPOSKnjizenje& f, const QString& ime) {
+    static QAction* akcija(pos::klasicna::TfrmPOSKnjizenje& f, const QString& ime) {
         for (QAction* a : f.mnuDodatno->actions())
             if (a->objectName() == ime)
                 return a;
@@ -3325,7 +3338,7 @@ TEST_F(IspravkeKlasicnogZaslona, EachWindowOpensOverTheScreenAndAsksItsRightOnce
     }
     bool partner = false;
     dijalozi.onShownDialog([&](QDialog& d) {
-        partner = dynamic_cast<pos::TfrmPOSPromjenaPoslovnogPartnera*>(&d) != nullptr;
+        partner = dynamic_cast<pos::nakon::TfrmPOSPromjenaPoslovnogPartnera*>(&d) != nullptr;
         d.reject();
     });
     akcija(*f, "mnuBtnPromjenaPoslovnogPartnera")->trigger();
@@ -3367,24 +3380,24 @@ TEST_F(IspravkeKlasicnogZaslona, AStornoIsPaidAtItsOwnPositionAndAnUnpaidOneIsTa
     };
     QList<Placanje> placanja;
     bool plati = false;
-    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [&](pos::TfrmPOSKnjizenje& z,
-                                                           const pos::OtvaranjePlacanja& o) {
-        const QString poz = QString::number(o.pozicija);
-        placanja.append({o.pozicija, o.storno, o.odmahIspisi,
-                         c.ExecuteScalar("SELECT SUM(IzlazniIznos)::numeric(12,2)::text FROM " +
-                                         z.tablice().Stavke + " WHERE Pozicija = " + poz)
-                             .toString()});
-        // Issuing takes the position's rows out of the open-receipt tables.
-        if (plati) {
-            c.Execute("DELETE FROM " + z.tablice().Stavke + " WHERE Pozicija = " + poz);
-            c.Execute("DELETE FROM " + z.tablice().Zaglavlja + " WHERE Pozicija = " + poz);
-        }
-        return plati;
-    };
+    pos::klasicna::uslugeKlasicneProdaje().OtvoriNacinPlacanja =
+        [&](pos::klasicna::TfrmPOSKnjizenje& z, const pos::prodaja::OtvaranjePlacanja& o) {
+            const QString poz = QString::number(o.pozicija);
+            placanja.append({o.pozicija, o.storno, o.odmahIspisi,
+                             c.ExecuteScalar("SELECT SUM(IzlazniIznos)::numeric(12,2)::text FROM " +
+                                             z.tablice().Stavke + " WHERE Pozicija = " + poz)
+                                 .toString()});
+            // Issuing takes the position's rows out of the open-receipt tables.
+            if (plati) {
+                c.Execute("DELETE FROM " + z.tablice().Stavke + " WHERE Pozicija = " + poz);
+                c.Execute("DELETE FROM " + z.tablice().Zaglavlja + " WHERE Pozicija = " + poz);
+            }
+            return plati;
+        };
     auto storniraj = [&] {
         dijalozi.answer(QMessageBox::Yes, "Želite stornirati račun br. 5 od ");
         dijalozi.onShownDialog([&](QDialog& d) {
-            auto* s = dynamic_cast<pos::TfrmPOSStornirajDokumentPromjenaNacinaPlacanja*>(&d);
+            auto* s = dynamic_cast<pos::nakon::TfrmPOSStornirajDokumentPromjenaNacinaPlacanja*>(&d);
             ASSERT_TRUE(s) << d.windowTitle().toStdString();
             ASSERT_TRUE(s->qRacuni->Active() && !s->qRacuni->IsEmpty());
             s->btnPotvrdi->click();
@@ -3434,10 +3447,11 @@ TEST_F(KlasicniZaslon, OnlyTheScreenOfTheActivePositionCountsDown) {
         "INSERT INTO POSBlagajnaPozicije (Naziv, prName, stOznaka, stName) VALUES ('Stol 5', 'soba1', 5, "
         "'stol5'), ('Stol 6', 'soba1', 6, 'stol6')");
     otvorene.push_back(otvori(3, 5));
-    const pos::NaziviTempTablica drugi = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Klasicni);
+    const pos::prodaja::NaziviTempTablica drugi =
+        pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Klasicni);
     otvorene.push_back(otvori(3, 6, &drugi));
-    pos::TfrmPOSKnjizenje& peti = *otvorene[0];
-    pos::TfrmPOSKnjizenje& sesti = *otvorene[1];
+    pos::klasicna::TfrmPOSKnjizenje& peti = *otvorene[0];
+    pos::klasicna::TfrmPOSKnjizenje& sesti = *otvorene[1];
     ASSERT_FALSE(peti.formaPrekinuta);
     ASSERT_FALSE(sesti.formaPrekinuta);
     EXPECT_TRUE(peti.dbeTimerPozicije->isVisibleTo(&peti));
@@ -3482,13 +3496,13 @@ TEST_F(KlasicniZaslon, StockAndClerkIdentificationFollowTheRightsAndTheRegister)
         "VALUES (" +
         g(b.ro) + ", " + g(b.pj) + ", " + g(kava) + ", " + QString::number(b.datum.year()) + ", 15.5)");
     QStringList pregledi;
-    pos::uslugeProdaje().PregledStanja = [&pregledi](QWidget*, const QString& ro, const QString& roba,
-                                                     int godina) {
+    pos::prodaja::uslugeProdaje().PregledStanja = [&pregledi](QWidget*, const QString& ro,
+                                                              const QString& roba, int godina) {
         pregledi << ro + " " + roba + " " + QString::number(godina);
     };
     for (const auto& s : slucajevi) {
         const bool pravoBezStanja = s.pravoBezStanja, zakljucana = s.zakljucanaIdentif;
-        pos::uslugeProdaje().PravoKorisnika = [=](const QString& pravo) {
+        pos::prodaja::uslugeProdaje().PravoKorisnika = [=](const QString& pravo) {
             if (pravo == "POSNeDozvoliPregledStanjaZaliha")
                 return pravoBezStanja;
             if (pravo == "POSOnemoguciPromjenuNacinaIdentifikacije")
@@ -3523,7 +3537,7 @@ TEST_F(KlasicniZaslon, StockAndClerkIdentificationFollowTheRightsAndTheRegister)
         c.Execute("DELETE FROM " + f->tablice().Stavke);
         f->close();
     }
-    pos::uslugeProdaje().PregledStanja = nullptr;
+    pos::prodaja::uslugeProdaje().PregledStanja = nullptr;
 }
 
 // With "Identifikacija djelatnika" ticked the next receipt after an issued one waits for its
@@ -3542,8 +3556,8 @@ TEST_F(KlasicniZaslon, AfterAnIssuedReceiptTheTickedBoxAsksForTheClerk) {
         {"ticked, Ivo signs in", true, framework::mrOk, true, "Ivo"},
         {"ticked, nobody signs in", true, framework::mrCancel, false, "Ana"},
     };
-    pos::uslugeKlasicneProdaje().OtvoriNacinPlacanja = [](pos::TfrmPOSKnjizenje&,
-                                                          const pos::OtvaranjePlacanja&) { return true; };
+    pos::klasicna::uslugeKlasicneProdaje().OtvoriNacinPlacanja =
+        [](pos::klasicna::TfrmPOSKnjizenje&, const pos::prodaja::OtvaranjePlacanja&) { return true; };
     for (const auto& s : slucajevi) {
         auto f = otvori();
         ASSERT_FALSE(f->formaPrekinuta) << s.naziv << " " << dijalozi.lastText().toStdString();
@@ -3628,7 +3642,7 @@ TEST_F(KlasicniZaslon, F9OpensTheRecapitulationThenTheCurrentItemsAttributes) {
         });
         if (s.dijalozi.size() > 1)
             dijalozi.onDialog([&](QDialog& d) {
-                auto* unos = dynamic_cast<pos::TfrmPOSUnosAtributaRobe*>(&d);
+                auto* unos = dynamic_cast<pos::dijalozi::TfrmPOSUnosAtributaRobe*>(&d);
                 EXPECT_TRUE(unos) << d.windowTitle().toStdString();
                 otvoreni << (unos ? unos->labRoba->text() : d.windowTitle());
                 EXPECT_TRUE(f->isEnabled()) << "the screen works again once the recapitulation is closed";
@@ -3657,7 +3671,7 @@ TEST_F(KlasicniZaslon, F9OpensTheRecapitulationThenTheCurrentItemsAttributes) {
 // A click on "Identifikacija djelatnika" takes away the goods buttons that hold the focus and marks
 // the first classifier; the search box gets the focus back.
 TEST_F(KlasicniZaslon, ClickingTheIdentificationBoxTakesAwayTheFocusedGoodsButtons) {
-    pos::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
+    pos::prodaja::uslugeProdaje().PravoKorisnika = [](const QString& pravo) {
         return pravo != "POSOnemoguciPromjenuNacinaIdentifikacije";
     };
     const QString pica =
@@ -3894,18 +3908,18 @@ TEST_F(KlasicniZaslon, TheTillsCardTerminalTakesTheCardPartOfTheClosing) {
     EXPECT_TRUE(f->cbPayPOSTerminal->isEnabled());
     trazi(*f, "101");
     framework::shellHooks().connMain = &c;
-    pos::PostaviUslugeKlasicneProdaje();
+    pos::klasicna::PostaviUslugeKlasicneProdaje();
     // The cashier pays the whole 1,60 by card; the terminal declines, so no receipt is written.
     terminal.dodaj(testsupport::FakeCardTerminal::odbij());
     QList<bool> naTerminal;
     const auto naplata = [&](bool placa) {
         dijalozi.onDialog([&naTerminal, placa](QDialog& d) {
-            auto* p = dynamic_cast<pos::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
+            auto* p = dynamic_cast<pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo*>(&d);
             if (!p)
                 return int(QDialog::Rejected);
             naTerminal << p->epay_posterminal;
             if (placa) {
-                p->gumbiDodaj[pos::NacinPlacanja::Kartice]->click();
+                p->gumbiDodaj[pos::naplata::NacinPlacanja::Kartice]->click();
                 // On the terminal the card kind is the terminal's to tell: its box is shut.
                 EXPECT_FALSE(p->leKartica->isEnabled());
                 testsupport::SlikaProzora(*p, "pos-klasicna-naplata-terminalom.png", QSize(760, 560));

@@ -149,9 +149,9 @@ TEST_F(NarudzbeKonobara, OrdersWithoutLinesOrWithoutNewLines) {
 }
 
 TEST_F(NarudzbeKonobara, TablesReadBack) {
-    ASSERT_EQ(pos::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
-    pos::UpisStavke blagajnik(c, b.t, b.uvjeti(), 1);
-    pos::GotovaStavka s;
+    ASSERT_EQ(pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(1)), "");
+    pos::prodaja::UpisStavke blagajnik(c, b.t, b.uvjeti(), 1);
+    pos::prodaja::GotovaStavka s;
     s.RobaID = torta; // a code that is not numeric: the device does not see the line
     s.IzlaznaKolicina = 1;
     s.IzlaznaCijena = s.IzlazniIznos = 5;

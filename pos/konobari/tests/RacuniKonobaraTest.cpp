@@ -8,7 +8,7 @@
 #include "funkcije/SqlPomocne.h"
 #include "platform/ado/TADOQuery.h"
 #include "pos/naplata/ObradaRacuna.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 
 #include <QDateTime>
 #include <QUuid>
@@ -192,14 +192,14 @@ TEST_F(RacuniKonobara, ADevicesReceiptAndTheCashiersOfTheSameItemsComeOutAlike) 
     const QString uredaj = QString::fromStdString(j["zaglavlje_id"]);
     // The cashier's receipt of table 2: the screen's total, the dialog's cash payment, the
     // dialog's confirm sequence.
-    pos::ZakljucakProdaje(c, b.t, 2).SpremiUkupanIznos();
+    pos::prodaja::ZakljucakProdaje(c, b.t, 2).SpremiUkupanIznos();
     c.Execute("UPDATE " + b.t.Zaglavlja +
               " SET Gotovina = IznosUkupnoPotrazuje, Uplata = IznosUkupnoPotrazuje, Cekovi = 0, Kartice = 0, "
               "Kredit = 0, Ostalo = 0, Odgoda = 0, IznosNaDokument = 0 WHERE Pozicija = 2");
-    pos::ZahtjevIzdavanja z;
+    pos::naplata::ZahtjevIzdavanja z;
     z.tablice = b.t;
     z.pozicija = 2;
-    const pos::IshodObrade zaslon = pos::ObradaRacuna(c).Obradi(z, false, nullptr, false);
+    const pos::naplata::IshodObrade zaslon = pos::naplata::ObradaRacuna(c).Obradi(z, false, nullptr, false);
     ASSERT_TRUE(zaslon.uspjeh) << zaslon.poruka.toStdString();
     const QStringList a = racunBez(uredaj), e = racunBez(zaslon.izdavanje.ZaglavljeID);
     ASSERT_EQ(a.size(), 3);

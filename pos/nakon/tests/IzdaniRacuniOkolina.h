@@ -14,8 +14,8 @@
 #include "funkcije/FiskalniRacun.h"
 #include "pos/nakon/PripremaRacuna.h"
 #include "pos/naplata/IzdavanjeRacuna.h"
-#include "pos/sale/UpisStavke.h"
-#include "pos/sale/ZakljucakProdaje.h"
+#include "pos/prodaja/UpisStavke.h"
+#include "pos/prodaja/ZakljucakProdaje.h"
 #include "shell/SettingsPassword.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
@@ -41,7 +41,7 @@ struct Placanje {
 };
 
 struct Stavka {
-    const pos::RobaZaStavku* roba;
+    const pos::prodaja::RobaZaStavku* roba;
     double kolicina;
 };
 
@@ -52,8 +52,8 @@ protected:
     Fake fake;
     fiskaltest::Env env;
     postest::Blagajna b{c};
-    pos::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
-    pos::RobaZaStavku sok = b.roba("Sok", 2.50, 13);
+    pos::prodaja::RobaZaStavku kava = b.roba("Kava", 1.60, 25);
+    pos::prodaja::RobaZaStavku sok = b.roba("Sok", 2.50, 13);
     QString kartica, kartica2;
 
     void SetUp() override {
@@ -146,14 +146,14 @@ protected:
 
     // The open receipt at the position issued through the payment flow and fiscalized; the
     // observer, when given, is told the steps.
-    pos::IshodIzdavanja izdajPoziciju(int pozicija, const ProtokIzdavanja& promatrac = {}) {
-        pos::ZahtjevIzdavanja z;
+    pos::naplata::IshodIzdavanja izdajPoziciju(int pozicija, const ProtokIzdavanja& promatrac = {}) {
+        pos::naplata::ZahtjevIzdavanja z;
         z.tablice = b.t;
         z.pozicija = pozicija;
         dijalozi(1);
-        pos::IzdavanjeRacuna izdavanje(c);
+        pos::naplata::IzdavanjeRacuna izdavanje(c);
         izdavanje.promatrac = promatrac;
-        pos::IshodIzdavanja ishod = izdavanje.Izdaj(z, *env.kwf, false);
+        pos::naplata::IshodIzdavanja ishod = izdavanje.Izdaj(z, *env.kwf, false);
         EXPECT_TRUE(ishod.upisan) << ishod.greske.toStdString();
         EXPECT_TRUE(ishod.imaJIR) << ishod.greske.toStdString();
         return ishod;
@@ -162,11 +162,11 @@ protected:
     // A receipt rung up at a position with the items and payments, issued and fiscalized.
     QString racun(int pozicija, const QList<Stavka>& stavke, const Placanje& p,
                   const ProtokIzdavanja& promatrac = {}) {
-        pos::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
-        pos::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
+        pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(pozicija));
+        pos::prodaja::UpisStavke upis(c, b.t, b.uvjeti(), pozicija);
         for (const Stavka& s : stavke)
             upis.DodajStavku(*s.roba, s.kolicina, std::nullopt, b.datum);
-        pos::ZakljucakProdaje(c, b.t, pozicija).SpremiUkupanIznos();
+        pos::prodaja::ZakljucakProdaje(c, b.t, pozicija).SpremiUkupanIznos();
         c.Execute("UPDATE " + b.t.Zaglavlja + " SET Gotovina = " + QString::number(p.gotovina) +
                   ", Kartice = " + QString::number(p.kartice) + ", Ostalo = " + QString::number(p.ostalo) +
                   ", Cekovi = " + QString::number(p.cekovi) + ", Uplata = " + QString::number(p.uplata) +
@@ -177,8 +177,8 @@ protected:
         return izdajPoziciju(pozicija, promatrac).ZaglavljeID;
     }
 
-    pos::OkvirIspravka okvir() const {
-        pos::OkvirIspravka o;
+    pos::nakon::OkvirIspravka okvir() const {
+        pos::nakon::OkvirIspravka o;
         o.RadnaOrganizacijaID = b.ro;
         o.PoslovnaJedinicaID = b.pj;
         o.BlagajnaID = b.blagajna;

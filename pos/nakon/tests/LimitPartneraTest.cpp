@@ -52,26 +52,26 @@ protected:
                   g(b.ro) + ", " + g(racuni) + ", " + g(partner) + ", CURRENT_DATE - 3, 1, 250)");
     }
     std::string iznosi(const QString& p) {
-        const pos::PodaciLimitaNaDokument d = pos::LimitPartnera(c).Podaci(p);
+        const pos::nakon::PodaciLimitaNaDokument d = pos::nakon::LimitPartnera(c).Podaci(p);
         return (d.odobreniLimit.toSqlString() + " " + d.dozvoljenoPrekoracenje.toSqlString() + " " +
                 d.iskoristeno.toSqlString() + " " + d.ostalo.toSqlString())
             .toStdString();
     }
     // The payment check of a sale of `iznos` on document to the partner.
     QString prodaja(double iznos) {
-        pos::PodaciProvjere p;
+        pos::naplata::PodaciProvjere p;
         p.RadnaOrganizacijaID = b.ro;
         p.PoslovniPartnerID = partner;
         p.placanja.IznosNaDokument = rtl::Currency::fromDouble(iznos);
         p.placanja.IznosUkupnoPotrazuje = rtl::Currency::fromDouble(iznos);
-        const pos::PodaciLimitaPartnera l =
-            pos::ProcitajLimitePartnera(c, b.ro, partner, QDate::currentDate());
-        return pos::ProvjeriLimitePartnera(p, l).odbijanje;
+        const pos::naplata::PodaciLimitaPartnera l =
+            pos::naplata::ProcitajLimitePartnera(c, b.ro, partner, QDate::currentDate());
+        return pos::naplata::ProvjeriLimitePartnera(p, l).odbijanje;
     }
 };
 
 TEST_F(LimitNaDokument, ShowsThePartnerAndItsLimitOnlyWhenOneIsValidToday) {
-    const pos::PodaciLimitaNaDokument d = pos::LimitPartnera(c).Podaci(partner);
+    const pos::nakon::PodaciLimitaNaDokument d = pos::nakon::LimitPartnera(c).Podaci(partner);
     EXPECT_EQ(d.Naziv1, "Bistro Ana");
     EXPECT_EQ(d.Naziv2, "j.d.o.o.");
     EXPECT_EQ(d.adresa, "Ilica 1; 10000 Zagreb");
@@ -79,7 +79,7 @@ TEST_F(LimitNaDokument, ShowsThePartnerAndItsLimitOnlyWhenOneIsValidToday) {
     EXPECT_TRUE(d.prikaziIznose());
     EXPECT_EQ(iznosi(partner), "1000.0000 50.0000 250.0000 750.0000");
 
-    const pos::PodaciLimitaNaDokument n = pos::LimitPartnera(c).Podaci(bezLimita);
+    const pos::nakon::PodaciLimitaNaDokument n = pos::nakon::LimitPartnera(c).Podaci(bezLimita);
     EXPECT_EQ(n.Naziv1, "Ivo");
     EXPECT_EQ(n.adresa, "");
     EXPECT_EQ(n.kontakt, "Ivo");
@@ -87,7 +87,7 @@ TEST_F(LimitNaDokument, ShowsThePartnerAndItsLimitOnlyWhenOneIsValidToday) {
 }
 
 TEST_F(LimitNaDokument, ANewLimitIsAddedFromTodayAndReplacesOneApprovedTheSameDay) {
-    pos::LimitPartnera limit(c);
+    pos::nakon::LimitPartnera limit(c);
     ASSERT_TRUE(limit.OdobriNoviLimit(partner, "500,00"));
     EXPECT_EQ(iznosi(partner), "1500.0000 50.0000 250.0000 1250.0000");
     ASSERT_TRUE(limit.OdobriNoviLimit(partner, "1.200,50"));
@@ -110,7 +110,7 @@ TEST_F(LimitNaDokument, ASaleOverTheLimitIsRefusedUntilALargerLimitIsApproved) {
     EXPECT_TRUE(prodaja(800.01).startsWith("Nije dozvoljena prodaja zbog prekoračenog limita"))
         << prodaja(800.01).toStdString();
     EXPECT_FALSE(prodaja(1300).isEmpty());
-    ASSERT_TRUE(pos::LimitPartnera(c).OdobriNoviLimit(partner, "500"));
+    ASSERT_TRUE(pos::nakon::LimitPartnera(c).OdobriNoviLimit(partner, "500"));
     EXPECT_EQ(prodaja(1300), "");
     EXPECT_FALSE(prodaja(1300.01).isEmpty());
 }
@@ -121,7 +121,7 @@ namespace {
 
 TEST_F(LimitNaDokument, TheDialogShowsThePartnerAndAnAuthorisedUserApprovesANewLimit) {
     testsupport::ScriptedDialogs seam;
-    pos::TfrmPOSProvjeraPoslovnogPartnera d(nullptr, c);
+    pos::nakon::TfrmPOSProvjeraPoslovnogPartnera d(nullptr, c);
     d.FPoslovniPartnerID = partner;
     QStringList autorizacije;
     d.autoriziraj = [&](const QString& filter, const QString&, const QString& naslov, const QString&) {

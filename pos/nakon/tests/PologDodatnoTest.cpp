@@ -23,7 +23,7 @@ const QString kUpozorenjePodjele = "POZOR!\r\nProvjerite upisani iznos pologa u 
                                    "iznosima?";
 
 TEST(PologDodatno, BeforeTheEuroTheKunaAndEuroPartsFollowEachOtherAtTheFixedRate) {
-    pos::PologDodatno p(100, QDate(2022, 12, 31), kTecaj);
+    pos::nakon::PologDodatno p(100, QDate(2022, 12, 31), kTecaj);
     EXPECT_TRUE(p.PrikaziPodjelu());
     EXPECT_EQ(p.PologEUR(), 100);
     EXPECT_EQ(p.PologHRK(), 0);
@@ -35,7 +35,7 @@ TEST(PologDodatno, BeforeTheEuroTheKunaAndEuroPartsFollowEachOtherAtTheFixedRate
     EXPECT_EQ(p.UpozorenjePodjele(), "");
     EXPECT_EQ(p.UpozorenjeMinusa(), "");
     // Without a rate nothing is divided by it.
-    pos::PologDodatno bez(100, QDate(2022, 12, 31), 0);
+    pos::nakon::PologDodatno bez(100, QDate(2022, 12, 31), 0);
     bez.PostaviHRK(150.69);
     EXPECT_EQ(bez.PologEUR(), 100);
 }
@@ -58,7 +58,7 @@ TEST(PologDodatno, WhatTheDateShowsComputesAndWarns) {
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        pos::PologDodatno p(100, s.datum, kTecaj);
+        pos::nakon::PologDodatno p(100, s.datum, kTecaj);
         p.PostaviPolog(s.noviPolog);
         EXPECT_EQ(p.PrikaziPodjelu(), s.prikazi);
         EXPECT_EQ(p.RacunaPodjelu(), s.racuna);
@@ -67,7 +67,7 @@ TEST(PologDodatno, WhatTheDateShowsComputesAndWarns) {
         EXPECT_EQ(p.UpozorenjeMinusa(), s.minus);
     }
     // After the changeover a kuna part moves nothing.
-    pos::PologDodatno kasno(100, QDate(2023, 1, 20), kTecaj);
+    pos::nakon::PologDodatno kasno(100, QDate(2023, 1, 20), kTecaj);
     kasno.PostaviHRK(50);
     EXPECT_EQ(kasno.PologEUR(), 0);
 }
@@ -85,14 +85,15 @@ protected:
     }
     // Shows the dialog for the date and float; `radnja` drives it; answers the result.
     int pokazi(const QDate& datum, double polog,
-               const std::function<void(pos::TfrmPologBlagajneDodatno&)>& radnja,
-               pos::TfrmPologBlagajneDodatno*& d) {
-        static std::unique_ptr<pos::TfrmPologBlagajneDodatno> drzi;
-        drzi = std::make_unique<pos::TfrmPologBlagajneDodatno>(nullptr, c);
+               const std::function<void(pos::nakon::TfrmPologBlagajneDodatno&)>& radnja,
+               pos::nakon::TfrmPologBlagajneDodatno*& d) {
+        static std::unique_ptr<pos::nakon::TfrmPologBlagajneDodatno> drzi;
+        drzi = std::make_unique<pos::nakon::TfrmPologBlagajneDodatno>(nullptr, c);
         d = drzi.get();
         d->FDatum = datum;
         d->FPolog = polog;
-        seam.onShownDialog([&](QDialog& dlg) { radnja(static_cast<pos::TfrmPologBlagajneDodatno&>(dlg)); });
+        seam.onShownDialog(
+            [&](QDialog& dlg) { radnja(static_cast<pos::nakon::TfrmPologBlagajneDodatno&>(dlg)); });
         return framework::ShowModal(*d);
     }
     static void tipkaj(QWidget* w, int tipka) {
@@ -102,10 +103,10 @@ protected:
 };
 
 TEST_F(PologDijalog, TheKunaPartTypedSetsTheEuroPartAndOkHandsTheAmountsBack) {
-    pos::TfrmPologBlagajneDodatno* d = nullptr;
+    pos::nakon::TfrmPologBlagajneDodatno* d = nullptr;
     const int r = pokazi(
         QDate(2022, 12, 31), 100,
-        [](pos::TfrmPologBlagajneDodatno& f) {
+        [](pos::nakon::TfrmPologBlagajneDodatno& f) {
             EXPECT_TRUE(f.edtPologHRK->isVisible());
             EXPECT_TRUE(f.lblTecaj->isVisible());
             EXPECT_EQ(f.TecajKonverzije, 7.5345);
@@ -121,14 +122,14 @@ TEST_F(PologDijalog, TheKunaPartTypedSetsTheEuroPartAndOkHandsTheAmountsBack) {
 }
 
 TEST_F(PologDijalog, OnlyTheTotalAfterTheEuroEnterMovesOnAndWarningsAskBeforeOk) {
-    pos::TfrmPologBlagajneDodatno* d = nullptr;
+    pos::nakon::TfrmPologBlagajneDodatno* d = nullptr;
     // Enter in the total moves on instead of confirming; a negative float asks, Cancel keeps the
     // dialog open, Yes closes it with the amount.
     seam.answer(QMessageBox::Cancel, "Neki iznosi su u minusu!");
     seam.answer(QMessageBox::Yes, "Neki iznosi su u minusu!");
     const int r = pokazi(
         QDate(2023, 3, 1), 40,
-        [](pos::TfrmPologBlagajneDodatno& f) {
+        [](pos::nakon::TfrmPologBlagajneDodatno& f) {
             EXPECT_FALSE(f.edtPologEUR->isVisible());
             EXPECT_FALSE(f.lblTecaj->isVisible());
             f.edtPolog->setFocus();
@@ -145,7 +146,8 @@ TEST_F(PologDijalog, OnlyTheTotalAfterTheEuroEnterMovesOnAndWarningsAskBeforeOk)
     EXPECT_EQ(d->Polog(), -5);
 
     const int esc = pokazi(
-        QDate(2023, 3, 1), 40, [](pos::TfrmPologBlagajneDodatno& f) { tipkaj(&f, Qt::Key_Escape); }, d);
+        QDate(2023, 3, 1), 40, [](pos::nakon::TfrmPologBlagajneDodatno& f) { tipkaj(&f, Qt::Key_Escape); },
+        d);
     EXPECT_NE(esc, framework::mrOk);
 }
 

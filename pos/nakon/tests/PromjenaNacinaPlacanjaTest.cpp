@@ -46,9 +46,9 @@ protected:
             g(b.pj) + ", " + g(b.blagajna) + ", CURRENT_DATE)");
     }
 
-    pos::ZahtjevPromjeneNacina zahtjev(const QString& racun, pos::NoviNacinPlacanja nacin,
-                                       const QString& kartica = {}) const {
-        pos::ZahtjevPromjeneNacina z;
+    pos::nakon::ZahtjevPromjeneNacina zahtjev(const QString& racun, pos::nakon::NoviNacinPlacanja nacin,
+                                              const QString& kartica = {}) const {
+        pos::nakon::ZahtjevPromjeneNacina z;
         z.RacunID = racun;
         z.nacin = nacin;
         z.KarticaID = kartica;
@@ -58,8 +58,8 @@ protected:
         z.DefaultPOSDatum = QDate::currentDate();
         return z;
     }
-    pos::IshodPromjene promijeni(const pos::ZahtjevPromjeneNacina& z) {
-        pos::PromjenaNacinaPlacanja p(c, *env.kwf);
+    pos::nakon::IshodPromjene promijeni(const pos::nakon::ZahtjevPromjeneNacina& z) {
+        pos::nakon::PromjenaNacinaPlacanja p(c, *env.kwf);
         p.ispis = [this](const QString& id) { ispisani << id; };
         return p.PromijeniDanasnjiNacinPlacanja(z);
     }
@@ -158,7 +158,7 @@ protected:
     const std::string proknjizeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
     // A change refused because the receipt's day's document is posted: the receipt, the document
     // and the voucher keep cash 1,60.
-    void ostajeProknjizen(const pos::IshodPromjene& i, const QString& racun) {
+    void ostajeProknjizen(const pos::nakon::IshodPromjene& i, const QString& racun) {
         EXPECT_FALSE(i.promijenjeno);
         EXPECT_EQ(i.poruka.toStdString(),
                   "Ne možete nastaviti s promjenom načina plaćanja:\r\n\r\n- Dokument se ne može "
@@ -230,7 +230,8 @@ TEST_F(PromjenaNacina, TheApprovedChangeMovesTheAmountInTheReceiptAndItsSalesDoc
 
     const QString zki = racunPolje(gotovinski, "FisZastitniKodIzdavatelja");
     dijalozi(1);
-    pos::IshodPromjene i = promijeni(zahtjev(gotovinski, pos::NoviNacinPlacanja::Kartica, kartica2));
+    pos::nakon::IshodPromjene i =
+        promijeni(zahtjev(gotovinski, pos::nakon::NoviNacinPlacanja::Kartica, kartica2));
     ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
     EXPECT_EQ(i.poruka, "Napravljena je promjena podataka fiskaliziranom računu.");
     const Fake::Received r = fake.received().back();
@@ -245,14 +246,14 @@ TEST_F(PromjenaNacina, TheApprovedChangeMovesTheAmountInTheReceiptAndItsSalesDoc
 
     // The card receipt into cash: the KEKS Pay check marks go with the card.
     dijalozi(1);
-    i = promijeni(zahtjev(karticni, pos::NoviNacinPlacanja::Gotovina));
+    i = promijeni(zahtjev(karticni, pos::nakon::NoviNacinPlacanja::Gotovina));
     ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
     EXPECT_EQ(stanje(karticni), "2.5000/0.0000/0.0000 - K | 2.5000/4.1000/0.0000");
     EXPECT_EQ(racunPolje(karticni, "ISNULL(IskljuciProvjeru, 9) || '' || ISNULL(StatusPlaceno, 9)"), "99");
 
     // From one card to another the document's cards stay as they are.
     dijalozi(1);
-    i = promijeni(zahtjev(gotovinski, pos::NoviNacinPlacanja::Kartica, kartica));
+    i = promijeni(zahtjev(gotovinski, pos::nakon::NoviNacinPlacanja::Kartica, kartica));
     ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
     EXPECT_EQ(stanje(gotovinski), "0.0000/4.1000/0.0000 Visa K | 2.5000/4.1000/0.0000");
     EXPECT_EQ(fake.received().size(), 5u);
@@ -275,12 +276,12 @@ TEST_F(PromjenaNacina, RefusalsStopBeforeAnythingIsSentOrWritten) {
     testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaZaglavlja SET FisJIR = NULL WHERE ID = '" +
                                         bezJIR + "'");
     const QString stornirani = racun(7, {{&kava, 1}}, {.gotovina = 1.60});
-    pos::PripremaRacuna(c, okvir()).StornirajRacun(stornirani);
+    pos::nakon::PripremaRacuna(c, okvir()).StornirajRacun(stornirani);
     const QString storno = izdajPoziciju(-1).ZaglavljeID;
     const std::size_t poslano = fake.received().size();
 
     const QString ne = "Ne možete nastaviti s promjenom načina plaćanja:\r\n";
-    using N = pos::NoviNacinPlacanja;
+    using N = pos::nakon::NoviNacinPlacanja;
     const struct {
         const char* naziv;
         QString racun;
@@ -324,13 +325,13 @@ TEST_F(PromjenaNacina, RefusalsStopBeforeAnythingIsSentOrWritten) {
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
         const std::string prije = stanje(s.racun);
-        const pos::IshodPromjene i = promijeni(zahtjev(s.racun, s.nacin, s.kartica));
+        const pos::nakon::IshodPromjene i = promijeni(zahtjev(s.racun, s.nacin, s.kartica));
         EXPECT_FALSE(i.promijenjeno);
         EXPECT_EQ(i.poruka, s.poruka);
         EXPECT_EQ(stanje(s.racun), prije);
     }
     // The till not open on the working date.
-    pos::ZahtjevPromjeneNacina z = zahtjev(gotovinski, N::Ostalo);
+    pos::nakon::ZahtjevPromjeneNacina z = zahtjev(gotovinski, N::Ostalo);
     z.DefaultPOSDatum = QDate::currentDate().addDays(1);
     EXPECT_EQ(promijeni(z).poruka,
               "Ne možete nastaviti sa promjenom podataka fiskaliziranog računa!\r\n\r\nPOS "
@@ -354,7 +355,7 @@ TEST_F(PromjenaNacina, AChangeMadeMeanwhileOnAnotherWorkstationLosesNoMoney) {
         druga->CommitTrans();
         fiskaltest::doKrajaObrade(d);
     });
-    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
+    const pos::nakon::IshodPromjene i = promijeni(zahtjev(racun, pos::nakon::NoviNacinPlacanja::Ostalo));
     ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
     EXPECT_TRUE(fake.received().back().body.contains("PromijenjeniNacinPlac>O<"));
     EXPECT_EQ(stanje(racun), "0.0000/0.0000/4.1000 - G | 0.0000/0.0000/4.1000");
@@ -376,27 +377,29 @@ TEST_F(PromjenaNacina, AReceiptAfterMidnightKeepsItsPaymentMethodOnceItsDayIsClo
               QDate::currentDate().toString(Qt::ISODate));
 
     // The till still works on yesterday's day: cash into the card.
-    pos::ZahtjevPromjeneNacina naKarticu = zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica);
+    pos::nakon::ZahtjevPromjeneNacina naKarticu =
+        zahtjev(racun, pos::nakon::NoviNacinPlacanja::Kartica, kartica);
     naKarticu.DefaultPOSDatum = jucer;
     dijalozi(1);
-    pos::IshodPromjene i = promijeni(naKarticu);
+    pos::nakon::IshodPromjene i = promijeni(naKarticu);
     ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
     const std::string zatvoreno = "0.0000/1.6000/0.0000 Visa G | 0.0000/1.6000/0.0000";
     ASSERT_EQ(stanje(racun), zatvoreno);
 
-    pos::UvjetiSalda dan;
+    pos::zakljucak::UvjetiSalda dan;
     dan.RadnaOrganizacijaID = b.ro;
     dan.PoslovnaJedinicaID = b.pj;
     dan.BlagajnaID = b.blagajna;
     dan.Datum = jucer;
     dan.zakljucak = true;
-    ASSERT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(dan, false), pos::IshodZakljucka::Zakljucen);
+    ASSERT_EQ(pos::zakljucak::ZakljucakBlagajne(c).Zakljuci(dan, false),
+              pos::zakljucak::IshodZakljucka::Zakljucen);
     const std::size_t poslano = fake.received().size();
     ispisani.clear();
 
     // Today's day: the card back into cash is refused.
     dijalozi(1);
-    i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Gotovina));
+    i = promijeni(zahtjev(racun, pos::nakon::NoviNacinPlacanja::Gotovina));
     EXPECT_FALSE(i.promijenjeno);
     EXPECT_EQ(i.poruka, "Ne možete nastaviti sa promjenom podataka fiskaliziranog računa!\r\n\r\nPOS "
                         "blagajna za izabranu poslovnu jedinicu\r\nzaključena je na datum računa " +
@@ -422,7 +425,7 @@ TEST_F(PromjenaNacina, AReceiptOfAPostedDayDocumentKeepsItsPaymentMethod) {
     const std::size_t poslano = fake.received().size();
 
     dijalozi(1);
-    pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
+    pos::nakon::IshodPromjene i = promijeni(zahtjev(racun, pos::nakon::NoviNacinPlacanja::Kartica, kartica));
     ostajeProknjizen(i, racun);
     EXPECT_EQ(fake.received().size(), poslano) << "nothing is reported to the tax administration";
     EXPECT_TRUE(ispisani.isEmpty());
@@ -430,7 +433,7 @@ TEST_F(PromjenaNacina, AReceiptOfAPostedDayDocumentKeepsItsPaymentMethod) {
     const QString sljedeci = this->racun(2, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 5});
     ASSERT_EQ(stanje(sljedeci), "2.5000/0.0000/0.0000 - - | 2.5000/0.0000/0.0000");
     dijalozi(1);
-    i = promijeni(zahtjev(sljedeci, pos::NoviNacinPlacanja::Kartica, kartica));
+    i = promijeni(zahtjev(sljedeci, pos::nakon::NoviNacinPlacanja::Kartica, kartica));
     ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
     EXPECT_EQ(stanje(sljedeci), "0.0000/2.5000/0.0000 Visa G | 0.0000/2.5000/0.0000");
     EXPECT_EQ(stanje(racun), proknjizeno);
@@ -450,7 +453,8 @@ TEST_F(PromjenaNacina, APostingMadeWhileTheChangeIsOnItsWayKeepsTheReceiptAsPost
         temeljnica = proknjiziDanas(*knjigovoda);
         fiskaltest::doKrajaObrade(d);
     });
-    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
+    const pos::nakon::IshodPromjene i =
+        promijeni(zahtjev(racun, pos::nakon::NoviNacinPlacanja::Kartica, kartica));
     ASSERT_EQ(temeljnica, 1);
     ostajeProknjizen(i, racun);
     EXPECT_TRUE(ispisani.isEmpty());
@@ -466,19 +470,20 @@ TEST_F(PromjenaNacina, ADayClosedWhileTheChangeIsOnItsWayKeepsTheReceiptAsClosed
     const std::string placeno = "1.6000/0.0000/0.0000 - - | 1.6000/0.0000/0.0000";
     ASSERT_EQ(stanje(racun), placeno);
     const std::unique_ptr<ado::TADOConnection> voditelj = testsupport::newConnection();
-    pos::UvjetiSalda dan;
+    pos::zakljucak::UvjetiSalda dan;
     dan.RadnaOrganizacijaID = b.ro;
     dan.PoslovnaJedinicaID = b.pj;
     dan.BlagajnaID = b.blagajna;
     dan.Datum = QDate::currentDate();
     dan.zakljucak = true;
-    pos::IshodZakljucka zakljucak = pos::IshodZakljucka::BezStatusa;
+    pos::zakljucak::IshodZakljucka zakljucak = pos::zakljucak::IshodZakljucka::BezStatusa;
     seam.onShownDialog([&](QDialog& d) {
-        zakljucak = pos::ZakljucakBlagajne(*voditelj).Zakljuci(dan, false);
+        zakljucak = pos::zakljucak::ZakljucakBlagajne(*voditelj).Zakljuci(dan, false);
         fiskaltest::doKrajaObrade(d);
     });
-    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
-    ASSERT_EQ(zakljucak, pos::IshodZakljucka::Zakljucen);
+    const pos::nakon::IshodPromjene i =
+        promijeni(zahtjev(racun, pos::nakon::NoviNacinPlacanja::Kartica, kartica));
+    ASSERT_EQ(zakljucak, pos::zakljucak::IshodZakljucka::Zakljucen);
     EXPECT_FALSE(i.promijenjeno);
     EXPECT_EQ(i.poruka.toStdString(),
               ("Ne možete nastaviti sa promjenom podataka fiskaliziranog računa!\r\n\r\nPOS blagajna za "
@@ -528,7 +533,8 @@ TEST_F(PromjenaNacina, AChangeWrittenWhileAPostingRunIsUnderWayKeepsTheReceiptAs
         });
         fiskaltest::doKrajaObrade(d);
     });
-    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Kartica, kartica));
+    const pos::nakon::IshodPromjene i =
+        promijeni(zahtjev(racun, pos::nakon::NoviNacinPlacanja::Kartica, kartica));
     if (pustanje.joinable())
         pustanje.join();
     if (knjizenje.joinable())
@@ -655,7 +661,7 @@ TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTh
 
     fake.setMode(Fake::Mode::ServiceError);
     dijalozi(1);
-    EXPECT_FALSE(promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo)).promijenjeno);
+    EXPECT_FALSE(promijeni(zahtjev(racun, pos::nakon::NoviNacinPlacanja::Ostalo)).promijenjeno);
     EXPECT_EQ(stanje(racun), prije);
     fake.setMode(Fake::Mode::Normal);
 
@@ -667,7 +673,7 @@ TEST_F(PromjenaNacina, ARefusedRequestOrAFailedWriteLeavesReceiptAndDocumentAsTh
         "CREATE TRIGGER odbij BEFORE UPDATE OF Ostalo ON POSBlagajnaZaglavlja FOR EACH ROW EXECUTE "
         "FUNCTION pg_temp.odbij()");
     dijalozi(1);
-    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
+    const pos::nakon::IshodPromjene i = promijeni(zahtjev(racun, pos::nakon::NoviNacinPlacanja::Ostalo));
     testsupport::vlasnikVeze(c).Execute("DROP TRIGGER odbij ON POSBlagajnaZaglavlja");
     EXPECT_FALSE(i.promijenjeno);
     EXPECT_TRUE(i.poruka.startsWith(
@@ -754,7 +760,7 @@ TEST_F(PromjenaNacina, APlainWriteOfAnIssuedReceiptsPaymentOrTipsIsRefused) {
     // The screen's change, as the till's cashier makes it: reported first, then written and
     // recorded under his login.
     dijalozi(1);
-    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
+    const pos::nakon::IshodPromjene i = promijeni(zahtjev(racun, pos::nakon::NoviNacinPlacanja::Ostalo));
     ASSERT_TRUE(i.promijenjeno) << i.poruka.toStdString();
     EXPECT_EQ(fake.received().back().element, "PromijeniPodatkeRacunaZahtjev");
     EXPECT_EQ(stanje(racun), "0.0000/0.0000/1.6000 - G | 0.0000/0.0000/1.6000");
@@ -770,7 +776,7 @@ TEST_F(PromjenaNacina, TheRoutinesRefusalIsShownInItsOwnWords) {
     const std::string prije = stanje(racun);
     pravoEkrana.reset();
     dijalozi(1);
-    const pos::IshodPromjene i = promijeni(zahtjev(racun, pos::NoviNacinPlacanja::Ostalo));
+    const pos::nakon::IshodPromjene i = promijeni(zahtjev(racun, pos::nakon::NoviNacinPlacanja::Ostalo));
     EXPECT_FALSE(i.promijenjeno);
     EXPECT_EQ(i.poruka.toStdString(), "Nemate pravo promjene načina plaćanja izdanog računa.");
     EXPECT_EQ(stanje(racun), prije);

@@ -37,9 +37,10 @@ protected:
         ivo = postest::id(c,
                           "INSERT INTO PoslovniPartneri (Naziv1, PorezniBroj) VALUES ('Ivo', '77777777778')");
     }
-    pos::IshodPromjenePartnera promijeni(const QString& racun, const QString& partner,
-                                         const std::optional<pos::IzmjenePartnera>& izmjene = std::nullopt) {
-        return pos::PromjenaPartnera(c, *env.kwf).Promijeni(racun, partner, izmjene);
+    pos::nakon::IshodPromjenePartnera
+    promijeni(const QString& racun, const QString& partner,
+              const std::optional<pos::nakon::IzmjenePartnera>& izmjene = std::nullopt) {
+        return pos::nakon::PromjenaPartnera(c, *env.kwf).Promijeni(racun, partner, izmjene);
     }
     QString kupac(const QString& racun) {
         return jedna("SELECT p.Naziv1 FROM POSBlagajnaZaglavlja z LEFT JOIN PoslovniPartneri p ON p.ID = "
@@ -56,7 +57,7 @@ TEST_F(PromjenaKupca, ANewTaxNumberIsReportedWithTheReceiptsPaymentLetterAndTheS
 
     // A receipt without a buyer gets one with a tax number: reported.
     dijalozi(1);
-    pos::IshodPromjenePartnera i = promijeni(podijeljeni, ana);
+    pos::nakon::IshodPromjenePartnera i = promijeni(podijeljeni, ana);
     EXPECT_TRUE(i.promijenjen);
     EXPECT_TRUE(i.poslanaPromjena);
     EXPECT_TRUE(i.fiskalizirano);
@@ -86,7 +87,7 @@ TEST_F(PromjenaKupca, ANewTaxNumberIsReportedWithTheReceiptsPaymentLetterAndTheS
 
 TEST_F(PromjenaKupca, TheBuyersCorrectionsAreSavedWithTheReceiptOrNotAtAll) {
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60});
-    const pos::IzmjenePartnera izmjene{"Ivo Ivić", "obrt", "Ilica 2", "Zagreb", "Dostava na adresu"};
+    const pos::nakon::IzmjenePartnera izmjene{"Ivo Ivić", "obrt", "Ilica 2", "Zagreb", "Dostava na adresu"};
 
     // The receipt refuses the new buyer: the buyer's data stay as they were.
     testsupport::vlasnikVeze(c).Execute(
@@ -95,7 +96,7 @@ TEST_F(PromjenaKupca, TheBuyersCorrectionsAreSavedWithTheReceiptOrNotAtAll) {
     testsupport::vlasnikVeze(c).Execute(
         "CREATE TRIGGER odbij BEFORE UPDATE OF PoslovniPartnerID ON POSBlagajnaZaglavlja FOR EACH ROW "
         "EXECUTE FUNCTION pg_temp.odbij()");
-    pos::IshodPromjenePartnera i = promijeni(racun, ivo, izmjene);
+    pos::nakon::IshodPromjenePartnera i = promijeni(racun, ivo, izmjene);
     testsupport::vlasnikVeze(c).Execute("DROP TRIGGER odbij ON POSBlagajnaZaglavlja");
     EXPECT_FALSE(i.promijenjen);
     EXPECT_TRUE(
@@ -119,7 +120,7 @@ TEST_F(PromjenaKupca, ReceiptsThatCannotTakeAnotherBuyerAreRefusedWithEveryReaso
         "day', Datum = Datum - interval '1 day' WHERE ID = '" +
         jucerasnji + "'");
     const QString stornirani = racun(2, {{&kava, 1}}, {.gotovina = 1.60});
-    pos::PripremaRacuna(c, okvir()).StornirajRacun(stornirani);
+    pos::nakon::PripremaRacuna(c, okvir()).StornirajRacun(stornirani);
     const QString storno = izdajPoziciju(-1).ZaglavljeID;
     const QString bezZKI = racun(3, {{&kava, 1}}, {.gotovina = 1.60});
     testsupport::vlasnikVeze(c).Execute(
@@ -145,7 +146,7 @@ TEST_F(PromjenaKupca, ReceiptsThatCannotTakeAnotherBuyerAreRefusedWithEveryReaso
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        const pos::IshodPromjenePartnera i = promijeni(s.racun, ivo);
+        const pos::nakon::IshodPromjenePartnera i = promijeni(s.racun, ivo);
         EXPECT_FALSE(i.promijenjen);
         EXPECT_EQ(i.poruka, s.poruka);
         if (!s.racun.isEmpty()) {
@@ -155,7 +156,7 @@ TEST_F(PromjenaKupca, ReceiptsThatCannotTakeAnotherBuyerAreRefusedWithEveryReaso
     EXPECT_EQ(fake.received().size(), poslano);
     // The entity's receipts dated today; yesterday's is not among them.
     QStringList danas;
-    for (const QString& r : pos::PromjenaPartnera(c, *env.kwf).DanasnjiRacuni(b.ro))
+    for (const QString& r : pos::nakon::PromjenaPartnera(c, *env.kwf).DanasnjiRacuni(b.ro))
         danas << r.mid(1, 36).toLower();
     danas.sort();
     QStringList ocekivani({storno, nula, bezZKI, stornirani});
@@ -172,7 +173,7 @@ TEST_F(PromjenaKupca, TheDialogGivesTodaysReceiptTheChosenBuyerWithTheCorrectedN
     testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID = '" +
                                         racun + "'");
     const qsizetype skupova = ado::registry::allDataSets().size();
-    auto d = std::make_unique<pos::TfrmPOSPromjenaPoslovnogPartnera>(nullptr, c, *env.kwf, b.ro);
+    auto d = std::make_unique<pos::nakon::TfrmPOSPromjenaPoslovnogPartnera>(nullptr, c, *env.kwf, b.ro);
     seam.onShownDialog([&](QDialog&) {
         ASSERT_TRUE(d->cmbPartner->isEnabled());
         EXPECT_EQ(d->edtNaziv1->text(), "");
@@ -198,7 +199,7 @@ TEST_F(PromjenaKupca, TheReceiptListCannotChangeOrDeleteAnIssuedReceipt) {
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
     testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID = '" +
                                         racun + "'");
-    auto d = std::make_unique<pos::TfrmPOSPromjenaPoslovnogPartnera>(nullptr, c, *env.kwf, b.ro);
+    auto d = std::make_unique<pos::nakon::TfrmPOSPromjenaPoslovnogPartnera>(nullptr, c, *env.kwf, b.ro);
     seam.onShownDialog([&](QDialog& dlg) {
         auto tipka = [](QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString& t = {}) {
             QKeyEvent dolje(QEvent::KeyPress, k, m, t);
@@ -240,7 +241,7 @@ TEST_F(PromjenaKupca, TheListOfIssuedReceiptsTakesNoTypedChanges) {
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET Datum = CURRENT_DATE WHERE ID IN ('" + prvi + "', '" + drugi + "')");
     const QString prije = racunPolje(prvi, "Gotovina") + "/" + racunPolje(drugi, "Gotovina");
-    auto d = std::make_unique<pos::TfrmPOSPromjenaPoslovnogPartnera>(nullptr, c, *env.kwf, b.ro);
+    auto d = std::make_unique<pos::nakon::TfrmPOSPromjenaPoslovnogPartnera>(nullptr, c, *env.kwf, b.ro);
     seam.onShownDialog([&](QDialog&) {
         ASSERT_GE(d->qRacuni->RecordCount(), 2);
         d->qRacuni->First();

@@ -25,8 +25,8 @@ protected:
         // The closed document's status is the shipped one.
         postest::isporuceniRed(c, "StatusiKnjizenja", "Oznaka = 'Z'");
     }
-    pos::StorniranjeRacuna storniranje() {
-        pos::StorniranjeRacuna s(c, okvir());
+    pos::nakon::StorniranjeRacuna storniranje() {
+        pos::nakon::StorniranjeRacuna s(c, okvir());
         s.placanje = [this](int pozicija, bool odmah, bool promjena, bool novi) {
             placanja << QString("%1/%2/%3").arg(odmah).arg(promjena).arg(novi);
             return izdajPoziciju(pozicija).upisan;
@@ -38,8 +38,8 @@ protected:
         s.javi = [this](const QString& p) { poruke << p; };
         return s;
     }
-    pos::PostavkeStorna postavke() const {
-        pos::PostavkeStorna p;
+    pos::nakon::PostavkeStorna postavke() const {
+        pos::nakon::PostavkeStorna p;
         p.godina = b.datum.year();
         return p;
     }
@@ -48,10 +48,10 @@ protected:
 
 TEST_F(Storniranje, APaymentChangeByStornoIssuesTheStornoAndTheNewReceipt) {
     const QString racun = this->racun(1, {{&kava, 1}, {&sok, 1}}, {.gotovina = 4.10, .uplata = 5});
-    pos::PostavkeStorna p = postavke();
+    pos::nakon::PostavkeStorna p = postavke();
     p.samoStorniraj = false;
     p.promjenaStorniranjem = true;
-    p.nacin = pos::NoviNacinPlacanja::Kartica;
+    p.nacin = pos::nakon::NoviNacinPlacanja::Kartica;
     p.KarticaID = kartica;
     EXPECT_EQ(storniranje().Potvrdi(racun, p), 1);
     EXPECT_TRUE(poruke.isEmpty()) << poruke.join('\n').toStdString();
@@ -75,7 +75,7 @@ TEST_F(Storniranje, ARangeCancelsEachReceiptOfItAfterOneQuestion) {
     for (int i = 1; i <= 3; ++i)
         racun(i, {{&kava, 1}}, {.gotovina = 1.60});
     const QString prvi = jedna("SELECT ID::text FROM POSBlagajnaZaglavlja WHERE Broj = 1").toString();
-    pos::PostavkeStorna p = postavke();
+    pos::nakon::PostavkeStorna p = postavke();
     p.raspon = true;
     p.od = 1;
     p.doBroja = 2;
@@ -99,19 +99,19 @@ TEST_F(Storniranje, RefusalsAndADeclinedQuestionWriteNothing) {
     const int prije = racuna();
 
     const QString ne = "Ne možete nastaviti sa storniranjem:\r\n";
-    pos::PostavkeStorna gotovina = postavke();
+    pos::nakon::PostavkeStorna gotovina = postavke();
     gotovina.samoStorniraj = false;
     gotovina.promjenaStorniranjem = true;
-    pos::PostavkeStorna godina = postavke();
+    pos::nakon::PostavkeStorna godina = postavke();
     godina.godina = 199;
-    pos::PostavkeStorna raspon = postavke();
+    pos::nakon::PostavkeStorna raspon = postavke();
     raspon.raspon = true;
     raspon.od = 5;
     raspon.doBroja = 5;
     const struct {
         const char* naziv;
         QString racun;
-        pos::PostavkeStorna postavke;
+        pos::nakon::PostavkeStorna postavke;
         QString poruka;
     } slucajevi[] = {
         {"stornirani", stornirani, postavke(),

@@ -6,9 +6,9 @@
 #include "IzdaniRacuniOkolina.h"
 #include "framework/izvjestaj/ReportEnvironment.h"
 #include "framework/izvjestaj/ReportWriter.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/naplata/TfrmPOSKnjizenjeNacinPlacanjaNovo.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "shell/CommonPrint.h"
 #include "shell/RawPrint.h"
 #include "testsupport/TestDatabase.h"
@@ -42,23 +42,23 @@ protected:
 
 TEST_F(StornoRacuna, NegatesEveryAmountLinksTheReceiptAndIsIssuedUnderTheNextNumber) {
     // Two coffees, a juice and half a coffee: 3,20 + 2,50 + 0,80 = 6,50, paid 10,00 in cash.
-    const pos::RobaZaStavku* k = &kava;
+    const pos::prodaja::RobaZaStavku* k = &kava;
     const QString racun = this->racun(1, {{k, 2}, {&sok, 1}, {k, 0.5}}, {.gotovina = 6.50, .uplata = 10});
     // A receipt of an older version, without a credit amount (the owner's fixture: an issued
     // receipt keeps its amounts against a program user).
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = NULL, Kredit = NULL WHERE ID = '" + racun + "'");
     // An open receipt at position 3 and one being cancelled at -1: the storno goes to -2.
-    pos::DodajTempZaglavlje(c, 3, b.pozicija(3));
-    pos::DodajTempZaglavlje(c, 3, b.pozicija(-1));
+    pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(3));
+    pos::prodaja::DodajTempZaglavlje(c, 3, b.pozicija(-1));
 
-    pos::OkvirIspravka o = okvir();
+    pos::nakon::OkvirIspravka o = okvir();
     // The till's working date, not the receipt's, in the receipt's year (the storno is numbered in it).
     const QDate danas = QDate::currentDate();
     const QDate radniDan = danas.dayOfYear() > 1 ? danas.addDays(-1) : danas.addDays(1);
     o.DefaultPOSDatum = radniDan;
     o.FakturiraID = b.djelatnik;
-    const pos::IshodPripreme p = pos::PripremaRacuna(c, o).StornirajRacun(racun);
+    const pos::nakon::IshodPripreme p = pos::nakon::PripremaRacuna(c, o).StornirajRacun(racun);
     ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
     EXPECT_EQ(p.pozicija, -2);
     EXPECT_EQ(statusRacuna(racun), "Z");
@@ -73,7 +73,7 @@ TEST_F(StornoRacuna, NegatesEveryAmountLinksTheReceiptAndIsIssuedUnderTheNextNum
         "-2=-3.2000 -1=-2.5000 -0.5=-0.8000");
 
     // The payment flow issues it as the till's next receipt with its own fiscal request.
-    const pos::IshodIzdavanja storno = izdajPoziciju(-2);
+    const pos::naplata::IshodIzdavanja storno = izdajPoziciju(-2);
     EXPECT_EQ(storno.Broj, 2);
     ASSERT_EQ(fake.received().size(), 2u);
     EXPECT_EQ(fake.received().back().element, "RacunZahtjev");
@@ -96,7 +96,7 @@ TEST_F(StornoRacuna, NegatesEveryAmountLinksTheReceiptAndIsIssuedUnderTheNextNum
 
 TEST_F(StornoRacuna, TheIssuedStornoPrintsStornoAndTheCancelledReceiptsNumber) {
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
-    const pos::IshodPripreme p = pos::PripremaRacuna(c, okvir()).StornirajRacun(racun);
+    const pos::nakon::IshodPripreme p = pos::nakon::PripremaRacuna(c, okvir()).StornirajRacun(racun);
     ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
     const QString storno = izdajPoziciju(p.pozicija).ZaglavljeID;
 
@@ -118,11 +118,11 @@ TEST_F(StornoRacuna, TheIssuedStornoPrintsStornoAndTheCancelledReceiptsNumber) {
     env.oznakaPosPrintera = 1;
     env.currentEntityId = [this] { return b.ro; };
 
-    pos::ParametriIspisaPOSRacuna ispis;
+    pos::ispis::ParametriIspisaPOSRacuna ispis;
     ispis.posZaglavljeID = storno;
     ispis.NazivDokumenta = "Računi blagajne";
     framework::izvjestaj::RepBegin(0, true);
-    pos::IspisiPOSRacun(c, ispis);
+    pos::ispis::IspisiPOSRacun(c, ispis);
     framework::izvjestaj::RepClose(nullptr, true);
     EXPECT_TRUE(shell::IspisiDatotekuNaPrinter(env.reportFile(true), 0));
     const QList<QByteArray> poslovi = printer.waitForJobs(1);
@@ -150,10 +150,10 @@ TEST_F(StornoRacuna, TheIssuedStornoPrintsStornoAndTheCancelledReceiptsNumber) {
 TEST_F(StornoRacuna, AStornoOfACashReceiptWithChangeGivenPassesThePaymentDialog) {
     const QString racun =
         this->racun(1, {{&kava, 2}, {&sok, 1}, {&kava, 0.5}}, {.gotovina = 6.50, .uplata = 10});
-    const pos::IshodPripreme p = pos::PripremaRacuna(c, okvir()).StornirajRacun(racun);
+    const pos::nakon::IshodPripreme p = pos::nakon::PripremaRacuna(c, okvir()).StornirajRacun(racun);
     ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
 
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, p.pozicija, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, p.pozicija, nullptr);
     d.PozivIzStorniranjaRacuna = true; // as the storno opens it: the storno's payments as built
     d.InicijalizirajPopust1NaRacun = [] {};
     d.UnosPopustaNaRacun = [](int) { return true; };
@@ -170,10 +170,10 @@ TEST_F(StornoRacuna, AStornoOfACashReceiptWithChangeGivenPassesThePaymentDialog)
 
     // A storno whose amount paid is smaller than its cash is still refused.
     const QString drugi = this->racun(1, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 2.50});
-    const pos::IshodPripreme q = pos::PripremaRacuna(c, okvir()).StornirajRacun(drugi);
+    const pos::nakon::IshodPripreme q = pos::nakon::PripremaRacuna(c, okvir()).StornirajRacun(drugi);
     ASSERT_TRUE(q.izgraden) << q.poruka.toStdString();
     c.Execute("UPDATE " + b.t.Zaglavlja + " SET Uplata = -1 WHERE Pozicija = " + QString::number(q.pozicija));
-    pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d2(nullptr, c, b.t, q.pozicija, nullptr);
+    pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d2(nullptr, c, b.t, q.pozicija, nullptr);
     d2.PozivIzStorniranjaRacuna = true;
     d2.InicijalizirajPopust1NaRacun = [] {};
     d2.UnosPopustaNaRacun = [](int) { return true; };
@@ -207,11 +207,11 @@ TEST_F(StornoRacuna, LeavingTheAmountPaidOfAStornoWeighsItByItsSize) {
                                   ? this->racun(1, {{&kava, 2}, {&sok, 1}, {&kava, 0.5}},
                                                 {.gotovina = s.gotovina, .uplata = s.uplata})
                                   : this->racun(1, {{&sok, 1}}, {.gotovina = s.gotovina, .uplata = s.uplata});
-        const pos::IshodPripreme p = pos::PripremaRacuna(c, okvir()).StornirajRacun(racun);
+        const pos::nakon::IshodPripreme p = pos::nakon::PripremaRacuna(c, okvir()).StornirajRacun(racun);
         ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
         c.Execute("UPDATE " + b.t.Zaglavlja + " SET Uplata = " + QString::number(s.uplataStorna) +
                   " WHERE Pozicija = " + QString::number(p.pozicija));
-        pos::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, p.pozicija, nullptr);
+        pos::naplata::TfrmPOSKnjizenjeNacinPlacanjaNovo d(nullptr, c, b.t, p.pozicija, nullptr);
         d.PozivIzStorniranjaRacuna = true;
         d.InicijalizirajPopust1NaRacun = [] {};
         d.UnosPopustaNaRacun = [](int) { return true; };
@@ -232,8 +232,8 @@ TEST_F(StornoRacuna, LeavingTheAmountPaidOfAStornoWeighsItByItsSize) {
 TEST_F(StornoRacuna, ACancelledReceiptAStornoAndOneBeingCancelledAreRefusedAndNothingIsBuilt) {
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
     const QString drugi = this->racun(2, {{&sok, 1}}, {.gotovina = 2.50, .uplata = 2.50});
-    pos::PripremaRacuna priprema(c, okvir());
-    const pos::IshodPripreme p = priprema.StornirajRacun(racun);
+    pos::nakon::PripremaRacuna priprema(c, okvir());
+    const pos::nakon::IshodPripreme p = priprema.StornirajRacun(racun);
     ASSERT_TRUE(p.izgraden) << p.poruka.toStdString();
     // Its storno is still open in this till's tables.
     EXPECT_EQ(priprema.StornirajRacun(racun).poruka,
@@ -259,7 +259,7 @@ TEST_F(StornoRacuna, ACancelledReceiptAStornoAndOneBeingCancelledAreRefusedAndNo
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.naziv);
-        const pos::IshodPripreme o = priprema.StornirajRacun(s.id);
+        const pos::nakon::IshodPripreme o = priprema.StornirajRacun(s.id);
         EXPECT_FALSE(o.izgraden);
         EXPECT_EQ(o.poruka, s.poruka);
         EXPECT_EQ(tempRedaka(), 0);
@@ -273,9 +273,10 @@ TEST_F(StornoRacuna, TwoWorkstationsBuildingAStornoOfOneReceiptOnlyOneBuildsIt) 
     // receipt, then let go together).
     const QString racun = this->racun(1, {{&kava, 1}}, {.gotovina = 1.60, .uplata = 1.60});
     const QString izdan = racunPolje(racun, "to_char(FisDatumVrijemeIzdavanja, 'DD.MM.YYYY. HH24:MI:SS')");
-    const pos::NaziviTempTablica t2 = pos::NaziviTempTablica::novi(3, pos::VrstaEkrana::Novi);
+    const pos::prodaja::NaziviTempTablica t2 =
+        pos::prodaja::NaziviTempTablica::novi(3, pos::prodaja::VrstaEkrana::Novi);
     QStringList greske;
-    ASSERT_TRUE(pos::FormirajTempTablice(c, t2, pos::VrstaEkrana::Novi, true, greske))
+    ASSERT_TRUE(pos::prodaja::FormirajTempTablice(c, t2, pos::prodaja::VrstaEkrana::Novi, true, greske))
         << greske.join(' ').toStdString();
     const QString upitStorna = "SELECT (SELECT COUNT(*) FROM " + b.t.Zaglavlja +
                                " WHERE StorniranoZaglavljeID = '" + racun + "') + (SELECT COUNT(*) FROM " +
@@ -289,18 +290,20 @@ TEST_F(StornoRacuna, TwoWorkstationsBuildingAStornoOfOneReceiptOnlyOneBuildsIt) 
         c.Execute("DELETE FROM " + t2.Zaglavlja);
         auto veza1 = testsupport::newConnection();
         auto veza2 = testsupport::newConnection();
-        pos::OkvirIspravka o1 = okvir(), o2 = okvir();
+        pos::nakon::OkvirIspravka o1 = okvir(), o2 = okvir();
         o2.tablice = t2;
-        pos::IshodPripreme ishodi[2];
+        pos::nakon::IshodPripreme ishodi[2];
         if (!istodobno) {
-            ishodi[0] = pos::PripremaRacuna(*veza1, o1).StornirajRacun(racun);
-            ishodi[1] = pos::PripremaRacuna(*veza2, o2).StornirajRacun(racun);
+            ishodi[0] = pos::nakon::PripremaRacuna(*veza1, o1).StornirajRacun(racun);
+            ishodi[1] = pos::nakon::PripremaRacuna(*veza2, o2).StornirajRacun(racun);
         } else {
             auto brava = testsupport::newConnection();
             brava->Execute("BEGIN");
             brava->Execute("SELECT ID FROM POSBlagajnaZaglavlja WHERE ID = '" + racun + "' FOR UPDATE");
-            std::thread prvi([&] { ishodi[0] = pos::PripremaRacuna(*veza1, o1).StornirajRacun(racun); });
-            std::thread drugi([&] { ishodi[1] = pos::PripremaRacuna(*veza2, o2).StornirajRacun(racun); });
+            std::thread prvi(
+                [&] { ishodi[0] = pos::nakon::PripremaRacuna(*veza1, o1).StornirajRacun(racun); });
+            std::thread drugi(
+                [&] { ishodi[1] = pos::nakon::PripremaRacuna(*veza2, o2).StornirajRacun(racun); });
             // Both wait on the lock before it is let go.
             for (int i = 0;
                  i < 200 && jedna("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = "
@@ -315,7 +318,7 @@ TEST_F(StornoRacuna, TwoWorkstationsBuildingAStornoOfOneReceiptOnlyOneBuildsIt) 
         EXPECT_EQ(ishodi[0].izgraden + ishodi[1].izgraden, 1)
             << ishodi[0].poruka.toStdString() << " / " << ishodi[1].poruka.toStdString();
         EXPECT_EQ(jedna(upitStorna).toInt(), 1);
-        const pos::IshodPripreme& odbijen = ishodi[0].izgraden ? ishodi[1] : ishodi[0];
+        const pos::nakon::IshodPripreme& odbijen = ishodi[0].izgraden ? ishodi[1] : ishodi[0];
         EXPECT_EQ(odbijen.poruka, "Ne možete nastaviti sa storniranjem:\r\n\r\nRačun br. 1 od " + izdan +
                                       " je već u fazi storniranja na drugom računalu.");
     }
@@ -332,7 +335,7 @@ TEST_F(StornoRacuna, AFailureOnTheLastItemLeavesTheTablesAndTheReceiptsStatusAsT
         "END $$");
     testsupport::vlasnikVeze(c).Execute("CREATE TRIGGER odbij BEFORE INSERT ON " + b.t.Stavke +
                                         " FOR EACH ROW EXECUTE FUNCTION pg_temp.odbij()");
-    const pos::IshodPripreme p = pos::PripremaRacuna(c, okvir()).StornirajRacun(racun);
+    const pos::nakon::IshodPripreme p = pos::nakon::PripremaRacuna(c, okvir()).StornirajRacun(racun);
     testsupport::vlasnikVeze(c).Execute("DROP TRIGGER odbij ON " + b.t.Stavke);
     EXPECT_FALSE(p.izgraden);
     EXPECT_TRUE(p.poruka.startsWith("Nije storniran niti jedan račun.\r\nDošlo je do problema:\r\n"));
@@ -341,7 +344,7 @@ TEST_F(StornoRacuna, AFailureOnTheLastItemLeavesTheTablesAndTheReceiptsStatusAsT
     EXPECT_EQ(statusRacuna(racun), "");
     EXPECT_FALSE(c.InTransaction());
     // Without the fault the same storno is built.
-    EXPECT_TRUE(pos::PripremaRacuna(c, okvir()).StornirajRacun(racun).izgraden);
+    EXPECT_TRUE(pos::nakon::PripremaRacuna(c, okvir()).StornirajRacun(racun).izgraden);
     EXPECT_EQ(statusRacuna(racun), "Z");
 }
 
@@ -349,23 +352,23 @@ TEST_F(StornoRacuna, AReplacementReceiptIsPaidWhollyByTheNewMethod) {
     const struct {
         const char* naziv;
         Placanje placanje;
-        pos::NoviNacinPlacanja nacin;
+        pos::nakon::NoviNacinPlacanja nacin;
         QString ocekivano; // Gotovina Uplata Kartice Ostalo FisIznosUkupno card
     } slucajevi[] = {
         {"gotovina u karticu",
          {.gotovina = 4.10, .uplata = 5},
-         pos::NoviNacinPlacanja::Kartica,
+         pos::nakon::NoviNacinPlacanja::Kartica,
          "0.0000 0.0000 4.1000 0.0000 4.1000 Maestro"},
         {"ostalo u gotovinu",
          {.ostalo = 4.10},
-         pos::NoviNacinPlacanja::Gotovina,
+         pos::nakon::NoviNacinPlacanja::Gotovina,
          "4.1000 4.1000 0.0000 0.0000 4.1000 -"},
         // Cash 2,00 and card 2,10: the new receipt pays its items' whole 4,10 on other (one
         // method's amount alone would leave it short of its items, and the payment dialog would
         // never issue it).
         {"podijeljeno u ostalo",
          {.gotovina = 2, .kartice = 2.10, .uplata = 2},
-         pos::NoviNacinPlacanja::Ostalo,
+         pos::nakon::NoviNacinPlacanja::Ostalo,
          "0.0000 0.0000 0.0000 4.1000 4.1000 -"},
     };
     int n = 0;
@@ -373,14 +376,14 @@ TEST_F(StornoRacuna, AReplacementReceiptIsPaidWhollyByTheNewMethod) {
         SCOPED_TRACE(s.naziv);
         ++n;
         const QString racun = this->racun(n, {{&kava, 1}, {&sok, 1}}, s.placanje);
-        pos::PripremaRacuna priprema(c, okvir());
-        const pos::IshodPripreme st = priprema.StornirajRacun(racun);
+        pos::nakon::PripremaRacuna priprema(c, okvir());
+        const pos::nakon::IshodPripreme st = priprema.StornirajRacun(racun);
         ASSERT_TRUE(st.izgraden) << st.poruka.toStdString();
         // While the storno is not paid its position is taken.
         EXPECT_FALSE(
             priprema.IzdajNoviRacun_NoviNacinPlacanja(racun, st.pozicija, s.nacin, kartica2).izgraden);
         izdajPoziciju(st.pozicija);
-        const pos::IshodPripreme novi =
+        const pos::nakon::IshodPripreme novi =
             priprema.IzdajNoviRacun_NoviNacinPlacanja(racun, st.pozicija, s.nacin, kartica2);
         ASSERT_TRUE(novi.izgraden) << novi.poruka.toStdString();
         EXPECT_EQ(temp("SELECT Gotovina || ' ' || Uplata || ' ' || Kartice || ' ' || Ostalo || ' ' || "
@@ -390,14 +393,14 @@ TEST_F(StornoRacuna, AReplacementReceiptIsPaidWhollyByTheNewMethod) {
                        "' || (StorniranoZaglavljeID IS NULL) FROM %1",
                        st.pozicija),
                   (s.ocekivano + " true").toStdString());
-        const pos::IshodIzdavanja izdan = izdajPoziciju(st.pozicija);
+        const pos::naplata::IshodIzdavanja izdan = izdajPoziciju(st.pozicija);
         EXPECT_EQ(izdan.Broj, 3 * n);
         EXPECT_TRUE(fake.received().back().schemaValid);
     }
-    pos::PripremaRacuna priprema(c, okvir());
+    pos::nakon::PripremaRacuna priprema(c, okvir());
     EXPECT_EQ(priprema
                   .IzdajNoviRacun_NoviNacinPlacanja("{00000000-0000-0000-0000-00000000000A}", -9,
-                                                    pos::NoviNacinPlacanja::Kartica, {})
+                                                    pos::nakon::NoviNacinPlacanja::Kartica, {})
                   .poruka,
               "Niste izabrali karticu za promjenu načina plaćanja.");
 }
@@ -415,11 +418,11 @@ TEST_F(StornoRacuna, AReplacementReceiptTakesTodaysTaxOfEachGoodsItem) {
     ASSERT_NE(buduci, "{}");
     c.Execute("UPDATE FakturiranjeRoba SET PorezNaDodanuVrijednostID = " + g(buduci) +
               " WHERE ID = " + g(kava.ID));
-    pos::PripremaRacuna priprema(c, okvir());
-    const pos::IshodPripreme st = priprema.StornirajRacun(racun);
+    pos::nakon::PripremaRacuna priprema(c, okvir());
+    const pos::nakon::IshodPripreme st = priprema.StornirajRacun(racun);
     ASSERT_TRUE(st.izgraden);
     izdajPoziciju(st.pozicija);
-    const pos::IshodPripreme novi = priprema.IzdajNoviRacun_NoviPDV(racun, st.pozicija);
+    const pos::nakon::IshodPripreme novi = priprema.IzdajNoviRacun_NoviPDV(racun, st.pozicija);
     ASSERT_TRUE(novi.izgraden) << novi.poruka.toStdString();
     EXPECT_EQ(temp("SELECT string_agg(ISNULL(PorezNaDodanuVrijednostPosto::text, 'NULL') || '@' || "
                    "(PorezNaDodanuVrijednostID = CASE WHEN RobaID = " +

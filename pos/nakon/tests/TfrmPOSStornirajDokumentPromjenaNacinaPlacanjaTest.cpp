@@ -26,7 +26,7 @@
 namespace {
 
 using postest::g;
-using Dijalog = pos::TfrmPOSStornirajDokumentPromjenaNacinaPlacanja;
+using Dijalog = pos::nakon::TfrmPOSStornirajDokumentPromjenaNacinaPlacanja;
 
 class StornoDijalog : public nakontest::IzdaniRacuni {
 protected:
@@ -52,7 +52,7 @@ protected:
         const qsizetype skupova = ado::registry::allDataSets().size();
         int r = 0;
         {
-            pos::OkvirIspravka o = okvir();
+            pos::nakon::OkvirIspravka o = okvir();
             Dijalog d(nullptr, c, *env.kwf, o, samoStorniraj);
             d.placanje = [this](int pozicija, bool, bool, bool) { return izdajPoziciju(pozicija).upisan; };
             d.ispis = [this](const QString& id) { ispisani << id; };

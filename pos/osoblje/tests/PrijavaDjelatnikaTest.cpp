@@ -88,7 +88,7 @@ protected:
     }
 
     // A swipe: the reader types the first character before the card entry is enabled.
-    static void provuci(pos::TfrmFakturiranjePrijavaOdjavaDjelatnika& f, const QString& kod) {
+    static void provuci(pos::osoblje::TfrmFakturiranjePrijavaOdjavaDjelatnika& f, const QString& kod) {
         QChar prvi = kod.at(0);
         f.FormKeyPress(prvi);
         EXPECT_TRUE(f.edtIdentifikator->isEnabled());
@@ -108,7 +108,7 @@ protected:
 };
 
 TEST_F(PrijavaDjelatnika, SwipingACardSignsInThenOutAndForeignCardsChangeNothing) {
-    pos::TfrmFakturiranjePrijavaOdjavaDjelatnika f(nullptr, db(), kRO);
+    pos::osoblje::TfrmFakturiranjePrijavaOdjavaDjelatnika f(nullptr, db(), kRO);
     f.RunCreate();
     f.show();
     EXPECT_TRUE(f.labUputa->text().startsWith("Za prijavu/odjavu provucite karticu."));
@@ -145,7 +145,7 @@ TEST_F(PrijavaDjelatnika, TheNewestOpenStayIsClosedWhateverEntityItWasOpenedIn) 
                  "', '2026-12-17 08:00'), "
                  "('6b2c0000-0000-4000-9000-000000000002', '" +
                  kDrugiRO + "', '" + kAna + "', '2026-12-18 07:30')");
-    pos::TfrmFakturiranjePrijavaOdjavaDjelatnika f(nullptr, db(), kRO);
+    pos::osoblje::TfrmFakturiranjePrijavaOdjavaDjelatnika f(nullptr, db(), kRO);
     f.RunCreate();
     f.show();
     EXPECT_EQ(f.grdMain->rowCount(), 2) << "open stays of all entities are listed";
@@ -160,13 +160,13 @@ TEST_F(PrijavaDjelatnika, TheNewestOpenStayIsClosedWhateverEntityItWasOpenedIn) 
 }
 
 TEST_F(PrijavaDjelatnika, ThePasswordDialogSignsInOnlyWithTheMembersPassword) {
-    pos::TfrmFakturiranjePrijavaOdjavaDjelatnika f(nullptr, db(), kRO);
+    pos::osoblje::TfrmFakturiranjePrijavaOdjavaDjelatnika f(nullptr, db(), kRO);
     f.RunCreate();
     f.show();
     bool prikazan = false;
     dijalozi.onShownDialog([&](QDialog& d) {
         prikazan = true;
-        auto& p = dynamic_cast<pos::TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika&>(d);
+        auto& p = dynamic_cast<pos::osoblje::TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika&>(d);
         EXPECT_EQ(p.windowTitle(), "Prijava/odjava");
         EXPECT_FALSE(p.btnPrijava->isEnabled());
         EXPECT_FALSE(p.btnOdjava->isEnabled());
@@ -197,7 +197,7 @@ TEST_F(PrijavaDjelatnika, ThePasswordDialogSignsInOnlyWithTheMembersPassword) {
     ASSERT_EQ(f.grdMain->rowCount(), 1) << "the window reads its list again";
 
     dijalozi.onShownDialog([&](QDialog& d) {
-        auto& p = dynamic_cast<pos::TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika&>(d);
+        auto& p = dynamic_cast<pos::osoblje::TfrmFakturiranjeDodajPrijavuOdjavuDjelatnika&>(d);
         p.leDjelatnik->setCurrentIndex(p.leDjelatnik->findText("Ana Horvat"));
         EXPECT_FALSE(p.btnPrijava->isEnabled()) << "a member signed in may only sign out";
         EXPECT_TRUE(p.btnOdjava->isEnabled());

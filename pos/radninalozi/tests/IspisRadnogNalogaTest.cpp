@@ -50,8 +50,8 @@ QStringList linijeIspisa(std::initializer_list<std::pair<const char* const*, std
 
 #define BLOK(b) std::pair<const char* const*, std::size_t>(b, std::size(b))
 
-pos::PodaciIspisaNaloga radnaOrganizacija() {
-    pos::PodaciIspisaNaloga p;
+pos::radninalozi::PodaciIspisaNaloga radnaOrganizacija() {
+    pos::radninalozi::PodaciIspisaNaloga p;
     p.Naziv = "Radiona d.o.o.";
     p.Adresa = "Ilica 1";
     p.Mjesto = "Zagreb";
@@ -84,7 +84,7 @@ QString isto(const QString& t) {
 }
 
 TEST(IspisRadnogNaloga, ProductModeTwoCopiesOnlyTheSecondWithTheRecapitulation) {
-    pos::PodaciIspisaNaloga p = radnaOrganizacija();
+    pos::radninalozi::PodaciIspisaNaloga p = radnaOrganizacija();
     p.kopija = 2;
     p.proizvod = true;
     p.RNProizvodNaziv = "Stol hrastov";
@@ -95,32 +95,33 @@ TEST(IspisRadnogNaloga, ProductModeTwoCopiesOnlyTheSecondWithTheRecapitulation) 
     p.pdvPosto = 25;
     const QStringList ocekivano = linijeIspisa({BLOK(kGlava), BLOK(kProizvod), BLOK(kStavke), BLOK(kGlava),
                                                 BLOK(kProizvod), BLOK(kStavke), BLOK(kRekapitulacija)});
-    const QStringList tekst = pos::TekstRadnogNaloga(p, bezKvacica, isto);
+    const QStringList tekst = pos::radninalozi::TekstRadnogNaloga(p, bezKvacica, isto);
     EXPECT_EQ(tekst, ocekivano) << tekst.join("|\n").toStdString();
     for (const QString& l : tekst)
         EXPECT_LE(l.size(), 40) << l.toStdString();
 }
 
 TEST(IspisRadnogNaloga, ChargeOnlyModeOneCopyWithoutProductOrRecapitulation) {
-    pos::PodaciIspisaNaloga p = radnaOrganizacija();
+    pos::radninalozi::PodaciIspisaNaloga p = radnaOrganizacija();
     p.kopija = 2; // a second copy without a product still has no recapitulation
     p.proizvod = false;
-    EXPECT_EQ(pos::TekstRadnogNaloga(p, bezKvacica, isto),
+    EXPECT_EQ(pos::radninalozi::TekstRadnogNaloga(p, bezKvacica, isto),
               linijeIspisa({BLOK(kGlava), BLOK(kStavke), BLOK(kGlava), BLOK(kStavke)}));
     p.kopija = 1;
-    EXPECT_EQ(pos::TekstRadnogNaloga(p, bezKvacica, isto), linijeIspisa({BLOK(kGlava), BLOK(kStavke)}));
+    EXPECT_EQ(pos::radninalozi::TekstRadnogNaloga(p, bezKvacica, isto),
+              linijeIspisa({BLOK(kGlava), BLOK(kStavke)}));
 }
 
 TEST(IspisRadnogNaloga, SecondCurrencyUnderTheProduct) {
-    pos::PodaciIspisaNaloga p = radnaOrganizacija();
+    pos::radninalozi::PodaciIspisaNaloga p = radnaOrganizacija();
     p.proizvod = true;
     p.RNProizvodNaziv = "Stol hrastov";
     p.RNProizvodJedinicaMjere = "kom";
     p.RNKolicina = 2;
     p.RNCijena = 62.50;
     p.RNIznos = 125.00;
-    p.drugaValuta = pos::DrugaValutaIspisa{"HRK", 941.81, 7.5345};
-    const QStringList tekst = pos::TekstRadnogNaloga(p, isto, isto);
+    p.drugaValuta = pos::radninalozi::DrugaValutaIspisa{"HRK", 941.81, 7.5345};
+    const QStringList tekst = pos::radninalozi::TekstRadnogNaloga(p, isto, isto);
     const int i = tekst.indexOf("kom      2,000      62,50     125,00 EUR");
     ASSERT_GE(i, 0);
     EXPECT_EQ(tekst[i + 1], "                              941,81 HRK");

@@ -26,9 +26,9 @@ protected:
     ado::TADOConnection& c = testsupport::connMain();
     postest::Blagajna b{c};
     QString razduzenje, zaduzenje, kom;
-    pos::NaziviTempTablica t;
-    pos::BlagajnaRadnogNaloga bl;
-    pos::RobaZaStavku vijak, ljepilo, stol;
+    pos::prodaja::NaziviTempTablica t;
+    pos::radninalozi::BlagajnaRadnogNaloga bl;
+    pos::prodaja::RobaZaStavku vijak, ljepilo, stol;
 
     void SetUp() override {
         testsupport::vlasnikVeze(c).Execute(
@@ -55,24 +55,25 @@ protected:
         stol = b.roba("Stol hrastov", 62.50, 25);
         c.Execute("UPDATE FakturiranjeRoba SET JedinicaMjereID = " + g(kom) + " WHERE ID IN (" + g(vijak.ID) +
                   ", " + g(stol.ID) + ")");
-        t = pos::NoviNaziviRadnogNaloga(3);
+        t = pos::radninalozi::NoviNaziviRadnogNaloga(3);
         otvori(t);
     }
 
-    pos::BlagajnaRadnogNaloga blagajna() {
+    pos::radninalozi::BlagajnaRadnogNaloga blagajna() {
         QString razlog;
-        const std::optional<pos::BlagajnaRadnogNaloga> r =
-            pos::UcitajBlagajnuRadnogNaloga(c, b.ro, 3, razlog);
+        const std::optional<pos::radninalozi::BlagajnaRadnogNaloga> r =
+            pos::radninalozi::UcitajBlagajnuRadnogNaloga(c, b.ro, 3, razlog);
         EXPECT_TRUE(r) << razlog.toStdString();
-        return r.value_or(pos::BlagajnaRadnogNaloga{});
+        return r.value_or(pos::radninalozi::BlagajnaRadnogNaloga{});
     }
 
     // A new work order of the till in the tables: the header row and no items.
-    void otvori(const pos::NaziviTempTablica& tablice) {
+    void otvori(const pos::prodaja::NaziviTempTablica& tablice) {
         bl = blagajna();
         QString greska;
-        ASSERT_TRUE(pos::FormirajTabliceRadnogNaloga(c, tablice, false, greska)) << greska.toStdString();
-        pos::PodaciZaglavljaRadnogNaloga p;
+        ASSERT_TRUE(pos::radninalozi::FormirajTabliceRadnogNaloga(c, tablice, false, greska))
+            << greska.toStdString();
+        pos::radninalozi::PodaciZaglavljaRadnogNaloga p;
         p.oznakaBlagajne = 3;
         p.RadnaOrganizacijaID = b.ro;
         p.PoslovnaJedinicaID = b.pj;
@@ -83,21 +84,21 @@ protected:
         p.Datum = b.datum;
         p.FakturiraID = b.djelatnik;
         p.FakturiraIME = "Ana";
-        ASSERT_EQ(pos::UpisiZaglavljeRadnogNaloga(c, tablice, p), "");
+        ASSERT_EQ(pos::radninalozi::UpisiZaglavljeRadnogNaloga(c, tablice, p), "");
     }
 
     // Vijak 3 x 2.50 (last purchase 2.00) and Ljepilo 2 x 4.00 (1.255); product Stol 2 x 62.50.
-    QStringList napuni(const pos::NaziviTempTablica& tablice) {
-        pos::StavkeRadnogNaloga st(c, tablice, b.uvjeti());
+    QStringList napuni(const pos::prodaja::NaziviTempTablica& tablice) {
+        pos::radninalozi::StavkeRadnogNaloga st(c, tablice, b.uvjeti());
         const QString v = st.DodajStavku(vijak, b.datum);
-        st.PromijeniStavku(v, pos::PromijenjenaKolona::Kolicina, 3, vijak);
+        st.PromijeniStavku(v, pos::prodaja::PromijenjenaKolona::Kolicina, 3, vijak);
         const QString l = st.DodajStavku(ljepilo, b.datum);
-        st.PromijeniStavku(l, pos::PromijenjenaKolona::Kolicina, 2, ljepilo);
+        st.PromijeniStavku(l, pos::prodaja::PromijenjenaKolona::Kolicina, 2, ljepilo);
         c.Execute("UPDATE " + tablice.Stavke + " SET ZadnjaUlaznaNabavnaCijena = CASE WHEN ID = " +
                   g("{" + v + "}") + " THEN 2.00 ELSE 1.255 END");
-        pos::ProizvodNaloga p = pos::IzaberiProizvod(62.50, std::nullopt);
-        pos::PromijeniKolicinuProizvoda(p, 2);
-        pos::UpisiProizvodNaloga(c, tablice, stol.ID, p, b.pdv[25], 25, QString(), 0);
+        pos::radninalozi::ProizvodNaloga p = pos::radninalozi::IzaberiProizvod(62.50, std::nullopt);
+        pos::radninalozi::PromijeniKolicinuProizvoda(p, 2);
+        pos::radninalozi::UpisiProizvodNaloga(c, tablice, stol.ID, p, b.pdv[25], 25, QString(), 0);
         return {v, l};
     }
 
@@ -121,7 +122,7 @@ TEST(BlagajnaRadnogNaloga, ReasonsTheTillDoesNotOpen) {
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.oznaka);
         QString razlog;
-        EXPECT_FALSE(pos::UcitajBlagajnuRadnogNaloga(c, b.ro, s.oznaka, razlog));
+        EXPECT_FALSE(pos::radninalozi::UcitajBlagajnuRadnogNaloga(c, b.ro, s.oznaka, razlog));
         EXPECT_EQ(razlog, QString::fromUtf8(s.razlog));
     }
 }
@@ -130,12 +131,14 @@ TEST_F(RadniNalog, NumbersOfOpenWorkOrdersAndTheRestart) {
     // The first work order of the till takes the discharge kind's next number; a second one
     // opened beside it the first one's + 1.
     EXPECT_EQ(broj("SELECT Broj FROM " + t.Zaglavlja), 1);
-    const pos::NaziviTempTablica drugi = pos::NoviNaziviRadnogNaloga(3);
+    const pos::prodaja::NaziviTempTablica drugi = pos::radninalozi::NoviNaziviRadnogNaloga(3);
     otvori(drugi);
     EXPECT_EQ(broj("SELECT Broj FROM " + drugi.Zaglavlja), 2);
     napuni(drugi);
     // Restarted with a new number: the product and the partner lines are emptied, the date stays.
-    ASSERT_EQ(pos::InicirajNovoZaglavljeRadnogNaloga(c, drugi, 3, true, b.djelatnik, "Ivo", false), "");
+    ASSERT_EQ(
+        pos::radninalozi::InicirajNovoZaglavljeRadnogNaloga(c, drugi, 3, true, b.djelatnik, "Ivo", false),
+        "");
     EXPECT_EQ(broj("SELECT Broj FROM " + drugi.Zaglavlja), 3);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM " + drugi.Zaglavlja +
                    " WHERE RNProizvodID IS NULL AND RNIznos IS NULL "
@@ -143,10 +146,12 @@ TEST_F(RadniNalog, NumbersOfOpenWorkOrdersAndTheRestart) {
                    b.datum.toString(Qt::ISODate) + "' AND DatumKnjizenja IS NULL"),
               1);
     // Restarted keeping the number, with receipt entry: the posting date is the header's date.
-    ASSERT_EQ(pos::InicirajNovoZaglavljeRadnogNaloga(c, drugi, 3, false, b.djelatnik, "Ana", true), "");
+    ASSERT_EQ(
+        pos::radninalozi::InicirajNovoZaglavljeRadnogNaloga(c, drugi, 3, false, b.djelatnik, "Ana", true),
+        "");
     EXPECT_EQ(broj("SELECT COUNT(*) FROM " + drugi.Zaglavlja + " WHERE Broj = 3 AND DatumKnjizenja = Datum"),
               1);
-    pos::ObrisiTabliceRadnogNaloga(c, drugi);
+    pos::radninalozi::ObrisiTabliceRadnogNaloga(c, drugi);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM pg_tables WHERE tablename LIKE " +
                    rtl::QuotedStr(drugi.Zaglavlja.toLower().replace("_zaglavlja_", "%"))),
               0);
@@ -154,10 +159,10 @@ TEST_F(RadniNalog, NumbersOfOpenWorkOrdersAndTheRestart) {
 
 TEST_F(RadniNalog, ItemsSerialNumbersAndStock) {
     const QStringList s = napuni(t);
-    const pos::NaziviTempTablica& tt = t;
+    const pos::prodaja::NaziviTempTablica& tt = t;
     EXPECT_DOUBLE_EQ(iznos("SELECT SUM(IzlazniIznos) FROM " + tt.Stavke), 15.50);
     // Serial numbers of the screws: the same number twice is accepted; a row without one is not written.
-    pos::SerijskiBrojeviStavke sb(c, tt.StavkeSerijskiBrojevi, s[0]);
+    pos::radninalozi::SerijskiBrojeviStavke sb(c, tt.StavkeSerijskiBrojevi, s[0]);
     sb.Spremi({QString(), "SN-1", 1, "prvi"});
     const QString drugi = sb.Spremi({QString(), "SN-1", 1, QString()});
     EXPECT_EQ(sb.Spremi({QString(), "  ", 1, QString()}), "");
@@ -168,22 +173,22 @@ TEST_F(RadniNalog, ItemsSerialNumbersAndStock) {
     EXPECT_EQ(sb.Ucitaj()[1].SerijskiBroj, "SN-2");
 
     // A third item of the screws: the stock test sums both lines (stock 4 against 3 + 2).
-    pos::StavkeRadnogNaloga st(c, tt, b.uvjeti());
+    pos::radninalozi::StavkeRadnogNaloga st(c, tt, b.uvjeti());
     const QString treci = st.DodajStavku(vijak, b.datum);
-    st.PromijeniStavku(treci, pos::PromijenjenaKolona::Kolicina, 2, vijak);
-    pos::UvjetiBlagajne u = b.uvjeti();
+    st.PromijeniStavku(treci, pos::prodaja::PromijenjenaKolona::Kolicina, 2, vijak);
+    pos::prodaja::UvjetiBlagajne u = b.uvjeti();
     u.KontrolaOdlaskaUMinus = true;
-    pos::RobaZaStavku malo = vijak;
+    pos::prodaja::RobaZaStavku malo = vijak;
     malo.Stanje = 4;
-    auto nadji = [&](const QString& id) -> std::optional<pos::RobaZaStavku> {
+    auto nadji = [&](const QString& id) -> std::optional<pos::prodaja::RobaZaStavku> {
         if (QString(id).remove('{').remove('}').compare(vijak.ID.mid(1, 36), Qt::CaseInsensitive) == 0)
             return malo;
         return ljepilo;
     };
-    EXPECT_EQ(pos::RobaUMinusu(c, tt, u, nadji),
+    EXPECT_EQ(pos::radninalozi::RobaUMinusu(c, tt, u, nadji),
               QStringList{QString::fromUtf8("- Vijak M8, stanje zaliha: 4, količina na radnom nalogu: 5")});
     malo.Usluga = true;
-    EXPECT_TRUE(pos::RobaUMinusu(c, tt, u, nadji).isEmpty());
+    EXPECT_TRUE(pos::radninalozi::RobaUMinusu(c, tt, u, nadji).isEmpty());
 
     // Deleting the first item takes its serial numbers and renumbers the rest 1 and 2.
     st.ObrisiStavku(s[0]);
@@ -195,9 +200,10 @@ TEST_F(RadniNalog, ItemsSerialNumbersAndStock) {
 
 TEST_F(RadniNalog, ClosingInProductModeWritesTheTillDocumentAndBothSalesDocuments) {
     const QStringList s = napuni(t);
-    pos::SerijskiBrojeviStavke(c, t.StavkeSerijskiBrojevi, s[1]).Spremi({QString(), "LJ-77", 2, "kanta"});
-    EXPECT_EQ(pos::ProvjeraPrijeZakljucka(c, bl, t), "");
-    const pos::RezultatZakljucka r = pos::ZakljuciRadniNalog(c, bl, t, false);
+    pos::radninalozi::SerijskiBrojeviStavke(c, t.StavkeSerijskiBrojevi, s[1])
+        .Spremi({QString(), "LJ-77", 2, "kanta"});
+    EXPECT_EQ(pos::radninalozi::ProvjeraPrijeZakljucka(c, bl, t), "");
+    const pos::radninalozi::RezultatZakljucka r = pos::radninalozi::ZakljuciRadniNalog(c, bl, t, false);
     const QString pos = g("{" + r.posZaglavljeID + "}");
     EXPECT_EQ(r.broj, 1);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = " + pos +
@@ -251,8 +257,8 @@ TEST_F(RadniNalog, ClosingInProductModeWritesTheTillDocumentAndBothSalesDocument
               broj("SELECT COUNT(*) FROM StatusiKnjizenja WHERE Oznaka = 'Z'"));
 
     // What the print reads back: the written number, the header and the items in line order.
-    const pos::PodaciIspisaNaloga p =
-        pos::ProcitajPodatkeIspisa(c, bl, r.posZaglavljeID, t.Stavke, t.Zaglavlja);
+    const pos::radninalozi::PodaciIspisaNaloga p =
+        pos::radninalozi::ProcitajPodatkeIspisa(c, bl, r.posZaglavljeID, t.Stavke, t.Zaglavlja);
     EXPECT_EQ(p.broj, 1);
     EXPECT_EQ(p.datum, b.datum.toString("d.M.yyyy."));
     EXPECT_EQ(p.djelatnik, "Ana");
@@ -281,10 +287,12 @@ TEST_F(RadniNalog, SecondWorkOrderOfTheDayJoinsTheDaysDocumentsUnlessOneEach) {
             b.ro));
         bl = blagajna();
         napuni(t);
-        const pos::RezultatZakljucka prvi = pos::ZakljuciRadniNalog(c, bl, t, false);
-        pos::IsprazniStavkeRadnogNaloga(c, t);
+        const pos::radninalozi::RezultatZakljucka prvi =
+            pos::radninalozi::ZakljuciRadniNalog(c, bl, t, false);
+        pos::radninalozi::IsprazniStavkeRadnogNaloga(c, t);
         napuni(t);
-        const pos::RezultatZakljucka drugi = pos::ZakljuciRadniNalog(c, bl, t, false);
+        const pos::radninalozi::RezultatZakljucka drugi =
+            pos::radninalozi::ZakljuciRadniNalog(c, bl, t, false);
         EXPECT_EQ(drugi.broj, prvi.broj + 1);
         EXPECT_EQ(drugi.razduzenjeID == prvi.razduzenjeID, !poseban);
         EXPECT_EQ(drugi.zaduzenjeID == prvi.zaduzenjeID, !poseban);
@@ -298,7 +306,7 @@ TEST_F(RadniNalog, SecondWorkOrderOfTheDayJoinsTheDaysDocumentsUnlessOneEach) {
             broj("SELECT COUNT(DISTINCT Broj) FROM FakturiranjeZaglavlja WHERE DokumentFakturiranjaID = " +
                  g(zaduzenje)),
             poseban ? 2 : 1);
-        pos::IsprazniStavkeRadnogNaloga(c, t);
+        pos::radninalozi::IsprazniStavkeRadnogNaloga(c, t);
     }
 }
 
@@ -308,8 +316,8 @@ TEST_F(RadniNalog, ChargeOnlyModeChargesTheItemsThemselves) {
     bl = blagajna();
     napuni(t);
     c.Execute("UPDATE " + t.Zaglavlja + " SET RNProizvodID = NULL");
-    EXPECT_EQ(pos::ProvjeraPrijeZakljucka(c, bl, t), ""); // no product needed
-    const pos::RezultatZakljucka r = pos::ZakljuciRadniNalog(c, bl, t, false);
+    EXPECT_EQ(pos::radninalozi::ProvjeraPrijeZakljucka(c, bl, t), ""); // no product needed
+    const pos::radninalozi::RezultatZakljucka r = pos::radninalozi::ZakljuciRadniNalog(c, bl, t, false);
     EXPECT_EQ(r.razduzenjeID, "");
     EXPECT_EQ(broj("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE RNProizvodID IS NULL AND "
                    "DokumentFakturiranjaID = " +
@@ -343,8 +351,8 @@ TEST_F(RadniNalog, ClosingThatFailsHalfWayLeavesNothing) {
         "rn_test_odbij()");
     QString poruka;
     try {
-        pos::ZakljuciRadniNalog(c, bl, t, false);
-    } catch (const pos::GreskaZakljucka& e) {
+        pos::radninalozi::ZakljuciRadniNalog(c, bl, t, false);
+    } catch (const pos::radninalozi::GreskaZakljucka& e) {
         poruka = e.poruka;
     }
     testsupport::vlasnikVeze(c).Execute("DROP TRIGGER rn_test_odbij ON FakturiranjeStavke");
@@ -358,19 +366,20 @@ TEST_F(RadniNalog, ClosingThatFailsHalfWayLeavesNothing) {
     EXPECT_EQ(broj("SELECT COUNT(*) FROM FakturiranjeStavke"), stavkePrije);
     // The work order is still there to be closed again, under the same number.
     EXPECT_EQ(broj("SELECT COUNT(*) FROM " + t.Stavke), 2);
-    EXPECT_EQ(pos::ZakljuciRadniNalog(c, bl, t, false).broj, 1);
+    EXPECT_EQ(pos::radninalozi::ZakljuciRadniNalog(c, bl, t, false).broj, 1);
 }
 
 TEST_F(RadniNalog, ChecksBeforeClosingInProductMode) {
-    EXPECT_EQ(pos::ProvjeraPrijeZakljucka(c, bl, t), "Nije definiran proizvod za radni nalog.");
+    EXPECT_EQ(pos::radninalozi::ProvjeraPrijeZakljucka(c, bl, t), "Nije definiran proizvod za radni nalog.");
     napuni(t);
     c.Execute("UPDATE " + t.Zaglavlja + " SET RNKolicina = 0");
-    EXPECT_EQ(pos::ProvjeraPrijeZakljucka(c, bl, t), QString::fromUtf8("Nije upisana količina za proizvod."));
+    EXPECT_EQ(pos::radninalozi::ProvjeraPrijeZakljucka(c, bl, t),
+              QString::fromUtf8("Nije upisana količina za proizvod."));
     c.Execute("UPDATE " + t.Zaglavlja + " SET RNKolicina = -1, RNCijena = NULL");
-    EXPECT_EQ(pos::ProvjeraPrijeZakljucka(c, bl, t), "Nije upisana cijena za proizvod.");
+    EXPECT_EQ(pos::radninalozi::ProvjeraPrijeZakljucka(c, bl, t), "Nije upisana cijena za proizvod.");
     c.Execute("UPDATE " + t.Zaglavlja + " SET RNCijena = 5");
-    pos::IsprazniStavkeRadnogNaloga(c, t);
-    EXPECT_EQ(pos::ProvjeraPrijeZakljucka(c, bl, t), "Ne postoje stavke radnog naloga.");
+    pos::radninalozi::IsprazniStavkeRadnogNaloga(c, t);
+    EXPECT_EQ(pos::radninalozi::ProvjeraPrijeZakljucka(c, bl, t), "Ne postoje stavke radnog naloga.");
 }
 
 // The serial-number dialog over the item's rows: a new row the database refuses is reported,
@@ -381,7 +390,8 @@ TEST_F(RadniNalog, SerialNumbersTheDatabaseRefusesAreReportedOnlyWhenNew) {
                                         " ADD CONSTRAINT zzBezOdbijenih CHECK (SerijskiBroj <> 'ODBIJEN')");
     testsupport::ScriptedDialogs dijalozi;
     dijalozi.allowUnscriptedNotices(true);
-    pos::TfrmPOSUnosSerijskihBrojeva d(nullptr, c, true, t.StavkeSerijskiBrojevi, s[0], "Vijak M8", 3);
+    pos::radninalozi::TfrmPOSUnosSerijskihBrojeva d(nullptr, c, true, t.StavkeSerijskiBrojevi, s[0],
+                                                    "Vijak M8", 3);
     const auto upisani = [&] {
         return c
             .ExecuteScalar("SELECT COALESCE(string_agg(SerijskiBroj, ',' ORDER BY SerijskiBroj), '') FROM " +

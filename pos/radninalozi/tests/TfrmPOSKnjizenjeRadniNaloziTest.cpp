@@ -105,21 +105,21 @@ protected:
     void TearDown() override {
         framework::shellHooks().ProvjeriPravoModula = nullptr;
         shell::PostaviRawPrintere({});
-        pos::uslugeProdaje().SpremiSmjenuIDatum = nullptr;
+        pos::prodaja::uslugeProdaje().SpremiSmjenuIDatum = nullptr;
     }
 };
 
 TEST_F(RadniNalogZaslon, IssuedAtTheTillPrintedAndRestarted) {
     testsupport::ScriptedDialogs dijalozi;
     postest::potvrdiSmjenu(dijalozi, b);
-    pos::uslugeProdaje().SpremiSmjenuIDatum = [](int, const QDate&) {};
-    pos::PokretanjeRadnogNaloga p;
+    pos::prodaja::uslugeProdaje().SpremiSmjenuIDatum = [](int, const QDate&) {};
+    pos::radninalozi::PokretanjeRadnogNaloga p;
     p.DefaultPOSBlagajna = 3;
     p.RadnaOrganizacijaID = b.ro;
     p.DefaultFakturiraDjelatnikID = b.djelatnik;
     p.IndexPosPrintera = 0;
-    const pos::NaziviTempTablica t = pos::NoviNaziviRadnogNaloga(3);
-    auto* z = new pos::TfrmPOSKnjizenjeRadniNalozi(nullptr, c, p, t.Zaglavlja, true);
+    const pos::prodaja::NaziviTempTablica t = pos::radninalozi::NoviNaziviRadnogNaloga(3);
+    auto* z = new pos::radninalozi::TfrmPOSKnjizenjeRadniNalozi(nullptr, c, p, t.Zaglavlja, true);
     z->RunCreate();
     ASSERT_TRUE(z->Pokreni());
     EXPECT_EQ(z->windowTitle(), "POS: 3 Radni nalog: 1");
@@ -164,7 +164,7 @@ TEST_F(RadniNalogZaslon, IssuedAtTheTillPrintedAndRestarted) {
 
     // A serial number of the glue (the current item), the count equal to its quantity.
     dijalozi.onDialog([](QDialog& d) {
-        auto* s = dynamic_cast<pos::TfrmPOSUnosSerijskihBrojeva*>(&d);
+        auto* s = dynamic_cast<pos::radninalozi::TfrmPOSUnosSerijskihBrojeva*>(&d);
         EXPECT_TRUE(s);
         if (!s)
             return int(QDialog::Rejected);
@@ -178,7 +178,7 @@ TEST_F(RadniNalogZaslon, IssuedAtTheTillPrintedAndRestarted) {
 
     // Closed and printed.
     dijalozi.onDialog([](QDialog& d) {
-        auto* n = dynamic_cast<pos::TfrmPOSKnjizenjeRadniNaloziNacinPlacanja*>(&d);
+        auto* n = dynamic_cast<pos::radninalozi::TfrmPOSKnjizenjeRadniNaloziNacinPlacanja*>(&d);
         EXPECT_TRUE(n);
         if (!n)
             return int(QDialog::Rejected);

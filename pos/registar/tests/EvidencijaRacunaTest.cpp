@@ -53,15 +53,15 @@ protected:
                 .arg(broj)
                 .arg(gotovina, uplata));
     }
-    pos::UvjetiEvidencije uvjeti() const {
-        pos::UvjetiEvidencije u;
+    pos::registar::UvjetiEvidencije uvjeti() const {
+        pos::registar::UvjetiEvidencije u;
         u.RadnaOrganizacijaID = b.ro;
         u.DokumentFakturiranjaID = b.dok;
         u.OdDatuma = QDate(2025, 12, 1);
         u.DoDatuma = QDate(2026, 1, 31);
         return u;
     }
-    static QStringList brojevi(const pos::ModelZaglavljaEvidencije& m) {
+    static QStringList brojevi(const pos::registar::ModelZaglavljaEvidencije& m) {
         QStringList l;
         for (int i = 0; i < m.rowCount(); ++i)
             l << m.data(m.index(i, 2)).toString();
@@ -72,33 +72,37 @@ protected:
 TEST_F(EvidencijaRacuna, ListFiltersAndOrdersByYearThenNumber) {
     struct Slucaj {
         const char* opis;
-        std::function<void(pos::UvjetiEvidencije&)> uvjet;
+        std::function<void(pos::registar::UvjetiEvidencije&)> uvjet;
         QStringList brojevi;
     };
     const Slucaj slucajevi[] = {
-        {"every till of the kind", [](pos::UvjetiEvidencije&) {}, {"7", "8", "1", "2", "3"}},
-        {"one till", [this](pos::UvjetiEvidencije& u) { u.BlagajnaID = b.blagajna; }, {"7", "8", "1", "2"}},
+        {"every till of the kind", [](pos::registar::UvjetiEvidencije&) {}, {"7", "8", "1", "2", "3"}},
+        {"one till",
+         [this](pos::registar::UvjetiEvidencije& u) { u.BlagajnaID = b.blagajna; },
+         {"7", "8", "1", "2"}},
         {"another kind",
-         [this](pos::UvjetiEvidencije& u) { u.DokumentFakturiranjaID = drugiDokument; },
+         [this](pos::registar::UvjetiEvidencije& u) { u.DokumentFakturiranjaID = drugiDokument; },
          {"4"}},
         {"one day, both ends included",
-         [](pos::UvjetiEvidencije& u) { u.OdDatuma = u.DoDatuma = QDate(2025, 12, 31); },
+         [](pos::registar::UvjetiEvidencije& u) { u.OdDatuma = u.DoDatuma = QDate(2025, 12, 31); },
          {"8"}},
         {"a unit without receipts",
-         [](pos::UvjetiEvidencije& u) { u.PoslovnaJedinicaID = "{00000000-0000-0000-0000-000000000001}"; },
+         [](pos::registar::UvjetiEvidencije& u) {
+             u.PoslovnaJedinicaID = "{00000000-0000-0000-0000-000000000001}";
+         },
          {}},
     };
     for (const Slucaj& s : slucajevi) {
-        pos::UvjetiEvidencije u = uvjeti();
+        pos::registar::UvjetiEvidencije u = uvjeti();
         s.uvjet(u);
-        pos::ModelZaglavljaEvidencije m(c);
+        pos::registar::ModelZaglavljaEvidencije m(c);
         m.Otvori(u);
         EXPECT_EQ(brojevi(m), s.brojevi) << s.opis;
     }
 }
 
 TEST_F(EvidencijaRacuna, FirstPageThenTheRestOnDemand) {
-    pos::ModelZaglavljaEvidencije m(c);
+    pos::registar::ModelZaglavljaEvidencije m(c);
     m.PrvaStranica = 1;
     m.Stranica = 3;
     m.Otvori(uvjeti());
@@ -114,11 +118,11 @@ TEST_F(EvidencijaRacuna, FirstPageThenTheRestOnDemand) {
 }
 
 TEST_F(EvidencijaRacuna, ChangeToGiveBackOnlyForCashAndTheReceiptTotal) {
-    pos::ModelZaglavljaEvidencije m(c);
+    pos::registar::ModelZaglavljaEvidencije m(c);
     m.Otvori(uvjeti());
     const int za = [&] {
-        for (int i = 0; i < pos::ModelZaglavljaEvidencije::stupci().size(); ++i)
-            if (QString(pos::ModelZaglavljaEvidencije::stupci()[i].polje) == "ZaVratiti")
+        for (int i = 0; i < pos::registar::ModelZaglavljaEvidencije::stupci().size(); ++i)
+            if (QString(pos::registar::ModelZaglavljaEvidencije::stupci()[i].polje) == "ZaVratiti")
                 return i;
         return -1;
     }();
@@ -127,8 +131,8 @@ TEST_F(EvidencijaRacuna, ChangeToGiveBackOnlyForCashAndTheReceiptTotal) {
     EXPECT_EQ(m.data(m.index(0, za)).toString(), "7,00");
     EXPECT_EQ(m.data(m.index(1, za)).toString(), "0,00");
     EXPECT_EQ(m.data(m.index(3, za)).toString(), "10,00");
-    EXPECT_EQ(pos::UkupnoPlaceno(m.red(3)).toDouble(), 12.0);
-    EXPECT_EQ(pos::UkupanIznosRacuna(c, prvi).toDouble(), 10.0);
+    EXPECT_EQ(pos::registar::UkupnoPlaceno(m.red(3)).toDouble(), 12.0);
+    EXPECT_EQ(pos::registar::UkupanIznosRacuna(c, prvi).toDouble(), 10.0);
 }
 
 TEST_F(EvidencijaRacuna, ItemsInTheUsersOrder) {
@@ -136,7 +140,7 @@ TEST_F(EvidencijaRacuna, ItemsInTheUsersOrder) {
         QStringList l;
         ado::TADOQuery q;
         q.SetConnection(&c);
-        q.SQL.SetText(pos::SqlStavkiEvidencije(prvi, poredak));
+        q.SQL.SetText(pos::registar::SqlStavkiEvidencije(prvi, poredak));
         q.Open();
         for (q.First(); !q.Eof(); q.Next())
             l << q.FieldByName("RobaNaziv").AsString();

@@ -4,8 +4,8 @@
 // discounts and lines, the day's float asked only for the first receipt of a day; the window
 // entering one, and refusing everybody but the owner.
 #include "pos/registar/NoviRacunEvidencije.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/registar/TfrmPOSEvidencijaRacuna.h"
-#include "pos/sale/UslugeProdaje.h"
 
 #include "admin/tests/OpcePostavke.h"
 #include "testsupport/NeutralneKuke.h"
@@ -77,10 +77,10 @@ struct NoviRacun : ::testing::Test {
                      "OdDatuma) VALUES (" +
                      lit(partner) + ", " + lit(skupina) + ", '2019-01-01')");
     }
-    ~NoviRacun() override { pos::uslugeProdaje().UnosPologaBlagajne.reset(); }
+    ~NoviRacun() override { pos::prodaja::uslugeProdaje().UnosPologaBlagajne.reset(); }
 
-    pos::NoviRacunEvidencije zaglavlje(const QString& dok, const QDate& datum) const {
-        pos::NoviRacunEvidencije z;
+    pos::registar::NoviRacunEvidencije zaglavlje(const QString& dok, const QDate& datum) const {
+        pos::registar::NoviRacunEvidencije z;
         z.RadnaOrganizacijaID = ro;
         z.DokumentFakturiranjaID = dok;
         z.PoslovnaJedinicaID = pj;
@@ -108,15 +108,17 @@ struct NoviRacun : ::testing::Test {
 };
 
 TEST_F(NoviRacun, NumbersRunAcrossTheUnitsTillsAndRestartEachYear) {
-    EXPECT_EQ(pos::IduciBrojRacuna(db(), zaglavlje(dokGotovinski, dan)), 1);
+    EXPECT_EQ(pos::registar::IduciBrojRacuna(db(), zaglavlje(dokGotovinski, dan)), 1);
     racun(blagajna, dan, 1);
     racun(druga, dan, 2);
     racun(blagajna, QDate(2025, 12, 31), 40);
-    EXPECT_EQ(pos::IduciBrojRacuna(db(), zaglavlje(dokGotovinski, dan)), 3);
-    EXPECT_EQ(pos::IduciBrojRacuna(db(), zaglavlje(dokGotovinski, QDate(2025, 6, 1))), 41);
-    EXPECT_EQ(pos::IduciBrojRacuna(db(), zaglavlje(dokR1, dan)), 1); // another kind, its own sequence
-    EXPECT_EQ(pos::DatumNovogRacuna(dan, dan.addDays(-3), dan.addDays(3)), dan);
-    EXPECT_EQ(pos::DatumNovogRacuna(dan, QDate(2026, 1, 1), QDate(2026, 1, 31)), QDate(2026, 1, 31));
+    EXPECT_EQ(pos::registar::IduciBrojRacuna(db(), zaglavlje(dokGotovinski, dan)), 3);
+    EXPECT_EQ(pos::registar::IduciBrojRacuna(db(), zaglavlje(dokGotovinski, QDate(2025, 6, 1))), 41);
+    EXPECT_EQ(pos::registar::IduciBrojRacuna(db(), zaglavlje(dokR1, dan)),
+              1); // another kind, its own sequence
+    EXPECT_EQ(pos::registar::DatumNovogRacuna(dan, dan.addDays(-3), dan.addDays(3)), dan);
+    EXPECT_EQ(pos::registar::DatumNovogRacuna(dan, QDate(2026, 1, 1), QDate(2026, 1, 31)),
+              QDate(2026, 1, 31));
 }
 
 TEST_F(NoviRacun, ChecksBeforeTheSave) {
@@ -124,7 +126,7 @@ TEST_F(NoviRacun, ChecksBeforeTheSave) {
     const QDate od(2026, 1, 1), doDatuma(2026, 12, 31);
     struct Slucaj {
         const char* opis;
-        std::function<void(pos::NoviRacunEvidencije&)> izmjena;
+        std::function<void(pos::registar::NoviRacunEvidencije&)> izmjena;
         const char* klasa;
         const char* poruka;
     };
@@ -142,87 +144,89 @@ TEST_F(NoviRacun, ChecksBeforeTheSave) {
          "Niste izabrali poslovnog partnera."},
     };
     for (const Slucaj& s : slucajevi) {
-        pos::NoviRacunEvidencije z = zaglavlje(dokGotovinski, dan);
+        pos::registar::NoviRacunEvidencije z = zaglavlje(dokGotovinski, dan);
         s.izmjena(z);
-        EXPECT_EQ(pos::ProvjeriNoviRacun(db(), z, QString::fromUtf8(s.klasa), od, doDatuma),
+        EXPECT_EQ(pos::registar::ProvjeriNoviRacun(db(), z, QString::fromUtf8(s.klasa), od, doDatuma),
                   QString::fromUtf8(s.poruka))
             << s.opis;
     }
     // The till's day closed; then an earlier day of the unit still open on the other till.
-    pos::NoviRacunEvidencije z = zaglavlje(dokGotovinski, dan);
+    pos::registar::NoviRacunEvidencije z = zaglavlje(dokGotovinski, dan);
     z.Broj = 2;
     status(dan, 1, blagajna);
-    EXPECT_EQ(pos::ProvjeriNoviRacun(db(), z, "Gotovinski računi", od, doDatuma),
+    EXPECT_EQ(pos::registar::ProvjeriNoviRacun(db(), z, "Gotovinski računi", od, doDatuma),
               QString::fromUtf8("Blagajna je za taj datum zaključena."));
     z.Datum = dan.addDays(1);
     status(dan.addDays(-2), 0, druga);
-    EXPECT_EQ(pos::ProvjeriNoviRacun(db(), z, "Gotovinski računi", od, doDatuma),
+    EXPECT_EQ(pos::registar::ProvjeriNoviRacun(db(), z, "Gotovinski računi", od, doDatuma),
               QString::fromUtf8("Blagajna za datum 12.03.2026. nije zaključena."));
-    EXPECT_TRUE(pos::TrebaPologDana(db(), z));
+    EXPECT_TRUE(pos::registar::TrebaPologDana(db(), z));
     z.Datum = dan;
-    EXPECT_FALSE(pos::TrebaPologDana(db(), z));
+    EXPECT_FALSE(pos::registar::TrebaPologDana(db(), z));
 }
 
 TEST_F(NoviRacun, BuyerDiscountsLinesAndTheWrittenHeader) {
-    pos::NoviRacunEvidencije z = zaglavlje(dokR1, dan);
+    pos::registar::NoviRacunEvidencije z = zaglavlje(dokR1, dan);
     z.Broj = 7;
-    pos::PostaviPartnera(db(), z, partner);
+    pos::registar::PostaviPartnera(db(), z, partner);
     EXPECT_EQ(z.Popust1, 5);
     EXPECT_EQ(z.Popust2, 2.5);
     EXPECT_EQ(z.kupac.Opis1, "Mlin d.o.o.");
     EXPECT_EQ(z.kupac.Opis3, "Ilica 1");
-    const QString id = pos::UpisiNoviRacun(db(), z);
+    const QString id = pos::registar::UpisiNoviRacun(db(), z);
     EXPECT_EQ(
         tekst("SELECT Broj || ' ' || ROUND(Popust1::numeric, 2) || ' ' || ROUND(Popust2::numeric, 2) || "
               "' ' || Opis1 FROM POSBlagajnaZaglavlja WHERE ID = " +
               lit(id)),
         "7 5.00 2.50 Mlin d.o.o.");
     // Before 2026 the group's older row.
-    pos::NoviRacunEvidencije ranije = zaglavlje(dokR1, QDate(2025, 5, 1));
-    pos::PostaviPartnera(db(), ranije, partner);
+    pos::registar::NoviRacunEvidencije ranije = zaglavlje(dokR1, QDate(2025, 5, 1));
+    pos::registar::PostaviPartnera(db(), ranije, partner);
     EXPECT_EQ(ranije.Popust1, 9);
     EXPECT_EQ(ranije.Popust2, 0);
-    pos::PostaviPartnera(db(), z, QString());
+    pos::registar::PostaviPartnera(db(), z, QString());
     EXPECT_EQ(z.Popust1, 0);
     EXPECT_TRUE(z.kupac.Opis1.isEmpty());
 }
 
 TEST_F(NoviRacun, OpenReceiptWithoutPaymentIsNamed) {
-    const pos::NoviRacunEvidencije z = zaglavlje(dokGotovinski, dan);
-    EXPECT_TRUE(pos::OtvoreniRacunBezPlacanja(db(), z, "Računi krajnja potrošnja").poruka.isEmpty());
+    const pos::registar::NoviRacunEvidencije z = zaglavlje(dokGotovinski, dan);
+    EXPECT_TRUE(
+        pos::registar::OtvoreniRacunBezPlacanja(db(), z, "Računi krajnja potrošnja").poruka.isEmpty());
     racun(blagajna, dan, 5, "NULL");
     for (int zabrana : {0, 1}) {
         ASSERT_EQ(testsupport::opcePostavke({{"RobnoNeNoviRacunAkoImaOtvorenih", zabrana == 1}}), "");
-        const pos::OtvoreniRacunEvidencije o =
-            pos::OtvoreniRacunBezPlacanja(db(), z, "Računi krajnja potrošnja");
+        const pos::registar::OtvoreniRacunEvidencije o =
+            pos::registar::OtvoreniRacunBezPlacanja(db(), z, "Računi krajnja potrošnja");
         EXPECT_TRUE(o.poruka.startsWith(QString::fromUtf8("Za račun broj 5 niste izabrali način plaćanja.")));
         EXPECT_EQ(o.prekini, zabrana == 1);
         EXPECT_EQ(o.poruka.contains(QString::fromUtf8("prvo morate završiti započeti račun.")), zabrana == 1);
     }
     EXPECT_EQ(testsupport::opcePostavke({{"RobnoNeNoviRacunAkoImaOtvorenih", false}}), "");
     // Only the retail kind asks.
-    EXPECT_TRUE(pos::OtvoreniRacunBezPlacanja(db(), z, "Ponude").poruka.isEmpty());
+    EXPECT_TRUE(pos::registar::OtvoreniRacunBezPlacanja(db(), z, "Ponude").poruka.isEmpty());
 }
 
 // The window: nobody but the owner enters; the owner's first receipt of a day asks for the
 // float (the initial one: written without a question), the receipt is written and current.
 TEST_F(NoviRacun, WindowEntersTheOwnersReceiptWithTheDaysFloat) {
     testsupport::ScriptedDialogs seam;
-    pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
+    pos::registar::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna,
+                                             QString());
     for (int i = 0; i < f.cmbFilter->count(); ++i)
         if (f.cmbFilter->itemData(i).toString().remove('{').remove('}').toLower() == dokGotovinski.toLower())
             f.cmbFilter->setCurrentIndex(i);
     ASSERT_EQ(f.cmbFilter->currentText(), "G " + oznaka);
     f.NoviRacun();
-    EXPECT_EQ(seam.lastText(), QString::fromUtf8(pos::kNijeDozvoljenoDodavanje));
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8(pos::registar::kNijeDozvoljenoDodavanje));
     f.VlasnikBaze = true;
     f.KnjizenjeOd = QDate(2000, 1, 1);
     f.KnjizenjeDo = QDate(2100, 1, 1);
     QString naslovPologa;
-    pos::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov, rtl::Currency inicijalni,
-                                                  const QDate&) {
+    pos::prodaja::uslugeProdaje().UnosPologaBlagajne = [&](QWidget*, const QString& naslov,
+                                                           rtl::Currency inicijalni, const QDate&) {
         naslovPologa = naslov;
-        return std::optional<pos::UnosPologa>(pos::UnosPologa{inicijalni, {}, {}});
+        return std::optional<pos::prodaja::UnosPologa>(pos::prodaja::UnosPologa{inicijalni, {}, {}});
     };
     seam.onDialog([](QDialog& d) {
         d.findChild<QComboBox*>()->setCurrentIndex(1);

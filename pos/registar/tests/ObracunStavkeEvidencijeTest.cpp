@@ -8,7 +8,7 @@
 
 namespace {
 
-using pos::UneseniIznos;
+using pos::registar::UneseniIznos;
 
 struct Pocetak {
     double Q, C, R, p, f;
@@ -20,7 +20,7 @@ struct Izracun {
     double C, R, RC, RI, S, SI, V, VI, G, A, F;
 };
 
-void provjeri(const pos::CijeneStavkeEvidencije& c, const Izracun& e) {
+void provjeri(const pos::registar::CijeneStavkeEvidencije& c, const Izracun& e) {
     EXPECT_NEAR(c.C, e.C, 1e-9);
     EXPECT_NEAR(c.R, e.R, 5e-7); // worked to 6 decimals
     EXPECT_NEAR(c.RC, e.RC, 5e-7);
@@ -34,8 +34,8 @@ void provjeri(const pos::CijeneStavkeEvidencije& c, const Izracun& e) {
     EXPECT_NEAR(c.F, e.F, 1e-9);
 }
 
-pos::CijeneStavkeEvidencije stavka(const Pocetak& p) {
-    pos::CijeneStavkeEvidencije c;
+pos::registar::CijeneStavkeEvidencije stavka(const Pocetak& p) {
+    pos::registar::CijeneStavkeEvidencije c;
     c.Q = p.Q;
     c.C = p.C;
     c.R = p.R;
@@ -43,7 +43,7 @@ pos::CijeneStavkeEvidencije stavka(const Pocetak& p) {
     c.f = p.f;
     c.porezUCijeni = p.uCijeni;
     c.naknadaUpisiva = p.naknada;
-    pos::ObracunajStavkuEvidencije(c);
+    pos::registar::ObracunajStavkuEvidencije(c);
     return c;
 }
 
@@ -81,31 +81,31 @@ TEST(ObracunStavkeEvidencije, HandWorkedItems) {
 }
 
 TEST(ObracunStavkeEvidencije, ConvertingBetweenTheTreatments) {
-    pos::CijeneStavkeEvidencije c;
+    pos::registar::CijeneStavkeEvidencije c;
     c.Q = 2;
     c.C = 12.50;
     c.p = 25;
     c.porezUCijeni = true;
-    pos::ObracunajStavkuEvidencije(c);
-    pos::PreracunajPoNamjeni(c, false, 25); // 12,50 / 1,25
+    pos::registar::ObracunajStavkuEvidencije(c);
+    pos::registar::PreracunajPoNamjeni(c, false, 25); // 12,50 / 1,25
     EXPECT_NEAR(c.C, 10.00, 1e-9);
     EXPECT_NEAR(c.G, 12.50, 1e-9);
     EXPECT_NEAR(c.A, 25.00, 1e-9);
     EXPECT_NEAR(c.V, 2.50, 1e-9);
     c.f = 0.10; // back with a fee: 10 × 1,25 + 0,10
-    pos::PreracunajPoNamjeni(c, true, 25);
+    pos::registar::PreracunajPoNamjeni(c, true, 25);
     EXPECT_NEAR(c.C, 12.60, 1e-9);
     EXPECT_NEAR(c.S, 12.50, 1e-9);
     EXPECT_NEAR(c.G, 12.60, 1e-9);
     EXPECT_NEAR(c.A, 25.20, 1e-9);
     // Not taxable: VAT and fee leave the price at the rate it holds, (12,60 − 0,10) / 1,25; the
     // fee comes on top again.
-    pos::PreracunajPoNamjeni(c, false, 0);
+    pos::registar::PreracunajPoNamjeni(c, false, 0);
     EXPECT_NEAR(c.C, 10.00, 1e-9);
     EXPECT_NEAR(c.V, 0, 1e-9);
     EXPECT_NEAR(c.G, 10.10, 1e-9);
     // A price without the tax stays as it is when only the rate changes.
-    pos::PreracunajPoNamjeni(c, false, 13);
+    pos::registar::PreracunajPoNamjeni(c, false, 13);
     EXPECT_NEAR(c.C, 10.00, 1e-9);
     EXPECT_NEAR(c.G, 11.40, 1e-9); // 10 × 1,13 + 0,10
 }
@@ -172,13 +172,13 @@ TEST(ObracunStavkeEvidencije, TreatmentButtonsPassThroughTheTreatmentsBetween) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        pos::CijeneStavkeEvidencije c = stavka(s.p);
-        pos::PromijeniObraduStavke(c, s.oporezivo, s.uCijeni, s.stopa);
+        pos::registar::CijeneStavkeEvidencije c = stavka(s.p);
+        pos::registar::PromijeniObraduStavke(c, s.oporezivo, s.uCijeni, s.stopa);
         EXPECT_NEAR(c.C, s.C, 1e-9);
         EXPECT_NEAR(c.p, s.p_, 1e-9);
         EXPECT_NEAR(c.G, s.G, 1e-9);
         EXPECT_EQ(c.porezUCijeni, s.uCijeni && s.oporezivo);
-        EXPECT_EQ(pos::OporezivaStavka(c), s.oporeziva);
+        EXPECT_EQ(pos::registar::OporezivaStavka(c), s.oporeziva);
     }
 }
 
@@ -358,24 +358,24 @@ TEST(ObracunStavkeEvidencije, TypedValueDrivesTheOthers) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        pos::CijeneStavkeEvidencije c = stavka(s.p);
-        EXPECT_EQ(pos::UnesiIznosStavke(c, s.sto, s.vrijednost, s.korekcijaNaRabatu), s.mijenja);
+        pos::registar::CijeneStavkeEvidencije c = stavka(s.p);
+        EXPECT_EQ(pos::registar::UnesiIznosStavke(c, s.sto, s.vrijednost, s.korekcijaNaRabatu), s.mijenja);
         provjeri(c, s.e);
     }
 }
 
 TEST(ObracunStavkeEvidencije, RebateModeByTheSettingOrTheItemsRebate) {
-    pos::CijeneStavkeEvidencije c = stavka({1, 10, 0, 25, 0, true, false});
-    EXPECT_FALSE(pos::RabatniNacin(c, false));
-    EXPECT_TRUE(pos::RabatniNacin(c, true));
+    pos::registar::CijeneStavkeEvidencije c = stavka({1, 10, 0, 25, 0, true, false});
+    EXPECT_FALSE(pos::registar::RabatniNacin(c, false));
+    EXPECT_TRUE(pos::registar::RabatniNacin(c, true));
     c.R = 0.5;
-    EXPECT_TRUE(pos::RabatniNacin(c, false));
+    EXPECT_TRUE(pos::registar::RabatniNacin(c, false));
 }
 
 TEST(ObracunStavkeEvidencije, ReturnFeeTyped) {
     // The fee per unit: its amount, the gross price and the amount follow; the price stays.
-    pos::CijeneStavkeEvidencije c = stavka({3, 1.60, 0, 25, 0.10, true, true});
-    pos::PromijeniNaknaduStavke(c, 0.20);
+    pos::registar::CijeneStavkeEvidencije c = stavka({3, 1.60, 0, 25, 0.10, true, true});
+    pos::registar::PromijeniNaknaduStavke(c, 0.20);
     EXPECT_NEAR(c.F, 0.60, 1e-9);
     EXPECT_NEAR(c.G, 1.70, 1e-9);
     EXPECT_NEAR(c.A, 5.10, 1e-9);
@@ -383,20 +383,20 @@ TEST(ObracunStavkeEvidencije, ReturnFeeTyped) {
 
     // The fee of the line: the fee per unit from it.
     c = stavka({4, 0.80, 0, 25, 0.10, false, true});
-    EXPECT_TRUE(pos::PromijeniIznosNaknadeStavke(c, 0.80));
+    EXPECT_TRUE(pos::registar::PromijeniIznosNaknadeStavke(c, 0.80));
     EXPECT_NEAR(c.f, 0.20, 1e-9);
     EXPECT_NEAR(c.G, 1.20, 1e-9);
     EXPECT_NEAR(c.A, 4.80, 1e-9);
 
     c = stavka({0, 0.80, 0, 25, 0.10, false, true});
-    EXPECT_FALSE(pos::PromijeniIznosNaknadeStavke(c, 0.80));
+    EXPECT_FALSE(pos::registar::PromijeniIznosNaknadeStavke(c, 0.80));
     EXPECT_NEAR(c.f, 0.10, 1e-9);
 }
 
 TEST(ObracunStavkeEvidencije, MarginOverThePurchasePrice) {
     // Tax in: (2,20 − 0,10) / 1,05 − 1,20; tax out: the rebated price 2,70 − 1,50.
-    EXPECT_NEAR(pos::RUCProdajni(stavka({1, 2.20, 0, 5, 0.10, true, true}), 1.20), 0.80, 1e-9);
-    EXPECT_NEAR(pos::RUCProdajni(stavka({2, 3.00, 10, 25, 0, false, false}), 1.50), 1.20, 1e-9);
+    EXPECT_NEAR(pos::registar::RUCProdajni(stavka({1, 2.20, 0, 5, 0.10, true, true}), 1.20), 0.80, 1e-9);
+    EXPECT_NEAR(pos::registar::RUCProdajni(stavka({2, 3.00, 10, 25, 0, false, false}), 1.50), 1.20, 1e-9);
 }
 
 } // namespace

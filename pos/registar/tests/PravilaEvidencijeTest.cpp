@@ -6,9 +6,9 @@
 #include "pos/registar/PravilaEvidencije.h"
 #include "pos/dijalozi/KupacRacuna.h"
 #include "pos/dijalozi/TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2.h"
+#include "pos/prodaja/IspisIzlaznihRacuna.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/registar/TfrmPOSEvidencijaRacuna.h"
-#include "pos/sale/IspisIzlaznihRacuna.h"
-#include "pos/sale/UslugeProdaje.h"
 
 #include "framework/FormRegistry.h"
 #include "framework/TKWDateEdit.h"
@@ -38,8 +38,8 @@
 
 namespace {
 
-using N = pos::NaredbaIspisaEvidencije;
-using I = pos::NacinIspisaEvidencije;
+using N = pos::registar::NaredbaIspisaEvidencije;
+using I = pos::registar::NacinIspisaEvidencije;
 
 TEST(RegistarIspis, HowEachCommandPrints) {
     struct Slucaj {
@@ -62,7 +62,7 @@ TEST(RegistarIspis, HowEachCommandPrints) {
         {N::KaoHTML, true, false, I::HTMLNaA4},
     };
     for (const Slucaj& s : slucajevi)
-        EXPECT_EQ(pos::NacinIspisa(s.naredba, s.posPrinter, s.kaoHTML), s.nacin)
+        EXPECT_EQ(pos::registar::NacinIspisa(s.naredba, s.posPrinter, s.kaoHTML), s.nacin)
             << static_cast<int>(s.naredba) << " " << s.posPrinter << s.kaoHTML;
 }
 
@@ -77,12 +77,13 @@ TEST(RegistarIspis, CopiesSettingOfTheKind) {
         {"Ponude", "Ponude", ""},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(pos::StupacPrimjerakaEvidencije(QString::fromUtf8(s.naziv), QString::fromUtf8(s.klasa)),
-                  QString::fromUtf8(s.stupac))
+        EXPECT_EQ(
+            pos::registar::StupacPrimjerakaEvidencije(QString::fromUtf8(s.naziv), QString::fromUtf8(s.klasa)),
+            QString::fromUtf8(s.stupac))
             << s.naziv;
-    EXPECT_TRUE(pos::FiskalizacijaPrekinuta(" NEDODIJELJEN "));
-    EXPECT_FALSE(pos::FiskalizacijaPrekinuta("a1b2"));
-    EXPECT_FALSE(pos::FiskalizacijaPrekinuta(""));
+    EXPECT_TRUE(pos::registar::FiskalizacijaPrekinuta(" NEDODIJELJEN "));
+    EXPECT_FALSE(pos::registar::FiskalizacijaPrekinuta("a1b2"));
+    EXPECT_FALSE(pos::registar::FiskalizacijaPrekinuta(""));
 }
 
 TEST(RegistarKupac, RefusalsOfTheBuyerEntry) {
@@ -96,18 +97,20 @@ TEST(RegistarKupac, RefusalsOfTheBuyerEntry) {
     };
     const Slucaj slucajevi[] = {
         {"no buyer yet, today", "", danas, danas, false, ""},
-        {"a buyer needs the control right", "{1}", danas, danas, false, pos::kNemaPravaKupca},
+        {"a buyer needs the control right", "{1}", danas, danas, false, pos::registar::kNemaPravaKupca},
         {"with the right", "{1}", danas, danas, true, ""},
-        {"yesterday's receipt from 2026 on", "", danas.addDays(-1), danas, true, pos::kKupacDrugiDatum},
+        {"yesterday's receipt from 2026 on", "", danas.addDays(-1), danas, true,
+         pos::registar::kKupacDrugiDatum},
         {"a receipt of another day before 2026", "", QDate(2025, 12, 1), QDate(2025, 12, 31), false, ""},
         {"the first day of 2026 refuses the last of 2025", "", QDate(2025, 12, 31), QDate(2026, 1, 1), false,
-         pos::kKupacDrugiDatum},
+         pos::registar::kKupacDrugiDatum},
     };
     for (const Slucaj& s : slucajevi) {
-        pos::KupacEvidencije k;
+        pos::registar::KupacEvidencije k;
         k.PoslovniPartnerID = s.partner;
         k.Datum = s.datum;
-        EXPECT_EQ(pos::OdbijanjeUnosaKupca(k, s.pravo, s.danas), QString::fromUtf8(s.poruka)) << s.opis;
+        EXPECT_EQ(pos::registar::OdbijanjeUnosaKupca(k, s.pravo, s.danas), QString::fromUtf8(s.poruka))
+            << s.opis;
     }
 }
 
@@ -163,7 +166,7 @@ struct Registar : ::testing::Test {
         // The shipped statuses of an invoiced and of a closed document.
         statusF = postest::isporuceniRed(db(), "StatusiKnjizenja", "Oznaka = 'F'");
         statusZ = postest::isporuceniRed(db(), "StatusiKnjizenja", "Oznaka = 'Z'");
-        pos::UslugeProdaje& u = pos::uslugeProdaje();
+        pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
         u.PravoKorisnika = [](const QString&) { return false; };
         u.AutorizirajKorisnika = [](const QString&, const QString&, const QString&, const QString&) {
             return false;
@@ -174,7 +177,7 @@ struct Registar : ::testing::Test {
         };
     }
     ~Registar() override {
-        pos::UslugeProdaje& u = pos::uslugeProdaje();
+        pos::prodaja::UslugeProdaje& u = pos::prodaja::uslugeProdaje();
         u.PravoKorisnika.reset();
         u.AutorizirajKorisnika.reset();
         u.PozoviWebApi.reset();
@@ -235,10 +238,10 @@ TEST_F(Registar, BuyerLockedAndHandedOnToTheSalesDocument) {
     for (const Slucaj& s : slucajevi) {
         const QString generiran = dokument(s.status, partner);
         const QString id = racun(broj++, s.dok, "zki", partner, generiran);
-        const pos::KupacEvidencije k = pos::DohvatiKupcaEvidencije(db(), id);
+        const pos::registar::KupacEvidencije k = pos::registar::DohvatiKupcaEvidencije(db(), id);
         EXPECT_EQ(bez(k.GeneriranID), bez(generiran)) << s.opis;
-        EXPECT_EQ(pos::SamoOpisKupca(k), s.samoOpis) << s.opis;
-        EXPECT_EQ(pos::PrenesiKupcaNaDokument(db(), k, s.noviPartner), s.preneseno) << s.opis;
+        EXPECT_EQ(pos::registar::SamoOpisKupca(k), s.samoOpis) << s.opis;
+        EXPECT_EQ(pos::registar::PrenesiKupcaNaDokument(db(), k, s.noviPartner), s.preneseno) << s.opis;
         EXPECT_EQ(
             bez(tekst("SELECT PoslovniPartnerID FROM FakturiranjeZaglavlja WHERE ID = " + lit(generiran))),
             bez(s.partnerDokumenta))
@@ -248,24 +251,27 @@ TEST_F(Registar, BuyerLockedAndHandedOnToTheSalesDocument) {
             << s.opis;
     }
     // A receipt without a sales document is never locked.
-    EXPECT_FALSE(pos::SamoOpisKupca(pos::DohvatiKupcaEvidencije(db(), racun(9, dokRacuni, "zki"))));
+    EXPECT_FALSE(pos::registar::SamoOpisKupca(
+        pos::registar::DohvatiKupcaEvidencije(db(), racun(9, dokRacuni, "zki"))));
 }
 
 TEST_F(Registar, BuyerOfAnIssuedReceiptAndTheEnvelope) {
     const QString id = racun(1, dokRacuni, "zki");
-    EXPECT_EQ(pos::AdresaZaOmotnicu(db(), id), QStringList({"", "", "", ""}));
-    const pos::RedKupca red = pos::RedKupca::IzdaniRacun("{" + id + "}");
-    pos::SpremiKupca(db(), red, {partner, "Mlin d.o.o.", "Pekara", "Ilica 1", "HR12345678903", "", "Zagreb"});
-    const pos::KupacR1R2 k = pos::ProcitajKupca(db(), red);
+    EXPECT_EQ(pos::registar::AdresaZaOmotnicu(db(), id), QStringList({"", "", "", ""}));
+    const pos::dijalozi::RedKupca red = pos::dijalozi::RedKupca::IzdaniRacun("{" + id + "}");
+    pos::dijalozi::SpremiKupca(db(), red,
+                               {partner, "Mlin d.o.o.", "Pekara", "Ilica 1", "HR12345678903", "", "Zagreb"});
+    const pos::dijalozi::KupacR1R2 k = pos::dijalozi::ProcitajKupca(db(), red);
     EXPECT_EQ(bez(k.PoslovniPartnerID), bez(partner));
     EXPECT_EQ(k.Opis4, "HR12345678903");
     EXPECT_EQ(k.Opis5, ""); // empty stays NULL
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE Opis5 IS NULL AND ID = " + lit(id)),
               "1");
-    EXPECT_EQ(pos::AdresaZaOmotnicu(db(), id),
+    EXPECT_EQ(pos::registar::AdresaZaOmotnicu(db(), id),
               QStringList({"Mlin d.o.o.", "Pekara " + oznaka, "Ilica 1", "10000 Zagreb"}));
-    EXPECT_THROW(pos::RedKupca::IzdaniRacun("1; DROP TABLE x"), std::invalid_argument);
-    EXPECT_THROW(pos::ProcitajKupca(db(), pos::RedKupca::IzdaniRacun(QUuid::createUuid().toString())),
+    EXPECT_THROW(pos::dijalozi::RedKupca::IzdaniRacun("1; DROP TABLE x"), std::invalid_argument);
+    EXPECT_THROW(pos::dijalozi::ProcitajKupca(
+                     db(), pos::dijalozi::RedKupca::IzdaniRacun(QUuid::createUuid().toString())),
                  std::runtime_error);
 }
 
@@ -273,7 +279,8 @@ TEST_F(Registar, WindowPrintsPagesAndRefusesWhatItMayNot) {
     testsupport::ScriptedDialogs seam;
     racun(1, dokGotovinski, "zki");
     const QString prekinut = racun(2, dokGotovinski, "NEDODIJELJEN");
-    pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
+    pos::registar::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna,
+                                             QString());
     ASSERT_EQ(f.model->rowCount(), 2);
     f.grdZaglavlja->setCurrentIndex(f.model->index(0, 0));
     // No receipt printer: Ctrl+I prints and reports nothing; "Pregled" prints the page.
@@ -307,10 +314,10 @@ TEST_F(Registar, WindowPrintsPagesAndRefusesWhatItMayNot) {
     const QStringList poruke = tekstovi();
     ASSERT_EQ(poruke.size(), 2);
     EXPECT_TRUE(poruke[0].startsWith(QString::fromUtf8("Fiskalizacija je prekinuta")));
-    EXPECT_EQ(poruke[1], QString::fromUtf8(pos::kPrvoFiskalizirati));
+    EXPECT_EQ(poruke[1], QString::fromUtf8(pos::registar::kPrvoFiskalizirati));
     // A user without the copy right, not authorised by another: nothing printed.
     f.grdZaglavlja->setCurrentIndex(f.model->index(0, 0));
-    pos::uslugeProdaje().PravoKorisnika = [](const QString& p) {
+    pos::prodaja::uslugeProdaje().PravoKorisnika = [](const QString& p) {
         return p == "POSOnemoguciIspisKopijeRacuna";
     };
     f.Ispisi(N::KaoHTML);
@@ -320,8 +327,8 @@ TEST_F(Registar, WindowPrintsPagesAndRefusesWhatItMayNot) {
     for (const char* naziv : {"Storniranje izdanog računa", "Kopiraj dokument u novi"})
         f.pmKnjizenje->findChild<QAction*>(QString::fromUtf8(naziv))->trigger();
     EXPECT_EQ(tekstovi().mid(tekstovi().size() - 2),
-              QStringList({QString::fromUtf8(pos::kStorniranjeNijeOmoguceno),
-                           QString::fromUtf8(pos::kKopiranjeNijeOmoguceno)}));
+              QStringList({QString::fromUtf8(pos::registar::kStorniranjeNijeOmoguceno),
+                           QString::fromUtf8(pos::registar::kKopiranjeNijeOmoguceno)}));
 }
 
 // In the register a partner chosen in the buyer dialog fills the buyer's lines from the partner;
@@ -331,8 +338,9 @@ TEST_F(Registar, BuyerDialogFillsTheLinesFromThePartner) {
     const QString id = racun(1, dokRacuni, "zki");
     db().Execute("UPDATE PoslovniPartneri SET PorezniBroj = '69435151530', Mjesto = 'Zagreb' WHERE ID = " +
                  lit(partner));
-    pos::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, db(), pos::RedKupca::IzdaniRacun(id));
-    d.KupacIzPartnera = [](const QString& p) { return pos::KupacIzPartnera(db(), p); };
+    pos::dijalozi::TfrmPOSKnjizenjeUnosPoslovnogPartneraZaR1R2 d(nullptr, db(),
+                                                                 pos::dijalozi::RedKupca::IzdaniRacun(id));
+    d.KupacIzPartnera = [](const QString& p) { return pos::prodaja::KupacIzPartnera(db(), p); };
     d.edtOpis5->setText("Sastanak");
     d.lePoslovniPartner->DataSet()->FieldByName("PoslovniPartnerID").SetValue(partner);
     Q_EMIT d.lePoslovniPartner->editingFinished();
@@ -342,7 +350,8 @@ TEST_F(Registar, BuyerDialogFillsTheLinesFromThePartner) {
     EXPECT_EQ(d.edtOpis4->text(), "69435151530");
     EXPECT_EQ(d.edtOpis5->text(), "Sastanak");
     d.btnPotvrdiClick();
-    const pos::KupacR1R2 k = pos::ProcitajKupca(db(), pos::RedKupca::IzdaniRacun(id));
+    const pos::dijalozi::KupacR1R2 k =
+        pos::dijalozi::ProcitajKupca(db(), pos::dijalozi::RedKupca::IzdaniRacun(id));
     EXPECT_EQ(bez(k.PoslovniPartnerID), bez(partner));
     EXPECT_EQ(k.Opis1, "Mlin d.o.o.");
     EXPECT_EQ(k.Opis5, "Sastanak");
@@ -396,7 +405,8 @@ TEST_F(Registar, GenerateNewDocumentMakesTheChargeDocumentOfTheReceipt) {
         ", 1, 2.5, 2.5, 25)");
     const QString r1 = racun(2, dokRacuni, "zki");
 
-    pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
+    pos::registar::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna,
+                                             QString());
     QAction* generiraj = f.pmKnjizenje->findChild<QAction*>(QString::fromUtf8("Generiraj novi dokument"));
     ASSERT_TRUE(generiraj);
     const auto vrsta = [&f](const QString& dok) {
@@ -494,7 +504,8 @@ TEST_F(Registar, GenerateNewDocumentMakesTheChargeDocumentOfTheReceipt) {
 // The opening notice comes once, not again each time the window is shown over the viewer.
 TEST_F(Registar, OpeningNoticeOnlyOnce) {
     testsupport::ScriptedDialogs seam;
-    pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
+    pos::registar::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna,
+                                             QString());
     for (int i = 0; i < 2; ++i) {
         f.show();
         f.hide();

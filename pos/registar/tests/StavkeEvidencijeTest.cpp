@@ -16,7 +16,7 @@
 
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "sales/tests/IsporuceniRedovi.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -84,17 +84,17 @@ struct StavkeEvidencije : ::testing::Test {
     int stavki(const QString& z) {
         return tekst("SELECT COUNT(*) FROM POSBlagajnaStavke WHERE ZaglavljeID = " + lit(z)).toInt();
     }
-    pos::StavkaEvidencije stavka(const QString& z) {
-        pos::StavkaEvidencije s;
+    pos::registar::StavkaEvidencije stavka(const QString& z) {
+        pos::registar::StavkaEvidencije s;
         s.ZaglavljeID = z;
         s.RobaID = roba;
-        pos::PostaviRobuStavke(db(), s, true);
+        pos::registar::PostaviRobuStavke(db(), s, true);
         return s;
     }
 };
 
 TEST_F(StavkeEvidencije, ChosenGoodsTakeThePriceWithVatAndFeeOnTheReceiptsDate) {
-    pos::StavkaEvidencije s = stavka(zaglavlje);
+    pos::registar::StavkaEvidencije s = stavka(zaglavlje);
     EXPECT_EQ(s.RobaNaziv, "Sok " + oznaka);
     EXPECT_EQ(QUuid(s.PorezNaDodanuVrijednostID), QUuid(pdv));
     EXPECT_TRUE(s.c.porezUCijeni);
@@ -106,34 +106,34 @@ TEST_F(StavkeEvidencije, ChosenGoodsTakeThePriceWithVatAndFeeOnTheReceiptsDate) 
     EXPECT_NEAR(s.c.A, 2.20, 1e-9);
     EXPECT_NEAR(s.c.F, 0.10, 1e-9);
 
-    pos::StavkaEvidencije izvan;
+    pos::registar::StavkaEvidencije izvan;
     izvan.ZaglavljeID = zaglavlje;
     izvan.RobaID = roba;
-    pos::PostaviRobuStavke(db(), izvan, false); // outside the VAT system: rate 0
+    pos::registar::PostaviRobuStavke(db(), izvan, false); // outside the VAT system: rate 0
     EXPECT_NEAR(izvan.c.p, 0, 1e-9);
     EXPECT_NEAR(izvan.c.C, 2.10, 1e-9);
 }
 
 TEST_F(StavkeEvidencije, WrittenChangedAndDeleted) {
-    pos::StavkaEvidencije s = stavka(zaglavlje);
+    pos::registar::StavkaEvidencije s = stavka(zaglavlje);
     s.c.Q = 3;
-    pos::ObracunajStavkuEvidencije(s.c);
-    const QString id = pos::UpisiStavkuEvidencije(db(), s);
-    pos::StavkaEvidencije druga = stavka(zaglavlje);
-    pos::UpisiStavkuEvidencije(db(), druga);
+    pos::registar::ObracunajStavkuEvidencije(s.c);
+    const QString id = pos::registar::UpisiStavkuEvidencije(db(), s);
+    pos::registar::StavkaEvidencije druga = stavka(zaglavlje);
+    pos::registar::UpisiStavkuEvidencije(db(), druga);
     EXPECT_EQ(tekst("SELECT RedniBroj || ' ' || IzlazniIznos::numeric(19,2) || ' ' || "
                     "PovratnaNaknadaIznos::numeric(19,2) FROM POSBlagajnaStavke WHERE ID = " +
                     lit(id)),
               "1 6.60 0.30");
     EXPECT_EQ(tekst("SELECT RedniBroj FROM POSBlagajnaStavke WHERE ID = " + lit(druga.ID)), "2");
     s.c.R = 10;
-    pos::ObracunajStavkuEvidencije(s.c); // (2,20 − 0,10) × 0,9 = 1,89; + 0,10 = 1,99 × 3
-    pos::UpisiStavkuEvidencije(db(), s);
+    pos::registar::ObracunajStavkuEvidencije(s.c); // (2,20 − 0,10) × 0,9 = 1,89; + 0,10 = 1,99 × 3
+    pos::registar::UpisiStavkuEvidencije(db(), s);
     EXPECT_EQ(tekst("SELECT IzlazniIznos::numeric(19,2) FROM POSBlagajnaStavke WHERE ID = " + lit(id)),
               "5.97");
     db().Execute("INSERT INTO POSBlagajnaStavkeSerijskiBrojevi (StavkaID, SerijskiBroj) VALUES (" + lit(id) +
                  ", 'S1')");
-    pos::ObrisiStavkuEvidencije(db(), id);
+    pos::registar::ObrisiStavkuEvidencije(db(), id);
     EXPECT_EQ(stavki(zaglavlje), 1);
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM POSBlagajnaStavkeSerijskiBrojevi WHERE StavkaID = " + lit(id)),
               "0");
@@ -141,42 +141,44 @@ TEST_F(StavkeEvidencije, WrittenChangedAndDeleted) {
 
 TEST_F(StavkeEvidencije, Refusals) {
     const QString zasticen = racun(2, "'a1b2c3'");
-    using P = pos::PromjenaEvidencije;
-    EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zaglavlje, false, P::Dodavanje),
+    using P = pos::registar::PromjenaEvidencije;
+    EXPECT_EQ(pos::registar::ZabranaPromjeneStavki(db(), zaglavlje, false, P::Dodavanje),
               "Nije dozvoljeno dodavanje podataka.");
-    EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zaglavlje, false, P::Izmjena),
+    EXPECT_EQ(pos::registar::ZabranaPromjeneStavki(db(), zaglavlje, false, P::Izmjena),
               "Nije dozvoljena izmjena podataka.");
-    EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zaglavlje, false, P::Brisanje),
+    EXPECT_EQ(pos::registar::ZabranaPromjeneStavki(db(), zaglavlje, false, P::Brisanje),
               "Nije dozvoljeno brisanje podataka.");
-    EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zaglavlje, true, P::Dodavanje), "");
-    EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zasticen, true, P::Izmjena),
+    EXPECT_EQ(pos::registar::ZabranaPromjeneStavki(db(), zaglavlje, true, P::Dodavanje), "");
+    EXPECT_EQ(pos::registar::ZabranaPromjeneStavki(db(), zasticen, true, P::Izmjena),
               QString::fromUtf8("Račun sa zaštitnim kodom nije dozvoljeno mijenjati."));
     db().Execute(
         "INSERT INTO POSBlagajnaStatusiBlagajne (PoslovnaJedinicaID, POSBlagajnaID, DokumentFakturiranjaID, "
         "Datum, IznosPologa, Zakljucena) VALUES (" +
         lit(pj) + ", " + lit(blagajna) + ", " + lit(dok) + ", '" + dan.toString(Qt::ISODate) + "', 0, 1)");
     for (P p : {P::Dodavanje, P::Izmjena, P::Brisanje})
-        EXPECT_EQ(pos::ZabranaPromjeneStavki(db(), zaglavlje, true, p),
+        EXPECT_EQ(pos::registar::ZabranaPromjeneStavki(db(), zaglavlje, true, p),
                   QString::fromUtf8("Blagajna je za taj datum zaključena."));
-    EXPECT_EQ(pos::ZabranaBrisanjaRacuna(db(), zaglavlje, true, true),
+    EXPECT_EQ(pos::registar::ZabranaBrisanjaRacuna(db(), zaglavlje, true, true),
               QString::fromUtf8("Blagajna je za taj datum zaključena."));
 }
 
 TEST_F(StavkeEvidencije, HeaderDeleteRules) {
-    pos::StavkaEvidencije s = stavka(zaglavlje);
-    pos::UpisiStavkuEvidencije(db(), s);
-    EXPECT_EQ(pos::ZabranaBrisanjaRacuna(db(), zaglavlje, false, true), "Nije dozvoljeno brisanje podataka.");
-    EXPECT_EQ(pos::ZabranaBrisanjaRacuna(db(), zaglavlje, true, false),
+    pos::registar::StavkaEvidencije s = stavka(zaglavlje);
+    pos::registar::UpisiStavkuEvidencije(db(), s);
+    EXPECT_EQ(pos::registar::ZabranaBrisanjaRacuna(db(), zaglavlje, false, true),
+              "Nije dozvoljeno brisanje podataka.");
+    EXPECT_EQ(pos::registar::ZabranaBrisanjaRacuna(db(), zaglavlje, true, false),
               "Brisanje nije dozvoljeno dok postoje stavke.");
-    EXPECT_EQ(pos::ZabranaBrisanjaRacuna(db(), racun(3, "'x9'"), true, true),
+    EXPECT_EQ(pos::registar::ZabranaBrisanjaRacuna(db(), racun(3, "'x9'"), true, true),
               QString::fromUtf8("Račun sa zaštitnim kodom nije dozvoljeno mijenjati."));
     const QString uDokumentu = racun(4, "NULL");
     const QString dokument = novi("INSERT INTO FakturiranjeZaglavlja DEFAULT VALUES");
     db().Execute("UPDATE POSBlagajnaZaglavlja SET GeneriranFakturiranjeZaglavljaID = " + lit(dokument) +
                  " WHERE ID = " + lit(uDokumentu));
-    EXPECT_EQ(pos::ZabranaBrisanjaRacuna(db(), uDokumentu, true, true),
+    EXPECT_EQ(pos::registar::ZabranaBrisanjaRacuna(db(), uDokumentu, true, true),
               QString::fromUtf8("Od računa je izrađen dokument fakturiranja; brisanje nije dozvoljeno."));
-    ASSERT_EQ(pos::ZabranaBrisanjaRacuna(db(), zaglavlje, true, true), ""); // Ctrl+Shift: with its items
+    ASSERT_EQ(pos::registar::ZabranaBrisanjaRacuna(db(), zaglavlje, true, true),
+              ""); // Ctrl+Shift: with its items
 
     // A failure half-way leaves the header and its items as they were.
     testsupport::vlasnikVeze(db()).Execute(
@@ -185,10 +187,10 @@ TEST_F(StavkeEvidencije, HeaderDeleteRules) {
     testsupport::vlasnikVeze(db()).Execute(
         "CREATE TRIGGER u52_odbij BEFORE DELETE ON POSBlagajnaZaglavlja FOR EACH ROW WHEN (OLD.Broj = 1) "
         "EXECUTE FUNCTION u52_odbij()");
-    EXPECT_ANY_THROW(pos::ObrisiRacunEvidencije(db(), zaglavlje));
+    EXPECT_ANY_THROW(pos::registar::ObrisiRacunEvidencije(db(), zaglavlje));
     testsupport::vlasnikVeze(db()).Execute("DROP TRIGGER u52_odbij ON POSBlagajnaZaglavlja");
     EXPECT_EQ(stavki(zaglavlje), 1);
-    pos::ObrisiRacunEvidencije(db(), zaglavlje);
+    pos::registar::ObrisiRacunEvidencije(db(), zaglavlje);
     EXPECT_EQ(stavki(zaglavlje), 0);
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM POSBlagajnaZaglavlja WHERE ID = " + lit(zaglavlje)), "0");
 }
@@ -226,14 +228,14 @@ TEST_F(StavkeEvidencije, ChosenGoodsFollowThePriceChainOfTheReceipt) {
         "INSERT INTO PoslovniPartneriUvjetiProdaje (PoslovniPartnerID, OdDatuma, RabatnaSkupinaID) VALUES (" +
         lit(partner) + ", '2031-01-01', " + lit(skupina) + ")");
     const auto izaberi = [&] {
-        pos::StavkaEvidencije s;
+        pos::registar::StavkaEvidencije s;
         s.ZaglavljeID = z;
         s.RobaID = roba;
-        pos::PostaviRobuStavke(db(), s, true);
+        pos::registar::PostaviRobuStavke(db(), s, true);
         return s;
     };
     // 3,00 × 1,05 + 0,10 = 3,25; (3,25 − 0,10) × 0,97 = 3,0555 → 3,06 + 0,10.
-    pos::StavkaEvidencije s = izaberi();
+    pos::registar::StavkaEvidencije s = izaberi();
     EXPECT_NEAR(s.c.R, 3, 1e-9);
     EXPECT_NEAR(s.c.C, 3.25, 1e-9);
     EXPECT_NEAR(s.c.S, 3.0555, 1e-9);
@@ -242,7 +244,7 @@ TEST_F(StavkeEvidencije, ChosenGoodsFollowThePriceChainOfTheReceipt) {
     EXPECT_NEAR(s.IzlaznaOsnovnaCijena, 3.00, 1e-9);
     EXPECT_NEAR(s.IzlaznaOsnovnaCijenaSPDVom, 3.39, 1e-9);
     EXPECT_NEAR(s.NabavnaCijenaIzProdajnogCjenika, 2.00, 1e-9);
-    EXPECT_NEAR(pos::RUCProdajniStavke(s), (3.16 - 0.10) / 1.05 - 2.00, 1e-9);
+    EXPECT_NEAR(pos::registar::RUCProdajniStavke(s), (3.16 - 0.10) / 1.05 - 2.00, 1e-9);
 
     // A unit keeping prices with VAT: the list's price with VAT less the fee, back to 3,39;
     // without the partner the list's rebate 5 %: 3,29 × 0,95 = 3,1255 → 3,13 + 0,10.
@@ -286,15 +288,15 @@ TEST_F(StavkeEvidencije, StockWarningForNewGoodsItemsOfOutputKinds) {
         lit(ro) + ", " + lit(pj) + ", " + lit(roba) + ", 2026, 1.5), (" + lit(ro) + ", " + lit(druga) + ", " +
         lit(roba) + ", 2026, 0.5), (" + lit(ro) + ", " + lit(pj) + ", " + lit(roba) + ", 2025, 1)");
     db().Execute("UPDATE FakturiranjeDokumenti SET Izlazni = 1 WHERE ID = " + lit(dok));
-    const pos::StanjeRobeEvidencije st = pos::ProcitajStanjeRobe(db(), zaglavlje, roba);
+    const pos::registar::StanjeRobeEvidencije st = pos::registar::ProcitajStanjeRobe(db(), zaglavlje, roba);
     EXPECT_NEAR(st.Stanje, 2, 1e-9);
     EXPECT_NEAR(st.Veleprodaja, 1.5, 1e-9);
     ASSERT_EQ(st.poJedinicama.size(), 2u);
     EXPECT_EQ(st.poJedinicama[0].first, QString::fromUtf8("Skladište"));
 
-    pos::StavkaEvidencije s = stavka(zaglavlje);
+    pos::registar::StavkaEvidencije s = stavka(zaglavlje);
     s.c.Q = 3;
-    EXPECT_EQ(pos::UpozorenjeNaMinusEvidencije(db(), s, false).value_or(QString()),
+    EXPECT_EQ(pos::registar::UpozorenjeNaMinusEvidencije(db(), s, false).value_or(QString()),
               QString::fromUtf8("Molimo Vas da provjerite da li artikal-roba:\r\n\r\nSok ") + oznaka +
                   " - Oznaka: S1 - Kat.oznaka: K1\r\n\r\nodlazi u minus: -1 kom\r\n\r\nUkupno stanje zaliha "
                   "na svim poslovnim jedinicama: 2 kom");
@@ -322,10 +324,10 @@ TEST_F(StavkeEvidencije, StockWarningForNewGoodsItemsOfOutputKinds) {
             QString("UPDATE RadneOrganizacije SET RobnoStanjeIZaPrethodnuGodinu = %1 WHERE ID = ")
                 .arg(b.prethodnaGodina ? 1 : 0) +
             lit(ro));
-        pos::StavkaEvidencije t = s;
+        pos::registar::StavkaEvidencije t = s;
         t.c.Q = b.Q;
         t.ID = b.postojeca ? QStringLiteral("{00000000-0000-0000-0000-000000000001}") : QString();
-        EXPECT_FALSE(pos::UpozorenjeNaMinusEvidencije(db(), t, b.neUpozori).has_value());
+        EXPECT_FALSE(pos::registar::UpozorenjeNaMinusEvidencije(db(), t, b.neUpozori).has_value());
     }
 }
 
@@ -336,12 +338,12 @@ TEST_F(StavkeEvidencije, GoodsListOfTheItemPanel) {
         "INSERT INTO FakturiranjeStanje (RadnaOrganizacijaID, PoslovnaJedinicaID, RobaID, Godina, Stanje) "
         "VALUES (" +
         lit(ro) + ", " + lit(pj) + ", " + lit(roba) + ", 2026, 4)");
-    const pos::RobaParametriEvidencije p = pos::ParametriRobeRacuna(db(), zaglavlje);
+    const pos::registar::RobaParametriEvidencije p = pos::registar::ParametriRobeRacuna(db(), zaglavlje);
     EXPECT_EQ(p.RobaParametriDatum, dan);
     EXPECT_EQ(QUuid(p.RobaParametriPoslovnaJedinicaID), QUuid(pj));
     ado::TADOQuery q;
     q.SetConnection(&db());
-    pos::OtvoriPopisRobeEvidencije(q, p);
+    pos::registar::OtvoriPopisRobeEvidencije(q, p);
     ASSERT_TRUE(q.Locate("Naziv", "Sok " + oznaka));
     EXPECT_EQ(q.FieldByName("Naziv2").AsString(), "Sok od jabuke");
     EXPECT_NEAR(q.FieldByName("Stanje").AsFloat(), 4, 1e-9);
@@ -350,49 +352,50 @@ TEST_F(StavkeEvidencije, GoodsListOfTheItemPanel) {
 }
 
 TEST_F(StavkeEvidencije, ChangedMeanwhileIsRefused) {
-    pos::StavkaEvidencije s = stavka(zaglavlje);
-    pos::UpisiStavkuEvidencije(db(), s);
-    s.VerzijaStavke = pos::VerzijaStavkeEvidencije(db(), s.ID);
+    pos::registar::StavkaEvidencije s = stavka(zaglavlje);
+    pos::registar::UpisiStavkuEvidencije(db(), s);
+    s.VerzijaStavke = pos::registar::VerzijaStavkeEvidencije(db(), s.ID);
     ASSERT_FALSE(s.VerzijaStavke.isEmpty());
     // Another workstation changes the item: this save is refused and its change stays.
     db().Execute("UPDATE POSBlagajnaStavke SET Napomena = 'druga' WHERE ID = " + lit(s.ID));
     s.Napomena = "prva";
     try {
-        pos::UpisiStavkuEvidencije(db(), s);
+        pos::registar::UpisiStavkuEvidencije(db(), s);
         ADD_FAILURE() << "saved over another workstation's change";
     } catch (const std::exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(pos::kSpremanjeMijenjano));
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(pos::registar::kSpremanjeMijenjano));
     }
     EXPECT_EQ(tekst("SELECT Napomena FROM POSBlagajnaStavke WHERE ID = " + lit(s.ID)), "druga");
     // Read again, it saves.
-    s.VerzijaStavke = pos::VerzijaStavkeEvidencije(db(), s.ID);
-    pos::UpisiStavkuEvidencije(db(), s);
+    s.VerzijaStavke = pos::registar::VerzijaStavkeEvidencije(db(), s.ID);
+    pos::registar::UpisiStavkuEvidencije(db(), s);
     EXPECT_EQ(tekst("SELECT Napomena FROM POSBlagajnaStavke WHERE ID = " + lit(s.ID)), "prva");
 
     // A header changed meanwhile refuses a new item; nothing is written.
-    pos::StavkaEvidencije nova = stavka(zaglavlje);
+    pos::registar::StavkaEvidencije nova = stavka(zaglavlje);
     nova.VerzijaZaglavlja = tekst("SELECT xmin::text FROM POSBlagajnaZaglavlja WHERE ID = " + lit(zaglavlje));
     db().Execute("UPDATE POSBlagajnaZaglavlja SET Opis = 'drugi' WHERE ID = " + lit(zaglavlje));
-    EXPECT_THROW(pos::UpisiStavkuEvidencije(db(), nova), std::runtime_error);
+    EXPECT_THROW(pos::registar::UpisiStavkuEvidencije(db(), nova), std::runtime_error);
     EXPECT_EQ(stavki(zaglavlje), 1);
 
     // A delete with the version the list showed before another change is refused.
-    const QString staraVerzija = pos::VerzijaStavkeEvidencije(db(), s.ID);
+    const QString staraVerzija = pos::registar::VerzijaStavkeEvidencije(db(), s.ID);
     db().Execute("UPDATE POSBlagajnaStavke SET Napomena = 'treca' WHERE ID = " + lit(s.ID));
     try {
-        pos::ObrisiStavkuEvidencije(db(), s.ID, staraVerzija);
+        pos::registar::ObrisiStavkuEvidencije(db(), s.ID, staraVerzija);
         ADD_FAILURE() << "deleted over another workstation's change";
     } catch (const std::exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(pos::kBrisanjeMijenjano));
+        EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(pos::registar::kBrisanjeMijenjano));
     }
     EXPECT_EQ(stavki(zaglavlje), 1);
-    pos::ObrisiStavkuEvidencije(db(), s.ID, pos::VerzijaStavkeEvidencije(db(), s.ID));
+    pos::registar::ObrisiStavkuEvidencije(db(), s.ID, pos::registar::VerzijaStavkeEvidencije(db(), s.ID));
     EXPECT_EQ(stavki(zaglavlje), 0);
 }
 
 TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
     testsupport::ScriptedDialogs seam;
-    pos::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna, QString());
+    pos::registar::TfrmPOSEvidencijaRacuna f(nullptr, db(), "POS blagajna", QString(), ro, blagajna,
+                                             QString());
     seam.allowUnscriptedNotices(true);
     db().Execute("UPDATE FakturiranjeRoba SET BarCode = '3850001234567' WHERE ID = " + lit(roba));
     for (int i = 0; i < f.cmbFilter->count(); ++i)
@@ -491,7 +494,7 @@ TEST_F(StavkeEvidencije, WindowOwnerEntersAnItemAndDeletesTheReceipt) {
                  " AND RedniBroj = 2");
     seam.answer(QMessageBox::Yes, "obrisati");
     f.ObrisiStavku();
-    EXPECT_EQ(seam.lastText(), QString::fromUtf8(pos::kBrisanjeMijenjano));
+    EXPECT_EQ(seam.lastText(), QString::fromUtf8(pos::registar::kBrisanjeMijenjano));
     EXPECT_EQ(stavki(zaglavlje), 2);
     f.ObrisiRacun(false);
     EXPECT_EQ(seam.lastText(), "Brisanje nije dozvoljeno dok postoje stavke.");

@@ -45,11 +45,11 @@ protected:
                     .arg(++redni)
                     .arg(naziv, iznos));
     }
-    pos::UvjetiRekapitulacije uvjeti(const QDate& od, const QDate& doDatuma) const {
+    pos::rekapitulacija::UvjetiRekapitulacije uvjeti(const QDate& od, const QDate& doDatuma) const {
         return {b.ro, b.pj, b.dok, b.blagajna, {}, od, doDatuma};
     }
-    static QString tri(const QList<pos::RacunRekapitulacije>& r) {
-        const pos::UkupnoRekapitulacije u = pos::IzracunajUkupno(r);
+    static QString tri(const QList<pos::rekapitulacija::RacunRekapitulacije>& r) {
+        const pos::rekapitulacija::UkupnoRekapitulacije u = pos::rekapitulacija::IzracunajUkupno(r);
         return QString("%1 / %2 / %3")
             .arg(u.racuni.toDouble(), 0, 'f', 2)
             .arg(u.stavke.toDouble(), 0, 'f', 2)
@@ -58,18 +58,21 @@ protected:
 };
 
 TEST_F(Rekapitulacija, ReceiptsOfThePeriodWithTheirItems) {
-    const QList<pos::RacunRekapitulacije> dan = pos::DohvatiRacuneRekapitulacije(c, uvjeti(b.datum, b.datum));
+    const QList<pos::rekapitulacija::RacunRekapitulacije> dan =
+        pos::rekapitulacija::DohvatiRacuneRekapitulacije(c, uvjeti(b.datum, b.datum));
     QStringList brojevi;
     for (const auto& r : dan)
         brojevi << r.Broj + ":" + QString::number(r.stavke.size());
     EXPECT_EQ(brojevi, QStringList({"12:2", "13:0", "14:1"}));
     EXPECT_EQ(dan[0].stavke[1].tekst(), QString::fromUtf8("Sok | 1 | 5,5€ "));
     // A reversed range is left out: every receipt of the till and kind.
-    EXPECT_EQ(pos::DohvatiRacuneRekapitulacije(c, uvjeti(b.datum, b.datum.addDays(-1))).size(), 4);
+    EXPECT_EQ(
+        pos::rekapitulacija::DohvatiRacuneRekapitulacije(c, uvjeti(b.datum, b.datum.addDays(-1))).size(), 4);
 }
 
 TEST_F(Rekapitulacija, TotalsOfTickedReceiptsAndItems) {
-    QList<pos::RacunRekapitulacije> r = pos::DohvatiRacuneRekapitulacije(c, uvjeti(b.datum, b.datum));
+    QList<pos::rekapitulacija::RacunRekapitulacije> r =
+        pos::rekapitulacija::DohvatiRacuneRekapitulacije(c, uvjeti(b.datum, b.datum));
     EXPECT_EQ(tri(r), "0.00 / 0.00 / 0.00");
     r[0].oznaci(true);
     EXPECT_EQ(tri(r), "15.50 / 15.50 / 0.00");
@@ -97,7 +100,8 @@ TEST_F(Rekapitulacija, DateButtons) {
     };
     for (const Slucaj& s : slucajevi) {
         QDate od, doDatuma;
-        ASSERT_TRUE(pos::DatumiGumbaRekapitulacije(QChar::fromLatin1(s.gumb), s.danas, od, doDatuma))
+        ASSERT_TRUE(
+            pos::rekapitulacija::DatumiGumbaRekapitulacije(QChar::fromLatin1(s.gumb), s.danas, od, doDatuma))
             << s.gumb;
         EXPECT_EQ(od, s.od) << s.gumb;
         EXPECT_EQ(doDatuma, s.doDatuma) << s.gumb;
@@ -110,7 +114,7 @@ TEST_F(Rekapitulacija, DialogTicksAReceiptWithItsItems) {
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET Datum = CASE WHEN Broj = 12 THEN CURRENT_DATE ELSE CURRENT_DATE - 1 "
         "END");
-    pos::TfrmPOSRekapitulacijaRacuna d(nullptr, c, b.ro, b.blagajna);
+    pos::rekapitulacija::TfrmPOSRekapitulacijaRacuna d(nullptr, c, b.ro, b.blagajna);
     ASSERT_EQ(d.tvRacuni->topLevelItemCount(), 1);
     QTreeWidgetItem* racun = d.tvRacuni->topLevelItem(0);
     racun->setCheckState(0, Qt::Checked);

@@ -15,7 +15,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-using namespace pos;
+using namespace pos::uredaji;
 
 namespace {
 

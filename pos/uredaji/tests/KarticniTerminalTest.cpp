@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace pos;
+using namespace pos::uredaji;
 using testsupport::FakeCardTerminal;
 
 namespace {

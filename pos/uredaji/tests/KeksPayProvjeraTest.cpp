@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace pos;
+using namespace pos::uredaji;
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace pos;
+using namespace pos::uredaji;
 using testsupport::FakeCardTerminal;
 
 namespace {

@@ -4,7 +4,7 @@
 #include "pos/uredaji/ProvjeraNarudzbi.h"
 #include "funkcije/Tablice.h"
 #include "platform/ado/TADOConnection.h"
-#include "pos/sale/TempTablice.h"
+#include "pos/prodaja/TempTablice.h"
 #include "pos/uredaji/TfrmPOSWelmoServiceProvjeraNarudzbi.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/SlikeProzora.h"
@@ -20,7 +20,7 @@
 #include <mutex>
 #include <thread>
 
-using namespace pos;
+using namespace pos::uredaji;
 
 namespace {
 
@@ -88,7 +88,8 @@ struct Servis {
 class ProvjeraNarudzbiTest : public ::testing::Test {
 protected:
     ado::TADOConnection& c = testsupport::connMain();
-    NaziviTempTablica t = NaziviTempTablica::novi(9, VrstaEkrana::Novi);
+    pos::prodaja::NaziviTempTablica t =
+        pos::prodaja::NaziviTempTablica::novi(9, pos::prodaja::VrstaEkrana::Novi);
     Servis servis;
     QString kava, mlijeko, namjena, pdv, pnp;
 
@@ -102,7 +103,7 @@ protected:
 
     void SetUp() override {
         QStringList greske;
-        ASSERT_TRUE(FormirajTempTablice(c, t, VrstaEkrana::Novi, false, greske))
+        ASSERT_TRUE(pos::prodaja::FormirajTempTablice(c, t, pos::prodaja::VrstaEkrana::Novi, false, greske))
             << greske.join("; ").toStdString();
         c.Execute("DELETE FROM POSWelmoServiceNarudzbePreuzete");
         c.Execute("DELETE FROM FakturiranjeRoba WHERE Oznaka IN ('KAVA', 'MLIJEKO', 'CEDEVITA', 'NEMA')");

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace pos;
+using namespace pos::uredaji;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "framework/ShellHooks.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "pos/sale/TfrmPOSKnjizenjeNovo.h"
+#include "pos/prodaja/TfrmPOSKnjizenjeNovo.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/TestDatabase.h"
 
@@ -190,7 +190,8 @@ protected:
     }
 
     QString paket(const QMap<QString, QByteArray>& datoteke, const QString& ro = kRO) {
-        const QString put = izvor.path() + '/' + pos::NazivPaketa(pos::VrstaUvoza::SaPOS, "MP", ro, kPJ);
+        const QString put =
+            izvor.path() + '/' + pos::uvoz::NazivPaketa(pos::uvoz::VrstaUvoza::SaPOS, "MP", ro, kPJ);
         QList<std::pair<QString, QByteArray>> stavke;
         for (auto it = datoteke.cbegin(); it != datoteke.cend(); ++it)
             stavke.append({it.key(), it.value()});
@@ -202,24 +203,25 @@ protected:
     // refused one).
     bool uvezi(const QString& paketPut, ado::TADOConnection& conn = db(),
                std::function<void(const QString&)> nakonTablice = {}) {
-        pos::OpcijeUvoza o;
-        o.vrsta = pos::VrstaUvoza::SaPOS;
+        pos::uvoz::OpcijeUvoza o;
+        o.vrsta = pos::uvoz::VrstaUvoza::SaPOS;
         return uveziSOpcijama(paketPut, o, conn, std::move(nakonTablice));
     }
-    bool uveziSOpcijama(const QString& paketPut, const pos::OpcijeUvoza& o, ado::TADOConnection& conn = db(),
+    bool uveziSOpcijama(const QString& paketPut, const pos::uvoz::OpcijeUvoza& o,
+                        ado::TADOConnection& conn = db(),
                         std::function<void(const QString&)> nakonTablice = {}) {
         const QString kopija = rad.path() + "/paket/" + QFileInfo(paketPut).fileName();
         QDir().mkpath(rad.path() + "/paket");
         QDir().mkpath(rad.path() + "/mapa");
         QFile::remove(kopija);
         EXPECT_TRUE(QFile::copy(paketPut, kopija));
-        pos::UvozPOSPodataka uvoz(conn, o);
+        pos::uvoz::UvozPOSPodataka uvoz(conn, o);
         uvoz.NakonTablice = std::move(nakonTablice);
-        return pos::UveziPaket(conn, uvoz, rad.path() + "/mapa", kopija, kRO);
+        return pos::uvoz::UveziPaket(conn, uvoz, rad.path() + "/mapa", kopija, kRO);
     }
     bool uveziNaPOS(const QString& paketPut, bool uvozLogina = false, ado::TADOConnection& conn = db()) {
-        pos::OpcijeUvoza o;
-        o.vrsta = pos::VrstaUvoza::NaPOS;
+        pos::uvoz::OpcijeUvoza o;
+        o.vrsta = pos::uvoz::VrstaUvoza::NaPOS;
         o.dohvatiSamoZaIDoveIzUvoza = false;
         o.uvozLogina = uvozLogina;
         return uveziSOpcijama(paketPut, o, conn);
@@ -235,7 +237,7 @@ protected:
         QList<std::pair<QString, QByteArray>> datoteke;
         for (const QString& ime : QDir(m).entryList({"*.ADTG"}, QDir::Files))
             datoteke.append({ime, procitaj(m + ime)});
-        const QString put = m + pos::NazivPaketa(pos::VrstaUvoza::NaPOS, "MP", kRO, kPJ);
+        const QString put = m + pos::uvoz::NazivPaketa(pos::uvoz::VrstaUvoza::NaPOS, "MP", kRO, kPJ);
         zapakiraj(put, datoteke);
         return put;
     }
@@ -1005,19 +1007,19 @@ TEST_F(KnjizenjeNakonUvoza, EachKindOfTheUnitIsListedWithItsPeriodAndNothingIsPo
             (s.iniOdDatuma ? rtl::QuotedStr(QString(s.iniOdDatuma)) + "::timestamp" : QString("NULL")) +
             " WHERE ID = '" + kPJ + "'");
         QStringList labele;
-        const pos::KnjizenjeUvoza k =
-            pos::ProknjiziUvezeneDokumente(db(), kPJ, s.listaZaglavlja, QDate(2026, 12, 1),
-                                           QDate(2026, 12, 15), [&](const QString& t) { labele << t; });
+        const pos::uvoz::KnjizenjeUvoza k =
+            pos::uvoz::ProknjiziUvezeneDokumente(db(), kPJ, s.listaZaglavlja, QDate(2026, 12, 1),
+                                                 QDate(2026, 12, 15), [&](const QString& t) { labele << t; });
         EXPECT_EQ(k.linije, s.linije);
         EXPECT_EQ(k.proknjizeno, 0);
         EXPECT_TRUE(labele.contains("Proknjižavanje gotovinskih računa u financijsko..."))
             << labele.join("|").toStdString();
-        EXPECT_EQ(pos::PorukaKnjizenjaUvoza(k),
+        EXPECT_EQ(pos::uvoz::PorukaKnjizenjaUvoza(k),
                   "* Ukupno proknjiženih dokumena: 0.\r\nTijekom uvoza uočeno je "
                   "sljedeće:\r\n" +
                       s.linije.join(QString()));
     }
-    EXPECT_EQ(pos::PorukaKnjizenjaUvoza({}), "* Ukupno proknjiženih dokumena: 0.\r\n");
+    EXPECT_EQ(pos::uvoz::PorukaKnjizenjaUvoza({}), "* Ukupno proknjiženih dokumena: 0.\r\n");
 }
 
 // The form as the server's clerk uses it: the chosen unit's package from a disk folder.
@@ -1033,7 +1035,7 @@ TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
     // The import asks when other logins are connected: the owner's set-up connection leaves.
     testsupport::zatvoriVezuVlasnika();
     const auto otvori = [&] {
-        auto f = std::make_unique<pos::TfrmPOSUvozPodataka>(nullptr, db(), "saPOS", kRO);
+        auto f = std::make_unique<pos::uvoz::TfrmPOSUvozPodataka>(nullptr, db(), "saPOS", kRO);
         f->RunCreate();
         f->show();
         return f;
@@ -1073,8 +1075,8 @@ TEST_F(UvozPOSPodataka, TheFormImportsTheChosenUnitsPackageFromADiskFolder) {
     EXPECT_EQ(
         db().ExecuteScalar("SELECT ISNULL(POSUvozTrenutnoAktivan, 0) FROM PostavkeOpce LIMIT 1").toInt(), 0)
         << "the run's flag is cleared at its end";
-    EXPECT_TRUE(
-        QFileInfo::exists(izvor.path() + "/" + pos::NazivPaketa(pos::VrstaUvoza::SaPOS, "MP", kRO, kPJ)))
+    EXPECT_TRUE(QFileInfo::exists(izvor.path() + "/" +
+                                  pos::uvoz::NazivPaketa(pos::uvoz::VrstaUvoza::SaPOS, "MP", kRO, kPJ)))
         << "the package on the stick stays";
     EXPECT_TRUE(QDir(radna).entryList({"*.ADTG", "*.zip"}, QDir::Files).isEmpty());
 }
@@ -1099,8 +1101,8 @@ TEST_F(UvozPOSPodataka, AnImportToTheTillClosesTheOpenSaleScreenFirst) {
             return false;
         }
     } zatvaranja;
-    pos::TfrmPOSKnjizenjeNovo zaslon(nullptr, db(), pos::PokretanjeProdaje{}, 0, true,
-                                     "_POS_Pozicije_3_Zaglavlja_uvoz", true);
+    pos::prodaja::TfrmPOSKnjizenjeNovo zaslon(nullptr, db(), pos::prodaja::PokretanjeProdaje{}, 0, true,
+                                              "_POS_Pozicije_3_Zaglavlja_uvoz", true);
     zaslon.installEventFilter(&zatvaranja);
     framework::shellHooks().OtvoreneForme = [&zaslon] { return QList<QWidget*>{&zaslon}; };
     const auto vrati = qScopeGuard([] { framework::shellHooks().OtvoreneForme = nullptr; });
@@ -1115,7 +1117,7 @@ TEST_F(UvozPOSPodataka, AnImportToTheTillClosesTheOpenSaleScreenFirst) {
         SCOPED_TRACE(s.odgovor);
         dijalozi.clear();
         dijalozi.answer(s.odgovor, pitanje);
-        pos::TfrmPOSUvozPodataka f(nullptr, db(), "naPOS", kRO);
+        pos::uvoz::TfrmPOSUvozPodataka f(nullptr, db(), "naPOS", kRO);
         f.RunCreate();
         f.show();
         f.edtMjestoUSB->setText(izvor.path());
@@ -1130,7 +1132,7 @@ TEST_F(UvozPOSPodataka, AnImportToTheTillClosesTheOpenSaleScreenFirst) {
 
 // The first load of an empty till: the captions' help and a ZIP file that cannot be read.
 TEST_F(UvozPOSPodataka, TheFirstLoadsFieldsExplainThemselvesAndRefuseAnUnreadableFile) {
-    pos::TfrmPOSUvozPodataka f(nullptr, db(), "naPOSprazna", QString());
+    pos::uvoz::TfrmPOSUvozPodataka f(nullptr, db(), "naPOSprazna", QString());
     f.RunCreate();
     f.show();
     const struct {
@@ -1166,7 +1168,7 @@ TEST(UvozPOSPodatakaPravila, TheRunTimeReadsInSecondsUpToAMinuteThenInRoundedMin
     } slucajevi[] = {{0, "0 sek."},  {59, "59 sek."}, {60, "1 min."},
                      {89, "1 min."}, {90, "2 min."},  {3600, "60 min."}};
     for (const auto& s : slucajevi)
-        EXPECT_EQ(pos::UvozPOSPodataka::TrajanjeUvoza(s.sekundi), s.tekst) << s.sekundi;
+        EXPECT_EQ(pos::uvoz::UvozPOSPodataka::TrajanjeUvoza(s.sekundi), s.tekst) << s.sekundi;
 }
 
 TEST(UvozPOSPodatakaPravila, AWorkingCopyDefinitionIsOnlyAListOfColumns) {
@@ -1188,49 +1190,49 @@ TEST(UvozPOSPodatakaPravila, AWorkingCopyDefinitionIsOnlyAListOfColumns) {
         {"()", {}},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(pos::UvozPOSPodataka::KoloneDefinicije(s.definicija), s.kolone) << s.definicija;
+        EXPECT_EQ(pos::uvoz::UvozPOSPodataka::KoloneDefinicije(s.definicija), s.kolone) << s.definicija;
 }
 
 TEST(UvozPOSPodatakaPravila, ThePackageNameCarriesTheEntityAndTheUnit) {
-    const QString naziv = pos::NazivPaketa(pos::VrstaUvoza::NaPOS, "MP", kRO.toLower(), kPJ);
+    const QString naziv = pos::uvoz::NazivPaketa(pos::uvoz::VrstaUvoza::NaPOS, "MP", kRO.toLower(), kPJ);
     EXPECT_EQ(naziv, "naPOS_MP_{" + kRO + "}_{" + kPJ + "}.zip");
-    const pos::OznakePaketa o = pos::OznakeIzNazivaPaketa("/mapa/" + naziv);
+    const pos::uvoz::OznakePaketa o = pos::uvoz::OznakeIzNazivaPaketa("/mapa/" + naziv);
     EXPECT_EQ(o.ROID, kRO);
     EXPECT_EQ(o.PJID, kPJ);
-    EXPECT_TRUE(pos::OznakeIzNazivaPaketa("naPOS_MP_{nije}_{ovo}.zip").ROID.isEmpty());
-    EXPECT_TRUE(pos::OznakeIzNazivaPaketa("podaci.zip").ROID.isEmpty());
+    EXPECT_TRUE(pos::uvoz::OznakeIzNazivaPaketa("naPOS_MP_{nije}_{ovo}.zip").ROID.isEmpty());
+    EXPECT_TRUE(pos::uvoz::OznakeIzNazivaPaketa("podaci.zip").ROID.isEmpty());
 }
 
 TEST(UvozPOSPodatakaPravila, WhichColumnsOfAUnitAPackageMayWrite) {
     const QString prodajni = "5a1b0000-0000-4000-8000-0000000000a1";
     const struct {
-        pos::VrstaUvoza vrsta;
+        pos::uvoz::VrstaUvoza vrsta;
         const char* tablica;
         const char* kolona;
         QString vrijednost;
         bool pise;
     } slucajevi[] = {
-        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "KlijentPoslao", {}, false},
-        {pos::VrstaUvoza::SaPOS, "FakturiranjePoslovneJedinice", "KlijentPoslao", {}, true},
-        {pos::VrstaUvoza::SaPOS, "FakturiranjePoslovneJedinice", "ServerPoslao", {}, false},
-        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "ServerPoslao", {}, true},
-        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "FisCertifikatPass", "tajna", false},
-        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoProdajniCjenikID",
+        {pos::uvoz::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "KlijentPoslao", {}, false},
+        {pos::uvoz::VrstaUvoza::SaPOS, "FakturiranjePoslovneJedinice", "KlijentPoslao", {}, true},
+        {pos::uvoz::VrstaUvoza::SaPOS, "FakturiranjePoslovneJedinice", "ServerPoslao", {}, false},
+        {pos::uvoz::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "ServerPoslao", {}, true},
+        {pos::uvoz::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "FisCertifikatPass", "tajna", false},
+        {pos::uvoz::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoProdajniCjenikID",
          "{" + prodajni + "}", true},
-        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoProdajniCjenikID",
+        {pos::uvoz::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoProdajniCjenikID",
          "{5A1B0000-0000-4000-8000-0000000000B2}", false},
-        {pos::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoPlanskiCjenikID", {}, false},
-        {pos::VrstaUvoza::NaPOS, "FakturiranjeDokumenti", "FiskalnaOznakaBlagajne", {}, false},
-        {pos::VrstaUvoza::NaPOS, "FakturiranjeDokumenti", "Naziv", {}, true},
-        {pos::VrstaUvoza::SaPOS, "PoslovniPartneri", "GenUlazaProfitniCentarID", {}, false},
-        {pos::VrstaUvoza::SaPOS, "RadneOrganizacije", "DatumPrimjeneFiskalizacije", {}, false},
-        {pos::VrstaUvoza::SaPOS, "FakturiranjeZaglavlja", "NarudzbenicaPredlozakID", {}, false},
-        {pos::VrstaUvoza::SaPOS, "POSBlagajnaStavke", "IzlazniIznos", {}, true},
+        {pos::uvoz::VrstaUvoza::NaPOS, "FakturiranjePoslovneJedinice", "RobnoPlanskiCjenikID", {}, false},
+        {pos::uvoz::VrstaUvoza::NaPOS, "FakturiranjeDokumenti", "FiskalnaOznakaBlagajne", {}, false},
+        {pos::uvoz::VrstaUvoza::NaPOS, "FakturiranjeDokumenti", "Naziv", {}, true},
+        {pos::uvoz::VrstaUvoza::SaPOS, "PoslovniPartneri", "GenUlazaProfitniCentarID", {}, false},
+        {pos::uvoz::VrstaUvoza::SaPOS, "RadneOrganizacije", "DatumPrimjeneFiskalizacije", {}, false},
+        {pos::uvoz::VrstaUvoza::SaPOS, "FakturiranjeZaglavlja", "NarudzbenicaPredlozakID", {}, false},
+        {pos::uvoz::VrstaUvoza::SaPOS, "POSBlagajnaStavke", "IzlazniIznos", {}, true},
     };
     for (const auto& s : slucajevi) {
-        pos::OpcijeUvoza o;
+        pos::uvoz::OpcijeUvoza o;
         o.vrsta = s.vrsta;
-        pos::UvozPOSPodataka uvoz(db(), o);
+        pos::uvoz::UvozPOSPodataka uvoz(db(), o);
         EXPECT_EQ(uvoz.AzuriratiKolonuTablice(s.tablica, s.kolona, {prodajni}, {}, s.vrijednost), s.pise)
             << s.tablica << "." << s.kolona;
     }

@@ -5,7 +5,7 @@
 
 namespace {
 
-using R = pos::RekapitulacijaGotovine;
+using R = pos::zakljucak::RekapitulacijaGotovine;
 
 QString iz(long double v) {
     return QString::number(static_cast<double>(v), 'f', 2);

@@ -8,7 +8,7 @@
 #include "framework/TKWLookupEdit.h"
 #include "framework/izvjestaj/ReportEnvironment.h"
 #include "framework/izvjestaj/ReportWriter.h"
-#include "pos/sale/UslugeProdaje.h"
+#include "pos/prodaja/UslugeProdaje.h"
 #include "pos/tests/BlagajnaTestOkolina.h"
 #include "pos/zakljucak/IzvjestajSalda.h"
 #include "pos/zakljucak/KeksPaySalda.h"
@@ -253,8 +253,8 @@ protected:
     // The till day as an SQL literal.
     QString dan() const { return "'" + b.datum.toString(Qt::ISODate) + "'"; }
 
-    pos::UvjetiSalda uvjeti(bool zakljucak = true) const {
-        pos::UvjetiSalda u;
+    pos::zakljucak::UvjetiSalda uvjeti(bool zakljucak = true) const {
+        pos::zakljucak::UvjetiSalda u;
         u.RadnaOrganizacijaID = b.ro;
         u.PoslovnaJedinicaID = b.pj;
         u.BlagajnaID = b.blagajna;
@@ -284,7 +284,7 @@ QString iz(rtl::Currency c) {
 }
 
 TEST_F(ZakljucakBlagajne, DayTotalsBreakdownsAndTaxEqualTheDecimalComputation) {
-    pos::PodaciSalda p = pos::SaldoBlagajne(c).Prikupi(uvjeti());
+    pos::zakljucak::PodaciSalda p = pos::zakljucak::SaldoBlagajne(c).Prikupi(uvjeti());
     // saldo_dana.py, printed table.
     EXPECT_EQ(p.RasponRacuna, "1 - 6");
     EXPECT_EQ(iz(p.IznosGotovina), "14.70");
@@ -301,7 +301,7 @@ TEST_F(ZakljucakBlagajne, DayTotalsBreakdownsAndTaxEqualTheDecimalComputation) {
     for (const auto& t : p.terminali)
         terminali << t.naziv + " " + iz(t.iznos);
     for (const auto& s : p.porezi)
-        porezi << pos::StopaZaIspis(s.stopa) + ": " + iz(s.osnovica) + " / " + iz(s.porez);
+        porezi << pos::zakljucak::StopaZaIspis(s.stopa) + ": " + iz(s.osnovica) + " / " + iz(s.porez);
     EXPECT_EQ(kartice, QStringList({"Maestro 5.33", "Visa 8.85"}));
     EXPECT_EQ(terminali, QStringList({"SoftPos 8.85"}));
     EXPECT_EQ(porezi,
@@ -320,11 +320,11 @@ TEST_F(ZakljucakBlagajne, DayTotalsBreakdownsAndTaxEqualTheDecimalComputation) {
 
 // A balance limited to a range of numbers: its totals, not its range text's receipts.
 TEST_F(ZakljucakBlagajne, BalanceOfARangeOfNumbersAndOfAnotherClerk) {
-    pos::UvjetiSalda u = uvjeti(false);
+    pos::zakljucak::UvjetiSalda u = uvjeti(false);
     u.rasponBrojeva = true;
     u.OdBroja = 2;
     u.DoBroja = 3;
-    pos::PodaciSalda p = pos::SaldoBlagajne(c).Prikupi(u);
+    pos::zakljucak::PodaciSalda p = pos::zakljucak::SaldoBlagajne(c).Prikupi(u);
     EXPECT_EQ(p.RasponRacuna, "2 - 3");
     EXPECT_EQ(iz(p.IznosGotovina), "10.00");
     EXPECT_EQ(iz(p.IznosKartice), "13.18");
@@ -336,7 +336,7 @@ TEST_F(ZakljucakBlagajne, BalanceOfARangeOfNumbersAndOfAnotherClerk) {
         c.ExecuteScalar("SELECT '{' || UPPER(CAST(ID AS text)) || '}' FROM FakturiranjeDjelatnici WHERE "
                         "Ime = 'Ivo'")
             .toString();
-    p = pos::SaldoBlagajne(c).Prikupi(u);
+    p = pos::zakljucak::SaldoBlagajne(c).Prikupi(u);
     EXPECT_EQ(p.RasponRacuna, "");
     EXPECT_EQ(iz(p.UkupnoPromet), "0.00");
     EXPECT_TRUE(p.stornirani.isEmpty());
@@ -345,9 +345,9 @@ TEST_F(ZakljucakBlagajne, BalanceOfARangeOfNumbersAndOfAnotherClerk) {
 
 // The KEKS Pay amount moved to other payments before the breakdowns: cards shrink.
 TEST_F(ZakljucakBlagajne, KeksPayAmountIsShownAmongOtherPayments) {
-    pos::SaldoBlagajne s(c);
-    pos::PodaciSalda p = s.Iznosi(uvjeti());
-    pos::SaldoBlagajne::PremjestiKeksPay(p, rtl::Currency::fromDouble(5.33));
+    pos::zakljucak::SaldoBlagajne s(c);
+    pos::zakljucak::PodaciSalda p = s.Iznosi(uvjeti());
+    pos::zakljucak::SaldoBlagajne::PremjestiKeksPay(p, rtl::Currency::fromDouble(5.33));
     s.Razrade(uvjeti(), p);
     EXPECT_EQ(iz(p.IznosKartice), "7.85");
     EXPECT_EQ(iz(p.IznosOstalo), "5.33");
@@ -371,29 +371,29 @@ QString golden(const QString& ime, const QString& napravljeno, const QDate& dan)
 }
 
 TEST_F(ZakljucakBlagajne, ClosingReportPrintsAsTheGoldenPageAndText) {
-    pos::PodaciSalda p = pos::SaldoBlagajne(c).Prikupi(uvjeti());
+    pos::zakljucak::PodaciSalda p = pos::zakljucak::SaldoBlagajne(c).Prikupi(uvjeti());
     p.vrijemeIspisa = QDateTime(b.datum, QTime(22, 15, 0));
-    pos::OpcijeIspisaSalda o;
+    pos::zakljucak::OpcijeIspisaSalda o;
     o.naslov = "Zaključak blagajne";
-    const QString html = pos::HtmlSalda(p, o).join('\n') + '\n';
-    const QString tekst = pos::TekstSalda(p, o).join('\n') + '\n';
+    const QString html = pos::zakljucak::HtmlSalda(p, o).join('\n') + '\n';
+    const QString tekst = pos::zakljucak::TekstSalda(p, o).join('\n') + '\n';
     EXPECT_EQ(html.toStdString(), golden("zakljucak_dana.html", html, b.datum).toStdString());
     EXPECT_EQ(tekst.toStdString(), golden("zakljucak_dana.txt", tekst, b.datum).toStdString());
 }
 
 TEST_F(ZakljucakBlagajne, ClosingIsWrittenOnceAndRepeatedOnlyAsAReprint) {
-    pos::ZakljucakBlagajne z(c);
-    EXPECT_EQ(z.Zakljuci(uvjeti(), false), pos::IshodZakljucka::Zakljucen);
+    pos::zakljucak::ZakljucakBlagajne z(c);
+    EXPECT_EQ(z.Zakljuci(uvjeti(), false), pos::zakljucak::IshodZakljucka::Zakljucen);
     EXPECT_EQ(zakljucena(), "1");
     EXPECT_EQ(statusDokumenta(), statusZ);
     // A workstation that read the day as open before: refused, nothing written.
     testsupport::vlasnikVeze(c).Execute("UPDATE FakturiranjeZaglavlja SET StatusKnjizenjaID = NULL");
-    EXPECT_EQ(z.Zakljuci(uvjeti(), false), pos::IshodZakljucka::ZakljucioDrugi);
+    EXPECT_EQ(z.Zakljuci(uvjeti(), false), pos::zakljucak::IshodZakljucka::ZakljucioDrugi);
     EXPECT_EQ(statusDokumenta(), "");
     // A run that found the day closed closes the sales document again.
-    EXPECT_EQ(z.Zakljuci(uvjeti(), true), pos::IshodZakljucka::PonovljenZakljucak);
+    EXPECT_EQ(z.Zakljuci(uvjeti(), true), pos::zakljucak::IshodZakljucka::PonovljenZakljucak);
     EXPECT_EQ(statusDokumenta(), statusZ);
-    EXPECT_TRUE(pos::SaldoBlagajne(c).Prikupi(uvjeti()).bioZakljucen);
+    EXPECT_TRUE(pos::zakljucak::SaldoBlagajne(c).Prikupi(uvjeti()).bioZakljucen);
 }
 
 TEST_F(ZakljucakBlagajne, DayWithoutStatusRowIsNeverMarked) {
@@ -401,9 +401,10 @@ TEST_F(ZakljucakBlagajne, DayWithoutStatusRowIsNeverMarked) {
     // The till's float of the day (in euro) typed into its register.
     ASSERT_TRUE(
         postest::izmijeniURegistruPOS("TfrmPOSBlagajne", "Oznaka", 3, {{"PologBlagajneEUR", 40}}, b.ro));
-    EXPECT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(uvjeti(), false), pos::IshodZakljucka::BezStatusa);
+    EXPECT_EQ(pos::zakljucak::ZakljucakBlagajne(c).Zakljuci(uvjeti(), false),
+              pos::zakljucak::IshodZakljucka::BezStatusa);
     EXPECT_EQ(statusDokumenta(), "");
-    EXPECT_FALSE(pos::SaldoBlagajne(c).Prikupi(uvjeti()).imaStatus);
+    EXPECT_FALSE(pos::zakljucak::SaldoBlagajne(c).Prikupi(uvjeti()).imaStatus);
 }
 
 TEST_F(ZakljucakBlagajne, TwoWorkstationsClosingAtOnceOneClosesTheOtherIsRefused) {
@@ -411,21 +412,21 @@ TEST_F(ZakljucakBlagajne, TwoWorkstationsClosingAtOnceOneClosesTheOtherIsRefused
     veze.push_back(testsupport::newConnection());
     veze.push_back(testsupport::newConnection());
     std::atomic<int> spremni{0};
-    pos::IshodZakljucka ishodi[2];
+    pos::zakljucak::IshodZakljucka ishodi[2];
     std::vector<std::thread> niti;
     for (int i = 0; i < 2; ++i)
         niti.emplace_back([&, i] {
             ++spremni;
             while (spremni < 2)
                 std::this_thread::yield();
-            ishodi[i] = pos::ZakljucakBlagajne(*veze[i]).Zakljuci(uvjeti(), false);
+            ishodi[i] = pos::zakljucak::ZakljucakBlagajne(*veze[i]).Zakljuci(uvjeti(), false);
         });
     for (auto& n : niti)
         n.join();
-    const int zakljucili =
-        (ishodi[0] == pos::IshodZakljucka::Zakljucen) + (ishodi[1] == pos::IshodZakljucka::Zakljucen);
-    const int odbijeni = (ishodi[0] == pos::IshodZakljucka::ZakljucioDrugi) +
-                         (ishodi[1] == pos::IshodZakljucka::ZakljucioDrugi);
+    const int zakljucili = (ishodi[0] == pos::zakljucak::IshodZakljucka::Zakljucen) +
+                           (ishodi[1] == pos::zakljucak::IshodZakljucka::Zakljucen);
+    const int odbijeni = (ishodi[0] == pos::zakljucak::IshodZakljucka::ZakljucioDrugi) +
+                         (ishodi[1] == pos::zakljucak::IshodZakljucka::ZakljucioDrugi);
     EXPECT_EQ(zakljucili, 1);
     EXPECT_EQ(odbijeni, 1);
     EXPECT_EQ(zakljucena(), "1");
@@ -450,7 +451,7 @@ TEST_F(ZakljucakBlagajne, ClosingKilledHalfWayLeavesTheDayOpen) {
             const qint32 pid = veza->ExecuteScalar("SELECT pg_backend_pid()").toInt();
             if (write(gotovo[1], &pid, sizeof pid) != sizeof pid)
                 _exit(2);
-            pos::ZakljucakBlagajne(*veza).Zakljuci(uvjeti(), false);
+            pos::zakljucak::ZakljucakBlagajne(*veza).Zakljuci(uvjeti(), false);
         } catch (const std::exception&) {
             _exit(1);
         }
@@ -489,28 +490,29 @@ TEST_F(ZakljucakBlagajne, ClosingKilledHalfWayLeavesTheDayOpen) {
     EXPECT_EQ(zakljucena(), "0");
     EXPECT_EQ(statusDokumenta(), "");
     // The day is closed by the next run, once.
-    EXPECT_EQ(pos::ZakljucakBlagajne(c).Zakljuci(uvjeti(), false), pos::IshodZakljucka::Zakljucen);
+    EXPECT_EQ(pos::zakljucak::ZakljucakBlagajne(c).Zakljuci(uvjeti(), false),
+              pos::zakljucak::IshodZakljucka::Zakljucen);
     EXPECT_EQ(zakljucena(), "1");
 }
 
 TEST_F(ZakljucakBlagajne, ClosingRefusedWhileReceiptsAreOpenOrInterrupted) {
     EXPECT_TRUE(
-        pos::ProvjeriRacuneZaZakljucak(c, uvjeti(), 1)
+        pos::zakljucak::ProvjeriRacuneZaZakljucak(c, uvjeti(), 1)
             .startsWith(QStringLiteral("Za izabranu POS blagajnu i datum postoje nezavršeni računi!")));
-    EXPECT_EQ(pos::ProvjeriRacuneZaZakljucak(c, uvjeti(), 0),
+    EXPECT_EQ(pos::zakljucak::ProvjeriRacuneZaZakljucak(c, uvjeti(), 0),
               "Za izabranu POS blagajnu i datum nisu zaključeni svi računi!\r\n\r\n"
               "Zaključak POS blagajne nije omogućen.");
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
-    EXPECT_EQ(pos::ProvjeriRacuneZaZakljucak(c, uvjeti(), 0), "");
+    EXPECT_EQ(pos::zakljucak::ProvjeriRacuneZaZakljucak(c, uvjeti(), 0), "");
 }
 
 TEST(OpcijeSalda, RefusalsBeforeAnythingIsAskedOrWritten) {
     struct Slucaj {
-        pos::OpcijeSalda o;
+        pos::zakljucak::OpcijeSalda o;
         const char* poruka;
     };
     const auto o = [](auto f) {
-        pos::OpcijeSalda x;
+        pos::zakljucak::OpcijeSalda x;
         x.PoslovnaJedinicaNaziv = "Kavana";
         x.BlagajnaOznaka = "3";
         f(x);
@@ -549,7 +551,7 @@ TEST(OpcijeSalda, RefusalsBeforeAnythingIsAskedOrWritten) {
         {o([](auto&) {}), ""},
     };
     for (const Slucaj& s : slucajevi)
-        EXPECT_EQ(pos::ProvjeriOpcijeSalda(s.o), QString::fromUtf8(s.poruka));
+        EXPECT_EQ(pos::zakljucak::ProvjeriOpcijeSalda(s.o), QString::fromUtf8(s.poruka));
 }
 
 } // namespace
@@ -569,7 +571,7 @@ TEST_F(ZakljucakBlagajne, RangeLookupsOfTheDaysCashReceipts) {
     env.connection = &c;
     ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     testsupport::ScriptedDialogs seam;
-    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    pos::zakljucak::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     const auto brojevi = [](ado::TADOQuery* q) {
         QStringList l;
         for (q->First(); !q->Eof(); q->Next())
@@ -628,7 +630,7 @@ TEST_F(ZakljucakBlagajne, WindowClosesTheDayOnceAndReprintsWithoutAsking) {
     ASSERT_TRUE(postest::izmijeniJedinicuURegistru(b.ro, b.pj, {{"Prodaja", 1}}));
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
     testsupport::ScriptedDialogs seam;
-    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    pos::zakljucak::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     EXPECT_EQ(f.dtpZaDatum->date(), b.datum);
     f.rbNaslovZakljucak->setChecked(true);
     // The answer the program's message box gives for "Da" (the closing once went on only for
@@ -698,7 +700,7 @@ TEST_F(ZakljucakBlagajne, TheBalanceOnTheReceiptPrinterStartsWithItsResetAndCode
         ASSERT_TRUE(postest::izmijeniURegistruPOS("TfrmPOSPrinteri", "Oznaka", 1,
                                                   {{"KodnaStranica", QString::fromLatin1(s.kodnaStranica)}}));
         const int prije = static_cast<int>(printer.jobs().size());
-        pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, 0);
+        pos::zakljucak::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, 0);
         f.rbNaslovSaldo->setChecked(true);
         f.btnPrikaziClick();
         const QList<QByteArray> jobs = printer.waitForJobs(prije + 1);
@@ -745,7 +747,7 @@ TEST_F(ZakljucakBlagajne, AReceiptWrittenWhileTheClosingAsksIsCountedInItsReport
         upisi({10, "5.00", "0", "0", "0", "0", "0", nullptr, nullptr, false, {{1, "5.00", 25, 0, "0", true}}},
               b.blagajna);
     };
-    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    pos::zakljucak::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     f.rbNaslovZakljucak->setChecked(true);
     seam.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
     seam.answer(QMessageBox::Yes, seam.tekst);
@@ -785,7 +787,7 @@ TEST_F(ZakljucakBlagajne, ARemoteWorkstationBoundToOneUnitListsOnlyThatUnit) {
         SCOPED_TRACE(sl.naziv);
         *sl.sesija ? qputenv("XRDP_SESSION", sl.sesija) : qunsetenv("XRDP_SESSION");
         qputenv("CLIENTNAME", sl.klijent);
-        pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+        pos::zakljucak::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
         QList<QUuid> jedinice;
         for (int i = 0; i < f.cbPoslovnaJedinica->count(); ++i)
             jedinice << QUuid(f.cbPoslovnaJedinica->itemData(i).toString());
@@ -828,7 +830,7 @@ TEST_F(ZakljucakBlagajne, ClosingWithASaleScreenOpenClosesItOrIsRefusedWhileItSt
         return l;
     };
     testsupport::ScriptedDialogs seam;
-    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    pos::zakljucak::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     f.rbNaslovZakljucak->setChecked(true);
     const char* nijeMoguc = "Zaključak blagajne nije moguć dok ne izađete iz POS blagajne.";
 
@@ -870,26 +872,27 @@ TEST_F(ZakljucakBlagajne, UnfiscalizedReceiptsAreOfferedForSubsequentFiscalizati
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir', FisZastitniKodIzdavatelja = repeat('a', 32)");
     QStringList pozivi;
-    pos::uslugeProdaje().NaknadnaFiskalizacija = [&](const QString& pj, const QString& blagajna, bool) {
+    pos::prodaja::uslugeProdaje().NaknadnaFiskalizacija = [&](const QString& pj, const QString& blagajna,
+                                                              bool) {
         pozivi << QUuid(pj).toString() + " " + QUuid(blagajna).toString();
         testsupport::vlasnikVeze(c).Execute("UPDATE POSBlagajnaZaglavlja SET FisJIR = 'jir'");
     };
     {
-        pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+        pos::zakljucak::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
         EXPECT_EQ(f.labNefiskaliziranih->text(), QString::fromUtf8("Svi računi su fiskalizirani."));
         EXPECT_FALSE(f.btnNaknadnaFiskalizacija->isVisibleTo(&f));
     }
     testsupport::vlasnikVeze(c).Execute(
         "UPDATE POSBlagajnaZaglavlja SET FisJIR = NULL WHERE Broj IN (SELECT Broj "
         "FROM POSBlagajnaZaglavlja ORDER BY Broj LIMIT 2)");
-    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    pos::zakljucak::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     EXPECT_EQ(f.labNefiskaliziranih->text(), QString::fromUtf8("Nefiskaliziranih računa: 2"));
     ASSERT_TRUE(f.btnNaknadnaFiskalizacija->isVisibleTo(&f));
     f.btnNaknadnaFiskalizacija->click();
     EXPECT_EQ(pozivi, QStringList{QUuid(b.pj).toString() + " " + QUuid(b.blagajna).toString()});
     EXPECT_EQ(f.labNefiskaliziranih->text(), QString::fromUtf8("Svi računi su fiskalizirani."));
     EXPECT_FALSE(f.btnNaknadnaFiskalizacija->isVisibleTo(&f));
-    pos::uslugeProdaje().NaknadnaFiskalizacija = nullptr;
+    pos::prodaja::uslugeProdaje().NaknadnaFiskalizacija = nullptr;
 }
 
 } // namespace
@@ -910,7 +913,7 @@ TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
     c.Execute("UPDATE POSBlagajnaZaglavlja SET StatusKnjizenjaID = '" + statusZ + "'");
     testsupport::ScriptedDialogs seam;
     seam.allowUnscriptedNotices(true);
-    pos::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
+    pos::zakljucak::TfrmPOSIspisSaldoZakljucakBlagajne f(nullptr, c, b.ro, b.blagajna, -1);
     f.rbNaslovZakljucak->setChecked(true);
     f.cbIspisSaldoZakljucakUTestModu->setChecked(true);
     seam.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
@@ -921,12 +924,12 @@ TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
 
     seam.answer(QMessageBox::Yes, QString::fromUtf8("ŽELITE ZAKLJUČITI POS BLAGAJNU?"));
     seam.onDialog([](QDialog& d) {
-        auto* dodatno = dynamic_cast<pos::TfrmSaldoZakljucakBlagajneDodatno*>(&d);
+        auto* dodatno = dynamic_cast<pos::zakljucak::TfrmSaldoZakljucakBlagajneDodatno*>(&d);
         EXPECT_TRUE(dodatno);
         if (!dodatno)
             return int(QDialog::Rejected);
-        dodatno->polje(pos::RekapitulacijaGotovine::GotovinaPlusPologHRK)->setValue(376.73);
-        dodatno->izlaz(pos::RekapitulacijaGotovine::GotovinaPlusPologHRK);
+        dodatno->polje(pos::zakljucak::RekapitulacijaGotovine::GotovinaPlusPologHRK)->setValue(376.73);
+        dodatno->izlaz(pos::zakljucak::RekapitulacijaGotovine::GotovinaPlusPologHRK);
         dodatno->btnPotvrdiClick();
         return dodatno->result();
     });
@@ -948,20 +951,20 @@ TEST_F(ZakljucakBlagajne, ChangeoverSplitIsStoredWithTheClosingOrNothingIs) {
 namespace {
 
 TEST(KeksPaySalda, SummaryComparesTheServiceWithTheReceipts) {
-    pos::ServisKeksPay servis;
+    pos::zakljucak::ServisKeksPay servis;
     servis.iznos = rtl::Currency::fromDouble(12.5);
     servis.napojnice = rtl::Currency::fromDouble(1);
-    pos::ProgramKeksPay program;
+    pos::zakljucak::ProgramKeksPay program;
     program.iznos = rtl::Currency::fromDouble(12.5);
     const QDateTime od(QDate(2026, 3, 14), QTime(10, 0)), doV(QDate(2026, 3, 14), QTime(12, 0));
-    EXPECT_EQ(pos::SazetakKeksPay(od, doV, "Ana", {}, servis, program),
+    EXPECT_EQ(pos::zakljucak::SazetakKeksPay(od, doV, "Ana", {}, servis, program),
               QString::fromUtf8(
                   "KeksPay provjera! \r\n\r\nOd: 14.03.2026 10:00:00 \r\nDo: 14.03.2026 12:00:00 \r\n "
                   "\r\nProvjera za djelatnika: Ana \r\n\r\nUkupno -  KeksPay servis: 12,50\r\n          "
                   "Program računi: 12,50\r\n\r\nNapojnice KeksPay servis: 1,00\r\n          Program "
                   "računi: 0,00"));
     program.iznos = rtl::Currency::fromDouble(12.49);
-    EXPECT_TRUE(pos::SazetakKeksPay(od, doV, {}, "1 - Prva smjena", servis, program)
+    EXPECT_TRUE(pos::zakljucak::SazetakKeksPay(od, doV, {}, "1 - Prva smjena", servis, program)
                     .endsWith(QString::fromUtf8("Keks pay u WELMO-u!")));
 }
 

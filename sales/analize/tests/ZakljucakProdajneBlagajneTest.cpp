@@ -253,12 +253,12 @@ TEST_F(ZakljucakProdajneBlagajne, TheChangeoverSplitIsStoredWithTheClosingAndRea
     // less the kuna leave 87,50 EUR, and the float at the end keeps its 100,00: 87,50 EUR and
     // 12,50 EUR in kuna, 94,18 HRK.
     seam.onDialog([](QDialog& d) {
-        auto* dodatno = dynamic_cast<pos::TfrmSaldoZakljucakBlagajneDodatno*>(&d);
+        auto* dodatno = dynamic_cast<pos::zakljucak::TfrmSaldoZakljucakBlagajneDodatno*>(&d);
         EXPECT_TRUE(dodatno);
         if (!dodatno)
             return int(QDialog::Rejected);
-        dodatno->polje(pos::RekapitulacijaGotovine::GotovinaPlusPologHRK)->setValue(376.73);
-        dodatno->izlaz(pos::RekapitulacijaGotovine::GotovinaPlusPologHRK);
+        dodatno->polje(pos::zakljucak::RekapitulacijaGotovine::GotovinaPlusPologHRK)->setValue(376.73);
+        dodatno->izlaz(pos::zakljucak::RekapitulacijaGotovine::GotovinaPlusPologHRK);
         dodatno->btnPotvrdiClick();
         return dodatno->result();
     });

@@ -1,8 +1,8 @@
 // The selling price list after a price-change record item is saved: which lists get an entry,
 // the questions asked on the way, the correction of an edited item, and all or nothing.
 #include "sales/cjenik/AzuriranjeCjenika.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>

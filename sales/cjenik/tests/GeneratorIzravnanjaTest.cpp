@@ -1,8 +1,8 @@
 // The financial-settlement record generator on the test database, against values worked by hand.
 #include "sales/cjenik/GeneratorIzravnanja.h"
 
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>

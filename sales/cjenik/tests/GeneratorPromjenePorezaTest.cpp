@@ -3,8 +3,8 @@
 #include "sales/cjenik/GeneratorPromjenePoreza.h"
 
 #include "documents/IzborDijaloga.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>

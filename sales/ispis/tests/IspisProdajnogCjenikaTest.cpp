@@ -3,8 +3,8 @@
 // and XML reader, and the column order set on the form.
 #include "sales/ispis/IspisProdajnogCjenika.h"
 #include "framework/izvjestaj/Cp1250.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "sales/ispis/TfrmFakturiranjeIspisProdajniCjenik.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 

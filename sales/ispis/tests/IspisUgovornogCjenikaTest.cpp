@@ -7,7 +7,7 @@
 #include "framework/izvjestaj/Cp1250.h"
 #include "framework/izvjestaj/ReportEnvironment.h"
 #include "framework/izvjestaj/ReportWriter.h"
-#include "sales/tests/IsporuceniRedovi.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 

@@ -4,8 +4,8 @@
 // invoice 7 of 2 March 2026 (closed and fiscalized) to a buyer in Split with three lines at
 // 25 % and 5 % and document discounts of 10 % and 5 %.
 
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 

@@ -4,8 +4,8 @@
 #include "framework/izvjestaj/Cp1250.h"
 #include "framework/izvjestaj/ReportEnvironment.h"
 #include "framework/izvjestaj/ReportWriter.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "sales/izvjestaji/StatistikaProdaje.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/NeutralneKuke.h"
 #include "testsupport/TestDatabase.h"
 

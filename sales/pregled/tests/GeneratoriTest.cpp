@@ -3,9 +3,9 @@
 #include "sales/pregled/GeneratorProdaje.h"
 
 #include "framework/StatusKnjizenja.h"
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/rtl/SqlLiteral.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <functional>

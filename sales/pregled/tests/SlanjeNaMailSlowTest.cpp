@@ -1,7 +1,7 @@
 // E-mail of selected documents from the overview: each printout rendered to PDF by the report
 // engine and mailed to a fake SMTP server on loopback.
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "sales/pregled/SlanjeNaMail.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include "framework/izvjestaj/ReportEnvironment.h"

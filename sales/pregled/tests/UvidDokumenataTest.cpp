@@ -1,9 +1,9 @@
 // The overview's list statement per kind and filter, on the test database.
 #include "sales/pregled/UvidDokumenata.h"
 
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>

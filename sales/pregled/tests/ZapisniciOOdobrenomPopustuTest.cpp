@@ -1,8 +1,8 @@
 // The granted-discount record generator on the test database, against values worked by hand.
 #include "sales/pregled/ZapisniciOOdobrenomPopustu.h"
 
+#include "masterdata/tests/IsporuceniRedovi.h"
 #include "platform/ado/TADOConnection.h"
-#include "sales/tests/IsporuceniRedovi.h"
 #include "testsupport/TestDatabase.h"
 
 #include <gtest/gtest.h>
