@@ -23,8 +23,8 @@ namespace {
 
 using funkcije::KljucLiteral;
 
-// A refusal told to the cashier as it stands.
-struct Odbijanje {
+// Unwinds the work's transaction; its text reaches the cashier as the outcome's message.
+struct Prekid {
     QString poruka;
 };
 
@@ -128,13 +128,13 @@ Racun zakljucajRacun(ado::TADOConnection& conn, const QString& racunID) {
     Racun r;
     r.idL = KljucLiteral(racunID);
     if (r.idL.isEmpty())
-        throw Odbijanje{QStringLiteral("Ne postoji račun pod tim uvjetima.")};
+        throw Prekid{QStringLiteral("Ne postoji račun pod tim uvjetima.")};
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT ID, Broj, Datum FROM POSBlagajnaZaglavlja WHERE ID = " + r.idL + " FOR UPDATE");
     q.Open();
     if (q.Eof())
-        throw Odbijanje{QStringLiteral("Ne postoji račun pod tim uvjetima.")};
+        throw Prekid{QStringLiteral("Ne postoji račun pod tim uvjetima.")};
     r.id = racunID;
     r.broj = q.FieldByName("Broj").AsInteger();
     r.datum = q.FieldByName("Datum").AsDateTime();
@@ -225,11 +225,11 @@ IshodPripreme PripremaRacuna::StornirajRacun(const QString& racunID) {
             const Racun r = zakljucajRacun(conn_, racunID);
             const QString odbijeno = ProvjeriStorno(conn_, racunID, okvir_.tablice.Zaglavlja);
             if (!odbijeno.isEmpty())
-                throw Odbijanje{QString::fromUtf8(kNeMozeteStornirati) + odbijeno};
+                throw Prekid{QString::fromUtf8(kNeMozeteStornirati) + odbijeno};
             IshodPripreme i;
             i.pozicija = funkcije::DajNovuNajmanjuPoziciju(conn_, okvir_.tablice.Zaglavlja);
             if (i.pozicija >= 0)
-                throw Odbijanje{QString::fromUtf8(kNemaStornoRacuna)};
+                throw Prekid{QString::fromUtf8(kNemaStornoRacuna)};
             const QDateTime datum = okvir_.DefaultPOSDatum.startOfDay();
             const int broj = funkcije::DajSljedeciBrojDokumenta(
                 conn_, okvir_.RadnaOrganizacijaID, okvir_.DokumentID, QStringLiteral("POS"),
@@ -262,7 +262,7 @@ IshodPripreme PripremaRacuna::StornirajRacun(const QString& racunID) {
                 conn_.Execute(naredbaKopije(conn_, okvir_.tablice.Stavke, "POSBlagajnaStavke",
                                             kNeKopiraStavke, stavke, "x.ZaglavljeID = " + r.idL));
             if (stavki <= 0)
-                throw Odbijanje{QString::fromUtf8(kNemaStornoRacuna)};
+                throw Prekid{QString::fromUtf8(kNemaStornoRacuna)};
             if (!funkcije::PostaviStatusKnjizenjaZaglavlja(conn_, QStringLiteral("POSBlagajna"), racunID,
                                                            QStringLiteral("Z")))
                 throw std::runtime_error("Status knjiženja Z nije postavljen.");
@@ -276,7 +276,7 @@ IshodPripreme PripremaRacuna::StornirajRacun(const QString& racunID) {
                     "\r\n- stornirano zaglavlje ID: " + r.id);
             return i;
         });
-    } catch (const Odbijanje& o) {
+    } catch (const Prekid& o) {
         ishod = IshodPripreme{};
         ishod.poruka = o.poruka;
     } catch (const std::exception& e) {
@@ -301,7 +301,7 @@ IshodPripreme novaKopija(ado::TADOConnection& conn, const OkvirIspravka& okvir, 
         if (pozicija >= 0 || conn.ExecuteScalar("SELECT COUNT(*) FROM " + okvir.tablice.Zaglavlja +
                                                 " WHERE Pozicija = " + QString::number(pozicija))
                                      .toInt() > 0)
-            throw Odbijanje{QString::fromUtf8(kNijePromijenjenNacin)};
+            throw Prekid{QString::fromUtf8(kNijePromijenjenNacin)};
         IshodPripreme i;
         i.pozicija = pozicija;
         const int broj = funkcije::DajSljedeciBrojDokumenta(
@@ -322,7 +322,7 @@ IshodPripreme novaKopija(ado::TADOConnection& conn, const OkvirIspravka& okvir, 
                                        {{"ID", "gen_random_uuid()"}, {"Pozicija", QString::number(pozicija)}},
                                        "x.ZaglavljeID = " + r.idL));
         if (stavki <= 0)
-            throw Odbijanje{QString::fromUtf8(kNijePromijenjenNacin)};
+            throw Prekid{QString::fromUtf8(kNijePromijenjenNacin)};
         funkcije::PostaviStatusKnjizenjaZaglavlja(conn, QStringLiteral("POSBlagajna"), racunID,
                                                   QStringLiteral("Z"));
         i.izgraden = true;
@@ -337,7 +337,7 @@ IshodPripreme izvedi(const std::function<IshodPripreme()>& posao) {
     IshodPripreme ishod;
     try {
         ishod = posao();
-    } catch (const Odbijanje& o) {
+    } catch (const Prekid& o) {
         ishod = IshodPripreme{};
         ishod.poruka = o.poruka;
     } catch (const std::exception& e) {
