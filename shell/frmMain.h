@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -170,7 +171,13 @@ public:
     bool zatvaranjeBezPitanja = false;
     // After the user confirmed the exit: the backup into the folders marked for it (the
     // administration module's run, set by the composition root).
-    rtl::Hook<void()> BackupPriIzlasku{"TfrmMain::BackupPriIzlasku"};
+    void PostaviBackupPriIzlasku(std::function<void()> backup) { BackupPriIzlasku = std::move(backup); }
+
+    // The touch keyboards of the window, as the dialogs of the modules show and hide them.
+    void PrikaziTipkovnicuQWERTZ(QPoint polozaj, double zoom);
+    void SakrijTipkovnicuQWERTZ();
+    QSize VelicinaNumerickeTipkovnice() const;
+    void SakrijNumerickuTipkovnicu();
 
 signals:
     // A user has logged in and chosen a business entity (start-up or after Odjavi se).
@@ -184,6 +191,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    rtl::Hook<void()> BackupPriIzlasku{"TfrmMain::BackupPriIzlasku"};
     void izgradiProzor();
     void izgradiRibbon();
     void zavrsiProgram();

@@ -429,9 +429,8 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
         s.kontrolaOdlaskaUMinus = r.KontrolaOdlaskaUMinus;
         return s;
     };
-    main_->BackupPriIzlasku = [main = main_.get()] {
-        admin::NapraviBackupPriIzlasku(main, shell::dmMain->connMain);
-    };
+    main_->PostaviBackupPriIzlasku(
+        [main = main_.get()] { admin::NapraviBackupPriIzlasku(main, shell::dmMain->connMain); });
     QObject::connect(main_.get(), &shell::TfrmMain::prijavaZavrsena, main_.get(),
                      [this] { osvjeziPrijavu(); });
 }
@@ -491,14 +490,11 @@ void Sesija::postaviOkvir() {
     };
     framework::TipkovniceHooks& tk = framework::tipkovnice();
     tk.PrikaziTipkovnicuQWERTZ = [main](QPoint polozaj, double zoom) {
-        main->keybQWERTZ->move(polozaj);
-        main->keybQWERTZ->show();
-        main->keybQWERTZ->raise();
-        main->keybQWERTZ->setZoom(zoom);
+        main->PrikaziTipkovnicuQWERTZ(polozaj, zoom);
     };
-    tk.SakrijTipkovnicuQWERTZ = [main] { main->keybQWERTZ->hide(); };
-    tk.VelicinaNumerickeTipkovnice = [main] { return main->keybNumPad->size(); };
-    tk.SakrijNumerickuTipkovnicu = [main] { main->keybNumPad->hide(); };
+    tk.SakrijTipkovnicuQWERTZ = [main] { main->SakrijTipkovnicuQWERTZ(); };
+    tk.VelicinaNumerickeTipkovnice = [main] { return main->VelicinaNumerickeTipkovnice(); };
+    tk.SakrijNumerickuTipkovnicu = [main] { main->SakrijNumerickuTipkovnicu(); };
     h.GlavniProzor = [main]() -> QWidget* { return main; };
     h.FormaAktivirana = [main](QWidget* forma) { main->formaAktivirana(forma); };
     h.FormaZatvorena = [main](QWidget* forma) { main->ukloniKarticeForme(forma); };
