@@ -64,8 +64,6 @@ public:
     QWidget* pnlSocket = nullptr;
     QLabel* imgERacuniSocket = nullptr;
     QLabel* imgAdminSocket = nullptr;
-    TTouchKeyboard* keybNumPad = nullptr;
-    TTouchKeyboard* keybQWERTZ = nullptr;
     QAction* actTouchScreen = nullptr;
     QTimer* tmrVrijeme = nullptr;
     QTimer* timerWebApiImportNaWeb = nullptr;
@@ -192,6 +190,10 @@ protected:
 
 private:
     rtl::Hook<void()> BackupPriIzlasku{"TfrmMain::BackupPriIzlasku"};
+    // The touch keyboards; the sign-in dialog places the typing one under itself.
+    friend class TfrmPrijava;
+    TTouchKeyboard* keybNumPad = nullptr;
+    TTouchKeyboard* keybQWERTZ = nullptr;
     void izgradiProzor();
     void izgradiRibbon();
     void zavrsiProgram();
