@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -63,8 +64,6 @@ public:
     QWidget* pnlSocket = nullptr;
     QLabel* imgERacuniSocket = nullptr;
     QLabel* imgAdminSocket = nullptr;
-    TTouchKeyboard* keybNumPad = nullptr;
-    TTouchKeyboard* keybQWERTZ = nullptr;
     QAction* actTouchScreen = nullptr;
     QTimer* tmrVrijeme = nullptr;
     QTimer* timerWebApiImportNaWeb = nullptr;
@@ -170,7 +169,13 @@ public:
     bool zatvaranjeBezPitanja = false;
     // After the user confirmed the exit: the backup into the folders marked for it (the
     // administration module's run, set by the composition root).
-    rtl::Hook<void()> BackupPriIzlasku{"TfrmMain::BackupPriIzlasku"};
+    void PostaviBackupPriIzlasku(std::function<void()> backup) { BackupPriIzlasku = std::move(backup); }
+
+    // The touch keyboards of the window, as the dialogs of the modules show and hide them.
+    void PrikaziTipkovnicuQWERTZ(QPoint polozaj, double zoom);
+    void SakrijTipkovnicuQWERTZ();
+    QSize VelicinaNumerickeTipkovnice() const;
+    void SakrijNumerickuTipkovnicu();
 
 signals:
     // A user has logged in and chosen a business entity (start-up or after Odjavi se).
@@ -184,6 +189,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    rtl::Hook<void()> BackupPriIzlasku{"TfrmMain::BackupPriIzlasku"};
+    // The touch keyboards; the sign-in dialog places the typing one under itself.
+    friend class TfrmPrijava;
+    TTouchKeyboard* keybNumPad = nullptr;
+    TTouchKeyboard* keybQWERTZ = nullptr;
     void izgradiProzor();
     void izgradiRibbon();
     void zavrsiProgram();

@@ -165,6 +165,25 @@ void TfrmMain::keybQWERTZClose() {
     TipkovnicaPrikazana = false;
 }
 
+void TfrmMain::PrikaziTipkovnicuQWERTZ(QPoint polozaj, double zoom) {
+    keybQWERTZ->move(polozaj);
+    keybQWERTZ->show();
+    keybQWERTZ->raise();
+    keybQWERTZ->setZoom(zoom);
+}
+
+void TfrmMain::SakrijTipkovnicuQWERTZ() {
+    keybQWERTZ->hide();
+}
+
+QSize TfrmMain::VelicinaNumerickeTipkovnice() const {
+    return keybNumPad->size();
+}
+
+void TfrmMain::SakrijNumerickuTipkovnicu() {
+    keybNumPad->hide();
+}
+
 void TfrmMain::PostaviTipkovnicuNaEkranu(QWidget* dijalog, const QString& mjesto) {
     if (!radnoMjesto_.PrikaziTouchKeyBoard)
         return;

@@ -73,7 +73,6 @@
 #include "pos/ispis/IspisPOSRacuna.h"
 #include "pos/konobari/POSHttpServer.h"
 #include "pos/konobari/UslugeKonobara.h"
-#include "pos/naplata/IspisRacuna.h"
 #include "pos/postavke/IzborPrintera.h"
 #include "pos/prodaja/UslugeProdaje.h"
 #include "pos/zakljucak/TfrmPOSIspisSaldoZakljucakBlagajne.h"
@@ -88,7 +87,7 @@
 #include "sales/dokumenti/OtvaranjeDokumenta.h"
 #include "sales/dokumenti/PrijavaPoslovnogProstora.h"
 #include "sales/dokumenti/TfrmFakturiranjeGotovinskiRacuni.h"
-#include "sales/dokumenti/TfrmPOSNagrada.h"
+#include "sales/dokumenti/UslugeBlagajne.h"
 #include "sales/ispis/FakturiranjeIspisKnjizenje.h"
 #include "sales/ispis/IspisDokumenata.h"
 #include "sales/ispis/IspisDokumentaProdaje.h"
@@ -285,53 +284,10 @@ void postaviProdaju(QWidget& glavni) {
         return fiskalmodul::ProvjeriVezuWebAPI() && fiskalmodul::PosaljiObavijesti(podaci().connMain);
     };
     // The tip of an issued till receipt, printed with the receipt as the till prints it.
-    u.OtvoriNagradu = [](QWidget* owner, const QString& blagajnaID, const QString& poslovnaJedinicaID,
-                         const QString& dokumentID, const QString& radnaOrganizacijaID) {
-        sales::dokumenti::TfrmPOSNagrada d(podaci().connMain, owner);
-        d.prefiksTablice = QStringLiteral("POSBlagajna");
-        d.BlagajnaID = blagajnaID;
-        d.PoslovnaJedinicaID = poslovnaJedinicaID;
-        d.DokumentFakturiranjaID = dokumentID;
-        d.RadnaOrganizacijaID = radnaOrganizacijaID;
-        d.FiskalizirajNagradu = [](const QString& pj, const QString& id) {
-            return pos::prodaja::uslugeProdaje().FiskalizirajNagradu(pj, id);
-        };
-        d.IspisiRacun = [](const QString& id) { pos::naplata::IspisiRacunSNagradom(podaci().connMain, id); };
-        d.Otvori();
-        framework::ShowModal(d);
-    };
+    u.OtvoriNagradu = &sales::dokumenti::OtvoriNagraduBlagajne;
     // The service's answer is kept for the "Radno vrijeme" dialog that may follow it.
-    static fiskalmodul::radnovrijeme::TDohvatAktivnihRadnihVremenaPPOdgovor zadnjiOdgovor;
-    u.DohvatiRadnoVrijeme = [](const pos::prodaja::ZahtjevRadnogVremena& z) {
-        namespace rv = fiskalmodul::radnovrijeme;
-        rv::TDohvatAktivnihRadnihVremenaPPZahtjev zahtjev;
-        zahtjev.Oib = z.Oib;
-        zahtjev.OibOper = z.OibOper;
-        zahtjev.OznPosPr = z.OznPosPr;
-        zahtjev.VrstaRadnogVremena = z.VrstaRadnogVremena;
-        zahtjev.pjID = z.pjID;
-        pos::prodaja::OdgovorRadnogVremena o;
-        const QString tekst = rv::DohvatiRadnoVrijemePoslovnogProstora(shell::FiskalniObjekt, zahtjev);
-        rv::OcistiGreskeRadnogVremena();
-        if (tekst.isEmpty())
-            return o;
-        o.prazan = false;
-        zadnjiOdgovor = {};
-        rv::ProcitajOdgovorRadnogVremena(tekst.toUtf8(), zadnjiOdgovor);
-        for (const rv::TGreska& g : zadnjiOdgovor.Greske)
-            o.greske << g.PorukaGreske.trimmed();
-        const rv::TRadnoVrijeme& r = zadnjiOdgovor.PoslovniProstorRadnoVrijeme.RadnoVrijeme;
-        o.pronadjeno = r.Redovno.DatumOd.isValid();
-        for (const rv::TRadnoVrijemeIznimke& i : r.Iznimke)
-            o.pronadjeno = o.pronadjeno || i.Datum.isValid();
-        return o;
-    };
-    u.PrikaziRadnoVrijeme = [](QWidget* owner, const QString& poruka) {
-        sales::dokumenti::ProvjeraPrijaveProstora p;
-        p.potvrda = poruka;
-        p.odgovor = zadnjiOdgovor;
-        sales::dokumenti::PrikaziPotvrduRadnogVremena(p, owner);
-    };
+    u.DohvatiRadnoVrijeme = &sales::dokumenti::DohvatiRadnoVrijemeBlagajne;
+    u.PrikaziRadnoVrijeme = &sales::dokumenti::PrikaziRadnoVrijemeBlagajne;
     u.PregledStanja = [](QWidget* owner, const QString& ro, const QString& roba, int godina) {
         sales::cjenik::PrikaziPregledStanja(owner, podaci().connMain, ro, roba, godina);
     };
@@ -429,9 +385,8 @@ Sesija::Sesija(const QStringList& argumenti, bool pokreniSlijed) {
         s.kontrolaOdlaskaUMinus = r.KontrolaOdlaskaUMinus;
         return s;
     };
-    main_->BackupPriIzlasku = [main = main_.get()] {
-        admin::NapraviBackupPriIzlasku(main, shell::dmMain->connMain);
-    };
+    main_->PostaviBackupPriIzlasku(
+        [main = main_.get()] { admin::NapraviBackupPriIzlasku(main, shell::dmMain->connMain); });
     QObject::connect(main_.get(), &shell::TfrmMain::prijavaZavrsena, main_.get(),
                      [this] { osvjeziPrijavu(); });
 }
@@ -491,14 +446,11 @@ void Sesija::postaviOkvir() {
     };
     framework::TipkovniceHooks& tk = framework::tipkovnice();
     tk.PrikaziTipkovnicuQWERTZ = [main](QPoint polozaj, double zoom) {
-        main->keybQWERTZ->move(polozaj);
-        main->keybQWERTZ->show();
-        main->keybQWERTZ->raise();
-        main->keybQWERTZ->setZoom(zoom);
+        main->PrikaziTipkovnicuQWERTZ(polozaj, zoom);
     };
-    tk.SakrijTipkovnicuQWERTZ = [main] { main->keybQWERTZ->hide(); };
-    tk.VelicinaNumerickeTipkovnice = [main] { return main->keybNumPad->size(); };
-    tk.SakrijNumerickuTipkovnicu = [main] { main->keybNumPad->hide(); };
+    tk.SakrijTipkovnicuQWERTZ = [main] { main->SakrijTipkovnicuQWERTZ(); };
+    tk.VelicinaNumerickeTipkovnice = [main] { return main->VelicinaNumerickeTipkovnice(); };
+    tk.SakrijNumerickuTipkovnicu = [main] { main->SakrijNumerickuTipkovnicu(); };
     h.GlavniProzor = [main]() -> QWidget* { return main; };
     h.FormaAktivirana = [main](QWidget* forma) { main->formaAktivirana(forma); };
     h.FormaZatvorena = [main](QWidget* forma) { main->ukloniKarticeForme(forma); };

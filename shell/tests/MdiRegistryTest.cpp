@@ -304,7 +304,10 @@ TEST_F(MdiRegistry, TheTitleBarButtonsWorkOnTheWindowInFront) {
 TEST_F(MdiRegistry, KeyboardsAndTouchScreenMode) {
     // The Croatian letters and "+" / "*" are keys of their own on the QWERTZ keyboard; the
     // letters show and type as the other letters do (upper case with Shift).
-    auto& q = main.keybQWERTZ->tipke();
+    auto* qwertz = main.findChild<shell::TTouchKeyboard*>(QStringLiteral("keybQWERTZ"));
+    auto* numPad = main.findChild<shell::TTouchKeyboard*>(QStringLiteral("keybNumPad"));
+    ASSERT_TRUE(qwertz && numPad);
+    auto& q = qwertz->tipke();
     EXPECT_EQ(q[12].natpis, "+");
     EXPECT_EQ(q[12].natpisShift, "*");
     const char* slova[][2] = {{"š", "Š"}, {"đ", "Đ"}, {"č", "Č"}, {"ć", "Ć"}, {"ž", "Ž"}};
@@ -313,15 +316,15 @@ TEST_F(MdiRegistry, KeyboardsAndTouchScreenMode) {
         EXPECT_EQ(q[tipke[i]].natpis, QString::fromUtf8(slova[i][0]));
         EXPECT_EQ(q[tipke[i]].natpisShift, QString::fromUtf8(slova[i][1]));
     }
-    EXPECT_EQ(main.keybNumPad->tipke()[0].natpis, "<--");
-    EXPECT_EQ(main.keybNumPad->tipke()[14].natpis, "ENTER");
+    EXPECT_EQ(numPad->tipke()[0].natpis, "<--");
+    EXPECT_EQ(numPad->tipke()[14].natpis, "ENTER");
 
     // Touch-screen mode without a POS sale screen open shows no keyboard.
     main.actTouchScreen->setChecked(true);
     main.PodesiTouchScreen();
     EXPECT_TRUE(main.radnoMjesto().TouchScreen);
     EXPECT_EQ(main.actTouchScreen->toolTip(), QString::fromUtf8("Touchscreen uključen"));
-    EXPECT_FALSE(main.keybNumPad->isVisible());
+    EXPECT_FALSE(numPad->isVisible());
     main.actTouchScreen->setChecked(false);
     main.PodesiTouchScreen();
     EXPECT_FALSE(main.radnoMjesto().PrikaziTouchKeyBoard);
@@ -331,10 +334,10 @@ TEST_F(MdiRegistry, KeyboardsAndTouchScreenMode) {
     main.move(100, 100);
     main.btnVirtualnaTipkovnicaClick();
     EXPECT_TRUE(TipkovnicaPrikazana);
-    EXPECT_TRUE(main.keybQWERTZ->isVisible());
+    EXPECT_TRUE(qwertz->isVisible());
     main.btnVirtualnaTipkovnicaClick();
     EXPECT_FALSE(TipkovnicaPrikazana);
-    EXPECT_FALSE(main.keybQWERTZ->isVisible());
+    EXPECT_FALSE(qwertz->isVisible());
 }
 
 TEST(MainWindowGeometry, ScreenSwitch) {

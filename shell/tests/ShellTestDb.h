@@ -185,7 +185,7 @@ struct Program {
         shell::uslugePoslovnogSubjekta().UcitajWebApiParametre = [](bool, QTimer&, QTimer&, bool&, bool&) {};
         dm = std::make_unique<shell::TdmMain>();
         main = std::make_unique<shell::TfrmMain>(false);
-        main->BackupPriIzlasku = [this] { ++backupiPriIzlasku; };
+        main->PostaviBackupPriIzlasku([this] { ++backupiPriIzlasku; });
     }
     ~Program() {
         main.reset();
