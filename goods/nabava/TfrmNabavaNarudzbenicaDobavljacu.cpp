@@ -59,13 +59,7 @@ TfrmNabavaNarudzbenicaDobavljacu::TfrmNabavaNarudzbenicaDobavljacu(QWidget* owne
 }
 
 void TfrmNabavaNarudzbenicaDobavljacu::FormShow() {
-    const qlonglong vrsta =
-        framework::Skalar(
-            *qZaglavlja->Connection(),
-            "SELECT count(*) FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
-            "k.ID = d.KlasaID WHERE k.Naziv = :k",
-            {{"k", QString::fromUtf8(kKlasaNarudzbenica)}})
-            .toLongLong();
+    const qlonglong vrsta = BrojVrstaNarudzbenica(*qZaglavlja->Connection());
     if (vrsta == 0) {
         framework::ShowMessage(QStringLiteral("Prvo morate definirati dokumente za klasu dokumenata "
                                               "\"Narudžbenice dobavljaču\"."));
