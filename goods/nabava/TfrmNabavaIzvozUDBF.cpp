@@ -138,11 +138,7 @@ void TfrmNabavaIzvozUDBF::PodesiDatume() {
     if (edtOdrediste->text().trimmed().isEmpty())
         return;
     try {
-        const QVariant mdf = framework::Skalar(
-            *framework::shellHooks().connMain,
-            QStringLiteral(
-                "SELECT max(z.Datum) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
-                "z.DokumentFakturiranjaID WHERE d.Oznaka = '15'"));
+        const QVariant mdf = IzvozUDBF::ZadnjiTeretniDatum(*framework::shellHooks().connMain);
         dtpDatumZadnjegDokumentaMDF->SetDate(mdf.isNull() ? QVariant(QDate::currentDate())
                                                           : QVariant(mdf.toDate()));
         QDate zadnji;
