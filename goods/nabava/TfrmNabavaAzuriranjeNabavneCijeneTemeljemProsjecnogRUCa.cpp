@@ -6,7 +6,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/nabava/NabavneCijeneIzProsjecnogRUCa.h"
 #include "platform/ado/EDatabaseError.h"

@@ -6,7 +6,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "goods/nabava/GodisnjaInicijalizacija.h"
 #include "goods/nabava/NapredakNabave.h"
 #include "platform/ado/TADOQuery.h"

@@ -5,7 +5,6 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "goods/nabava/GumbiDatuma.h"
 #include "goods/nabava/IzvozUDBF.h"
 #include "goods/nabava/NapredakNabave.h"

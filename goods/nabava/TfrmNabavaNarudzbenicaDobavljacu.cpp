@@ -5,7 +5,6 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/Upit.h"
 #include "framework/izvjestaj/ReportWriter.h"
 #include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "goods/nabava/NapredakNabave.h"

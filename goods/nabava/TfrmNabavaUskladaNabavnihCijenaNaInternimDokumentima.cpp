@@ -5,7 +5,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "goods/nabava/GumbiDatuma.h"
 #include "goods/nabava/NapredakNabave.h"
 #include "goods/nabava/UskladaNabavnihCijena.h"
