@@ -168,4 +168,12 @@ QString PitanjeZaAtribute(int n, int q) {
            QStringLiteral(").\r\nŽelite završiti s upisom atributa robe?");
 }
 
+bool ImaObaveznihAtributa(ado::TADOConnection& conn, const QString& klasifikatorID) {
+    return framework::Skalar(conn,
+                             "SELECT count(*) FROM FakturiranjeKlasifikatoriAtributi WHERE "
+                             "KlasifikatorID = :k AND ISNULL(ObavezanUnos, 0) = 1",
+                             {{"k", documents::GuidParametar(klasifikatorID)}})
+               .toInt() > 0;
+}
+
 } // namespace goods::nabava

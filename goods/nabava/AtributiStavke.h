@@ -38,6 +38,8 @@ struct Izbor {
 QList<Izbor> AtributiKlasifikatora(ado::TADOConnection& conn, const QString& klasifikatorID);
 QList<Izbor> VrijednostiAtributa(ado::TADOConnection& conn, const QString& atributID);
 QList<RedAtributa> AtributiStavke(ado::TADOConnection& conn, const QString& stavkaID);
+// Whether the classifier has any attribute whose entry is mandatory.
+bool ImaObaveznihAtributa(ado::TADOConnection& conn, const QString& klasifikatorID);
 
 // The reasons, each ending with a line break, why the initial fill cannot run; empty when it can.
 QString RazloziInicijalnogUpisa(bool imaRedova, bool imaObaveznih, double kolicina);

@@ -21,6 +21,49 @@ QString bezZagrada(const QString& id) {
 
 } // namespace
 
+QString GodisnjaInicijalizacija::SqlParametara() {
+    return QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID, CAST(NULL AS uuid) AS "
+                          "DokumentID, CAST(NULL AS uuid) AS OdKlasifikatora, CAST(NULL AS uuid) AS "
+                          "DoKlasifikatora");
+}
+
+QString GodisnjaInicijalizacija::SqlJedinica() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                          "RadnaOrganizacijaID = :ID ORDER BY Naziv");
+}
+
+QString GodisnjaInicijalizacija::SqlDokumenata() {
+    return QStringLiteral(
+        "SELECT FakturiranjeDokumenti.ID, FakturiranjeDokumenti.Naziv FROM FakturiranjeDokumenti "
+        "INNER JOIN FakturiranjeKlaseDokumenata ON FakturiranjeDokumenti.KlasaID = "
+        "FakturiranjeKlaseDokumenata.ID WHERE FakturiranjeKlaseDokumenata.Naziv = 'Prijemni list' "
+        "ORDER BY FakturiranjeDokumenti.Naziv");
+}
+
+QString GodisnjaInicijalizacija::SqlKlasifikatoraPoOznaci() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Oznaka");
+}
+
+QString GodisnjaInicijalizacija::SqlKlasifikatoraPoNazivu() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Naziv");
+}
+
+QVariant GodisnjaInicijalizacija::PredlozeniDokument(ado::TADOConnection& conn) {
+    return framework::Skalar(
+        conn, QStringLiteral(
+                  "SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Temeljnica početnog stanja' LIMIT 1"));
+}
+
+QVariant GodisnjaInicijalizacija::ZadanaJedinica(ado::TADOConnection& conn,
+                                                 const QString& RadnaOrganizacijaID) {
+    return framework::Skalar(
+        conn,
+        QStringLiteral("SELECT pj.ID FROM FakturiranjePoslovneJedinice pj JOIN "
+                       "RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
+                       "WHERE ro.ID = :ro AND pj.ID = ro.NabavaDefaultPoslovnaJedinicaID"),
+        {{"ro", RadnaOrganizacijaID}});
+}
+
 QStringList GodisnjaInicijalizacija::Jedinice(bool glavnoSkladiste, bool komisionaSkladista,
                                               bool neoznacena) const {
     QString sql =

@@ -36,6 +36,18 @@ public:
     GodisnjaInicijalizacija(ado::TADOConnection& conn, UvjetiInicijalizacije u)
         : conn_(conn), u_(std::move(u)) {}
 
+    // The screen's parameter row (every column null) and its lookups: the entity's units (:ID)
+    // by name, the kinds of the class "Prijemni list" by name, the classifiers by code and by name.
+    static QString SqlParametara();
+    static QString SqlJedinica();
+    static QString SqlDokumenata();
+    static QString SqlKlasifikatoraPoOznaci();
+    static QString SqlKlasifikatoraPoNazivu();
+    // The kind "Temeljnica početnog stanja" the screen proposes; null when there is none.
+    static QVariant PredlozeniDokument(ado::TADOConnection& conn);
+    // The entity's default purchasing unit; null when none is set.
+    static QVariant ZadanaJedinica(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID);
+
     // The entity's units "Sve" covers: those of the ticked categories (none ticked: all), by name.
     QStringList Jedinice(bool glavnoSkladiste, bool komisionaSkladista, bool neoznacena) const;
     // The opening documents of these units on the opening date with the kind.

@@ -1,5 +1,6 @@
 #include "goods/nabava/IzvozUDBF.h"
 
+#include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 
 #include "goods/nabava/DatotekaDBF.h"
@@ -411,6 +412,13 @@ void IzvozUDBF::Izvezi(const PostavkeIzvozaDBF& p, const std::function<bool(cons
         ObrisiIzDBF(dat("TES.DBF"), uRazdoblju);
         DodajUDBF(dat("TES.DBF"), kTES, novi);
     }
+}
+
+QVariant IzvozUDBF::ZadnjiTeretniDatum(ado::TADOConnection& conn) {
+    return framework::Skalar(
+        conn, QStringLiteral(
+                  "SELECT max(z.Datum) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
+                  "z.DokumentFakturiranjaID WHERE d.Oznaka = '15'"));
 }
 
 } // namespace goods::nabava

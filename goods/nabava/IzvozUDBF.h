@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 namespace ado {
@@ -38,6 +39,8 @@ public:
     // '15'), or the first day of the month of `danas` when there is none; `zadnji` gets that
     // last date (invalid when none).
     static QDate SljedeciOdDatuma(const QString& mapa, const QDate& danas, QDate& zadnji);
+    // The date of the latest charge document (kind '15') in the database; null when there is none.
+    static QVariant ZadnjiTeretniDatum(ado::TADOConnection& conn);
     // Notices that do not stop the export (goods of the price list without a code).
     std::function<void(const QString&)> Obavijest;
 

@@ -1,6 +1,8 @@
 #include "goods/nabava/KnjigaUlaznihRacunaUDokumentima.h"
 
+#include "framework/Upit.h"
 #include "framework/izvjestaj/ReportWriter.h"
+#include "goods/nabava/GodisnjaInicijalizacija.h"
 #include "platform/ado/TADOQuery.h"
 #include "platform/rtl/Currency.h"
 #include "shell/CommonSql.h"
@@ -114,6 +116,49 @@ int IspisiKnjiguUlaznihRacuna(ado::TADOConnection& conn, const UvjetiKnjigeUlazn
     h += QStringLiteral("</tr></table>\n");
     framework::izvjestaj::RepWrite(h);
     return redova;
+}
+
+QString UpitiKnjigeUlaznihRacuna::SqlParametara() {
+    return QStringLiteral("SELECT CAST(NULL AS uuid) AS DokumentID, CAST(NULL AS uuid) AS "
+                          "PoslovnaJedinicaID, CAST(NULL AS uuid) AS PoslovniPartnerID");
+}
+
+QString UpitiKnjigeUlaznihRacuna::SqlDokumenata() {
+    return QStringLiteral(
+        "SELECT   FakturiranjeDokumenti.ID,   FakturiranjeDokumenti.Naziv,   "
+        "FakturiranjeDokumenti.Ulazni,   FakturiranjeDokumenti.Izlazni FROM   FakturiranjeDokumenti   "
+        "INNER JOIN FakturiranjeKlaseDokumenata ON FakturiranjeDokumenti.KlasaID = "
+        "FakturiranjeKlaseDokumenata.ID ORDER BY   FakturiranjeDokumenti.Naziv ");
+}
+
+QString UpitiKnjigeUlaznihRacuna::SqlJedinica() {
+    return QStringLiteral("SELECT ID, Naziv, Oznaka FROM FakturiranjePoslovneJedinice WHERE "
+                          "RadnaOrganizacijaID = :ro ORDER BY Naziv");
+}
+
+QString UpitiKnjigeUlaznihRacuna::SqlPartnera() {
+    return QStringLiteral("SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1");
+}
+
+std::pair<QDate, QDate> UpitiKnjigeUlaznihRacuna::Razdoblje(ado::TADOConnection& conn, const QDate& danas) {
+    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
+    p.SetConnection(&conn);
+    p.SQL.SetText(
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM SkladisnoPostavke p WHERE "
+                       "p.UserID = :uid LIMIT 1"));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
+    p.Open();
+    QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);
+    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeOdDatuma").IsNull())
+        od = p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
+    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeDoDatuma").IsNull())
+        doD = p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
+    return {od, doD};
+}
+
+QVariant UpitiKnjigeUlaznihRacuna::ZadanaJedinica(ado::TADOConnection& conn,
+                                                  const QString& RadnaOrganizacijaID) {
+    return GodisnjaInicijalizacija::ZadanaJedinica(conn, RadnaOrganizacijaID);
 }
 
 } // namespace goods::nabava

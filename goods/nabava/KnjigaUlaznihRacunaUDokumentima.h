@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
+#include <utility>
 
 namespace ado {
 class TADOConnection;
@@ -21,5 +23,19 @@ struct UvjetiKnjigeUlaznihRacuna {
 // totals row summed over the unformatted values. Writes the table into the open report; the
 // number of rows it wrote.
 int IspisiKnjiguUlaznihRacuna(ado::TADOConnection& conn, const UvjetiKnjigeUlaznihRacuna& u);
+
+// The readings of the book's screen: its parameter row (every column null) and its lookups (the
+// kinds by name, the entity's units (:ro) by name, the partners by name), the period of the
+// user's stock settings (this year where none is set) and the entity's default purchasing unit.
+class UpitiKnjigeUlaznihRacuna {
+public:
+    static QString SqlParametara();
+    static QString SqlDokumenata();
+    static QString SqlJedinica();
+    static QString SqlPartnera();
+    static std::pair<QDate, QDate> Razdoblje(ado::TADOConnection& conn,
+                                             const QDate& danas = QDate::currentDate());
+    static QVariant ZadanaJedinica(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID);
+};
 
 } // namespace goods::nabava

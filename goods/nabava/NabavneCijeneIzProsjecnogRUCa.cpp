@@ -1,5 +1,7 @@
 #include "goods/nabava/NabavneCijeneIzProsjecnogRUCa.h"
 
+#include "goods/nabava/GodisnjaInicijalizacija.h"
+
 #include "framework/Upit.h"
 #include "funkcije/DopusteniPut.h"
 #include "platform/ado/EDatabaseError.h"
@@ -86,6 +88,20 @@ IshodAzuriranjaCijena AzurirajNabavneCijeneTemeljemProsjecnogRUCa(ado::TADOConne
         r.greska = QString::fromUtf8(e.what());
     }
     return r;
+}
+
+QString UpitiNabavnihCijenaIzRUCa::SqlParametara() {
+    return QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID");
+}
+
+QString UpitiNabavnihCijenaIzRUCa::SqlJedinica() {
+    return QStringLiteral("SELECT ID, Naziv, Oznaka FROM FakturiranjePoslovneJedinice WHERE "
+                          "RadnaOrganizacijaID = :ro ORDER BY Naziv");
+}
+
+QVariant UpitiNabavnihCijenaIzRUCa::ZadanaJedinica(ado::TADOConnection& conn,
+                                                   const QString& RadnaOrganizacijaID) {
+    return GodisnjaInicijalizacija::ZadanaJedinica(conn, RadnaOrganizacijaID);
 }
 
 } // namespace goods::nabava

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace ado {
 class TADOConnection;
@@ -26,5 +27,14 @@ IshodAzuriranjaCijena AzurirajNabavneCijeneTemeljemProsjecnogRUCa(ado::TADOConne
                                                                   const QString& RadnaOrganizacijaID,
                                                                   const QDate& od, const QDate& doDatuma,
                                                                   const QString& PoslovnaJedinicaID);
+
+// The readings of the update's screen: its parameter row (a null unit), the entity's units (:ro)
+// by name, and the entity's default purchasing unit.
+class UpitiNabavnihCijenaIzRUCa {
+public:
+    static QString SqlParametara();
+    static QString SqlJedinica();
+    static QVariant ZadanaJedinica(ado::TADOConnection& conn, const QString& RadnaOrganizacijaID);
+};
 
 } // namespace goods::nabava

@@ -1,5 +1,6 @@
 #include "goods/nabava/NarudzbenicaDobavljacu.h"
 
+#include "framework/Upit.h"
 #include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "platform/ado/TADOQuery.h"
@@ -175,6 +176,15 @@ void IspisiNarudzbenicuDobavljacu(ado::TADOConnection& conn, const QString& Zagl
             out += QStringLiteral("<div style=\"page-break-after: always\"><br></div>\n");
     }
     framework::izvjestaj::RepWrite(out);
+}
+
+qlonglong BrojVrstaNarudzbenica(ado::TADOConnection& conn) {
+    return framework::Skalar(
+               conn,
+               "SELECT count(*) FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
+               "k.ID = d.KlasaID WHERE k.Naziv = :k",
+               {{"k", QString::fromUtf8(kKlasaNarudzbenica)}})
+        .toLongLong();
 }
 
 } // namespace goods::nabava

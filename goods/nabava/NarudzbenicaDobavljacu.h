@@ -11,6 +11,9 @@ namespace goods::nabava {
 // The class of supplier orders and offer requests.
 inline constexpr const char* kKlasaNarudzbenica = "Narudžbenice dobavljaču";
 
+// The number of document kinds of that class.
+qlonglong BrojVrstaNarudzbenica(ado::TADOConnection& conn);
+
 // Writes into the open report the supplier order for the supplier: the ordering company (with its logo from
 // the folder "Logo" beside the program, else the company report header filled with the document's block), the
 // business unit, supplier, date, currency and number, the goods with codes and ordered quantities

@@ -6,7 +6,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/nabava/NabavneCijeneIzProsjecnogRUCa.h"
 #include "platform/ado/EDatabaseError.h"
@@ -37,8 +36,7 @@ TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa::
     setObjectName(QStringLiteral("frmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa"));
     SetCaption(QStringLiteral("Ažuriranje nabavne cijene temeljem prosječnog RUC-a") +
                (modul.isEmpty() ? QString() : QStringLiteral(" - ") + modul));
-    qParametri = Query(QStringLiteral("qParametri"),
-                       QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID"));
+    qParametri = Query(QStringLiteral("qParametri"), UpitiNabavnihCijenaIzRUCa::SqlParametara());
     dsParametri = AddDataSource(qParametri);
     auto* glavni = new QVBoxLayout(this);
     auto* gDatum = new QGroupBox(QStringLiteral("Dokumenti:"), this);
@@ -55,10 +53,8 @@ TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa::
     rbPoslovnaJedinicaSve = Row(gJedinica, new QRadioButton(QStringLiteral("Sve"), gJedinica));
     rbPoslovnaJedinicaJedna = Row(gJedinica, new QRadioButton(QStringLiteral("Jedna:"), gJedinica));
     rbPoslovnaJedinicaSve->setChecked(true);
-    lePoslovnaJedinicaNaziv = Lookup(gJedinica, dsParametri, "PoslovnaJedinicaID", "Naziv:",
-                                     {"SELECT ID, Naziv, Oznaka FROM FakturiranjePoslovneJedinice WHERE "
-                                      "RadnaOrganizacijaID = :ro ORDER BY Naziv",
-                                      "Naziv", "Oznaka"});
+    lePoslovnaJedinicaNaziv = Lookup(gJedinica, dsParametri, "PoslovnaJedinicaID",
+                                     "Naziv:", {UpitiNabavnihCijenaIzRUCa::SqlJedinica(), "Naziv", "Oznaka"});
     lePoslovnaJedinicaNaziv->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
         static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ro").SetValue(roRUCa(), ado::ftGuid);
     };
@@ -93,11 +89,7 @@ void TfrmNabavaAzuriranjeNabavneCijeneTemeljemProsjecnogRUCa::FormShow() {
     TfrmInheritForm::FormShow();
     qParametri->Open();
     qParametri->Edit();
-    const QVariant pj = framework::Skalar(*qParametri->Connection(),
-                                          "SELECT pj.ID FROM FakturiranjePoslovneJedinice pj JOIN "
-                                          "RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
-                                          "WHERE ro.ID = :ro AND pj.ID = ro.NabavaDefaultPoslovnaJedinicaID",
-                                          {{"ro", roRUCa()}});
+    const QVariant pj = UpitiNabavnihCijenaIzRUCa::ZadanaJedinica(*qParametri->Connection(), roRUCa());
     if (!pj.isNull()) {
         qParametri->FieldByName("PoslovnaJedinicaID").SetValue(pj);
         lePoslovnaJedinicaNaziv->PrikaziPolje();

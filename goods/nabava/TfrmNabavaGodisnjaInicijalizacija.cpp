@@ -6,7 +6,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "goods/nabava/GodisnjaInicijalizacija.h"
 #include "goods/nabava/NapredakNabave.h"
 #include "platform/ado/TADOQuery.h"
@@ -53,11 +52,7 @@ TfrmNabavaGodisnjaInicijalizacija::TfrmNabavaGodisnjaInicijalizacija(QWidget* ow
     : TfrmInheritForm(owner) {
     setObjectName(QStringLiteral("frmNabavaGodisnjaInicijalizacija"));
     SetCaption(QStringLiteral("Nabava - Godišnja inicijalizacija"));
-    qParametri =
-        Query(QStringLiteral("qParametri"),
-              QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID, CAST(NULL AS uuid) AS "
-                             "DokumentID, CAST(NULL AS uuid) AS OdKlasifikatora, CAST(NULL AS uuid) AS "
-                             "DoKlasifikatora"));
+    qParametri = Query(QStringLiteral("qParametri"), GodisnjaInicijalizacija::SqlParametara());
     dsParametri = AddDataSource(qParametri);
     auto* glavni = new QVBoxLayout(this);
     auto* kartice = new QTabWidget(this);
@@ -71,10 +66,8 @@ TfrmNabavaGodisnjaInicijalizacija::TfrmNabavaGodisnjaInicijalizacija(QWidget* ow
     rbPoslovnaJedinicaSve = Row(gJedinica, new QRadioButton(QStringLiteral("Sve"), gJedinica));
     rbPoslovnaJedinicaJedna = Row(gJedinica, new QRadioButton(QStringLiteral("Jedna:"), gJedinica));
     rbPoslovnaJedinicaSve->setChecked(true);
-    lePoslovnaJedinicaNaziv = Lookup(gJedinica, dsParametri, "PoslovnaJedinicaID", "Naziv:",
-                                     {"SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                                      "RadnaOrganizacijaID = :ID ORDER BY Naziv",
-                                      "Naziv", "Oznaka"});
+    lePoslovnaJedinicaNaziv = Lookup(gJedinica, dsParametri, "PoslovnaJedinicaID",
+                                     "Naziv:", {GodisnjaInicijalizacija::SqlJedinica(), "Naziv", "Oznaka"});
     lePoslovnaJedinicaNaziv->setObjectName(QStringLiteral("lePoslovnaJedinicaNaziv"));
     lePoslovnaJedinicaNaziv->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
         static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ID").SetValue(roInicijalizacije(),
@@ -95,12 +88,8 @@ TfrmNabavaGodisnjaInicijalizacija::TfrmNabavaGodisnjaInicijalizacija(QWidget* ow
     o->addWidget(gNova);
     dtpDatum = new framework::TKWDateEdit(gNova);
     (new QFormLayout(gNova))->addRow(QStringLiteral("Datum dokumenta početnog stanja:"), dtpDatum);
-    leDokument =
-        Lookup(gNova, dsParametri, "DokumentID", "Dokument početnog stanja:",
-               {"SELECT FakturiranjeDokumenti.ID, FakturiranjeDokumenti.Naziv FROM FakturiranjeDokumenti "
-                "INNER JOIN FakturiranjeKlaseDokumenata ON FakturiranjeDokumenti.KlasaID = "
-                "FakturiranjeKlaseDokumenata.ID WHERE FakturiranjeKlaseDokumenata.Naziv = 'Prijemni list' "
-                "ORDER BY FakturiranjeDokumenti.Naziv"});
+    leDokument = Lookup(gNova, dsParametri, "DokumentID",
+                        "Dokument početnog stanja:", {GodisnjaInicijalizacija::SqlDokumenata()});
 
     auto* dodatno = new QWidget(kartice);
     kartice->addTab(dodatno, QStringLiteral("Dodatno"));
@@ -110,14 +99,14 @@ TfrmNabavaGodisnjaInicijalizacija::TfrmNabavaGodisnjaInicijalizacija(QWidget* ow
     rbSviKlasifikatori = Row(gKlas, new QRadioButton(QStringLiteral("Svi"), gKlas));
     rbOdDoKlasifikatora = Row(gKlas, new QRadioButton(QStringLiteral("Od - do:"), gKlas));
     rbSviKlasifikatori->setChecked(true);
-    leOdKlasifikatora = Lookup(
-        gKlas, dsParametri, "OdKlasifikatora", "Od:",
-        {"SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Oznaka", "Oznaka", "Naziv"});
+    leOdKlasifikatora =
+        Lookup(gKlas, dsParametri, "OdKlasifikatora",
+               "Od:", {GodisnjaInicijalizacija::SqlKlasifikatoraPoOznaci(), "Oznaka", "Naziv"});
     leOdNazivaKlasifikatora =
         parLookupa(gKlas, leOdKlasifikatora, "Naziv", "Oznaka", QStringLiteral("leOdNazivaKlasifikatora"));
-    leDoKlasifikatora = Lookup(
-        gKlas, dsParametri, "DoKlasifikatora",
-        "Do:", {"SELECT ID, Oznaka, Naziv FROM FakturiranjeKlasifikatori ORDER BY Naziv", "Oznaka", "Naziv"});
+    leDoKlasifikatora =
+        Lookup(gKlas, dsParametri, "DoKlasifikatora",
+               "Do:", {GodisnjaInicijalizacija::SqlKlasifikatoraPoNazivu(), "Oznaka", "Naziv"});
     leDoNazivaKlasifikatora =
         parLookupa(gKlas, leDoKlasifikatora, "Naziv", "Oznaka", QStringLiteral("leDoNazivaKlasifikatora"));
     cbIskljuciInternePrijemneListove = Row(
@@ -167,19 +156,13 @@ void TfrmNabavaGodisnjaInicijalizacija::FormShow() {
     dtpDoDatuma->SetDate(QDateTime(QDate(godina - 1, 12, 31), QTime(0, 0)));
     dtpDatum->SetDate(QDateTime(QDate(godina, 1, 1), QTime(0, 0)));
     auto& conn = *qParametri->Connection();
-    const QVariant dok = framework::Skalar(
-        conn, QStringLiteral(
-                  "SELECT ID FROM FakturiranjeDokumenti WHERE Naziv = 'Temeljnica početnog stanja' LIMIT 1"));
+    const QVariant dok = GodisnjaInicijalizacija::PredlozeniDokument(conn);
     if (!dok.isNull())
         qParametri->FieldByName("DokumentID").SetValue(dok);
     leDokument->PrikaziPolje();
     Skip = false;
     // The entity's default purchasing unit: filling it ticks the single unit.
-    const QVariant pj = framework::Skalar(conn,
-                                          "SELECT pj.ID FROM FakturiranjePoslovneJedinice pj JOIN "
-                                          "RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
-                                          "WHERE ro.ID = :ro AND pj.ID = ro.NabavaDefaultPoslovnaJedinicaID",
-                                          {{"ro", roInicijalizacije()}});
+    const QVariant pj = GodisnjaInicijalizacija::ZadanaJedinica(conn, roInicijalizacije());
     if (!pj.isNull()) {
         qParametri->FieldByName("PoslovnaJedinicaID").SetValue(pj);
         lePoslovnaJedinicaNaziv->PrikaziPolje();

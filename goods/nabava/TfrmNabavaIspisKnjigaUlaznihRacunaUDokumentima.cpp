@@ -5,7 +5,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "framework/izvjestaj/ReportWriter.h"
 #include "funkcije/ValutaZaDatum.h"
 #include "goods/nabava/GumbiDatuma.h"
@@ -37,9 +36,7 @@ TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::TfrmNabavaIspisKnjigaUlaznihRacu
     : TfrmInheritForm(owner), FModul(modul) {
     setObjectName(QStringLiteral("frmNabavaIspisKnjigaUlaznihRacunaUDokumentima"));
     SetCaption(QStringLiteral("Pregled knjige ulaznih računa u dokumentima ulaza"));
-    qParametri = Query(QStringLiteral("qParametri"),
-                       QStringLiteral("SELECT CAST(NULL AS uuid) AS DokumentID, CAST(NULL AS uuid) AS "
-                                      "PoslovnaJedinicaID, CAST(NULL AS uuid) AS PoslovniPartnerID"));
+    qParametri = Query(QStringLiteral("qParametri"), UpitiKnjigeUlaznihRacuna::SqlParametara());
     dsParametri = AddDataSource(qParametri);
     auto* glavni = new QVBoxLayout(this);
     auto* kartice = new QTabWidget(this);
@@ -53,12 +50,8 @@ TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::TfrmNabavaIspisKnjigaUlaznihRacu
     rbDokumentSvi = Row(gDokument, new QRadioButton(QStringLiteral("Svi"), gDokument));
     rbDokumentJedan = Row(gDokument, new QRadioButton(QStringLiteral("Jedan:"), gDokument));
     rbDokumentSvi->setChecked(true);
-    leDokument = Lookup(
-        gDokument, dsParametri, "DokumentID", "Dokument:",
-        {"SELECT   FakturiranjeDokumenti.ID,   FakturiranjeDokumenti.Naziv,   "
-         "FakturiranjeDokumenti.Ulazni,   FakturiranjeDokumenti.Izlazni FROM   FakturiranjeDokumenti   "
-         "INNER JOIN FakturiranjeKlaseDokumenata ON FakturiranjeDokumenti.KlasaID = "
-         "FakturiranjeKlaseDokumenata.ID ORDER BY   FakturiranjeDokumenti.Naziv "});
+    leDokument = Lookup(gDokument, dsParametri, "DokumentID",
+                        "Dokument:", {UpitiKnjigeUlaznihRacuna::SqlDokumenata()});
 
     auto* gDatum = new QGroupBox(QStringLiteral("Datum knjiženja:"), osnovno);
     o->addWidget(gDatum);
@@ -77,10 +70,8 @@ TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::TfrmNabavaIspisKnjigaUlaznihRacu
     rbPoslovnaJedinicaSve = Row(gJedinica, new QRadioButton(QStringLiteral("Sve"), gJedinica));
     rbPoslovnaJedinicaJedna = Row(gJedinica, new QRadioButton(QStringLiteral("Jedna:"), gJedinica));
     rbPoslovnaJedinicaSve->setChecked(true);
-    lePoslovnaJedinicaNaziv = Lookup(gJedinica, dsParametri, "PoslovnaJedinicaID", "Naziv:",
-                                     {"SELECT ID, Naziv, Oznaka FROM FakturiranjePoslovneJedinice WHERE "
-                                      "RadnaOrganizacijaID = :ro ORDER BY Naziv",
-                                      "Naziv", "Oznaka"});
+    lePoslovnaJedinicaNaziv = Lookup(gJedinica, dsParametri, "PoslovnaJedinicaID",
+                                     "Naziv:", {UpitiKnjigeUlaznihRacuna::SqlJedinica(), "Naziv", "Oznaka"});
     lePoslovnaJedinicaNaziv->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
         static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ro").SetValue(roKnjige(), ado::ftGuid);
     };
@@ -90,9 +81,8 @@ TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::TfrmNabavaIspisKnjigaUlaznihRacu
     rbPoslovniPartnerSvi = Row(gPartner, new QRadioButton(QStringLiteral("Svi"), gPartner));
     rbPoslovniPartnerJedan = Row(gPartner, new QRadioButton(QStringLiteral("Jedan:"), gPartner));
     rbPoslovniPartnerSvi->setChecked(true);
-    lePoslovniPartner =
-        Lookup(gPartner, dsParametri, "PoslovniPartnerID",
-               "Naziv:", {"SELECT ID, Naziv1 FROM PoslovniPartneri ORDER BY Naziv1", "Naziv1"});
+    lePoslovniPartner = Lookup(gPartner, dsParametri, "PoslovniPartnerID",
+                               "Naziv:", {UpitiKnjigeUlaznihRacuna::SqlPartnera(), "Naziv1"});
 
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
@@ -133,20 +123,7 @@ TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::TfrmNabavaIspisKnjigaUlaznihRacu
 }
 
 std::pair<QDate, QDate> TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::razdoblje() const {
-    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
-    p.SetConnection(qParametri->Connection());
-    p.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM SkladisnoPostavke p WHERE "
-                       "p.UserID = :uid LIMIT 1"));
-    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
-    p.Open();
-    const QDate danas = QDate::currentDate();
-    QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);
-    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeOdDatuma").IsNull())
-        od = p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
-    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeDoDatuma").IsNull())
-        doD = p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
-    return {od, doD};
+    return UpitiKnjigeUlaznihRacuna::Razdoblje(*qParametri->Connection());
 }
 
 void TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::FormShow() {
@@ -158,11 +135,7 @@ void TfrmNabavaIspisKnjigaUlaznihRacunaUDokumentima::FormShow() {
     const auto r = razdoblje();
     dtpOdDatuma->SetDate(QDateTime(r.first, QTime(0, 0)));
     dtpDoDatuma->SetDate(QDateTime(r.second, QTime(0, 0)));
-    const QVariant pj = framework::Skalar(*qParametri->Connection(),
-                                          "SELECT pj.ID FROM FakturiranjePoslovneJedinice pj JOIN "
-                                          "RadneOrganizacije ro ON ro.ID = pj.RadnaOrganizacijaID "
-                                          "WHERE ro.ID = :ro AND pj.ID = ro.NabavaDefaultPoslovnaJedinicaID",
-                                          {{"ro", roKnjige()}});
+    const QVariant pj = UpitiKnjigeUlaznihRacuna::ZadanaJedinica(*qParametri->Connection(), roKnjige());
     Skip = false;
     if (!pj.isNull()) {
         qParametri->FieldByName("PoslovnaJedinicaID").SetValue(pj);

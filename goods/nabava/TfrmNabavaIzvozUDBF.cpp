@@ -5,7 +5,6 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "goods/nabava/GumbiDatuma.h"
 #include "goods/nabava/IzvozUDBF.h"
 #include "goods/nabava/NapredakNabave.h"
@@ -138,11 +137,7 @@ void TfrmNabavaIzvozUDBF::PodesiDatume() {
     if (edtOdrediste->text().trimmed().isEmpty())
         return;
     try {
-        const QVariant mdf = framework::Skalar(
-            *framework::shellHooks().connMain,
-            QStringLiteral(
-                "SELECT max(z.Datum) FROM FakturiranjeZaglavlja z JOIN FakturiranjeDokumenti d ON d.ID = "
-                "z.DokumentFakturiranjaID WHERE d.Oznaka = '15'"));
+        const QVariant mdf = IzvozUDBF::ZadnjiTeretniDatum(*framework::shellHooks().connMain);
         dtpDatumZadnjegDokumentaMDF->SetDate(mdf.isNull() ? QVariant(QDate::currentDate())
                                                           : QVariant(mdf.toDate()));
         QDate zadnji;

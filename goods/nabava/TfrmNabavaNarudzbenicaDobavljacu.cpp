@@ -5,7 +5,6 @@
 #include "framework/ShellHooks.h"
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
-#include "framework/Upit.h"
 #include "framework/izvjestaj/ReportWriter.h"
 #include "framework/izvjestaj/TfrmIzvjestaj.h"
 #include "goods/nabava/NapredakNabave.h"
@@ -59,13 +58,7 @@ TfrmNabavaNarudzbenicaDobavljacu::TfrmNabavaNarudzbenicaDobavljacu(QWidget* owne
 }
 
 void TfrmNabavaNarudzbenicaDobavljacu::FormShow() {
-    const qlonglong vrsta =
-        framework::Skalar(
-            *qZaglavlja->Connection(),
-            "SELECT count(*) FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON "
-            "k.ID = d.KlasaID WHERE k.Naziv = :k",
-            {{"k", QString::fromUtf8(kKlasaNarudzbenica)}})
-            .toLongLong();
+    const qlonglong vrsta = BrojVrstaNarudzbenica(*qZaglavlja->Connection());
     if (vrsta == 0) {
         framework::ShowMessage(QStringLiteral("Prvo morate definirati dokumente za klasu dokumenata "
                                               "\"Narudžbenice dobavljaču\"."));

@@ -3,6 +3,7 @@
 #include "framework/Guard.h"
 #include "framework/ShellHooks.h"
 #include "framework/Upit.h"
+#include "goods/nabava/PostavkeNabave.h"
 #include "platform/ado/TADOConnection.h"
 
 #include <QDateEdit>
@@ -17,19 +18,15 @@ namespace goods::nabava {
 using framework::VrstaPolja;
 
 QList<framework::StranicaPostavki> StranicePostavkiNabave() {
-    return {
-        {"Knjiženje",
-         {{"Period u kojem je dozvoljeno knjiženje i iz kojeg se prikazuju podaci:",
-           {{"KnjizenjeOdDatuma", "Od datuma:", VrstaPolja::Datum},
-            {"KnjizenjeDoDatuma", "Do datuma:", VrstaPolja::Datum}}}}},
-        {"Pretpostavljeno",
-         {{"Dokument koji se otvara pritiskom na gumb na alatnoj traci:",
-           {{"DefaultDokumentID", "Dokument:", VrstaPolja::Sifra,
-             "SELECT d.ID, d.Naziv FROM FakturiranjeDokumenti d JOIN FakturiranjeKlaseDokumenata k ON k.ID = "
-             "d.KlasaID WHERE k.Naziv = 'Prijemni list' ORDER BY d.Naziv"}}},
-          {"Djelatnik koji se inicijalizira kod unosa novog dokumenta:",
-           {{"DefaultDjelatnikID", "Ime:", VrstaPolja::Sifra,
-             "SELECT ID, Ime FROM FakturiranjeDjelatnici ORDER BY Ime"}}}}}};
+    return {{"Knjiženje",
+             {{"Period u kojem je dozvoljeno knjiženje i iz kojeg se prikazuju podaci:",
+               {{"KnjizenjeOdDatuma", "Od datuma:", VrstaPolja::Datum},
+                {"KnjizenjeDoDatuma", "Do datuma:", VrstaPolja::Datum}}}}},
+            {"Pretpostavljeno",
+             {{"Dokument koji se otvara pritiskom na gumb na alatnoj traci:",
+               {{"DefaultDokumentID", "Dokument:", VrstaPolja::Sifra, PostavkeNabave::SqlDokumenata()}}},
+              {"Djelatnik koji se inicijalizira kod unosa novog dokumenta:",
+               {{"DefaultDjelatnikID", "Ime:", VrstaPolja::Sifra, PostavkeNabave::SqlDjelatnika()}}}}}};
 }
 
 TfrmNabavaPostavke::TfrmNabavaPostavke(QWidget* owner, ado::TADOConnection& conn)
@@ -59,11 +56,7 @@ void TfrmNabavaPostavke::FormShow() {
         throw std::runtime_error("Prijavljeni korisnik nije u popisu korisnika baze.");
     redak_ = QStringLiteral("UserID = ") + QString::number(uid);
     // A new user's row is stored at once, even when the window is then cancelled.
-    conn_.Execute(
-        QStringLiteral("INSERT INTO NabavaPostavke (UserID) SELECT %1 WHERE NOT EXISTS (SELECT 1 FROM "
-                       "NabavaPostavke WHERE %2)")
-            .arg(uid)
-            .arg(redak_));
+    PostavkeNabave::UpisiRedak(conn_, uid);
     framework::PostaviVrijednosti(
         this, polja_, framework::UcitajPostavke(conn_, QStringLiteral("NabavaPostavke"), redak_, polja_));
     pcPostavke->setCurrentIndex(0);

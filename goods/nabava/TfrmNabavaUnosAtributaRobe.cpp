@@ -99,11 +99,7 @@ TfrmNabavaUnosAtributaRobe::TfrmNabavaUnosAtributaRobe(framework::TfrmInheritZag
         edtRoba->setText(s->FieldByName(roba).AsString());
         edtKolicina->setText(s->FieldByName(kolicina).AsString());
         stavkaID = s->FieldByName(QStringLiteral("ID")).AsString();
-        imaObaveznih_ = framework::Skalar(conn,
-                                          "SELECT count(*) FROM FakturiranjeKlasifikatoriAtributi WHERE "
-                                          "KlasifikatorID = :k AND ISNULL(ObavezanUnos, 0) = 1",
-                                          {{"k", documents::GuidParametar(klasifikatorID)}})
-                            .toInt() > 0;
+        imaObaveznih_ = ImaObaveznihAtributa(conn, klasifikatorID);
         if (Razlozi.isEmpty()) {
             const QList<RedAtributa> redovi = AtributiStavke(conn, stavkaID);
             for (const RedAtributa& r : redovi)

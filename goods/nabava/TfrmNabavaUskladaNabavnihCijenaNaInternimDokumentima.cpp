@@ -5,7 +5,6 @@
 #include "framework/TKWDateEdit.h"
 #include "framework/TKWLookupEdit.h"
 #include "framework/TfrmInheritZaglavljaStavke.h"
-#include "framework/Upit.h"
 #include "goods/nabava/GumbiDatuma.h"
 #include "goods/nabava/NapredakNabave.h"
 #include "goods/nabava/UskladaNabavnihCijena.h"
@@ -35,9 +34,7 @@ TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima::TfrmNabavaUskladaNabavnihC
     : TfrmInheritForm(owner) {
     setObjectName(QStringLiteral("frmNabavaUskladaNabavnihCijenaNaInternimDokumentima"));
     SetCaption(QStringLiteral("Usklada nabavnih cijena na internim dokumentima"));
-    qParametri =
-        Query(QStringLiteral("qParametri"), QStringLiteral("SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID, "
-                                                           "CAST(NULL AS uuid) AS DokumentID"));
+    qParametri = Query(QStringLiteral("qParametri"), UpitiUskladeNabavnihCijena::SqlParametara());
     dsParametri = AddDataSource(qParametri);
     auto* glavni = new QVBoxLayout(this);
     auto* gDatum = new QGroupBox(QStringLiteral("Period:"), this);
@@ -51,7 +48,7 @@ TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima::TfrmNabavaUskladaNabavnihC
     dl->addWidget(dtpDoDatuma);
     DodajGumbeDatuma(this, dl, dtpOdDatuma, dtpDoDatuma, QStringLiteral("DGTJPM"),
                      [this] { return razdoblje(); });
-    auto grupa = [this, glavni](const char* naslov, const char* polje, const char* sql, QRadioButton*& sve,
+    auto grupa = [this, glavni](const char* naslov, const char* polje, const QString& sql, QRadioButton*& sve,
                                 QRadioButton*& jedan) {
         auto* g = new QGroupBox(QString::fromUtf8(naslov), this);
         glavni->addWidget(g);
@@ -59,7 +56,7 @@ TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima::TfrmNabavaUskladaNabavnihC
         jedan = Row(g, new QRadioButton(QStringLiteral("Jedna:"), g));
         sve->setChecked(true);
         auto* le = Lookup(g, dsParametri, QString::fromLatin1(polje), QStringLiteral("Oznaka:"),
-                          {QString::fromUtf8(sql), "Oznaka", "Naziv"});
+                          {sql, "Oznaka", "Naziv"});
         QRadioButton* j = jedan;
         QRadioButton* s = sve;
         On(le, &QLineEdit::textChanged, this, [this, le, j] {
@@ -79,18 +76,14 @@ TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima::TfrmNabavaUskladaNabavnihC
         });
         return le;
     };
-    lePoslovnaJedinicaOznaka = grupa("Poslovna jedinica:", "PoslovnaJedinicaID",
-                                     "SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
-                                     "RadnaOrganizacijaID = :ro ORDER BY Naziv",
-                                     rbPoslovnaJedinicaSve, rbPoslovnaJedinicaJedna);
+    lePoslovnaJedinicaOznaka =
+        grupa("Poslovna jedinica:", "PoslovnaJedinicaID", UpitiUskladeNabavnihCijena::SqlJedinica(),
+              rbPoslovnaJedinicaSve, rbPoslovnaJedinicaJedna);
     lePoslovnaJedinicaOznaka->LookupDataSet->BeforeOpen = [](ado::TDataSet& d) {
         static_cast<ado::TADOQuery&>(d).Parameters.ParamByName("ro").SetValue(roUsklade(), ado::ftGuid);
     };
-    leDokumentOznaka =
-        grupa("Interna prijenosnica:", "DokumentID",
-              "SELECT ID, Oznaka, Naziv FROM FakturiranjeDokumenti WHERE InternaPrijenosnica = 1 ORDER "
-              "BY Naziv",
-              rbDokumentSve, rbDokumentJedan);
+    leDokumentOznaka = grupa("Interna prijenosnica:", "DokumentID",
+                             UpitiUskladeNabavnihCijena::SqlPrijenosnica(), rbDokumentSve, rbDokumentJedan);
     auto* gumbi = new QHBoxLayout;
     gumbi->addStretch();
     btnPrikazi = new QPushButton(QStringLiteral("&Potvrdi"), this);
@@ -103,20 +96,7 @@ TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima::TfrmNabavaUskladaNabavnihC
 }
 
 std::pair<QDate, QDate> TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima::razdoblje() const {
-    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
-    p.SetConnection(qParametri->Connection());
-    p.SQL.SetText(
-        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE "
-                       "p.UserID = :uid LIMIT 1"));
-    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(*p.Connection()));
-    p.Open();
-    const QDate danas = QDate::currentDate();
-    QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);
-    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeOdDatuma").IsNull())
-        od = p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
-    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeDoDatuma").IsNull())
-        doD = p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
-    return {od, doD};
+    return UpitiUskladeNabavnihCijena::Razdoblje(*qParametri->Connection());
 }
 
 void TfrmNabavaUskladaNabavnihCijenaNaInternimDokumentima::FormShow() {

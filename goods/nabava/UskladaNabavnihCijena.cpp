@@ -70,4 +70,36 @@ int UskladiNabavneCijeneNaInternimDokumentima(ado::TADOConnection& conn, const Q
     return n;
 }
 
+QString UpitiUskladeNabavnihCijena::SqlParametara() {
+    return QStringLiteral(
+        "SELECT CAST(NULL AS uuid) AS PoslovnaJedinicaID, CAST(NULL AS uuid) AS DokumentID");
+}
+
+QString UpitiUskladeNabavnihCijena::SqlJedinica() {
+    return QStringLiteral("SELECT ID, Oznaka, Naziv FROM FakturiranjePoslovneJedinice WHERE "
+                          "RadnaOrganizacijaID = :ro ORDER BY Naziv");
+}
+
+QString UpitiUskladeNabavnihCijena::SqlPrijenosnica() {
+    return QStringLiteral(
+        "SELECT ID, Oznaka, Naziv FROM FakturiranjeDokumenti WHERE InternaPrijenosnica = 1 ORDER "
+        "BY Naziv");
+}
+
+std::pair<QDate, QDate> UpitiUskladeNabavnihCijena::Razdoblje(ado::TADOConnection& conn, const QDate& danas) {
+    ado::TADOQuery p(nullptr, QStringLiteral("qPostavke"));
+    p.SetConnection(&conn);
+    p.SQL.SetText(
+        QStringLiteral("SELECT p.KnjizenjeOdDatuma, p.KnjizenjeDoDatuma FROM FakturiranjePostavke p WHERE "
+                       "p.UserID = :uid LIMIT 1"));
+    p.Parameters.ParamByName("uid").SetValue(framework::UidKorisnika(conn));
+    p.Open();
+    QDate od(danas.year(), 1, 1), doD(danas.year(), 12, 31);
+    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeOdDatuma").IsNull())
+        od = p.FieldByName("KnjizenjeOdDatuma").AsDateTime().date();
+    if (!p.IsEmpty() && !p.FieldByName("KnjizenjeDoDatuma").IsNull())
+        doD = p.FieldByName("KnjizenjeDoDatuma").AsDateTime().date();
+    return {od, doD};
+}
+
 } // namespace goods::nabava

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <utility>
 
 namespace ado {
 class TADOConnection;
@@ -18,5 +19,17 @@ int UskladiNabavneCijeneNaInternimDokumentima(ado::TADOConnection& conn, const Q
                                               const QDate& od, const QDate& doDatuma,
                                               const QString& PoslovnaJedinicaID, const QString& DokumentID,
                                               int* izvornih = nullptr);
+
+// The readings of the alignment's screen: its parameter row (every column null), its lookups (the
+// entity's units (:ro) and the internal transfer kinds, by name) and the period of the user's
+// invoicing settings (this year where none is set).
+class UpitiUskladeNabavnihCijena {
+public:
+    static QString SqlParametara();
+    static QString SqlJedinica();
+    static QString SqlPrijenosnica();
+    static std::pair<QDate, QDate> Razdoblje(ado::TADOConnection& conn,
+                                             const QDate& danas = QDate::currentDate());
+};
 
 } // namespace goods::nabava
