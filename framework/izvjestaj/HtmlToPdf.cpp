@@ -5,6 +5,7 @@
 #include "framework/izvjestaj/PdfJoin.h"
 #include "framework/izvjestaj/ReportEnvironment.h"
 #include "framework/izvjestaj/ReportMessage.h"
+#include "framework/izvjestaj/SimpleHtmlPdf.h"
 #include "platform/rtl/TextClean.h"
 #include "platform/rtl/WholeFile.h"
 
@@ -163,6 +164,13 @@ bool renderFileToPdf(const QString& source, const QString& targetPdf, bool plain
     }
     const QByteArray bytes = file.readAll();
     file.close();
+    if (!plainText) {
+        // A report of tables and text is drawn by the program itself; the browser engine takes
+        // what it cannot draw.
+        const QByteArray drawn = simpleHtmlToPdf(bytes, QFileInfo(source).absolutePath(), layout);
+        if (!drawn.isEmpty())
+            return writeFile(targetPdf, drawn, error);
+    }
     QFile::remove(targetPdf);
     QList<QByteArray> pdfs;
     if (plainText) {

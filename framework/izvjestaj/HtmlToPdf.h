@@ -5,9 +5,10 @@
 namespace framework::izvjestaj {
 
 // Converts the user's HTML report ({program folder}izvjestaji/{user}.html) into the given
-// PDF file and, when asked, opens it. The page is rendered off screen by the same browser
-// engine as the report viewer; the call returns once the PDF is written. False (after a
-// message) when the conversion failed.
+// PDF file and, when asked, opens it. A report of tables and text is drawn by the program
+// itself (simpleHtmlToPdf), any other page is rendered off screen by the same browser engine
+// as the report viewer; the call returns once the PDF is written. False (after a message) when
+// the conversion failed.
 // *opened tells whether a program took the file.
 bool PretvoriHTMLUPDF(const QString& targetPdf, bool openAfter, bool* opened = nullptr);
 
