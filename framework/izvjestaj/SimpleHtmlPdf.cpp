@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -407,10 +408,10 @@ void width(const QString& value, double& pct, double& px) {
 }
 
 void onlyAttributes(const Tag& tag, std::initializer_list<const char*> allowed) {
-    for (const auto& [name, value] : tag.attributes.list)
+    for (const auto& attribute : tag.attributes.list)
         if (std::none_of(allowed.begin(), allowed.end(),
-                         [&](const char* a) { return name == QLatin1String(a); }))
-            notSimple(QStringLiteral("atribut ") + name + QStringLiteral(" oznake ") + tag.name);
+                         [&](const char* a) { return attribute.first == QLatin1String(a); }))
+            notSimple(QStringLiteral("atribut ") + attribute.first + QStringLiteral(" oznake ") + tag.name);
 }
 
 struct Document {
@@ -744,8 +745,9 @@ struct Fonts {
             f.font.setBold(bold);
             f.font.setHintingPreference(QFont::PreferNoHinting);
             f.metrics = std::make_unique<QFontMetricsF>(f.font, device);
-            f.lineSpacing = f.metrics->lineSpacing();
-            f.ascent = f.metrics->ascent();
+            // Whole pixels above and below the baseline, as the engine rounds them.
+            f.ascent = std::round(f.metrics->ascent());
+            f.lineSpacing = f.ascent + std::round(f.metrics->descent()) + std::round(f.metrics->leading());
             it = faces.emplace(key, std::move(f)).first;
         }
         return it->second;
@@ -1135,8 +1137,8 @@ private:
 
 // Reports of many forced page breaks are drawn in parts side by side, each part beginning at
 // such a break and holding at least this many; the parts' PDFs are joined.
-constexpr int kBreaksPerPart = 20;
-constexpr int kMostParts = 12;
+constexpr int kBreaksPerDrawnPart = 20;
+constexpr int kMostDrawnParts = 12;
 
 QByteArray drawPart(const Document& doc, bool first, const QPageLayout& layout) {
     QByteArray pdf;
@@ -1195,8 +1197,8 @@ QByteArray simpleHtmlToPdf(const QByteArray& html, const QString& folder, const 
         return {};
     }
     const std::vector<qsizetype> breaks = cuts(text, bodyStart);
-    const int parts = std::clamp(std::min(QThread::idealThreadCount(), kMostParts), 1,
-                                 int(breaks.size()) / kBreaksPerPart + 1);
+    const int parts = std::clamp(std::min(QThread::idealThreadCount(), kMostDrawnParts), 1,
+                                 int(breaks.size()) / kBreaksPerDrawnPart + 1);
     std::vector<qsizetype> starts{bodyStart};
     for (int k = 1; k < parts; ++k)
         starts.push_back(breaks[breaks.size() * std::size_t(k) / std::size_t(parts)]);

@@ -147,6 +147,50 @@ TEST_F(Listici, ThePayslipsPdfHoldsEachEmployeesNameAndPayoutInTurn) {
     }
 }
 
+TEST_F(Listici, ThePayslipsPdfIsDrawnByTheProgramWithEveryFigureOfTheHandTable) {
+    // The payslips' PDF as "U PDF" writes it, drawn by the program itself (the payslips are
+    // tables of text), one payslip a page: on each employee's page his figures of the hand table
+    // as text, read line by line in the payslip's order (the contributions on pay, those from
+    // pay, the net, the tax base, the tax, the payout).
+    sijecanj();
+    auto d = dijalog<TfrmPlaceIspisPlatniListici>();
+    d->findChild<QPushButton*>("btnPrikazi")->click();
+    ASSERT_EQ(stranice(izvjestaj()).size(), 3);
+    const QString pdf = program.path() + "/listici.pdf";
+    ASSERT_TRUE(framework::izvjestaj::PretvoriHTMLUPDF(pdf, false));
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {pdf});
+    ASSERT_TRUE(pdfinfo.waitForFinished(60000));
+    const QString podaci = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    EXPECT_TRUE(podaci.contains(QRegularExpression("Creator:\\s+Welmo\\n"))) << podaci.toStdString();
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    qsizetype od = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Red& r = kRedovi[i];
+        SCOPED_TRACE(r.osoba.prezime);
+        const qsizetype ime = text.indexOf(QString::fromUtf8(r.osoba.prezime), od);
+        ASSERT_GE(ime, od) << "in the order of the surnames";
+        const qsizetype iduci =
+            i < 2 ? text.indexOf(QString::fromUtf8(kRedovi[i + 1].osoba.prezime), ime) : text.size();
+        ASSERT_GT(iduci, ime);
+        const QString p = text.mid(ime, iduci - ime);
+        if (i < 2)
+            EXPECT_TRUE(p.contains('\f')) << "the next payslip on a page of its own";
+        qsizetype na = p.indexOf("DOPRINOSI NA DOHODAK");
+        ASSERT_GE(na, 0);
+        for (const char* v : {r.zdravstveno, r.mio1, r.mio2, r.neto, r.osnovica, r.porez, r.isplata}) {
+            const qsizetype at = p.indexOf(QString::fromUtf8(v), na);
+            EXPECT_GE(at, na) << v << " after the figure before it";
+            na = std::max(na, at);
+        }
+        od = iduci;
+    }
+}
+
 TEST_F(Listici, FormIP1CarriesTheRunsContributionsAndPayout) {
     sijecanj();
     auto d = dijalog<TfrmPlaceIspisPlatniListici>();
