@@ -1,6 +1,7 @@
 // The payslips of a calculated run of 1,000 employees as one batch: the records read from the
 // run, the classic payslips written as one HTML report (a page per employee), and that report
-// turned into one PDF. Target: under 5 s for the HTML and PDF together.
+// turned into one PDF (tables of text, drawn by the program itself). Target: under 2 s for the
+// HTML and PDF together.
 #include "PlacaBench.h"
 #include "framework/izvjestaj/HtmlToPdf.h"
 #include "framework/izvjestaj/ReportEnvironment.h"
