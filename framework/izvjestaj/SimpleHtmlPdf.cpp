@@ -19,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -1029,6 +1030,9 @@ private:
                 }
             }
         const double spacingTotal = t.spacing * (columns + 1);
+        // A table wider than the page, or a row taller than it, is left to the engine.
+        if (std::accumulate(least.begin(), least.end(), 0.0) + spacingTotal > available + 0.5)
+            notSimple(QStringLiteral("tablica šira od stranice"));
         double sumMost = 0;
         for (double m : most)
             sumMost += m;
@@ -1098,6 +1102,8 @@ private:
                 rowHeight = std::max(rowHeight, h);
                 placed.push_back({&c, std::move(ls), left, right - left, h});
             }
+            if (rowHeight + 2 * t.spacing > pageHeight)
+                notSimple(QStringLiteral("redak viši od stranice"));
             if (y + rowHeight > pageHeight && y > t.spacing)
                 newPage();
             for (const Placed& p : placed) {

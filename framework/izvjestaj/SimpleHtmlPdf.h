@@ -19,7 +19,8 @@ namespace framework::izvjestaj {
 // HTML, so that it reads back in that order.
 //
 // Empty, with what the engine is needed for in *notSimple, when the HTML holds anything else
-// (another tag, attribute or style, a cell spanning rows, a picture); the caller then prints
+// (another tag, attribute or style, a cell spanning rows, a picture, a table wider than the
+// page or a row taller than it); the caller then prints
 // it through the engine. folder is where a linked style sheet is looked for (a missing one is
 // passed over, as the engine passes it over).
 QByteArray simpleHtmlToPdf(const QByteArray& html, const QString& folder, const QPageLayout& layout,

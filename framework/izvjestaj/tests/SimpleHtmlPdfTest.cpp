@@ -176,9 +176,14 @@ TEST_F(SimpleHtmlPdfTest, ARowThatDoesNotFitBeginsTheNextPage) {
 TEST_F(SimpleHtmlPdfTest, WhatTheProgramCannotDrawGoesToTheBrowserEngine) {
     const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                              QPageLayout::Millimeter);
+    const QByteArray wide = "<table><tr><td>" + QByteArray(300, 'x') + "</td></tr></table>";
+    QByteArray tall = "<table><tr><td>a";
+    for (int n = 0; n < 80; ++n)
+        tall += "<br>redak";
+    tall += "</td></tr></table>";
     const struct {
         const char* what;
-        const char* body;
+        QByteArray body;
         bool drawn;
     } cases[] = {
         {"tables, text and a page break",
@@ -196,6 +201,8 @@ TEST_F(SimpleHtmlPdfTest, WhatTheProgramCannotDrawGoesToTheBrowserEngine) {
         {"a page break inside a cell",
          "<table><tr><td><p style=\"page-break-before: always\">a</p></td></tr></table>", false},
         {"a script", "<script>document.write('x')</script>", false},
+        {"a word wider than the page", wide, false},
+        {"a row taller than the page", tall, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
