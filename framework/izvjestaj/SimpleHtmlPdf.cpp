@@ -473,9 +473,9 @@ private:
     qsizetype i, to;
 };
 
-// The style rules of the head (its style elements and linked sheets) and where the body's
-// content begins.
-QList<Rule> headRules(const QString& html, const QString& folder, qsizetype& bodyStart) {
+// The style rules of the head (its style elements and linked sheets), its title and where the
+// body's content begins.
+QList<Rule> headRules(const QString& html, const QString& folder, QString& title, qsizetype& bodyStart) {
     QList<Rule> rules;
     Tokens tokens(html, 0, html.size());
     for (Tokens::Kind k; (k = tokens.next()) != Tokens::End;) {
@@ -492,6 +492,8 @@ QList<Rule> headRules(const QString& html, const QString& folder, qsizetype& bod
         }
         if (tag.name == QLatin1String("style")) {
             styleSheet(tokens.content, rules);
+        } else if (tag.name == QLatin1String("title")) {
+            title = decodeText(tokens.content).simplified();
         } else if (tag.name == QLatin1String("link")) {
             if (tag.attributes.value(QLatin1StringView("rel")).toLower() != QLatin1String("stylesheet"))
                 notSimple(QStringLiteral("poveznica"));
@@ -1146,13 +1148,14 @@ private:
 constexpr int kBreaksPerDrawnPart = 20;
 constexpr int kMostDrawnParts = 12;
 
-QByteArray drawPart(const Document& doc, bool first, const QPageLayout& layout) {
+QByteArray drawPart(const Document& doc, bool first, const QString& title, const QPageLayout& layout) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Welmo"));
+        writer.setTitle(title);
         writer.setPageLayout(layout);
         // The painter's units are the layout's pixels; the text stays vector.
         writer.setResolution(int(kPxPerInch));
@@ -1169,9 +1172,9 @@ QByteArray drawPart(const Document& doc, bool first, const QPageLayout& layout) 
 // One part: its piece of the body read and drawn; empty with the reason in *why when the
 // piece is not simple.
 QByteArray part(const QString& html, qsizetype from, qsizetype to, bool first, const QList<Rule>& rules,
-                const QPageLayout& layout, QString* why) {
+                const QString& title, const QPageLayout& layout, QString* why) {
     try {
-        const QByteArray pdf = drawPart(parse(html, from, to, rules), first, layout);
+        const QByteArray pdf = drawPart(parse(html, from, to, rules), first, title, layout);
         if (pdf.isEmpty())
             *why = QStringLiteral("PDF se ne može crtati");
         return pdf;
@@ -1187,6 +1190,7 @@ QByteArray simpleHtmlToPdf(const QByteArray& html, const QString& folder, const 
                            QString* why) {
     QString text;
     QList<Rule> rules;
+    QString title;
     qsizetype bodyStart = 0;
     try {
         const QByteArray head = html.left(2048).toLower();
@@ -1196,7 +1200,7 @@ QByteArray simpleHtmlToPdf(const QByteArray& html, const QString& folder, const 
             text = fromCp1250(html);
         else
             notSimple(QStringLiteral("kodna stranica"));
-        rules = headRules(text, folder, bodyStart);
+        rules = headRules(text, folder, title, bodyStart);
     } catch (const NotSimple& e) {
         if (why)
             *why = e.why;
@@ -1215,10 +1219,10 @@ QByteArray simpleHtmlToPdf(const QByteArray& html, const QString& folder, const 
         std::vector<std::thread> workers;
         for (int k = 1; k < parts; ++k)
             workers.emplace_back([&, k] {
-                pdfs[k] = part(text, starts[std::size_t(k)], starts[std::size_t(k) + 1], false, rules, layout,
-                               &reasons[k]);
+                pdfs[k] = part(text, starts[std::size_t(k)], starts[std::size_t(k) + 1], false, rules, title,
+                               layout, &reasons[k]);
             });
-        pdfs[0] = part(text, starts[0], starts[1], true, rules, layout, &reasons[0]);
+        pdfs[0] = part(text, starts[0], starts[1], true, rules, title, layout, &reasons[0]);
         for (std::thread& w : workers)
             w.join();
     }

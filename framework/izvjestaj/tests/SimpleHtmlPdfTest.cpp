@@ -113,6 +113,7 @@ TEST_F(SimpleHtmlPdfTest, SlipsAreDrawnByTheProgramEachOnItsPageInTheReportsOrde
     ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
     EXPECT_EQ(podatakPdfa(pdf, "Creator"), "Welmo") << "drawn by the program, not by the browser engine";
     EXPECT_EQ(podatakPdfa(pdf, "Pages"), QString::number(kSlips));
+    EXPECT_EQ(podatakPdfa(pdf, "Title"), "Obračun - LISTIĆI") << "the report's title";
     const QStringList pages = izlazAlata("pdftotext", {"-layout", pdf, "-"}).split('\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), kSlips);
     const QList<QList<RijecStranice>> words = rijeciStranica(pdf);
