@@ -603,8 +603,9 @@ TEST(TFiskalizacija, XmlSignatureVerifiesAndDetectsTampering) {
 // and certificate, byte for byte: digest, signature value and certificate in their places and
 // their line breaks, the rest of the document untouched. Every request kind the program signs,
 // a request with comments, a processing instruction, character data, attributes and text in
-// Croatian letters and a namespace declared on an ancestor, and a certificate file rewritten in
-// place with another key (the certificate follows the file's content).
+// Croatian letters and a namespace declared on an ancestor, texts with entities, a tab, a
+// carriage return, an element without content, and a certificate file rewritten in place with
+// another key (the certificate follows the file's content).
 TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
     Env env;
     const QDate day(2026, 12, 21);
@@ -657,6 +658,16 @@ TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
                                      "<!-- kraj --></tns:Racun>");
     ASSERT_TRUE(ukraseni.contains("dod:biljeska") && ukraseni.contains("xmlns:dod"))
         << ukraseni.toStdString();
+    // Texts the envelope writes with entities, a tab and letters; one with a carriage return,
+    // which it writes as a character reference; a change of payment without the new method,
+    // an element without content.
+    TRacunZahtjev znakovi = z;
+    znakovi.Racun.OstaliPor = {{"Porez <posebni> & \"ostali\"\tčćžšđ ČĆŽŠĐ", 10, 50, 5}};
+    znakovi.Racun.Naknade = {{"Ambalaža > 1 l", 0.1}};
+    TRacunZahtjev povratak = z;
+    povratak.Racun.OstaliPor = {{"Porez\r\nna luksuz", 10, 50, 5}};
+    TRacunZahtjevPNP bezNacina = pnp;
+    bezNacina.RacunPNP.PromijenjeniNacinPlac = QString();
     const QString rewritten = env.path("prepisani.pfx");
     QFile::copy(pki().clientPfx, rewritten);
     const struct {
@@ -678,6 +689,12 @@ TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
         {"premises", FiskalnePoruke::PoslovniProstorZahtjevXML(*env.kwf, pp), "ProstorId",
          "PoslovniProstorZahtjev", false},
         {"comments, instruction, attributes, ancestor namespace", ukraseni, "racunId", "RacunZahtjev", false},
+        {"entities, tab and letters in texts", FiskalnePoruke::RacunZahtjevXML(*env.kwf, znakovi, day),
+         "racunId", "RacunZahtjev", false},
+        {"carriage return in a text", FiskalnePoruke::RacunZahtjevXML(*env.kwf, povratak, day), "racunId",
+         "RacunZahtjev", false},
+        {"element without content", FiskalnePoruke::RacunPNPZahtjevXML(*env.kwf, bezNacina, day),
+         "promijeniNacPlac", "PromijeniNacPlacZahtjev", false},
         {"certificate file rewritten in place", racun, "racunId", "RacunZahtjev", true},
     };
     QStringList certificates;
