@@ -49,6 +49,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace fiskal {
@@ -330,11 +331,14 @@ struct ServiceKey {
     QByteArray path;
     struct stat state {};
     xmlSecKeyPtr key = nullptr;
+    EVP_PKEY* javni = nullptr; // the certificate's public key, for the checks done here
 
     void reset() {
         if (key)
             xmlSecKeyDestroy(key);
         key = nullptr;
+        EVP_PKEY_free(javni);
+        javni = nullptr;
         path.clear();
     }
     bool current(const QByteArray& p, const struct stat& st) const {
@@ -373,8 +377,19 @@ xmlSecKeyPtr serviceKey(const QString& pem) {
     if (k.key) {
         k.path = path;
         k.state = st;
+        // The same file's certificate read again for its public key.
+        const BioPtr bio(BIO_new_file(path.constData(), "r"));
+        std::unique_ptr<X509, Deleter<X509, X509_free>> cert(
+            bio ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+        k.javni = cert ? X509_get_pubkey(cert.get()) : nullptr;
+        ERR_clear_error();
     }
     return k.key;
+}
+
+// The public key kept beside the signature library's key of the same file; null without one.
+EVP_PKEY* javniKljucServisa() {
+    return keptServiceKey().javni;
 }
 
 } // namespace
@@ -882,6 +897,101 @@ QByteArray attribute(xmlNode* n, const char* name) {
     return out;
 }
 
+std::vector<xmlNode*> elementi(xmlNode* parent) {
+    std::vector<xmlNode*> out;
+    for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE)
+            out.push_back(n);
+    return out;
+}
+
+bool algoritam(xmlNode* n, const xmlChar* href) {
+    return attribute(n, "Algorithm") == reinterpret_cast<const char*>(href) && elementi(n).empty();
+}
+
+// The digest or signature algorithm an element names without parameters; null for another.
+const EVP_MD* sazetakAlgoritma(xmlNode* n, const xmlChar* sha256, const xmlChar* sha1) {
+    if (!elementi(n).empty())
+        return nullptr;
+    const QByteArray a = attribute(n, "Algorithm");
+    return a == reinterpret_cast<const char*>(sha256) ? EVP_sha256()
+           : a == reinterpret_cast<const char*>(sha1) ? EVP_sha1()
+                                                      : nullptr;
+}
+
+QByteArray base64Sadrzaj(xmlNode* n) {
+    xmlChar* text = xmlNodeGetContent(n);
+    QByteArray out;
+    if (text) {
+        out.resize(xmlStrlen(text) + 3);
+        xmlSecSize napisano = 0;
+        if (xmlSecBase64Decode_ex(text, reinterpret_cast<xmlSecByte*>(out.data()),
+                                  static_cast<xmlSecSize>(out.size()), &napisano) == 0)
+            out.truncate(static_cast<qsizetype>(napisano));
+        else
+            out.clear();
+        xmlFree(text);
+    }
+    ERR_clear_error();
+    return out;
+}
+
+// A signature of the shape the service's answers have is checked here on the tree read: the
+// signed info in exclusive canonical form without comments, RSA with SHA-256 or SHA-1, the
+// reference transformed by the enveloped signature and exclusive canonicalisation and digested
+// with SHA-256 or SHA-1, none of them with parameters. Empty for any other shape, which the
+// signature library checks.
+std::optional<bool> provjeriUobicajeniPotpis(xmlDoc* doc, xmlNode* element, xmlNode* sig, xmlNode* signedInfo,
+                                             xmlNode* reference, EVP_PKEY* key) {
+    if (!key || EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA)
+        return {};
+    const std::vector<xmlNode*> info = elementi(signedInfo);
+    if (info.size() != 3 || !isDsig(info[0], "CanonicalizationMethod") ||
+        !isDsig(info[1], "SignatureMethod") || info[2] != reference || !algoritam(info[0], xmlSecHrefExcC14N))
+        return {};
+    const EVP_MD* potpisni = sazetakAlgoritma(info[1], xmlSecHrefRsaSha256, xmlSecHrefRsaSha1);
+    const std::vector<xmlNode*> ref = elementi(reference);
+    if (!potpisni || ref.size() != 3 || !isDsig(ref[0], "Transforms") || !isDsig(ref[1], "DigestMethod") ||
+        !isDsig(ref[2], "DigestValue") || !elementi(ref[2]).empty())
+        return {};
+    const std::vector<xmlNode*> transformacije = elementi(ref[0]);
+    if (transformacije.size() != 2 || !isDsig(transformacije[0], "Transform") ||
+        !isDsig(transformacije[1], "Transform") || !algoritam(transformacije[0], xmlSecHrefEnveloped) ||
+        !algoritam(transformacije[1], xmlSecHrefExcC14N))
+        return {};
+    const EVP_MD* sazetak = sazetakAlgoritma(ref[1], xmlSecHrefSha256, xmlSecHrefSha1);
+    const std::vector<xmlNode*> vrijednost = dsigChildren(sig, "SignatureValue");
+    if (!sazetak || vrijednost.size() != 1 || !elementi(vrijednost.front()).empty())
+        return {};
+    // The element without its signature against the digest the signed info carries.
+    const QByteArray pokriveno = canonical(doc, element, sig);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestSize = 0;
+    if (pokriveno.isEmpty() || EVP_Digest(pokriveno.constData(), static_cast<std::size_t>(pokriveno.size()),
+                                          digest, &digestSize, sazetak, nullptr) != 1)
+        throw EFiskalizacija("Provjera potpisa: nije moguća provjera potpisa.");
+    const QByteArray ocekivani = base64Sadrzaj(ref[2]);
+    if (ocekivani.size() != static_cast<qsizetype>(digestSize) ||
+        CRYPTO_memcmp(ocekivani.constData(), digest, digestSize) != 0)
+        return false;
+    // The signed info against its signature by the service's key.
+    const QByteArray kanonski = canonical(doc, signedInfo, nullptr);
+    const QByteArray potpis = base64Sadrzaj(vrijednost.front());
+    if (kanonski.isEmpty())
+        throw EFiskalizacija("Provjera potpisa: nije moguća provjera potpisa.");
+    if (potpis.isEmpty())
+        return false;
+    MdCtxPtr ctx(EVP_MD_CTX_new());
+    const bool valjan =
+        ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, potpisni, nullptr, key) == 1 &&
+        EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(potpis.constData()),
+                         static_cast<std::size_t>(potpis.size()),
+                         reinterpret_cast<const unsigned char*>(kanonski.constData()),
+                         static_cast<std::size_t>(kanonski.size())) == 1;
+    ERR_clear_error();
+    return valjan;
+}
+
 // The signature of a fiscal message covers exactly the element it belongs to: the element
 // occurs once, its Signature is its own child with exactly one Reference, "#" + the
 // element's Id, transformed only by the enveloped-signature transform and exclusive
@@ -934,6 +1044,9 @@ bool verifySignature(TKWF& kwf, xmlDoc* doc, const QString& HrefID, const QStrin
     xmlSecKeyPtr key = serviceKey(pem);
     if (!key)
         throw EFiskalizacija("Provjera potpisa: Key mannager nije inicializiram.");
+    if (const std::optional<bool> provjeren = provjeriUobicajeniPotpis(
+            doc, element, sig, signedInfo.front(), references.front(), javniKljucServisa()))
+        return *provjeren;
     DSigCtxPtr ctx(xmlSecDSigCtxCreate(nullptr));
     if (!ctx)
         throw EFiskalizacija("Provjera potpisa: nije učitan kontekst potpisa.");
