@@ -723,6 +723,8 @@ QByteArray potpisiTekst(const QByteArray& envelope, const TekstZahtjeva& t, cons
                    digest, &digestSize, EVP_sha256(), nullptr) != 1)
         throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
     const QByteArray digest64 = base64Redovi(QByteArray(reinterpret_cast<const char*>(digest), digestSize));
+    if (digest64.isEmpty())
+        throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
     static const QByteArray metode = QByteArray("<CanonicalizationMethod Algorithm=\"") +
                                      reinterpret_cast<const char*>(xmlSecHrefExcC14N) +
                                      "\"></CanonicalizationMethod>\n<SignatureMethod Algorithm=\"" +
@@ -740,7 +742,7 @@ QByteArray potpisiTekst(const QByteArray& envelope, const TekstZahtjeva& t, cons
                                 "</DigestValue>\n</Reference>\n</SignedInfo>";
     const QByteArray signature = potpisi(kanonski);
     const QByteArray signature64 = base64Redovi(signature);
-    if (digest64.isEmpty() || signature.isEmpty() || signature64.isEmpty())
+    if (signature.isEmpty() || signature64.isEmpty())
         throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
     // The written form of the same signed info: empty elements closed in their start tags.
     QByteArray napisani = kanonski;
