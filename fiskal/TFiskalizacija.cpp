@@ -630,9 +630,10 @@ QByteArray base64Redovi(const QByteArray& bytes) {
 // with their fixed declarations and indentation around one request element, which declares its
 // own namespace, carries the only Id of the message and holds only elements of its namespace
 // without attributes, comments, instructions, character data, empty elements or character
-// references, whose text has no carriage return nor a character XML does not allow. The exclusive canonical
-// form of such a request without its signature is its own text, and the signed envelope is the text with the
-// signature before the request's end tag: both are what the tree would give, without building it.
+// references, whose text has no carriage return nor a character XML does not allow. The
+// exclusive canonical form of such a request without its signature is its own text, and the
+// signed envelope is the text with the signature before the request's end tag: both are what
+// the tree would give, without building it.
 struct TekstZahtjeva {
     qsizetype pocetak = -1; // the request's start tag
     qsizetype kraj = -1;    // its end tag
