@@ -56,65 +56,128 @@ QString dioBroja(const QString& s, bool slova, const char* naziv) {
     return t;
 }
 
+// An envelope written straight as text, as libxml2 writes the tree of it indented: the SOAP
+// envelope and body around the request element, which declares the fiscal namespace; each
+// element on a line of its own, two blanks a level, a value in its element's line with "&", "<",
+// ">" and a carriage return written as entities, an element without children closed in its start
+// tag. Elements are added in the order they stand in the message: adding to an element ends the
+// elements opened inside it since.
 class Builder {
 public:
-    Builder(const char* requestElement, const char* idValue) {
-        doc_ = xmlNewDoc(X("1.0"));
-        xmlNode* env = xmlNewNode(nullptr, X("Envelope"));
-        xmlNs* soap = xmlNewNs(env, X(kSoapNamespace), X("soapenv"));
-        xmlSetNs(env, soap);
-        xmlNewNs(env, X(kXsd), X("xsd"));
-        xmlNewNs(env, X(kXsi), X("xsi"));
-        xmlDocSetRootElement(doc_, env);
-        xmlNode* body = xmlNewChild(env, soap, X("Body"), nullptr);
-        request_ = xmlNewChild(body, nullptr, X(requestElement), nullptr);
-        tns_ = xmlNewNs(request_, X(kNamespace), X("tns"));
-        xmlSetNs(request_, tns_);
-        xmlNs* xsi = xmlNewNs(request_, X(kXsi), X("xsi"));
-        xmlNewProp(request_, X("Id"), X(idValue));
-        const QByteArray loc = QByteArray(kNamespace) + " ../schema/FiskalizacijaSchema.xsd";
-        xmlNewNsProp(request_, xsi, X("schemaLocation"), X(loc.constData()));
+    using Cvor = int;
+
+    Builder(const char* requestElement, const char* idValue) : requestElement_(requestElement) {
+        out_.reserve(4096);
+        out_ += QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<soapenv:Envelope xmlns:soapenv=\"") +
+                kSoapNamespace + "\" xmlns:xsd=\"" + kXsd + "\" xmlns:xsi=\"" + kXsi +
+                "\">\n  <soapenv:Body>\n    <tns:" + requestElement + " xmlns:tns=\"" + kNamespace +
+                "\" xmlns:xsi=\"" + kXsi + "\" Id=\"" + idValue + "\" xsi:schemaLocation=\"" + kNamespace +
+                " ../schema/FiskalizacijaSchema.xsd\"";
+        otvoreni_.push_back({0, requestElement, false});
     }
-    ~Builder() { xmlFreeDoc(doc_); }
     Builder(const Builder&) = delete;
     Builder& operator=(const Builder&) = delete;
 
-    xmlNode* request() const { return request_; }
-    xmlNode* add(xmlNode* parent, const char* name) { return xmlNewChild(parent, tns_, X(name), nullptr); }
-    xmlNode* add(xmlNode* parent, const char* name, const QString& value) {
+    Cvor request() const { return 0; }
+    Cvor add(Cvor parent, const char* name) {
+        otvori(parent, name);
+        otvoreni_.push_back({++zadnji_, name, false});
+        return zadnji_;
+    }
+    Cvor add(Cvor parent, const char* name, const QString& value) {
+        otvori(parent, name);
+        out_ += '>';
         const QByteArray v = value.toUtf8();
-        return xmlNewTextChild(parent, tns_, X(name), X(v.constData()));
+        for (const char c : v) {
+            switch (c) {
+            case '&':
+                out_ += "&amp;";
+                break;
+            case '<':
+                out_ += "&lt;";
+                break;
+            case '>':
+                out_ += "&gt;";
+                break;
+            case '\r':
+                out_ += "&#13;";
+                break;
+            default:
+                out_ += c;
+            }
+        }
+        out_ += "</tns:";
+        out_ += name;
+        out_ += '>';
+        return ++zadnji_;
     }
 
     void zaglavlje(const TZaglavlje& z) {
-        xmlNode* h = add(request_, "Zaglavlje");
+        const Cvor h = add(request(), "Zaglavlje");
         add(h, "IdPoruke", z.IdPoruke);
         add(h, "DatumVrijeme", FormatDatumVrijeme(z.DatumVrijeme));
     }
 
-    QByteArray serialize() const {
-        xmlChar* mem = nullptr;
-        int size = 0;
-        xmlDocDumpFormatMemoryEnc(doc_, &mem, &size, "UTF-8", 1);
-        if (!mem)
-            throw EFiskalizacija("xmlDocDumpFormatMemoryEnc");
-        QByteArray out(reinterpret_cast<const char*>(mem), size);
-        xmlFree(mem);
-        return out;
+    QByteArray serialize() {
+        while (!otvoreni_.empty())
+            zatvori();
+        out_ += "\n  </soapenv:Body>\n</soapenv:Envelope>\n";
+        return out_;
     }
 
 private:
-    xmlDoc* doc_ = nullptr;
-    xmlNode* request_ = nullptr;
-    xmlNs* tns_ = nullptr;
+    struct Otvoreni {
+        Cvor cvor;
+        const char* ime;
+        bool imaDjecu;
+    };
+
+    void zatvori() {
+        const Otvoreni o = otvoreni_.back();
+        otvoreni_.pop_back();
+        if (!o.imaDjecu) {
+            out_ += "/>";
+            return;
+        }
+        uvuci(otvoreni_.size() + 2);
+        out_ += "</tns:";
+        out_ += o.ime;
+        out_ += '>';
+    }
+
+    void uvuci(std::size_t razina) {
+        out_ += '\n';
+        out_.append(static_cast<qsizetype>(2 * razina), ' ');
+    }
+
+    // The start of a child's start tag, its parent's elements opened since ended.
+    void otvori(Cvor parent, const char* name) {
+        while (!otvoreni_.empty() && otvoreni_.back().cvor != parent)
+            zatvori();
+        if (otvoreni_.empty())
+            throw EFiskalizacija(QStringLiteral("Element ") + name + " dodan izvan poruke " +
+                                 requestElement_);
+        if (!otvoreni_.back().imaDjecu) {
+            otvoreni_.back().imaDjecu = true;
+            out_ += '>';
+        }
+        uvuci(otvoreni_.size() + 2);
+        out_ += "<tns:";
+        out_ += name;
+    }
+
+    const char* requestElement_;
+    QByteArray out_;
+    std::vector<Otvoreni> otvoreni_;
+    Cvor zadnji_ = 0;
 };
 
-void porezi(Builder& b, xmlNode* racun, const char* group, const std::vector<TPorez>& list) {
+void porezi(Builder& b, Builder::Cvor racun, const char* group, const std::vector<TPorez>& list) {
     if (list.empty())
         return;
-    xmlNode* g = b.add(racun, group);
+    Builder::Cvor g = b.add(racun, group);
     for (const TPorez& p : list) {
-        xmlNode* e = b.add(g, "Porez");
+        Builder::Cvor e = b.add(g, "Porez");
         b.add(e, "Stopa", FormatStopa(p.Stopa));
         b.add(e, "Osnovica", FormatIznos(p.Osnovica));
         b.add(e, "Iznos", FormatIznos(p.Iznos));
@@ -122,21 +185,21 @@ void porezi(Builder& b, xmlNode* racun, const char* group, const std::vector<TPo
 }
 
 // The receipt's children from Oib to OibOper; the rest depends on the kind.
-void racunOsnova(const TKWF& kwf, Builder& b, xmlNode* racun, const TRacunOsnova& r) {
+void racunOsnova(const TKWF& kwf, Builder& b, Builder::Cvor racun, const TRacunOsnova& r) {
     b.add(racun, "Oib", tocno(kwf.OibZaZahtjev(r.Oib), 11, "OIB obveznika"));
     b.add(racun, "USustPdv", r.USustPdv ? "true" : "false");
     b.add(racun, "DatVrijeme", FormatDatumVrijeme(r.DatVrijeme));
     b.add(racun, "OznSlijed", r.OznSlijed);
-    xmlNode* br = b.add(racun, "BrRac");
+    Builder::Cvor br = b.add(racun, "BrRac");
     b.add(br, "BrOznRac", dioBroja(r.BrRac.BrOznRac, false, "Brojčana oznaka računa"));
     b.add(br, "OznPosPr", dioBroja(r.BrRac.OznPosPr, true, "Oznaka poslovnog prostora"));
     b.add(br, "OznNapUr", dioBroja(r.BrRac.OznNapUr, false, "Oznaka naplatnog uređaja"));
     porezi(b, racun, "Pdv", r.Pdv);
     porezi(b, racun, "Pnp", r.PNP);
     if (!r.OstaliPor.empty()) {
-        xmlNode* g = b.add(racun, "OstaliPor");
+        Builder::Cvor g = b.add(racun, "OstaliPor");
         for (const TPorezOstalo& p : r.OstaliPor) {
-            xmlNode* e = b.add(g, "Porez");
+            Builder::Cvor e = b.add(g, "Porez");
             b.add(e, "Naziv", cut(p.Naziv, 100));
             b.add(e, "Stopa", FormatStopa(p.Stopa));
             b.add(e, "Osnovica", FormatIznos(p.Osnovica));
@@ -150,9 +213,9 @@ void racunOsnova(const TKWF& kwf, Builder& b, xmlNode* racun, const TRacunOsnova
     if (r.IznosNePodlOpor != 0)
         b.add(racun, "IznosNePodlOpor", FormatIznos(r.IznosNePodlOpor));
     if (!r.Naknade.empty()) {
-        xmlNode* g = b.add(racun, "Naknade");
+        Builder::Cvor g = b.add(racun, "Naknade");
         for (const TNaknade& n : r.Naknade) {
-            xmlNode* e = b.add(g, "Naknada");
+            Builder::Cvor e = b.add(g, "Naknada");
             b.add(e, "NazivN", cut(n.NazivN, 100));
             b.add(e, "IznosN", FormatIznos(n.IznosN));
         }
@@ -162,8 +225,8 @@ void racunOsnova(const TKWF& kwf, Builder& b, xmlNode* racun, const TRacunOsnova
     b.add(racun, "OibOper", tocno(r.OibOper, 11, "OIB operatera"));
 }
 
-void racunZavrsetak(Builder& b, xmlNode* racun, const QString& zastKod, bool nakDost, const QString& paragon,
-                    const QString& specNamj) {
+void racunZavrsetak(Builder& b, Builder::Cvor racun, const QString& zastKod, bool nakDost,
+                    const QString& paragon, const QString& specNamj) {
     b.add(racun, "ZastKod", tocno(zastKod, 32, "Zaštitni kod izdavatelja"));
     b.add(racun, "NakDost", nakDost ? "true" : "false");
     if (paragon.trimmed().size() > 100)
@@ -176,7 +239,7 @@ void racunZavrsetak(Builder& b, xmlNode* racun, const QString& zastKod, bool nak
         b.add(racun, "SpecNamj", specNamj);
 }
 
-void oibPrimatelja(Builder& b, xmlNode* racun, const QDate& danas, const QString& nacinPlac,
+void oibPrimatelja(Builder& b, Builder::Cvor racun, const QDate& danas, const QString& nacinPlac,
                    const QString& oib) {
     const QString plac = QString(nacinPlac).remove(' ');
     const QString primatelj = QString(oib).remove(' ');
@@ -244,7 +307,7 @@ QString FormatDatum(const QDate& d) {
 QByteArray RacunZahtjevXML(const TKWF& kwf, const TRacunZahtjev& z, const QDate& danas) {
     Builder b("RacunZahtjev", "racunId");
     b.zaglavlje(z.Zaglavlje);
-    xmlNode* racun = b.add(b.request(), "Racun");
+    Builder::Cvor racun = b.add(b.request(), "Racun");
     const TRacun& r = z.Racun;
     racunOsnova(kwf, b, racun, r);
     racunZavrsetak(b, racun, r.ZastKod, r.NakDost, r.ParagonBrRac, r.SpecNamj);
@@ -255,11 +318,11 @@ QByteArray RacunZahtjevXML(const TKWF& kwf, const TRacunZahtjev& z, const QDate&
 QByteArray NagradaZahtjevXML(const TKWF& kwf, const TNagradaZahtjev& z, const QDate&) {
     Builder b("NapojnicaZahtjev", "racunNapojnicaId");
     b.zaglavlje(z.Zaglavlje);
-    xmlNode* racun = b.add(b.request(), "Racun");
+    Builder::Cvor racun = b.add(b.request(), "Racun");
     const TNagradaDokument& r = z.Racun;
     racunOsnova(kwf, b, racun, r);
     racunZavrsetak(b, racun, r.ZastKod, r.NakDost, r.ParagonBrRac, r.SpecNamj);
-    xmlNode* napojnica = b.add(racun, "Napojnica");
+    Builder::Cvor napojnica = b.add(racun, "Napojnica");
     if (r.IznosNagrade != 0)
         b.add(napojnica, "iznosNapojnice", FormatIznos(r.IznosNagrade));
     b.add(napojnica, "nacinPlacanjaNapojnice", r.NacinPlacanjaNagrade);
@@ -314,7 +377,7 @@ QDateTime procitajDatumVrijeme(const QString& t) {
     return {};
 }
 
-void racunPNP(const TKWF& kwf, Builder& b, xmlNode* racun, const TRacunPNP& r, const QDate& danas) {
+void racunPNP(const TKWF& kwf, Builder& b, Builder::Cvor racun, const TRacunPNP& r, const QDate& danas) {
     racunOsnova(kwf, b, racun, r);
     racunZavrsetak(b, racun, r.ZastKod, r.NakDost, r.ParagonBrRac, r.SpecNamj);
     oibPrimatelja(b, racun, danas, r.NacinPlac, r.OibPrimateljaRacuna);
@@ -325,7 +388,7 @@ void racunPNP(const TKWF& kwf, Builder& b, xmlNode* racun, const TRacunPNP& r, c
 QByteArray RacunPNPZahtjevXML(const TKWF& kwf, const TRacunZahtjevPNP& z, const QDate& danas) {
     Builder b("PromijeniNacPlacZahtjev", "promijeniNacPlac");
     b.zaglavlje(z.Zaglavlje);
-    xmlNode* racun = b.add(b.request(), "Racun");
+    Builder::Cvor racun = b.add(b.request(), "Racun");
     racunPNP(kwf, b, racun, z.RacunPNP, danas);
     return b.serialize();
 }
@@ -333,7 +396,7 @@ QByteArray RacunPNPZahtjevXML(const TKWF& kwf, const TRacunZahtjevPNP& z, const 
 QByteArray RacunPPRZahtjevXML(const TKWF& kwf, const TRacunZahtjevPPR& z, const QDate& danas) {
     Builder b("PromijeniPodatkeRacunaZahtjev", "promijeniPodatkeRac");
     b.zaglavlje(z.Zaglavlje);
-    xmlNode* racun = b.add(b.request(), "Racun");
+    Builder::Cvor racun = b.add(b.request(), "Racun");
     racunPNP(kwf, b, racun, z.RacunPPR, danas);
     b.add(racun, "PromijenjeniOibPrimateljaRacuna", z.RacunPPR.PromijenjeniOibPrim);
     return b.serialize();
@@ -343,10 +406,10 @@ QByteArray PrateciDokumentiZahtjevXML(const TKWF& kwf, const TPrateciDokumentiZa
     Builder b("PrateciDokumentiZahtjev", "prateciDokumentiId");
     b.zaglavlje(z.Zaglavlje);
     const TPrateciDokument& d = z.PrateciDokument;
-    xmlNode* pd = b.add(b.request(), "PrateciDokument");
+    Builder::Cvor pd = b.add(b.request(), "PrateciDokument");
     b.add(pd, "Oib", tocno(kwf.OibZaZahtjev(d.Oib), 11, "OIB obveznika"));
     b.add(pd, "DatVrijeme", FormatDatumVrijeme(d.DatVrijeme));
-    xmlNode* br = b.add(pd, "BrPratecegDokumenta");
+    Builder::Cvor br = b.add(pd, "BrPratecegDokumenta");
     b.add(br, "BrOznPD", d.BrPratecegDokumenta.BrOznPD);
     b.add(br, "OznPosPr", d.BrPratecegDokumenta.OznPosPr);
     b.add(br, "OznNapUr", d.BrPratecegDokumenta.OznNapUr);
@@ -360,15 +423,15 @@ QByteArray PoslovniProstorZahtjevXML(const TKWF& kwf, const TPoslovniProstorZaht
     Builder b("PoslovniProstorZahtjev", "ProstorId");
     b.zaglavlje(z.Zaglavlje);
     const TPoslovniProstor& p = z.PoslovniProstor;
-    xmlNode* pp = b.add(b.request(), "PoslovniProstor");
+    Builder::Cvor pp = b.add(b.request(), "PoslovniProstor");
     b.add(pp, "Oib", tocno(kwf.OibZaZahtjev(p.Oib), 11, "OIB obveznika"));
     b.add(pp, "OznPoslProstora", cut(p.OznPoslProstora, 20));
-    xmlNode* ap = b.add(pp, "AdresniPodatak");
+    Builder::Cvor ap = b.add(pp, "AdresniPodatak");
     const TAdresniPodatak& a = p.AdresniPodatak;
     if (!a.OstaliTipoviPP.isEmpty()) {
         b.add(ap, "OstaliTipoviPP", a.OstaliTipoviPP);
     } else {
-        xmlNode* adr = b.add(ap, "Adresa");
+        Builder::Cvor adr = b.add(ap, "Adresa");
         const std::pair<const char*, std::pair<const QString*, int>> parts[] = {
             {"Ulica", {&a.Ulica, 100}},
             {"KucniBroj", {&a.KucniBroj, 4}},

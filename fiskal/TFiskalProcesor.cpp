@@ -658,7 +658,8 @@ void TFiskalProcesor::ProvjeriVrijemeZaglavlja(const QDateTime& datVrijeme, cons
 
 bool TFiskalProcesor::GenerirajXML() {
     status(TS::stGeneriranjeXML, TT::tsZapoceto, Slijedi::odmah);
-    tijek(TT::tsUtijeku);
+    // The envelope is written from the records in memory: its end follows at once.
+    tijek(TT::tsUtijeku, Slijedi::odmah);
     const Vrsta& v = vrsta(fTipDokumenta);
     try {
         const QDate danas = QDate::currentDate();
@@ -816,7 +817,8 @@ void TFiskalProcesor::ObradiOdgovor() {
         if (!TFiskalizacija::ProvjeriPotpisXML_X509(*fKWF, fOdgovor, stablo.get(), fIdValue,
                                                     QString::fromLatin1(v.answerElement)))
             throw EFiskalizacija(fTransakcija + " Obrada izlaza: potpis odgovora nije valjan ");
-        tijek(TT::tsZavrseno);
+        // The output's start follows at once.
+        tijek(TT::tsZavrseno, Slijedi::odmah);
     } catch (const std::exception& e) {
         // An answer that cannot be trusted gives the document no identifier.
         if (jir)

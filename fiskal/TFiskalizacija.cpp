@@ -30,6 +30,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -45,8 +46,11 @@
 #include <xmlsec/xmltree.h>
 #include <zip.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace fiskal {
@@ -328,11 +332,14 @@ struct ServiceKey {
     QByteArray path;
     struct stat state {};
     xmlSecKeyPtr key = nullptr;
+    EVP_PKEY* javni = nullptr; // the certificate's public key, for the checks done here
 
     void reset() {
         if (key)
             xmlSecKeyDestroy(key);
         key = nullptr;
+        EVP_PKEY_free(javni);
+        javni = nullptr;
         path.clear();
     }
     bool current(const QByteArray& p, const struct stat& st) const {
@@ -371,8 +378,19 @@ xmlSecKeyPtr serviceKey(const QString& pem) {
     if (k.key) {
         k.path = path;
         k.state = st;
+        // The same file's certificate read again for its public key.
+        const BioPtr bio(BIO_new_file(path.constData(), "r"));
+        std::unique_ptr<X509, Deleter<X509, X509_free>> cert(
+            bio ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+        k.javni = cert ? X509_get_pubkey(cert.get()) : nullptr;
+        ERR_clear_error();
     }
     return k.key;
+}
+
+// The public key kept beside the signature library's key of the same file; null without one.
+EVP_PKEY* javniKljucServisa() {
+    return keptServiceKey().javni;
 }
 
 } // namespace
@@ -556,12 +574,244 @@ QByteArray potpisiUBazi(xmlDoc* doc, xmlNode* sign, xmlNode* ref, xmlNode* issue
 
 } // namespace
 
+namespace {
+
+// The PKCS#12 content of the unit's file with its key and certificate; throws the signature's
+// message for a file that cannot serve.
+std::shared_ptr<const Pkcs12Content> sadrzajZaPotpis(const QString& certPath, const QString& password) {
+    using fiskal::Pkcs12Failure;
+    const fiskal::Pkcs12Result p12 = fiskal::loadPkcs12(certPath, password);
+    switch (p12.failure) {
+    case Pkcs12Failure::None:
+        break;
+    case Pkcs12Failure::Missing:
+    case Pkcs12Failure::Unreadable:
+        throw EFiskalizacija("Digitalni potpis: ne mogu otvoriti PFX datoteku.");
+    case Pkcs12Failure::Empty:
+    case Pkcs12Failure::NoMemory:
+    case Pkcs12Failure::NotPkcs12:
+        throw EFiskalizacija("Digitalni potpis: PFX nije ispravan.");
+    case Pkcs12Failure::WrongPassword:
+        throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
+    }
+    if (!p12.content->key || !p12.content->cert)
+        throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
+    return p12.content;
+}
+
+// The kept certificate data of the content, taken again when the content is another.
+const SigningKey& kljucSadrzaja(const std::shared_ptr<const Pkcs12Content>& content) {
+    SigningKey& sk = signingKey();
+    if (sk.content != content) {
+        sk.reset();
+        sk.certificate = base64Der(content->cert);
+        if (sk.certificate.isEmpty())
+            throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija certifikata.");
+        // The issuer and serial of the certificate, as the schema requires them filled.
+        sk.issuer = rfc2253(X509_get_issuer_name(content->cert));
+        sk.serial = decimalSerial(X509_get0_serialNumber(content->cert));
+        sk.content = content;
+    }
+    return sk;
+}
+
+// Bytes in base64 of 64 characters a line, the last line not ended.
+QByteArray base64Redovi(const QByteArray& bytes) {
+    xmlChar* text = xmlSecBase64Encode(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                       static_cast<xmlSecSize>(bytes.size()), XMLSEC_BASE64_LINESIZE);
+    if (!text)
+        return {};
+    QByteArray out(reinterpret_cast<const char*>(text));
+    xmlFree(text);
+    return out;
+}
+
+// An envelope as the program's messages write it: the declaration, the SOAP envelope and body
+// with their fixed declarations and indentation around one request element, which declares its
+// own namespace, carries the only Id of the message and holds only elements of its namespace
+// without attributes, comments, instructions, character data, empty elements or character
+// references, whose text has no carriage return nor a character XML does not allow. The
+// exclusive canonical form of such a request without its signature is its own text, and the
+// signed envelope is the text with the signature before the request's end tag: both are what
+// the tree would give, without building it.
+struct TekstZahtjeva {
+    qsizetype pocetak = -1; // the request's start tag
+    qsizetype kraj = -1;    // its end tag
+};
+
+constexpr const char* kXsdNs = "http://www.w3.org/2001/XMLSchema";
+constexpr const char* kXsiNs = "http://www.w3.org/2001/XMLSchema-instance";
+
+bool imeElementa(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+TekstZahtjeva tekstZahtjeva(const QByteArray& envelope, const QByteArray& idValue,
+                            const QByteArray& element) {
+    const QByteArray glava =
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<soapenv:Envelope xmlns:soapenv=\"") +
+        FiskalnePoruke::kSoapNamespace + "\" xmlns:xsd=\"" + kXsdNs + "\" xmlns:xsi=\"" + kXsiNs +
+        "\">\n  <soapenv:Body>\n    ";
+    const QByteArray zahtjev = "<tns:" + element + " xmlns:tns=\"" + kNs + "\" xmlns:xsi=\"" + kXsiNs +
+                               "\" Id=\"" + idValue + "\" xsi:schemaLocation=\"" + kNs +
+                               " ../schema/FiskalizacijaSchema.xsd\">";
+    const QByteArray zavrsni = "</tns:" + element + ">";
+    const QByteArray rep = zavrsni + "\n  </soapenv:Body>\n</soapenv:Envelope>\n";
+    for (const char c : idValue)
+        if (!imeElementa(c))
+            return {};
+    if (idValue.isEmpty() || !envelope.startsWith(glava + zahtjev) || !envelope.endsWith(rep))
+        return {};
+    const qsizetype od = glava.size() + zahtjev.size();
+    const qsizetype kraj = envelope.size() - rep.size();
+    if (kraj < od)
+        return {};
+    const char* p = envelope.constData();
+    // Where the text after the last start tag begins.
+    qsizetype iza = -1;
+    for (qsizetype i = od; i < kraj; ++i) {
+        const char c = p[i];
+        // Characters XML does not allow would not be read back: the tree's way says so.
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') ||
+            (static_cast<unsigned char>(c) == 0xEF && i + 2 < kraj &&
+             static_cast<unsigned char>(p[i + 1]) == 0xBF &&
+             (static_cast<unsigned char>(p[i + 2]) & 0xFE) == 0xBE))
+            return {};
+        if (c == '&') {
+            // Only the three the text of an element is written with.
+            const QByteArrayView ostatak(p + i, kraj - i);
+            if (!ostatak.startsWith("&amp;") && !ostatak.startsWith("&lt;") && !ostatak.startsWith("&gt;"))
+                return {};
+            continue;
+        }
+        // The written text has it only as an entity, which its canonical form keeps.
+        if (c == '>')
+            return {};
+        if (c != '<')
+            continue;
+        // A start or end tag of the request's namespace, a name and nothing more.
+        qsizetype j = i + 1;
+        if (j < kraj && p[j] == '/') {
+            // An element without content is read back as an empty one, written closed in its
+            // start tag.
+            if (i == iza)
+                return {};
+            ++j;
+        }
+        if (kraj - j < 4 || std::memcmp(p + j, "tns:", 4) != 0)
+            return {};
+        j += 4;
+        const qsizetype ime = j;
+        while (j < kraj && imeElementa(p[j]))
+            ++j;
+        if (j == ime || j >= kraj || p[j] != '>')
+            return {};
+        iza = p[i + 1] == '/' ? -1 : j + 1;
+        i = j;
+    }
+    return {glava.size(), kraj};
+}
+
+// The signed envelope from the request's text: the digest of the request, the signed info in
+// its canonical form (its constant parts around the reference and the digest), its signature by
+// `potpisi`, and the signature element as the template writes it, put before the end tag.
+QByteArray potpisiTekst(const QByteArray& envelope, const TekstZahtjeva& t, const QByteArray& idValue,
+                        const QByteArray& issuer, const QByteArray& serial, const QByteArray& certificate,
+                        const std::function<QByteArray(const QByteArray&)>& potpisi) {
+    const qsizetype krajZahtjeva = envelope.indexOf('>', t.kraj) + 1;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestSize = 0;
+    if (EVP_Digest(envelope.constData() + t.pocetak, static_cast<std::size_t>(krajZahtjeva - t.pocetak),
+                   digest, &digestSize, EVP_sha256(), nullptr) != 1)
+        throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
+    const QByteArray digest64 = base64Redovi(QByteArray(reinterpret_cast<const char*>(digest), digestSize));
+    if (digest64.isEmpty())
+        throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
+    static const QByteArray metode = QByteArray("<CanonicalizationMethod Algorithm=\"") +
+                                     reinterpret_cast<const char*>(xmlSecHrefExcC14N) +
+                                     "\"></CanonicalizationMethod>\n<SignatureMethod Algorithm=\"" +
+                                     reinterpret_cast<const char*>(xmlSecHrefRsaSha256) +
+                                     "\"></SignatureMethod>\n";
+    static const QByteArray transformacije =
+        QByteArray("\">\n<Transforms>\n<Transform Algorithm=\"") +
+        reinterpret_cast<const char*>(xmlSecHrefEnveloped) + "\"></Transform>\n<Transform Algorithm=\"" +
+        reinterpret_cast<const char*>(xmlSecHrefExcC14N) +
+        "\"></Transform>\n</Transforms>\n<DigestMethod Algorithm=\"" +
+        reinterpret_cast<const char*>(xmlSecHrefSha256) + "\"></DigestMethod>\n<DigestValue>";
+    const QByteArray kanonski = QByteArray("<SignedInfo xmlns=\"") +
+                                reinterpret_cast<const char*>(xmlSecDSigNs) + "\">\n" + metode +
+                                "<Reference URI=\"#" + idValue + transformacije + digest64 +
+                                "</DigestValue>\n</Reference>\n</SignedInfo>";
+    const QByteArray signature = potpisi(kanonski);
+    const QByteArray signature64 = base64Redovi(signature);
+    if (signature.isEmpty() || signature64.isEmpty())
+        throw EFiskalizacija("Digitalni potpis: XML nije potpisan!");
+    // The written form of the same signed info: empty elements closed in their start tags.
+    QByteArray napisani = kanonski;
+    napisani.replace("\"></CanonicalizationMethod>", "\"/>")
+        .replace("\"></SignatureMethod>", "\"/>")
+        .replace("\"></Transform>", "\"/>")
+        .replace("\"></DigestMethod>", "\"/>");
+    napisani.replace(QByteArray("<SignedInfo xmlns=\"") + reinterpret_cast<const char*>(xmlSecDSigNs) + "\">",
+                     "<SignedInfo>");
+    QByteArray izdavatelj = issuer;
+    izdavatelj.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('\r', "&#13;");
+    QByteArray out;
+    out.reserve(envelope.size() + napisani.size() + certificate.size() + 1024);
+    out.append(envelope.constData(), t.kraj)
+        .append("<Signature xmlns=\"")
+        .append(reinterpret_cast<const char*>(xmlSecDSigNs))
+        .append("\">\n")
+        .append(napisani)
+        .append("\n<SignatureValue>")
+        .append(signature64)
+        .append("</SignatureValue>\n<KeyInfo>\n<X509Data>\n<X509Certificate>")
+        .append(certificate)
+        .append("</X509Certificate>\n<X509IssuerSerial>\n<X509IssuerName>")
+        .append(izdavatelj)
+        .append("</X509IssuerName>\n<X509SerialNumber>")
+        .append(serial)
+        .append("</X509SerialNumber>\n</X509IssuerSerial>\n</X509Data>\n</KeyInfo>\n</Signature>")
+        .append(envelope.constData() + t.kraj, envelope.size() - t.kraj);
+    return out;
+}
+
+} // namespace
+
 QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, const QString& idValue,
                                       const QString& certPath, const QString& password,
                                       const QString& requestElement) {
     std::lock_guard lock(FiskalnaKriticnaSekcija());
     if (!kwf.UcitanXMLCryptoAPI())
         throw EFiskalizacija("Digitalni potpis: nije učitan xmlsec");
+    // The program's own envelopes are signed on their text.
+    const QByteArray id = idValue.toUtf8();
+    if (const TekstZahtjeva t = tekstZahtjeva(envelope, id, requestElement.toUtf8()); t.pocetak >= 0) {
+        // A user who may not read the certificate signs with the unit's key in the database.
+        if (const std::shared_ptr<PotpisnikBaze> baza = kwf.PotpisnikIzBaze()) {
+            const QByteArray der = baza->Certifikat();
+            const auto* p = reinterpret_cast<const unsigned char*>(der.constData());
+            std::unique_ptr<X509, Deleter<X509, X509_free>> cert(d2i_X509(nullptr, &p, der.size()));
+            const QByteArray base64 = cert ? base64Der(cert.get()) : QByteArray();
+            if (base64.isEmpty())
+                throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija certifikata.");
+            return potpisiTekst(
+                envelope, t, id, rfc2253(X509_get_issuer_name(cert.get())),
+                decimalSerial(X509_get0_serialNumber(cert.get())), base64,
+                [&baza](const QByteArray& info) { return baza->Potpisi(Sazetak::SHA256, info); });
+        }
+        const std::shared_ptr<const Pkcs12Content> content = sadrzajZaPotpis(certPath, password);
+        const SigningKey& sk = kljucSadrzaja(content);
+        return potpisiTekst(envelope, t, id, sk.issuer, sk.serial, sk.certificate,
+                            [&content](const QByteArray& info) {
+                                QByteArray sig;
+                                if (!rsaPotpis(content->key, EVP_sha256(),
+                                               reinterpret_cast<const unsigned char*>(info.constData()),
+                                               static_cast<std::size_t>(info.size()), sig))
+                                    sig.clear();
+                                return sig;
+                            });
+    }
     DocPtr doc(xmlReadMemory(envelope.constData(), static_cast<int>(envelope.size()), nullptr, nullptr,
                              kParseOptions));
     if (!doc || !xmlDocGetRootElement(doc.get()))
@@ -594,34 +844,8 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
     // A user who may not read the certificate signs with the unit's key in the database.
     if (const std::shared_ptr<PotpisnikBaze> baza = kwf.PotpisnikIzBaze())
         return potpisiUBazi(doc.get(), sign, ref, issuerSerial, certificate, idValue, *baza);
-    using fiskal::Pkcs12Failure;
-    const fiskal::Pkcs12Result p12 = fiskal::loadPkcs12(certPath, password);
-    switch (p12.failure) {
-    case Pkcs12Failure::None:
-        break;
-    case Pkcs12Failure::Missing:
-    case Pkcs12Failure::Unreadable:
-        throw EFiskalizacija("Digitalni potpis: ne mogu otvoriti PFX datoteku.");
-    case Pkcs12Failure::Empty:
-    case Pkcs12Failure::NoMemory:
-    case Pkcs12Failure::NotPkcs12:
-        throw EFiskalizacija("Digitalni potpis: PFX nije ispravan.");
-    case Pkcs12Failure::WrongPassword:
-        throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
-    }
-    if (!p12.content->key || !p12.content->cert)
-        throw EFiskalizacija("Digitalni potpis: PKCS12_parse neuspio, provjerite lozinku.");
-    SigningKey& sk = signingKey();
-    if (sk.content != p12.content) {
-        sk.reset();
-        sk.certificate = base64Der(p12.content->cert);
-        if (sk.certificate.isEmpty())
-            throw EFiskalizacija("Digitalni potpis: neuspjela serijalizacija certifikata.");
-        // The issuer and serial of the certificate, as the schema requires them filled.
-        sk.issuer = rfc2253(X509_get_issuer_name(p12.content->cert));
-        sk.serial = decimalSerial(X509_get0_serialNumber(p12.content->cert));
-        sk.content = p12.content;
-    }
+    const std::shared_ptr<const Pkcs12Content> content = sadrzajZaPotpis(certPath, password);
+    const SigningKey& sk = kljucSadrzaja(content);
     if (!xmlSecTmplX509IssuerSerialAddIssuerName(issuerSerial, X(sk.issuer.constData())) ||
         !xmlSecTmplX509IssuerSerialAddSerialNumber(issuerSerial, X(sk.serial.constData())))
         throw EFiskalizacija("Digitalni potpis: !Ključ potpisa.");
@@ -633,8 +857,8 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
     if (!signedInfo || !digestValue || !signatureValue)
         throw EFiskalizacija("Digitalni potpis: nije stvoren čvor potpisa.");
     // The element the reference names by its Id (the request's own, as the caller gives it).
-    const xmlAttr* id = xmlGetID(doc.get(), X(idValue.toUtf8().constData()));
-    xmlNode* referenced = id ? id->parent : nullptr;
+    const xmlAttr* idAttr = xmlGetID(doc.get(), X(idValue.toUtf8().constData()));
+    xmlNode* referenced = idAttr ? idAttr->parent : nullptr;
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int digestSize = 0;
     const QByteArray reference = referenced ? canonical(doc.get(), referenced, sign) : QByteArray();
@@ -646,7 +870,7 @@ QByteArray TFiskalizacija::PotpisiXML(TKWF& kwf, const QByteArray& envelope, con
     const QByteArray info = canonical(doc.get(), signedInfo, nullptr);
     QByteArray signature;
     if (info.isEmpty() ||
-        !rsaPotpis(p12.content->key, EVP_sha256(), reinterpret_cast<const unsigned char*>(info.constData()),
+        !rsaPotpis(content->key, EVP_sha256(), reinterpret_cast<const unsigned char*>(info.constData()),
                    static_cast<std::size_t>(info.size()), signature) ||
         !addBase64(signatureValue, reinterpret_cast<const unsigned char*>(signature.constData()),
                    static_cast<std::size_t>(signature.size())))
@@ -675,6 +899,101 @@ QByteArray attribute(xmlNode* n, const char* name) {
     QByteArray out(v ? reinterpret_cast<const char*>(v) : "");
     xmlFree(v);
     return out;
+}
+
+std::vector<xmlNode*> elementi(xmlNode* parent) {
+    std::vector<xmlNode*> out;
+    for (xmlNode* n = parent ? parent->children : nullptr; n; n = n->next)
+        if (n->type == XML_ELEMENT_NODE)
+            out.push_back(n);
+    return out;
+}
+
+bool algoritam(xmlNode* n, const xmlChar* href) {
+    return attribute(n, "Algorithm") == reinterpret_cast<const char*>(href) && elementi(n).empty();
+}
+
+// The digest or signature algorithm an element names without parameters; null for another.
+const EVP_MD* sazetakAlgoritma(xmlNode* n, const xmlChar* sha256, const xmlChar* sha1) {
+    if (!elementi(n).empty())
+        return nullptr;
+    const QByteArray a = attribute(n, "Algorithm");
+    return a == reinterpret_cast<const char*>(sha256) ? EVP_sha256()
+           : a == reinterpret_cast<const char*>(sha1) ? EVP_sha1()
+                                                      : nullptr;
+}
+
+QByteArray base64Sadrzaj(xmlNode* n) {
+    xmlChar* text = xmlNodeGetContent(n);
+    QByteArray out;
+    if (text) {
+        out.resize(xmlStrlen(text) + 3);
+        xmlSecSize napisano = 0;
+        if (xmlSecBase64Decode_ex(text, reinterpret_cast<xmlSecByte*>(out.data()),
+                                  static_cast<xmlSecSize>(out.size()), &napisano) == 0)
+            out.truncate(static_cast<qsizetype>(napisano));
+        else
+            out.clear();
+        xmlFree(text);
+    }
+    ERR_clear_error();
+    return out;
+}
+
+// A signature of the shape the service's answers have is checked here on the tree read: the
+// signed info in exclusive canonical form without comments, RSA with SHA-256 or SHA-1, the
+// reference transformed by the enveloped signature and exclusive canonicalisation and digested
+// with SHA-256 or SHA-1, none of them with parameters. Empty for any other shape, which the
+// signature library checks.
+std::optional<bool> provjeriUobicajeniPotpis(xmlDoc* doc, xmlNode* element, xmlNode* sig, xmlNode* signedInfo,
+                                             xmlNode* reference, EVP_PKEY* key) {
+    if (!key || EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA)
+        return {};
+    const std::vector<xmlNode*> info = elementi(signedInfo);
+    if (info.size() != 3 || !isDsig(info[0], "CanonicalizationMethod") ||
+        !isDsig(info[1], "SignatureMethod") || info[2] != reference || !algoritam(info[0], xmlSecHrefExcC14N))
+        return {};
+    const EVP_MD* potpisni = sazetakAlgoritma(info[1], xmlSecHrefRsaSha256, xmlSecHrefRsaSha1);
+    const std::vector<xmlNode*> ref = elementi(reference);
+    if (!potpisni || ref.size() != 3 || !isDsig(ref[0], "Transforms") || !isDsig(ref[1], "DigestMethod") ||
+        !isDsig(ref[2], "DigestValue") || !elementi(ref[2]).empty())
+        return {};
+    const std::vector<xmlNode*> transformacije = elementi(ref[0]);
+    if (transformacije.size() != 2 || !isDsig(transformacije[0], "Transform") ||
+        !isDsig(transformacije[1], "Transform") || !algoritam(transformacije[0], xmlSecHrefEnveloped) ||
+        !algoritam(transformacije[1], xmlSecHrefExcC14N))
+        return {};
+    const EVP_MD* sazetak = sazetakAlgoritma(ref[1], xmlSecHrefSha256, xmlSecHrefSha1);
+    const std::vector<xmlNode*> vrijednost = dsigChildren(sig, "SignatureValue");
+    if (!sazetak || vrijednost.size() != 1 || !elementi(vrijednost.front()).empty())
+        return {};
+    // The element without its signature against the digest the signed info carries.
+    const QByteArray pokriveno = canonical(doc, element, sig);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestSize = 0;
+    if (pokriveno.isEmpty() || EVP_Digest(pokriveno.constData(), static_cast<std::size_t>(pokriveno.size()),
+                                          digest, &digestSize, sazetak, nullptr) != 1)
+        throw EFiskalizacija("Provjera potpisa: nije moguća provjera potpisa.");
+    const QByteArray ocekivani = base64Sadrzaj(ref[2]);
+    if (ocekivani.size() != static_cast<qsizetype>(digestSize) ||
+        CRYPTO_memcmp(ocekivani.constData(), digest, digestSize) != 0)
+        return false;
+    // The signed info against its signature by the service's key.
+    const QByteArray kanonski = canonical(doc, signedInfo, nullptr);
+    const QByteArray potpis = base64Sadrzaj(vrijednost.front());
+    if (kanonski.isEmpty())
+        throw EFiskalizacija("Provjera potpisa: nije moguća provjera potpisa.");
+    if (potpis.isEmpty())
+        return false;
+    MdCtxPtr ctx(EVP_MD_CTX_new());
+    const bool valjan =
+        ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, potpisni, nullptr, key) == 1 &&
+        EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(potpis.constData()),
+                         static_cast<std::size_t>(potpis.size()),
+                         reinterpret_cast<const unsigned char*>(kanonski.constData()),
+                         static_cast<std::size_t>(kanonski.size())) == 1;
+    ERR_clear_error();
+    return valjan;
 }
 
 // The signature of a fiscal message covers exactly the element it belongs to: the element
@@ -729,6 +1048,9 @@ bool verifySignature(TKWF& kwf, xmlDoc* doc, const QString& HrefID, const QStrin
     xmlSecKeyPtr key = serviceKey(pem);
     if (!key)
         throw EFiskalizacija("Provjera potpisa: Key mannager nije inicializiram.");
+    if (const std::optional<bool> provjeren = provjeriUobicajeniPotpis(
+            doc, element, sig, signedInfo.front(), references.front(), javniKljucServisa()))
+        return *provjeren;
     DSigCtxPtr ctx(xmlSecDSigCtxCreate(nullptr));
     if (!ctx)
         throw EFiskalizacija("Provjera potpisa: nije učitan kontekst potpisa.");

@@ -599,12 +599,82 @@ TEST(TFiskalizacija, XmlSignatureVerifiesAndDetectsTampering) {
     }
 }
 
+// A signature is checked whatever shape it has: the one the program signs with, the signed info
+// in inclusive canonical form, RSA with SHA-1 and a SHA-1 digest (the last two made by the xmlsec1
+// tool of the same request); a changed signature value, digest value or signed amount is refused
+// in each.
+TEST(TFiskalizacija, XmlSignatureOfEveryShapeVerifiesAndAnyChangeIsRefused) {
+    Env env;
+    QFile::remove(env.kwf->Putanje().certifikati_dir + "fiskalcis.pem");
+    QFile::copy(pki().clientCertPem, env.kwf->Putanje().certifikati_dir + "fiskalcis.pem");
+    const QByteArray signedXml =
+        TFiskalizacija::PotpisiXML(*env.kwf, receiptEnvelope(*env.kwf, 12.5), "racunId", pki().clientPfx,
+                                   pki().clientPassword, "RacunZahtjev");
+    // The request signed again by the tool with other algorithms in its template.
+    const auto potpisAlata = [&](const std::vector<std::pair<const char*, const char*>>& zamjene) {
+        QString predlozak = QString::fromUtf8(signedXml);
+        for (const char* e : {"DigestValue", "SignatureValue"})
+            predlozak.replace(QRegularExpression(QString("<%1>[^<]+</%1>").arg(e)), QString("<%1/>").arg(e));
+        for (const auto& [staro, novo] : zamjene)
+            predlozak.replace(QString::fromLatin1(staro), QString::fromLatin1(novo));
+        const QString ulaz = env.path("predlozak-oblika.xml");
+        const QString izlaz = env.path("oblik.xml");
+        QFile f(ulaz);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(predlozak.toUtf8());
+        f.close();
+        QFile::remove(izlaz);
+        QProcess xmlsec;
+        xmlsec.start("xmlsec1",
+                     {"--sign", "--pkcs12", pki().clientPfx, "--pwd", pki().clientPassword, "--id-attr:Id",
+                      QString(FiskalnePoruke::kNamespace) + ":RacunZahtjev", "--output", izlaz, ulaz});
+        EXPECT_TRUE(xmlsec.waitForFinished(20000));
+        EXPECT_EQ(xmlsec.exitCode(), 0) << xmlsec.readAllStandardError().toStdString();
+        return readFile(izlaz).toUtf8();
+    };
+    const char* exc = "Algorithm=\"http://www.w3.org/2001/10/xml-exc-c14n#\"/>\n<SignatureMethod";
+    const struct {
+        const char* name;
+        QByteArray signedXml;
+    } oblici[] = {
+        {"the program's", signedXml},
+        {"inclusive canonical signed info",
+         potpisAlata(
+             {{exc, "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>\n<SignatureMethod"}})},
+        {"RSA with SHA-1", potpisAlata({{"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256",
+                                         "http://www.w3.org/2000/09/xmldsig#rsa-sha1"},
+                                        {"http://www.w3.org/2001/04/xmlenc#sha256",
+                                         "http://www.w3.org/2000/09/xmldsig#sha1"}})},
+    };
+    const auto promijeni = [](QByteArray xml, const char* element) {
+        const QByteArray oznaka = QByteArray("<") + element + ">";
+        const qsizetype i = xml.indexOf(oznaka) + oznaka.size();
+        xml[i] = xml[i] == 'A' ? 'B' : 'A';
+        return xml;
+    };
+    for (const auto& o : oblici) {
+        SCOPED_TRACE(o.name);
+        ASSERT_TRUE(o.signedXml.contains("<SignatureValue>"));
+        EXPECT_TRUE(TFiskalizacija::ProvjeriPotpisXML_X509(*env.kwf, o.signedXml, "racunId", "RacunZahtjev"));
+        QByteArray iznos = o.signedXml;
+        iznos.replace("<tns:IznosUkupno>12.50</tns:IznosUkupno>", "<tns:IznosUkupno>1.50</tns:IznosUkupno>");
+        for (const QByteArray& izmijenjen :
+             {promijeni(o.signedXml, "SignatureValue"), promijeni(o.signedXml, "DigestValue"), iznos}) {
+            ASSERT_NE(izmijenjen, o.signedXml);
+            EXPECT_FALSE(
+                TFiskalizacija::ProvjeriPotpisXML_X509(*env.kwf, izmijenjen, "racunId", "RacunZahtjev"));
+        }
+    }
+    EXPECT_NE(oblici[1].signedXml, oblici[2].signedXml);
+}
+
 // The signed request is the one the xmlsec1 tool makes of the same template with the same key
 // and certificate, byte for byte: digest, signature value and certificate in their places and
 // their line breaks, the rest of the document untouched. Every request kind the program signs,
 // a request with comments, a processing instruction, character data, attributes and text in
-// Croatian letters and a namespace declared on an ancestor, and a certificate file rewritten in
-// place with another key (the certificate follows the file's content).
+// Croatian letters and a namespace declared on an ancestor, texts with entities, a tab, a
+// carriage return, an element without content, and a certificate file rewritten in place with
+// another key (the certificate follows the file's content).
 TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
     Env env;
     const QDate day(2026, 12, 21);
@@ -657,6 +727,16 @@ TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
                                      "<!-- kraj --></tns:Racun>");
     ASSERT_TRUE(ukraseni.contains("dod:biljeska") && ukraseni.contains("xmlns:dod"))
         << ukraseni.toStdString();
+    // Texts the envelope writes with entities, a tab and letters; one with a carriage return,
+    // which it writes as a character reference; a change of payment without the new method,
+    // an element without content.
+    TRacunZahtjev znakovi = z;
+    znakovi.Racun.OstaliPor = {{"Porez <posebni> & \"ostali\"\tčćžšđ ČĆŽŠĐ", 10, 50, 5}};
+    znakovi.Racun.Naknade = {{"Ambalaža > 1 l", 0.1}};
+    TRacunZahtjev povratak = z;
+    povratak.Racun.OstaliPor = {{"Porez\r\nna luksuz", 10, 50, 5}};
+    TRacunZahtjevPNP bezNacina = pnp;
+    bezNacina.RacunPNP.PromijenjeniNacinPlac = QString();
     const QString rewritten = env.path("prepisani.pfx");
     QFile::copy(pki().clientPfx, rewritten);
     const struct {
@@ -678,6 +758,12 @@ TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
         {"premises", FiskalnePoruke::PoslovniProstorZahtjevXML(*env.kwf, pp), "ProstorId",
          "PoslovniProstorZahtjev", false},
         {"comments, instruction, attributes, ancestor namespace", ukraseni, "racunId", "RacunZahtjev", false},
+        {"entities, tab and letters in texts", FiskalnePoruke::RacunZahtjevXML(*env.kwf, znakovi, day),
+         "racunId", "RacunZahtjev", false},
+        {"carriage return in a text", FiskalnePoruke::RacunZahtjevXML(*env.kwf, povratak, day), "racunId",
+         "RacunZahtjev", false},
+        {"element without content", FiskalnePoruke::RacunPNPZahtjevXML(*env.kwf, bezNacina, day),
+         "promijeniNacPlac", "PromijeniNacPlacZahtjev", false},
         {"certificate file rewritten in place", racun, "racunId", "RacunZahtjev", true},
     };
     QStringList certificates;
