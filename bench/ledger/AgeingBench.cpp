@@ -88,10 +88,12 @@ ledger::izvjestaji::Filteri filteri() {
     return f;
 }
 
-// The report's one statement, opened and read to its end as the report reads it.
+// The report's one statement, opened with the report's work memory and read to its end as the
+// report reads it.
 void BM_Ageing(benchmark::State& state) {
     const ledger::izvjestaji::Filteri f = filteri();
     ledger::izvjestaji::BezPrevodenjaUpita(c());
+    const ledger::izvjestaji::AnalizaDospjelosti a{ledger::izvjestaji::OpcijeDospjelosti()};
     int redaka = 0;
     std::vector<double> vremena;
     for (auto _ : state) {
@@ -99,8 +101,8 @@ void BM_Ageing(benchmark::State& state) {
         t.start();
         ado::TADOReportQry q;
         q.SetConnection(&c());
-        ledger::izvjestaji::UpitDospjelosti(f, ledger::izvjestaji::OpcijeDospjelosti()).postavi(q);
-        q.Open();
+        a.Sastavi(f).postavi(q);
+        ledger::izvjestaji::Otvori(c(), a, q);
         redaka = 0;
         for (; !q.Eof(); q.Next())
             ++redaka;

@@ -78,6 +78,13 @@ PodaciGeneratora& podaciGeneratora() {
                       "12.5 * g, '%1', 25 FROM FakturiranjeZaglavlja z CROSS JOIN generate_series(1, 3) g "
                       "WHERE z.RadnaOrganizacijaID = '%2'")
                       .arg(pdv, x.ro));
+        // The statistics of the tables just filled, as an installation's tables have them. Left to
+        // the server's background analyze, the orders' selection was planned for a header or two
+        // until it had run, and walked every invoice of the month once per order: one run of the
+        // 1,000 orders then took ten times as long, in the first repetition or in a later one.
+        testsupport::connOwner().Execute("ANALYZE FakturiranjeZaglavlja; ANALYZE FakturiranjeStavke; ANALYZE "
+                                         "FakturiranjeVeze; ANALYZE FakturiranjeRoba; ANALYZE "
+                                         "FakturiranjeProdajniCjenikStavke; ANALYZE PoslovniPartneri");
         return x;
     }();
     return p;

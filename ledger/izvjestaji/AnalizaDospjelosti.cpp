@@ -96,8 +96,14 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
     // a year's items as the plan for the values given.
     u.doslovno = true;
     const QString kraj = u.vezi(f.Do, QStringLiteral("date"));
-    QString sql =
-        QStringLiteral("SELECT a.*, p.Naziv1, p.KontaktOsoba, p.Adresa, p.Mjesto, p.Telefon, p.Mobitel");
+    // The partner's contact data only for a report that writes them under the name: the rows the
+    // partners are hashed and sorted in stay narrow otherwise.
+    const auto kontakt = [&o](const QString& t) {
+        return o.kontakt
+                   ? QStringLiteral(", %1.KontaktOsoba, %1.Adresa, %1.Mjesto, %1.Telefon, %1.Mobitel").arg(t)
+                   : QString();
+    };
+    QString sql = QStringLiteral("SELECT a.*, p.Naziv1") + kontakt(QStringLiteral("p"));
     if (o.prethodniPeriod)
         sql +=
             QStringLiteral(", pp.Dugovni AS PrethodniPeriodDugovni, pp.Potrazni AS PrethodniPeriodPotrazni, "
@@ -141,10 +147,9 @@ Upit UpitDospjelosti(const Filteri& f, const OpcijeDospjelosti& o) {
     // lowered name compares the names letter by letter under the collation. The name is citext, so
     // its order is that of the lowered name.
     if (o.poredak == PoredakDospjelosti::PoNazivu)
-        sql += QStringLiteral(
-            "(SELECT q.ID, q.Naziv1, q.KontaktOsoba, q.Adresa, q.Mjesto, q.Telefon, q.Mobitel, "
-            "row_number() OVER (ORDER BY q.Naziv1, q.ID) AS RedoslijedNaziva FROM "
-            "PoslovniPartneri q) p");
+        sql += QStringLiteral("(SELECT q.ID, q.Naziv1") + kontakt(QStringLiteral("q")) +
+               QStringLiteral(", row_number() OVER (ORDER BY q.Naziv1, q.ID) AS RedoslijedNaziva FROM "
+                              "PoslovniPartneri q) p");
     else
         sql += QStringLiteral("PoslovniPartneri p");
     sql += QStringLiteral(" ON p.ID = a.PoslovniPartnerID");

@@ -49,6 +49,9 @@ public:
     explicit AnalizaDospjelosti(OpcijeDospjelosti o) : o_(std::move(o)) {}
     QString Naziv() const override { return QStringLiteral("Analiza dospjelosti stanja analitike"); }
     Upit Sastavi(const Filteri& f) const override { return UpitDospjelosti(f, o_); }
+    // The statement sorts the period's items with their VAT-book rows once and joins the partners
+    // to their sums: in the session's few megabytes both sorts and the partners' hash go to disk.
+    QString RadnaMemorija() const override { return QStringLiteral("64MB"); }
     void Parametri(const Filteri& f) const override;
     void Pocetak(const Filteri& f) override;
     void Redak(const ado::TDataSet& r, const Filteri& f) override;

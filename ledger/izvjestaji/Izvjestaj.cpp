@@ -86,6 +86,40 @@ bool Izvjestaj::ZaglavljeIzvjestaja(const Filteri&) const {
     return true;
 }
 
+namespace {
+
+QString PostaviRadnuMemoriju(ado::TADOConnection& conn, const QString& radnaMemorija) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(QStringLiteral("SELECT set_config('work_mem', :m, false)"));
+    q.Parameters.ParamByName(QStringLiteral("m")).SetValue(radnaMemorija);
+    q.Open();
+    return q.Fields(0).AsString();
+}
+
+} // namespace
+
+void Otvori(ado::TADOConnection& conn, const Izvjestaj& izvjestaj, ado::TCustomADODataSet& q) {
+    const QString radnaMemorija = izvjestaj.RadnaMemorija();
+    if (radnaMemorija.isEmpty()) {
+        q.Open();
+        return;
+    }
+    const QString prije = conn.ExecuteScalar(QStringLiteral("SELECT current_setting('work_mem')")).toString();
+    PostaviRadnuMemoriju(conn, radnaMemorija);
+    try {
+        q.Open();
+    } catch (...) {
+        try {
+            PostaviRadnuMemoriju(conn, prije);
+        } catch (...) {
+            // A broken connection takes its session settings with it.
+        }
+        throw;
+    }
+    PostaviRadnuMemoriju(conn, prije);
+}
+
 Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f, QWidget* forma) {
     auto q = std::make_unique<ado::TADOReportQry>();
     q->SetConnection(&conn);
@@ -99,7 +133,7 @@ Ishod Pokreni(ado::TADOConnection& conn, Izvjestaj& izvjestaj, const Filteri& f,
         modul = QString::fromLatin1(f.Knjiga_->modul);
     }
     upit.postavi(*q);
-    q->Open();
+    Otvori(conn, izvjestaj, *q);
     izvjestaj.PrviRed(q->Eof() ? nullptr : q.get());
     framework::izvjestaj::RepBegin(izvjestaj.BrojKoraka(*q), false);
     try {

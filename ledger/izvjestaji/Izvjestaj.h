@@ -15,6 +15,7 @@ class QWidget;
 
 namespace ado {
 class TADOConnection;
+class TCustomADODataSet;
 class TDataSet;
 } // namespace ado
 
@@ -39,6 +40,9 @@ public:
     virtual QString NaslovStranice() const { return Naziv(); }
     // The one statement of the run.
     virtual Upit Sastavi(const Filteri& f) const = 0;
+    // The work memory the statement is planned and run with ("64MB"), for its open alone; none:
+    // the session's own.
+    virtual QString RadnaMemorija() const { return {}; }
     // The statement's first row (none when it has no rows), read before the parameter block
     // (a single partner's data stand there).
     virtual void PrviRed(const ado::TDataSet* r);
@@ -77,6 +81,10 @@ public:
 };
 
 enum class Ishod { Prikazan, Prekinut };
+
+// The report's statement, set on q, opened with the report's work memory; the session gets its own
+// back after the open (the rows are read whole on it), whether the open succeeded or failed.
+void Otvori(ado::TADOConnection& conn, const Izvjestaj& izvjestaj, ado::TCustomADODataSet& q);
 
 // The run: the statement opened on the connection, the page written, the viewer opened for
 // the form (none in a run without a form). A cancel in the progress window shows what was

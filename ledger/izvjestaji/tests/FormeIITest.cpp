@@ -335,13 +335,15 @@ TEST_F(FormeII, ReportRunLeavesTheSessionsPlannerSettingsAsTheyWere) {
     auto f = forma<TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike>(
         "TfrmFinancijskoIspisAnalizaDospjelostiStanjaAnalitike");
     ASSERT_TRUE(f);
-    conn.Execute("SET jit = on");
+    conn.Execute("SET jit = on; SET work_mem = '3MB'");
     f->dtpOdDatuma->SetDate(QDateTime(QDate(2026, 1, 1), QTime()));
     f->dtpDoDatuma->SetDate(QDateTime(QDate(2026, 12, 31), QTime()));
     f->btnPrikazi->click();
     EXPECT_TRUE(procitaj().contains("Analiza dospjelosti stanja analitike"));
-    EXPECT_EQ(conn.ExecuteScalar("SELECT current_setting('jit')").toString(), "on");
-    conn.Execute("RESET jit");
+    EXPECT_EQ(
+        conn.ExecuteScalar("SELECT current_setting('jit') || ' ' || current_setting('work_mem')").toString(),
+        "on 3MB");
+    conn.Execute("RESET jit; RESET work_mem");
 }
 
 // Choosing a document kind in its lookup (without clicking its radio button first) checks
