@@ -424,7 +424,8 @@ void zbrojiRekapitulaciju(ado::TADOQuery& q, PopustiDokumenta popusti, recRekapi
     ado::TField* const naknadaIznos = polje("PovratnaNaknadaIznos");
     ado::TField* const izlazniIznos = polje("IzlazniIznos");
     ado::TField* const oporezivo = polje("Oporezivo");
-    ado::TField* const posebanPorez = polje("PosebanPorez");
+    // (Rows read for the total alone carry no special taxes, which no total includes.)
+    ado::TField* const posebanPorez = q.Eof() ? nullptr : q.FindField(QStringLiteral("PosebanPorez"));
     ado::TField* const neto = q.FindField(QStringLiteral("Neto"));
     for (; !q.Eof(); q.Next()) {
         const double pdv = pdvPosto->AsFloat();
@@ -449,7 +450,7 @@ void zbrojiRekapitulaciju(ado::TADOQuery& q, PopustiDokumenta popusti, recRekapi
         }
         if (pnp != 0)
             rek.PNP.Stopa = std::max(rek.PNP.Stopa, pnp);
-        if (posebanPorez->AsBoolean()) {
+        if (posebanPorez && posebanPorez->AsBoolean()) {
             for (int n = 1; n <= 3; ++n) {
                 const QString i = QString::number(n);
                 const double iznosPoreza = q.FieldByName("IznosPosebnogPoreza" + i).AsFloat();
@@ -571,16 +572,17 @@ void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& Zag
     rekapitulacija(conn, QStringLiteral("Fakturiranje"), ZaglavljeID, &popusti, rek);
 }
 
-PopustiZaglavlja IzracunajRekapitulacijuStavaka(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
-                                                const QByteArray& stavke, const PopustiZaglavlja& upisani,
-                                                recRekapitulacijaRacuna& rek) {
+UkupnoStavaka UkupnoRekapitulacijeStavaka(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
+                                          const QByteArray& stavke, const PopustiZaglavlja& upisani) {
     // The discounts come back as the header's columns store them (what the total is taken with),
-    // also when there is no item row to recapitulate.
+    // also when there is no item row to recapitulate. Only the columns the total is summed from
+    // are read (the special taxes' twelve are not: no total includes them).
     ado::TADOQuery q;
     q.SetConnection(&conn);
     q.SQL.SetText("SELECT d.Popust1 AS PopustZaglavlja1, d.Popust2 AS PopustZaglavlja2, d.Provizija AS "
-                  "ProvizijaZaglavlja, "
-                  "f.* FROM (SELECT ISNULL(CAST(:p1 AS numeric(19,4)), 0) AS Popust1, ISNULL(CAST(:p2 AS "
+                  "ProvizijaZaglavlja, f.PDVPosto, f.PorezNaPotrosnjuPosto, f.PovratnaNaknadaIznos, "
+                  "f.IzlazniIznos, f.Oporezivo, f.Osloboden, f.Marza, f.Neto, f.VrstaNeoporezivog FROM "
+                  "(SELECT ISNULL(CAST(:p1 AS numeric(19,4)), 0) AS Popust1, ISNULL(CAST(:p2 AS "
                   "numeric(19,4)), 0) "
                   "AS Popust2, ISNULL(CAST(:prov AS numeric(19,4)), 0) AS Provizija) d "
                   // The rows as a column, not a sub-select in the call, so that the server takes the
@@ -601,9 +603,10 @@ PopustiZaglavlja IzracunajRekapitulacijuStavaka(ado::TADOConnection& conn, const
                                       q.FieldByName("ProvizijaZaglavlja").AsFloat()};
     if (q.FieldByName("Oporezivo").IsNull()) // no item row (no items)
         q.Next();
+    recRekapitulacijaRacuna rek;
     zbrojiRekapitulaciju(q, PopustiDokumenta(spremljeni.popust1, spremljeni.popust2, spremljeni.provizija),
                          rek);
-    return spremljeni;
+    return {spremljeni, UkupnoRekapitulacije(rek)};
 }
 
 double UkupnoRekapitulacije(const recRekapitulacijaRacuna& rek) {

@@ -81,14 +81,18 @@ struct PopustiZaglavlja {
 void IzracunajRekapitulacijuRacuna(ado::TADOConnection& conn, const QString& ZaglavljeID,
                                    const PopustiZaglavlja& popusti, recRekapitulacijaRacuna& rekapitulacija);
 
-// The recapitulation of a sales document's items before they are stored: `stavke` is a JSON array
-// of the rows as the save writes them, keyed as FakturiranjeStavkeZaRekapitulaciju names its
-// columns (each value read by its column's type, as the insert stores it), `poslovnaJedinicaID` the header's
-// unit and `upisani` the discounts as typed. Gives back those discounts as the header's columns store them,
-// which the recapitulation is taken with. A failed read throws.
-PopustiZaglavlja IzracunajRekapitulacijuStavaka(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
-                                                const QByteArray& stavke, const PopustiZaglavlja& upisani,
-                                                recRekapitulacijaRacuna& rekapitulacija);
+// The total of a sales document's items before they are stored, as their recapitulation states it
+// (UkupnoRekapitulacije): `stavke` is a JSON array of the rows as the save writes them, keyed as
+// FakturiranjeStavkeZaRekapitulaciju names its columns (each value read by its column's type, as
+// the insert stores it), `poslovnaJedinicaID` the header's unit and `upisani` the discounts as
+// typed. Gives back those discounts as the header's columns store them, which the total is taken
+// with, and the total. A failed read throws.
+struct UkupnoStavaka {
+    PopustiZaglavlja popusti;
+    double ukupno = 0;
+};
+UkupnoStavaka UkupnoRekapitulacijeStavaka(ado::TADOConnection& conn, const QString& poslovnaJedinicaID,
+                                          const QByteArray& stavke, const PopustiZaglavlja& upisani);
 
 // The document's total as its recapitulation states it, to the cent: the bases and VAT of the
 // rates, the untaxed amounts, the consumption tax and the return fee.

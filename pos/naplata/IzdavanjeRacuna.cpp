@@ -60,8 +60,9 @@ ZaglavljeIzdavanja procitajZaglavljeIzdavanja(ado::TADOConnection& conn, const Z
         z.tablice.Zaglavlja +
         " z LEFT JOIN POSBlagajnaBlagajne b ON b.ID = z.PosBlagajnaBlagajnaID "
         "LEFT JOIN FakturiranjePoslovneJedinice pj ON pj.ID = z.PoslovnaJedinicaID "
-        "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID WHERE z.Pozicija = " +
-        QString::number(z.pozicija));
+        "LEFT JOIN RadneOrganizacije ro ON ro.ID = z.RadnaOrganizacijaID "
+        "WHERE z.Pozicija = CAST(:pozicija AS integer)");
+    q.Parameters.ParamByName("pozicija").SetValue(z.pozicija);
     q.Open();
     if (q.Eof())
         throw GreskaIzdavanjaRacuna(QStringLiteral("Zaglavlje računa pozicije ") +
@@ -289,8 +290,12 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
             // that also takes them off the position: a line a waiter's device writes onto the
             // table meanwhile is either on this receipt or stays for the next one, never lost.
             const bool tempAtributi = postojiTempTablica(conn_, z.tablice.StavkeAtributi);
+            // (The position, the sequence and the receipt's key as values: one text for every
+            // receipt of the till, which the connection keeps prepared.)
             QString upit =
-                "WITH d AS (DELETE FROM " + z.tablice.Stavke + uvjetStavki +
+                "WITH d AS (DELETE FROM " + z.tablice.Stavke +
+                " WHERE Pozicija = CAST(:pozicija AS integer)" +
+                (z.slijed ? QStringLiteral(" AND Slijed = CAST(:slijed AS integer)") : QString()) +
                 " RETURNING *), s AS (SELECT gen_random_uuid() AS NoviID, row_number() OVER (ORDER BY "
                 "RedniBroj, InsertTime) AS Rb, d.* FROM d), i AS (INSERT INTO POSBlagajnaStavke (ID, "
                 "ZaglavljeID, RedniBroj, NamjenaID, RobaID, "
@@ -303,9 +308,8 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
                 "IzlaznaOsnovnaCijena, IzlaznaCijenaCjenikSPDVom, IzlaznaOsnovnaCijenaSPDVom, "
                 "GeneriranFakturiranjeStavkeID, PopustPostoNaStavku, Popust1PostoNaRacun, "
                 "Popust2PostoNaRacun) "
-                "SELECT s.NoviID, " +
-                idL +
-                ", s.Rb, s.NamjenaID, s.RobaID, r.Naziv, s.Opis, s.Napomena, s.IzlaznaKolicina, "
+                "SELECT s.NoviID, CAST(:id AS uuid), s.Rb, s.NamjenaID, s.RobaID, r.Naziv, s.Opis, "
+                "s.Napomena, s.IzlaznaKolicina, "
                 "s.IzlaznaCijena, "
                 "s.IzlazniIznos, s.IzlazniRabatPosto, s.IzlazniRabatCijena, s.IzlazniRabatIznos, "
                 "s.PorezNaDodanuVrijednostID, s.PorezNaDodanuVrijednostPosto, s.PorezNaPotrosnjuID, "
@@ -335,16 +339,23 @@ IshodIzdavanja IzdavanjeRacuna::UpisiZaglavljaStavke(const ZahtjevIzdavanja& z) 
             // The items written must still add up to the payment taken: a line added after the
             // payment dialog's checks (a waiter's order while the card is on the terminal) would be
             // on the receipt without being paid.
-            const bool zbrojSeSlaze =
-                conn_
-                    .ExecuteScalar(upit +
-                                   " SELECT CASE WHEN (SELECT round(ISNULL(sum(ISNULL(IzlazniIznos, 0)), "
-                                   "0)::numeric, 2) "
-                                   "FROM d) = (SELECT round((ISNULL(Gotovina, 0) + ISNULL(Cekovi, 0) + "
-                                   "ISNULL(Kartice, 0) + ISNULL(Kredit, 0) + ISNULL(Ostalo, 0) + "
-                                   "ISNULL(Odgoda, 0) + ISNULL(IznosNaDokument, 0))::numeric, 2) FROM " +
-                                   z.tablice.Zaglavlja + " WHERE Pozicija = " + poz + ") THEN 1 ELSE 0 END")
-                    .toInt() == 1;
+            ado::TADOQuery prijenos;
+            prijenos.SetConnection(&conn_);
+            prijenos.SQL.SetText(upit +
+                                 " SELECT CASE WHEN (SELECT round(ISNULL(sum(ISNULL(IzlazniIznos, 0)), "
+                                 "0)::numeric, 2) "
+                                 "FROM d) = (SELECT round((ISNULL(Gotovina, 0) + ISNULL(Cekovi, 0) + "
+                                 "ISNULL(Kartice, 0) + ISNULL(Kredit, 0) + ISNULL(Ostalo, 0) + "
+                                 "ISNULL(Odgoda, 0) + ISNULL(IznosNaDokument, 0))::numeric, 2) FROM " +
+                                 z.tablice.Zaglavlja +
+                                 " WHERE Pozicija = CAST(:pozicija AS integer)) THEN 1 ELSE 0 END AS Slaze");
+            prijenos.Parameters.ParamByName("pozicija").SetValue(z.pozicija);
+            if (z.slijed)
+                prijenos.Parameters.ParamByName("slijed").SetValue(*z.slijed);
+            prijenos.Parameters.ParamByName("id").SetValue(id);
+            prijenos.Open();
+            const bool zbrojSeSlaze = prijenos.FieldByName("Slaze").AsInteger() == 1;
+            prijenos.Close();
             if (!zbrojSeSlaze)
                 throw GreskaIzdavanjaRacuna(QString::fromUtf8(kStavkePromijenjene));
 

@@ -1,5 +1,6 @@
 #include "pos/naplata/KnjizenjeRacuna.h"
 
+#include "framework/Upit.h"
 #include "funkcije/Cijene.h"
 #include "funkcije/DopusteniPut.h"
 #include "funkcije/SqlPomocne.h"
@@ -18,7 +19,6 @@ namespace {
 
 using funkcije::BrojLiteral;
 using funkcije::DatumVrijemeLiteral;
-using funkcije::KljucLiteral;
 
 QString noviKljucLinije() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -48,6 +48,25 @@ const char* const kStupciLinijeProdaje[] = {
     "IzlaznaCijenaCjenikSPDVom",
     "IzlaznaOsnovnaCijenaSPDVom",
 };
+
+// A key as a statement's value (none for a text that is no key).
+QVariant kljucVrijednost(const QString& id) {
+    const QUuid u = QUuid::fromString(id.trimmed());
+    return u.isNull() ? QVariant() : QVariant(u.toString(QUuid::WithoutBraces));
+}
+
+// Runs a data change with ":name" values, as Execute runs its text (inside the transaction a
+// failed statement is undone alone): the same text for every item and receipt, which the
+// connection keeps prepared, instead of one with the values written in that is planned anew.
+void izvrsi(ado::TADOConnection& conn, const QString& sql,
+            std::initializer_list<framework::Vrijednost> vrijednosti) {
+    ado::TADOQuery q;
+    q.SetConnection(&conn);
+    q.SQL.SetText(sql);
+    for (const framework::Vrijednost& v : vrijednosti)
+        q.Parameters.ParamByName(v.first).SetValue(v.second);
+    q.ExecSQL();
+}
 
 // Columns added up when an item joins a line; the rest are overwritten by the item's.
 bool stupacSeZbraja(const QString& stupac) {
@@ -113,19 +132,28 @@ QString KnjizenjeRacuna::KnjiziZaglavlje(const RacunZaKnjizenje& r) {
     // The receipt's payments grow the document's, a closed document's payments this booking's path
     // only lets past; deferral is booked as credit.
     funkcije::OtvoriDopusteniPut(conn_, funkcije::DopusteniPut::KnjizenjeRacunaBlagajne, {id});
-    conn_.Execute(
-        "UPDATE FakturiranjeZaglavlja SET Gotovina = ISNULL(Gotovina, 0) + " + BrojLiteral(r.Gotovina) +
-        ", Cekovi = ISNULL(Cekovi, 0) + " + BrojLiteral(r.Cekovi) + ", Kartice = ISNULL(Kartice, 0) + " +
-        BrojLiteral(r.Kartice) + ", Kredit = ISNULL(Kredit, 0) + " + BrojLiteral(r.Kredit) + " + " +
-        BrojLiteral(r.Odgoda) + ", Ostalo = ISNULL(Ostalo, 0) + " + BrojLiteral(r.Ostalo) +
-        ", Uplata = ISNULL(Uplata, 0) + " + BrojLiteral(r.Uplata) + " WHERE ID = " + KljucLiteral(id));
+    izvrsi(
+        conn_,
+        "UPDATE FakturiranjeZaglavlja SET Gotovina = ISNULL(Gotovina, 0) + CAST(:gotovina AS numeric), "
+        "Cekovi = ISNULL(Cekovi, 0) + CAST(:cekovi AS numeric), Kartice = ISNULL(Kartice, 0) + "
+        "CAST(:kartice AS numeric), Kredit = ISNULL(Kredit, 0) + CAST(:kredit AS numeric) + CAST(:odgoda AS "
+        "numeric), Ostalo = ISNULL(Ostalo, 0) + CAST(:ostalo AS numeric), Uplata = ISNULL(Uplata, 0) + "
+        "CAST(:uplata AS numeric) WHERE ID = CAST(:id AS uuid)",
+        {{"gotovina", BrojLiteral(r.Gotovina)},
+         {"cekovi", BrojLiteral(r.Cekovi)},
+         {"kartice", BrojLiteral(r.Kartice)},
+         {"kredit", BrojLiteral(r.Kredit)},
+         {"odgoda", BrojLiteral(r.Odgoda)},
+         {"ostalo", BrojLiteral(r.Ostalo)},
+         {"uplata", BrojLiteral(r.Uplata)},
+         {"id", kljucVrijednost(id)}});
     return id;
 }
 
 void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fakturiranjeZaglavljeID,
                                    QString& upozorenja) {
-    const QString dok = KljucLiteral(fakturiranjeZaglavljeID);
-    const QString racun = KljucLiteral(r.POSZaglavljeID);
+    const QVariant dok = kljucVrijednost(fakturiranjeZaglavljeID);
+    const QVariant racun = kljucVrijednost(r.POSZaglavljeID);
     // The sales document is closed as the receipt is, and its lines are this booking's own:
     // the database's hold on a closed document's lines lets this transaction's writes to this
     // document past.
@@ -140,29 +168,41 @@ void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fak
 
     // A line number for every new line; the document is this transaction's (its own, or the
     // day's under the day's lock), so the highest number stays ours until the commit.
-    int redniBroj =
-        conn_
-            .ExecuteScalar("SELECT ISNULL(MAX(RedniBroj), 0) FROM FakturiranjeStavke WHERE ZaglavljeID = " +
-                           dok)
-            .toInt();
+    int redniBroj = framework::Skalar(conn_,
+                                      "SELECT ISNULL(MAX(RedniBroj), 0) FROM FakturiranjeStavke WHERE "
+                                      "ZaglavljeID = CAST(:dok AS uuid)",
+                                      {{"dok", dok}})
+                        .toInt();
     const bool zapisnik = funkcije::DajPoCijeniSaPDVom(conn_, r.PoslovnaJedinicaID);
     const bool atributi =
-        conn_
-            .ExecuteScalar("SELECT EXISTS (SELECT 1 FROM POSBlagajnaStavkeAtributi a JOIN "
-                           "POSBlagajnaStavke s ON s.ID = a.StavkaID WHERE s.ZaglavljeID = " +
-                           racun + ")")
-            .toString() == QLatin1String("t"); // a boolean comes back as "t" or "f"
+        framework::Skalar(conn_,
+                          "SELECT CASE WHEN EXISTS (SELECT 1 FROM POSBlagajnaStavkeAtributi a "
+                          "JOIN POSBlagajnaStavke s ON s.ID = a.StavkaID WHERE s.ZaglavljeID = "
+                          "CAST(:racun AS uuid)) THEN 1 ELSE 0 END",
+                          {{"racun", racun}})
+            .toInt() == 1;
 
     ado::TADOQuery q;
     q.SetConnection(&conn_);
-    q.SQL.SetText(
-        "SELECT ID, RobaID, PorezNaDodanuVrijednostPosto, IzlaznaKolicina, IzlaznaCijena, "
-        "IzlazniRabatPosto, IzlaznaOsnovnaCijenaSPDVom FROM POSBlagajnaStavke WHERE ZaglavljeID = " +
-        racun + " ORDER BY RedniBroj");
+    q.SQL.SetText("SELECT ID, RobaID, PorezNaDodanuVrijednostPosto, IzlaznaKolicina, IzlaznaCijena, "
+                  "IzlazniRabatPosto, IzlaznaOsnovnaCijenaSPDVom FROM POSBlagajnaStavke WHERE ZaglavljeID = "
+                  "CAST(:racun AS uuid) ORDER BY RedniBroj");
+    q.Parameters.ParamByName("racun").SetValue(racun);
     q.Open();
+    // The statements of every item, each the same text for every item and receipt.
+    const QString izStavke = QStringLiteral(" FROM POSBlagajnaStavke i WHERE i.ID = CAST(:stavka AS uuid)");
+    const QString veza = QStringLiteral(" UPDATE POSBlagajnaStavke SET GeneriranFakturiranjeStavkeID = "
+                                        "CAST(:linija AS uuid) WHERE ID = CAST(:stavka AS uuid)");
+    const QString novaLinijaSql =
+        "WITH l AS (INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, " + stupci.join(", ") +
+        ") SELECT CAST(:linija AS uuid), CAST(:dok AS uuid), CAST(:rb AS integer), i." + stupci.join(", i.") +
+        izStavke + " RETURNING ID)" + veza + " AND EXISTS (SELECT 1 FROM l)";
+    const QString linijaSql = "WITH l AS (UPDATE FakturiranjeStavke l SET " + zbrajanje.join(", ") +
+                              " FROM POSBlagajnaStavke i WHERE i.ID = CAST(:stavka AS uuid) AND l.ID = "
+                              "CAST(:linija AS uuid) RETURNING l.ID)" +
+                              veza + " AND EXISTS (SELECT 1 FROM l)";
     for (; !q.Eof(); q.Next()) {
-        const QString stavka = KljucLiteral(q.FieldByName("ID").AsString());
-        const QString izStavke = " FROM POSBlagajnaStavke i WHERE i.ID = " + stavka;
+        const QVariant stavka = kljucVrijednost(q.FieldByName("ID").AsString());
         QString linija;
         bool novaLinija = true;
         if (!r.zaseban) {
@@ -170,15 +210,16 @@ void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fak
             const double cijena = q.FieldByName("IzlaznaKolicina").AsFloat() != 0
                                       ? q.FieldByName("IzlaznaCijena").AsFloat()
                                       : 0;
-            linija = conn_
-                         .ExecuteScalar(
-                             "SELECT ID::text FROM FakturiranjeStavke WHERE ZaglavljeID = " + dok +
-                             " AND RobaID = " + prodaja::KljucIliNull(q.FieldByName("RobaID").AsString()) +
-                             " AND PorezNaDodanuVrijednostPosto = " +
-                             BrojLiteral(q.FieldByName("PorezNaDodanuVrijednostPosto").AsFloat()) +
-                             " AND IzlaznaCijena = " + BrojLiteral(cijena) +
-                             " AND IzlazniRabatPosto = 0 ORDER BY RobaID, IzlaznaCijena, "
-                             "IzlazniRabatPosto, RedniBroj LIMIT 1")
+            linija = framework::Skalar(
+                         conn_,
+                         "SELECT ID::text FROM FakturiranjeStavke WHERE ZaglavljeID = CAST(:dok AS uuid) AND "
+                         "RobaID = CAST(:roba AS uuid) AND PorezNaDodanuVrijednostPosto = CAST(:pdv AS "
+                         "numeric) AND IzlaznaCijena = CAST(:cijena AS numeric) AND IzlazniRabatPosto = 0 "
+                         "ORDER BY RobaID, IzlaznaCijena, IzlazniRabatPosto, RedniBroj LIMIT 1",
+                         {{"dok", dok},
+                          {"roba", kljucVrijednost(q.FieldByName("RobaID").AsString())},
+                          {"pdv", BrojLiteral(q.FieldByName("PorezNaDodanuVrijednostPosto").AsFloat())},
+                          {"cijena", BrojLiteral(cijena)}})
                          .toString();
             novaLinija = linija.isEmpty();
         }
@@ -187,35 +228,26 @@ void KnjizenjeRacuna::KnjiziStavke(const RacunZaKnjizenje& r, const QString& fak
         // The line written and the item linked to it in one statement. A line that cannot be
         // written leaves the receipt marked and the item linked to the line it was to be, the
         // booking going on (a failed statement is undone alone; the transaction goes on).
-        const QString veza =
-            " UPDATE POSBlagajnaStavke SET GeneriranFakturiranjeStavkeID = " + KljucLiteral(linija) +
-            " WHERE ID = " + stavka;
         try {
             if (novaLinija) {
-                conn_.Execute("WITH l AS (INSERT INTO FakturiranjeStavke (ID, ZaglavljeID, RedniBroj, " +
-                              stupci.join(", ") + ") SELECT " + KljucLiteral(linija) + ", " + dok + ", " +
-                              QString::number(redniBroj + 1) + ", i." + stupci.join(", i.") + izStavke +
-                              " RETURNING ID)" + veza + " AND EXISTS (SELECT 1 FROM l)");
+                izvrsi(conn_, novaLinijaSql,
+                       {{"linija", linija}, {"dok", dok}, {"rb", redniBroj + 1}, {"stavka", stavka}});
                 ++redniBroj;
             } else {
-                conn_.Execute("WITH l AS (UPDATE FakturiranjeStavke l SET " + zbrajanje.join(", ") +
-                              " FROM POSBlagajnaStavke i WHERE i.ID = " + stavka +
-                              " AND l.ID = " + KljucLiteral(linija) + " RETURNING l.ID)" + veza +
-                              " AND EXISTS (SELECT 1 FROM l)");
+                izvrsi(conn_, linijaSql, {{"linija", linija}, {"stavka", stavka}});
             }
         } catch (const std::exception&) {
-            conn_.Execute("UPDATE POSBlagajnaZaglavlja SET PotvrdiZapis = 0 WHERE ID = " + racun);
-            conn_.Execute(veza);
+            izvrsi(conn_, "UPDATE POSBlagajnaZaglavlja SET PotvrdiZapis = 0 WHERE ID = CAST(:racun AS uuid)",
+                   {{"racun", racun}});
+            izvrsi(conn_, veza, {{"linija", linija}, {"stavka", stavka}});
             upozorenja += QString::fromUtf8(novaLinija ? kProblemInsert : kProblemUpdate) + "\r\n";
         }
         if (atributi)
-            conn_.Execute("INSERT INTO FakturiranjeStavkeAtributi (StavkaID, AtributID, AtributStavkaID, "
-                          "Kolicina, Opis) "
-                          "SELECT " +
-                          KljucLiteral(linija) +
-                          ", AtributID, AtributStavkaID, Kolicina, Opis FROM POSBlagajnaStavkeAtributi WHERE "
-                          "StavkaID = " +
-                          stavka);
+            izvrsi(conn_,
+                   "INSERT INTO FakturiranjeStavkeAtributi (StavkaID, AtributID, AtributStavkaID, Kolicina, "
+                   "Opis) SELECT CAST(:linija AS uuid), AtributID, AtributStavkaID, Kolicina, Opis FROM "
+                   "POSBlagajnaStavkeAtributi WHERE StavkaID = CAST(:stavka AS uuid)",
+                   {{"linija", linija}, {"stavka", stavka}});
         // The approved discount of a unit that keeps its prices with VAT.
         const double rabat = q.FieldByName("IzlazniRabatPosto").AsFloat();
         const bool popust = zapisnik ? q.FieldByName("IzlaznaOsnovnaCijenaSPDVom").AsFloat() !=

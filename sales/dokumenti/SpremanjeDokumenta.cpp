@@ -184,14 +184,13 @@ SpremljeniDokument spremi(ado::TADOConnection& conn, const NoviDokumentProdaje& 
     // The recapitulation is read before the statement; a refused read writes nothing.
     QString poRedovima;
     if (!stavke.isEmpty() && popusti) {
-        funkcije::recRekapitulacijaRacuna rek;
-        const funkcije::PopustiZaglavlja spremljeni = funkcije::IzracunajRekapitulacijuStavaka(
+        const funkcije::UkupnoStavaka ukupno = funkcije::UkupnoRekapitulacijeStavaka(
             conn, d.kljuc.poslovnaJedinicaID, json.rekapitulacija,
             {static_cast<double>(d.popust1), static_cast<double>(d.popust2),
-             static_cast<double>(d.provizija)},
-            rek);
+             static_cast<double>(d.provizija)});
+        const funkcije::PopustiZaglavlja& spremljeni = ukupno.popusti;
         if (spremljeni.popust1 != 0 || spremljeni.popust2 != 0 || spremljeni.provizija != 0)
-            poRedovima = QString::number(funkcije::UkupnoRekapitulacije(rek), 'f', 2);
+            poRedovima = QString::number(ukupno.ukupno, 'f', 2);
     }
     // Header and items are one statement, atomic on its own: no transaction of its own around it
     // (one round trip less; inside the caller's transaction it is part of that one).

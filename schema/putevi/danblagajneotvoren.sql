@@ -1,6 +1,10 @@
+-- In PL/pgSQL, so that its statement keeps its plan for the session: the till's booking asks it of
+-- the day's document several times for every receipt, and a SQL function's body (not inlined, for
+-- its owner's rights and search path) was planned again at every call, about a millisecond.
 CREATE OR REPLACE FUNCTION welmo_putevi.DanBlagajneOtvoren(kljuc uuid) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-    SELECT NOT EXISTS (SELECT 1 FROM public.FakturiranjeZaglavlja z
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    RETURN NOT EXISTS (SELECT 1 FROM public.FakturiranjeZaglavlja z
                          JOIN public.POSBlagajnaStatusiBlagajne s
                            ON s.PoslovnaJedinicaID = z.PoslovnaJedinicaID
                           AND s.Datum >= date_trunc('day', z.Datum)
@@ -39,5 +43,6 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
                           AND g.Datum >= date_trunc('day', z.Datum)
                           AND g.Datum < date_trunc('day', z.Datum) + interval '1 day'
                           AND g.Zakljucena = 1
-                        WHERE z.ID = DanBlagajneOtvoren.kljuc)
+                        WHERE z.ID = DanBlagajneOtvoren.kljuc);
+END
 $$;
