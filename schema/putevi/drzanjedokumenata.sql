@@ -21,20 +21,24 @@ CREATE OR REPLACE FUNCTION welmo_putevi.DrzanjeDokumenata() RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     ja integer;
+    pise boolean;
 BEGIN
     IF pg_has_role(session_user, 'pg_database_owner', 'MEMBER') THEN
         RETURN NULL;
     END IF;
-    SELECT r.oid::integer INTO ja
+    -- The usual writer: the first of his rights to write such a module's documents answers, in
+    -- the statement that finds his number.
+    SELECT r.oid::integer,
+           EXISTS (SELECT 1 FROM public.PravaModuli pm
+                     JOIN public.Moduli m ON m.ID = pm.ModulID
+                     JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
+                    WHERE pm.UserID = r.oid::integer
+                      AND 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje))
+      INTO ja, pise
       FROM pg_roles r
      WHERE r.rolname = session_user AND r.rolcanlogin AND r.rolname !~~ 'pg\_%'
        AND has_database_privilege(r.oid, current_database(), 'CONNECT');
-    -- The usual writer: the first of his rights to write such a module's documents answers.
-    IF EXISTS (SELECT 1 FROM public.PravaModuli pm
-                 JOIN public.Moduli m ON m.ID = pm.ModulID
-                 JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
-                WHERE pm.UserID = ja
-                  AND 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje)) THEN
+    IF pise THEN
         RETURN NULL;
     END IF;
     RETURN CASE
