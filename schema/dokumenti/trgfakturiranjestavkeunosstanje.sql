@@ -8,11 +8,27 @@
 -- verdict, clears it and asks whether the user stands for the table's owner (who may write
 -- anything) only when a line is refused: a refusal here undoes the levels moved with the
 -- statement. The common case is a plain test of the setting and not a statement.
+-- The holds read the lines' headers in the user's own rights, as his own statements would, with
+-- their status, under the share lock: a user who may not (one without a right to write the
+-- documents) is refused by the server itself, whatever the statement wrote, even no line. His
+-- rights are asked as plain tests first; only a user who lacks one starts the statement the server
+-- refuses.
 CREATE OR REPLACE FUNCTION trgFakturiranjeStavkeUnosStanje() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
     odbijanje text := current_setting('welmo.odbijene_stavke', true);
 BEGIN
+    IF NOT (has_any_column_privilege('public.fakturiranjezaglavlja'::regclass, 'UPDATE')
+            AND has_column_privilege('public.fakturiranjezaglavlja'::regclass, 'id', 'SELECT')
+            AND has_column_privilege('public.fakturiranjezaglavlja'::regclass, 'statusknjizenjaid', 'SELECT')
+            AND has_column_privilege('public.statusiknjizenja'::regclass, 'id', 'SELECT')
+            AND has_column_privilege('public.statusiknjizenja'::regclass, 'oznaka', 'SELECT')) THEN
+        PERFORM h.ID, st.Oznaka
+           FROM FakturiranjeZaglavlja h
+           LEFT JOIN StatusiKnjizenja st ON st.ID = h.StatusKnjizenjaID
+          WHERE false
+            FOR SHARE OF h;
+    END IF;
     IF coalesce(odbijanje, '') = '' THEN
         RETURN NULL;
     END IF;
