@@ -12,9 +12,10 @@
 -- module. The owner and his members are never held.
 -- Asked by the holds for every row and statement of every save: in PL/pgSQL its statements keep
 -- their plans for the session (a SQL function's body is planned again in each transaction, about
--- half a millisecond), and the owner's and a writer's answers need the first one or two only.
+-- half a millisecond), and the owner's answer needs no statement, a writer's only the first.
 -- The session user's number is read once, through the roles' index by his exact name (the number
--- `sysusers` gives a login that may connect here), not by a case-blind comparison with every login.
+-- `sysusers` gives a login that may connect here), not by a case-blind comparison with every login,
+-- in the statement that asks for his write right.
 -- The owner and his members are the members of `pg_database_owner`, which the server answers from
 -- its cached memberships without a statement.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrzanjeDokumenata() RETURNS text
