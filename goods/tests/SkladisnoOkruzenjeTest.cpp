@@ -896,6 +896,59 @@ TEST_F(SkladisnoOkruzenje, LinesSavedTogetherMoveTheLevelsByTheirSums) {
     EXPECT_EQ(brojStavki(), 5);
 }
 
+// The hold on a closed document's new line takes its verdict from the statement that writes the
+// line: a program user who clears the setting that carries it, for his session, for his
+// transaction or within the statement itself, still has the line refused, and a verdict he writes
+// himself does not refuse a line of an open document. A refusal leaves nothing behind that holds
+// his next line.
+TEST_F(SkladisnoOkruzenje, AUsersOwnSettingNeitherLiftsNorMakesTheHoldOnANewLine) {
+    const QString zatvoren = primka(QDate::currentDate(), {}, 5);
+    const QString otvoren = primka(QDate::currentDate(), {}, 1);
+    framework::StatusiKnjizenja(testsupport::connOwner())
+        .PostaviStatus("FakturiranjeZaglavlja", zatvoren, "Z");
+    const auto unos = [&](const QString& dokument, int redniBroj) {
+        return "INSERT INTO FakturiranjeStavke (ZaglavljeID, RedniBroj, RobaID, UlaznaKolicina) SELECT " +
+               lit(dokument) + ", " + QString::number(redniBroj) + ", " + lit(roba[1]) + ", 2";
+    };
+    const struct {
+        const char* kako;
+        QStringList prije;
+        QString naredba;
+    } slucajevi[] = {
+        {"for the session", {"SELECT set_config('welmo.odbijene_stavke', '', false)"}, unos(zatvoren, 2)},
+        {"for the transaction", {"SELECT set_config('welmo.odbijene_stavke', '', true)"}, unos(zatvoren, 2)},
+        {"within the statement",
+         {},
+         "WITH s AS (SELECT set_config('welmo.odbijene_stavke', '', true) AS x) " + unos(zatvoren, 2) +
+             " FROM s"},
+    };
+    int redniBroj = 2;
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.kako);
+        veza->BeginTrans();
+        try {
+            for (const QString& sql : c.prije)
+                veza->Execute(sql);
+            veza->Execute(c.naredba);
+            ADD_FAILURE() << "a line of a closed document was written";
+        } catch (const ado::EDatabaseError& e) {
+            EXPECT_TRUE(
+                e.message().contains(QString::fromUtf8("Dokument se ne može mijenjati jer je zaključen.")))
+                << e.message().toStdString();
+        }
+        veza->RollbackTrans();
+        // The next line, into the open document, is written and moves its level.
+        veza->Execute(unos(otvoren, redniBroj++));
+    }
+    EXPECT_DOUBLE_EQ(stanje(roba[1]), 6);
+    // A verdict the user writes himself before his line refuses nothing.
+    veza->Execute("SELECT set_config('welmo.odbijene_stavke', 'Z', false)");
+    veza->Execute(unos(otvoren, redniBroj++));
+    EXPECT_DOUBLE_EQ(stanje(roba[1]), 8);
+    EXPECT_EQ(tekst("SELECT count(*) FROM FakturiranjeStavke WHERE ZaglavljeID = " + lit(zatvoren)), "1");
+    EXPECT_DOUBLE_EQ(stanje(roba[0]), 6);
+}
+
 // A line's quantity corrected in an open document moves the level by the difference, from and to
 // nothing as well, and only by the quantity its kind counts (a receipt's input, an issue note's
 // output; the shipped kinds). Hand-worked: a receipt of 5 and an issue note of 2 leave 3.

@@ -14,6 +14,11 @@
 --   holds take after it. A line saved alone moves an existing level by a plain UPDATE (its upsert
 --   only for a level not there yet), so that the levels' own insert check is not started for a
 --   level that only changes; a level moves only for a line with goods and a quantity other than zero.
+-- - the verdict of the user's own holds (a closed document, the cancelled documents' check), read
+--   here in the statements that read the lines and their headers, and handed to the user's trigger
+--   that follows (trgFakturiranjeStavkeUnosStanje) in the transaction's setting
+--   `welmo.odbijene_stavke` ('' when no line is refused): only that trigger, in the user's rights,
+--   may tell whether the writer stands for the owner, who may write anything.
 -- One trigger instead of three: each statement trigger of a line saved alone cost about as much
 -- to start as its work.
 CREATE OR REPLACE FUNCTION trgFakturiranjeStavkeUnosRazine() RETURNS trigger
@@ -25,17 +30,20 @@ DECLARE
     kol_izlaz numeric;
     robe uuid[];
     drzano integer;
+    odbijanje text;
 BEGIN
     -- A line saved alone is read with all the owner needs of it in one statement: its goods held
-    -- and counted, its header under the share lock and its kind, when it moves a level. (The one
-    -- line is taken in a subquery of its own, so that its scan yields the four columns asked for
-    -- and not every column of the lines; the header and its kind each read in a subquery of its
-    -- own, so that each scan yields the few columns asked for: a scan under a join would yield
-    -- every column of its table (a header has some 150, a kind some 280), whose row type is built
-    -- anew at every start.)
+    -- and counted, its header under the share lock with its status and kind, and whether it is a
+    -- line with a quantity into a cancelled source's storno document. (The one line is taken in a
+    -- subquery of its own, so that its scan yields the four columns asked for and not every column
+    -- of the lines; the header and its kind each read in a subquery of its own, so that each scan
+    -- yields the few columns asked for: a scan under a join would yield every column of its table
+    -- (a header has some 150, a kind some 280), whose row type is built anew at every start.)
     SELECT x.ZaglavljeID, x.RobaID, x.UlaznaKolicina, x.IzlaznaKolicina, s.broj, s.roba, g.drzano,
-           h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, h.god, ISNULL(d.Ulazni, 0) AS ulazni,
-           ISNULL(d.Izlazni, 0) AS izlazni
+           h.ID AS zaglavlje, h.oznaka, h.RadnaOrganizacijaID, h.PoslovnaJedinicaID, h.god,
+           ISNULL(d.Ulazni, 0) AS ulazni, ISNULL(d.Izlazni, 0) AS izlazni,
+           (ISNULL(x.UlaznaKolicina, 0) <> 0 OR ISNULL(x.IzlaznaKolicina, 0) <> 0)
+               AND EXISTS (SELECT 1 FROM welmo_putevi.StorniraniDokumenti sd WHERE sd.Storno = h.ID) AS storno
       INTO l
       FROM (SELECT n.ZaglavljeID, n.RobaID, n.UlaznaKolicina, n.IzlaznaKolicina FROM novi n LIMIT 1) x
      CROSS JOIN (SELECT count(*) AS broj,
@@ -46,17 +54,19 @@ BEGIN
       LEFT JOIN LATERAL (SELECT count(*) AS drzano
                            FROM (SELECT 1 FROM FakturiranjeRoba r WHERE r.ID = x.RobaID FOR KEY SHARE) y) g
              ON s.broj = 1 AND x.RobaID IS NOT NULL
-      LEFT JOIN LATERAL (SELECT z.RadnaOrganizacijaID, z.PoslovnaJedinicaID, year(z.Datum) AS god,
-                                z.DokumentFakturiranjaID
+      LEFT JOIN LATERAL (SELECT z.ID, st.Oznaka::text AS oznaka, z.RadnaOrganizacijaID, z.PoslovnaJedinicaID,
+                                year(z.Datum) AS god, z.DokumentFakturiranjaID
                            FROM FakturiranjeZaglavlja z
+                           LEFT JOIN StatusiKnjizenja st ON st.ID = z.StatusKnjizenjaID
                           WHERE z.ID = x.ZaglavljeID
                             FOR SHARE OF z) h
-             ON s.broj = 1 AND s.roba
+             ON s.broj = 1
       LEFT JOIN LATERAL (SELECT k.Ulazni, k.Izlazni
                            FROM FakturiranjeDokumenti k
                           WHERE k.ID = h.DokumentFakturiranjaID
-                         OFFSET 0) d ON true;
+                         OFFSET 0) d ON s.roba;
     IF NOT FOUND THEN
+        PERFORM set_config('welmo.odbijene_stavke', '', true);
         RETURN NULL;
     END IF;
 
@@ -83,6 +93,20 @@ BEGIN
             RAISE EXCEPTION USING MESSAGE = format('%s više ne postoji: obrisan je ili spojen s drugim (%s.%s).',
                                                    'Artikl', TG_TABLE_NAME, 'robaid');
         END IF;
+        -- The user's holds on a line saved alone: a closed document (but on a path the user's right
+        -- opened for it), a line with a quantity into a cancelled source's storno document, a line
+        -- into a cancelled source that is "S" (an open document's status is empty: the comparison
+        -- is made false there, so that the recorded sources are not asked for it).
+        odbijanje := CASE
+                         WHEN l.zaglavlje IS NULL THEN ''
+                         WHEN coalesce(l.oznaka IN ('Z', 'K', 'O', 'F', 'A'), false)
+                              AND NOT welmo_putevi.PutOtvoren(NULL::text, l.ZaglavljeID) THEN l.oznaka
+                         WHEN l.storno THEN 'storno'
+                         WHEN l.oznaka IS NOT DISTINCT FROM 'S' AND welmo_putevi.StorniranIzvor(l.ZaglavljeID)
+                              AND NOT welmo_putevi.PutOtvoren(NULL::text, l.ZaglavljeID) THEN 'S'
+                         ELSE ''
+                     END;
+        PERFORM set_config('welmo.odbijene_stavke', odbijanje, true);
         IF NOT l.roba OR l.god IS NULL THEN
             RETURN NULL;
         END IF;
@@ -121,6 +145,30 @@ BEGIN
                                                    'Artikl', TG_TABLE_NAME, 'robaid');
         END IF;
     END IF;
+    -- The user's holds on many lines, each header locked and its status read once, by its key: a
+    -- closed document (but on a path the user's right opened for it), then the cancelled
+    -- documents' check of every header, each asked once.
+    SELECT min(st.Oznaka::text) FILTER (WHERE CASE WHEN st.Oznaka IN ('Z', 'K', 'O', 'F', 'A')
+                                                   THEN NOT welmo_putevi.PutOtvoren(NULL::text, u.ID)
+                                                   ELSE false END) INTO odbijanje
+      FROM (SELECT DISTINCT n.ZaglavljeID AS ID FROM novi n WHERE n.ZaglavljeID IS NOT NULL) u
+     CROSS JOIN LATERAL (SELECT h.StatusKnjizenjaID FROM FakturiranjeZaglavlja h WHERE h.ID = u.ID
+                           FOR SHARE OF h) h
+      LEFT JOIN StatusiKnjizenja st ON st.ID = h.StatusKnjizenjaID;
+    IF odbijanje IS NULL THEN
+        SELECT CASE WHEN u.kolicina AND welmo_putevi.StornoIzvora(u.ID) THEN 'storno' ELSE 'S' END
+          INTO odbijanje
+          FROM (SELECT n.ZaglavljeID AS ID,
+                       bool_or(ISNULL(n.UlaznaKolicina, 0) <> 0 OR ISNULL(n.IzlaznaKolicina, 0) <> 0) AS kolicina
+                  FROM novi n WHERE n.ZaglavljeID IS NOT NULL GROUP BY n.ZaglavljeID) u
+         WHERE (u.kolicina AND welmo_putevi.StornoIzvora(u.ID))
+            OR (EXISTS (SELECT 1 FROM FakturiranjeZaglavlja h JOIN StatusiKnjizenja s ON s.ID = h.StatusKnjizenjaID
+                         WHERE h.ID = u.ID AND s.Oznaka = 'S')
+                AND welmo_putevi.StorniranIzvor(u.ID)
+                AND NOT welmo_putevi.PutOtvoren(NULL::text, u.ID))
+         LIMIT 1;
+    END IF;
+    PERFORM set_config('welmo.odbijene_stavke', coalesce(odbijanje, ''), true);
     IF NOT l.roba THEN
         RETURN NULL;
     END IF;

@@ -12,29 +12,34 @@
 -- module. The owner and his members are never held.
 -- Asked by the holds for every row and statement of every save: in PL/pgSQL its statements keep
 -- their plans for the session (a SQL function's body is planned again in each transaction, about
--- half a millisecond), and the owner's and a writer's answers need the first one or two only.
+-- half a millisecond), and the owner's answer needs no statement, a writer's only the first.
 -- The session user's number is read once, through the roles' index by his exact name (the number
--- `sysusers` gives a login that may connect here), not by a case-blind comparison with every login.
+-- `sysusers` gives a login that may connect here), not by a case-blind comparison with every login,
+-- in the statement that asks for his write right.
 -- The owner and his members are the members of `pg_database_owner`, which the server answers from
 -- its cached memberships without a statement.
 CREATE OR REPLACE FUNCTION welmo_putevi.DrzanjeDokumenata() RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     ja integer;
+    pise boolean;
 BEGIN
     IF pg_has_role(session_user, 'pg_database_owner', 'MEMBER') THEN
         RETURN NULL;
     END IF;
-    SELECT r.oid::integer INTO ja
+    -- The usual writer: the first of his rights to write such a module's documents answers, in
+    -- the statement that finds his number.
+    SELECT r.oid::integer,
+           EXISTS (SELECT 1 FROM public.PravaModuli pm
+                     JOIN public.Moduli m ON m.ID = pm.ModulID
+                     JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
+                    WHERE pm.UserID = r.oid::integer
+                      AND 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje))
+      INTO ja, pise
       FROM pg_roles r
      WHERE r.rolname = session_user AND r.rolcanlogin AND r.rolname !~~ 'pg\_%'
        AND has_database_privilege(r.oid, current_database(), 'CONNECT');
-    -- The usual writer: the first of his rights to write such a module's documents answers.
-    IF EXISTS (SELECT 1 FROM public.PravaModuli pm
-                 JOIN public.Moduli m ON m.ID = pm.ModulID
-                 JOIN welmo_putevi.ModuliDokumenata md ON md.Modul = m.Naziv
-                WHERE pm.UserID = ja
-                  AND 1 IN (pm.Dodavanje, pm.Izmjena, pm.Brisanje)) THEN
+    IF pise THEN
         RETURN NULL;
     END IF;
     RETURN CASE
