@@ -210,11 +210,15 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
               ro + " ORDER BY m.RadnaOrganizacijaID, m.Oznaka",
           {{"Oznaka", "Naziv", "oznaka"}, {"Naziv", "Oznaka", "naziv"}});
     {
-        // One IN over the union of the sources: the planner joins it once, where an OR of
-        // several IN lists would probe a year of items for every partner.
-        QStringList izvori = {"SELECT z.PoslovniPartnerID FROM FinancijskoZaglavlja z WHERE " + filter,
-                              "SELECT s.PoslovniPartnerID FROM FinancijskoStavke s WHERE s.ZaglavljeID IN (" +
-                                  temeljnice + ")"};
+        // One IN over the sources appended (an IN takes each partner once however often it is
+        // named): the planner joins it once, where an OR of several IN lists would probe a year of
+        // items for every partner, and a UNION would sort a year of items' partners first. An item
+        // of a voucher is an item of a voucher with items.
+        QStringList izvori = {
+            "SELECT z.PoslovniPartnerID FROM FinancijskoZaglavlja z WHERE " + filter,
+            "SELECT s.PoslovniPartnerID FROM FinancijskoStavke s WHERE s.ZaglavljeID IN (SELECT "
+            "z.ID FROM FinancijskoZaglavlja z WHERE " +
+                filter + ")"};
         for (const QString& k : {QStringLiteral("RobnoGenDokUlazaDefPoslPartID"),
                                  QStringLiteral("RobnoGenDokIzlazaDefPoslPartID")})
             if (postoji("RadneOrganizacije", k))
@@ -230,7 +234,7 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
               "SELECT " + CitljiveKolone(conn_, "PoslovniPartneri", "p") +
                   " FROM PoslovniPartneri p WHERE p.PorezniBroj IS NOT NULL AND p.Naziv1 IS NOT NULL AND "
                   "p.ID IN (" +
-                  izvori.join(" UNION ") + ")",
+                  izvori.join(" UNION ALL ") + ")",
               {{"PorezniBroj", "Naziv1", "OIB"}});
     }
     dodaj("RadneOrganizacije",
