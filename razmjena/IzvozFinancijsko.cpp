@@ -125,6 +125,16 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
         "ON k.ID = s.KontoID LEFT JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID "
         "LEFT JOIN MjestaTroska m ON m.ID = s.MjestoTroskaID";
     const QString izvezeneStavke = "SELECT s.ID" + stavkeJoin + " WHERE " + stavkeUvjet;
+    // The same items without the joins: the vouchers whose keys are all there, the accounts with
+    // their number and name, as the joins above keep them.
+    const QString zaglavljaStavki =
+        " FROM FinancijskoZaglavlja z JOIN RadneOrganizacije r ON r.ID = z.RadnaOrganizacijaID JOIN "
+        "FinancijskoDokumentiKnjizenja d ON d.ID = z.DokumentKnjizenjaID WHERE " +
+        filter +
+        " AND r.PorezniBroj IS NOT NULL AND r.Naziv1 IS NOT NULL AND z.Godina IS NOT NULL AND z.Broj IS NOT "
+        "NULL AND z.Opis IS NOT NULL AND d.Naziv IS NOT NULL";
+    const QString kontaStavki =
+        QStringLiteral(" FROM KontniPlan k WHERE k.Konto IS NOT NULL AND k.Naziv IS NOT NULL");
 
     QList<Upit> u;
     const auto dodaj = [&](const QString& t, const QString& sql, QList<Upit::Kljuc> k = {}) {
@@ -200,11 +210,15 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
               ro + " ORDER BY m.RadnaOrganizacijaID, m.Oznaka",
           {{"Oznaka", "Naziv", "oznaka"}, {"Naziv", "Oznaka", "naziv"}});
     {
-        // One IN over the union of the sources: the planner joins it once, where an OR of
-        // several IN lists would probe a year of items for every partner.
-        QStringList izvori = {"SELECT z.PoslovniPartnerID FROM FinancijskoZaglavlja z WHERE " + filter,
-                              "SELECT s.PoslovniPartnerID FROM FinancijskoStavke s WHERE s.ZaglavljeID IN (" +
-                                  temeljnice + ")"};
+        // One IN over the sources appended (an IN takes each partner once however often it is
+        // named): the planner joins it once, where an OR of several IN lists would probe a year of
+        // items for every partner, and a UNION would sort a year of items' partners first. An item
+        // of a voucher is an item of a voucher with items.
+        QStringList izvori = {
+            "SELECT z.PoslovniPartnerID FROM FinancijskoZaglavlja z WHERE " + filter,
+            "SELECT s.PoslovniPartnerID FROM FinancijskoStavke s WHERE s.ZaglavljeID IN (SELECT "
+            "z.ID FROM FinancijskoZaglavlja z WHERE " +
+                filter + ")"};
         for (const QString& k : {QStringLiteral("RobnoGenDokUlazaDefPoslPartID"),
                                  QStringLiteral("RobnoGenDokIzlazaDefPoslPartID")})
             if (postoji("RadneOrganizacije", k))
@@ -220,7 +234,7 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
               "SELECT " + CitljiveKolone(conn_, "PoslovniPartneri", "p") +
                   " FROM PoslovniPartneri p WHERE p.PorezniBroj IS NOT NULL AND p.Naziv1 IS NOT NULL AND "
                   "p.ID IN (" +
-                  izvori.join(" UNION ") + ")",
+                  izvori.join(" UNION ALL ") + ")",
               {{"PorezniBroj", "Naziv1", "OIB"}});
     }
     dodaj("RadneOrganizacije",
@@ -240,8 +254,9 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
            {"Naziv", "FDKNaziv", "naziv"},
            {"Godina", "Opis", "godina"},
            {"Broj", "Opis", "broj"}});
+    const QString stupciStavki = CitljiveKolone(conn_, "FinancijskoStavke", "s");
     dodaj("FinancijskoStavke",
-          "SELECT " + CitljiveKolone(conn_, "FinancijskoStavke", "s") +
+          "SELECT " + stupciStavki +
               ", r.PorezniBroj, r.Naziv1 AS RONaziv1, z.Opis AS FZOpis, k.Naziv AS KPNaziv, p.Naziv1 AS "
               "PPNaziv1, m.Naziv AS MTNaziv, d.Naziv, z.Godina, z.Broj, k.Konto, p.PorezniBroj AS "
               "PPPorezniBroj, "
@@ -254,6 +269,48 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
            {"PPPorezniBroj", "PPNaziv1", "poslovni partneri - porezni broj"},
            {"Oznaka", "MTNaziv", "Oznaka"},
            {"RedniBroj", "Opis", "redni broj"}});
+    if (!u.isEmpty() && u.last().tablica == QLatin1String("FinancijskoStavke")) {
+        // The item's own columns, then its natural keys: of its voucher (the entity's tax number and
+        // name, the voucher's description, the document's name, year, number), its account (name,
+        // number), its partner (name, tax number) and its cost centre (name, code).
+        Upit& x = u.last();
+        const QStringList vlastiti = stupciStavki.split(QStringLiteral(", "));
+        const int n = static_cast<int>(vlastiti.size());
+        for (int i = 0; i < n; ++i)
+            x.stupciRedova.push_back(i);
+        // The keys the joins look up: the item's own columns, streamed once more only where the
+        // user may not read one.
+        QStringList dodani;
+        const auto kljuc = [&](const QString& stupac) {
+            const int i = static_cast<int>(vlastiti.indexOf("s." + stupac.toLower()));
+            if (i >= 0)
+                return i;
+            dodani << "s." + stupac;
+            x.stupciRedova.push_back(-1);
+            return n + static_cast<int>(dodani.size()) - 1;
+        };
+        const int zaglavlje = kljuc(QStringLiteral("ZaglavljeID"));
+        const int konto = kljuc(QStringLiteral("KontoID"));
+        const int partner = kljuc(QStringLiteral("PoslovniPartnerID"));
+        const int mjesto = kljuc(QStringLiteral("MjestoTroskaID"));
+        // The accounts are kept to those of a number and a name by their join, which passes over an
+        // item of another.
+        x.redovi = "SELECT " + stupciStavki + (dodani.isEmpty() ? QString() : ", " + dodani.join(", ")) +
+                   " FROM FinancijskoStavke s WHERE s.ZaglavljeID IN (SELECT z.ID" + zaglavljaStavki +
+                   ") AND s.RedniBroj IS NOT NULL AND s.Opis IS NOT NULL ORDER BY s.ZaglavljeID, s.RedniBroj";
+        // The keys of the vouchers and accounts are read just before the items: an item of a voucher
+        // or account made in between is not yet exported, as one made after the items were read.
+        x.veze = {
+            {"SELECT z.ID, r.PorezniBroj, r.Naziv1, z.Opis, d.Naziv, z.Godina, z.Broj" + zaglavljaStavki,
+             zaglavlje,
+             {n, n + 1, n + 2, n + 6, n + 7, n + 8},
+             true},
+            {"SELECT k.ID, k.Naziv, k.Konto" + kontaStavki, konto, {n + 3, n + 9}, true},
+            {QStringLiteral("SELECT p.ID, p.Naziv1, p.PorezniBroj FROM PoslovniPartneri p"),
+             partner,
+             {n + 4, n + 10}},
+            {QStringLiteral("SELECT m.ID, m.Naziv, m.Oznaka FROM MjestaTroska m"), mjesto, {n + 5, n + 11}}};
+    }
     for (const QString& t : {QStringLiteral("FinancijskoIRA"), QStringLiteral("FinancijskoURA")})
         dodaj(t,
               "SELECT " + CitljiveKolone(conn_, t, "i") +
@@ -341,7 +398,10 @@ void IzvozFinancijskoPodataka::izveziKopijom(const Upit& x, const QString& mapa,
     q.CommandTimeout = VrijemeUpita(conn_);
     q.SQL.SetText(x.sql);
     try {
-        q.SaveToBinaryFileByCopy(datoteka, stupci, red);
+        if (x.veze.empty())
+            q.SaveToBinaryFileByCopy(datoteka, stupci, red);
+        else
+            q.SaveToBinaryFileByCopyJoined(datoteka, x.redovi, x.stupciRedova, x.veze, stupci, red);
     } catch (const std::exception& e) {
         const auto* d = dynamic_cast<const ado::EDatabaseError*>(&e);
         if (d && d->category() == ado::ErrorCategory::DataSet) {

@@ -5,14 +5,13 @@
 // the package "Financijsko_" + OIB + ".zip" in the work folder. Each table carries the natural
 // keys (tax numbers, names, numbers) by which the import finds the matching rows elsewhere.
 
+#include "platform/ado/TADOQuery.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace ado {
-class TADOConnection;
-}
+#include <vector>
 
 namespace razmjena {
 
@@ -51,6 +50,12 @@ private:
             QString kljuc, labela, sto;
         };
         QList<Kljuc> kljucevi;
+        // A binary file's rows streamed without the joins of the natural keys, which come from
+        // small tables read once (TCustomADODataSet::SaveToBinaryFileByCopyJoined); empty: the
+        // query's own rows.
+        QString redovi = {};
+        std::vector<int> stupciRedova = {};
+        std::vector<ado::TCustomADODataSet::CopyJoin> veze = {};
     };
     QList<Upit> upiti() const;
     // The table's file in the binary form, streamed from the server by COPY, its keys checked as

@@ -17,7 +17,7 @@ namespace {
 constexpr qint64 kBlok = 1 << 20;
 constexpr qint64 kRjecnik = 32 * 1024;
 constexpr qint64 kNajvise = 0xFFFFFFFELL;
-constexpr int kNajviseDretvi = 4;
+constexpr int kNajviseDretvi = 8;
 
 void dodaj16(QByteArray& b, quint32 v) {
     b.append(char(v & 0xFF));

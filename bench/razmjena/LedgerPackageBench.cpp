@@ -1,8 +1,9 @@
 // The general-ledger package of a year of 1,000,000 items (10,000 vouchers of 100 items, 2,000
 // partners with tax numbers) exported from the suite's database and imported into a second
 // database made from the same template: each run writes the package (binary format) and reads
-// it in one transaction; between runs the destination's vouchers are deleted again and the tables vacuumed.
-// Each run's export, import and (untimed) delete are reported apart. WELMO_BENCH_STAVKE sets another number
+// it in one transaction; between runs the destination's ledger is emptied again by TRUNCATE (the
+// benchmark's set-up, not the program's path: fresh tables, as vacuumed ones without dead rows).
+// Each run's export, import and (untimed) emptying are reported apart. WELMO_BENCH_STAVKE sets another number
 // of items.
 #include "razmjena/IzvozFinancijsko.h"
 #include "razmjena/UvozFinancijsko.h"
@@ -135,12 +136,12 @@ struct Paket {
         s.Execute("DROP ROLE IF EXISTS " + ident(korisnik));
     }
 
-    // The destination emptied again and vacuumed, so that a run does not write among the dead rows
-    // of the run before it (a database in use has them vacuumed away).
+    // The destination's ledger emptied again without dead rows, so that a run does not write among
+    // the rows of the run before it (the tables that point at the vouchers and items go with them;
+    // in the destination only the import writes them), and counted as empty again.
     void isprazniOdrediste() {
-        vlasnikB->Execute("DELETE FROM FinancijskoZaglavlja");
-        vlasnikB->Execute("VACUUM ANALYZE FinancijskoStavke");
-        vlasnikB->Execute("VACUUM ANALYZE FinancijskoZaglavlja");
+        vlasnikB->Execute("TRUNCATE FinancijskoZaglavlja CASCADE");
+        vlasnikB->Execute("ANALYZE FinancijskoStavke, FinancijskoZaglavlja");
     }
 
     // The floor of the export: the year's items read out by one bare COPY TO of the same connection.
@@ -165,8 +166,8 @@ struct Paket {
             "DugovniOtvoren, PotrazniOtvoren, UpdateServer, InsertTime, UpdateTime, InsertUser, UpdateUser");
         const QByteArray stavke =
             ado::CopyOut(*knjigovodaB, "COPY (SELECT " + stupci + " FROM FinancijskoStavke) TO STDOUT");
-        vlasnikB->Execute("DELETE FROM FinancijskoStavke");
-        vlasnikB->Execute("VACUUM ANALYZE FinancijskoStavke");
+        vlasnikB->Execute("TRUNCATE FinancijskoStavke CASCADE");
+        vlasnikB->Execute("ANALYZE FinancijskoStavke");
         QElapsedTimer sat;
         sat.start();
         knjigovodaB->BeginTrans();

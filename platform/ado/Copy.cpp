@@ -14,6 +14,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 namespace ado {
 
@@ -269,6 +270,38 @@ void appendFileCell(QByteArray& out, const char* s, const char* end) {
 int TCustomADODataSet::SaveToBinaryFileByCopy(const QString& fileName,
                                               const std::function<void(const QStringList&)>& columns,
                                               const std::function<void(const CopiedCells&)>& row) {
+    return SaveToBinaryFileByCopyJoined(fileName, {}, {}, {}, columns, row);
+}
+
+namespace {
+
+// The fields of one line of COPY's text form (without its line break), as they stand.
+void splitCopyLine(const char* p, const char* end, std::vector<std::string_view>& fields) {
+    fields.clear();
+    for (;;) {
+        const char* tab = static_cast<const char*>(memchr(p, '\t', static_cast<size_t>(end - p)));
+        const char* fieldEnd = tab ? tab : end;
+        fields.emplace_back(p, static_cast<size_t>(fieldEnd - p));
+        if (!tab)
+            break;
+        p = tab + 1;
+    }
+}
+
+// A small table of a join: its rows' fields by the key's text, each row's values as they stand.
+struct JoinTable {
+    QByteArray rows;
+    std::unordered_map<std::string_view, std::vector<std::string_view>> byKey;
+    size_t values = 0;
+};
+
+} // namespace
+
+int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, const QString& rowsSql,
+                                                    const std::vector<int>& rowColumns,
+                                                    const std::vector<CopyJoin>& joins,
+                                                    const std::function<void(const QStringList&)>& columns,
+                                                    const std::function<void(const CopiedCells&)>& row) {
     checkConnection();
     Close();
     const QString sql = boundText(true).bound.sql;
@@ -283,6 +316,55 @@ int TCustomADODataSet::SaveToBinaryFileByCopy(const QString& fileName,
         head.Open();
         cols = head.store().columns;
     }
+    // Where each field of a streamed row goes, and which join fills each other column.
+    std::vector<int> places = rowColumns;
+    if (rowsSql.isEmpty()) {
+        places.clear();
+        for (size_t i = 0; i < cols.size(); ++i)
+            places.push_back(static_cast<int>(i));
+    }
+    struct Source {
+        int field = -1; // of the streamed row
+        int join = -1, value = -1;
+    };
+    std::vector<Source> sources(cols.size());
+    for (size_t f = 0; f < places.size(); ++f)
+        if (places[f] >= 0 && size_t(places[f]) < cols.size())
+            sources[size_t(places[f])].field = static_cast<int>(f);
+    std::vector<JoinTable> tables(joins.size());
+    for (size_t j = 0; j < joins.size(); ++j) {
+        for (size_t v = 0; v < joins[j].columns.size(); ++v)
+            if (joins[j].columns[v] >= 0 && size_t(joins[j].columns[v]) < cols.size())
+                sources[size_t(joins[j].columns[v])] = {-1, static_cast<int>(j), static_cast<int>(v)};
+        JoinTable& t = tables[j];
+        t.values = joins[j].columns.size();
+        t.rows = CopyOut(*connection_, "COPY (" + joins[j].sql + "\n) TO STDOUT");
+        const char* p = t.rows.constData();
+        const char* end = p + t.rows.size();
+        std::vector<std::string_view> fields;
+        while (p < end) {
+            const char* line = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
+            const char* lineEnd = line ? line : end;
+            splitCopyLine(p, lineEnd, fields);
+            if (fields.size() != t.values + 1)
+                throw EDatabaseError(QString("Redak veze kopije \"%1\" ima %2 polja umjesto %3.")
+                                         .arg(fileName)
+                                         .arg(fields.size())
+                                         .arg(t.values + 1),
+                                     {}, ErrorCategory::DataSet,
+                                     QString("A row of a join of the copy of %1 has %2 fields, not %3.")
+                                         .arg(fileName)
+                                         .arg(fields.size())
+                                         .arg(t.values + 1));
+            t.byKey.try_emplace(fields[0], fields.begin() + 1, fields.end());
+            p = lineEnd + 1;
+        }
+    }
+    for (size_t i = 0; i < sources.size(); ++i)
+        if (sources[i].field < 0 && sources[i].join < 0)
+            throw EDatabaseError(QString("Stupac %1 kopije \"%2\" nema izvora.").arg(i).arg(fileName), {},
+                                 ErrorCategory::DataSet,
+                                 QString("Column %1 of the copy of %2 has no source.").arg(i).arg(fileName));
     if (columns) {
         QStringList names;
         for (const ColumnInfo& c : cols)
@@ -299,7 +381,7 @@ int TCustomADODataSet::SaveToBinaryFileByCopy(const QString& fileName,
 
     detail::ConnectionCore& core = connection_->core();
     std::lock_guard lock(core.mutex);
-    startCopy(core, "COPY (" + sql + "\n) TO STDOUT", PGRES_COPY_OUT);
+    startCopy(core, "COPY (" + (rowsSql.isEmpty() ? sql : rowsSql) + "\n) TO STDOUT", PGRES_COPY_OUT);
     // Each row comes as one line of tab-separated fields; its cells are framed into a part of about
     // a megabyte that goes to the file at once. A failure of the file or of a row leaves the copy
     // read to its end, so the connection stays usable.
@@ -307,56 +389,77 @@ int TCustomADODataSet::SaveToBinaryFileByCopy(const QString& fileName,
     part.reserve(kCopyPart + 4096);
     std::vector<std::pair<qsizetype, qsizetype>> at(cols.size());
     CopiedCells cells(cols.size());
+    std::vector<std::string_view> fields;
+    // Of each join the values of the row's key; the last key is kept, as rows of one key mostly
+    // come together.
+    std::vector<const std::vector<std::string_view>*> found(tables.size());
+    std::vector<std::string_view> lastKey(tables.size());
+    std::vector<bool> haveLast(tables.size(), false);
     std::exception_ptr failure;
     quint32 count = 0;
     char* buffer = nullptr;
     int length = 0;
     while ((length = PQgetCopyData(core.conn, &buffer, 0)) > 0) {
         if (written && !failure) {
-            const char* p = buffer;
             const char* end = buffer + length;
-            if (end > p && end[-1] == '\n')
+            if (end > buffer && end[-1] == '\n')
                 --end;
-            size_t c = 0;
-            for (;;) {
-                const char* tab = static_cast<const char*>(memchr(p, '\t', static_cast<size_t>(end - p)));
-                const char* fieldEnd = tab ? tab : end;
-                if (c < cols.size()) {
-                    const qsizetype start = part.size();
-                    appendFileCell(part, p, fieldEnd);
-                    at[c] = {start, part.size() - start};
-                }
-                ++c;
-                if (!tab)
-                    break;
-                p = tab + 1;
-            }
-            if (c != cols.size()) {
+            splitCopyLine(buffer, end, fields);
+            if (fields.size() != places.size()) {
                 failure = std::make_exception_ptr(
                     EDatabaseError(QString("Redak kopije \"%1\" ima %2 polja umjesto %3.")
                                        .arg(fileName)
-                                       .arg(c)
-                                       .arg(cols.size()),
+                                       .arg(fields.size())
+                                       .arg(places.size()),
                                    {}, ErrorCategory::DataSet,
                                    QString("A row of the copy of %1 has %2 fields, not %3.")
                                        .arg(fileName)
-                                       .arg(c)
-                                       .arg(cols.size())));
-            } else if (row) {
-                for (size_t i = 0; i < cols.size(); ++i) {
-                    const char* cell = part.constData() + at[i].first;
-                    if (*cell == 0)
-                        cells[i].reset();
-                    else
-                        cells[i] = std::string_view(cell + 5, static_cast<size_t>(at[i].second - 5));
+                                       .arg(fields.size())
+                                       .arg(places.size())));
+            } else {
+                bool passed = false;
+                for (size_t j = 0; j < tables.size(); ++j) {
+                    const std::string_view key = fields[size_t(joins[j].rowField)];
+                    if (haveLast[j] && key == lastKey[j])
+                        continue;
+                    const auto it = key == "\\N" ? tables[j].byKey.end() : tables[j].byKey.find(key);
+                    found[j] = it == tables[j].byKey.end() ? nullptr : &it->second;
+                    // The key's bytes live in the copy's buffer, freed below: the join's own copy is kept.
+                    lastKey[j] = found[j] ? it->first : std::string_view();
+                    haveLast[j] = found[j] != nullptr;
+                    passed = passed || (!found[j] && joins[j].required);
                 }
-                try {
-                    row(cells);
-                } catch (...) {
-                    failure = std::current_exception();
+                for (size_t i = 0; i < cols.size() && !passed; ++i) {
+                    const Source& s = sources[i];
+                    const qsizetype start = part.size();
+                    if (s.field >= 0) {
+                        const std::string_view v = fields[size_t(s.field)];
+                        appendFileCell(part, v.data(), v.data() + v.size());
+                    } else if (const auto* values = found[size_t(s.join)]) {
+                        const std::string_view v = (*values)[size_t(s.value)];
+                        appendFileCell(part, v.data(), v.data() + v.size());
+                    } else {
+                        part.append('\0');
+                    }
+                    at[i] = {start, part.size() - start};
                 }
+                if (row && !passed) {
+                    for (size_t i = 0; i < cols.size(); ++i) {
+                        const char* cell = part.constData() + at[i].first;
+                        if (*cell == 0)
+                            cells[i].reset();
+                        else
+                            cells[i] = std::string_view(cell + 5, static_cast<size_t>(at[i].second - 5));
+                    }
+                    try {
+                        row(cells);
+                    } catch (...) {
+                        failure = std::current_exception();
+                    }
+                }
+                if (!passed)
+                    ++count;
             }
-            ++count;
             if (part.size() >= kCopyPart) {
                 written = f.write(part) == part.size();
                 part.clear();

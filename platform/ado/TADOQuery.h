@@ -95,6 +95,24 @@ public:
     int SaveToBinaryFileByCopy(const QString& fileName,
                                const std::function<void(const QStringList& columns)>& columns = {},
                                const std::function<void(const CopiedCells& cells)>& row = {});
+    // A small table read whole before the rows: its first column the key, the others the values
+    // that fill the query's columns `columns` (indexes into the query's columns) of every row
+    // whose field `rowField` of the streamed rows holds that key; a row whose key is null or not
+    // there gets nulls (as a left join), or with `required` is passed over (as an inner join).
+    struct CopyJoin {
+        QString sql;
+        int rowField = 0;
+        std::vector<int> columns;
+        bool required = false;
+    };
+    // As SaveToBinaryFileByCopy, the same file of the same query, its rows streamed by `rowsSql`
+    // instead (the same rows in the same order), whose fields fill the query's columns
+    // `rowColumns`, the others filled from `joins`: the server formats each small table's values
+    // once instead of once per row.
+    int SaveToBinaryFileByCopyJoined(const QString& fileName, const QString& rowsSql,
+                                     const std::vector<int>& rowColumns, const std::vector<CopyJoin>& joins,
+                                     const std::function<void(const QStringList& columns)>& columns = {},
+                                     const std::function<void(const CopiedCells& cells)>& row = {});
 
     // The SQL text as sent last (for the cross-window refresh).
     QString CommandText() const { return SQL.Text(); }

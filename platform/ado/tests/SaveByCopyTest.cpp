@@ -150,4 +150,49 @@ TEST_F(SaveByCopy, AFailureLeavesNoFileAndTheConnectionGoesOn) {
     EXPECT_EQ(adotest::conn().ExecuteScalar("SELECT 41 + 1").toInt(), 42);
 }
 
+// The rows streamed without their joins and the small tables' values put in their columns make the
+// file of the joined query byte for byte: a key the left join does not find and a null key give nulls,
+// a row whose required key is missing or null is passed over as the inner join drops it, values and
+// keys with what COPY's text form escapes arrive as written, and the watcher sees the joined cells.
+TEST_F(SaveByCopy, RowsJoinedFromSmallTablesMakeTheFileOfTheJoinedQuery) {
+    testsupport::vlasnikVeze(adotest::conn())
+        .Execute(
+            "DROP TABLE IF EXISTS KopijaStavke, KopijaOznake;"
+            "CREATE TABLE KopijaOznake (Oznaka text PRIMARY KEY, Opis text);"
+            "INSERT INTO KopijaOznake VALUES ('a', E'prvi\\tred\\\\'), (E'x\\ty', 'tab');"
+            "CREATE TABLE KopijaStavke (Red integer, KontoID uuid, Oznaka text);"
+            "INSERT INTO KopijaStavke VALUES (1, '6f9619ff-8b86-d011-b42d-00c04fc964ff', 'a'), "
+            "(2, '00000000-0000-0000-0000-000000000002', NULL), (3, "
+            "'6f9619ff-8b86-d011-b42d-00c04fc964ff', 'nema'), (4, '00000000-0000-0000-0000-000000000002', "
+            "E'x\\ty'), (5, '00000000-0000-0000-0000-000000000009', 'a'), (6, NULL, 'a'), (7, "
+            "'6f9619ff-8b86-d011-b42d-00c04fc964ff', 'a')");
+    const QString spojeni = QStringLiteral(
+        "SELECT s.Red, k.Konto, s.Oznaka, o.Opis, k.Naziv FROM KopijaStavke s JOIN KopijaKonta k ON k.ID = "
+        "s.KontoID LEFT JOIN KopijaOznake o ON o.Oznaka = s.Oznaka ORDER BY s.Red");
+    auto q = adotest::query(spojeni);
+    const QString put = dir.filePath("Spojeni.ADTG");
+    QStringList vidjeno;
+    EXPECT_EQ(q->SaveToBinaryFileByCopyJoined(
+                  put, QStringLiteral("SELECT s.Red, s.Oznaka, s.KontoID FROM KopijaStavke s ORDER BY s.Red"),
+                  {0, 2, -1},
+                  {{QStringLiteral("SELECT ID, Konto, Naziv FROM KopijaKonta"), 2, {1, 4}, true},
+                   {QStringLiteral("SELECT Oznaka, Opis FROM KopijaOznake"), 1, {3}}},
+                  {},
+                  [&](const TCustomADODataSet::CopiedCells& c) {
+                      QStringList r;
+                      for (const auto& x : c)
+                          r << (x ? QString::fromUtf8(x->data(), static_cast<qsizetype>(x->size()))
+                                  : QString("null"));
+                      vidjeno << r.join('|');
+                  }),
+              5);
+    EXPECT_EQ(vidjeno,
+              QStringList({QString::fromUtf8("1|1000|a|prvi\tred\\|Žiro-račun <glavni> & \"prvi\" 'a'"),
+                           "2|2200|null|null|null",
+                           QString::fromUtf8("3|1000|nema|null|Žiro-račun <glavni> & \"prvi\" 'a'"),
+                           "4|2200|x\ty|tab|null",
+                           QString::fromUtf8("7|1000|a|prvi\tred\\|Žiro-račun <glavni> & \"prvi\" 'a'")}));
+    EXPECT_EQ(procitaj(put), spremljeno(spojeni, dir.filePath("SpojeniSpremljeno.ADTG")));
+}
+
 } // namespace
