@@ -38,6 +38,7 @@
 #include <openssl/x509.h>
 #include <xmlsec/base64.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/openssl/evp.h>
 #include <xmlsec/strings.h>
 #include <xmlsec/templates.h>
 #include <xmlsec/transforms.h>
@@ -378,11 +379,12 @@ xmlSecKeyPtr serviceKey(const QString& pem) {
     if (k.key) {
         k.path = path;
         k.state = st;
-        // The same file's certificate read again for its public key.
-        const BioPtr bio(BIO_new_file(path.constData(), "r"));
-        std::unique_ptr<X509, Deleter<X509, X509_free>> cert(
-            bio ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr);
-        k.javni = cert ? X509_get_pubkey(cert.get()) : nullptr;
+        // The public key of the certificate the library read, so that both checks rest on one
+        // reading of the file.
+        const xmlSecKeyDataPtr vrijednost = xmlSecKeyGetValue(k.key);
+        EVP_PKEY* javni = vrijednost ? xmlSecOpenSSLEvpKeyDataGetEvp(vrijednost) : nullptr;
+        if (javni && EVP_PKEY_up_ref(javni) == 1)
+            k.javni = javni;
         ERR_clear_error();
     }
     return k.key;

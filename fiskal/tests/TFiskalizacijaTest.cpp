@@ -597,6 +597,33 @@ TEST(TFiskalizacija, XmlSignatureVerifiesAndDetectsTampering) {
     } catch (const EFiskalizacija& e) {
         EXPECT_EQ(e.message(), "Digitalni potpis: nije pronađen čvor zahtjeva.");
     }
+    // A file with the certificate in its trusted form followed by another certificate: the
+    // answer is checked against the first, the one the signature library takes, whatever the
+    // shape of its signature.
+    const auto openssl = [](const QStringList& args) {
+        QProcess p;
+        p.start("openssl", args);
+        EXPECT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return p.readAllStandardOutput();
+    };
+    const QByteArray trusted = openssl({"x509", "-in", pki().clientCertPem, "-trustout"});
+    ASSERT_TRUE(trusted.startsWith("-----BEGIN TRUSTED CERTIFICATE-----")) << trusted.toStdString();
+    const QByteArray other = openssl({"pkcs12", "-in", pki().testOwnerPfx, "-nokeys", "-clcerts", "-passin",
+                                      "pass:" + pki().clientPassword});
+    ASSERT_TRUE(other.contains("-----BEGIN CERTIFICATE-----")) << other.toStdString();
+    {
+        QFile pem(env.kwf->Putanje().certifikati_dir + "fiskalcis.pem");
+        ASSERT_TRUE(pem.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        pem.write(trusted + other);
+        ASSERT_TRUE(
+            pem.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime));
+    }
+    EXPECT_TRUE(TFiskalizacija::ProvjeriPotpisXML_X509(*env.kwf, signedXml, "racunId", "RacunZahtjev"));
+    const QByteArray byOther = TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", pki().testOwnerPfx,
+                                                          pki().clientPassword, "RacunZahtjev");
+    ASSERT_TRUE(byOther.contains("<SignatureValue>"));
+    EXPECT_FALSE(TFiskalizacija::ProvjeriPotpisXML_X509(*env.kwf, byOther, "racunId", "RacunZahtjev"));
 }
 
 // A signature is checked whatever shape it has: the one the program signs with, the signed info
