@@ -632,7 +632,8 @@ QByteArray base64Redovi(const QByteArray& bytes) {
 // with their fixed declarations and indentation around one request element, which declares its
 // own namespace, carries the only Id of the message and holds only elements of its namespace
 // without attributes, comments, instructions, character data, empty elements or character
-// references, whose text has no carriage return nor a character XML does not allow. The
+// references, each closed by an end tag of its own name, whose text is UTF-8 in its shortest
+// form and has no carriage return nor a character XML does not allow. The
 // exclusive canonical form of such a request without its signature is its own text, and the
 // signed envelope is the text with the signature before the request's end tag: both are what
 // the tree would give, without building it.
@@ -646,6 +647,59 @@ constexpr const char* kXsiNs = "http://www.w3.org/2001/XMLSchema-instance";
 
 bool imeElementa(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// What a name may begin with: not a digit.
+bool pocetakImena(char c) {
+    return imeElementa(c) && !(c >= '0' && c <= '9');
+}
+
+// A name as the request's elements have it: a letter or an underscore, then letters, digits and
+// underscores.
+bool ime(const QByteArray& text) {
+    if (text.isEmpty() || !pocetakImena(text.front()))
+        return false;
+    for (const char c : text)
+        if (!imeElementa(c))
+            return false;
+    return true;
+}
+
+// The length of the UTF-8 sequence at p, of at most `ostalo` bytes, that begins with a byte
+// of 0x80 or more and is a character XML allows; 0 for bytes that are not one (an overlong
+// form, a surrogate, a code point above U+10FFFF, a sequence cut short, U+FFFE or U+FFFF).
+qsizetype znakUtf8(const unsigned char* p, qsizetype ostalo) {
+    const unsigned char b = p[0];
+    qsizetype n = 0;
+    // The bounds of the second byte, narrower after the lead bytes that could start an
+    // overlong form, a surrogate or a code point above U+10FFFF.
+    unsigned char najmanje = 0x80;
+    unsigned char najvise = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        if (b == 0xE0)
+            najmanje = 0xA0;
+        else if (b == 0xED)
+            najvise = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        if (b == 0xF0)
+            najmanje = 0x90;
+        else if (b == 0xF4)
+            najvise = 0x8F;
+    } else {
+        return 0;
+    }
+    if (ostalo < n || p[1] < najmanje || p[1] > najvise)
+        return 0;
+    for (qsizetype k = 2; k < n; ++k)
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+    if (b == 0xEF && p[1] == 0xBF && (p[2] & 0xFE) == 0xBE)
+        return 0;
+    return n;
 }
 
 TekstZahtjeva tekstZahtjeva(const QByteArray& envelope, const QByteArray& idValue,
@@ -662,22 +716,29 @@ TekstZahtjeva tekstZahtjeva(const QByteArray& envelope, const QByteArray& idValu
     for (const char c : idValue)
         if (!imeElementa(c))
             return {};
-    if (idValue.isEmpty() || !envelope.startsWith(glava + zahtjev) || !envelope.endsWith(rep))
+    if (idValue.isEmpty() || !ime(element) || !envelope.startsWith(glava + zahtjev) ||
+        !envelope.endsWith(rep))
         return {};
     const qsizetype od = glava.size() + zahtjev.size();
     const qsizetype kraj = envelope.size() - rep.size();
     if (kraj < od)
         return {};
     const char* p = envelope.constData();
+    // The names of the elements open inside the request, the innermost last.
+    std::vector<QByteArrayView> otvoreni;
     // Where the text after the last start tag begins.
     qsizetype iza = -1;
     for (qsizetype i = od; i < kraj; ++i) {
         const char c = p[i];
         // Characters XML does not allow would not be read back: the tree's way says so.
-        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') ||
-            (static_cast<unsigned char>(c) == 0xEF && i + 2 < kraj &&
-             static_cast<unsigned char>(p[i + 1]) == 0xBF &&
-             (static_cast<unsigned char>(p[i + 2]) & 0xFE) == 0xBE))
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const qsizetype n = znakUtf8(reinterpret_cast<const unsigned char*>(p + i), kraj - i);
+            if (n == 0)
+                return {};
+            i += n - 1;
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n')
             return {};
         if (c == '&') {
             // Only the three the text of an element is written with.
@@ -693,7 +754,8 @@ TekstZahtjeva tekstZahtjeva(const QByteArray& envelope, const QByteArray& idValu
             continue;
         // A start or end tag of the request's namespace, a name and nothing more.
         qsizetype j = i + 1;
-        if (j < kraj && p[j] == '/') {
+        const bool zavrsna = j < kraj && p[j] == '/';
+        if (zavrsna) {
             // An element without content is read back as an empty one, written closed in its
             // start tag.
             if (i == iza)
@@ -703,14 +765,28 @@ TekstZahtjeva tekstZahtjeva(const QByteArray& envelope, const QByteArray& idValu
         if (kraj - j < 4 || std::memcmp(p + j, "tns:", 4) != 0)
             return {};
         j += 4;
-        const qsizetype ime = j;
+        const qsizetype pocetak = j;
+        if (j >= kraj || !pocetakImena(p[j]))
+            return {};
         while (j < kraj && imeElementa(p[j]))
             ++j;
-        if (j == ime || j >= kraj || p[j] != '>')
+        if (j >= kraj || p[j] != '>')
             return {};
-        iza = p[i + 1] == '/' ? -1 : j + 1;
+        const QByteArrayView naziv(p + pocetak, j - pocetak);
+        if (!zavrsna) {
+            otvoreni.push_back(naziv);
+        } else {
+            // An end tag closes the innermost open element, of the same name.
+            if (otvoreni.empty() || otvoreni.back() != naziv)
+                return {};
+            otvoreni.pop_back();
+        }
+        iza = zavrsna ? -1 : j + 1;
         i = j;
     }
+    // Every element opened in the request is closed before the request's end tag.
+    if (!otvoreni.empty())
+        return {};
     return {glava.size(), kraj};
 }
 

@@ -700,8 +700,9 @@ TEST(TFiskalizacija, XmlSignatureOfEveryShapeVerifiesAndAnyChangeIsRefused) {
 // their line breaks, the rest of the document untouched. Every request kind the program signs,
 // a request with comments, a processing instruction, character data, attributes and text in
 // Croatian letters and a namespace declared on an ancestor, texts with entities, a tab, a
-// carriage return, an element without content, and a certificate file rewritten in place with
-// another key (the certificate follows the file's content).
+// carriage return, an element without content, a name beginning with a digit (which the reader
+// takes as a name without a namespace), and a certificate file rewritten in place with another
+// key (the certificate follows the file's content).
 TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
     Env env;
     const QDate day(2026, 12, 21);
@@ -764,6 +765,9 @@ TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
     povratak.Racun.OstaliPor = {{"Porez\r\nna luksuz", 10, 50, 5}};
     TRacunZahtjevPNP bezNacina = pnp;
     bezNacina.RacunPNP.PromijenjeniNacinPlac = QString();
+    QByteArray znamenka = racun;
+    znamenka.replace("tns:Zaglavlje>", "tns:1Zaglavlje>");
+    ASSERT_TRUE(znamenka.contains("<tns:1Zaglavlje>") && znamenka.contains("</tns:1Zaglavlje>"));
     const QString rewritten = env.path("prepisani.pfx");
     QFile::copy(pki().clientPfx, rewritten);
     const struct {
@@ -791,6 +795,8 @@ TEST(TFiskalizacija, XmlSignatureIsTheOneTheXmlsecToolMakes) {
          "RacunZahtjev", false},
         {"element without content", FiskalnePoruke::RacunPNPZahtjevXML(*env.kwf, bezNacina, day),
          "promijeniNacPlac", "PromijeniNacPlacZahtjev", false},
+        {"name beginning with a digit, read without its namespace", znamenka, "racunId", "RacunZahtjev",
+         false},
         {"certificate file rewritten in place", racun, "racunId", "RacunZahtjev", true},
     };
     QStringList certificates;
@@ -895,6 +901,60 @@ TEST(TFiskalizacija, XmlSignatureOfAnUnknownIdIsRefused) {
         ADD_FAILURE() << "signed a reference to an Id nobody carries";
     } catch (const EFiskalizacija& e) {
         EXPECT_EQ(e.message(), "Digitalni potpis: XML nije potpisan!");
+    }
+}
+
+// An envelope that is not well-formed XML is not signed: bytes that are not UTF-8 in its
+// shortest form or not a character XML allows, tags that do not pair, a request element's name
+// that is not one (read as a name without its namespace, the request is not found).
+TEST(TFiskalizacija, MalformedEnvelopeIsNotSigned) {
+    Env env;
+    const QByteArray envelope = receiptEnvelope(*env.kwf, 12.5);
+    ASSERT_TRUE(TFiskalizacija::PotpisiXML(*env.kwf, envelope, "racunId", pki().clientPfx,
+                                           pki().clientPassword, "RacunZahtjev")
+                    .contains("<SignatureValue>"));
+    const char* iznos = "<tns:IznosUkupno>12.50<";
+    const char* necitljiv = "Digitalni potpis: nije učitan XML.";
+    const struct {
+        const char* name;
+        const char* staro;
+        const char* novo;
+        const char* element;
+        const char* poruka;
+    } cases[] = {
+        {"overlong two-byte form", iznos, "<tns:IznosUkupno>12.50\xC0\xAF<", "RacunZahtjev", necitljiv},
+        {"overlong three-byte form", iznos, "<tns:IznosUkupno>12.50\xE0\x80\xAF<", "RacunZahtjev", necitljiv},
+        {"overlong four-byte form", iznos, "<tns:IznosUkupno>12.50\xF0\x8F\xBF\xBF<", "RacunZahtjev",
+         necitljiv},
+        {"surrogate", iznos, "<tns:IznosUkupno>12.50\xED\xA0\x80<", "RacunZahtjev", necitljiv},
+        {"above U+10FFFF", iznos, "<tns:IznosUkupno>12.50\xF4\x90\x80\x80<", "RacunZahtjev", necitljiv},
+        {"lead byte past U+10FFFF", iznos, "<tns:IznosUkupno>12.50\xF5\x80\x80\x80<", "RacunZahtjev",
+         necitljiv},
+        {"sequence cut short", iznos, "<tns:IznosUkupno>12.50\xE2\x82<", "RacunZahtjev", necitljiv},
+        {"continuation byte alone", iznos, "<tns:IznosUkupno>12.50\x80<", "RacunZahtjev", necitljiv},
+        {"U+FFFE", iznos, "<tns:IznosUkupno>12.50\xEF\xBF\xBE<", "RacunZahtjev", necitljiv},
+        {"end tag of another name", "</tns:Zaglavlje>", "</tns:Zaglavje>", "RacunZahtjev", necitljiv},
+        {"crossed tags", "</tns:DatumVrijeme>\n      </tns:Zaglavlje>",
+         "</tns:Zaglavlje>\n      </tns:DatumVrijeme>", "RacunZahtjev", necitljiv},
+        {"element never closed", "</tns:Zaglavlje>", "", "RacunZahtjev", necitljiv},
+        {"end tag without its start", "</tns:Zaglavlje>", "</tns:Zaglavlje></tns:Zaglavlje>", "RacunZahtjev",
+         necitljiv},
+        {"request element with a blank", "RacunZahtjev", "Racun Zahtjev", "Racun Zahtjev", necitljiv},
+        {"request element beginning with a digit", "RacunZahtjev", "1RacunZahtjev", "1RacunZahtjev",
+         "Digitalni potpis: nije pronađen čvor zahtjeva."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(envelope.contains(c.staro));
+        QByteArray malformed = envelope;
+        malformed.replace(c.staro, c.novo);
+        try {
+            TFiskalizacija::PotpisiXML(*env.kwf, malformed, "racunId", pki().clientPfx, pki().clientPassword,
+                                       c.element);
+            ADD_FAILURE() << "signed";
+        } catch (const EFiskalizacija& e) {
+            EXPECT_EQ(e.message(), c.poruka);
+        }
     }
 }
 
