@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -246,6 +247,28 @@ Style matched(const QList<Rule>& rules, const QString& tag, const QStringList& c
     return s;
 }
 
+// What an element's style sets that its drawing does not show goes to the engine: the box's
+// padding, border and background where the element's box is not drawn, the font and the
+// alignment where they are not passed on to its content. Values that leave the box empty or
+// the font at its default draw nothing and pass.
+enum Drawn { kDrawsBox = 1, kDrawsFont = 2, kDrawsAlign = 4 };
+void refuseUndrawn(const Style& s, int drawn, const QString& tag) {
+    const auto refuse = [&](const char* what) {
+        notSimple(QString::fromUtf8(what) + QStringLiteral(" oznake ") + tag + QStringLiteral(" se ne crta"));
+    };
+    if (!(drawn & kDrawsBox)) {
+        for (int k = 0; k < 4; ++k)
+            if (s.padding[k].value_or(0) != 0 || s.border[k].value_or(0) != 0)
+                refuse("okvir");
+        if (s.background && s.background->alpha() != 0)
+            refuse("pozadina");
+    }
+    if (!(drawn & kDrawsFont) && ((s.fontPx && *s.fontPx != 16) || s.bold.value_or(false)))
+        refuse("pismo");
+    if (!(drawn & kDrawsAlign) && s.align)
+        refuse("poravnanje");
+}
+
 // Inline content: text (white space collapsed later), bold or not, and line breaks.
 struct Run {
     QString text;
@@ -299,14 +322,32 @@ QString entity(const QString& name) {
         const uint code = name.size() > 1 && (name[1] == QLatin1Char('x') || name[1] == QLatin1Char('X'))
                               ? name.mid(2).toUInt(&ok, 16)
                               : name.mid(1).toUInt(&ok, 10);
-        if (!ok || code == 0 || code > 0x10FFFF)
+        // The references 128-159 stand for the Windows-1252 characters, as the engine reads them;
+        // control characters and surrogates are not drawn.
+        static const char16_t windows1252[32] = {
+            0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+            0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+        uint c = code;
+        if (ok && c >= 0x80 && c < 0xA0)
+            c = windows1252[c - 0x80];
+        const bool control = (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
+        if (!ok || c == 0 || control || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF)
             notSimple(QStringLiteral("znak &") + name);
-        return QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        return QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
     }
     const auto it = named.constFind(name);
     if (it == named.constEnd())
         notSimple(QStringLiteral("znak &") + name);
     return QString(*it);
+}
+
+// Whether the text is only the white space the engine collapses (a no-break space is not).
+bool collapsible(QStringView t) {
+    return std::all_of(t.begin(), t.end(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+               c == QLatin1Char('\r') || c == QLatin1Char('\f');
+    });
 }
 
 QString decodeText(QStringView raw) {
@@ -480,13 +521,15 @@ QList<Rule> headRules(const QString& html, const QString& folder, QString& title
     Tokens tokens(html, 0, html.size());
     for (Tokens::Kind k; (k = tokens.next()) != Tokens::End;) {
         if (k == Tokens::Text) {
-            if (!tokens.text.trimmed().isEmpty())
+            if (!collapsible(tokens.text))
                 notSimple(QStringLiteral("tekst izvan tijela stranice"));
             continue;
         }
         const Tag& tag = tokens.tag;
         if (tag.name == QLatin1String("body")) {
             onlyAttributes(tag, {});
+            // The body's box is not drawn, nor its font passed on to its content.
+            refuseUndrawn(matched(rules, tag.name, {}), 0, tag.name);
             bodyStart = tokens.position();
             return rules;
         }
@@ -512,13 +555,28 @@ QList<Rule> headRules(const QString& html, const QString& folder, QString& title
 }
 
 // Where the body's content may be cut into pieces read apart: before a paragraph or division
-// that asks for a page break (a cut that falls inside a table makes the pieces refuse it).
+// that asks for a page break, outside comments (a cut that falls inside a table, or before a
+// piece that does not begin with its break, makes the pieces refuse it).
 std::vector<qsizetype> cuts(const QString& html, qsizetype from) {
     std::vector<qsizetype> out;
-    static const QRegularExpression re(QStringLiteral("<(p|div)\\s[^>]*(page-break-before|break-before)"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    for (QRegularExpressionMatchIterator it = re.globalMatch(html, from); it.hasNext();)
-        out.push_back(it.next().capturedStart());
+    static const QRegularExpression re(
+        QStringLiteral("<(p|div)\\s[^>]*(page-break-before|break-before)\\s*:\\s*(always|page)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    qsizetype commentStart = html.indexOf(QStringLiteral("<!--"), from);
+    qsizetype commentEnd = -1;
+    for (QRegularExpressionMatchIterator it = re.globalMatch(html, from); it.hasNext();) {
+        const qsizetype at = it.next().capturedStart();
+        while (commentStart >= 0 && commentStart < at) {
+            const qsizetype end = html.indexOf(QStringLiteral("-->"), commentStart + 4);
+            commentEnd = end < 0 ? html.size() : end + 3;
+            if (commentEnd > at)
+                break;
+            commentStart = html.indexOf(QStringLiteral("<!--"), commentEnd);
+        }
+        if (commentStart >= 0 && commentStart < at && at < commentEnd)
+            continue;
+        out.push_back(at);
+    }
     return out;
 }
 
@@ -533,6 +591,13 @@ Document parse(const QString& html, qsizetype from, qsizetype to, const QList<Ru
     std::optional<Cell> cell;
     int bold = 0;
     bool inBody = true;
+    // The open paragraphs and divisions, each with whether its font or alignment would pass on
+    // to blocks inside it, which the drawing does not do.
+    std::vector<std::pair<QString, bool>> openBlocks;
+    const auto refuseInside = [&](const char* what) {
+        if (std::any_of(openBlocks.begin(), openBlocks.end(), [](const auto& b) { return b.second; }))
+            notSimple(QString::fromUtf8(what) + QStringLiteral(" u oblikovanom odlomku"));
+    };
     QHash<QString, Style> matchedStyles;
     // A style by the tag, its classes and its own style, worked out once for the piece.
     const auto styleOf = [&](const Tag& t, bool inAttribute) {
@@ -554,9 +619,12 @@ Document parse(const QString& html, qsizetype from, qsizetype to, const QList<Ru
             doc.blocks << *text;
         text.reset();
     };
+    // The engine ends at the cell's end what the cell left bold.
     const auto closeCell = [&] {
         if (cell && row)
             row->cells << *cell;
+        if (cell)
+            bold = 0;
         cell.reset();
     };
     const auto closeRow = [&] {
@@ -569,16 +637,17 @@ Document parse(const QString& html, qsizetype from, qsizetype to, const QList<Ru
         if (cell) {
             cell->runs << run;
         } else if (table) {
-            if (!run.text.trimmed().isEmpty() || run.lineBreak)
+            if (!collapsible(run.text) || run.lineBreak)
                 notSimple(QStringLiteral("tekst u tablici izvan ćelije"));
         } else if (inBody) {
             if (!text) {
-                if (run.text.trimmed().isEmpty() && !run.lineBreak)
+                if (collapsible(run.text) && !run.lineBreak)
                     return;
+                refuseInside("tekst");
                 text = Block{};
             }
             text->runs << run;
-        } else if (!run.text.trimmed().isEmpty()) {
+        } else if (!collapsible(run.text)) {
             notSimple(QStringLiteral("tekst izvan tijela stranice"));
         }
     };
@@ -613,14 +682,21 @@ Document parse(const QString& html, qsizetype from, qsizetype to, const QList<Ru
             if (table)
                 notSimple(QStringLiteral("odlomak u tablici"));
             closeText();
-            if (t.closing)
+            // A paragraph ends at the next one; a closing tag ends its element and what it holds.
+            if (!t.closing && n == QLatin1String("p") && !openBlocks.empty() &&
+                openBlocks.back().first == QLatin1String("p"))
+                openBlocks.pop_back();
+            if (t.closing) {
+                for (auto it = openBlocks.end(); it != openBlocks.begin();)
+                    if ((--it)->first == n) {
+                        openBlocks.erase(it, openBlocks.end());
+                        break;
+                    }
                 continue;
+            }
+            refuseInside("odlomak");
             Block b;
-            b.style = styleOf(t, true);
-            b.breakBefore = b.style.pageBreakBefore;
-            const double font = b.style.fontPx.value_or(16);
-            if (n == QLatin1String("p"))
-                b.marginTop = b.marginBottom = font;
+            // The align attribute gives way to the style's text-align.
             const QString align = t.attributes.value(QLatin1StringView("align")).toLower();
             if (align == QLatin1String("right"))
                 b.style.align = Qt::AlignRight;
@@ -628,6 +704,16 @@ Document parse(const QString& html, qsizetype from, qsizetype to, const QList<Ru
                 b.style.align = Qt::AlignHCenter;
             else if (!align.isEmpty() && align != QLatin1String("left"))
                 notSimple(QStringLiteral("poravnanje ") + align);
+            const Style own = styleOf(t, true);
+            refuseUndrawn(own, kDrawsFont | kDrawsAlign, n);
+            b.style.over(own);
+            b.breakBefore = b.style.pageBreakBefore;
+            const double font = b.style.fontPx.value_or(16);
+            if (n == QLatin1String("p"))
+                b.marginTop = b.marginBottom = font;
+            openBlocks.emplace_back(n, (b.style.fontPx && *b.style.fontPx != 16) ||
+                                           b.style.bold.value_or(false) ||
+                                           (b.style.align && *b.style.align != Qt::AlignLeft));
             text = b;
         } else if (n == QLatin1String("table")) {
             if (t.closing) {
@@ -646,8 +732,12 @@ Document parse(const QString& html, qsizetype from, qsizetype to, const QList<Ru
             if (table)
                 notSimple(QStringLiteral("tablica u tablici"));
             closeText();
+            refuseInside("tablica");
+            if (bold > 0)
+                notSimple(QStringLiteral("tablica u podebljanom tekstu"));
             Table tb;
             tb.style = styleOf(t, true);
+            refuseUndrawn(tb.style, 0, n);
             tableBreak = tb.style.pageBreakBefore;
             if (t.attributes.contains(QLatin1StringView("width")))
                 width(t.attributes.value(QLatin1StringView("width")), tb.widthPct, tb.widthPx);
@@ -670,7 +760,9 @@ Document parse(const QString& html, qsizetype from, qsizetype to, const QList<Ru
                 continue;
             onlyAttributes(t, {"style", "class"});
             row = Row{};
-            row->breakBefore = styleOf(t, true).pageBreakBefore;
+            const Style own = styleOf(t, true);
+            refuseUndrawn(own, 0, n);
+            row->breakBefore = own.pageBreakBefore;
         } else if (n == QLatin1String("td") || n == QLatin1String("th")) {
             if (!table)
                 notSimple(QStringLiteral("ćelija izvan tablice"));
@@ -680,6 +772,8 @@ Document parse(const QString& html, qsizetype from, qsizetype to, const QList<Ru
             onlyAttributes(t, {"width", "align", "valign", "colspan", "class", "style", "nowrap"});
             if (t.attributes.contains(QLatin1StringView("nowrap")))
                 notSimple(QStringLiteral("nowrap"));
+            if (bold > 0)
+                notSimple(QStringLiteral("podebljanje izvan ćelije"));
             if (!row)
                 row = Row{};
             Cell c;
@@ -1079,6 +1173,12 @@ private:
         std::vector<double> colX(std::size_t(columns) + 1, x + t.spacing);
         for (std::size_t k = 0; k < std::size_t(columns); ++k)
             colX[k + 1] = colX[k] + colWidth[k] + t.spacing;
+        // Widths given past the page (the table's, the columns' or their shares adding past the
+        // whole) the engine fits by scaling the page down.
+        if (colX.back() - x > available + 0.5 ||
+            std::accumulate(pct.begin(), pct.end(), 0.0,
+                            [](double sum, double p) { return sum + std::max(p, 0.0); }) > 100.5)
+            notSimple(QStringLiteral("tablica šira od stranice"));
 
         y += t.spacing;
         for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -1174,12 +1274,22 @@ QByteArray drawPart(const Document& doc, bool first, const QString& title, const
 QByteArray part(const QString& html, qsizetype from, qsizetype to, bool first, const QList<Rule>& rules,
                 const QString& title, const QPageLayout& layout, QString* why) {
     try {
-        const QByteArray pdf = drawPart(parse(html, from, to, rules), first, title, layout);
+        const Document doc = parse(html, from, to, rules);
+        // A piece after the first begins with the break it was cut at.
+        if (!first && (doc.blocks.isEmpty() || !doc.blocks.front().breakBefore))
+            notSimple(QStringLiteral("dio bez prijeloma stranice"));
+        const QByteArray pdf = drawPart(doc, first, title, layout);
         if (pdf.isEmpty())
             *why = QStringLiteral("PDF se ne može crtati");
         return pdf;
     } catch (const NotSimple& e) {
         *why = e.why;
+        return {};
+    } catch (const std::exception& e) {
+        *why = QStringLiteral("greška pri crtanju: ") + QString::fromLocal8Bit(e.what());
+        return {};
+    } catch (...) {
+        *why = QStringLiteral("greška pri crtanju");
         return {};
     }
 }

@@ -186,6 +186,7 @@ TEST_F(SimpleHtmlPdfTest, WhatTheProgramCannotDrawGoesToTheBrowserEngine) {
         const char* what;
         QByteArray body;
         bool drawn;
+        const char* sheet = nullptr; // a style rule of the head
     } cases[] = {
         {"tables, text and a page break",
          "<div>Naslov</div><table><tr><td>a</td></tr></table>"
@@ -204,10 +205,38 @@ TEST_F(SimpleHtmlPdfTest, WhatTheProgramCannotDrawGoesToTheBrowserEngine) {
         {"a script", "<script>document.write('x')</script>", false},
         {"a word wider than the page", wide, false},
         {"a row taller than the page", tall, false},
+        {"a no-break space between tables, bold left open in a cell",
+         "<table><tr><td><b>a</td><td>b</td></tr></table>&nbsp;<table><tr><td>c</td></tr></table>", true},
+        {"styles that draw nothing on rows and tables",
+         "<table style=\"padding: 0; background: transparent\"><tr style=\"font-weight: normal\">"
+         "<td>a</td></tr></table>",
+         true},
+        {"a table of 900 pixels", "<table width=\"900\"><tr><td>a</td></tr></table>", false},
+        {"a table of 120 %", "<table width=\"120%\"><tr><td>a</td></tr></table>", false},
+        {"columns adding past 100 %",
+         "<table width=\"50%\"><tr><td width=\"70%\">a</td><td width=\"60%\">b</td></tr></table>", false},
+        {"a cell wider than the page", "<table><tr><td width=\"2000\">a</td></tr></table>", false},
+        {"a striped row", "<table><tr style=\"background: #eeeeee\"><td>a</td></tr></table>", false},
+        {"a row's font", "<table><tr style=\"font-size: 10px\"><td>a</td></tr></table>", false},
+        {"a table's alignment", "<table style=\"text-align: right\"><tr><td>a</td></tr></table>", false},
+        {"a table's frame by its class", "<table class=\"okvir\"><tr><td>a</td></tr></table>", false,
+         ".okvir {border: 1px solid black}"},
+        {"the body's font", "<div>a</div>", false, "body {font-size: 10px}"},
+        {"a division's frame", "<div style=\"border: 1px solid black\">a</div>", false},
+        {"a division's font around a table",
+         "<div style=\"font-size: 10px\"><table><tr><td>a</td></tr></table></div>", false},
+        {"a division's alignment around another", "<div align=\"center\"><div>a</div></div>", false},
+        {"a page break asked in a comment and put off",
+         "<!-- <p style=\"page-break-before: always\"> --><p style=\"page-break-before: auto\">a</p>", true},
+        {"a reference to a C1 control", "<div>&#129;</div>", false},
+        {"a reference to a surrogate", "<div>&#xD800;</div>", false},
+        {"bold left open before a table", "<b>a<table><tr><td>b</td></tr></table></b>", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray html = QByteArray(kGlavaListica) + c.body + "</body></html>";
+        QByteArray html = QByteArray(kGlavaListica) + c.body + "</body></html>";
+        if (c.sheet)
+            html.replace("</head>", "<style>" + QByteArray(c.sheet) + "</style></head>");
         QString reason;
         const QByteArray pdf = simpleHtmlToPdf(html, dir.path(), layout, &reason);
         EXPECT_EQ(!pdf.isEmpty(), c.drawn) << reason.toStdString();
@@ -221,6 +250,75 @@ TEST_F(SimpleHtmlPdfTest, WhatTheProgramCannotDrawGoesToTheBrowserEngine) {
     ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
     EXPECT_EQ(podatakPdfa(pdf, "Creator"), "Chromium");
     EXPECT_TRUE(izlazAlata("pdftotext", {pdf, "-"}).contains("Slika izvještaja"));
+}
+
+TEST_F(SimpleHtmlPdfTest, TheDrawnTextKeepsReferencesNoBreakSpacesAndCollapsesWhiteSpace) {
+    // Character references (named, decimal, hexadecimal, the Windows-1252 range), a no-break
+    // space that is not collapsed, runs of white space and line ends that become one space; the
+    // text an engine shows for this HTML, worked out by hand.
+    write(
+        {"<div>A&amp;B &lt;C&gt; 5&nbsp;&euro; &#x17D;uta &#138;ipka &#150; kraj</div>",
+         "<div>jedan   dva\r\n\t  tri</div>", "<table><tr><td>  lijevo  <br>  desno</td></tr></table>",
+         "&nbsp;", "<div align=\"right\" style=\"text-align: left\">Lijevo</div>",
+         "<table><tr><td><b>Podebljano</td><td>Obično</td></tr><tr><td>x</td><td>Obično</td></tr></table>"});
+    const QString pdf = dir.path() + "/tekst.pdf";
+    ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
+    EXPECT_EQ(podatakPdfa(pdf, "Creator"), "Welmo");
+    const QStringList lines = izlazAlata("pdftotext", {"-raw", pdf, "-"}).split('\n', Qt::SkipEmptyParts);
+    QStringList shown;
+    for (const QString& l : lines)
+        if (!l.trimmed().isEmpty() && l != "\f")
+            shown << l.trimmed();
+    ASSERT_GE(shown.size(), 5) << lines.join('|').toStdString();
+    EXPECT_EQ(shown[0], QStringLiteral("A&B <C> 5 € Žuta Šipka – kraj"));
+    EXPECT_EQ(shown[1], "jedan dva tri");
+    EXPECT_EQ(shown[2], "lijevo");
+    EXPECT_EQ(shown[3], "desno");
+    EXPECT_EQ(shown[4], "Lijevo");
+    // The spacer between the table and the next division is a line of its own: the division
+    // stands a line lower than right below the table.
+    const QString xml = izlazAlata("pdftotext", {"-bbox", pdf, "-"});
+    const auto word = [&](const QString& word) {
+        const QRegularExpression re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                    "yMax=\"[0-9.]+\">" +
+                                    QRegularExpression::escape(word) + "</word>");
+        return re.match(xml);
+    };
+    const QRegularExpressionMatch desno = word("desno"), lijevo = word("Lijevo");
+    ASSERT_TRUE(desno.hasMatch() && lijevo.hasMatch()) << xml.toStdString();
+    // Without the spacer the division would stand one line (some 15 pt) below the cell's last
+    // line; with it, two.
+    EXPECT_GT(lijevo.captured(2).toDouble() - desno.captured(2).toDouble(), 24);
+    // The style's text-align wins over the align attribute: the word stands at the left margin.
+    EXPECT_LT(lijevo.captured(3).toDouble(), 150);
+    // Bold left open in a cell ends with the cell: the next cell's word as wide as in a row
+    // without bold.
+    QList<double> widths;
+    const QRegularExpression obicno("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+                                    "yMax=\"[0-9.]+\">Obično</word>");
+    for (const QRegularExpressionMatch& m : obicno.globalMatch(xml))
+        widths << m.captured(2).toDouble() - m.captured(1).toDouble();
+    ASSERT_EQ(widths.size(), 2);
+    EXPECT_NEAR(widths[0], widths[1], 0.05);
+}
+
+TEST_F(SimpleHtmlPdfTest, PartsAreCutOnlyAtBreaksThatAreAsked) {
+    // Forty slips, each asked on a page of its own, among paragraphs that put a break off and
+    // breaks that stand in comments: forty pages, however the report is cut into parts.
+    constexpr int kSlips = 40;
+    QStringList body;
+    for (int n = 1; n <= kSlips; ++n) {
+        body << "<!-- <p style=\"page-break-before: always\"> -->"
+             << "<p style=\"page-break-before: auto\">Napomena " + QString::number(n) + "</p>";
+        if (n > 1)
+            body << "<p style=\"page-break-before: always\">&nbsp;</p>";
+        body << QStringLiteral("<table><tr><td>Djelatnik %1</td></tr></table>").arg(n);
+    }
+    write(body);
+    const QString pdf = dir.path() + "/dijelovi.pdf";
+    ASSERT_TRUE(PretvoriHTMLUPDF(pdf, false)) << dialogs.lastText().toStdString();
+    EXPECT_EQ(podatakPdfa(pdf, "Creator"), "Welmo");
+    EXPECT_EQ(podatakPdfa(pdf, "Pages"), QString::number(kSlips));
 }
 
 } // namespace
