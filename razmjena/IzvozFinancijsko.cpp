@@ -5,6 +5,7 @@
 #include "framework/Upit.h"
 #include "funkcije/SqlPomocne.h"
 #include "funkcije/TekstBrojDatoteke.h"
+#include "platform/ado/Copy.h"
 #include "platform/ado/EDatabaseError.h"
 #include "platform/ado/TADOConnection.h"
 #include "platform/ado/TADOQuery.h"
@@ -76,15 +77,30 @@ bool IzvozFinancijskoPodataka::postoji(const QString& tablica, const QString& ko
         return framework::Skalar(conn_, QStringLiteral("SELECT to_regclass(:t) IS NOT NULL"),
                                  {{"t", tablica}})
             .toBool();
-    return framework::Skalar(conn_,
-                             QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = "
-                                            "current_schema() AND table_name = lower(:t) AND column_name = "
-                                            "lower(:k)"),
-                             {{"t", tablica}, {"k", kolona}})
-        .isValid();
+    const QString t = tablica.toLower();
+    auto it = stupciTablica_.find(t);
+    if (it == stupciTablica_.end()) {
+        // The columns of the table of the current schema on which the user holds any right, as the
+        // information schema lists them, in one read of the catalogue.
+        ado::TADOQuery q;
+        q.SetConnection(&conn_);
+        q.SQL.SetText(QStringLiteral(
+            "SELECT a.attname::text FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE "
+            "c.relname = :t AND c.relnamespace = current_schema()::regnamespace AND c.relkind IN ('r', 'v', "
+            "'f', 'p') AND a.attnum > 0 AND NOT a.attisdropped AND (pg_has_role(c.relowner, 'USAGE') OR "
+            "has_column_privilege(a.attrelid, a.attnum, 'SELECT, INSERT, UPDATE, REFERENCES'))"));
+        q.Parameters.ParamByName("t").SetValue(t);
+        q.Open();
+        QSet<QString> stupci;
+        for (; !q.Eof(); q.Next())
+            stupci.insert(q.Fields(0).AsString());
+        it = stupciTablica_.insert(t, stupci);
+    }
+    return it->contains(kolona.toLower());
 }
 
 QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
+    stupciTablica_.clear();
     const QString ro = funkcije::KljucLiteral(o_.radnaOrganizacijaID);
     const QString od =
         shell::SQLDatumVrijeme(QDateTime(o_.odDatuma, QTime(0, 0)), QStringLiteral("00:00:00"));
@@ -397,12 +413,19 @@ void IzvozFinancijskoPodataka::izveziKopijom(const Upit& x, const QString& mapa,
     q.SetConnection(&conn_);
     q.CommandTimeout = VrijemeUpita(conn_);
     q.SQL.SetText(x.sql);
+    auto sazimanje = std::make_shared<SazimanjeUTijeku>(kRazinaPaketa);
+    sazimanja_[x.tablica + '.' + format] = sazimanje;
+    const ado::CopyFileWrites zapisano([&](qint64 pomak, const char* bajtovi, qsizetype duljina) {
+        sazimanje->Zapisano(pomak, bajtovi, duljina);
+    });
     try {
         if (x.veze.empty())
             q.SaveToBinaryFileByCopy(datoteka, stupci, red);
         else
             q.SaveToBinaryFileByCopyJoined(datoteka, x.redovi, x.stupciRedova, x.veze, stupci, red);
+        sazimanje->Zavrsi();
     } catch (const std::exception& e) {
+        sazimanja_.clear();
         const auto* d = dynamic_cast<const ado::EDatabaseError*>(&e);
         if (d && d->category() == ado::ErrorCategory::DataSet) {
             funkcije::ObrisiDatoteke(mapa, QStringLiteral("*.") + format);
@@ -478,6 +501,7 @@ QString IzvozFinancijskoPodataka::Izvezi() {
                 true);
     }
     izvjestaj.clear();
+    sazimanja_.clear();
     labela(QStringLiteral("Izvoz podataka..."));
     for (const Upit& x : svi) {
         labela(QStringLiteral("Izvoz tablice ") + x.tablica + QStringLiteral("..."));
@@ -493,6 +517,7 @@ QString IzvozFinancijskoPodataka::Izvezi() {
         SpremiTablicu(q, x.tablica, mapa, format);
     }
     if (!izvjestaj.isEmpty()) {
+        sazimanja_.clear();
         PripremiRadnuMapu(mapa, format, QStringLiteral("*.zip"));
         throw EPaket(
             QStringLiteral("Izvoz nije uspio.\r\n---------------------------------------------------------") +
@@ -501,7 +526,9 @@ QString IzvozFinancijskoPodataka::Izvezi() {
     ZapisiListuTablica(conn_, lista, mapa, format);
     labela(QString::fromUtf8("Sažimanje podataka"));
     const QString zip = mapa + QStringLiteral("Financijsko_") + oib + QStringLiteral(".zip");
-    if (!Zapakiraj(mapa, format, zip))
+    const bool zapakirano = Zapakiraj(mapa, format, zip, &sazimanja_);
+    sazimanja_.clear();
+    if (!zapakirano)
         throw EPaket(QStringLiteral("Komprimiranje datoteke nije uspjelo!"));
     return zip;
 }

@@ -6,8 +6,11 @@
 // keys (tax numbers, names, numbers) by which the import finds the matching rows elsewhere.
 
 #include "platform/ado/TADOQuery.h"
+#include "razmjena/ZipPaketa.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -61,7 +64,12 @@ private:
     // The table's file in the binary form, streamed from the server by COPY, its keys checked as
     // the rows pass.
     void izveziKopijom(const Upit& x, const QString& mapa, const QString& format);
+    // The binary files' blocks compressed while they are written, for the archive.
+    SazimanjaUTijeku sazimanja_;
     bool postoji(const QString& tablica, const QString& kolona = {}) const;
+    // Of each table asked about, the columns the user may see (by their names in lower case), read
+    // once per forming of the queries.
+    mutable QHash<QString, QSet<QString>> stupciTablica_;
 
     ado::TADOConnection& conn_;
     OpcijeIzvozaFinancijsko o_;

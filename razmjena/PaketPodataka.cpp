@@ -348,13 +348,15 @@ void PripremiRadnuMapu(const QString& mapa, const QString& format, const QString
     funkcije::ObrisiDatoteke(sa(mapa), maskaPaketa);
 }
 
-bool Zapakiraj(const QString& mapa, const QString& format, const QString& zip) {
+bool Zapakiraj(const QString& mapa, const QString& format, const QString& zip,
+               const SazimanjaUTijeku* unaprijed) {
     QFile::remove(zip);
     const QStringList datoteke = funkcije::PopisDatoteka(sa(mapa), QStringLiteral("*.") + format, false);
     // Compressed on several threads; should that fail, by the archive library in one pass, which
     // tells its own failure.
-    const bool ok = !datoteke.isEmpty() && (ZapisiZip(datoteke, zip, 1) ||
-                                            shell::KomprimirajDatoteke(datoteke.join(';'), zip, false, 1));
+    const bool ok =
+        !datoteke.isEmpty() && (ZapisiZip(datoteke, zip, kRazinaPaketa, nullptr, unaprijed) ||
+                                shell::KomprimirajDatoteke(datoteke.join(';'), zip, false, kRazinaPaketa));
     funkcije::ObrisiDatoteke(sa(mapa), QStringLiteral("*.") + format);
     return ok;
 }

@@ -8,6 +8,7 @@
 // names within the size limits), and take the list's tables in its order.
 
 #include "platform/ado/TADOQuery.h"
+#include "razmjena/ZipPaketa.h"
 
 #include <QString>
 #include <QStringList>
@@ -122,8 +123,11 @@ void ZapisiListuTablica(ado::TADOConnection& conn, const ListaTablica& lista, co
 // Deletes the work folder's files of the format and the packages matching the mask.
 void PripremiRadnuMapu(const QString& mapa, const QString& format, const QString& maskaPaketa);
 // Packs every file of the format in the folder into the package (bare names, the fastest deflate
-// level: a year of the ledger is some hundred megabytes of rows) and deletes them.
-bool Zapakiraj(const QString& mapa, const QString& format, const QString& zip);
+// level: a year of the ledger is some hundred megabytes of rows) and deletes them; a file of
+// `unaprijed` takes the blocks compressed while it was written.
+inline constexpr int kRazinaPaketa = 1;
+bool Zapakiraj(const QString& mapa, const QString& format, const QString& zip,
+               const SazimanjaUTijeku* unaprijed = nullptr);
 
 // The working statements of an export or an import wait up to 600 s (a year of items); a
 // connection without a limit keeps none. The guard sets the connection's limit for one run.

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QThread>
 #include <atomic>
+#include <cstring>
+#include <system_error>
 #include <thread>
 #include <vector>
 #include <zlib.h>
@@ -75,18 +77,16 @@ QByteArray zaglavlje(const Stavka& s, bool sredisnje) {
 
 // One block of the stream: raw deflate primed with the bytes before it, ended by a flush to a byte
 // boundary, the last one by the stream's end.
-bool sazmiBlok(const uchar* podaci, qint64 pocetak, qint64 duljina, bool zadnji, int razina,
-               QByteArray& van) {
+bool sazmiBlok(const uchar* rjecnik, qint64 duljinaRjecnika, const uchar* podaci, qint64 duljina, bool zadnji,
+               int razina, QByteArray& van) {
     z_stream z{};
     if (deflateInit2(&z, razina, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
     bool ok = true;
-    if (pocetak > 0) {
-        const qint64 r = std::min(kRjecnik, pocetak);
-        ok = deflateSetDictionary(&z, podaci + pocetak - r, uInt(r)) == Z_OK;
-    }
+    if (duljinaRjecnika > 0)
+        ok = deflateSetDictionary(&z, rjecnik, uInt(duljinaRjecnika)) == Z_OK;
     van.resize(qsizetype(deflateBound(&z, uLong(duljina)) + 64));
-    z.next_in = const_cast<Bytef*>(podaci + pocetak);
+    z.next_in = const_cast<Bytef*>(podaci);
     z.avail_in = uInt(duljina);
     z.next_out = reinterpret_cast<Bytef*>(van.data());
     z.avail_out = uInt(van.size());
@@ -108,9 +108,121 @@ bool sazmiBlok(const uchar* podaci, qint64 pocetak, qint64 duljina, bool zadnji,
     return ok;
 }
 
+// Blocks waiting for a thread: one the threads are this far behind is left to the archive, so the
+// writer never waits and the bytes kept stay few.
+constexpr size_t kNajviseNaCekanju = 32;
+
 } // namespace
 
-bool ZapisiZip(const QStringList& datoteke, const QString& zip, int razina, QString* razlog) {
+SazimanjeUTijeku::SazimanjeUTijeku(int razina) : razina_(razina) {}
+
+SazimanjeUTijeku::~SazimanjeUTijeku() {
+    Zavrsi();
+}
+
+void SazimanjeUTijeku::Zapisano(qint64 pomak, const char* podaci, qsizetype duljina) {
+    const std::lock_guard l(m_);
+    if (duljina <= 0 || neispravno_)
+        return;
+    if (gotovo_ || pomak > kraj_ || (pomak < kraj_ && pomak + duljina > kraj_)) {
+        neispravno_ = true;
+        return;
+    }
+    if (pomak < kraj_) {
+        // Over bytes that came before: the kept ones take them, the blocks given out that they reach
+        // (as their bytes or their priming) are changed.
+        const qint64 od = std::max(pomak, sirovoOd_);
+        if (od < pomak + duljina)
+            memcpy(sirovo_.data() + (od - sirovoOd_), podaci + (od - pomak), size_t(pomak + duljina - od));
+        for (qint64 i = pomak / kBlok; i <= (pomak + duljina - 1 + kRjecnik) / kBlok && i < sljedeci_; ++i)
+            blokovi_[size_t(i)].promijenjen = true;
+        return;
+    }
+    sirovo_.append(podaci, duljina);
+    kraj_ += duljina;
+    while ((sljedeci_ + 1) * kBlok < kraj_) {
+        const qint64 od = sljedeci_ * kBlok;
+        const qint64 r = std::min(kRjecnik, od);
+        blokovi_.emplace_back();
+        if (poslovi_.size() < kNajviseNaCekanju) {
+            if (dretve_.empty()) {
+                const int n = std::max(1, std::min(kNajviseDretvi, QThread::idealThreadCount()) - 1);
+                try {
+                    for (int d = 0; d < n; ++d)
+                        dretve_.emplace_back([this] { radi(); });
+                } catch (const std::system_error&) {
+                }
+            }
+            if (!dretve_.empty()) {
+                poslovi_.push_back({sljedeci_, sirovo_.mid(od - r - sirovoOd_, r + kBlok), r});
+                cv_.notify_one();
+            }
+        }
+        ++sljedeci_;
+    }
+    const qint64 cuvaj = std::max<qint64>(0, sljedeci_ * kBlok - kRjecnik);
+    if (cuvaj > sirovoOd_) {
+        sirovo_.remove(0, cuvaj - sirovoOd_);
+        sirovoOd_ = cuvaj;
+    }
+}
+
+void SazimanjeUTijeku::radi() {
+    for (;;) {
+        Posao p;
+        {
+            std::unique_lock l(m_);
+            cv_.wait(l, [&] { return !poslovi_.empty() || gotovo_; });
+            if (poslovi_.empty())
+                return;
+            p = std::move(poslovi_.front());
+            poslovi_.pop_front();
+        }
+        const auto* u = reinterpret_cast<const uchar*>(p.ulaz.constData());
+        const qint64 n = p.ulaz.size() - p.rjecnik;
+        QByteArray van;
+        const bool ok = sazmiBlok(u, p.rjecnik, u + p.rjecnik, n, false, razina_, van);
+        const uLong crc = crc32(0, u + p.rjecnik, uInt(n));
+        const std::lock_guard l(m_);
+        if (ok) {
+            Blok& b = blokovi_[size_t(p.blok)];
+            b.sazeto = std::move(van);
+            b.crc = crc;
+            b.gotov = true;
+        }
+    }
+}
+
+void SazimanjeUTijeku::Zavrsi() {
+    std::vector<std::thread> dretve;
+    {
+        const std::lock_guard l(m_);
+        gotovo_ = true;
+        dretve.swap(dretve_);
+        sirovo_.clear();
+        cv_.notify_all();
+    }
+    for (std::thread& t : dretve)
+        t.join();
+}
+
+bool SazimanjeUTijeku::odgovara(qint64 velicina, int razina) const {
+    const std::lock_guard l(m_);
+    return gotovo_ && !neispravno_ && dretve_.empty() && kraj_ == velicina && razina_ == razina;
+}
+
+bool SazimanjeUTijeku::blok(qint64 i, QByteArray& sazeto, unsigned long& crc) const {
+    const std::lock_guard l(m_);
+    if (i < 0 || i >= qint64(blokovi_.size()) || !blokovi_[size_t(i)].gotov ||
+        blokovi_[size_t(i)].promijenjen)
+        return false;
+    sazeto = blokovi_[size_t(i)].sazeto;
+    crc = blokovi_[size_t(i)].crc;
+    return true;
+}
+
+bool ZapisiZip(const QStringList& datoteke, const QString& zip, int razina, QString* razlog,
+               const SazimanjaUTijeku* unaprijed) {
     const auto greska = [&](const QString& r) {
         if (razlog)
             *razlog = r;
@@ -140,6 +252,13 @@ bool ZapisiZip(const QStringList& datoteke, const QString& zip, int razina, QStr
             podaci = reinterpret_cast<const uchar*>(sve.constData());
         }
         const qint64 blokova = std::max<qint64>(1, (velicina + kBlok - 1) / kBlok);
+        // The blocks compressed while the file was written, if they are of these bytes.
+        const SazimanjeUTijeku* gotovi = nullptr;
+        if (unaprijed) {
+            const auto it = unaprijed->find(QFileInfo(put).fileName());
+            if (it != unaprijed->end() && it->second && it->second->odgovara(velicina, razina))
+                gotovi = it->second.get();
+        }
         std::vector<QByteArray> sazeti(static_cast<size_t>(blokova));
         std::vector<uLong> crc(static_cast<size_t>(blokova));
         std::atomic<qint64> sljedeci{0};
@@ -148,8 +267,12 @@ bool ZapisiZip(const QStringList& datoteke, const QString& zip, int razina, QStr
             for (qint64 i; (i = sljedeci++) < blokova;) {
                 const qint64 od = i * kBlok;
                 const qint64 duljina = std::min(kBlok, velicina - od);
+                if (gotovi && i + 1 < blokova && gotovi->blok(i, sazeti[size_t(i)], crc[size_t(i)]))
+                    continue;
                 crc[size_t(i)] = duljina > 0 ? crc32(0, podaci + od, uInt(duljina)) : 0;
-                if (!sazmiBlok(podaci, od, duljina, i + 1 == blokova, razina, sazeti[size_t(i)]))
+                const qint64 r = std::min(kRjecnik, od);
+                if (!sazmiBlok(podaci + od - r, r, podaci + od, duljina, i + 1 == blokova, razina,
+                               sazeti[size_t(i)]))
                     uspjelo = false;
             }
         };

@@ -72,6 +72,23 @@ constexpr size_t kCopyPartsAhead = 4;
 
 } // namespace
 
+namespace {
+thread_local const CopyFileWrites::Listener* currentFileWrites = nullptr;
+} // namespace
+
+CopyFileWrites::CopyFileWrites(Listener listener)
+    : listener_(std::move(listener)), previous_(currentFileWrites) {
+    currentFileWrites = &listener_;
+}
+
+CopyFileWrites::~CopyFileWrites() {
+    currentFileWrites = previous_;
+}
+
+const CopyFileWrites::Listener* CopyFileWrites::current() {
+    return currentFileWrites;
+}
+
 QByteArray CopyOut(TADOConnection& connection, const QString& sql) {
     detail::ConnectionCore& core = connection.core();
     std::lock_guard lock(core.mutex);
@@ -377,7 +394,18 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
         throw fileError(f);
     const QByteArray head = binaryFileHead(cols);
     const qint64 countAt = head.size();
-    bool written = f.write(head) == head.size() && f.write("\0\0\0\0", 4) == 4;
+    // Each write at the file's end (or, once, over the row count), told to the listener.
+    const CopyFileWrites::Listener* written = CopyFileWrites::current();
+    qint64 fileEnd = 0;
+    const auto write = [&](const char* bytes, qsizetype size) {
+        if (f.write(bytes, size) != size)
+            return false;
+        if (written)
+            (*written)(fileEnd, bytes, size);
+        fileEnd += size;
+        return true;
+    };
+    bool ok = write(head.constData(), head.size()) && write("\0\0\0\0", 4);
 
     detail::ConnectionCore& core = connection_->core();
     std::lock_guard lock(core.mutex);
@@ -400,7 +428,7 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
     char* buffer = nullptr;
     int length = 0;
     while ((length = PQgetCopyData(core.conn, &buffer, 0)) > 0) {
-        if (written && !failure) {
+        if (ok && !failure) {
             const char* end = buffer + length;
             if (end > buffer && end[-1] == '\n')
                 --end;
@@ -461,7 +489,7 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
                     ++count;
             }
             if (part.size() >= kCopyPart) {
-                written = f.write(part) == part.size();
+                ok = write(part.constData(), part.size());
                 part.clear();
             }
         }
@@ -470,10 +498,14 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
     finishCopy(core);
     if (failure)
         std::rethrow_exception(failure);
-    if (written)
-        written = f.write(part) == part.size();
+    if (ok)
+        ok = write(part.constData(), part.size());
     const char n[4] = {char(count >> 24), char(count >> 16), char(count >> 8), char(count)};
-    if (!written || !f.seek(countAt) || f.write(n, 4) != 4 || !f.commit())
+    if (!ok || !f.seek(countAt) || f.write(n, 4) != 4)
+        throw fileError(f);
+    if (written)
+        (*written)(countAt, n, 4);
+    if (!f.commit())
         throw fileError(f);
     return static_cast<int>(count);
 }

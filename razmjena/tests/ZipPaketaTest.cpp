@@ -1,6 +1,7 @@
 // The package's archive compressed on several threads reads back, through the archive library and
 // the program's checked unpacking, as the files it was made of: entries of many blocks, of one, and
-// empty, each with its checksum; a file that cannot be read leaves no archive.
+// empty, each with its checksum; blocks compressed while a file is written make the same archive; a
+// file that cannot be read leaves no archive.
 #include "razmjena/ZipPaketa.h"
 
 #include "shell/CommonFiles.h"
@@ -89,6 +90,76 @@ TEST(ZipPaketa, EveryEntryReadsBackAsItsFileWithItsChecksum) {
         QFile f(van.filePath(ime));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ime.toStdString();
         EXPECT_TRUE(f.readAll() == sadrzaj) << ime.toStdString();
+    }
+}
+
+QByteArray procitaj(const QString& put) {
+    QFile f(put);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file written as a table's copy writes it: in parts of uneven size, the row count set into its
+// head at the end. The blocks compressed meanwhile make the archive byte for byte the one made of
+// the file afterwards; a block the count changes (or primes) and the last one are compressed then.
+TEST(ZipPaketa, BlocksCompressedWhileTheFileIsWrittenMakeTheSameArchive) {
+    struct Slucaj {
+        const char* ime;
+        qsizetype velicina, dio;
+        qint64 preko;     // where the count goes over the bytes written, or -1
+        bool izvanKraja;  // a write past the file's end: nothing of it is taken
+        qint64 gotovBlok; // a block taken as compressed meanwhile, or -1
+    };
+    const Slucaj slucajevi[] = {
+        {"many blocks, the count in the head", 3 * 1024 * 1024 + 12345, 700 * 1024 + 17, 40, false, 1},
+        {"the count in the priming bytes of the second block", 3 * 1024 * 1024 + 1, 1024 * 1024 + 5,
+         1024 * 1024 - 100, false, 2},
+        {"exactly two blocks", 2 * 1024 * 1024, 333 * 1024, -1, false, 0},
+        {"one block", 5000, 1000, 10, false, -1},
+        {"a write past the end", 2 * 1024 * 1024 + 7, 512 * 1024, -1, true, -1},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.ime);
+        QTemporaryDir d;
+        const QByteArray sadrzaj = redovi(s.velicina);
+        QByteArray konacno = sadrzaj;
+        const QByteArray broj("\x00\x0f\x42\x40", 4);
+        if (s.preko >= 0)
+            konacno.replace(s.preko, 4, broj);
+        zapisi(d.filePath("FinancijskoStavke.ADTG"), konacno);
+        zapisi(d.filePath("Poste.ADTG"), QByteArray("WelmoTableGram1\0kratko", 22));
+        const QStringList putevi = {d.filePath("FinancijskoStavke.ADTG"), d.filePath("Poste.ADTG")};
+
+        auto sazimanje = std::make_shared<razmjena::SazimanjeUTijeku>(1);
+        for (qsizetype od = 0; od < sadrzaj.size(); od += s.dio)
+            sazimanje->Zapisano(od, sadrzaj.constData() + od, std::min(s.dio, sadrzaj.size() - od));
+        if (s.preko >= 0)
+            sazimanje->Zapisano(s.preko, broj.constData(), 4);
+        if (s.izvanKraja)
+            sazimanje->Zapisano(sadrzaj.size() - 2, "abcd", 4);
+        sazimanje->Zavrsi();
+        QByteArray blok;
+        unsigned long crc = 0;
+        if (s.gotovBlok >= 0)
+            EXPECT_TRUE(sazimanje->blok(s.gotovBlok, blok, crc));
+        EXPECT_NE(sazimanje->odgovara(konacno.size(), 1), s.izvanKraja);
+        EXPECT_FALSE(sazimanje->odgovara(konacno.size(), 6));
+        if (s.preko >= 0) {
+            EXPECT_FALSE(sazimanje->blok(s.preko / (1024 * 1024), blok, crc));
+            EXPECT_FALSE(sazimanje->blok((s.preko + 3 + 32 * 1024) / (1024 * 1024), blok, crc));
+        }
+        EXPECT_FALSE(sazimanje->blok((s.velicina - 1) / (1024 * 1024), blok, crc));
+
+        QString razlog;
+        const QString poslije = d.filePath("Poslije.zip");
+        ASSERT_TRUE(razmjena::ZapisiZip(putevi, poslije, 1, &razlog)) << razlog.toStdString();
+        const razmjena::SazimanjaUTijeku unaprijed = {{"FinancijskoStavke.ADTG", sazimanje}};
+        const QString uTijeku = d.filePath("UTijeku.zip");
+        ASSERT_TRUE(razmjena::ZapisiZip(putevi, uTijeku, 1, &razlog, &unaprijed)) << razlog.toStdString();
+        EXPECT_TRUE(procitaj(uTijeku) == procitaj(poslije));
+
+        QTemporaryDir van;
+        ASSERT_TRUE(shell::RaspakirajZip(uTijeku, van.path(), "*.*", false));
+        EXPECT_TRUE(procitaj(van.filePath("FinancijskoStavke.ADTG")) == konacno);
     }
 }
 

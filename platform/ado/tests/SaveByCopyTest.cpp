@@ -1,8 +1,9 @@
 // A query's rows written in the binary persisted form by COPY straight from the server: the file
 // is the one SaveToFile of the opened query writes, byte for byte (a file the earlier writer made
-// is kept in golden/), whatever the cells hold.
+// is kept in golden/), whatever the cells hold; a listener hears every write into the file.
 
 #include "AdoTestSupport.h"
+#include "platform/ado/Copy.h"
 #include "testsupport/TestDatabase.h"
 
 #include <QDir>
@@ -131,6 +132,49 @@ TEST_F(SaveByCopy, TheWatcherSeesEveryRowsCellsAndLongRowsSpanTheFilesParts) {
     EXPECT_EQ(p->SaveToBinaryFileByCopy(dir.filePath("Prazan.ADTG")), 0);
     EXPECT_EQ(procitaj(dir.filePath("Prazan.ADTG")),
               spremljeno(prazan, dir.filePath("PrazanSpremljeno.ADTG")));
+}
+
+// The writes a thread's listener hears, made in their order, give the file byte for byte: the
+// head and the parts at the end of what came before, then the row count over its place in the
+// head. A listener made within another hears alone until it ends; none hears after the last ends.
+TEST_F(SaveByCopy, TheListenerHearsEveryWriteOfTheFile) {
+    const QString sql = QStringLiteral(
+        "SELECT g AS Red, repeat(E'ž\\t', 150000 + g) AS Dugi FROM generate_series(1, 7) g ORDER BY g");
+    QByteArray slozeno;
+    QList<qint64> pomaci;
+    const auto slozi = [&](qint64 at, const char* bytes, qsizetype size) {
+        pomaci << at;
+        if (at + size > slozeno.size())
+            slozeno.resize(at + size);
+        memcpy(slozeno.data() + at, bytes, size_t(size));
+    };
+    int vanjskih = 0;
+    {
+        const CopyFileWrites vanjski([&](qint64, const char*, qsizetype) { ++vanjskih; });
+        {
+            const CopyFileWrites slusa(slozi);
+            auto q = adotest::query(sql);
+            EXPECT_EQ(q->SaveToBinaryFileByCopy(dir.filePath("Slozeno.ADTG")), 7);
+        }
+        EXPECT_EQ(vanjskih, 0);
+        auto q = adotest::query("SELECT Konto FROM KopijaKonta ORDER BY Konto");
+        EXPECT_EQ(q->SaveToBinaryFileByCopy(dir.filePath("Vanjski.ADTG")), 2);
+    }
+    EXPECT_GT(vanjskih, 2);
+    const QByteArray datoteka = procitaj(dir.filePath("Slozeno.ADTG"));
+    EXPECT_TRUE(slozeno == datoteka);
+    EXPECT_EQ(datoteka, spremljeno(sql, dir.filePath("SlozenoSpremljeno.ADTG")));
+    // 7 rows of about 450 KB: several parts after the head, each at the end of the ones before.
+    ASSERT_GT(pomaci.size(), 4);
+    for (qsizetype i = 1; i + 1 < pomaci.size(); ++i)
+        EXPECT_GT(pomaci[i], pomaci[i - 1]);
+    const qint64 broj = pomaci.last();
+    EXPECT_LT(broj, 1024);
+    EXPECT_EQ(datoteka.mid(broj, 4), QByteArray("\0\0\0\x07", 4));
+    const qsizetype sada = slozeno.size();
+    auto q = adotest::query(sql);
+    q->SaveToBinaryFileByCopy(dir.filePath("Bez.ADTG"));
+    EXPECT_EQ(slozeno.size(), sada);
 }
 
 // A query the server refuses, or a file that cannot be written, throws; no file is left and the
