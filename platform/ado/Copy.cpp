@@ -322,6 +322,26 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
     checkConnection();
     Close();
     const QString sql = boundText(true).bound.sql;
+    // The small tables and the rows are read in one snapshot, so that no row meets a key written
+    // after its table was read (a new partner's item with no partner's name); a transaction the
+    // caller has open keeps its own. Nothing is written: the snapshot's end is a rollback.
+    struct Snapshot {
+        TADOConnection* connection = nullptr;
+        ~Snapshot() {
+            if (!connection)
+                return;
+            try {
+                connection->Execute("ROLLBACK");
+            } catch (...) {
+                // A connection lost meanwhile has ended the snapshot itself.
+            }
+        }
+    } snapshot;
+    if (!joins.empty() && !connection_->InTransaction() &&
+        PQtransactionStatus(connection_->core().conn) == PQTRANS_IDLE) {
+        connection_->Execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        snapshot.connection = connection_;
+    }
     // The columns as the query's open describes them (names, types, lengths, nullability from the
     // base tables), from the same text without its rows.
     std::vector<ColumnInfo> cols;
@@ -350,6 +370,11 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
             sources[size_t(places[f])].field = static_cast<int>(f);
     std::vector<JoinTable> tables(joins.size());
     for (size_t j = 0; j < joins.size(); ++j) {
+        if (joins[j].rowField < 0 || size_t(joins[j].rowField) >= places.size())
+            throw EDatabaseError(
+                QString("Veza %1 kopije \"%2\" nema ključa u retku.").arg(j).arg(fileName), {},
+                ErrorCategory::DataSet,
+                QString("Join %1 of the copy of %2 has no key in the row.").arg(j).arg(fileName));
         for (size_t v = 0; v < joins[j].columns.size(); ++v)
             if (joins[j].columns[v] >= 0 && size_t(joins[j].columns[v]) < cols.size())
                 sources[size_t(joins[j].columns[v])] = {-1, static_cast<int>(j), static_cast<int>(v)};

@@ -239,4 +239,43 @@ TEST_F(SaveByCopy, RowsJoinedFromSmallTablesMakeTheFileOfTheJoinedQuery) {
     EXPECT_EQ(procitaj(put), spremljeno(spojeni, dir.filePath("SpojeniSpremljeno.ADTG")));
 }
 
+// The rows and the small tables are read in one read-only snapshot of their own, ended after the
+// copy; within a transaction the caller holds, in his; a join
+// whose key is not a field of the streamed row is refused before anything is read.
+TEST_F(SaveByCopy, AJoinedCopyReadsItsRowsAndTablesInOneSnapshot) {
+    const QString stanje = QStringLiteral("SELECT s.Red, current_setting('transaction_isolation') || '/' || "
+                                          "current_setting('transaction_read_only') "
+                                          "FROM generate_series(1, 2) AS s(Red) ORDER BY s.Red");
+    const auto kopija = [&](const QString& ime, const std::vector<TCustomADODataSet::CopyJoin>& veze) {
+        QStringList vidjeno;
+        auto q = adotest::query("SELECT s.Red, k.Konto, s.Stanje FROM (" + stanje +
+                                ") AS s(Red, Stanje) JOIN (SELECT 1 AS Red, '1000' AS Konto UNION ALL "
+                                "SELECT 2, '2200') k ON k.Red = s.Red ORDER BY s.Red");
+        q->SaveToBinaryFileByCopyJoined(
+            dir.filePath(ime), stanje, {0, 2}, veze, {}, [&](const TCustomADODataSet::CopiedCells& c) {
+                vidjeno << QString::fromUtf8(c[2]->data(), static_cast<qsizetype>(c[2]->size()));
+            });
+        return vidjeno;
+    };
+    const std::vector<TCustomADODataSet::CopyJoin> konta = {
+        {QStringLiteral("SELECT 1, '1000' UNION ALL SELECT 2, '2200'"), 0, {1}, true}};
+    EXPECT_EQ(kopija("Snimka.ADTG", konta), QStringList({"repeatable read/on", "repeatable read/on"}));
+    const auto izolacija = [] {
+        return adotest::conn().ExecuteScalar("SELECT current_setting('transaction_isolation')").toString();
+    };
+    EXPECT_EQ(izolacija(), "read committed");
+    adotest::conn().BeginTrans();
+    EXPECT_EQ(kopija("UTransakciji.ADTG", konta), QStringList({"read committed/off", "read committed/off"}));
+    EXPECT_TRUE(adotest::conn().InTransaction());
+    adotest::conn().RollbackTrans();
+    try {
+        kopija("BezKljuca.ADTG", {{QStringLiteral("SELECT 1, '1000'"), 5, {1}, true}});
+        ADD_FAILURE() << "a join without its key in the row was copied";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.category(), ErrorCategory::DataSet);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("BezKljuca.ADTG")));
+    EXPECT_EQ(izolacija(), "read committed");
+}
+
 } // namespace
