@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <thread>
+
 namespace razmjena {
 
 const QStringList& TabliceFinancijskogPaketa() {
@@ -61,6 +63,14 @@ const QStringList& TabliceFinancijskogPaketa() {
     };
     return t;
 }
+
+namespace {
+// Where a part's condition goes in the text of the rows read in parts.
+const QString kOznakaDijela = QStringLiteral("(/* dio */ TRUE)");
+// The parts a year of items is read in, and the vouchers below which it is read whole.
+constexpr int kDijelovaStavki = 4;
+constexpr int kTemeljnicaZaDijelove = 1000;
+} // namespace
 
 void ProsliMjesec(const QDate& danas, QDate& od, QDate& do_) {
     const QDate prvi(danas.year(), danas.month(), 1);
@@ -157,6 +167,11 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
         if (postoji(t))
             u.append({t, sql, k});
     };
+    // The tables whose rows are found by a scan of the year's items are read beside the items.
+    const auto usporedno = [&](const QString& t) {
+        if (!u.isEmpty() && u.last().tablica == t)
+            u.last().usporedno = true;
+    };
     // A code list of the rows the columns of a source point to, the columns that exist.
     const auto lista = [&](const QString& t, const QList<std::pair<QString, QStringList>>& izvori,
                            QList<Upit::Kljuc> k = {}) {
@@ -197,6 +212,7 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
               "FinancijskoZaglavlja x ON x.ID = y.ZaglavljeID WHERE " +
               uRazdoblju("x") + ")",
           {{"Konto", "Naziv", "konto"}});
+    usporedno(QStringLiteral("KontniPlan"));
     lista("FakturiranjeDokumenti",
           {{roRazdoblja, {"RobnoGenDokIzlazaDefIzlazniDokumentID", "RobnoGenDokUlazaDefUlazniDokumentID"}}});
     lista("FakturiranjeRoba", {{roRazdoblja, {"RobnoGenDokUlazaDefRobaID"}}});
@@ -252,6 +268,7 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
                   "p.ID IN (" +
                   izvori.join(" UNION ALL ") + ")",
               {{"PorezniBroj", "Naziv1", "OIB"}});
+        usporedno(QStringLiteral("PoslovniPartneri"));
     }
     dodaj("RadneOrganizacije",
           "SELECT " + CitljiveKolone(conn_, "RadneOrganizacije") + " FROM RadneOrganizacije WHERE ID = " + ro,
@@ -313,7 +330,11 @@ QList<IzvozFinancijskoPodataka::Upit> IzvozFinancijskoPodataka::upiti() const {
         // item of another.
         x.redovi = "SELECT " + stupciStavki + (dodani.isEmpty() ? QString() : ", " + dodani.join(", ")) +
                    " FROM FinancijskoStavke s WHERE s.ZaglavljeID IN (SELECT z.ID" + zaglavljaStavki +
-                   ") AND s.RedniBroj IS NOT NULL AND s.Opis IS NOT NULL ORDER BY s.ZaglavljeID, s.RedniBroj";
+                   ") AND s.RedniBroj IS NOT NULL AND s.Opis IS NOT NULL AND " + kOznakaDijela +
+                   " ORDER BY s.ZaglavljeID, s.RedniBroj";
+        // A year of items is read in parts of its vouchers side by side.
+        x.vezaDijelova = 0;
+        x.stupacDijelova = QStringLiteral("s.ZaglavljeID");
         // The keys of the vouchers and accounts are read just before the items: an item of a voucher
         // or account made in between is not yet exported, as one made after the items were read.
         x.veze = {
@@ -367,9 +388,26 @@ QList<std::pair<QString, QString>> IzvozFinancijskoPodataka::UpitiTablica() cons
     return t;
 }
 
-void IzvozFinancijskoPodataka::izveziKopijom(const Upit& x, const QString& mapa, const QString& format) {
+namespace {
+// A copy that failed: with a file that could not be written the files of the package go too.
+class GreskaKopije : public EPaket {
+public:
+    GreskaKopije(const QString& poruka, bool brisiDatoteke) : EPaket(poruka), brisiDatoteke_(brisiDatoteke) {}
+    bool brisiDatoteke() const { return brisiDatoteke_; }
+
+private:
+    bool brisiDatoteke_;
+};
+} // namespace
+
+IzvozFinancijskoPodataka::Nedostaci IzvozFinancijskoPodataka::izveziKopijom(const Upit& x,
+                                                                            ado::TADOConnection& veza,
+                                                                            const QString& mapa,
+                                                                            const QString& format,
+                                                                            SazimanjeUTijeku& sazimanje) const {
     // Of each key the labels of the rows whose key is empty, once each in the rows' order: what
     // ProvjeriKljuc walks the opened rows for.
+    // Each part of the rows keeps its own, joined in the parts' order after the copy.
     struct Pracenje {
         explicit Pracenje(const Upit::Kljuc* kljuc_) : k(kljuc_) {}
         const Upit::Kljuc* k;
@@ -377,24 +415,27 @@ void IzvozFinancijskoPodataka::izveziKopijom(const Upit& x, const QString& mapa,
         QStringList labele;
         QSet<QString> vidjene;
     };
-    std::vector<Pracenje> pracenja;
-    for (const Upit::Kljuc& k : x.kljucevi)
-        if (!k.sto.isEmpty())
-            pracenja.emplace_back(&k);
+    const bool uDijelovima = x.vezaDijelova >= 0 && !x.veze.empty();
+    std::vector<std::vector<Pracenje>> pracenjaDijelova(uDijelovima ? kDijelovaStavki : 1);
+    for (std::vector<Pracenje>& pracenja : pracenjaDijelova)
+        for (const Upit::Kljuc& k : x.kljucevi)
+            if (!k.sto.isEmpty())
+                pracenja.emplace_back(&k);
     const auto stupci = [&](const QStringList& imena) {
-        for (Pracenje& p : pracenja) {
-            p.kljuc = static_cast<int>(
-                imena.indexOf(QRegularExpression('^' + QRegularExpression::escape(p.k->kljuc) + '$',
-                                                 QRegularExpression::CaseInsensitiveOption)));
-            p.labela = static_cast<int>(
-                imena.indexOf(QRegularExpression('^' + QRegularExpression::escape(p.k->labela) + '$',
-                                                 QRegularExpression::CaseInsensitiveOption)));
-        }
+        for (std::vector<Pracenje>& pracenja : pracenjaDijelova)
+            for (Pracenje& p : pracenja) {
+                p.kljuc = static_cast<int>(
+                    imena.indexOf(QRegularExpression('^' + QRegularExpression::escape(p.k->kljuc) + '$',
+                                                     QRegularExpression::CaseInsensitiveOption)));
+                p.labela = static_cast<int>(
+                    imena.indexOf(QRegularExpression('^' + QRegularExpression::escape(p.k->labela) + '$',
+                                                     QRegularExpression::CaseInsensitiveOption)));
+            }
     };
     // A report names a handful of labels; a table that misses a key in every row keeps the first ones.
     constexpr qsizetype kNajviseLabela = 1000;
-    const auto red = [&](const ado::TCustomADODataSet::CopiedCells& c) {
-        for (Pracenje& p : pracenja) {
+    const auto redDijela = [&](int dio, const ado::TCustomADODataSet::CopiedCells& c) {
+        for (Pracenje& p : pracenjaDijelova[size_t(dio)]) {
             if (p.kljuc < 0 || p.labela < 0 || (c[p.kljuc] && !c[p.kljuc]->empty()))
                 continue;
             const std::optional<std::string_view>& l = c[p.labela];
@@ -407,39 +448,64 @@ void IzvozFinancijskoPodataka::izveziKopijom(const Upit& x, const QString& mapa,
             }
         }
     };
+    const auto red = [&](const ado::TCustomADODataSet::CopiedCells& c) { redDijela(0, c); };
     const QString datoteka = mapa + x.tablica + '.' + format;
     QFile::remove(datoteka);
     ado::TADOQuery q;
-    q.SetConnection(&conn_);
+    q.SetConnection(&veza);
     q.CommandTimeout = VrijemeUpita(conn_);
     q.SQL.SetText(x.sql);
-    auto sazimanje = std::make_shared<SazimanjeUTijeku>(kRazinaPaketa);
-    sazimanja_[x.tablica + '.' + format] = sazimanje;
     const ado::CopyFileWrites zapisano([&](qint64 pomak, const char* bajtovi, qsizetype duljina) {
-        sazimanje->Zapisano(pomak, bajtovi, duljina);
+        sazimanje.Zapisano(pomak, bajtovi, duljina);
     });
     try {
         if (x.veze.empty())
             q.SaveToBinaryFileByCopy(datoteka, stupci, red);
-        else
+        else if (!uDijelovima)
             q.SaveToBinaryFileByCopyJoined(datoteka, x.redovi, x.stupciRedova, x.veze, stupci, red);
-        sazimanje->Zavrsi();
-    } catch (const std::exception& e) {
-        sazimanja_.clear();
-        const auto* d = dynamic_cast<const ado::EDatabaseError*>(&e);
-        if (d && d->category() == ado::ErrorCategory::DataSet) {
-            funkcije::ObrisiDatoteke(mapa, QStringLiteral("*.") + format);
-            throw EPaket(QStringLiteral("Spremanje tablice u datoteku nije uspjelo.\r\n\r\n") +
-                         ado::messageOf(e));
+        else {
+            ado::TCustomADODataSet::CopySplit podjela;
+            podjela.join = x.vezaDijelova;
+            podjela.column = x.stupacDijelova;
+            podjela.marker = kOznakaDijela;
+            podjela.parts = kDijelovaStavki;
+            podjela.minimumKeys = kTemeljnicaZaDijelove;
+            podjela.row = redDijela;
+            q.SaveToBinaryFileByCopyJoined(datoteka, x.redovi, x.stupciRedova, x.veze, stupci, {}, &podjela);
         }
-        throw EPaket(QStringLiteral("Otvaranje tablice podataka za izvoz nije uspjelo.\r\n\r\n") +
-                     ado::messageOf(e) + QStringLiteral("\r\n\r\n") + x.sql);
+        sazimanje.Zavrsi();
+    } catch (const std::exception& e) {
+        const auto* d = dynamic_cast<const ado::EDatabaseError*>(&e);
+        if (d && d->category() == ado::ErrorCategory::DataSet)
+            throw GreskaKopije(QStringLiteral("Spremanje tablice u datoteku nije uspjelo.\r\n\r\n") +
+                                   ado::messageOf(e),
+                               true);
+        throw GreskaKopije(QStringLiteral("Otvaranje tablice podataka za izvoz nije uspjelo.\r\n\r\n") +
+                               ado::messageOf(e) + QStringLiteral("\r\n\r\n") + x.sql,
+                           false);
     }
-    for (const Pracenje& p : pracenja)
-        for (const QString& labela : p.labele) {
-            if (izvjestaj.contains(p.k->sto) || izvjestaj.contains(labela))
+    // The parts' labels in the rows' order, each once, the first ones of a key only.
+    Nedostaci nedostaci;
+    for (size_t i = 0; i < pracenjaDijelova.front().size(); ++i) {
+        QStringList labele;
+        QSet<QString> vidjene;
+        for (const std::vector<Pracenje>& pracenja : pracenjaDijelova)
+            for (const QString& labela : pracenja[i].labele)
+                if (labele.size() < kNajviseLabela && !vidjene.contains(labela)) {
+                    vidjene.insert(labela);
+                    labele << labela;
+                }
+        nedostaci.append({pracenjaDijelova.front()[i].k, labele});
+    }
+    return nedostaci;
+}
+
+void IzvozFinancijskoPodataka::upisiNedostatke(const Nedostaci& n) {
+    for (const auto& [k, labele] : n)
+        for (const QString& labela : labele) {
+            if (izvjestaj.contains(k->sto) || izvjestaj.contains(labela))
                 continue;
-            izvjestaj += QStringLiteral("\r\n- Nedostaje ") + p.k->sto + QStringLiteral(" za: ") + labela;
+            izvjestaj += QStringLiteral("\r\n- Nedostaje ") + k->sto + QStringLiteral(" za: ") + labela;
         }
 }
 
@@ -503,10 +569,76 @@ QString IzvozFinancijskoPodataka::Izvezi() {
     izvjestaj.clear();
     sazimanja_.clear();
     labela(QStringLiteral("Izvoz podataka..."));
-    for (const Upit& x : svi) {
+    // The binary files of the tables read beside the others come from a second connection of the
+    // same user, while this one reads the rest; without it this one reads them after the rest.
+    // The report of missing keys is made in the tables' order either way.
+    std::vector<Nedostaci> nedostaci(size_t(svi.size()));
+    std::vector<qsizetype> usporedni;
+    for (qsizetype i = 0; i < svi.size(); ++i)
+        if (!o_.xml && svi[i].usporedno)
+            usporedni.push_back(i);
+    struct Usporedno {
+        std::thread dretva;
+        bool spojeno = false;
+        qsizetype gotovo = 0;
+        std::exception_ptr greska;
+        ~Usporedno() {
+            if (dretva.joinable())
+                dretva.join();
+        }
+    } usporedno;
+    const auto sazimanjeTablice = [&](const Upit& x) {
+        auto z = std::make_shared<SazimanjeUTijeku>(kRazinaPaketa);
+        sazimanja_[x.tablica + '.' + format] = z;
+        return z;
+    };
+    const auto pogreska = [&](const GreskaKopije& g) {
+        if (usporedno.dretva.joinable())
+            usporedno.dretva.join();
+        sazimanja_.clear();
+        if (g.brisiDatoteke())
+            funkcije::ObrisiDatoteke(mapa, QStringLiteral("*.") + format);
+        return EPaket(g.poruka());
+    };
+    if (!usporedni.empty()) {
+        std::vector<std::shared_ptr<SazimanjeUTijeku>> z;
+        for (const qsizetype i : usporedni)
+            z.push_back(sazimanjeTablice(svi[i]));
+        const ado::ConnectionParams prijava = conn_.Params();
+        const QStringList postavke = conn_.SessionSettings;
+        try {
+            usporedno.dretva = std::thread([&, z, prijava, postavke] {
+                try {
+                    ado::TADOConnection veza;
+                    veza.SessionSettings = postavke;
+                    veza.ConnectionTimeout = conn_.ConnectionTimeout;
+                    veza.Open(prijava);
+                    usporedno.spojeno = true;
+                    for (size_t k = 0; k < usporedni.size(); ++k) {
+                        const qsizetype i = usporedni[k];
+                        nedostaci[size_t(i)] = izveziKopijom(svi[i], veza, mapa, format, *z[k]);
+                        usporedno.gotovo = qsizetype(k) + 1;
+                    }
+                } catch (...) {
+                    if (usporedno.spojeno)
+                        usporedno.greska = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread: this connection reads them after the rest.
+        }
+    }
+    for (qsizetype i = 0; i < svi.size(); ++i) {
+        const Upit& x = svi[i];
+        if (!o_.xml && x.usporedno)
+            continue;
         labela(QStringLiteral("Izvoz tablice ") + x.tablica + QStringLiteral("..."));
         if (!o_.xml) {
-            izveziKopijom(x, mapa, format);
+            try {
+                nedostaci[size_t(i)] = izveziKopijom(x, conn_, mapa, format, *sazimanjeTablice(x));
+            } catch (const GreskaKopije& g) {
+                throw pogreska(g);
+            }
             continue;
         }
         // The rows are read once: their keys are checked and they are written from the same read.
@@ -516,6 +648,27 @@ QString IzvozFinancijskoPodataka::Izvezi() {
             ProvjeriKljuc(q, k.kljuc, k.labela, izvjestaj, k.sto);
         SpremiTablicu(q, x.tablica, mapa, format);
     }
+    if (usporedno.dretva.joinable())
+        usporedno.dretva.join();
+    if (usporedno.greska) {
+        try {
+            std::rethrow_exception(usporedno.greska);
+        } catch (const GreskaKopije& g) {
+            throw pogreska(g);
+        }
+    }
+    for (size_t k = size_t(usporedno.gotovo); k < usporedni.size(); ++k) {
+        const Upit& x = svi[usporedni[k]];
+        labela(QStringLiteral("Izvoz tablice ") + x.tablica + QStringLiteral("..."));
+        try {
+            nedostaci[size_t(usporedni[k])] =
+                izveziKopijom(x, conn_, mapa, format, *sazimanja_[x.tablica + '.' + format]);
+        } catch (const GreskaKopije& g) {
+            throw pogreska(g);
+        }
+    }
+    for (const Nedostaci& n : nedostaci)
+        upisiNedostatke(n);
     if (!izvjestaj.isEmpty()) {
         sazimanja_.clear();
         PripremiRadnuMapu(mapa, format, QStringLiteral("*.zip"));

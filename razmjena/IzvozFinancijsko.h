@@ -59,11 +59,22 @@ private:
         QString redovi = {};
         std::vector<int> stupciRedova = {};
         std::vector<ado::TCustomADODataSet::CopyJoin> veze = {};
+        // The streamed rows read in parts side by side, cut at the keys of a join (no join: whole).
+        int vezaDijelova = -1;
+        QString stupacDijelova = {};
+        // Read beside the other tables on a connection of its own (a query that scans the year's
+        // items once more).
+        bool usporedno = false;
     };
     QList<Upit> upiti() const;
     // The table's file in the binary form, streamed from the server by COPY, its keys checked as
     // the rows pass.
-    void izveziKopijom(const Upit& x, const QString& mapa, const QString& format);
+    // On `veza`, compressed by `sazimanje`; of each key checked, the labels of the rows without it,
+    // in the rows' order, for the report (upisiNedostatke).
+    using Nedostaci = QList<std::pair<const Upit::Kljuc*, QStringList>>;
+    Nedostaci izveziKopijom(const Upit& x, ado::TADOConnection& veza, const QString& mapa, const QString& format,
+                            SazimanjeUTijeku& sazimanje) const;
+    void upisiNedostatke(const Nedostaci& n);
     // The binary files' blocks compressed while they are written, for the archive.
     SazimanjaUTijeku sazimanja_;
     bool postoji(const QString& tablica, const QString& kolona = {}) const;

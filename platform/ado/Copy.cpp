@@ -5,6 +5,7 @@
 #include "platform/ado/detail/UserErrors.h"
 
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <libpq-fe.h>
 
 #include <cstring>
@@ -318,7 +319,8 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
                                                     const std::vector<int>& rowColumns,
                                                     const std::vector<CopyJoin>& joins,
                                                     const std::function<void(const QStringList&)>& columns,
-                                                    const std::function<void(const CopiedCells&)>& row) {
+                                                    const std::function<void(const CopiedCells&)>& row,
+                                                    const CopySplit* split) {
     checkConnection();
     Close();
     const QString sql = boundText(true).bound.sql;
@@ -337,11 +339,23 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
             }
         }
     } snapshot;
+    QString snapshotId;
     if (!joins.empty() && !connection_->InTransaction() &&
         PQtransactionStatus(connection_->core().conn) == PQTRANS_IDLE) {
-        connection_->Execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        // A snapshot read in parts is handed to the parts' connections; it is named by its first
+        // statement, as the layer runs the later ones under savepoints.
+        const QString begin = QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        if (split && split->parts > 1)
+            snapshotId = connection_->ExecuteScalar(begin + "; SELECT pg_export_snapshot()").toString();
+        else
+            connection_->Execute(begin);
         snapshot.connection = connection_;
     }
+    if (split && (split->join < 0 || size_t(split->join) >= joins.size() || split->marker.isEmpty() ||
+                  !rowsSql.contains(split->marker)))
+        throw EDatabaseError(QString("Podjela kopije \"%1\" nema svoje veze ili oznake.").arg(fileName), {},
+                             ErrorCategory::DataSet,
+                             QString("The split of the copy of %1 has no join or marker.").arg(fileName));
     // The columns as the query's open describes them (names, types, lengths, nullability from the
     // base tables), from the same text without its rows.
     std::vector<ColumnInfo> cols;
@@ -407,12 +421,216 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
             throw EDatabaseError(QString("Stupac %1 kopije \"%2\" nema izvora.").arg(i).arg(fileName), {},
                                  ErrorCategory::DataSet,
                                  QString("Column %1 of the copy of %2 has no source.").arg(i).arg(fileName));
+    // The parts' conditions: below the first cut, between two cuts, from the last cut on (with
+    // the rows of no key, which the ascending order puts last); one part reads every row.
+    QStringList conditions;
+    if (split && split->parts > 1 && !snapshotId.isEmpty() &&
+        tables[size_t(split->join)].byKey.size() >= size_t(std::max(1, split->minimumKeys))) {
+        QString steps;
+        for (int i = 1; i < split->parts; ++i)
+            steps += (i > 1 ? "," : "") + QString::number(double(i) / split->parts, 'g', 17);
+        TADOQuery cuts;
+        cuts.SetConnection(connection_);
+        cuts.CommandTimeout = CommandTimeout;
+        cuts.SQL.SetText("SELECT DISTINCT b::text AS b, b AS k FROM unnest((SELECT percentile_disc(ARRAY[" +
+                         steps + "]::float8[]) WITHIN GROUP (ORDER BY dio_kljuc) FROM (" +
+                         joins[size_t(split->join)].sql + "\n) AS dijelovi(dio_kljuc))) AS b ORDER BY k");
+        cuts.Open();
+        QStringList bounds;
+        for (; !cuts.Eof(); cuts.Next())
+            if (!cuts.Fields(0).IsNull())
+                bounds << sqlLiteral(cuts.Fields(0).AsString(), ftUnknown);
+        cuts.Close();
+        const QString& c = split->column;
+        for (qsizetype i = 0; i <= bounds.size() && !bounds.isEmpty(); ++i)
+            conditions << (i == 0 ? "(" + c + " < " + bounds[0] + ")"
+                           : i == bounds.size()
+                               ? "(" + c + " >= " + bounds[i - 1] + " OR " + c + " IS NULL)"
+                               : "(" + c + " >= " + bounds[i - 1] + " AND " + c + " < " + bounds[i] + ")");
+        if (conditions.size() < 2)
+            conditions.clear();
+    }
+    if (conditions.isEmpty())
+        conditions << QStringLiteral("TRUE");
+    const QString streamed = rowsSql.isEmpty() ? sql : rowsSql;
+    const auto partSql = [&](qsizetype i) {
+        return "COPY (" + (split ? QString(streamed).replace(split->marker, conditions[i]) : streamed) +
+               "\n) TO STDOUT";
+    };
     if (columns) {
         QStringList names;
         for (const ColumnInfo& c : cols)
             names << c.name;
         columns(names);
     }
+
+    // One part's rows streamed by `copySql` on `core`: each row comes as one line of tab-separated
+    // fields; its cells are framed into a piece of about a megabyte that goes to `out` at once. A
+    // failure of the output or of a row leaves the copy read to its end, so the connection stays
+    // usable. The small tables are only read here, so parts may stream at once.
+    struct Streamed {
+        quint32 count = 0;
+        bool ok = true;
+        std::exception_ptr failure;
+    };
+    const auto stream = [&](detail::ConnectionCore& core, const QString& copySql,
+                            const std::function<bool(const char*, qsizetype)>& out,
+                            const std::function<void(const CopiedCells&)>& rowOf) {
+        Streamed r;
+        std::lock_guard lock(core.mutex);
+        startCopy(core, copySql, PGRES_COPY_OUT);
+        QByteArray part;
+        part.reserve(kCopyPart + 4096);
+        std::vector<std::pair<qsizetype, qsizetype>> at(cols.size());
+        CopiedCells cells(cols.size());
+        std::vector<std::string_view> fields;
+        // Of each join the values of the row's key; the last key is kept, as rows of one key mostly
+        // come together.
+        std::vector<const std::vector<std::string_view>*> found(tables.size());
+        std::vector<std::string_view> lastKey(tables.size());
+        std::vector<bool> haveLast(tables.size(), false);
+        char* buffer = nullptr;
+        int length = 0;
+        while ((length = PQgetCopyData(core.conn, &buffer, 0)) > 0) {
+            if (r.ok && !r.failure) {
+                const char* end = buffer + length;
+                if (end > buffer && end[-1] == '\n')
+                    --end;
+                splitCopyLine(buffer, end, fields);
+                if (fields.size() != places.size()) {
+                    r.failure = std::make_exception_ptr(
+                        EDatabaseError(QString("Redak kopije \"%1\" ima %2 polja umjesto %3.")
+                                           .arg(fileName)
+                                           .arg(fields.size())
+                                           .arg(places.size()),
+                                       {}, ErrorCategory::DataSet,
+                                       QString("A row of the copy of %1 has %2 fields, not %3.")
+                                           .arg(fileName)
+                                           .arg(fields.size())
+                                           .arg(places.size())));
+                } else {
+                    bool passed = false;
+                    for (size_t j = 0; j < tables.size(); ++j) {
+                        const std::string_view key = fields[size_t(joins[j].rowField)];
+                        if (haveLast[j] && key == lastKey[j])
+                            continue;
+                        const auto it = key == "\\N" ? tables[j].byKey.end() : tables[j].byKey.find(key);
+                        found[j] = it == tables[j].byKey.end() ? nullptr : &it->second;
+                        // The key's bytes live in the copy's buffer, freed below: the join's own copy
+                        // is kept.
+                        lastKey[j] = found[j] ? it->first : std::string_view();
+                        haveLast[j] = found[j] != nullptr;
+                        passed = passed || (!found[j] && joins[j].required);
+                    }
+                    for (size_t i = 0; i < cols.size() && !passed; ++i) {
+                        const Source& s = sources[i];
+                        const qsizetype start = part.size();
+                        if (s.field >= 0) {
+                            const std::string_view v = fields[size_t(s.field)];
+                            appendFileCell(part, v.data(), v.data() + v.size());
+                        } else if (const auto* values = found[size_t(s.join)]) {
+                            const std::string_view v = (*values)[size_t(s.value)];
+                            appendFileCell(part, v.data(), v.data() + v.size());
+                        } else {
+                            part.append('\0');
+                        }
+                        at[i] = {start, part.size() - start};
+                    }
+                    if (rowOf && !passed) {
+                        for (size_t i = 0; i < cols.size(); ++i) {
+                            const char* cell = part.constData() + at[i].first;
+                            if (*cell == 0)
+                                cells[i].reset();
+                            else
+                                cells[i] = std::string_view(cell + 5, static_cast<size_t>(at[i].second - 5));
+                        }
+                        try {
+                            rowOf(cells);
+                        } catch (...) {
+                            r.failure = std::current_exception();
+                        }
+                    }
+                    if (!passed)
+                        ++r.count;
+                }
+                if (part.size() >= kCopyPart) {
+                    r.ok = out(part.constData(), part.size());
+                    part.clear();
+                }
+            }
+            PQfreemem(buffer);
+        }
+        finishCopy(core);
+        if (r.ok && !r.failure)
+            r.ok = out(part.constData(), part.size());
+        return r;
+    };
+    const auto rowOfPart = [&](int i) -> std::function<void(const CopiedCells&)> {
+        if (!split)
+            return row;
+        if (!split->row)
+            return {};
+        return [&, i](const CopiedCells& c) { split->row(i, c); };
+    };
+
+    // The parts after the first, each read on a connection of its own into a file of its own
+    // beside the copy's, while the first streams into the copy itself.
+    struct Part {
+        std::thread thread;
+        std::unique_ptr<QTemporaryFile> file;
+        bool opened = false;
+        Streamed result;
+    };
+    std::vector<Part> parts(size_t(conditions.size() - 1));
+    struct JoinParts {
+        std::vector<Part>& parts;
+        ~JoinParts() {
+            for (Part& p : parts)
+                if (p.thread.joinable())
+                    p.thread.join();
+        }
+    } joinParts{parts};
+    const ConnectionParams params = connection_->Params();
+    const QStringList settings = connection_->SessionSettings;
+    const int connectTimeout = connection_->ConnectionTimeout;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        Part& p = parts[k];
+        const QString copySql = partSql(qsizetype(k) + 1);
+        const std::function<void(const CopiedCells&)> rowFn = rowOfPart(int(k) + 1);
+        try {
+            p.thread = std::thread([&p, &stream, &fileName, copySql, rowFn, params, settings, connectTimeout,
+                                    snapshotId] {
+                try {
+                    TADOConnection c;
+                    c.SessionSettings = settings;
+                    c.ConnectionTimeout = connectTimeout;
+                    c.Open(params);
+                    c.Execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY; SET TRANSACTION SNAPSHOT " +
+                              sqlLiteral(snapshotId, ftUnknown));
+                    p.file = std::make_unique<QTemporaryFile>(fileName + ".dio");
+                    if (!p.file->open())
+                        throw fileWriteError(p.file->fileName(), *p.file);
+                    p.opened = true;
+                    QTemporaryFile& f = *p.file;
+                    p.result = stream(
+                        c.core(), copySql,
+                        [&f](const char* bytes, qsizetype size) { return f.write(bytes, size) == size; },
+                        rowFn);
+                    if (!p.result.ok && !p.result.failure)
+                        p.result.failure = std::make_exception_ptr(fileWriteError(f.fileName(), f));
+                    c.Execute("ROLLBACK");
+                } catch (...) {
+                    if (p.opened)
+                        p.result.failure = std::current_exception();
+                    else
+                        p.file.reset();
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread for the part: this connection reads it in its turn.
+        }
+    }
+
     const auto fileError = [&](const QFileDevice& f) { return fileWriteError(fileName, f); };
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
@@ -431,100 +649,41 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
         return true;
     };
     bool ok = write(head.constData(), head.size()) && write("\0\0\0\0", 4);
-
-    detail::ConnectionCore& core = connection_->core();
-    std::lock_guard lock(core.mutex);
-    startCopy(core, "COPY (" + (rowsSql.isEmpty() ? sql : rowsSql) + "\n) TO STDOUT", PGRES_COPY_OUT);
-    // Each row comes as one line of tab-separated fields; its cells are framed into a part of about
-    // a megabyte that goes to the file at once. A failure of the file or of a row leaves the copy
-    // read to its end, so the connection stays usable.
-    QByteArray part;
-    part.reserve(kCopyPart + 4096);
-    std::vector<std::pair<qsizetype, qsizetype>> at(cols.size());
-    CopiedCells cells(cols.size());
-    std::vector<std::string_view> fields;
-    // Of each join the values of the row's key; the last key is kept, as rows of one key mostly
-    // come together.
-    std::vector<const std::vector<std::string_view>*> found(tables.size());
-    std::vector<std::string_view> lastKey(tables.size());
-    std::vector<bool> haveLast(tables.size(), false);
-    std::exception_ptr failure;
-    quint32 count = 0;
-    char* buffer = nullptr;
-    int length = 0;
-    while ((length = PQgetCopyData(core.conn, &buffer, 0)) > 0) {
-        if (ok && !failure) {
-            const char* end = buffer + length;
-            if (end > buffer && end[-1] == '\n')
-                --end;
-            splitCopyLine(buffer, end, fields);
-            if (fields.size() != places.size()) {
-                failure = std::make_exception_ptr(
-                    EDatabaseError(QString("Redak kopije \"%1\" ima %2 polja umjesto %3.")
-                                       .arg(fileName)
-                                       .arg(fields.size())
-                                       .arg(places.size()),
-                                   {}, ErrorCategory::DataSet,
-                                   QString("A row of the copy of %1 has %2 fields, not %3.")
-                                       .arg(fileName)
-                                       .arg(fields.size())
-                                       .arg(places.size())));
-            } else {
-                bool passed = false;
-                for (size_t j = 0; j < tables.size(); ++j) {
-                    const std::string_view key = fields[size_t(joins[j].rowField)];
-                    if (haveLast[j] && key == lastKey[j])
-                        continue;
-                    const auto it = key == "\\N" ? tables[j].byKey.end() : tables[j].byKey.find(key);
-                    found[j] = it == tables[j].byKey.end() ? nullptr : &it->second;
-                    // The key's bytes live in the copy's buffer, freed below: the join's own copy is kept.
-                    lastKey[j] = found[j] ? it->first : std::string_view();
-                    haveLast[j] = found[j] != nullptr;
-                    passed = passed || (!found[j] && joins[j].required);
-                }
-                for (size_t i = 0; i < cols.size() && !passed; ++i) {
-                    const Source& s = sources[i];
-                    const qsizetype start = part.size();
-                    if (s.field >= 0) {
-                        const std::string_view v = fields[size_t(s.field)];
-                        appendFileCell(part, v.data(), v.data() + v.size());
-                    } else if (const auto* values = found[size_t(s.join)]) {
-                        const std::string_view v = (*values)[size_t(s.value)];
-                        appendFileCell(part, v.data(), v.data() + v.size());
-                    } else {
-                        part.append('\0');
-                    }
-                    at[i] = {start, part.size() - start};
-                }
-                if (row && !passed) {
-                    for (size_t i = 0; i < cols.size(); ++i) {
-                        const char* cell = part.constData() + at[i].first;
-                        if (*cell == 0)
-                            cells[i].reset();
-                        else
-                            cells[i] = std::string_view(cell + 5, static_cast<size_t>(at[i].second - 5));
-                    }
-                    try {
-                        row(cells);
-                    } catch (...) {
-                        failure = std::current_exception();
-                    }
-                }
-                if (!passed)
-                    ++count;
-            }
-            if (part.size() >= kCopyPart) {
-                ok = write(part.constData(), part.size());
-                part.clear();
-            }
+    Streamed first = stream(connection_->core(), partSql(0), write, rowOfPart(0));
+    if (first.failure)
+        std::rethrow_exception(first.failure);
+    ok = ok && first.ok;
+    quint32 count = first.count;
+    // The other parts in their order: a part's file copied on, or the part read here when its
+    // connection could not be had.
+    QByteArray piece;
+    for (size_t k = 0; k < parts.size() && ok; ++k) {
+        Part& p = parts[k];
+        if (p.thread.joinable())
+            p.thread.join();
+        if (p.result.failure)
+            std::rethrow_exception(p.result.failure);
+        if (!p.opened) {
+            const Streamed r = stream(connection_->core(), partSql(qsizetype(k) + 1), write,
+                                      rowOfPart(int(k) + 1));
+            if (r.failure)
+                std::rethrow_exception(r.failure);
+            ok = r.ok;
+            count += r.count;
+            continue;
         }
-        PQfreemem(buffer);
+        QTemporaryFile& part = *p.file;
+        if (!part.flush() || !part.seek(0))
+            throw fileWriteError(part.fileName(), part);
+        while (ok && !part.atEnd()) {
+            piece = part.read(kCopyPart);
+            if (piece.isEmpty())
+                throw fileWriteError(part.fileName(), part);
+            ok = write(piece.constData(), piece.size());
+        }
+        count += p.result.count;
+        p.file.reset();
     }
-    finishCopy(core);
-    if (failure)
-        std::rethrow_exception(failure);
-    if (ok)
-        ok = write(part.constData(), part.size());
     const char n[4] = {char(count >> 24), char(count >> 16), char(count >> 8), char(count)};
     if (!ok || !f.seek(countAt) || f.write(n, 4) != 4)
         throw fileError(f);

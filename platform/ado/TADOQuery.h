@@ -109,10 +109,29 @@ public:
     // instead (the same rows in the same order), whose fields fill the query's columns
     // `rowColumns`, the others filled from `joins`: the server formats each small table's values
     // once instead of once per row.
+    //
+    // With a split the rows are read in parts side by side, each part by a connection of its own
+    // (the same login and session settings) in the snapshot of the small tables, and the parts'
+    // rows are written in their order: `rowsSql` holds `marker` where the part's condition on
+    // `column` goes (TRUE when the rows are read whole), and orders the rows by `column` first,
+    // ascending. The parts are cut at the keys of join `join` at even steps, as the database orders
+    // them, when it holds at least `minimumKeys` keys and no transaction of the caller is open; a
+    // part whose connection cannot be opened is read on this one after the parts before it.
+    // The split's `row` takes the place of `row` and hears which part a row is of: the calls of
+    // one part come from one thread in the part's order, those of several parts at once.
+    struct CopySplit {
+        int join = 0;
+        QString column;
+        QString marker;
+        int parts = 1;
+        int minimumKeys = 1000;
+        std::function<void(int part, const CopiedCells& cells)> row;
+    };
     int SaveToBinaryFileByCopyJoined(const QString& fileName, const QString& rowsSql,
                                      const std::vector<int>& rowColumns, const std::vector<CopyJoin>& joins,
                                      const std::function<void(const QStringList& columns)>& columns = {},
-                                     const std::function<void(const CopiedCells& cells)>& row = {});
+                                     const std::function<void(const CopiedCells& cells)>& row = {},
+                                     const CopySplit* split = nullptr);
 
     // The SQL text as sent last (for the cross-window refresh).
     QString CommandText() const { return SQL.Text(); }
