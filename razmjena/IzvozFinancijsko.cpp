@@ -400,11 +400,9 @@ private:
 };
 } // namespace
 
-IzvozFinancijskoPodataka::Nedostaci IzvozFinancijskoPodataka::izveziKopijom(const Upit& x,
-                                                                            ado::TADOConnection& veza,
-                                                                            const QString& mapa,
-                                                                            const QString& format,
-                                                                            SazimanjeUTijeku& sazimanje) const {
+IzvozFinancijskoPodataka::Nedostaci
+IzvozFinancijskoPodataka::izveziKopijom(const Upit& x, ado::TADOConnection& veza, const QString& mapa,
+                                        const QString& format, SazimanjeUTijeku& sazimanje) const {
     // Of each key the labels of the rows whose key is empty, once each in the rows' order: what
     // ProvjeriKljuc walks the opened rows for.
     // Each part of the rows keeps its own, joined in the parts' order after the copy.

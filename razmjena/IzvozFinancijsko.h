@@ -72,8 +72,8 @@ private:
     // On `veza`, compressed by `sazimanje`; of each key checked, the labels of the rows without it,
     // in the rows' order, for the report (upisiNedostatke).
     using Nedostaci = QList<std::pair<const Upit::Kljuc*, QStringList>>;
-    Nedostaci izveziKopijom(const Upit& x, ado::TADOConnection& veza, const QString& mapa, const QString& format,
-                            SazimanjeUTijeku& sazimanje) const;
+    Nedostaci izveziKopijom(const Upit& x, ado::TADOConnection& veza, const QString& mapa,
+                            const QString& format, SazimanjeUTijeku& sazimanje) const;
     void upisiNedostatke(const Nedostaci& n);
     // The binary files' blocks compressed while they are written, for the archive.
     SazimanjaUTijeku sazimanja_;

@@ -664,8 +664,8 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
         if (p.result.failure)
             std::rethrow_exception(p.result.failure);
         if (!p.opened) {
-            const Streamed r = stream(connection_->core(), partSql(qsizetype(k) + 1), write,
-                                      rowOfPart(int(k) + 1));
+            const Streamed r =
+                stream(connection_->core(), partSql(qsizetype(k) + 1), write, rowOfPart(int(k) + 1));
             if (r.failure)
                 std::rethrow_exception(r.failure);
             ok = r.ok;

@@ -1178,3 +1178,64 @@ TEST_F(FinancijskoRazmjena, TwoCostCentresOfOneCodeAndTwoNamesBothArrive) {
 }
 
 } // namespace
+
+namespace {
+
+// A year of 1.200 vouchers, whose items the export reads in parts side by side, arrives whole: the
+// destination holds every item of the year with its account, partner and amounts as the source.
+TEST_F(FinancijskoRazmjena, AYearOfManyVouchersReadInPartsArrivesWhole) {
+    ado::TADOConnection& c = *a->knjigovoda;
+    const auto jedan = [&](const QString& upit) { return sql(c.ExecuteScalar(upit).toString()); };
+    const QString tem =
+        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
+    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
+    const QString prihodi = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R7500'");
+    const QString alfa = jedan("SELECT ID FROM PoslovniPartneri WHERE Naziv1 = 'Alfa d.d.'");
+    c.Execute(
+        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, Broj, "
+        "Opis) SELECT " +
+        sql(roA) + ", " + tem +
+        ", DATE '2030-01-01' + g % 365, 2030, g, 'Temeljnica ' || g FROM generate_series(1, 1200) g");
+    c.Execute(
+        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, Dugovni, "
+        "Potrazni, DugovniOtvoren, PotrazniOtvoren) SELECT z.ID, r, CASE r WHEN 1 THEN " +
+        kupci + " ELSE " + prihodi + " END::uuid, CASE r WHEN 1 THEN " + alfa +
+        " END::uuid, 'Stavka ' || r, CASE r WHEN 1 THEN z.Broj ELSE 0 END, CASE r WHEN 2 THEN z.Broj ELSE 0 "
+        "END, CASE r WHEN 1 THEN z.Broj ELSE 0 END, CASE r WHEN 2 THEN z.Broj ELSE 0 END FROM "
+        "FinancijskoZaglavlja z CROSS JOIN generate_series(1, 2) r WHERE z.Godina = 2030");
+    const auto godina = [](ado::TADOConnection& veza) {
+        ado::TADOQuery q;
+        q.SetConnection(&veza);
+        q.SQL.SetText(
+            "SELECT z.Broj || '#' || s.RedniBroj || ' ' || z.Datum::date || ' ' || k.Konto || ' ' || "
+            "COALESCE(p.PorezniBroj, '-') || ' ' || s.Opis || ' ' || s.Dugovni || ' ' || s.Potrazni FROM "
+            "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON "
+            "k.ID = s.KontoID LEFT JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE z.Godina = "
+            "2030 ORDER BY z.Broj, s.RedniBroj");
+        QStringList r;
+        for (q.Open(); !q.Eof(); q.Next())
+            r << q.Fields(0).AsString();
+        return r;
+    };
+    razmjena::OpcijeIzvozaFinancijsko o;
+    o.radnaOrganizacijaID = roA;
+    o.odDatuma = QDate(2030, 1, 1);
+    o.doDatuma = QDate(2030, 12, 31);
+    o.xml = false;
+    o.radnaMapa = radna.path();
+    const QString zip = razmjena::IzvozFinancijskoPodataka(c, o).Izvezi();
+    const razmjena::RezultatUvozaFinancijsko r = uvezi(zip, false);
+    const QStringList izIzvora = godina(c);
+    c.Execute("DELETE FROM FinancijskoZaglavlja WHERE Godina = 2030");
+    EXPECT_EQ(r.zaglavlja, 1200);
+    EXPECT_EQ(r.stavke, 2400);
+    const QStringList uOdredistu = godina(*b->knjigovoda);
+    ASSERT_EQ(uOdredistu.size(), 2400);
+    EXPECT_TRUE(uOdredistu == izIzvora);
+    // Voucher 600 dated 1 January and 600 % 365 = 235 days: 24 August; voucher 1.200 105 days: 16 April.
+    EXPECT_EQ(uOdredistu[1198], "600#1 2030-08-24 R1200 69435151530 Stavka 1 600.0000 0.0000");
+    EXPECT_EQ(uOdredistu[2399], "1200#2 2030-04-16 R7500 - Stavka 2 0.0000 1200.0000");
+    b->knjigovoda->Execute("DELETE FROM FinancijskoZaglavlja WHERE Godina = 2030");
+}
+
+} // namespace

@@ -8,8 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
 
 using namespace ado;
 
@@ -276,6 +280,225 @@ TEST_F(SaveByCopy, AJoinedCopyReadsItsRowsAndTablesInOneSnapshot) {
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("BezKljuca.ADTG")));
     EXPECT_EQ(izolacija(), "read committed");
+}
+
+} // namespace
+
+namespace {
+
+// Rows of ten groups (their names in a small table) and rows of no group, read in parts cut at
+// the groups; each row's connection, snapshot and read-only state in its last column.
+class SaveByCopyInParts : public SaveByCopy {
+protected:
+    static void SetUpTestSuite() {
+        SaveByCopy::SetUpTestSuite();
+        testsupport::vlasnikVeze(adotest::conn())
+            .Execute(
+                "DROP TABLE IF EXISTS KopijaDijelova, KopijaGrupa;"
+                "CREATE TABLE KopijaGrupa (ID integer PRIMARY KEY, Naziv text);"
+                "INSERT INTO KopijaGrupa SELECT g, 'Grupa ' || g FROM generate_series(1, 10) g;"
+                "CREATE TABLE KopijaDijelova (Red integer, GrupaID integer, Opis text);"
+                "INSERT INTO KopijaDijelova SELECT r, CASE WHEN r % 11 = 0 THEN NULL ELSE 1 + r % 10 END, "
+                "E'red\\t' || r FROM generate_series(1, 60) r");
+    }
+
+    struct Procitano {
+        int redova = 0;
+        QByteArray datoteka;
+        // Of each part, its rows' numbers and their last column, in the order heard.
+        std::map<int, QStringList> redovi, veze;
+    };
+
+    // Rows of the joined query copied in `dijelova` parts cut at the groups.
+    // `prijeRedova` runs when the columns are known, after the small tables were read, before the rows.
+    Procitano kopiraj(const QString& ime, int dijelova, int najmanjeKljuceva = 1,
+                      const std::function<void()>& prijeRedova = {}) {
+        auto q = adotest::query("SELECT s.Red, g.Naziv, s.Opis, ''::text AS Veza FROM KopijaDijelova s LEFT "
+                                "JOIN KopijaGrupa g ON "
+                                "g.ID = s.GrupaID ORDER BY s.GrupaID, s.Red");
+        TCustomADODataSet::CopySplit podjela;
+        podjela.column = QStringLiteral("s.GrupaID");
+        podjela.marker = QStringLiteral("/* dio */ TRUE");
+        podjela.parts = dijelova;
+        podjela.minimumKeys = najmanjeKljuceva;
+        Procitano p;
+        std::mutex m;
+        podjela.row = [&](int dio, const TCustomADODataSet::CopiedCells& c) {
+            const std::lock_guard l(m);
+            p.redovi[dio] << QString::fromUtf8(c[0]->data(), static_cast<qsizetype>(c[0]->size()));
+            p.veze[dio] << QString::fromUtf8(c[3]->data(), static_cast<qsizetype>(c[3]->size()));
+        };
+        p.redova = q->SaveToBinaryFileByCopyJoined(
+            dir.filePath(ime),
+            QStringLiteral(
+                "SELECT s.Red, s.GrupaID, s.Opis, pg_backend_pid() || ' ' || pg_current_snapshot() || ' ' "
+                "|| current_setting('transaction_read_only') FROM KopijaDijelova s WHERE /* dio */ "
+                "TRUE ORDER BY s.GrupaID, s.Red"),
+            {0, -1, 2, 3}, {{QStringLiteral("SELECT ID, Naziv FROM KopijaGrupa"), 1, {1}}},
+            [&](const QStringList&) {
+                if (prijeRedova)
+                    prijeRedova();
+            },
+            {}, &podjela);
+        p.datoteka = procitaj(dir.filePath(ime));
+        return p;
+    }
+
+    // The rows' numbers in the joined query's order.
+    static QStringList uRedu() {
+        QStringList r;
+        auto q = adotest::query("SELECT Red FROM KopijaDijelova ORDER BY GrupaID, Red");
+        for (q->Open(); !q->Eof(); q->Next())
+            r << q->Fields(0).AsString();
+        return r;
+    }
+
+    // The file with its last column (the rows' connections) left empty, as the joined query writes it.
+    QByteArray spojeni(const QString& ime) {
+        return spremljeno("SELECT s.Red, g.Naziv, s.Opis, ''::text AS Veza FROM KopijaDijelova s LEFT JOIN "
+                          "KopijaGrupa g ON g.ID = s.GrupaID ORDER BY s.GrupaID, s.Red",
+                          dir.filePath(ime));
+    }
+};
+
+// Three parts read on three connections in the snapshot of the small tables, read-only (a row
+// written meanwhile is in none), each part's rows heard in their order from its own thread; the
+// parts follow each other in the rows' order, the rows of no group last, and the file holds every
+// row once, in order, as the query gives them.
+TEST_F(SaveByCopyInParts, ThePartsAreReadSideBySideInOneSnapshotAndWrittenInTheRowsOrder) {
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(adotest::conn());
+    const Procitano p = kopiraj("Dijelovi.ADTG", 3, 1, [&] {
+        vlasnik.Execute("INSERT INTO KopijaDijelova VALUES (61, 10, 'kasni'), (62, 1, 'kasni')");
+    });
+    vlasnik.Execute("DELETE FROM KopijaDijelova WHERE Red > 60");
+    EXPECT_EQ(p.redova, 60);
+    ASSERT_EQ(p.redovi.size(), 3u);
+    QStringList svi;
+    for (const auto& [dio, redovi] : p.redovi)
+        svi << redovi;
+    EXPECT_EQ(svi, uRedu());
+    EXPECT_TRUE(p.redovi.at(2).endsWith("55"));
+    QSet<QString> veze, snimke;
+    for (const auto& [dio, v] : p.veze) {
+        ASSERT_FALSE(v.isEmpty());
+        // Each part's rows come from one connection.
+        EXPECT_EQ(QSet<QString>(v.begin(), v.end()).size(), 1) << dio;
+        const QStringList dijelovi = v.first().split(' ');
+        ASSERT_EQ(dijelovi.size(), 3);
+        veze.insert(dijelovi[0]);
+        snimke.insert(dijelovi[1]);
+        EXPECT_EQ(dijelovi[2], "on");
+    }
+    EXPECT_EQ(veze.size(), 3);
+    EXPECT_EQ(snimke.size(), 1);
+    EXPECT_EQ(p.veze.at(0).first().section(' ', 0, 0),
+              adotest::conn().ExecuteScalar("SELECT pg_backend_pid()").toString());
+    EXPECT_EQ(adotest::conn().ExecuteScalar("SELECT current_setting('transaction_isolation')").toString(),
+              "read committed");
+    // The file reads back as the joined query's rows in its order.
+    TADODataSet ucitano;
+    ucitano.LoadFromFile(dir.filePath("Dijelovi.ADTG"));
+    ASSERT_EQ(ucitano.RecordCount(), 60);
+    QStringList ucitani;
+    for (ucitano.First(); !ucitano.Eof(); ucitano.Next()) {
+        ucitani << ucitano.FieldByName("Red").AsString();
+        if (ucitano.FieldByName("Red").AsInteger() == 7) {
+            EXPECT_EQ(ucitano.FieldByName("Naziv").AsString(), "Grupa 8");
+            EXPECT_EQ(ucitano.FieldByName("Opis").AsString(), "red\t7");
+        }
+    }
+    EXPECT_EQ(ucitani, uRedu());
+}
+
+// Read whole (one part asked, fewer keys than the split needs, or within the caller's transaction) or
+// in parts, the file is the joined query's byte for byte once the rows' connections are left out.
+TEST_F(SaveByCopyInParts, WholeOrInPartsTheFileIsTheJoinedQuerys) {
+    struct Slucaj {
+        const char* sto;
+        int dijelova, najmanje;
+        bool uTransakciji;
+        size_t dijelovaProcitano;
+    };
+    for (const Slucaj& s :
+         {Slucaj{"four parts", 4, 1, false, 4}, Slucaj{"one part", 1, 1, false, 1},
+          Slucaj{"too few keys", 3, 11, false, 1}, Slucaj{"the caller's transaction", 3, 1, true, 1}}) {
+        SCOPED_TRACE(s.sto);
+        if (s.uTransakciji)
+            adotest::conn().BeginTrans();
+        const Procitano p = kopiraj("Slucaj.ADTG", s.dijelova, s.najmanje);
+        if (s.uTransakciji) {
+            EXPECT_TRUE(adotest::conn().InTransaction());
+            adotest::conn().RollbackTrans();
+        }
+        EXPECT_EQ(p.redovi.size(), s.dijelovaProcitano);
+        // The rows' connections written as empty texts give the joined query's file.
+        auto q =
+            adotest::query("SELECT s.Red, g.Naziv, s.Opis, ''::text AS Veza FROM KopijaDijelova s LEFT JOIN "
+                           "KopijaGrupa g ON g.ID = s.GrupaID ORDER BY s.GrupaID, s.Red");
+        TCustomADODataSet::CopySplit podjela;
+        podjela.column = QStringLiteral("s.GrupaID");
+        podjela.marker = QStringLiteral("/* dio */ TRUE");
+        podjela.parts = s.dijelova;
+        podjela.minimumKeys = s.najmanje;
+        if (s.uTransakciji)
+            adotest::conn().BeginTrans();
+        EXPECT_EQ(q->SaveToBinaryFileByCopyJoined(
+                      dir.filePath("Prazne.ADTG"),
+                      QStringLiteral(
+                          "SELECT s.Red, s.GrupaID, s.Opis, '' FROM KopijaDijelova s WHERE /* dio */ TRUE "
+                          "ORDER BY s.GrupaID, s.Red"),
+                      {0, -1, 2, 3}, {{QStringLiteral("SELECT ID, Naziv FROM KopijaGrupa"), 1, {1}}}, {}, {},
+                      &podjela),
+                  60);
+        if (s.uTransakciji)
+            adotest::conn().RollbackTrans();
+        EXPECT_TRUE(procitaj(dir.filePath("Prazne.ADTG")) == spojeni("Spojeni.ADTG"));
+    }
+}
+
+// When the database takes no further connection, this one reads every part in its turn: the same
+// rows in the same order, all on this connection; a split without its marker is refused.
+TEST_F(SaveByCopyInParts, WithoutFurtherConnectionsThisOneReadsEveryPart) {
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(adotest::conn());
+    const QString baza = '"' + testsupport::suiteDatabaseName() + '"';
+    const int spojenih =
+        vlasnik.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()")
+            .toInt();
+    vlasnik.Execute("ALTER DATABASE " + baza + " CONNECTION LIMIT " + QString::number(spojenih));
+    struct Vrati {
+        ado::TADOConnection& v;
+        QString baza;
+        ~Vrati() { v.Execute("ALTER DATABASE " + baza + " CONNECTION LIMIT -1"); }
+    } vrati{vlasnik, baza};
+    const Procitano p = kopiraj("BezVeza.ADTG", 3);
+    EXPECT_EQ(p.redova, 60);
+    ASSERT_EQ(p.redovi.size(), 3u);
+    QStringList svi;
+    QSet<QString> veze;
+    for (const auto& [dio, redovi] : p.redovi) {
+        svi << redovi;
+        for (const QString& v : p.veze.at(dio))
+            veze.insert(v.section(' ', 0, 0));
+    }
+    EXPECT_EQ(svi, uRedu());
+    EXPECT_EQ(veze, QSet<QString>({adotest::conn().ExecuteScalar("SELECT pg_backend_pid()").toString()}));
+
+    auto q = adotest::query("SELECT s.Red FROM KopijaDijelova s ORDER BY s.GrupaID, s.Red");
+    TCustomADODataSet::CopySplit podjela;
+    podjela.column = QStringLiteral("s.GrupaID");
+    podjela.marker = QStringLiteral("/* nema */");
+    podjela.parts = 2;
+    try {
+        q->SaveToBinaryFileByCopyJoined(
+            dir.filePath("BezOznake.ADTG"),
+            QStringLiteral("SELECT s.Red, s.GrupaID FROM KopijaDijelova s ORDER BY "
+                           "s.GrupaID, s.Red"),
+            {0, -1}, {{QStringLiteral("SELECT ID, Naziv FROM KopijaGrupa"), 1, {}}}, {}, {}, &podjela);
+        ADD_FAILURE() << "a split without its marker was copied";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.category(), ErrorCategory::DataSet);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("BezOznake.ADTG")));
 }
 
 } // namespace
