@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 namespace razmjena {
@@ -572,14 +574,17 @@ QString IzvozFinancijskoPodataka::Izvezi() {
     // The report of missing keys is made in the tables' order either way.
     std::vector<Nedostaci> nedostaci(size_t(svi.size()));
     std::vector<qsizetype> usporedni;
+    // Within a transaction of the caller's its rows are seen by this connection alone.
     for (qsizetype i = 0; i < svi.size(); ++i)
-        if (!o_.xml && svi[i].usporedno)
+        if (!o_.xml && svi[i].usporedno && !conn_.InTransaction())
             usporedni.push_back(i);
     struct Usporedno {
         std::thread dretva;
         bool spojeno = false;
         qsizetype gotovo = 0;
         std::exception_ptr greska;
+        // Told at once, so that this connection stops at the next table.
+        std::atomic<bool> pala = false;
         ~Usporedno() {
             if (dretva.joinable())
                 dretva.join();
@@ -618,17 +623,36 @@ QString IzvozFinancijskoPodataka::Izvezi() {
                         usporedno.gotovo = qsizetype(k) + 1;
                     }
                 } catch (...) {
-                    if (usporedno.spojeno)
+                    if (usporedno.spojeno) {
                         usporedno.greska = std::current_exception();
+                        usporedno.pala = true;
+                    }
                 }
             });
         } catch (const std::system_error&) {
             // No thread: this connection reads them after the rest.
         }
     }
+    // The second connection's failure, once it has ended, as this connection's own.
+    const auto pogreskaUsporednog = [&] {
+        if (usporedno.dretva.joinable())
+            usporedno.dretva.join();
+        if (!usporedno.greska)
+            return;
+        try {
+            std::rethrow_exception(usporedno.greska);
+        } catch (const GreskaKopije& g) {
+            throw pogreska(g);
+        } catch (...) {
+            sazimanja_.clear();
+            throw;
+        }
+    };
     for (qsizetype i = 0; i < svi.size(); ++i) {
         const Upit& x = svi[i];
-        if (!o_.xml && x.usporedno)
+        if (usporedno.pala)
+            pogreskaUsporednog();
+        if (!o_.xml && x.usporedno && std::find(usporedni.begin(), usporedni.end(), i) != usporedni.end())
             continue;
         labela(QStringLiteral("Izvoz tablice ") + x.tablica + QStringLiteral("..."));
         if (!o_.xml) {
@@ -646,15 +670,7 @@ QString IzvozFinancijskoPodataka::Izvezi() {
             ProvjeriKljuc(q, k.kljuc, k.labela, izvjestaj, k.sto);
         SpremiTablicu(q, x.tablica, mapa, format);
     }
-    if (usporedno.dretva.joinable())
-        usporedno.dretva.join();
-    if (usporedno.greska) {
-        try {
-            std::rethrow_exception(usporedno.greska);
-        } catch (const GreskaKopije& g) {
-            throw pogreska(g);
-        }
-    }
+    pogreskaUsporednog();
     for (size_t k = size_t(usporedno.gotovo); k < usporedni.size(); ++k) {
         const Upit& x = svi[usporedni[k]];
         labela(QStringLiteral("Izvoz tablice ") + x.tablica + QStringLiteral("..."));

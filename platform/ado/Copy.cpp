@@ -4,12 +4,14 @@
 #include "platform/ado/detail/Store.h"
 #include "platform/ado/detail/UserErrors.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <libpq-fe.h>
 
 #include <cstring>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -344,12 +346,13 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
         PQtransactionStatus(connection_->core().conn) == PQTRANS_IDLE) {
         // A snapshot read in parts is handed to the parts' connections; it is named by its first
         // statement, as the layer runs the later ones under savepoints.
+        // A failure after the BEGIN still ends the transaction it began.
         const QString begin = QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        snapshot.connection = connection_;
         if (split && split->parts > 1)
             snapshotId = connection_->ExecuteScalar(begin + "; SELECT pg_export_snapshot()").toString();
         else
             connection_->Execute(begin);
-        snapshot.connection = connection_;
     }
     if (split && (split->join < 0 || size_t(split->join) >= joins.size() || split->marker.isEmpty() ||
                   !rowsSql.contains(split->marker)))
@@ -473,6 +476,8 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
         bool ok = true;
         std::exception_ptr failure;
     };
+    // Set when the copy will fail anyway: the parts still streaming pass over their rows.
+    std::atomic<bool> stop = false;
     const auto stream = [&](detail::ConnectionCore& core, const QString& copySql,
                             const std::function<bool(const char*, qsizetype)>& out,
                             const std::function<void(const CopiedCells&)>& rowOf) {
@@ -492,7 +497,7 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
         char* buffer = nullptr;
         int length = 0;
         while ((length = PQgetCopyData(core.conn, &buffer, 0)) > 0) {
-            if (r.ok && !r.failure) {
+            if (r.ok && !r.failure && !stop.load(std::memory_order_relaxed)) {
                 const char* end = buffer + length;
                 if (end > buffer && end[-1] == '\n')
                     --end;
@@ -574,56 +579,95 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
     };
 
     // The parts after the first, each read on a connection of its own into a file of its own
-    // beside the copy's, while the first streams into the copy itself.
+    // beside the copy's (named as the copy, so that a folder's cleaning of such files takes one left
+    // by a crash), while the first streams into the copy itself. A part whose connection cannot be
+    // had, or whose tables are locked away from it (a request for an exclusive lock waiting behind
+    // this snapshot), is read by this connection in its turn.
     struct Part {
         std::thread thread;
         std::unique_ptr<QTemporaryFile> file;
         bool opened = false;
         Streamed result;
+        std::mutex m;
+        TADOConnection* connection = nullptr;
     };
     std::vector<Part> parts(size_t(conditions.size() - 1));
+    // Every part's thread ends before the copy does; when the copy fails, the parts still
+    // streaming are cancelled.
     struct JoinParts {
         std::vector<Part>& parts;
+        std::atomic<bool>& stop;
+        bool done = false;
         ~JoinParts() {
+            if (!done) {
+                stop = true;
+                for (Part& p : parts) {
+                    const std::lock_guard l(p.m);
+                    if (p.connection)
+                        p.connection->Cancel();
+                }
+            }
             for (Part& p : parts)
                 if (p.thread.joinable())
                     p.thread.join();
         }
-    } joinParts{parts};
+    } joinParts{parts, stop};
     const ConnectionParams params = connection_->Params();
     const QStringList settings = connection_->SessionSettings;
     const int connectTimeout = connection_->ConnectionTimeout;
+    const QFileInfo target(fileName);
     for (size_t k = 0; k < parts.size(); ++k) {
         Part& p = parts[k];
+        p.file = std::make_unique<QTemporaryFile>(target.path() + '/' + target.completeBaseName() +
+                                                  ".dioXXXXXX." + target.suffix());
+        if (!p.file->open())
+            throw fileWriteError(fileName, *p.file);
         const QString copySql = partSql(qsizetype(k) + 1);
         const std::function<void(const CopiedCells&)> rowFn = rowOfPart(int(k) + 1);
         try {
-            p.thread = std::thread([&p, &stream, &fileName, copySql, rowFn, params, settings, connectTimeout,
-                                    snapshotId] {
+            p.thread = std::thread([&p, &stream, &stop, &fileName, copySql, rowFn, params, settings,
+                                    connectTimeout, snapshotId] {
                 try {
                     TADOConnection c;
                     c.SessionSettings = settings;
                     c.ConnectionTimeout = connectTimeout;
                     c.Open(params);
+                    {
+                        const std::lock_guard l(p.m);
+                        p.connection = &c;
+                    }
+                    struct Forget {
+                        Part& p;
+                        ~Forget() {
+                            const std::lock_guard l(p.m);
+                            p.connection = nullptr;
+                        }
+                    } forget{p};
                     c.Execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY; SET TRANSACTION SNAPSHOT " +
-                              sqlLiteral(snapshotId, ftUnknown));
-                    p.file = std::make_unique<QTemporaryFile>(fileName + ".dio");
-                    if (!p.file->open())
-                        throw fileWriteError(p.file->fileName(), *p.file);
-                    p.opened = true;
+                              sqlLiteral(snapshotId, ftUnknown) + "; SET LOCAL lock_timeout = '2s'");
                     QTemporaryFile& f = *p.file;
-                    p.result = stream(
-                        c.core(), copySql,
-                        [&f](const char* bytes, qsizetype size) { return f.write(bytes, size) == size; },
-                        rowFn);
+                    p.opened = true;
+                    try {
+                        p.result = stream(
+                            c.core(), copySql,
+                            [&f](const char* bytes, qsizetype size) { return f.write(bytes, size) == size; },
+                            rowFn);
+                    } catch (const EDatabaseError& e) {
+                        if (e.sqlState() != QLatin1String("55P03") || f.size() != 0)
+                            throw;
+                        p.opened = false;
+                        return;
+                    }
                     if (!p.result.ok && !p.result.failure)
-                        p.result.failure = std::make_exception_ptr(fileWriteError(f.fileName(), f));
+                        p.result.failure = std::make_exception_ptr(fileWriteError(fileName, f));
+                    if (p.result.failure)
+                        stop = true;
                     c.Execute("ROLLBACK");
                 } catch (...) {
-                    if (p.opened)
+                    if (p.opened) {
                         p.result.failure = std::current_exception();
-                    else
-                        p.file.reset();
+                        stop = true;
+                    }
                 }
             });
         } catch (const std::system_error&) {
@@ -648,14 +692,14 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
         fileEnd += size;
         return true;
     };
-    bool ok = write(head.constData(), head.size()) && write("\0\0\0\0", 4);
-    Streamed first = stream(connection_->core(), partSql(0), write, rowOfPart(0));
+    if (!write(head.constData(), head.size()) || !write("\0\0\0\0", 4))
+        throw fileError(f);
+    const Streamed first = stream(connection_->core(), partSql(0), write, rowOfPart(0));
     if (first.failure)
         std::rethrow_exception(first.failure);
-    ok = ok && first.ok;
+    bool ok = first.ok;
     quint32 count = first.count;
-    // The other parts in their order: a part's file copied on, or the part read here when its
-    // connection could not be had.
+    // The other parts in their order: a part's file copied on, or the part read here.
     QByteArray piece;
     for (size_t k = 0; k < parts.size() && ok; ++k) {
         Part& p = parts[k];
@@ -670,20 +714,22 @@ int TCustomADODataSet::SaveToBinaryFileByCopyJoined(const QString& fileName, con
                 std::rethrow_exception(r.failure);
             ok = r.ok;
             count += r.count;
+            p.file.reset();
             continue;
         }
         QTemporaryFile& part = *p.file;
         if (!part.flush() || !part.seek(0))
-            throw fileWriteError(part.fileName(), part);
+            throw fileError(part);
         while (ok && !part.atEnd()) {
             piece = part.read(kCopyPart);
             if (piece.isEmpty())
-                throw fileWriteError(part.fileName(), part);
+                throw fileError(part);
             ok = write(piece.constData(), piece.size());
         }
         count += p.result.count;
         p.file.reset();
     }
+    joinParts.done = true;
     const char n[4] = {char(count >> 24), char(count >> 16), char(count >> 8), char(count)};
     if (!ok || !f.seek(countAt) || f.write(n, 4) != 4)
         throw fileError(f);

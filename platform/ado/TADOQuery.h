@@ -118,7 +118,11 @@ public:
     // them, when it holds at least `minimumKeys` keys and no transaction of the caller is open; a
     // part whose connection cannot be opened is read on this one after the parts before it.
     // The split's `row` takes the place of `row` and hears which part a row is of: the calls of
-    // one part come from one thread in the part's order, those of several parts at once.
+    // one part come from one thread in the part's order, those of several parts at once. The join's
+    // keys are values of `column` (of its type); of this session only the login and SessionSettings
+    // reach the parts' connections (no temporary table, no setting made later by a statement). A
+    // failing part stops the others; a part that waits for a lock longer than two seconds (a
+    // request for an exclusive lock queued behind this snapshot) is read on this connection.
     struct CopySplit {
         int join = 0;
         QString column;

@@ -1223,10 +1223,31 @@ TEST_F(FinancijskoRazmjena, AYearOfManyVouchersReadInPartsArrivesWhole) {
     o.doDatuma = QDate(2030, 12, 31);
     o.xml = false;
     o.radnaMapa = radna.path();
-    const QString zip = razmjena::IzvozFinancijskoPodataka(c, o).Izvezi();
+    struct Ukloni {
+        ado::TADOConnection& izvor;
+        ado::TADOConnection& odrediste;
+        ~Ukloni() {
+            izvor.Execute("DELETE FROM FinancijskoZaglavlja WHERE Godina = 2030");
+            odrediste.Execute("DELETE FROM FinancijskoZaglavlja WHERE Godina = 2030");
+        }
+    } ukloni{c, *b->knjigovoda};
+    razmjena::IzvozFinancijskoPodataka izvoz(c, o);
+    const QString zip = izvoz.Izvezi();
+    // The items' file is the recordset writer's of the items' query, byte for byte.
+    QTemporaryDir raspakirano, spremljeno;
+    ASSERT_TRUE(shell::RaspakirajZip(zip, raspakirano.path(), "*.*", false));
+    for (const auto& [tablica, upit] : izvoz.UpitiTablica())
+        if (tablica == QLatin1String("FinancijskoStavke")) {
+            ado::TADOQuery q;
+            q.SetConnection(&c);
+            q.SQL.SetText(upit);
+            q.Open();
+            q.SaveToFile(spremljeno.path() + "/Stavke.ADTG", ado::pfADTG);
+            EXPECT_TRUE(procitaj(raspakirano.path() + "/FinancijskoStavke.ADTG") ==
+                        procitaj(spremljeno.path() + "/Stavke.ADTG"));
+        }
     const razmjena::RezultatUvozaFinancijsko r = uvezi(zip, false);
     const QStringList izIzvora = godina(c);
-    c.Execute("DELETE FROM FinancijskoZaglavlja WHERE Godina = 2030");
     EXPECT_EQ(r.zaglavlja, 1200);
     EXPECT_EQ(r.stavke, 2400);
     const QStringList uOdredistu = godina(*b->knjigovoda);
@@ -1235,7 +1256,6 @@ TEST_F(FinancijskoRazmjena, AYearOfManyVouchersReadInPartsArrivesWhole) {
     // Voucher 600 dated 1 January and 600 % 365 = 235 days: 24 August; voucher 1.200 105 days: 16 April.
     EXPECT_EQ(uOdredistu[1198], "600#1 2030-08-24 R1200 69435151530 Stavka 1 600.0000 0.0000");
     EXPECT_EQ(uOdredistu[2399], "1200#2 2030-04-16 R7500 - Stavka 2 0.0000 1200.0000");
-    b->knjigovoda->Execute("DELETE FROM FinancijskoZaglavlja WHERE Godina = 2030");
 }
 
 } // namespace

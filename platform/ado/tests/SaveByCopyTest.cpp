@@ -12,8 +12,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 
 using namespace ado;
 
@@ -367,10 +371,26 @@ protected:
 // row once, in order, as the query gives them.
 TEST_F(SaveByCopyInParts, ThePartsAreReadSideBySideInOneSnapshotAndWrittenInTheRowsOrder) {
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(adotest::conn());
-    const Procitano p = kopiraj("Dijelovi.ADTG", 3, 1, [&] {
-        vlasnik.Execute("INSERT INTO KopijaDijelova VALUES (61, 10, 'kasni'), (62, 1, 'kasni')");
-    });
+    QByteArray slozeno;
+    qint64 kraj = 0;
+    bool redom = true;
+    Procitano p;
+    {
+        // The listener hears the parts' bytes as writes at the file's end, in the file's order.
+        const CopyFileWrites slusa([&](qint64 at, const char* bytes, qsizetype size) {
+            redom = redom && (at == kraj || at + size <= kraj);
+            kraj = std::max(kraj, at + size);
+            if (at + size > slozeno.size())
+                slozeno.resize(at + size);
+            memcpy(slozeno.data() + at, bytes, size_t(size));
+        });
+        p = kopiraj("Dijelovi.ADTG", 3, 1, [&] {
+            vlasnik.Execute("INSERT INTO KopijaDijelova VALUES (61, 10, 'kasni'), (62, 1, 'kasni')");
+        });
+    }
     vlasnik.Execute("DELETE FROM KopijaDijelova WHERE Red > 60");
+    EXPECT_TRUE(redom);
+    EXPECT_TRUE(slozeno == p.datoteka);
     EXPECT_EQ(p.redova, 60);
     ASSERT_EQ(p.redovi.size(), 3u);
     QStringList svi;
@@ -419,9 +439,12 @@ TEST_F(SaveByCopyInParts, WholeOrInPartsTheFileIsTheJoinedQuerys) {
         bool uTransakciji;
         size_t dijelovaProcitano;
     };
+    // 24 cuts over ten keys fall on each key (the key of cut i of 25 is the first whose share of the
+    // keys reaches i / 25): eleven parts, the first below the first key empty.
     for (const Slucaj& s :
          {Slucaj{"four parts", 4, 1, false, 4}, Slucaj{"one part", 1, 1, false, 1},
-          Slucaj{"too few keys", 3, 11, false, 1}, Slucaj{"the caller's transaction", 3, 1, true, 1}}) {
+          Slucaj{"more parts than keys", 25, 1, false, 10}, Slucaj{"too few keys", 3, 11, false, 1},
+          Slucaj{"the caller's transaction", 3, 1, true, 1}}) {
         SCOPED_TRACE(s.sto);
         if (s.uTransakciji)
             adotest::conn().BeginTrans();
@@ -461,15 +484,27 @@ TEST_F(SaveByCopyInParts, WholeOrInPartsTheFileIsTheJoinedQuerys) {
 TEST_F(SaveByCopyInParts, WithoutFurtherConnectionsThisOneReadsEveryPart) {
     ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(adotest::conn());
     const QString baza = '"' + testsupport::suiteDatabaseName() + '"';
-    const int spojenih =
-        vlasnik.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()")
-            .toInt();
-    vlasnik.Execute("ALTER DATABASE " + baza + " CONNECTION LIMIT " + QString::number(spojenih));
     struct Vrati {
         ado::TADOConnection& v;
         QString baza;
         ~Vrati() { v.Execute("ALTER DATABASE " + baza + " CONNECTION LIMIT -1"); }
     } vrati{vlasnik, baza};
+    // The limit at the sessions there are, made again while a trial connection still gets in (a
+    // session of the server's own that had ended).
+    bool puna = false;
+    for (int pokusaj = 0; pokusaj < 10 && !puna; ++pokusaj) {
+        const int spojenih =
+            vlasnik.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()")
+                .toInt();
+        vlasnik.Execute("ALTER DATABASE " + baza + " CONNECTION LIMIT " + QString::number(spojenih));
+        try {
+            TADOConnection proba;
+            proba.Open(adotest::conn().Params());
+        } catch (const EDatabaseError&) {
+            puna = true;
+        }
+    }
+    ASSERT_TRUE(puna);
     const Procitano p = kopiraj("BezVeza.ADTG", 3);
     EXPECT_EQ(p.redova, 60);
     ASSERT_EQ(p.redovi.size(), 3u);
@@ -499,6 +534,99 @@ TEST_F(SaveByCopyInParts, WithoutFurtherConnectionsThisOneReadsEveryPart) {
         EXPECT_EQ(e.category(), ErrorCategory::DataSet);
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("BezOznake.ADTG")));
+}
+
+// A request for an exclusive lock on the rows' table made after the small tables were read waits
+// behind this snapshot, and the parts' connections queue behind it: each gives its part up after its
+// wait for the lock and this connection, which holds the table already, reads every part; the request
+// gets the lock once the copy has ended.
+TEST_F(SaveByCopyInParts, PartsLockedAwayBehindAnExclusiveRequestAreReadHere) {
+    ado::TADOConnection& vlasnik = testsupport::vlasnikVeze(adotest::conn());
+    TADOConnection zakljucava;
+    zakljucava.Open(vlasnik.Params());
+    zakljucava.CommandTimeout = 0;
+    std::thread zahtjev;
+    std::atomic<bool> dobio = false;
+    const Procitano p = kopiraj("Zakljucano.ADTG", 3, 1, [&] {
+        zahtjev = std::thread([&] {
+            zakljucava.Execute("BEGIN; SET LOCAL lock_timeout = '30s'; LOCK TABLE KopijaDijelova IN ACCESS "
+                               "EXCLUSIVE MODE");
+            dobio = true;
+            zakljucava.Execute("ROLLBACK");
+        });
+        // The request is queued before the parts start.
+        for (int i = 0; i < 200; ++i) {
+            if (vlasnik
+                    .ExecuteScalar(
+                        "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE "
+                        "c.relname = 'kopijadijelova' AND NOT l.granted")
+                    .toInt() > 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    zahtjev.join();
+    EXPECT_TRUE(dobio);
+    EXPECT_EQ(p.redova, 60);
+    QStringList svi;
+    QSet<QString> veze;
+    for (const auto& [dio, redovi] : p.redovi) {
+        svi << redovi;
+        for (const QString& v : p.veze.at(dio))
+            veze.insert(v.section(' ', 0, 0));
+    }
+    EXPECT_EQ(svi, uRedu());
+    EXPECT_EQ(veze, QSet<QString>({adotest::conn().ExecuteScalar("SELECT pg_backend_pid()").toString()}));
+    EXPECT_TRUE(p.datoteka == procitaj(dir.filePath("Zakljucano.ADTG")));
+}
+
+// The parts' connections are the copy's login with its session settings; a part the server fails
+// (the last, of row 55) stops the copy with its error: no file, no part's file, this connection
+// back outside any transaction and usable.
+TEST_F(SaveByCopyInParts, ThePartsHaveTheLoginAndSettingsAndAFailingPartStopsTheCopy) {
+    TADOConnection vlastita;
+    vlastita.SessionSettings = {QStringLiteral("SET welmo.proba_dijelova = 'dijelovi'")};
+    vlastita.Open(adotest::conn().Params());
+    const auto kopija = [&](const QString& ime, const QString& zadnji, QStringList& vidjeno) {
+        auto q = adotest::query(
+            "SELECT s.Red, ''::text AS Veza FROM KopijaDijelova s ORDER BY s.GrupaID, s.Red", vlastita);
+        TCustomADODataSet::CopySplit podjela;
+        podjela.column = QStringLiteral("s.GrupaID");
+        podjela.marker = QStringLiteral("/* dio */ TRUE");
+        podjela.parts = 3;
+        podjela.minimumKeys = 1;
+        std::mutex m;
+        podjela.row = [&](int, const TCustomADODataSet::CopiedCells& c) {
+            const std::lock_guard l(m);
+            vidjeno << QString::fromUtf8(c[1]->data(), static_cast<qsizetype>(c[1]->size()));
+        };
+        return q->SaveToBinaryFileByCopyJoined(
+            dir.filePath(ime),
+            "SELECT s.Red, s.GrupaID, " + zadnji +
+                " FROM KopijaDijelova s WHERE /* dio */ TRUE ORDER BY s.GrupaID, s.Red",
+            {0, -1, 1}, {{QStringLiteral("SELECT ID FROM KopijaGrupa"), 1, {}}}, {}, {}, &podjela);
+    };
+    QStringList vidjeno;
+    EXPECT_EQ(kopija("Postavke.ADTG",
+                     QStringLiteral("current_setting('welmo.proba_dijelova', true) || ' ' || current_user"),
+                     vidjeno),
+              60);
+    EXPECT_EQ(QSet<QString>(vidjeno.begin(), vidjeno.end()),
+              QSet<QString>({"dijelovi " + adotest::conn().Params().User}));
+
+    vidjeno.clear();
+    try {
+        kopija("Pada.ADTG", QStringLiteral("(1 / (s.Red - 55))::text"), vidjeno);
+        ADD_FAILURE() << "a copy whose part failed was written";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.sqlState(), "22012");
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("Pada.ADTG")));
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.dio*"}, QDir::Files).isEmpty());
+    EXPECT_FALSE(vlastita.InTransaction());
+    EXPECT_EQ(vlastita.ExecuteScalar("SELECT current_setting('transaction_isolation')").toString(),
+              "read committed");
+    EXPECT_EQ(vlastita.ExecuteScalar("SELECT 41 + 1").toInt(), 42);
 }
 
 } // namespace
