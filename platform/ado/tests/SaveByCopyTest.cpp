@@ -357,6 +357,19 @@ protected:
         return r;
     }
 
+    // Every row heard once, in the query's order, every one read on this connection.
+    static void procitanoOvdje(const Procitano& p) {
+        QStringList svi;
+        QSet<QString> veze;
+        for (const auto& [dio, redovi] : p.redovi) {
+            svi << redovi;
+            for (const QString& v : p.veze.at(dio))
+                veze.insert(v.section(' ', 0, 0));
+        }
+        EXPECT_EQ(svi, uRedu());
+        EXPECT_EQ(veze, QSet<QString>({adotest::conn().ExecuteScalar("SELECT pg_backend_pid()").toString()}));
+    }
+
     // The file with its last column (the rows' connections) left empty, as the joined query writes it.
     QByteArray spojeni(const QString& ime) {
         return spremljeno("SELECT s.Red, g.Naziv, s.Opis, ''::text AS Veza FROM KopijaDijelova s LEFT JOIN "
@@ -508,15 +521,7 @@ TEST_F(SaveByCopyInParts, WithoutFurtherConnectionsThisOneReadsEveryPart) {
     const Procitano p = kopiraj("BezVeza.ADTG", 3);
     EXPECT_EQ(p.redova, 60);
     ASSERT_EQ(p.redovi.size(), 3u);
-    QStringList svi;
-    QSet<QString> veze;
-    for (const auto& [dio, redovi] : p.redovi) {
-        svi << redovi;
-        for (const QString& v : p.veze.at(dio))
-            veze.insert(v.section(' ', 0, 0));
-    }
-    EXPECT_EQ(svi, uRedu());
-    EXPECT_EQ(veze, QSet<QString>({adotest::conn().ExecuteScalar("SELECT pg_backend_pid()").toString()}));
+    procitanoOvdje(p);
 
     auto q = adotest::query("SELECT s.Red FROM KopijaDijelova s ORDER BY s.GrupaID, s.Red");
     TCustomADODataSet::CopySplit podjela;
@@ -568,15 +573,7 @@ TEST_F(SaveByCopyInParts, PartsLockedAwayBehindAnExclusiveRequestAreReadHere) {
     zahtjev.join();
     EXPECT_TRUE(dobio);
     EXPECT_EQ(p.redova, 60);
-    QStringList svi;
-    QSet<QString> veze;
-    for (const auto& [dio, redovi] : p.redovi) {
-        svi << redovi;
-        for (const QString& v : p.veze.at(dio))
-            veze.insert(v.section(' ', 0, 0));
-    }
-    EXPECT_EQ(svi, uRedu());
-    EXPECT_EQ(veze, QSet<QString>({adotest::conn().ExecuteScalar("SELECT pg_backend_pid()").toString()}));
+    procitanoOvdje(p);
     EXPECT_TRUE(p.datoteka == procitaj(dir.filePath("Zakljucano.ADTG")));
 }
 
