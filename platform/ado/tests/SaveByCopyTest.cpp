@@ -502,22 +502,14 @@ TEST_F(SaveByCopyInParts, WithoutFurtherConnectionsThisOneReadsEveryPart) {
         QString baza;
         ~Vrati() { v.Execute("ALTER DATABASE " + baza + " CONNECTION LIMIT -1"); }
     } vrati{vlasnik, baza};
-    // The limit at the sessions there are, made again while a trial connection still gets in (a
-    // session of the server's own that had ended).
-    bool puna = false;
-    for (int pokusaj = 0; pokusaj < 10 && !puna; ++pokusaj) {
-        const int spojenih =
-            vlasnik.ExecuteScalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()")
-                .toInt();
-        vlasnik.Execute("ALTER DATABASE " + baza + " CONNECTION LIMIT " + QString::number(spojenih));
-        try {
-            TADOConnection proba;
-            proba.Open(adotest::conn().Params());
-        } catch (const EDatabaseError&) {
-            puna = true;
-        }
+    // No new session of a user who is not the server's superuser gets in.
+    vlasnik.Execute("ALTER DATABASE " + baza + " CONNECTION LIMIT 0");
+    try {
+        TADOConnection proba;
+        proba.Open(adotest::conn().Params());
+        FAIL() << "the database still takes connections";
+    } catch (const EDatabaseError&) {
     }
-    ASSERT_TRUE(puna);
     const Procitano p = kopiraj("BezVeza.ADTG", 3);
     EXPECT_EQ(p.redova, 60);
     ASSERT_EQ(p.redovi.size(), 3u);
@@ -552,6 +544,7 @@ TEST_F(SaveByCopyInParts, PartsLockedAwayBehindAnExclusiveRequestAreReadHere) {
     zakljucava.CommandTimeout = 0;
     std::thread zahtjev;
     std::atomic<bool> dobio = false;
+    bool ceka = false;
     const Procitano p = kopiraj("Zakljucano.ADTG", 3, 1, [&] {
         zahtjev = std::thread([&] {
             zakljucava.Execute("BEGIN; SET LOCAL lock_timeout = '30s'; LOCK TABLE KopijaDijelova IN ACCESS "
@@ -560,17 +553,18 @@ TEST_F(SaveByCopyInParts, PartsLockedAwayBehindAnExclusiveRequestAreReadHere) {
             zakljucava.Execute("ROLLBACK");
         });
         // The request is queued before the parts start.
-        for (int i = 0; i < 200; ++i) {
-            if (vlasnik
-                    .ExecuteScalar(
-                        "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE "
-                        "c.relname = 'kopijadijelova' AND NOT l.granted")
-                    .toInt() > 0)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 3000 && !ceka; ++i) {
+            ceka = vlasnik
+                       .ExecuteScalar(
+                           "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation WHERE "
+                           "c.relname = 'kopijadijelova' AND NOT l.granted")
+                       .toInt() > 0;
+            if (!ceka)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
     zahtjev.join();
+    EXPECT_TRUE(ceka);
     EXPECT_TRUE(dobio);
     EXPECT_EQ(p.redova, 60);
     procitanoOvdje(p);
