@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -573,10 +572,11 @@ QString IzvozFinancijskoPodataka::Izvezi() {
     // same user, while this one reads the rest; without it this one reads them after the rest.
     // The report of missing keys is made in the tables' order either way.
     std::vector<Nedostaci> nedostaci(size_t(svi.size()));
-    std::vector<qsizetype> usporedni;
     // Within a transaction of the caller's its rows are seen by this connection alone.
+    const bool uzBok = !o_.xml && !conn_.InTransaction();
+    std::vector<qsizetype> usporedni;
     for (qsizetype i = 0; i < svi.size(); ++i)
-        if (!o_.xml && svi[i].usporedno && !conn_.InTransaction())
+        if (uzBok && svi[i].usporedno)
             usporedni.push_back(i);
     struct Usporedno {
         std::thread dretva;
@@ -652,7 +652,7 @@ QString IzvozFinancijskoPodataka::Izvezi() {
         const Upit& x = svi[i];
         if (usporedno.pala)
             pogreskaUsporednog();
-        if (!o_.xml && x.usporedno && std::find(usporedni.begin(), usporedni.end(), i) != usporedni.end())
+        if (x.usporedno && uzBok)
             continue;
         labela(QStringLiteral("Izvoz tablice ") + x.tablica + QStringLiteral("..."));
         if (!o_.xml) {

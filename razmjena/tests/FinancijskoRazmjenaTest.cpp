@@ -7,6 +7,8 @@
 
 #include "razmjena/tests/FiksturaRazmjene.h"
 
+#include "ledger/knjizenje/Temeljnica.h"
+
 #include "razmjena/TfrmFinancijskoIzvozPodataka.h"
 #include "razmjena/TfrmFinancijskoUvozPodataka.h"
 
@@ -144,14 +146,19 @@ protected:
             GTEST_SKIP() << "no test cluster";
     }
 
-    QString izvezi(bool xml = true) {
+    // The export of the source's entity for one year, into the work folder.
+    razmjena::OpcijeIzvozaFinancijsko opcije(int godina, bool xml) const {
         razmjena::OpcijeIzvozaFinancijsko o;
         o.radnaOrganizacijaID = roA;
-        o.odDatuma = QDate(2026, 1, 1);
-        o.doDatuma = QDate(2026, 12, 31);
+        o.odDatuma = QDate(godina, 1, 1);
+        o.doDatuma = QDate(godina, 12, 31);
         o.xml = xml;
         o.radnaMapa = radna.path();
-        razmjena::IzvozFinancijskoPodataka izvoz(*a->knjigovoda, o);
+        return o;
+    }
+
+    QString izvezi(bool xml = true) {
+        razmjena::IzvozFinancijskoPodataka izvoz(*a->knjigovoda, opcije(2026, xml));
         const QString zip = izvoz.Izvezi();
         // The package leaves the work folder, as it goes to a disk folder.
         const QString cilj = paketi.path() + "/" + QFileInfo(zip).fileName();
@@ -1181,57 +1188,51 @@ TEST_F(FinancijskoRazmjena, TwoCostCentresOfOneCodeAndTwoNamesBothArrive) {
 
 namespace {
 
-// A year of 1.200 vouchers, whose items the export reads in parts side by side, arrives whole: the
-// destination holds every item of the year with its account, partner and amounts as the source.
+// A year of 1.200 more vouchers, whose items the export reads in parts side by side, arrives whole:
+// the destination holds every new item with its account, partner and amounts as the source.
 TEST_F(FinancijskoRazmjena, AYearOfManyVouchersReadInPartsArrivesWhole) {
     ado::TADOConnection& c = *a->knjigovoda;
-    const auto jedan = [&](const QString& upit) { return sql(c.ExecuteScalar(upit).toString()); };
-    const QString tem =
-        jedan("SELECT ID FROM FinancijskoDokumentiKnjizenja WHERE Naziv = 'Temeljnica razmjene'");
-    const QString kupci = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R1200'");
-    const QString prihodi = jedan("SELECT ID FROM KontniPlan WHERE Konto = 'R7500'");
-    const QString alfa = jedan("SELECT ID FROM PoslovniPartneri WHERE Naziv1 = 'Alfa d.d.'");
-    c.Execute(
-        "INSERT INTO FinancijskoZaglavlja (RadnaOrganizacijaID, DokumentKnjizenjaID, Datum, Godina, Broj, "
-        "Opis) SELECT " +
-        sql(roA) + ", " + tem +
-        ", DATE '2030-01-01' + g % 365, 2030, g, 'Temeljnica ' || g FROM generate_series(1, 1200) g");
-    c.Execute(
-        "INSERT INTO FinancijskoStavke (ZaglavljeID, RedniBroj, KontoID, PoslovniPartnerID, Opis, Dugovni, "
-        "Potrazni, DugovniOtvoren, PotrazniOtvoren) SELECT z.ID, r, CASE r WHEN 1 THEN " +
-        kupci + " ELSE " + prihodi + " END::uuid, CASE r WHEN 1 THEN " + alfa +
-        " END::uuid, 'Stavka ' || r, CASE r WHEN 1 THEN z.Broj ELSE 0 END, CASE r WHEN 2 THEN z.Broj ELSE 0 "
-        "END, CASE r WHEN 1 THEN z.Broj ELSE 0 END, CASE r WHEN 2 THEN z.Broj ELSE 0 END FROM "
-        "FinancijskoZaglavlja z CROSS JOIN generate_series(1, 2) r WHERE z.Godina = 2030");
-    const auto godina = [](ado::TADOConnection& veza) {
+    // The bookkeeper copies the first issued invoice's voucher into 1.200 new ones of its year ("Kopiraj
+    // temeljnicu u novu"), the g-th dated 1 January and g % 365 days, numbered on from the year's last.
+    const QString vrste = QStringLiteral(" FROM FinancijskoZaglavlja z JOIN FinancijskoDokumentiKnjizenja d "
+                                         "ON d.ID = z.DokumentKnjizenjaID WHERE "
+                                         "d.Naziv = 'Temeljnica razmjene' AND z.Godina = 2026");
+    const int zadnji = c.ExecuteScalar("SELECT max(z.Broj)" + vrste).toInt();
+    const QString kopije = vrste + " AND z.Broj > " + QString::number(zadnji);
+    const QString racun = c.ExecuteScalar("SELECT z.ID" + vrste + " AND z.Broj = 1").toString();
+    struct Ukloni {
+        ado::TADOConnection& izvor;
+        ado::TADOConnection& odrediste;
+        QString kopije;
+        ~Ukloni() {
+            for (ado::TADOConnection* v : {&izvor, &odrediste})
+                v->Execute(
+                    "DELETE FROM FinancijskoIRA WHERE StavkaID IN (SELECT s.ID FROM FinancijskoStavke s "
+                    "JOIN FinancijskoZaglavlja x ON x.ID = s.ZaglavljeID WHERE x.ID IN (SELECT z.ID" +
+                    kopije + ")); DELETE FROM FinancijskoZaglavlja WHERE ID IN (SELECT z.ID" + kopije + ")");
+        }
+    } ukloni{c, *b->knjigovoda, kopije};
+    ASSERT_FALSE(racun.isEmpty());
+    ledger::knjizenje::NaredbeTemeljnice naredbe{c, a->knjigovoda->Params().User};
+    for (int g = 1; g <= 1200; ++g)
+        ASSERT_FALSE(naredbe.Kopiraj(racun, QDate(2026, 1, 1).addDays(g % 365)).ID.isEmpty()) << g;
+    const auto novi = [&](ado::TADOConnection& veza) {
         ado::TADOQuery q;
         q.SetConnection(&veza);
         q.SQL.SetText(
-            "SELECT z.Broj || '#' || s.RedniBroj || ' ' || z.Datum::date || ' ' || k.Konto || ' ' || "
-            "COALESCE(p.PorezniBroj, '-') || ' ' || s.Opis || ' ' || s.Dugovni || ' ' || s.Potrazni FROM "
-            "FinancijskoStavke s JOIN FinancijskoZaglavlja z ON z.ID = s.ZaglavljeID JOIN KontniPlan k ON "
-            "k.ID = s.KontoID LEFT JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE z.Godina = "
-            "2030 ORDER BY z.Broj, s.RedniBroj");
+            "SELECT (z.Broj - " + QString::number(zadnji) +
+            ") || '#' || s.RedniBroj || ' ' || z.Datum::date || ' ' || k.Konto || ' ' || "
+            "COALESCE(p.PorezniBroj, '-') || ' ' || s.Opis || ' ' || s.Dugovni || ' ' || s.Potrazni" +
+            kopije.section(" WHERE ", 0, 0) +
+            " JOIN FinancijskoStavke s ON s.ZaglavljeID = z.ID JOIN KontniPlan k ON k.ID = s.KontoID LEFT "
+            "JOIN PoslovniPartneri p ON p.ID = s.PoslovniPartnerID WHERE " +
+            kopije.section(" WHERE ", 1) + " ORDER BY z.Broj, s.RedniBroj");
         QStringList r;
         for (q.Open(); !q.Eof(); q.Next())
             r << q.Fields(0).AsString();
         return r;
     };
-    razmjena::OpcijeIzvozaFinancijsko o;
-    o.radnaOrganizacijaID = roA;
-    o.odDatuma = QDate(2030, 1, 1);
-    o.doDatuma = QDate(2030, 12, 31);
-    o.xml = false;
-    o.radnaMapa = radna.path();
-    struct Ukloni {
-        ado::TADOConnection& izvor;
-        ado::TADOConnection& odrediste;
-        ~Ukloni() {
-            izvor.Execute("DELETE FROM FinancijskoZaglavlja WHERE Godina = 2030");
-            odrediste.Execute("DELETE FROM FinancijskoZaglavlja WHERE Godina = 2030");
-        }
-    } ukloni{c, *b->knjigovoda};
-    razmjena::IzvozFinancijskoPodataka izvoz(c, o);
+    razmjena::IzvozFinancijskoPodataka izvoz(c, opcije(2026, false));
     const QString zip = izvoz.Izvezi();
     // The items' file is the recordset writer's of the items' query, byte for byte.
     QTemporaryDir raspakirano, spremljeno;
@@ -1247,15 +1248,17 @@ TEST_F(FinancijskoRazmjena, AYearOfManyVouchersReadInPartsArrivesWhole) {
                         procitaj(spremljeno.path() + "/Stavke.ADTG"));
         }
     const razmjena::RezultatUvozaFinancijsko r = uvezi(zip, false);
-    const QStringList izIzvora = godina(c);
+    const QStringList izIzvora = novi(c);
     EXPECT_EQ(r.zaglavlja, 1200);
     EXPECT_EQ(r.stavke, 2400);
-    const QStringList uOdredistu = godina(*b->knjigovoda);
+    EXPECT_EQ(r.ira, 1200);
+    const QStringList uOdredistu = novi(*b->knjigovoda);
     ASSERT_EQ(uOdredistu.size(), 2400);
     EXPECT_TRUE(uOdredistu == izIzvora);
-    // Voucher 600 dated 1 January and 600 % 365 = 235 days: 24 August; voucher 1.200 105 days: 16 April.
-    EXPECT_EQ(uOdredistu[1198], "600#1 2030-08-24 R1200 69435151530 Stavka 1 600.0000 0.0000");
-    EXPECT_EQ(uOdredistu[2399], "1200#2 2030-04-16 R7500 - Stavka 2 0.0000 1200.0000");
+    // Each copy the invoice's two items; copy 600 dated 1 January and 600 % 365 = 235 days: 24 August;
+    // copy 1.200 105 days: 16 April.
+    EXPECT_EQ(uOdredistu[1198], "600#1 2026-08-24 R1200 69435151530 Račun 1 1000.0000 0.0000");
+    EXPECT_EQ(uOdredistu[2399], "1200#2 2026-04-16 R7500 - Prihod 1 0.0000 1000.0000");
 }
 
 } // namespace

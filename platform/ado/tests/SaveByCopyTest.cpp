@@ -306,6 +306,16 @@ protected:
                 "E'red\\t' || r FROM generate_series(1, 60) r");
     }
 
+    // The rows cut at their groups into `dijelova` parts (no cut with fewer than `najmanje` groups).
+    static TCustomADODataSet::CopySplit podjela(int dijelova, int najmanje = 1) {
+        TCustomADODataSet::CopySplit p;
+        p.column = QStringLiteral("s.GrupaID");
+        p.marker = QStringLiteral("/* dio */ TRUE");
+        p.parts = dijelova;
+        p.minimumKeys = najmanje;
+        return p;
+    }
+
     struct Procitano {
         int redova = 0;
         QByteArray datoteka;
@@ -320,11 +330,7 @@ protected:
         auto q = adotest::query("SELECT s.Red, g.Naziv, s.Opis, ''::text AS Veza FROM KopijaDijelova s LEFT "
                                 "JOIN KopijaGrupa g ON "
                                 "g.ID = s.GrupaID ORDER BY s.GrupaID, s.Red");
-        TCustomADODataSet::CopySplit podjela;
-        podjela.column = QStringLiteral("s.GrupaID");
-        podjela.marker = QStringLiteral("/* dio */ TRUE");
-        podjela.parts = dijelova;
-        podjela.minimumKeys = najmanjeKljuceva;
+        TCustomADODataSet::CopySplit podjela = SaveByCopyInParts::podjela(dijelova, najmanjeKljuceva);
         Procitano p;
         std::mutex m;
         podjela.row = [&](int dio, const TCustomADODataSet::CopiedCells& c) {
@@ -471,11 +477,7 @@ TEST_F(SaveByCopyInParts, WholeOrInPartsTheFileIsTheJoinedQuerys) {
         auto q =
             adotest::query("SELECT s.Red, g.Naziv, s.Opis, ''::text AS Veza FROM KopijaDijelova s LEFT JOIN "
                            "KopijaGrupa g ON g.ID = s.GrupaID ORDER BY s.GrupaID, s.Red");
-        TCustomADODataSet::CopySplit podjela;
-        podjela.column = QStringLiteral("s.GrupaID");
-        podjela.marker = QStringLiteral("/* dio */ TRUE");
-        podjela.parts = s.dijelova;
-        podjela.minimumKeys = s.najmanje;
+        const TCustomADODataSet::CopySplit dijelovi = podjela(s.dijelova, s.najmanje);
         if (s.uTransakciji)
             adotest::conn().BeginTrans();
         EXPECT_EQ(q->SaveToBinaryFileByCopyJoined(
@@ -484,7 +486,7 @@ TEST_F(SaveByCopyInParts, WholeOrInPartsTheFileIsTheJoinedQuerys) {
                           "SELECT s.Red, s.GrupaID, s.Opis, '' FROM KopijaDijelova s WHERE /* dio */ TRUE "
                           "ORDER BY s.GrupaID, s.Red"),
                       {0, -1, 2, 3}, {{QStringLiteral("SELECT ID, Naziv FROM KopijaGrupa"), 1, {1}}}, {}, {},
-                      &podjela),
+                      &dijelovi),
                   60);
         if (s.uTransakciji)
             adotest::conn().RollbackTrans();
@@ -516,16 +518,14 @@ TEST_F(SaveByCopyInParts, WithoutFurtherConnectionsThisOneReadsEveryPart) {
     procitanoOvdje(p);
 
     auto q = adotest::query("SELECT s.Red FROM KopijaDijelova s ORDER BY s.GrupaID, s.Red");
-    TCustomADODataSet::CopySplit podjela;
-    podjela.column = QStringLiteral("s.GrupaID");
-    podjela.marker = QStringLiteral("/* nema */");
-    podjela.parts = 2;
+    TCustomADODataSet::CopySplit bezOznake = podjela(2);
+    bezOznake.marker = QStringLiteral("/* nema */");
     try {
         q->SaveToBinaryFileByCopyJoined(
             dir.filePath("BezOznake.ADTG"),
             QStringLiteral("SELECT s.Red, s.GrupaID FROM KopijaDijelova s ORDER BY "
                            "s.GrupaID, s.Red"),
-            {0, -1}, {{QStringLiteral("SELECT ID, Naziv FROM KopijaGrupa"), 1, {}}}, {}, {}, &podjela);
+            {0, -1}, {{QStringLiteral("SELECT ID, Naziv FROM KopijaGrupa"), 1, {}}}, {}, {}, &bezOznake);
         ADD_FAILURE() << "a split without its marker was copied";
     } catch (const EDatabaseError& e) {
         EXPECT_EQ(e.category(), ErrorCategory::DataSet);
@@ -581,11 +581,7 @@ TEST_F(SaveByCopyInParts, ThePartsHaveTheLoginAndSettingsAndAFailingPartStopsThe
     const auto kopija = [&](const QString& ime, const QString& zadnji, QStringList& vidjeno) {
         auto q = adotest::query(
             "SELECT s.Red, ''::text AS Veza FROM KopijaDijelova s ORDER BY s.GrupaID, s.Red", vlastita);
-        TCustomADODataSet::CopySplit podjela;
-        podjela.column = QStringLiteral("s.GrupaID");
-        podjela.marker = QStringLiteral("/* dio */ TRUE");
-        podjela.parts = 3;
-        podjela.minimumKeys = 1;
+        TCustomADODataSet::CopySplit podjela = SaveByCopyInParts::podjela(3);
         std::mutex m;
         podjela.row = [&](int, const TCustomADODataSet::CopiedCells& c) {
             const std::lock_guard l(m);
